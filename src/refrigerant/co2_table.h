@@ -7,3 +7,6 @@
 // Modes 1 and 2 take the first line at or above both T and p, without interpolation. When the file
 // is missing or no line fits, nothing is written.
 void CO2_Tabelle(double T, double p, int mode);
+
+// The lowest and the highest pressure (bar) of the table; false when the file is missing or holds no line.
+bool CO2_Tabelle_Druckbereich(double& p_min, double& p_max);

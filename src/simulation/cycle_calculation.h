@@ -35,8 +35,9 @@ namespace simulation {
 // last is the load of the point in % and counts in mode 3 only. Tc_Stunde, when given, takes the place of the
 // number of the Tc text: the year simulation passes the hour's condensing temperature (°C) that way.
 //
-// Returns false when the calculation stopped with a message: the refrigerant has no saturation table, or the
-// evaporating or condensing temperature or the gas-cooler pressure lies outside the refrigerant's tables.
+// Returns false when the calculation stopped with a message: the refrigerant has no saturation table, the
+// evaporating or condensing temperature or the gas-cooler pressure lies outside the refrigerant's tables, or the
+// compressor model gives a negative power for the point.
 // A new calculation reports a missing table again; the year simulation's hours (modes 3 and 5) belong to the
 // run that started them, which calls Stofftabelle_Meldung_neu() once at its start.
 bool Kreis_Rech(std::int16_t modus, double x, double last, const PlantInputs& form, PointResults& ergebnis,
