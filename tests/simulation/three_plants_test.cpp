@@ -165,6 +165,19 @@ Expected CarbonDioxide(bool parallel) {
     return {p0, pGK, hDa_t0, hMD, m, t2, P, Q0 / P};
 }
 
+simulation::PlantInputs CarbonDioxidePlant(CalculationTest& f, bool parallel) {
+    const Caption_Texte& t = texte;
+    simulation::PlantInputs form = f.Plant("R744", -10, 35, 30);
+    f.Transcritical(89.6);
+    KM.ParaL_flag = parallel ? 1 : 0;
+    form.P_gasK = "89.6";
+    form.Anlagenart_Combo = t.Anlagenart23_Cap + " - " + t.Einstufig_Cap;
+    form.Verdichterbauart = t.VerdBauart3_Txt;
+    form.verdichter_typ = t.VerdTyp3_Txt;
+    KM.VerdTyp_Nr = 3;
+    return form;
+}
+
 struct PlantCase {
     const char* name;
     std::function<simulation::PlantInputs(CalculationTest&)> plant;
@@ -188,32 +201,9 @@ std::vector<PlantCase> Plants() {
              return form;
          },
          Ammonia},
-        {"CO2 transcritical",
-         [](CalculationTest& f) {
-             const Caption_Texte& t = texte;
-             simulation::PlantInputs form = f.Plant("R744", -10, 35, 30);
-             f.Transcritical(89.6);
-             form.P_gasK = "89.6";
-             form.Anlagenart_Combo = t.Anlagenart23_Cap + " - " + t.Einstufig_Cap;
-             form.Verdichterbauart = t.VerdBauart3_Txt;
-             form.verdichter_typ = t.VerdTyp3_Txt;
-             KM.VerdTyp_Nr = 3;
-             return form;
-         },
+        {"CO2 transcritical", [](CalculationTest& f) { return CarbonDioxidePlant(f, false); },
          [] { return CarbonDioxide(false); }},
-        {"CO2 transcritical with parallel compression",
-         [](CalculationTest& f) {
-             const Caption_Texte& t = texte;
-             simulation::PlantInputs form = f.Plant("R744", -10, 35, 30);
-             f.Transcritical(89.6);
-             form.P_gasK = "89.6";
-             KM.ParaL_flag = 1;
-             form.Anlagenart_Combo = t.Anlagenart23_Cap + " - " + t.Einstufig_Cap;
-             form.Verdichterbauart = t.VerdBauart3_Txt;
-             form.verdichter_typ = t.VerdTyp3_Txt;
-             KM.VerdTyp_Nr = 3;
-             return form;
-         },
+        {"CO2 transcritical with parallel compression", [](CalculationTest& f) { return CarbonDioxidePlant(f, true); },
          [] { return CarbonDioxide(true); }},
     };
 }
