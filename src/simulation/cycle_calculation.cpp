@@ -12,7 +12,6 @@
 #include "platform/runtime/str.h"
 #include "refrigerant/compressor_model.h"
 #include "refrigerant/compressor_power.h"
-#include "refrigerant/cycle_state_points.h"
 #include "refrigerant/economiser.h"
 #include "refrigerant/guarded_math.h"
 #include "refrigerant/missing_table.h"
@@ -23,6 +22,7 @@
 #include "shell/text_trim.h"
 #include "simulation_state.h"
 #include "table_limits.h"
+#include "table_lookups.h"
 #include "transcritical_co2.h"
 
 namespace simulation {
@@ -116,10 +116,7 @@ bool StatePoints(const PlantInputs& form, Point& p) {
     const bool co2_vorab = (KM.KaelteM_Name == "CO2" || KM.KaelteM_Name == "R744") && p.tc > p.t0 + 12;
     if (co2_vorab && form.Gleitopt) p.tc = p.tc + KM.dtV_K - p.d;
     if (!WithinTables(p.t0, p.tc)) return false;
-    if (co2_vorab && !Kreis_Punkte(p.t0, p.t0 + 7, vorgabe.tSaugEnd, vorgabe.Unterk_K)) {
-        Stofftabelle_fehlt_melden();
-        return false;
-    }
+    if (co2_vorab && !StatePointsAt(p.t0, p.t0 + 7, vorgabe.tSaugEnd, vorgabe.Unterk_K)) return false;
     if (KM.WT_SLFL_flag != 0) {
         const double extra = p.SubAct[3];
         vorgabe.Unterk_K = p.SubAct[2] + extra;
@@ -127,10 +124,7 @@ bool StatePoints(const PlantInputs& form, Point& p) {
         if (Teile(extra * KM.Stoffwerte.cpFl, KM.Stoffwerte.cpDa_Ueberh, erwaermung))
             vorgabe.tSaugEnd = vorgabe.tSaugEnd + erwaermung;
     }
-    if (!Kreis_Punkte(p.t0, p.tc, vorgabe.tSaugEnd, vorgabe.Unterk_K)) {
-        Stofftabelle_fehlt_melden();
-        return false;
-    }
+    if (!StatePointsAt(p.t0, p.tc, vorgabe.tSaugEnd, vorgabe.Unterk_K)) return false;
     return KM.CO2_Transkrit != 1 || IntermediatePressure(p.t0, p.tc);
 }
 

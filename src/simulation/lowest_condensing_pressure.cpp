@@ -3,9 +3,8 @@
 #include "platform/runtime/empty.h"
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
-#include "refrigerant/missing_table.h"
 #include "refrigerant/refrigerant_state.h"
-#include "saturation_temperature.h"
+#include "table_lookups.h"
 #include "shell/language_texts.h"
 #include "shell/text_trim.h"
 #include "simulation_state.h"
@@ -60,10 +59,7 @@ bool LowestCondensingPressure(std::int16_t modus, double t0, const std::array<do
     if (KM.CO2_Transkrit == 1 && pc_min < 40) pc_min = 40;
 
     double r = 0, T = 0;
-    if (!SaturationTemperature(pc_min, 1, r, T)) {
-        Stofftabelle_fehlt_melden();
-        return false;
-    }
+    if (!SaturationTemperature(pc_min, 1, r, T)) return false;
     const Satt_Zeile& unten = KM.Satt_unten;
     if (unten.t_K != unten.pDa) {  // a blend with glide: the mean of the dew and the bubble temperature
         double T_Tau = 0, T_Siede = 0;

@@ -1,11 +1,9 @@
 #include "transcritical_co2.h"
 
 #include "refrigerant/compressor_power.h"
-#include "refrigerant/cycle_state_points.h"
 #include "refrigerant/guarded_math.h"
-#include "refrigerant/missing_table.h"
 #include "refrigerant/refrigerant_state.h"
-#include "saturation_temperature.h"
+#include "table_lookups.h"
 
 namespace simulation {
 
@@ -31,21 +29,15 @@ bool IntermediatePressure(double t0, double tc) {
     const double U0 = vorgabe.Unterk_K;
     vorgabe.Unterk_K = 0;
     double r = 0;
-    if (!SaturationTemperature(KM.p_MD, 1, r, KM.t_MD) ||
-        !Kreis_Punkte(t0, KM.t_MD, KM.t_MD + 2, vorgabe.Unterk_K)) {
-        Stofftabelle_fehlt_melden();
+    if (!SaturationTemperature(KM.p_MD, 1, r, KM.t_MD) || !StatePointsAt(t0, KM.t_MD, KM.t_MD + 2, vorgabe.Unterk_K))
         return false;
-    }
     const Stoffwerte_Typ& sw = KM.Stoffwerte;
     const double hMD = KM.Satt_tc.hFl_tc - sw.cpFl * vorgabe.Unterk_K;
     const double q = EvaporatorOutlet() - (hMD - sw.cpFl * vorgabe.Unterk_K);
     double je_kW = 0;
     if (Teile(KM.Q0_kW * (hGK - hMD), q, je_kW))
         Teile(je_kW, KM.Satt_t0.hDa_t0 - (hGK - sw.cpDa_t2 * U0), KM.Mitteldruck.m_MD);
-    if (!Kreis_Punkte(t0, tc, vorgabe.tSaugEnd, vorgabe.Unterk_K)) {
-        Stofftabelle_fehlt_melden();
-        return false;
-    }
+    if (!StatePointsAt(t0, tc, vorgabe.tSaugEnd, vorgabe.Unterk_K)) return false;
     KM.Satt_tc.hFl_tc = hMD;
     return true;
 }
