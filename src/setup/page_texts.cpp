@@ -4,6 +4,7 @@
 
 #include "installer_folders.h"
 
+namespace setup {
 namespace {
 
 constexpr const char* L = "\r\n";
@@ -74,3 +75,22 @@ Seitentexte Texte_der_Sprache(const std::string& code, const std::string& P, con
                       "That's why conflicts with other Windows applikations can be avoided. ",
                       " If you want to delete " + P + " on your computer, just delete this directory."})};
 }
+
+std::string Fehler_Text(const std::string& code, const std::string& P, const std::string& D, int fehler) {
+    const std::string n = std::to_string(fehler);
+    if (code == "ESP")
+        return P + " no se ha instalado completamente en el directorio " + D + ". Pasos fallidos: " + n +
+               " (ver la lista).";
+    if (code == "GER")
+        return P + " wurde im Pfad " + D + " nicht vollständig installiert. Fehlgeschlagene Schritte: " + n +
+               " (siehe Liste).";
+    if (code == "FRA")
+        return P + " n’a pas été installé complètement dans le répertoire " + D + ". Étapes échouées : " + n +
+               " (voir la liste).";
+    if (code == "ITA")
+        return P + " non è stato installato completamente nella directory " + D + ". Passi non riusciti: " + n +
+               " (vedi l'elenco).";
+    return P + " was not installed completely in directory " + D + ". Failed steps: " + n + " (see the log).";
+}
+
+}  // namespace setup

@@ -5,7 +5,7 @@
 
 #include "setup/install_display.h"
 
-struct Aufzeichnung : Installations_Anzeige {
+struct Aufzeichnung : setup::Installations_Anzeige {
     std::vector<std::string> schritte, prozente, seitenbilder, log;
     std::vector<double> aktivitaet, gesamt;
     int bildwechsel = 0;

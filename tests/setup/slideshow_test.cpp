@@ -9,6 +9,8 @@
 
 namespace {
 
+using namespace setup;
+
 using testing_files::WriteBytes;
 
 struct SlideshowTest : ::testing::Test {
