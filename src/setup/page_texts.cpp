@@ -77,20 +77,23 @@ Seitentexte Texte_der_Sprache(const std::string& code, const std::string& P, con
 }
 
 std::string Fehler_Text(const std::string& code, const std::string& P, const std::string& D, int fehler) {
-    const std::string n = std::to_string(fehler);
-    if (code == "ESP")
-        return P + " no se ha instalado completamente en el directorio " + D + ". Pasos fallidos: " + n +
-               " (ver la lista).";
-    if (code == "GER")
-        return P + " wurde im Pfad " + D + " nicht vollständig installiert. Fehlgeschlagene Schritte: " + n +
-               " (siehe Liste).";
-    if (code == "FRA")
-        return P + " n’a pas été installé complètement dans le répertoire " + D + ". Étapes échouées : " + n +
-               " (voir la liste).";
-    if (code == "ITA")
-        return P + " non è stato installato completamente nella directory " + D + ". Passi non riusciti: " + n +
-               " (vedi l'elenco).";
-    return P + " was not installed completely in directory " + D + ". Failed steps: " + n + " (see the log).";
+    // Each text is Prog_Name, the first piece, the folder, the second piece, the count and the last piece;
+    // the English row, last, takes any other code.
+    struct Satz {
+        const char* code;
+        const char* vor_ordner;
+        const char* vor_zahl;
+        const char* schluss;
+    };
+    static constexpr Satz saetze[] = {
+        {"ESP", " no se ha instalado completamente en el directorio ", ". Pasos fallidos: ", " (ver la lista)."},
+        {"GER", " wurde im Pfad ", " nicht vollständig installiert. Fehlgeschlagene Schritte: ", " (siehe Liste)."},
+        {"FRA", " n’a pas été installé complètement dans le répertoire ", ". Étapes échouées : ", " (voir la liste)."},
+        {"ITA", " non è stato installato completamente nella directory ", ". Passi non riusciti: ", " (vedi l'elenco)."},
+        {"", " was not installed completely in directory ", ". Failed steps: ", " (see the log)."}};
+    const Satz* satz = std::begin(saetze);
+    while (satz->code[0] && code != satz->code) ++satz;
+    return P + satz->vor_ordner + D + satz->vor_zahl + std::to_string(fehler) + satz->schluss;
 }
 
 }  // namespace setup
