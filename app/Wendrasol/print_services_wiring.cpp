@@ -10,10 +10,10 @@
 
 void Druckdienste_verbinden() {
     auto kopf = [](const std::string& titel, const std::string& seite, double breite, double hoehe, int lage) {
-        Druck_Kopf(draw::ThePrinter(), titel, seite, breite, hoehe, lage);
+        protocol::Druck_Kopf(draw::ThePrinter(), titel, seite, breite, hoehe, lage);
     };
-    diaDruck.Druck_Einst_zeig = Druck_Einst_zeig;
-    diaDruck.Druck_Kopf = kopf;
-    druckDienste.Druck_Einst_zeig = Druck_Einst_zeig;
-    druckDienste.Druck_Kopf = kopf;
+    diagram::diaDruck.Druck_Einst_zeig = protocol::Druck_Einst_zeig;
+    diagram::diaDruck.Druck_Kopf = kopf;
+    results::druckDienste.Druck_Einst_zeig = protocol::Druck_Einst_zeig;
+    results::druckDienste.Druck_Kopf = kopf;
 }

@@ -9,5 +9,9 @@
 
 namespace draw { class Canvas; }
 
+namespace diagram {
+
 void Dia_Dom_zeichnen(draw::Canvas& c, const Dia_Skala& s, const std::vector<Dia_Zeile>& zeilen,
                       const std::string& KaelteM_Name, bool papier);
+
+}  // namespace diagram

@@ -15,6 +15,14 @@
 #include "shell/program_state.h"
 #include "shell/settings.h"
 
+namespace diagram {
+
+using refrigerant::KM;
+using shell::SubAct_pruef;
+using shell::kparam;
+using shell::prog;
+using shell::texte;
+
 namespace {
 
 void Seite_einrichten(Dia_Ziel& ziel, draw::Canvas& c, bool papier) {
@@ -82,3 +90,5 @@ void LogPh_zeichnen(Dia_Ziel& ziel) {
         ziel.drucker->EndDoc();
     }
 }
+
+}  // namespace diagram

@@ -10,6 +10,8 @@ class Canvas;
 class Printer;
 }  // namespace draw
 
+namespace diagram {
+
 // The what-if texts of the diagram window, the hand-over to the drawing (read with Val_Komma, so an
 // empty or non-numeric text counts as 0).
 struct Dia_Was_wenn {
@@ -39,3 +41,5 @@ struct Dia_Ziel {
 // Draws the chart. Sets KM.Kreis_Vorgabe.tSaugEnd and Ueberh_K, logpH_Var.pDia_max and pDia_Dekaden,
 // and leaves the cycle variables at the values of the last pass (the winter point).
 void LogPh_zeichnen(Dia_Ziel& ziel);
+
+}  // namespace diagram

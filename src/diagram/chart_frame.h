@@ -8,7 +8,11 @@
 
 namespace draw { class Canvas; }
 
+namespace diagram {
+
 // Prints items with their top left corner at (x, y).
 void Dia_Text(draw::Canvas& c, double x, double y, std::initializer_list<draw::PrintItem> items);
 
 void Dia_Rahmen_zeichnen(draw::Canvas& c, const Dia_Skala& s, bool papier);
+
+}  // namespace diagram

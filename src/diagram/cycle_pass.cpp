@@ -15,6 +15,19 @@
 #include "refrigerant/refrigerant_state.h"
 #include "shell/program_state.h"
 
+namespace diagram {
+
+using refrigerant::Eco_Bilanz;
+using refrigerant::KM;
+using refrigerant::KM_Stoffwerte;
+using refrigerant::Kreis_Leistung;
+using refrigerant::Kreis_Punkte;
+using refrigerant::Potenz;
+using refrigerant::Setze;
+using refrigerant::Teile;
+using refrigerant::Verd_Endtemp;
+using shell::prog;
+
 bool Dia_CO2() { return KM.CO2_Transkrit == 1; }
 
 namespace {
@@ -147,3 +160,5 @@ void Kreis_Durchgang(Dia_Lauf& l, Dia_Kreis& k) {
     Eco_und_Temperaturen(l, k);
     Hauptlinien(l, k);
 }
+
+}  // namespace diagram

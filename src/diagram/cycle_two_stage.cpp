@@ -14,6 +14,18 @@
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
 
+namespace diagram {
+
+using refrigerant::KM;
+using refrigerant::KM_Stoffwerte;
+using refrigerant::KM_Tabelle;
+using refrigerant::Potenz;
+using refrigerant::Setze;
+using refrigerant::Teile;
+using refrigerant::Verd_Endtemp;
+using shell::prog;
+using shell::texte;
+
 namespace {
 
 // The share of the way from the lower to the upper bracket row at which the key p lies.
@@ -89,3 +101,5 @@ void Zweistufig_Linien(Dia_Lauf& l, Dia_Kreis& k) {
     k.y_Kond = k.y_pZw;
     k.x_KondEnde = k.x_ZwDa;
 }
+
+}  // namespace diagram

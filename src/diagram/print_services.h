@@ -7,9 +7,13 @@
 
 #include "chart_drawing.h"
 
+namespace diagram {
+
 struct Dia_Druckdienste {
     std::function<std::int16_t()> Druck_Einst_zeig;
     Dia_Druck_Kopf Druck_Kopf;
 };
 
 extern Dia_Druckdienste diaDruck;
+
+}  // namespace diagram

@@ -11,6 +11,11 @@
 #include "platform/runtime/str.h"
 #include "shell/text_trim.h"
 
+namespace setup {
+
+using shell::Trim;
+using shell::Upper;
+
 namespace {
 
 constexpr int kArbeitsNr = 33;  // the work file's file number
@@ -117,3 +122,5 @@ void Katalog_Mischen(const Installation& lauf, Installations_Anzeige& anzeige, A
     }
     files::Close(setup_nr);
 }
+
+}  // namespace setup

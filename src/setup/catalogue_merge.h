@@ -7,6 +7,8 @@
 
 #include "install_display.h"
 
+namespace setup {
+
 // The key of a catalogue name: its first seven characters in capitals, without leading and trailing
 // blanks.
 std::string Katalog_Schluessel(const std::string& name);
@@ -18,3 +20,5 @@ void Katalog_Mischen_vorbereiten(const std::string& Daten_Ordner);
 // After the file groups: the installed list comes back, the new setup records are appended to it and
 // the catalogue files are installed. The run-wide record count and the activity bar go on counting.
 void Katalog_Mischen(const Installation& lauf, Installations_Anzeige& anzeige, Aktivitaetsbalken& balken);
+
+}  // namespace setup

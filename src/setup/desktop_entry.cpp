@@ -8,6 +8,8 @@
 #include "platform/files/path_resolution.h"
 #include "platform/files/safe_replace.h"
 
+namespace setup {
+
 namespace {
 
 // A value of a key: backslash, line breaks and tabs in their escaped form.
@@ -64,3 +66,5 @@ void Verknuepfungen_anlegen(const std::string& Ziel_Ordner, const std::string& P
         if (!o.empty()) CreateLink(programm, o + "/" + Link_Name, Prog_Name, Ziel_Ordner);
     }
 }
+
+}  // namespace setup

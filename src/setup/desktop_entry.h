@@ -5,6 +5,8 @@
 
 #include "install_display.h"
 
+namespace setup {
+
 // The text of a desktop entry that starts the program Datei in the working folder WorkingDir, named
 // Name and described by Comment. Every value is escaped, so a folder name cannot add lines or keys, and
 // the program path is one quoted argument of the command.
@@ -21,3 +23,5 @@ void CreateLink(const std::string& Datei, const std::string& LinkName, const std
 // folder before each.
 void Verknuepfungen_anlegen(const std::string& Ziel_Ordner, const std::string& Prog_Name, const std::string& Link_Name,
                             std::initializer_list<std::string> ordner, Installations_Anzeige& anzeige);
+
+}  // namespace setup

@@ -4,6 +4,8 @@
 
 #include "install_copy.h"
 
+namespace setup {
+
 namespace {
 
 constexpr std::array<Dateigruppe, 47> kGruppen = {{
@@ -81,3 +83,5 @@ void Gruppe_Kopieren(std::int16_t g, const std::string& F, const Installation& l
         Datei_installieren(Pfad_in(lauf.Setup_Ordner, N), ziel);
     }
 }
+
+}  // namespace setup

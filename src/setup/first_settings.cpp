@@ -10,6 +10,8 @@
 #include "platform/files/safe_replace.h"
 #include "platform/runtime/val.h"
 
+namespace setup {
+
 namespace {
 
 constexpr const char* kDatei = "kparam.dat";
@@ -47,3 +49,5 @@ void Erste_Einstellungen(const std::string& Setup_Ordner, const std::string& Zie
     files::Close(nr);
     files::detail::ReplaceFile(ziel, zeile + "\r\n");
 }
+
+}  // namespace setup

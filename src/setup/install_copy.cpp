@@ -15,6 +15,8 @@
 #include "platform/files/path_resolution.h"
 #include "platform/files/safe_replace.h"
 
+namespace setup {
+
 namespace {
 
 std::string Klein(std::string text) {
@@ -100,3 +102,5 @@ void Schreibschutz_weg(const std::string& pfad, Installations_Anzeige& anzeige) 
     anzeige.Ereignisse();
     if (files::detail::IsWriteProtected(pfad)) anzeige.Log(pfad + ":  File still write protected.");
 }
+
+}  // namespace setup

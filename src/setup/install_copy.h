@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace setup {
+
 class Installations_Anzeige;
 
 // True for a file that the user or the main program changes: copied when missing, never overwritten.
@@ -39,3 +41,5 @@ void Datei_entfernen(const std::string& pfad);
 // The check before a target is replaced: lets pending events through and logs a target that is
 // write-protected (it will not be replaced). Write protection is never cleared.
 void Schreibschutz_weg(const std::string& pfad, Installations_Anzeige& anzeige);
+
+}  // namespace setup

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+namespace setup {
+
 class Installations_Anzeige {
 public:
     virtual ~Installations_Anzeige() = default;
@@ -43,3 +45,5 @@ struct Installation {
     std::string Ziel_Ordner;   // the install folder
     std::string Daten_Ordner;  // the data folder of the run: the install folder
 };
+
+}  // namespace setup

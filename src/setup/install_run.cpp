@@ -7,6 +7,8 @@
 #include "installer_folders.h"
 #include "platform/runtime/str.h"
 
+namespace setup {
+
 void Dateien_Kopieren(Installation& lauf, Installations_Anzeige& anzeige) {
     anzeige.Gesamt(0);
     anzeige.Ereignisse();
@@ -40,3 +42,5 @@ void Dateien_Kopieren(Installation& lauf, Installations_Anzeige& anzeige) {
     anzeige.Prozent(rt::Str(100) + " %");
     anzeige.Schritt("");
 }
+
+}  // namespace setup

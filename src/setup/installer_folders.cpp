@@ -8,6 +8,8 @@
 #include "platform/files/file_queries.h"
 #include "platform/files/path_resolution.h"
 
+namespace setup {
+
 std::string GetSpecialFolder(std::int32_t CSIDL) {
     const std::string daten = files::Spezial_Ordner(28);
     switch (CSIDL) {
@@ -52,3 +54,5 @@ Setup_Quelle Setup_Quelle_finden(const std::string& programm_ordner) {
     return {std::filesystem::is_directory(daten, ec) ? daten : programm_ordner,
             files::detail::JoinFolder(programm_ordner, kProgrammdatei)};
 }
+
+}  // namespace setup

@@ -6,6 +6,8 @@
 
 #include "setup_state.h"
 
+namespace setup {
+
 // The special folders the installer asks for.
 inline constexpr std::int32_t kMenueOrdner = 23;     // application menu entries
 inline constexpr std::int32_t kDesktopOrdner = 25;   // the desktop
@@ -35,3 +37,5 @@ std::string System_Name();
 // Where the setup finds what it installs, from the folder of the setup program: the shipped files in
 // its subfolder "data" (or the folder itself when it has none) and the main program beside it.
 Setup_Quelle Setup_Quelle_finden(const std::string& programm_ordner);
+
+}  // namespace setup

@@ -4,6 +4,8 @@
 
 #include "installer_folders.h"
 
+namespace setup {
+
 namespace {
 
 constexpr const char* L = "\r\n";
@@ -74,3 +76,5 @@ Seitentexte Texte_der_Sprache(const std::string& code, const std::string& P, con
                       "That's why conflicts with other Windows applikations can be avoided. ",
                       " If you want to delete " + P + " on your computer, just delete this directory."})};
 }
+
+}  // namespace setup

@@ -3,6 +3,8 @@
 // files.
 #include <string>
 
+namespace setup {
+
 struct Seitentexte {
     std::string Weiter;         // next buttons
     std::string Abbrechen;      // cancel buttons
@@ -16,3 +18,5 @@ struct Seitentexte {
 // The texts for a language code, compared exactly: "ESP", "GER", "FRA", "ITA"; any other code gives
 // English. Prog_Name is the product name, Ziel_Ordner the install folder the finish text names.
 Seitentexte Texte_der_Sprache(const std::string& code, const std::string& Prog_Name, const std::string& Ziel_Ordner);
+
+}  // namespace setup

@@ -2,6 +2,8 @@
 // The installer's program-wide values.
 #include <string>
 
+namespace setup {
+
 // What the installer installs: the folder of the shipped files and the main program.
 struct Setup_Quelle {
     std::string Ordner;
@@ -18,3 +20,5 @@ struct Setup_Zustand {
 };
 
 extern Setup_Zustand setupZustand;
+
+}  // namespace setup

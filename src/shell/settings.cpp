@@ -12,6 +12,8 @@
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 
+namespace shell {
+
 kparam_Satz kparam;
 
 namespace {
@@ -169,3 +171,5 @@ double Design_Schriftgroesse() {
     std::string groesse = kparam.Font_Size;
     return Upper(kparam.Sprache) == "TWA" ? rt::Val_Komma(groesse) : 10;
 }
+
+}  // namespace shell

@@ -17,6 +17,14 @@
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
 
+namespace diagram {
+
+using refrigerant::KM;
+using refrigerant::KM_Tabelle;
+using refrigerant::Satt_Zeile;
+using shell::prog;
+using shell::texte;
+
 namespace {
 
 struct DiagrammKreisTest : DiagrammTest {
@@ -186,3 +194,5 @@ TEST_F(DiagrammKreisTest, TwoStageKindFeedsTheEvaporatorFromTheIntermediatePress
 }
 
 }  // namespace
+
+}  // namespace diagram

@@ -15,6 +15,8 @@
 #include "platform/draw/canvas.h"
 #include "platform/draw/recording_surface.h"
 
+namespace diagram {
+
 namespace {
 
 // Every row of a shipped table, read independently of the chart.
@@ -168,3 +170,5 @@ TEST_F(DiagrammSkalaTest, DomeIsothermsEveryTenKelvin) {
 }
 
 }  // namespace
+
+}  // namespace diagram

@@ -12,13 +12,19 @@
 #include "diagram/chart_scale.h"
 #include "diagram/diagram_state.h"
 #include "diagram/print_services.h"
-#include "diagram_opening.h"
-#include "logph_window.h"
+#include "diagram/forms/diagram_opening.h"
+#include "diagram/forms/logph_window.h"
 #include "platform/draw/printer.h"
 #include "platform/runtime/number_text.h"
 #include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
+
+namespace diagram {
+
+using refrigerant::KM;
+using shell::prog;
+using shell::texte;
 
 namespace {
 
@@ -165,3 +171,5 @@ TEST_F(DiagrammFensterTest, TranscriticalCarbonDioxideWindow) {
 }
 
 }  // namespace
+
+}  // namespace diagram

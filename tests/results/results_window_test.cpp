@@ -25,6 +25,17 @@
 #include "shell/startup.h"
 #include "temp_folder.h"
 
+namespace results {
+
+using climate::SpreadEdit_Zustand;
+using climate::klima;
+using shell::Caption_Texte;
+using shell::Programm_Start;
+using shell::kparam;
+using shell::kparam_lesen;
+using shell::prog;
+using shell::texte;
+
 namespace {
 
 void Zuruecksetzen() {
@@ -257,3 +268,5 @@ TEST_F(ResultsWindowTest, PrintsTheYearChartOnlyWhenConfirmed) {
 }
 
 }  // namespace
+
+}  // namespace results

@@ -9,6 +9,8 @@
 #include "setup/file_groups.h"
 #include "temp_folder.h"
 
+namespace setup {
+
 namespace {
 
 using testing_files::Exists;
@@ -107,3 +109,5 @@ TEST_F(CatalogueMergeTest, CatalogueNamesThatAreNoBareNamesCopyNothing) {
 }
 
 }  // namespace
+
+}  // namespace setup

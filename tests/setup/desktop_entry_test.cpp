@@ -12,6 +12,8 @@
 #include "setup/installer_folders.h"
 #include "temp_folder.h"
 
+namespace setup {
+
 namespace {
 
 using testing_files::Exists;
@@ -83,3 +85,5 @@ TEST(InstallerFolders, AFolderIsWritableThroughItsNearestExistingParent) {
 }
 
 }  // namespace
+
+}  // namespace setup

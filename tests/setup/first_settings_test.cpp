@@ -7,6 +7,8 @@
 #include "setup/first_settings.h"
 #include "temp_folder.h"
 
+namespace setup {
+
 namespace {
 
 using testing_files::Exists;
@@ -52,3 +54,5 @@ TEST_F(FirstSettingsTest, TheUsersSettingsStayAndNoSetupFileWritesNothing) {
 }
 
 }  // namespace
+
+}  // namespace setup

@@ -12,6 +12,8 @@
 #include "setup/install_run.h"
 #include "temp_folder.h"
 
+namespace setup {
+
 namespace {
 
 using testing_files::Exists;
@@ -144,3 +146,5 @@ TEST(UserFiles, MatchTheFilesTheProgramChanges) {
 }
 
 }  // namespace
+
+}  // namespace setup

@@ -3,6 +3,8 @@
 
 #include "setup/page_texts.h"
 
+namespace setup {
+
 namespace {
 
 const std::string P = "DOVO-Wendrasol";
@@ -45,3 +47,5 @@ TEST(PageTexts, TheDescriptionHasFiveParagraphs) {
 }
 
 }  // namespace
+
+}  // namespace setup

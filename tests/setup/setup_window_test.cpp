@@ -17,8 +17,10 @@
 #include "platform/ui/application.h"
 #include "platform/ui/modal.h"
 #include "setup/installer_folders.h"
-#include "setup_window.h"
+#include "setup/forms/setup_window.h"
 #include "temp_folder.h"
+
+namespace setup {
 
 namespace {
 
@@ -198,3 +200,5 @@ TEST_F(SetupWindowTest, TheSettingsFileBesideTheInstallerChoosesTheLanguage) {
 }
 
 }  // namespace
+
+}  // namespace setup

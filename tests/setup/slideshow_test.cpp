@@ -7,6 +7,8 @@
 #include "setup/slideshow.h"
 #include "temp_folder.h"
 
+namespace setup {
+
 namespace {
 
 using testing_files::WriteBytes;
@@ -58,3 +60,5 @@ TEST_F(SlideshowTest, AMissingOrEmptySidePictureFallsBackToTheFirstBackground) {
 }
 
 }  // namespace
+
+}  // namespace setup

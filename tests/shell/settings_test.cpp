@@ -7,6 +7,10 @@
 #include "shell/settings.h"
 #include "shell_test_folder.h"
 
+namespace shell {
+
+using refrigerant::KM;
+
 namespace {
 
 struct SettingsTest : ::testing::Test {
@@ -159,3 +163,5 @@ TEST_F(SettingsTest, FileThatCannotBeWrittenStaysWholeAndIsReportedOnce) {
 }
 
 }  // namespace
+
+}  // namespace shell

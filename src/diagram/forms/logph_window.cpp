@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <cmath>
 
-#include "data_picture.h"
+#include "shell/forms/data_picture.h"
 #include "diagram/cursor_readout.h"
 #include "diagram/diagram_state.h"
 #include "diagram/print_services.h"
@@ -21,6 +21,16 @@
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
 #include "shell/settings.h"
+
+namespace diagram {
+
+using refrigerant::KM;
+using shell::Caption_Texte;
+using shell::Datenbild;
+using shell::Design_Schriftgroesse;
+using shell::kparam;
+using shell::prog;
+using shell::texte;
 
 namespace {
 
@@ -336,3 +346,5 @@ void logp_H::Ablesung_zeigen(double X, double Y) {
     EnthDiff.SetCaption(Kurz(w.rho2, 2));
     rhoTF.SetCaption(Kurz(w.rho2, 1));
 }
+
+}  // namespace diagram

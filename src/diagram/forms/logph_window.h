@@ -12,6 +12,8 @@
 #include "platform/ui/range_controls.h"
 #include "platform/ui/textbox.h"
 
+namespace diagram {
+
 class logp_H : public ui::Form {
 public:
     logp_H();
@@ -78,3 +80,5 @@ private:
 };
 
 ui::FormSlot<logp_H>& logp_HForm();
+
+}  // namespace diagram

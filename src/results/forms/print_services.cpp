@@ -1,3 +1,7 @@
 #include "results/forms/print_services.h"
 
+namespace results {
+
 Druck_Dienste druckDienste;
+
+}  // namespace results

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+namespace results {
+
 struct Druck_Dienste {
     // Shows the print settings dialog modally: 1 when the user confirmed printing, 0 when cancelled.
     // Not plugged in: nothing is printed.
@@ -17,3 +19,5 @@ struct Druck_Dienste {
 };
 
 extern Druck_Dienste druckDienste;
+
+}  // namespace results

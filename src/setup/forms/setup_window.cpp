@@ -18,6 +18,10 @@
 #include "setup/slideshow.h"
 #include "shell/text_trim.h"
 
+namespace setup {
+
+using shell::Upper;
+
 namespace {
 
 constexpr ui::Color kWeiss = 0xFFFFFF;
@@ -381,3 +385,5 @@ void Start::Bild_Wechsel() {
     const std::string bild = Bild_waehlen(setupZustand.Quelle.Ordner, Zufallszahl, *this);
     if (!bild.empty()) Picture3.LoadPicture(bild);
 }
+
+}  // namespace setup

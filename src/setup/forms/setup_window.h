@@ -15,6 +15,8 @@
 #include "platform/ui/textbox.h"
 #include "setup/install_display.h"
 
+namespace setup {
+
 class Start : public ui::Form, private Installations_Anzeige {
 public:
     Start();
@@ -100,3 +102,5 @@ private:
 
 // The installer's window.
 ui::FormSlot<Start>& StartForm();
+
+}  // namespace setup
