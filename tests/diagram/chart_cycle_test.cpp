@@ -8,7 +8,7 @@
 #include "chart_recorder.h"
 #include "chart_test_folder.h"
 #include "design_point.h"
-#include "diagram/chart_drawing.h"
+#include "diagram/forms/chart_drawing.h"
 #include "diagram/chart_scale.h"
 #include "diagram/chart_table.h"
 #include "diagram/diagram_state.h"

@@ -4,7 +4,7 @@
 // print and O.K. buttons. The what-if text boxes carry the cycle settings to the drawing.
 #include <array>
 
-#include "diagram/chart_drawing.h"
+#include "diagram/forms/chart_drawing.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/form.h"
 #include "platform/ui/label.h"

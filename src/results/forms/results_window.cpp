@@ -9,9 +9,9 @@
 #include "platform/runtime/str.h"
 #include "platform/ui/application.h"
 #include "platform/ui/screen_clipboard.h"
-#include "results/forms/print_services.h"
 #include "results/forms/results_chart.h"
 #include "shell/language_texts.h"
+#include "shell/print_services.h"
 #include "shell/program_state.h"
 #include "shell/settings.h"
 
@@ -23,6 +23,7 @@ using climate::Bildknopf;
 using climate::Design_Beschriftung;
 using shell::Caption_Texte;
 using shell::kparam;
+using shell::druckDienste;
 using shell::prog;
 using shell::texte;
 

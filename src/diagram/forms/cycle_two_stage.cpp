@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "cycle_context.h"
-#include "diagram_state.h"
+#include "diagram/diagram_state.h"
 #include "platform/draw/canvas.h"
 #include "platform/runtime/format.h"
 #include "refrigerant/compressor_model.h"

@@ -3,7 +3,7 @@
 // heads, the bar grid and the psi scale. Grey lines on the window, black on paper.
 #include <initializer_list>
 
-#include "chart_scale.h"
+#include "diagram/chart_scale.h"
 #include "platform/draw/print_items.h"
 
 namespace draw { class Canvas; }

@@ -2,8 +2,9 @@
 // The drawing of the log p-h chart of the selected refrigerant with the plant's cycle, on the diagram
 // window or on the printer as the output mode dia.LogPh_Modus says (1 to 3 the window, 4 to 6 the
 // printer; 1 and 4 without the cycle).
-#include <functional>
 #include <string>
+
+#include "shell/print_services.h"
 
 namespace draw {
 class Canvas;
@@ -25,15 +26,11 @@ struct Dia_Anzeige {
     bool Label19_sichtbar = true;
 };
 
-// The printed page head, supplied by the protocol's printing: title, page text, page width and
-// height, orientation code.
-using Dia_Druck_Kopf = std::function<void(const std::string&, const std::string&, double, double, int)>;
-
 struct Dia_Ziel {
     draw::Canvas* fenster = nullptr;    // the diagram window's drawing (also takes "to=" and "tc=" on paper)
     double Bildschirm_Hoehe = 9000;     // height of the screen in twips
     draw::Printer* drucker = nullptr;   // the printer, for the paper modes
-    Dia_Druck_Kopf Druck_Kopf;
+    shell::Druck_Kopf_Dienst Druck_Kopf;  // the printed page head of the protocol's printing
     Dia_Was_wenn werte;
     Dia_Anzeige anzeige;
 };

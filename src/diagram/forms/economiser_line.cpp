@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "cycle_context.h"
-#include "diagram_state.h"
+#include "diagram/diagram_state.h"
 #include "platform/draw/canvas.h"
 #include "refrigerant/guarded_math.h"
 #include "refrigerant/refrigerant_state.h"

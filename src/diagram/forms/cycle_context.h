@@ -4,7 +4,7 @@
 // pass, so a position that cannot be computed stays where the previous value put it.
 #include "chart_drawing.h"
 #include "chart_frame.h"
-#include "chart_scale.h"
+#include "diagram/chart_scale.h"
 
 namespace diagram {
 

@@ -2,9 +2,9 @@
 
 #include "chart_dome.h"
 #include "chart_frame.h"
-#include "chart_table.h"
+#include "diagram/chart_table.h"
 #include "cycle_context.h"
-#include "diagram_state.h"
+#include "diagram/diagram_state.h"
 #include "platform/draw/printer.h"
 #include "platform/runtime/msgbox.h"
 #include "platform/runtime/number_text.h"

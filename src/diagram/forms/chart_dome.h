@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "chart_scale.h"
+#include "diagram/chart_scale.h"
 
 namespace draw { class Canvas; }
 

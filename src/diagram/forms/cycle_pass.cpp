@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "cycle_context.h"
-#include "diagram_state.h"
+#include "diagram/diagram_state.h"
 #include "platform/draw/canvas.h"
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
