@@ -16,6 +16,10 @@
 #include "shell/text_trim.h"
 
 namespace setup {
+
+using shell::Trim;
+using shell::Upper;
+
 namespace {
 
 constexpr const char* kListe = "Katalg.lst";

@@ -10,9 +10,10 @@
 #include "setup/file_groups.h"
 #include "temp_folder.h"
 
+namespace setup {
+
 namespace {
 
-using namespace setup;
 using testing_files::Exists;
 using testing_files::ReadBytes;
 using testing_files::WriteBytes;
@@ -151,3 +152,5 @@ TEST_F(CatalogueMergeTest, CatalogueNamesThatAreNoBareNamesCopyNothing) {
 }
 
 }  // namespace
+
+}  // namespace setup

@@ -14,9 +14,10 @@
 #include "setup/installer_folders.h"
 #include "temp_folder.h"
 
+namespace setup {
+
 namespace {
 
-using namespace setup;
 using testing_files::Exists;
 using testing_files::ReadBytes;
 using testing_files::WriteBytes;
@@ -155,3 +156,5 @@ TEST(InstallerFolders, AFolderIsWritableThroughItsNearestExistingParent) {
 }
 
 }  // namespace
+
+}  // namespace setup

@@ -9,9 +9,10 @@
 #include "setup/first_settings.h"
 #include "temp_folder.h"
 
+namespace setup {
+
 namespace {
 
-using namespace setup;
 using testing_files::Exists;
 using testing_files::ReadBytes;
 using testing_files::WriteBytes;
@@ -66,3 +67,5 @@ TEST_F(FirstSettingsTest, TheUsersSettingsStayAndNoSetupFileWritesNothing) {
 }
 
 }  // namespace
+
+}  // namespace setup

@@ -15,9 +15,10 @@
 #include "setup/install_run.h"
 #include "temp_folder.h"
 
+namespace setup {
+
 namespace {
 
-using namespace setup;
 using testing_files::Exists;
 using testing_files::ReadBytes;
 using testing_files::WriteBytes;
@@ -240,3 +241,5 @@ TEST(UserFiles, AreTheFilesTheUserOrTheProgramChanges) {
 }
 
 }  // namespace
+
+}  // namespace setup

@@ -3,9 +3,10 @@
 
 #include "setup/page_texts.h"
 
+namespace setup {
+
 namespace {
 
-using namespace setup;
 
 const std::string P = "DOVO-Wendrasol";
 
@@ -59,3 +60,5 @@ TEST(PageTexts, TheDescriptionHasFiveParagraphs) {
 }
 
 }  // namespace
+
+}  // namespace setup

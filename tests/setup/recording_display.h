@@ -5,7 +5,9 @@
 
 #include "setup/install_display.h"
 
-struct Aufzeichnung : setup::Installations_Anzeige {
+namespace setup {
+
+struct Aufzeichnung : Installations_Anzeige {
     std::vector<std::string> schritte, prozente, seitenbilder, log;
     std::vector<double> aktivitaet, gesamt;
     int bildwechsel = 0;
@@ -17,3 +19,5 @@ struct Aufzeichnung : setup::Installations_Anzeige {
     void Bild_Wechsel() override { ++bildwechsel; }
     void Log(const std::string& zeile) override { log.push_back(zeile); }
 };
+
+}  // namespace setup

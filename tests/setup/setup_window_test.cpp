@@ -26,9 +26,10 @@
 #include "setup/page_texts.h"
 #include "temp_folder.h"
 
+namespace setup {
+
 namespace {
 
-using namespace setup;
 using testing_files::Exists;
 using testing_files::ReadBytes;
 using testing_files::WriteBytes;
@@ -335,3 +336,5 @@ TEST_F(SetupWindowTest, AnInstallationForEveryUserGivesEachUserADataFolderOfThei
 }
 
 }  // namespace
+
+}  // namespace setup

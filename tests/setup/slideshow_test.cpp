@@ -7,9 +7,10 @@
 #include "setup/slideshow.h"
 #include "temp_folder.h"
 
+namespace setup {
+
 namespace {
 
-using namespace setup;
 
 using testing_files::WriteBytes;
 
@@ -60,3 +61,5 @@ TEST_F(SlideshowTest, AMissingOrEmptySidePictureFallsBackToTheFirstBackground) {
 }
 
 }  // namespace
+
+}  // namespace setup

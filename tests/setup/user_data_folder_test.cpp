@@ -10,9 +10,10 @@
 #include "setup/user_data_folder.h"
 #include "temp_folder.h"
 
+namespace setup {
+
 namespace {
 
-using namespace setup;
 using testing_files::Exists;
 using testing_files::ReadBytes;
 using testing_files::WriteBytes;
@@ -115,3 +116,5 @@ TEST_F(UserDataFolderTest, AFolderThatCannotBeCreatedIsSaid) {
 }
 
 }  // namespace
+
+}  // namespace setup

@@ -19,6 +19,9 @@
 #include "shell/text_trim.h"
 
 namespace setup {
+
+using shell::Upper;
+
 namespace {
 
 constexpr ui::Color kWeiss = 0xFFFFFF;
