@@ -275,7 +275,10 @@ TEST_F(SetupWindowTest, AFolderThatCannotBeCreatedEndsOnAFinishPageThatSaysSo) {
         EXPECT_FALSE(Exists(ziel));
         EXPECT_FALSE(Exists(Menueeintrag()));
         EXPECT_FALSE(Exists(Desktopeintrag()));
-        Bild(s, code == std::string("GER") ? "setup_failure_page_de.png" : "setup_failure_page_en.png");
+        const std::string name = std::string("setup_failure_page_") + (code == std::string("GER") ? "de" : "en");
+        Bild(s, (name + ".png").c_str());
+        s.Move(0, 0, 28800, 16200);  // 1920 pixels wide
+        Bild(s, (name + "_1920.png").c_str());
         s.Unload();
     }
 }
