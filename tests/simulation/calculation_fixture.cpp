@@ -11,6 +11,14 @@
 
 namespace {
 
+using refrigerant::KM;
+using refrigerant::KM_Bereich;
+using shell::Caption_Texte;
+using shell::Programm_Start;
+using shell::kparam;
+using shell::prog;
+using shell::texte;
+
 void Reset() {
     kparam = {};
     texte = {};

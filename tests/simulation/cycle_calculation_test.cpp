@@ -12,6 +12,11 @@
 
 namespace {
 
+using refrigerant::KM;
+using refrigerant::Stofftabelle_Meldung_neu;
+using shell::Caption_Texte;
+using shell::texte;
+
 using simulation::PlantInputs;
 using simulation::PointResults;
 using simulation::sim;

@@ -10,6 +10,9 @@
 
 namespace {
 
+using refrigerant::KM;
+using shell::texte;
+
 using simulation::Energie_Kosten;
 using simulation::PointResults;
 using simulation::sim;

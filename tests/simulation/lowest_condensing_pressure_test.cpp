@@ -10,6 +10,10 @@
 
 namespace {
 
+using refrigerant::KM;
+using shell::Caption_Texte;
+using shell::texte;
+
 using simulation::LowestCondensingPressure;
 using simulation::sim;
 

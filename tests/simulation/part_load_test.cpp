@@ -10,6 +10,9 @@
 
 namespace {
 
+using shell::Caption_Texte;
+using shell::texte;
+
 using simulation::sim;
 using simulation::Teillast_dt;
 using simulation::Winter_Korr;

@@ -14,6 +14,10 @@
 
 namespace {
 
+using refrigerant::KM;
+using shell::Caption_Texte;
+using shell::texte;
+
 using simulation::sim;
 
 constexpr double K = 273.15;
