@@ -30,7 +30,7 @@ ComboBox::ComboBox(Container& parent, std::string name, int style)
         b->setEditable(true);
         b->setInsertPolicy(QComboBox::NoInsert);
         b->setCompleter(nullptr);
-        b->lineEdit()->installEventFilter(Context());
+        WatchWidget(b->lineEdit());
         QObject::connect(b->lineEdit(), &QLineEdit::textEdited, Context(), [this] {
             listIndex_ = -1;
             Raise(Change);
