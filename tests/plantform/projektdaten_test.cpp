@@ -10,6 +10,7 @@
 #include "platform/runtime/msgbox.h"
 #include "platform/ui/screen_clipboard.h"
 #include "projektdaten.h"
+#include "real_click.h"
 #include "shell/language_loaders.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
@@ -201,6 +202,29 @@ TEST_F(ProjektdatenTest, ResizingCentresTheWindowAndKeepsTheSideButtonsAboveItsF
     EXPECT_EQ(form.RechPN2.Top(), 3000);
     EXPECT_EQ(form.RechKern_BackPN.Left(), 2800);
     EXPECT_EQ(form.RechKern_BackPN.Top(), 7400);
+}
+
+// The box and its caption label run the same action, as each side button's handlers do.
+TEST_F(ProjektdatenTest, APersonsClickOnASideButtonsLabelOrEdgeActsOnceAndLeavesItFlat) {
+    Sprache("GER");
+    Eingerichtet();
+    form.Show();
+    form.SetWidth(1024 * 15);
+    form.SetHeight(840 * 15);
+    const std::pair<ui::PictureButton*, ui::Label*> knoepfe[] = {
+        {&form.DiaG, &form.DiaG_l},         {&form.Profilbutt, &form.Profilbutt_l},
+        {&form.Command3D4, &form.Command3D4_l}, {&form.Printbutt, &form.Printbutt_l},
+        {&form.Command3D3, &form.Command3D3_l}, {&form.Command3D2, &form.Command3D2_l},
+        {&form.Abbrechen, &form.Abbrechen_l}};
+    for (const auto& [knopf, beschriftung] : knoepfe) {
+        int aktionen = 0;
+        knopf->Click = beschriftung->Click = [&] { ++aktionen; };
+        EXPECT_EQ(testing_ui::ClickOn(*knopf), beschriftung->Widget()) << knopf->Name();
+        EXPECT_EQ(aktionen, 1) << knopf->Name() << " label";
+        EXPECT_EQ(testing_ui::ClickAt(*knopf, {1, 1}), knopf->Widget()) << knopf->Name();
+        EXPECT_EQ(aktionen, 2) << knopf->Name() << " edge";
+        EXPECT_EQ(knopf->Appearance(), ui::vbFlat) << knopf->Name();
+    }
 }
 
 TEST_F(ProjektdatenTest, TheListsHoldTheirEntriesInBothLanguages) {

@@ -11,11 +11,13 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "platform/runtime/cp1252.h"
 #include "platform/ui/application.h"
 #include "platform/ui/modal.h"
+#include "real_click.h"
 #include "setup/installer_folders.h"
 #include "setup_window.h"
 #include "temp_folder.h"
@@ -195,6 +197,31 @@ TEST_F(SetupWindowTest, TheSettingsFileBesideTheInstallerChoosesTheLanguage) {
     }
     WriteBytes(medium + "/data/Rohrdm.dat", "1");
     EXPECT_FALSE(Fenster().Command7.Visible());
+}
+
+// The installed program stands in as a script that adds a line for every start; each click starts it once.
+TEST_F(SetupWindowTest, APersonsClickOnTheStartButtonsLabelOrEdgeStartsTheProgramOnce) {
+    std::filesystem::create_directories(ziel);
+    WriteBytes(ziel + "/Wendrasol", "#!/bin/sh\necho gestartet >> starts.txt\n");
+    ::chmod((ziel + "/Wendrasol").c_str(), 0755);
+    const std::function<QWidget*(const ui::Control&)> klicks[] = {
+        [](const ui::Control& c) { return testing_ui::ClickOn(c); },
+        [](const ui::Control& c) { return testing_ui::ClickAt(c, {1, 1}); }};
+    std::string erwartet;
+    for (const auto& klick : klicks) {
+        ui::ResetEnd();
+        Start& s = Fenster();
+        s.Text1.SetText(ziel);
+        s.Frame3.SetVisible(false);
+        s.Frame2.SetVisible(true);
+        klick(s.Command3);
+        EXPECT_TRUE(ui::EndRequested());
+        erwartet += "gestartet\n";
+        for (int i = 0; i < 100 && ReadBytes(ziel + "/starts.txt").size() < erwartet.size(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));  // time for a second start to show
+        EXPECT_EQ(ReadBytes(ziel + "/starts.txt"), erwartet);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "climate/climate_state.h"
 #include "help_box.h"
+#include "platform/draw/printer_dialog.h"
 #include "platform/ui/application.h"
 #include "refrigerant/permitted.h"
 #include "refrigerant/refrigerant_state.h"
@@ -11,6 +12,7 @@
 #include "shell/program_state.h"
 #include "shell/settings.h"
 #include "modal_recorder.h"
+#include "real_click.h"
 #include "start_form.h"
 #include "temp_folder.h"
 
@@ -131,6 +133,32 @@ TEST_F(StartFormTest, HelpBoxShowsTheGeneralHelpTextAndClosesOnOK) {
     EXPECT_NE(text.find("\r\n"), std::string::npos);
     EXPECT_EQ(titel, "Dovo Wendrasol Hilfe Dovo Wendrasol-Software");
     EXPECT_FALSE(HilfeboxForm().Loaded());
+}
+
+TEST_F(StartFormTest, APersonsClickOnAButtonsLabelOrEdgeActsOnce) {
+    Start& start = Startbild();
+    start.Move(0, 0, 1280 * 15, 1024 * 15);
+    int druckerdialoge = 0, hilfen = 0;
+    const draw::PrinterDialogHook vorher = draw::SetPrinterDialogHook([&](const draw::PrinterDialogRequest&) {
+        ++druckerdialoge;
+        return draw::PrinterDialogAnswer{};
+    });
+    fenster = [&](ui::Form& form) { hilfen += dynamic_cast<Hilfebox*>(&form) != nullptr; };
+    antwort = rt::vbNo;
+    const std::pair<ui::PictureBox*, std::function<int()>> knoepfe[] = {
+        {&start.PriButt, [&] { return druckerdialoge; }},
+        {&start.Command3D1, [&] { return hilfen; }},
+        {&start.Command3D11, [&] { return static_cast<int>(boxen.size()); }}};
+    for (const auto& [knopf, aktionen] : knoepfe) {
+        const int vorher_aktionen = aktionen();
+        EXPECT_NE(testing_ui::ClickOn(*knopf), knopf->Widget()) << "the caption label lies in the middle";
+        EXPECT_EQ(aktionen(), vorher_aktionen + 1) << knopf->Name() << " label";
+        EXPECT_EQ(testing_ui::ClickAt(*knopf, {1, 1}), knopf->Widget());
+        EXPECT_EQ(aktionen(), vorher_aktionen + 2) << knopf->Name() << " edge";
+    }
+    EXPECT_TRUE(start.InfoG_3.Visible());  // No to the exit question, and no second question
+    EXPECT_FALSE(ui::EndRequested());
+    draw::SetPrinterDialogHook(vorher);
 }
 
 // The share of an area's pixels in one colour.
