@@ -2,6 +2,7 @@
 
 #include "climate/climate_state.h"
 #include "language_texts.h"
+#include "platform/ui/dialog_language.h"
 #include "refrigerant/refrigerant_state.h"
 #include "settings.h"
 
@@ -18,4 +19,5 @@ void Sprachtexte_weitergeben() {
     k.Profil20_Txt = t.Profil20_Txt;
     k.Profil21_Txt = t.Profil21_Txt;
     k.Benutzer_Cap = t.Benutzer_Cap;
+    ui::SetDialogLanguage(kparam.Sprache);
 }

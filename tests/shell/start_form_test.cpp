@@ -2,6 +2,8 @@
 // switch, the exit question and the help box. Message boxes and modal windows go to the modal hook.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include "climate/climate_state.h"
 #include "help_box.h"
 #include "platform/draw/printer_dialog.h"
@@ -53,6 +55,7 @@ TEST_F(StartFormTest, StartUpShowsTheGermanStartScreenAndHandsTheTextsOn) {
     EXPECT_EQ(start.Caption().rfind("Dovo Wendrasol 10.01.1 : ", 0), 0u) << start.Caption();
     EXPECT_EQ(prog.Prog_Mode, "SIM");
     EXPECT_TRUE(boxen.empty());
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Ja");  // the message boxes' buttons
 
     EXPECT_EQ(KM.Texte.Sprache, "GER");
     EXPECT_EQ(KM.Texte.Kaeltemittel_Cap, texte.Kaeltemittel_Cap);
@@ -70,6 +73,7 @@ TEST_F(StartFormTest, EnglishRecaptionsTheScreenAndTheRefrigerantRefusalSpeaksEn
     const std::string profil_deutsch = klimaTexte.Profil_Txt[0];
     start.ENGlish.Click();
     EXPECT_EQ(kparam.Sprache, "ENG");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Yes");
     EXPECT_EQ(start.Command3D6_l.Caption(), texte.Berechnung_Cap);
     EXPECT_NE(start.Command3D6_l.Caption(), "Berechnung");
     EXPECT_NE(start.Command3D11_l.Caption(), "Beenden");

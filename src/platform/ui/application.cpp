@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLocale>
 #include <QCloseEvent>
 #include <QPalette>
 #include <QStyleFactory>
+#include <QTimer>
 
 #include "platform/ui/colors_fonts.h"
+#include "platform/ui/dialog_language.h"
 #include "platform/ui/form.h"
 #include "platform/ui/modal.h"
 
@@ -59,6 +62,7 @@ void InitApplication(QApplication& app) {
     if (QStyle* style = QStyleFactory::create("Fusion")) app.setStyle(style);
     app.setPalette(DesktopPalette());
     app.setFont(draw::ToQFont(FontSpec{}));
+    SetDialogLocale(QLocale::system());
     InstallMsgBoxDialog();
 }
 
@@ -85,7 +89,16 @@ void End() {
 
 bool EndRequested() { return g_endRequested; }
 
-void ResetEnd() { g_endRequested = false; }
+void ResetEnd() {
+    if (!g_endRequested) return;
+    g_endRequested = false;
+    // End told every event loop to return at once; one run of the program's loop clears that, so that
+    // the dialogs shown from here on wait for their answer again.
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        QTimer::singleShot(0, app, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+    }
+}
 
 int Run(QApplication& app) { return g_endRequested ? 0 : app.exec(); }
 
