@@ -227,7 +227,7 @@ TEST_F(ResultsWindowTest, EditorAndRightClickMenuWorkOnTheTable) {
         g.SetColSel(3);
         g.MouseUp(ui::vbRightButton, 0, x + 3000, y + 1000);
         sun.CutLabel.Click();
-        EXPECT_EQ(ui::Clipboard::GetText(), " .5\t 22\t\r 1\t 23\t\r");
+        EXPECT_EQ(ui::Clipboard::GetText(), " .5\t 22\t\r\n 1\t 23\t\r\n");
         EXPECT_EQ(g.TextMatrix(6, 2), "");
         EXPECT_EQ(g.TextMatrix(7, 3), "");
         sun.DataButt.Click();  // the file's texts come back
