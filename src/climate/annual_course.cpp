@@ -6,6 +6,8 @@
 #include "platform/files/file_io.h"
 #include "platform/runtime/str.h"
 
+namespace climate {
+
 namespace {
 
 constexpr int kMonths = 12;
@@ -38,3 +40,5 @@ void JG_Temp_schreib(JahresGangModell& form) {
         for (int c = 1; c <= kColumns; ++c) WriteLine(nr, form.Spread1.TextMatrix(r, c));
     files::Close(nr);
 }
+
+}  // namespace climate

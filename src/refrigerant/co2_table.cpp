@@ -4,6 +4,8 @@
 #include "number_file.h"
 #include "refrigerant_state.h"
 
+namespace refrigerant {
+
 void CO2_Tabelle(double T, double p, int mode) {
     const auto zahlen = Zahlen_der_Datei("CO2_sh01.dat");
     if (!zahlen) return;
@@ -40,3 +42,5 @@ void CO2_Tabelle(double T, double p, int mode) {
         h_vorher = h;
     }
 }
+
+}  // namespace refrigerant

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+namespace refrigerant {
+
 namespace {
 
 using Zeile = std::array<double, 7>;  // the seven columns in file order
@@ -71,3 +73,5 @@ bool KM_Tabelle(double x, int16_t& rows, int mode) {
     KM.Satt_oben = Satz(zeilen[oben], mode);
     return true;
 }
+
+}  // namespace refrigerant

@@ -2,6 +2,8 @@
 // Lookup in the saturation table of the selected refrigerant.
 #include <cstdint>
 
+namespace refrigerant {
+
 // Finds the two table rows that bracket x and leaves them in KM.Satt_unten (below x) and
 // KM.Satt_oben (at or above x). Mode 1 searches the dew-point pressure (column 2), mode 2 the
 // bubble-point pressure (column 3), any other mode the temperature in K; after a lookup by
@@ -11,3 +13,5 @@
 // Returns false, leaving both rows alone and the table's file name in KM.Fehlende_Tabelle, when
 // the refrigerant is not registered or its table file is missing or holds no row.
 bool KM_Tabelle(double x, int16_t& rows, int mode);
+
+}  // namespace refrigerant

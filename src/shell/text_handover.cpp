@@ -2,9 +2,15 @@
 
 #include "climate/climate_state.h"
 #include "language_texts.h"
-#include "platform/ui/dialog_language.h"
+#include "platform/runtime/dialog_language.h"
 #include "refrigerant/refrigerant_state.h"
 #include "settings.h"
+
+namespace shell {
+
+using climate::KlimaTexte;
+using climate::klimaTexte;
+using refrigerant::KM;
 
 void Sprachtexte_weitergeben() {
     const Caption_Texte& t = texte;
@@ -19,5 +25,7 @@ void Sprachtexte_weitergeben() {
     k.Profil20_Txt = t.Profil20_Txt;
     k.Profil21_Txt = t.Profil21_Txt;
     k.Benutzer_Cap = t.Benutzer_Cap;
-    ui::SetDialogLanguage(kparam.Sprache);
+    rt::SetDialogLanguage(kparam.Sprache);
 }
+
+}  // namespace shell

@@ -2,6 +2,8 @@
 #include "refrigerant/saturation_table.h"
 #include "table_folder.h"
 
+namespace refrigerant {
+
 namespace {
 
 class SaturationTable : public TableFolder {
@@ -134,3 +136,5 @@ TEST_F(SaturationTable, AChangedFileIsReadAgain) {
 }
 
 }  // namespace
+
+}  // namespace refrigerant

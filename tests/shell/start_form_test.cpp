@@ -5,8 +5,8 @@
 #include <QCoreApplication>
 
 #include "climate/climate_state.h"
-#include "help_box.h"
 #include "platform/draw/printer_dialog.h"
+#include "shell/forms/help_box.h"
 #include "platform/ui/application.h"
 #include "refrigerant/permitted.h"
 #include "refrigerant/refrigerant_state.h"
@@ -15,8 +15,14 @@
 #include "shell/settings.h"
 #include "modal_recorder.h"
 #include "real_click.h"
-#include "start_form.h"
+#include "shell/forms/start_form.h"
 #include "temp_folder.h"
+
+namespace shell {
+
+using climate::klimaTexte;
+using refrigerant::KM;
+using refrigerant::KM_erlaubt;
 
 namespace {
 
@@ -190,3 +196,5 @@ TEST_F(StartFormTest, LineDrawingsShowAboveTheDesignPictures) {
 }
 
 }  // namespace
+
+}  // namespace shell

@@ -18,6 +18,13 @@
 #include "shell/program_state.h"
 #include "shell/settings.h"
 
+namespace climate {
+
+using shell::Caption_Texte;
+using shell::kparam;
+using shell::prog;
+using shell::texte;
+
 namespace {
 
 constexpr ui::Color kGrau = 0xC0C0C0;
@@ -224,10 +231,10 @@ void JahresGang::Ausfuehren(void (*routine)(JahresGangModell&)) {
     Spread1.SetVisible(true);
 }
 
-void JahresGang::JG_Temp_rech() { Ausfuehren(::JG_Temp_rech); }
-void JahresGang::Profil_laden() { Ausfuehren(::Profil_laden); }
-void JahresGang::JG_Temp_schreib() { Ausfuehren(::JG_Temp_schreib); }
-void JahresGang::Profil_schreib(const std::string& profil) { ::Profil_schreib(Modell(), profil); }
+void JahresGang::JG_Temp_rech() { Ausfuehren(climate::JG_Temp_rech); }
+void JahresGang::Profil_laden() { Ausfuehren(climate::Profil_laden); }
+void JahresGang::JG_Temp_schreib() { Ausfuehren(climate::JG_Temp_schreib); }
+void JahresGang::Profil_schreib(const std::string& profil) { climate::Profil_schreib(Modell(), profil); }
 
 void JahresGang::Spread1Edit(std::int16_t c1, std::int16_t r1) { gitter_.Platzieren(c1, r1); }
 void JahresGang::spread1copy(std::int16_t art) { Gitter_kopieren(Spread1, art); }
@@ -267,3 +274,5 @@ void JahresGang::Spalte_fuellen(double y) {
     Spread1.SetCol(h);
     Spread1.SetRow(r);
 }
+
+}  // namespace climate

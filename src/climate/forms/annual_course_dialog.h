@@ -17,6 +17,8 @@
 #include "platform/ui/picture_box.h"
 #include "platform/ui/textbox.h"
 
+namespace climate {
+
 class JahresGang : public ui::Form {
 public:
     JahresGang();
@@ -85,3 +87,5 @@ private:
 
 // The program's annual-course dialog, made afresh for every showing.
 ui::FormSlot<JahresGang>& JahresGangForm();
+
+}  // namespace climate

@@ -6,6 +6,8 @@
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/screen_clipboard.h"
 
+namespace climate {
+
 namespace {
 
 // Makes a cell the current cell, as the routines reach every cell.
@@ -67,3 +69,5 @@ void Gitter_loeschen(ui::FlexGrid& grid) {
             grid.SetText("");
         }
 }
+
+}  // namespace climate

@@ -8,10 +8,12 @@
 #include <QStyleFactory>
 #include <QTimer>
 
+#include "platform/runtime/dialog_language.h"
 #include "platform/ui/colors_fonts.h"
 #include "platform/ui/dialog_language.h"
 #include "platform/ui/form.h"
 #include "platform/ui/modal.h"
+#include "platform/runtime/yield.h"
 
 namespace ui {
 
@@ -63,7 +65,9 @@ void InitApplication(QApplication& app) {
     app.setPalette(DesktopPalette());
     app.setFont(draw::ToQFont(FontSpec{}));
     SetDialogLocale(QLocale::system());
+    rt::SetDialogLanguageHandler([](const std::string& code) { SetDialogLanguage(code); });
     InstallMsgBoxDialog();
+    rt::SetYieldHandler([] { DoEvents(); });
 }
 
 void DoEvents(UserInput input) {

@@ -1,6 +1,7 @@
 #pragma once
 // The language of the toolkit's own texts: the buttons of message boxes and the printer and file dialogs.
-// They follow the desktop's language until the program names its own.
+// They follow the desktop's language until the program names its own (rt::SetDialogLanguage leads here
+// once InitApplication ran).
 #include <string>
 
 class QLocale;
