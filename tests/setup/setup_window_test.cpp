@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QPixmap>
 #include <QTest>
@@ -145,9 +146,12 @@ TEST_F(SetupWindowTest, AFirstInstallationIntoATypedHomeFolderEndsReadyToStart) 
     EXPECT_EQ(s.Combo1.ListCount(), 26);
     Bild(s, "setup_language_page.png");
 
-    // Italian for the language and folder pages; the right button opens the log and stays.
+    // Italian for the language and folder pages and the message boxes' buttons; the right button opens the
+    // log and stays.
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Ja");
     QTest::mouseClick(s.Option3.Widget(), Qt::LeftButton, {}, QPoint(6, s.Option3.Widget()->height() / 2));
     EXPECT_EQ(s.Command5_l.Caption(), "Continua >");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Sì");
     Klicken(s.Command5, Qt::RightButton);
     EXPECT_TRUE(s.List1.Visible());
     EXPECT_TRUE(s.Frame3.Visible());
