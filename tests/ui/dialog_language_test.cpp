@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "platform/runtime/msgbox.h"
@@ -16,15 +17,20 @@ namespace {
 QStringList Knoepfe(const std::string& sprache) {
     ui::SetDialogLanguage(sprache);
     QStringList texte;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return;
-        for (QAbstractButton* b : box->buttons()) texte << b->text();
-        QDir().mkpath(WENDRASOL_TEST_OUTPUT_DIR);
-        box->grab().save(QString(WENDRASOL_TEST_OUTPUT_DIR) + "/ui_message_box_" + QString::fromStdString(sprache) +
-                         ".png");
-        box->button(QMessageBox::No)->click();
-    });
+    std::function<void()> antworten = [&] {
+        for (QWidget* fenster : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(fenster);
+            if (!box || !box->isVisible()) continue;
+            for (QAbstractButton* b : box->buttons()) texte << b->text();
+            QDir().mkpath(WENDRASOL_TEST_OUTPUT_DIR);
+            box->grab().save(QString(WENDRASOL_TEST_OUTPUT_DIR) + "/ui_message_box_" +
+                             QString::fromStdString(sprache) + ".png");
+            box->button(QMessageBox::No)->click();
+            return;
+        }
+        QTimer::singleShot(10, antworten);  // not shown yet
+    };
+    QTimer::singleShot(0, antworten);
     EXPECT_EQ(rt::MsgBox("Programm beenden?", rt::vbYesNoCancel + rt::vbQuestion, "Dovo Wendrasol"), rt::vbNo);
     texte.sort();
     return texte;
