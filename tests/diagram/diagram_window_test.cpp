@@ -16,14 +16,17 @@
 #include "diagram/forms/logph_window.h"
 #include "platform/draw/printer.h"
 #include "platform/runtime/number_text.h"
+#include "real_click.h"
 #include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
+#include "shell/settings.h"
 
 namespace diagram {
 
 using refrigerant::KM;
 using shell::druckDienste;
+using shell::kparam;
 using shell::prog;
 using shell::texte;
 
@@ -104,6 +107,28 @@ TEST_F(DiagrammFensterTest, OpensWithTheDesignPointAndDrawsTheChart) {
     EXPECT_DOUBLE_EQ(KM.Kreis_Zustand.tc_K, 293.65);
     EXPECT_EQ(prog.Prog_Mode, "SIM_PRO");
     EXPECT_FALSE(logp_HForm().Loaded());
+}
+
+TEST_F(DiagrammFensterTest, ReadOutPanelAndBoxOfTheFirstDesignStyle) {
+    kparam.Design_Nr = 1;
+    fenster = [&](ui::Form& f) {
+        auto& w = dynamic_cast<logp_H&>(f);
+        testing_ui::ClickAt(w, {300, 250});  // a click into the chart reads out the state at its height
+        EXPECT_TRUE(w.StoffDatF.Visible());
+        Bild_speichern(w, "logph_readout_design1.png");
+        // The captions and units let the panel's picture show around their white texts.
+        for (const ui::Label* l : {&w.Label1, &w.Label2, &w.Label4, &w.Label13, &w.Label12, &w.Label30, &w.Label25}) {
+            const auto& panel = dynamic_cast<const ui::Panel&>(
+                l->Widget()->parentWidget() == w.StoffDatF.Widget() ? w.StoffDatF : w.Panel3D1);
+            const QPoint unten_links = l->Widget()->geometry().bottomLeft() + QPoint(1, -1);
+            EXPECT_EQ(l->Widget()->parentWidget()->grab().toImage().pixelColor(unten_links),
+                      panel.Picture().pixelColor(unten_links))
+                << l->Name();
+        }
+        w.Command3D1_l.Click();
+    };
+    LogPh_zeig(form);
+    kparam.Design_Nr = 0;
 }
 
 TEST_F(DiagrammFensterTest, RefusedRefrigerantOpensNoWindow) {

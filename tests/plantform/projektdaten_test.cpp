@@ -2,14 +2,17 @@
 // jumps, the placement rules, the lists and captions of the language set-up, and pictures of the page.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDir>
 #include <QPixmap>
+#include <QStyleOptionComboBox>
 #include <string>
 #include <vector>
 
 #include "platform/runtime/msgbox.h"
 #include "platform/ui/screen_clipboard.h"
 #include "plantform/projektdaten.h"
+#include "real_click.h"
 #include "shell/language_loaders.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
@@ -213,6 +216,29 @@ TEST_F(ProjektdatenTest, ResizingCentresTheWindowAndKeepsTheSideButtonsAboveItsF
     EXPECT_EQ(form.RechKern_BackPN.Top(), 7400);
 }
 
+// The box and its caption label run the same action, as each side button's handlers do.
+TEST_F(ProjektdatenTest, APersonsClickOnASideButtonsLabelOrEdgeActsOnceAndLeavesItFlat) {
+    Sprache("GER");
+    Eingerichtet();
+    form.Show();
+    form.SetWidth(1024 * 15);
+    form.SetHeight(840 * 15);
+    const std::pair<ui::PictureButton*, ui::Label*> knoepfe[] = {
+        {&form.DiaG, &form.DiaG_l},         {&form.Profilbutt, &form.Profilbutt_l},
+        {&form.Command3D4, &form.Command3D4_l}, {&form.Printbutt, &form.Printbutt_l},
+        {&form.Command3D3, &form.Command3D3_l}, {&form.Command3D2, &form.Command3D2_l},
+        {&form.Abbrechen, &form.Abbrechen_l}};
+    for (const auto& [knopf, beschriftung] : knoepfe) {
+        int aktionen = 0;
+        knopf->Click = beschriftung->Click = [&] { ++aktionen; };
+        EXPECT_EQ(testing_ui::ClickOn(*knopf), beschriftung->Widget()) << knopf->Name();
+        EXPECT_EQ(aktionen, 1) << knopf->Name() << " label";
+        EXPECT_EQ(testing_ui::ClickAt(*knopf, {1, 1}), knopf->Widget()) << knopf->Name();
+        EXPECT_EQ(aktionen, 2) << knopf->Name() << " edge";
+        EXPECT_EQ(knopf->Appearance(), ui::vbFlat) << knopf->Name();
+    }
+}
+
 TEST_F(ProjektdatenTest, TheListsHoldTheirEntriesInBothLanguages) {
     for (const char* code : {"GER", "ENG"}) {
         SCOPED_TRACE(code);
@@ -275,6 +301,53 @@ TEST_F(ProjektdatenTest, TheListsHoldTheirEntriesInBothLanguages) {
         EXPECT_EQ(f.Combo2_1.ListCount(), 3);
         // Lists that keep the text the design gave them.
         EXPECT_EQ(f.VERFL_Eff_combo.Text(), "A");
+    }
+}
+
+// The room a combo box's field leaves for its text, in pixels.
+int Textraum(const QComboBox& box) {
+    QStyleOptionComboBox option;
+    option.initFrom(&box);
+    option.editable = box.isEditable();
+    option.frame = box.hasFrame();
+    constexpr int kRaender = 4;  // the text's margins inside the field
+    return box.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box).width() -
+           kRaender;
+}
+
+// Every list the user sees, with its longest entry shown, is checked and pictured in both languages.
+TEST_F(ProjektdatenTest, EveryComboOnThePagesIsWideEnoughForItsLongestEntryInBothLanguages) {
+    const QString ordner = QString::fromUtf8(WENDRASOL_TEST_OUTPUT_DIR);
+    QDir().mkpath(ordner);
+    for (const char* code : {"GER", "ENG"}) {
+        SCOPED_TRACE(code);
+        Projektdaten f;
+        texte = {};
+        Sprache(code);
+        f.DT_Lamellen_Listen_fuellen();
+        f.Sprache_Anpass();
+        f.KaelteM_Combo1_fuellen();
+        f.Show();
+        int geprueft = 0;
+        for (QComboBox* box : f.Window()->findChildren<QComboBox*>()) {
+            // Hidden lists and those outside their panel are never seen.
+            if (!box->isVisibleTo(f.Window()) || !box->parentWidget()->rect().contains(box->geometry())) continue;
+            int laengster = -1, breite = 0;
+            for (int i = 0; i < box->count(); ++i) {
+                const int b = box->fontMetrics().horizontalAdvance(box->itemText(i));
+                EXPECT_LE(b, Textraum(*box)) << box->objectName().toStdString() << ": " << box->itemText(i).toStdString();
+                if (b > breite) laengster = i, breite = b;
+            }
+            if (laengster >= 0) box->setCurrentIndex(laengster);
+            geprueft += box->count() > 0;
+        }
+        EXPECT_GE(geprueft, 20);
+        std::int16_t oben = 0;
+        f.PanellAnpass(oben);
+        for (auto [position, teil] : {std::pair{0, "oben"}, std::pair{8, "mitte"}, std::pair{15, "unten"}}) {
+            f.VScroll1.SetValue(position);
+            EXPECT_TRUE(f.Window()->grab().save(ordner + "/projektdaten_listen_" + code + "_" + teil + ".png"));
+        }
     }
 }
 

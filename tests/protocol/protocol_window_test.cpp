@@ -20,6 +20,7 @@
 #include "protocol/date_text.h"
 #include "protocol_fixture.h"
 #include "protocol/forms/protocol_window.h"
+#include "real_click.h"
 #include "sample_page.h"
 #include "shell/language_loaders.h"
 #include "temp_folder.h"
@@ -208,6 +209,35 @@ TEST_F(ProtocolWindowTest, SettingsDialogAnswersAndKeepsItsChoices) {
         EXPECT_EQ(kparam.Datum_Format, f.format);
     }
     EXPECT_EQ(protokoll.Sub_Form_shown, 1);
+}
+
+TEST_F(ProtocolWindowTest, APersonsClickOnTheSettingsDialogsButtonsActsOnce) {
+    const std::function<QWidget*(const ui::Control&)> klicks[] = {
+        [](const ui::Control& c) { return testing_ui::ClickOn(c); },      // on the caption label
+        [](const ui::Control& c) { return testing_ui::ClickAt(c, {1, 1}); }};  // on the button's edge
+    kparam.Design_Nr = 1;
+    for (const auto& klick : klicks) {
+        druckerdialoge = 0;
+        dialog = [&](DruckEInstell& d) {
+            EXPECT_TRUE(d.Window()->grab().save(QString::fromStdString(drawtest::OutputPath("print_settings_dialog.png"))));
+            // The white font sample stands on the dialog's picture.
+            const QPoint im_Muster = d.FonttestPN.Widget()->geometry().bottomLeft() + QPoint(3, -3);
+            EXPECT_EQ(d.Frame3d1.Widget()->grab().toImage().pixelColor(im_Muster),
+                      d.Frame3d1.Picture().pixelColor(im_Muster));
+            klick(d.drbutt);
+            EXPECT_EQ(druckerdialoge, 1);
+            klick(d.Okbutt);  // asks for the printer once more, then closes
+            EXPECT_FALSE(d.Loaded());
+        };
+        EXPECT_EQ(Druck_Einst_zeig(), 0);  // the printer dialog was cancelled
+        EXPECT_EQ(druckerdialoge, 2);
+        dialog = [&](DruckEInstell& d) {
+            klick(d.Abbutt);
+            EXPECT_FALSE(d.Loaded());
+        };
+        EXPECT_EQ(Druck_Einst_zeig(), 0);
+        EXPECT_EQ(druckerdialoge, 2);
+    }
 }
 
 TEST_F(ProtocolWindowTest, SettingsDialogShowsDatesFontAndPaper) {

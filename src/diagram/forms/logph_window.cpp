@@ -38,11 +38,16 @@ namespace {
 constexpr ui::Color kWeiss = 0xFFFFFF;
 constexpr double kPanelHoehe = 1260;
 
+// A caption or unit label stands on the panel's colour or picture.
+void Auf_Panel(ui::Label& label) { label.SetBackStyle(ui::vbTransparent); }
+
 // One caption, value and unit triple of a panel row.
 void Tripel(ui::Label& caption, ui::Label& wert, ui::Label& einheit, double left, double top) {
     caption.Move(left, top, 1300, 255);
     wert.Move(left + 1300, top - 30, 1000, 315);
     einheit.Move(left + 2350, top, 600, 255);
+    Auf_Panel(caption);
+    Auf_Panel(einheit);
 }
 
 void Wertfeld(ui::Label& wert) {
@@ -105,6 +110,8 @@ logp_H::logp_H() : ui::Form("logp_H") {
         box[i][1]->SetBorderStyle(ui::vbFixedSingle);
         box[i][1]->SetBackColor(kWeiss);
         box[i][2]->Move(1860, top, 780, 255);
+        Auf_Panel(*box[i][0]);
+        Auf_Panel(*box[i][2]);
     }
     Command1.Move(900, 2490, 900, 285);
     Command1.Click = [this] { StoffDatF.SetVisible(false); };
@@ -133,6 +140,7 @@ logp_H::logp_H() : ui::Form("logp_H") {
 void logp_H::Layout_Panel() {
     Panel3D1.SetBackColor(draw::QBColor(7));
     Label1.Move(120, 60, 1100, 255);
+    Auf_Panel(Label1);
     Kmittel.Move(1220, 30, 1800, 315);
     Tripel(Label2, VerdTemp, Label4, 3120, 60);
     Tripel(Label3, KondTemp, Label5, 6120, 60);

@@ -57,6 +57,7 @@ DruckEInstell::DruckEInstell() : ui::Form("DruckEInstell") {
     FonttestPN.SetAlignment(ui::vbCenter);
     FonttestPN.SetForeColor(kWeiss);
     FonttestPN.SetBorderStyle(ui::vbFixedSingle);
+    FonttestPN.SetBackStyle(ui::vbTransparent);  // the white sample stands on the dialog's picture
     fontlist.Move(4110, 960, 2685, 315);
     fontlist.SetSorted(true);
     Label6.Move(4260, 5160, 2385, 255);
