@@ -2,7 +2,6 @@
 
 namespace protocol {
 
-ProtokollEingaben protokollEingaben;
 Protokoll_Zustand protokoll;
 
 }  // namespace protocol

@@ -190,11 +190,10 @@ void Schluss_schreiben(Schreiber& s, const ProtokollEingaben& e) {
 
 }  // namespace
 
-void Protokoll_schreib(std::int16_t /*art*/) {
+void Protokoll_schreib(const ProtokollEingaben& e, std::int16_t /*art*/) {
     const int nr = files::FreeFile();
     files::Open_Output(Protokoll_Datei, nr);
     Schreiber s(nr);
-    const ProtokollEingaben& e = protokollEingaben;
     Anlage_schreiben(s, e);
     Aggregate_schreiben(s, e);
     Ergebnis_schreiben(s, e);

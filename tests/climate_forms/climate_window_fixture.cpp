@@ -7,7 +7,6 @@
 
 #include "climate/climate_state.h"
 #include "climate/forms/spread_edit_state.h"
-#include "climate/forms/window_handover.h"
 #include "platform/runtime/cp1252.h"
 #include "platform/ui/form.h"
 #include "shell/language_texts.h"
@@ -29,7 +28,6 @@ KlimaFensterTest::KlimaFensterTest() {
     prog = {};
     klima = {};
     klimaTexte = {};
-    klimaFenster = {};
     SpreadEdit_Zustand = {};
     Programm_Start();
     kparam_lesen();

@@ -2,8 +2,8 @@
 
 #include <QDir>
 #include <QPixmap>
+#include <QWidget>
 
-#include "dialogs/plant_form_link.h"
 #include "platform/runtime/msgbox.h"
 #include "shell/language_loaders.h"
 #include "shell/language_texts.h"
@@ -17,8 +17,6 @@ using shell::kparam;
 using shell::prog;
 using shell::texte;
 
-Eingabe_Ersatz::Eingabe_Ersatz() : ui::Form("Projektdaten") {}
-
 DialogTestFolder::DialogTestFolder() {
     kparam = {};
     texte = {};
@@ -29,13 +27,6 @@ DialogTestFolder::DialogTestFolder() {
     prog.Trenn = " : ";
     rt::Prog_Titel = "Dovo Wendrasol";
     Texte_beim_Start_laden();
-    eingabe.Load();
-    projektdaten = {&eingabe, &eingabe.Q_heat, &eingabe.T_heat};
-}
-
-DialogTestFolder::~DialogTestFolder() {
-    projektdaten = {};
-    eingabe.Unload();
 }
 
 void DialogTestFolder::Bild_speichern(ui::Form& form, const std::string& name) {

@@ -1,5 +1,6 @@
 #pragma once
-// A small plant for the protocol: short caption words, the input form's texts and the calculation's values.
+// A small plant for the protocol: short caption words in the program state, and the record of the input
+// form's texts and the calculation's values.
 #include "climate/climate_state.h"
 #include "protocol/protocol_inputs.h"
 #include "refrigerant/refrigerant_state.h"
@@ -9,7 +10,7 @@
 
 namespace protocol {
 
-inline void Protokoll_Beispiel() {
+inline ProtokollEingaben Protokoll_Beispiel() {
     shell::texte = {};
     shell::prog = {};
     shell::kparam = {};
@@ -110,7 +111,7 @@ inline void Protokoll_Beispiel() {
     e.Kennwerte.MEPS_Wert = 2.5;
     e.Kennwerte.Eff_Kennzahl = "SEPR";
     e.Kennwerte.Abtau_Art = 1;
-    protokollEingaben = e;
+    return e;
 }
 
 }  // namespace protocol

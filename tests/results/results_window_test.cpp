@@ -17,7 +17,6 @@
 #include "platform/ui/screen_clipboard.h"
 #include "result_file_fixture.h"
 #include "results/forms/results_window.h"
-#include "results/plant_form_values.h"
 #include "shell/language_texts.h"
 #include "shell/print_services.h"
 #include "shell/program_state.h"
@@ -44,12 +43,13 @@ void Zuruecksetzen() {
     texte = {};
     prog = {};
     klima = {};
-    projektdatenWerte = {};
     SpreadEdit_Zustand = {};
     druckDienste = {};
 }
 
 struct ResultsWindowTest : ::testing::Test {
+    const ErgebnisEingaben eingaben{"thermostatisch", "Drehzahl", "Ersparnis", "1200 EUR", "5400"};
+
     ResultsWindowTest() {
         Zuruecksetzen();
         vorher_ = ui::SetModalHook([this](const ui::ModalEvent& e) -> int {
@@ -64,7 +64,6 @@ struct ResultsWindowTest : ::testing::Test {
         klima.City_Name = "Eschborn";
         klima.AnwendBer_Txt = texte.Profil4_Txt;
         klima.Monat_Name = texte.Monat12_Txt;
-        projektdatenWerte = {"thermostatisch", "Drehzahl", "Ersparnis", "1200 EUR", "5400"};
     }
     ~ResultsWindowTest() override {
         ui::SetModalHook(vorher_);
@@ -74,7 +73,7 @@ struct ResultsWindowTest : ::testing::Test {
     // Opens the window modally and runs the test's steps on it.
     void Oeffnen(std::function<void(SUN&)> schritte) {
         fenster = std::move(schritte);
-        SUNForm()->Show(ui::vbModal);
+        SUN_zeigen(eingaben);
         EXPECT_FALSE(SUNForm().Loaded());
     }
     static int Gelbe_Punkte(const SUN& sun) {

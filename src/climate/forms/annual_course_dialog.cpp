@@ -9,7 +9,6 @@
 #include "climate/forms/grid_binding.h"
 #include "climate/forms/grid_clipboard.h"
 #include "climate/forms/location_lists.h"
-#include "climate/forms/window_handover.h"
 #include "platform/runtime/msgbox.h"
 #include "platform/runtime/rounding.h"
 #include "platform/ui/keys.h"
@@ -40,6 +39,12 @@ void Option_setzen(ui::OptionButton& option, double top) { option.Move(120, top,
 ui::FormSlot<JahresGang>& JahresGangForm() {
     static ui::FormSlot<JahresGang> slot;
     return slot;
+}
+
+std::int16_t JahresGang_zeigen(std::int16_t modus) {
+    prog.JG_Status = modus;
+    JahresGangForm()->Show(ui::vbModal);
+    return prog.JG_Status;
 }
 
 JahresGang::JahresGang() : ui::Form("JahresGang") {
@@ -102,7 +107,7 @@ JahresGang::JahresGang() : ui::Form("JahresGang") {
     };
     OKbutt.MouseUp = OKbutt_l.MouseUp = [this](int, int, double, double) { OK_gedrueckt(); };
     Abbutt.MouseUp = Abbutt_l.MouseUp = [this](int, int, double, double) {
-        klima.JG_Status = 0;
+        prog.JG_Status = 0;
         Unload();
     };
 
@@ -150,7 +155,7 @@ void JahresGang::Form_Resize() {
 
 void JahresGang::Form_QueryUnload(int&, int UnloadMode) {
     // Closed through the window's frame: the caller must not go on with the file of an earlier O.K.
-    if (UnloadMode == ui::vbFormControlMenu) klima.JG_Status = 0;
+    if (UnloadMode == ui::vbFormControlMenu) prog.JG_Status = 0;
 }
 
 void JahresGang::Orte_fuell() {
@@ -185,7 +190,7 @@ void JahresGang::JG_Spread_config() {
     Abbutt_l.SetCaption(t.Abbruch_Cap);
     Bild_aus_Daten(Abbutt, "abcap.bmp");
     Bild_aus_Daten(OKbutt, "OKcap.bmp");
-    if (klima.JG_Status == 1) {
+    if (prog.JG_Status == 1) {
         OKbutt_l.SetCaption(t.Berechnung_Cap);
         Bild_aus_Daten(OKbutt, "BRCAP.bmp");
     }
@@ -252,12 +257,12 @@ void JahresGang::Neu_rechnen() {
 }
 
 void JahresGang::OK_gedrueckt() {
-    klimaFenster.Lade_Sperre = 1;
+    prog.Lade_Sperre = 1;
     klima.Country_Name = Combo1.Text();
     klima.City_Name = OrteListe.Text();
     klima.AnwendBer_Txt = AnwendBereich.Text();
     JG_Temp_schreib();
-    klima.JG_Status = 1;
+    prog.JG_Status = 1;
     Unload();
 }
 

@@ -7,11 +7,11 @@
 #include "climate/climate_state.h"
 #include "climate/forms/form_looks.h"
 #include "climate/forms/grid_binding.h"
-#include "climate/forms/window_handover.h"
 #include "platform/system/wheel_keys.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/screen_clipboard.h"
 #include "shell/language_texts.h"
+#include "shell/program_state.h"
 #include "shell/settings.h"
 #include "shell/text_trim.h"
 
@@ -21,6 +21,7 @@ using shell::Caption_Texte;
 using shell::Trim;
 using shell::Upper;
 using shell::kparam;
+using shell::prog;
 using shell::texte;
 
 namespace {
@@ -72,7 +73,7 @@ editcity::editcity() : ui::Form("editcity") {
     Command3D1.Click = Command3D1_l.Click = [this] { Land_laden(); };
     OKbutt.Click = OKbutt_l.Click = [this] {
         Sichern();
-        klimaFenster.Sub_Form_shown = 3;
+        prog.Sub_Form_shown = 3;
         Unload();
     };
     SPS_Sich.Click = [this] { Sichern(); };

@@ -153,6 +153,7 @@ void logp_H::Layout_Panel() {
 }
 
 void logp_H::Form_Load() {
+    auslegung_ = KM;
     logpH_Var.tcK_Start = KM.Kreis_Zustand.tc_K;
     Move(0, 0, ui::Screen::Width(), ui::Screen::Height());
     Design_setzen();
@@ -193,9 +194,9 @@ void logp_H::Form_Activate() {
     Command3D2_l.SetCaption("      " + t.Drucken_Cap);
     Datenbild(Command3D2, "PRCAP.bmp");
     for (ui::Label* l : {&Label4, &Label5, &Label11, &Label17, &Label20, &Label34}) l->SetCaption(t.Unit_C);
-    dia.Lade_Sperre = 1;
+    prog.Lade_Sperre = 1;
     Werte_fuellen();
-    dia.Lade_Sperre = 0;
+    prog.Lade_Sperre = 0;
     Zeichnen();
     SetCaption(rt::Prog_Titel + " " + kparam.Prog_Version + " : h,log p - " + t.Diagramm_Cap + " " + KM.KaelteM_Name);
     Kmittel.SetCaption(KM.KaelteM_Name + " / GWP =" + rt::Str(KM.KaelteM_GWP));
@@ -254,6 +255,7 @@ void logp_H::Zeichnen() {
     z.anzeige = {VerdTemp.Caption(), KondTemp.Caption(), EnthDiff.Caption(), VerdLeist_DIN.Caption(), xDampf.Caption(),
                  EER_ACT.Caption(),  DruckV.Caption(),   UeberhVD.Caption(), EndSaugG.Caption(),      Label19.Visible()};
     LogPh_zeichnen(z);
+    KM = auslegung_;
     const std::array<std::pair<ui::TextBox*, std::string*>, 6> boxen = {{{&to_act, &z.werte.to_act},
                                                                          {&tc_act, &z.werte.tc_act},
                                                                          {&toh_EV_act, &z.werte.toh_EV_act},

@@ -6,7 +6,6 @@
 #include "dialog_controls.h"
 #include "dialogs/heat_recovery_file.h"
 #include "dialogs/heat_recovery_tables.h"
-#include "dialogs/plant_form_link.h"
 #include "platform/files/file_io.h"
 #include "platform/runtime/msgbox.h"
 #include "save_failure.h"
@@ -45,8 +44,6 @@ std::string Kaltwasser_Wort() {
     return wort;
 }
 
-std::string Text_von(const ui::TextBox* feld) { return feld ? feld->Text() : std::string(); }
-
 }  // namespace
 
 ui::FormSlot<WRG>& WRGForm() {
@@ -54,7 +51,13 @@ ui::FormSlot<WRG>& WRGForm() {
     return slot;
 }
 
-void WRG_zeigen() { WRGForm()->Show(ui::vbModal); }
+void WRG_zeigen(const WRG_Eingaben& eingaben, shell::Eingabeform& form) {
+    WRG& fenster = WRGForm().Get();
+    fenster.Qheiz.SetText(eingaben.Q_heat);
+    fenster.T_vorl.SetText(eingaben.T_heat);
+    fenster.Eingabeform = &form;
+    fenster.Show(ui::vbModal);
+}
 
 WRG::WRG() : ui::Form("WRG") {
     SetTitleButtons(false, false);
@@ -109,8 +112,6 @@ WRG::WRG() : ui::Form("WRG") {
 }
 
 void WRG::Form_Load() {
-    Qheiz.SetText(Text_von(projektdaten.Q_heat));
-    T_vorl.SetText(Text_von(projektdaten.T_heat));
     Captions_setzen(Kaltwasser_Wort());
     const Caption_Texte& t = texte;
     for (const std::string* s : {&t.Brennst1_Txt, &t.Brennst2_Txt, &t.Brennst3_Txt, &t.Brennst4_Txt})
@@ -223,8 +224,7 @@ void WRG::Speichern() {
         Speicherfehler_melden(SPEZBK_Datei);
         return;
     }
-    if (projektdaten.Q_heat) projektdaten.Q_heat->SetText(Qheiz.Text());
-    if (projektdaten.T_heat) projektdaten.T_heat->SetText(T_vorl.Text());
+    if (Eingabeform) Eingabeform->WRG_Heizung_setzen(Qheiz.Text(), T_vorl.Text());
     Unload();
 }
 

@@ -23,8 +23,8 @@ struct Faktoren {
 
 }  // namespace
 
-void Diagramm_drucken(draw::Canvas& c, double& y, double W, double H, const draw::Picture& balken) {
-    const Sim_Kennwerte& k = protokollEingaben.Kennwerte;
+void Diagramm_drucken(draw::Canvas& c, double& y, double W, double H, const draw::Picture& balken,
+                      const Sim_Kennwerte& k) {
     const double M = k.MEPS_Wert;
     const double E = k.Eff_Wert;
     const bool breit = Breite_Skala(E, M);
@@ -51,7 +51,7 @@ void Diagramm_drucken(draw::Canvas& c, double& y, double W, double H, const draw
 }
 
 void Diagramm_zeigen(ErgebEdit& f, double y, double W, double H) {
-    ProtokollEingaben& e = protokollEingaben;
+    ProtokollEingaben& e = f.Eingaben();
     const double top = (y + 0.12) * H;
     f.Picture_g.Move(f.Twips_X(0.11 * W), f.Twips_Y(top));
     // The box's width in page units; the places inside the box are multiples of it, taken as twips.

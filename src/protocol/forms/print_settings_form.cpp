@@ -41,7 +41,7 @@ ui::FormSlot<DruckEInstell>& DruckEInstellForm() {
 
 std::int16_t Druck_Einst_zeig() {
     DruckEInstellForm()->Show(ui::vbModal);
-    protokoll.Sub_Form_shown = 1;
+    prog.Sub_Form_shown = 1;
     return prog.Dlg_Modus;
 }
 

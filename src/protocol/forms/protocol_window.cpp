@@ -51,16 +51,17 @@ ui::FormSlot<ErgebEdit>& ErgebEditForm() {
     return slot;
 }
 
-void Erg_start() {
-    const ProtokollEingaben& e = protokollEingaben;
+void Erg_start(ProtokollEingaben& e) {
     protokoll.Proj_Name = e.ProjektNam;
     protokoll.Proj_Beschr = e.ProBeschr;
     protokoll.Prot_Standort = e.WRGEinsp[11];
     protokoll.Prot_Strasse = e.WRGEinsp[9] + "§$&" + e.Str_Hnr;
     protokoll.Prot_Ort = e.WRGEinsp[10] + "§$&" + e.PLZ_ort;
-    Protokoll_schreib(0);
-    ErgebEditForm()->Show(ui::vbModal);
-    protokoll.Sub_Form_shown = 1;
+    Protokoll_schreib(e, 0);
+    ErgebEdit& fenster = ErgebEditForm().Get();
+    fenster.Eingaben_setzen(e);
+    fenster.Show(ui::vbModal);
+    prog.Sub_Form_shown = 1;
 }
 
 ErgebEdit::ErgebEdit() : ui::Form("ErgebEdit") {
@@ -199,12 +200,13 @@ void ErgebEdit::Form_Activate() {
 void ErgebEdit::Protokoll_Ansicht() {
     VScroll1.SetMax(1);
     VScroll1.SetValue(1);
-    SetCaption(protokollEingaben.Caption);
+    SetCaption(Eingaben().Caption);
     Protokoll_zeigen(*this, Caption(), 1);
 }
 
 void ErgebEdit::Protokoll_drucken(const std::string& datei) {
-    protocol::Protokoll_drucken(draw::ThePrinter(), datei, Caption(), draw::Picture(Picture_g.Picture()));
+    protocol::Protokoll_drucken(draw::ThePrinter(), datei, Caption(), draw::Picture(Picture_g.Picture()),
+                                Eingaben().Kennwerte);
 }
 
 double ErgebEdit::Twips_X(double x) const {

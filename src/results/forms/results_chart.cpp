@@ -10,7 +10,6 @@
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "refrigerant/refrigerant_state.h"
-#include "results/plant_form_values.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
 
@@ -59,9 +58,9 @@ double Last_y(double last) { return kBasis - kEerHoehe * (last / kLastTeiler) / 
 
 class Grafik {
 public:
-    Grafik(draw::Canvas& c, const Graf_Daten& g, bool jahr, Grafik_Ziel ziel)
-        : c_(c), g_(g), jahr_(jahr), papier_(ziel == Grafik_Ziel::Drucker), n_(jahr ? 12 : 24), s_(jahr ? 2 : 1),
-          b_(papier_ ? kDruckerBreiten : kFensterBreiten) {}
+    Grafik(draw::Canvas& c, const Graf_Daten& g, bool jahr, Grafik_Ziel ziel, const ErgebnisEingaben& e)
+        : c_(c), g_(g), e_(e), jahr_(jahr), papier_(ziel == Grafik_Ziel::Drucker), n_(jahr ? 12 : 24),
+          s_(jahr ? 2 : 1), b_(papier_ ? kDruckerBreiten : kFensterBreiten) {}
 
     void Zeichnen() {
         if (papier_)
@@ -167,14 +166,13 @@ private:
 
     void Achsen_und_Koepfe() {
         const Caption_Texte& t = texte;
-        const Projektdaten_Werte& p = projektdatenWerte;
         Strich(300, kBasis, 10300, kBasis, b_.achse);
         Strich(300, 10300, 300, 1000, b_.achse);
         Text(2000, -500, t.AirCoCap_89 + " - " + t.Leistung_Cap + " " + t.Diagramm_Cap);
         Text(2000, 100, klima.City_Name + " " + klima.AnwendBer_Txt + " - " + t.AirCoCap_87 + ": " + klima.Monat_Name);
         Text(2000, 350, t.Kaeltemittel_Cap + prog.Trenn + " " + KM.KaelteM_Name);
-        Text(2000, 600, t.ExpVentil_Cap + prog.Trenn + " " + p.Combo1_Text + " ; " + p.RGart_Text);
-        Text(2000, 850, p.WRGEinsp0_Caption + " " + p.BetrKo_Caption + (papier_ ? "   / " : "   /") + p.kWstunden_Text);
+        Text(2000, 600, t.ExpVentil_Cap + prog.Trenn + " " + e_.Combo1 + " ; " + e_.RGart);
+        Text(2000, 850, e_.WRGEinsp0 + " " + e_.BetrKo + (papier_ ? "   / " : "   /") + e_.kWstunden);
         Text(350, 500, "EER/COP /[-]");
         Strich(10300, 1000, 10300, 10300, b_.rechts);
         for (int temp = papier_ ? -10 : -15; temp <= 40; temp += 5) {
@@ -186,6 +184,7 @@ private:
 
     draw::Canvas& c_;
     const Graf_Daten& g_;
+    const ErgebnisEingaben& e_;
     const bool jahr_, papier_;
     const int n_, s_;
     const Linienbreiten b_;
@@ -196,8 +195,9 @@ private:
 
 }  // namespace
 
-void Grafik_zeichnen(draw::Canvas& canvas, const Graf_Daten& reihen, bool jahr, Grafik_Ziel ziel) {
-    Grafik(canvas, reihen, jahr, ziel).Zeichnen();
+void Grafik_zeichnen(draw::Canvas& canvas, const Graf_Daten& reihen, bool jahr, Grafik_Ziel ziel,
+                     const ErgebnisEingaben& eingaben) {
+    Grafik(canvas, reihen, jahr, ziel, eingaben).Zeichnen();
 }
 
 }  // namespace results

@@ -55,6 +55,12 @@ ui::FormSlot<SUN>& SUNForm() {
     return slot;
 }
 
+void SUN_zeigen(const ErgebnisEingaben& eingaben) {
+    SUN& fenster = SUNForm().Get();
+    fenster.Eingaben = eingaben;
+    fenster.Show(ui::vbModal);
+}
+
 SUN::SUN() : ui::Form("SUN") {
     Move(0, 0, 18690, 11010);
     SetTitleButtons(false, true);
@@ -224,7 +230,7 @@ void SUN::Graf_zeichnen(std::int16_t art) {
     fenster.SetForeColor(draw::QBColor(kparam.Design_Nr == 2 || kparam.Design_Nr == 3 ? kWeiss : 0));
     fenster.SetFontSize(10);
     fenster.SetFontBold(false);
-    if (art == 2 || art == 4) Grafik_zeichnen(fenster, reihen_, art == 2, Grafik_Ziel::Fenster);
+    if (art == 2 || art == 4) Grafik_zeichnen(fenster, reihen_, art == 2, Grafik_Ziel::Fenster, Eingaben);
     if (art != 3) return;
     draw::Printer& drucker = draw::ThePrinter();
     if (druckDienste.Druck_Kopf)
@@ -233,7 +239,7 @@ void SUN::Graf_zeichnen(std::int16_t art) {
     drucker.SetForeColor(draw::QBColor(0));
     drucker.SetFontSize(9);
     // The printout is always the year, read afresh, whatever the window shows.
-    Grafik_zeichnen(drucker, results::Graf_Daten_lesen(Graf_Jahr, ""), true, Grafik_Ziel::Drucker);
+    Grafik_zeichnen(drucker, results::Graf_Daten_lesen(Graf_Jahr, ""), true, Grafik_Ziel::Drucker, Eingaben);
     drucker.EndDoc();
 }
 
