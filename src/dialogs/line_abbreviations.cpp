@@ -1,11 +1,11 @@
 #include "line_abbreviations.h"
 
+#include "platform/runtime/text_functions.h"
 #include "shell/settings.h"
-#include "shell/text_trim.h"
 
 namespace dialogs {
 
-using shell::Upper;
+using rt::Upper;
 using shell::kparam;
 
 Leitung_Kuerzel leitungKuerzel;

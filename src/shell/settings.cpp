@@ -5,14 +5,18 @@
 #include "language_texts.h"
 #include "text_handover.h"
 #include "platform/files/file_io.h"
-#include "text_trim.h"
 #include "platform/runtime/msgbox.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
+#include "platform/runtime/text_functions.h"
 #include "platform/runtime/yield.h"
 
 namespace shell {
+
+using rt::Trim;
+using rt::Upper;
+using rt::Zeichenzahl;
 
 kparam_Satz kparam;
 

@@ -3,6 +3,7 @@
 #include "diagram/diagram_state.h"
 #include "logph_window.h"
 #include "platform/runtime/number_text.h"
+#include "platform/runtime/text_functions.h"
 #include "platform/ui/form.h"
 #include "refrigerant/name_range.h"
 #include "refrigerant/permitted.h"
@@ -35,18 +36,9 @@ void Stufen(const std::string& art) {
     }
 }
 
-std::string Ohne_Blanks(const std::string& text) {
-    const auto a = text.find_first_not_of(' ');
-    if (a == std::string::npos) return "";
-    return text.substr(a, text.find_last_not_of(' ') - a + 1);
-}
-
-// The number of a field's text, read with "," or ".".
-double Zahl(std::string text) { return rt::Val_Komma(text); }
-
 // The number before the first "°C" of the winter text, or of the whole text.
 double Winterwert(const std::string& text) {
-    std::string wert = text.substr(std::min(text.find_first_not_of(' '), text.size()));
+    std::string wert = rt::LTrim(text);
     if (const auto c = wert.find("°C"); c != std::string::npos) wert = wert.substr(0, c);
     return rt::Val_Komma(wert);
 }
@@ -57,12 +49,12 @@ void LogPh_zeig(const DiagrammEingaben& e, shell::Eingabeform& form) {
     form.Mauszeiger(ui::vbHourglass);
     KM.WT_SLFL_flag = 0;
     KM.ECO_flag = 0;
-    dia.Verd_Typ_Txt = Ohne_Blanks(e.Combo1);
+    dia.Verd_Typ_Txt = rt::Trim(e.Combo1);
     if (e.Check3D1) KM.WT_SLFL_flag = 1;
     Stufen(e.Anlagenart_Combo);
     dia.LogPh_Modus = 2;
-    KM.Kreis_Zustand.t0_K = Zahl(e.t0) + 273.15;
-    KM.Kreis_Zustand.tc_K = Zahl(e.Tc) + 273.15;
+    KM.Kreis_Zustand.t0_K = rt::NumberOf(e.t0) + 273.15;
+    KM.Kreis_Zustand.tc_K = rt::NumberOf(e.Tc) + 273.15;
     KM.dp_SL_mbar = 0;
     KM.dp_DL_mbar = 0;
     if (e.ECO_OPT) KM.ECO_flag = 1;
@@ -75,7 +67,7 @@ void LogPh_zeig(const DiagrammEingaben& e, shell::Eingabeform& form) {
     form.energk_schreib();
     dia.tcWinter_min = Winterwert(e.WinterRGart);
     if (KM.CO2_Transkrit == 1) {
-        KM.pGasK_bar = Zahl(e.P_gasK);
+        KM.pGasK_bar = rt::NumberOf(e.P_gasK);
         KM.Satt_t0.pc = KM.pGasK_bar;
     }
     form.Kreis_Rech();

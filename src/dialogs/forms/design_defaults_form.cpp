@@ -105,10 +105,10 @@ Vorgaben::Vorgaben() : ui::Form("Vorgaben") {
     Feldzeile(Pn15, rechts, reihe(oben2, 3), Label30, Text15, nullptr);
     Feldzeile(Pn16, rechts, reihe(oben2, 4), Label33, Text16, &Label34);
 
-    Bildknopf(Command3D1, Label35, 480, 6480, 2415);
-    Bildknopf(Command3D2, Command3D2_l, 3120, 6480, 2415);
-    Bildknopf(StandardButt, StandardButt_l, 5760, 6480, 2415);
-    Bildknopf(Command3D3, Command3D3_l, 8400, 6480, 2415);
+    ui::ArrangePictureButton(Command3D1, Label35, 480, 6480);
+    ui::ArrangePictureButton(Command3D2, Command3D2_l, 3120, 6480);
+    ui::ArrangePictureButton(StandardButt, StandardButt_l, 5760, 6480);
+    ui::ArrangePictureButton(Command3D3, Command3D3_l, 8400, 6480);
     Command3D1.Click = Label35.Click = [this] { Speichern(true); };
     Command3D2.Click = Command3D2_l.Click = [this] {
         prog.Vorgaben_Status = 1;
@@ -132,7 +132,7 @@ void Vorgaben::Form_Load() {
 void Vorgaben::Design_setzen() {
     const std::int16_t design = kparam.Design_Nr;
     if (design < 1 || design > 5) return;
-    LoadPicture(files::Data_Folder() + "/QZ_Back01.jpg");
+    Datenbild(*this, "QZ_Back01.jpg");
     Datenbild(GrundP, "QZ_Back01.jpg");
     Picture1.SetAppearance(ui::vbFlat);
     GrundP.SetAppearance(ui::vbFlat);

@@ -98,9 +98,9 @@ WRG::WRG() : ui::Form("WRG") {
     }
 
     SSPanel1.Move(0, 7200, 10575, 1035);
-    Bildknopf(OKbutt, OKbutt_l, 1380, 300, 2355);
-    Bildknopf(WRGspeich, WRGspeich_l, 4380, 300, 2355);
-    Bildknopf(abbutt, abbutt_l, 7440, 300, 2355);
+    ui::ArrangePictureButton(OKbutt, OKbutt_l, 1380, 300, 2355);
+    ui::ArrangePictureButton(WRGspeich, WRGspeich_l, 4380, 300, 2355);
+    ui::ArrangePictureButton(abbutt, abbutt_l, 7440, 300, 2355);
     OKbutt_l.SetFont({"MS Sans Serif", 9.75, true});
 
     // The efficiency and the loss follow the three lists, whether a text is typed or picked.
@@ -164,7 +164,7 @@ void WRG::Captions_setzen(const std::string& kaltwasser) {
 void WRG::Design_setzen() {
     const std::int16_t design = kparam.Design_Nr;
     if (design < 1 || design > 5) return;
-    LoadPicture(files::Data_Folder() + "/QZ_Bk01.jpg");
+    Datenbild(*this, "QZ_Bk01.jpg");
     Datenbild(SSPanel1, "QZ_Bk0v.jpg");
     SSPanel1.SetAppearance(ui::vbFlat);
     const bool hell = design == 2 || design == 3;

@@ -1,7 +1,6 @@
 #include "protocol_window.h"
 
 #include "efficiency_chart.h"
-#include "form_elements.h"
 #include "print_settings_form.h"
 #include "protocol/protocol_inputs.h"
 #include "protocol/protocol_writer.h"
@@ -86,7 +85,7 @@ ErgebEdit::ErgebEdit() : ui::Form("ErgebEdit") {
     PrintHead_l.SetBackStyle(ui::vbTransparent);
     for (auto [knopf, beschriftung] : {std::pair{&Command3D2, &Command3D2_l}, std::pair{&Command3D3, &Command3D3_l},
                                        std::pair{&Command3D1, &Command3D1_l}})
-        Bildknopf(*knopf, *beschriftung, 120, 0);
+        ui::ArrangePictureButton(*knopf, *beschriftung, 120, 0);
     Command3D1_l.SetFont({"MS Sans Serif", 9.75, true});
 
     VScroll1.Move(8460, 300, 255, 5775);

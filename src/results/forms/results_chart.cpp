@@ -1,3 +1,4 @@
+#include "platform/runtime/text_functions.h"
 #include "results/forms/results_chart.h"
 
 #include <algorithm>
@@ -45,12 +46,7 @@ double Wert(const std::vector<double>& reihe, int i) {
 std::string Name(const std::vector<std::string>& reihe, int i) {
     if (i < 0 || i >= static_cast<int>(reihe.size())) return {};
     const std::string& s = reihe[i];
-    return s.substr(std::min(s.find_first_not_of(' '), s.size()));
-}
-
-std::string Zahl_kurz(double x) {
-    const std::string s = rt::Str(x);
-    return s.front() == ' ' ? s.substr(1) : s;
+    return rt::LTrim(s);
 }
 
 double Temp_y(double t) { return kBasis - kBasis * t / kTempSpanne; }
@@ -107,7 +103,7 @@ private:
             const double v = k / 2.0;
             if (!(v < 1.3 * M_)) break;
             Strich(250, Eer_y(v), 350, Eer_y(v), b_.kurve, draw::QBColor(kGrau));
-            Text(10, Eer_y(v) - 110, Zahl_kurz(v));
+            Text(10, Eer_y(v) - 110, rt::StrTrimmed(v));
         }
     }
 
@@ -151,7 +147,7 @@ private:
         if (last > 0) {
             const double o = jahr_ ? 0 : 200, oben = Last_y(last);
             for (int k = 1; k <= s_; ++k) Strich(x + o + 50 * k, oben, x + o + 50 * k, kBasis, b_.balken, draw::QBColor(kBlau));
-            Text(x + 50 * s_, oben + 230, Zahl_kurz(last) + "%");
+            Text(x + 50 * s_, oben + 230, rt::StrTrimmed(last) + "%");
             if (jahr_) Text(x + o + 50 * s_ + 100, oben, texte.AirCoCap_35);
         }
         const double last5 = Wert(g_.Graf_Last5, i);
@@ -159,7 +155,7 @@ private:
             const double o = 50.0 * s_, oben = Last_y(last5);
             for (int k = 1; k <= s_; ++k)
                 Strich(x + o + 50 * k, oben, x + o + 50 * k, kBasis, b_.balken, draw::QBColor(kGruen));
-            Text(x + o + 50 * s_ + 100, oben + 230, Zahl_kurz(last5) + "%");
+            Text(x + o + 50 * s_ + 100, oben + 230, rt::StrTrimmed(last5) + "%");
             Text(x + o + 50 * s_ + 100, oben, texte.AirCoCap_85);
         }
     }
@@ -177,7 +173,7 @@ private:
         Strich(10300, 1000, 10300, 10300, b_.rechts);
         for (int temp = papier_ ? -10 : -15; temp <= 40; temp += 5) {
             Strich(10250, Temp_y(temp), 10350, Temp_y(temp), b_.rechts);
-            Text(papier_ ? 10350 : 10390, Temp_y(temp) - 110, Zahl_kurz(temp));
+            Text(papier_ ? 10350 : 10390, Temp_y(temp) - 110, rt::StrTrimmed(temp));
         }
         Text(9000, 500, t.Temperatur_Cap + " /[" + t.Unit_C + "]");
     }

@@ -7,6 +7,7 @@
 #include "platform/files/file_queries.h"
 #include "platform/files/path_resolution.h"
 #include "platform/runtime/msgbox.h"
+#include "platform/runtime/text_functions.h"
 #include "platform/ui/application.h"
 #include "setup/desktop_entry.h"
 #include "setup/install_copy.h"
@@ -16,11 +17,10 @@
 #include "setup/program_start.h"
 #include "setup/setup_state.h"
 #include "setup/slideshow.h"
-#include "shell/text_trim.h"
 
 namespace setup {
 
-using shell::Upper;
+using rt::Upper;
 
 namespace {
 
