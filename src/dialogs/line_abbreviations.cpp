@@ -1,5 +1,6 @@
 #include "line_abbreviations.h"
 
+#include "platform/runtime/state_reset.h"
 #include "platform/runtime/text_functions.h"
 #include "shell/settings.h"
 
@@ -9,6 +10,7 @@ using rt::Upper;
 using shell::kparam;
 
 Leitung_Kuerzel leitungKuerzel;
+[[maybe_unused]] const bool registriert = rt::ResetsToDefault(leitungKuerzel);
 
 void Leitung_Kurz_setz() {
     const std::string sprache = Upper(kparam.Sprache);

@@ -57,7 +57,6 @@ struct DiagrammFensterTest : DiagrammTest {
             f.Unload();
         };
         LogPh_zeig(eingaben, form);
-        druckDienste = {};
     }
 };
 

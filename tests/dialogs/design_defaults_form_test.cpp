@@ -35,7 +35,6 @@ struct DesignDefaultsFormTest : ::testing::Test {
     DialogTestFolder folder;
 
     DesignDefaultsFormTest() {
-        prog.Vorgaben_Status = 0;
         WriteBytes(folder / "energk.dat", "2000,0,.25,0,.48\r\n");
     }
 

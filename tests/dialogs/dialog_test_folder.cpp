@@ -5,8 +5,8 @@
 #include <QWidget>
 
 #include "platform/runtime/msgbox.h"
+#include "platform/runtime/state_reset.h"
 #include "shell/language_loaders.h"
-#include "shell/language_texts.h"
 #include "shell/program_state.h"
 #include "shell/settings.h"
 
@@ -15,12 +15,9 @@ namespace dialogs {
 using shell::Texte_beim_Start_laden;
 using shell::kparam;
 using shell::prog;
-using shell::texte;
 
 DialogTestFolder::DialogTestFolder() {
-    kparam = {};
-    texte = {};
-    prog = {};
+    rt::ResetProgramState();
     kparam.Sprache = "GER";
     kparam.Waehrung = "EUR";
     kparam.Prog_Version = "10.01.1";

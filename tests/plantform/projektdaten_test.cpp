@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/runtime/msgbox.h"
+#include "platform/runtime/state_reset.h"
 #include "platform/ui/screen_clipboard.h"
 #include "plantform/projektdaten.h"
 #include "shell/language_loaders.h"
@@ -37,9 +38,7 @@ std::vector<std::string> Liste(const ui::ComboBox& c) {
 
 struct ProjektdatenTest : ::testing::Test {
     ProjektdatenTest() {
-        kparam = {};
-        texte = {};
-        prog = {};
+        rt::ResetProgramState();
         prog.Trenn = " : ";
         kparam.Waehrung = "EUR";
         kparam.Prog_Version = "10.01.1";

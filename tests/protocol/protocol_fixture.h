@@ -2,6 +2,7 @@
 // A small plant for the protocol: short caption words in the program state, and the record of the input
 // form's texts and the calculation's values.
 #include "climate/climate_state.h"
+#include "platform/runtime/state_reset.h"
 #include "protocol/protocol_inputs.h"
 #include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
@@ -11,12 +12,7 @@
 namespace protocol {
 
 inline ProtokollEingaben Protokoll_Beispiel() {
-    shell::texte = {};
-    shell::prog = {};
-    shell::kparam = {};
-    refrigerant::KM = {};
-    climate::klima = {};
-    protokoll = {};
+    rt::ResetProgramState();
     shell::prog.Trenn = " : ";
     shell::Caption_Texte& t = shell::texte;
     t.Anwend_Cap = "Anw";

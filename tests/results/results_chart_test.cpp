@@ -10,6 +10,7 @@
 #include "climate/climate_state.h"
 #include "platform/draw/image_surface.h"
 #include "platform/draw/recording_surface.h"
+#include "platform/runtime/state_reset.h"
 #include "platform/runtime/str.h"
 #include "refrigerant/refrigerant_state.h"
 #include "result_file_fixture.h"
@@ -39,7 +40,7 @@ struct ResultsChartTest : ::testing::Test {
     const ErgebnisEingaben eingaben{"thermostatisch", "Drehzahl", "Ersparnis", "1200 EUR", "5400"};
 
     ResultsChartTest() {
-        texte = {};
+        rt::ResetProgramState();
         texte.AirCoCap_89 = "Ergebnisse";
         texte.Leistung_Cap = "Leistung";
         texte.Diagramm_Cap = "Diagramm";
@@ -57,12 +58,7 @@ struct ResultsChartTest : ::testing::Test {
         klima.Monat_Name = "Dezember";
         KM.KaelteM_Name = "R290";
     }
-    ~ResultsChartTest() override {
-        texte = {};
-        prog = {};
-        klima = {};
-        KM = {};
-    }
+    ~ResultsChartTest() override { rt::ResetProgramState(); }
 
     const std::vector<draw::DrawCall>& Zeichnen(const Graf_Daten& g, bool jahr,
                                                 Grafik_Ziel ziel = Grafik_Ziel::Fenster) {

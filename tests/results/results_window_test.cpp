@@ -12,6 +12,7 @@
 #include "climate/forms/spread_edit_state.h"
 #include "platform/draw/printer.h"
 #include "platform/runtime/msgbox.h"
+#include "platform/runtime/state_reset.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/screen_clipboard.h"
@@ -38,20 +39,11 @@ using shell::texte;
 
 namespace {
 
-void Zuruecksetzen() {
-    kparam = {};
-    texte = {};
-    prog = {};
-    klima = {};
-    SpreadEdit_Zustand = {};
-    druckDienste = {};
-}
-
 struct ResultsWindowTest : ::testing::Test {
     const ErgebnisEingaben eingaben{"thermostatisch", "Drehzahl", "Ersparnis", "1200 EUR", "5400"};
 
     ResultsWindowTest() {
-        Zuruecksetzen();
+        rt::ResetProgramState();
         vorher_ = ui::SetModalHook([this](const ui::ModalEvent& e) -> int {
             if (!e.form) return rt::vbCancel;
             if (fenster) fenster(dynamic_cast<SUN&>(*e.form));
@@ -67,7 +59,7 @@ struct ResultsWindowTest : ::testing::Test {
     }
     ~ResultsWindowTest() override {
         ui::SetModalHook(vorher_);
-        Zuruecksetzen();
+        rt::ResetProgramState();
     }
 
     // Opens the window modally and runs the test's steps on it.

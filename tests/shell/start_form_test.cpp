@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "climate/climate_state.h"
+#include "platform/runtime/state_reset.h"
 #include "shell/forms/help_box.h"
 #include "platform/ui/application.h"
 #include "refrigerant/permitted.h"
@@ -24,11 +25,7 @@ namespace {
 
 struct StartFormTest : ::testing::Test, ModalRecorder {
     StartFormTest() {
-        kparam = {};
-        texte = {};
-        prog = {};
-        KM = {};
-        klimaTexte = {};
+        rt::ResetProgramState();
         ui::ResetEnd();
     }
     ~StartFormTest() override {

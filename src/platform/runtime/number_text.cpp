@@ -1,12 +1,14 @@
 #include "number_text.h"
 
 #include "cp1252.h"
+#include "state_reset.h"
 #include "text_functions.h"
 #include "val.h"
 
 namespace rt {
 
 ResultTexts resultTexts;
+[[maybe_unused]] const bool registriert = ResetsToDefault(resultTexts);
 
 namespace {
 

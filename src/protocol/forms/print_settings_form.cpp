@@ -2,6 +2,7 @@
 
 #include "platform/draw/printer.h"
 #include "platform/runtime/msgbox.h"
+#include "platform/runtime/state_reset.h"
 #include "platform/runtime/text_functions.h"
 #include "platform/ui/screen_clipboard.h"
 #include "protocol/date_text.h"
@@ -25,6 +26,7 @@ using shell::prog;
 using shell::texte;
 
 std::function<void()> ProjLaden_Logo_zeigen;
+[[maybe_unused]] const bool registriert = rt::ResetsToDefault(ProjLaden_Logo_zeigen);
 
 namespace {
 
