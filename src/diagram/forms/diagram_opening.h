@@ -7,9 +7,9 @@
 // KaelteM_Name, CO2_Transkrit, ParaL_flag, VerdTyp_Nr, VerdBauart_Nr. The opening sets WT_SLFL_flag, ECO_flag,
 // Kreis_Zustand.t0_K and tc_K, dp_SL_mbar and dp_DL_mbar (0), and for transcritical CO2 pGasK_bar and
 // Satt_t0.pc; KM_Bereich settles the name and its range, and the form's Kreis_Rech leaves the design point
-// (Satt_t0, Satt_tc, Stoffwerte, Kreis_Zustand, Kreis_Vorgabe, Mitteldruck, Q0_kW, p_MD, t_MD). The window
-// draws from that design point every time and puts it back when it closes, so the caller finds the design
-// point there afterwards, not the chart's last pass.
+// (Satt_t0, Satt_tc, Stoffwerte, Kreis_Zustand, Kreis_Vorgabe, Mitteldruck, Q0_kW, p_MD, t_MD). Every drawing
+// of the window starts from that design point and puts it back, so the caller finds the design point there
+// afterwards, not the chart's last pass.
 #include <string>
 
 #include "shell/input_form.h"

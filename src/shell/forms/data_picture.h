@@ -1,5 +1,5 @@
 #pragma once
-// Pictures of the forms: a file that cannot be read leaves the picture box or panel as it was.
+// Pictures of the forms: a file that cannot be read leaves the picture as it was.
 #include <string>
 
 #include "platform/ui/form.h"
