@@ -1,12 +1,10 @@
 // The design of the input form: places, sizes, fonts, colours and the values the fields hold before
 // anything is read into them.
-#include "dialogs/forms/dialog_controls.h"
 #include "form_layout.h"
 #include "projektdaten.h"
 
 namespace plantform {
 
-using dialogs::Bildknopf;
 
 using namespace plantform;
 
@@ -139,7 +137,7 @@ void Projektdaten::Anlagenfelder_entwerfen() {
     // The calculate buttons, the first three framed in a row.
     top += 540;
     Shape1.Move(90, top - 60, 3810, 615);
-    Bildknopf(Rechbutt, Rechbutt_l, 150, top, 2415);
+    ui::ArrangePictureButton(Rechbutt, Rechbutt_l, 150, top);
     Command3D6.Move(2640, top, 555, 495);
     Command3D1.Move(3270, top, 555, 495);
     Picture9.Move(5580, top, 555, 495);
@@ -414,12 +412,12 @@ void Projektdaten::Heizseite_entwerfen() {
     Feld(Combo2_1, 7200, 510, 2000);
     Picture2.Move(9800, 120, 2235, 7455);
     Picture2.SetBorderStyle(0);
-    Bildknopf(WRGspeich, WRGspeich_l, 7200, 6900, 2415);
+    ui::ArrangePictureButton(WRGspeich, WRGspeich_l, 7200, 6900);
 }
 
 void Projektdaten::Seitenspalte_entwerfen() {
-    Bildknopf(Unterkbutt, Unterkbutt_l, 180, 120, 2415);
-    Bildknopf(CityEdit, CityEdit_l, 180, 720, 2415);
+    ui::ArrangePictureButton(Unterkbutt, Unterkbutt_l, 180, 120);
+    ui::ArrangePictureButton(CityEdit, CityEdit_l, 180, 720);
     Beschriftung(Label_t[7], 180, 1320, 2415);
     Beschriftung(Label_t[8], 180, 1650, 2415);
     Haken(Check3D2, Check3D2_l, 180, 1980, 2415);
@@ -434,7 +432,7 @@ void Projektdaten::Seitenspalte_entwerfen() {
          {std::pair{&DiaG, &DiaG_l}, std::pair{&Profilbutt, &Profilbutt_l}, std::pair{&Command3D4, &Command3D4_l},
           std::pair{&Printbutt, &Printbutt_l}, std::pair{&Command3D3, &Command3D3_l},
           std::pair{&Command3D2, &Command3D2_l}, std::pair{&Abbrechen, &Abbrechen_l}}) {
-        Bildknopf(*knopf, *beschriftung, 180, 12615 - abstand, 2415);
+        ui::ArrangePictureButton(*knopf, *beschriftung, 180, 12615 - abstand);
         abstand -= 550;
     }
     Gross(Abbrechen_l);

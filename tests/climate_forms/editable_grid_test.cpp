@@ -7,6 +7,7 @@
 #include "climate/forms/editable_grid.h"
 #include "climate/forms/grid_clipboard.h"
 #include "climate/forms/spread_edit_state.h"
+#include "platform/runtime/state_reset.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/form.h"
 #include "platform/ui/keys.h"
@@ -35,7 +36,7 @@ struct GridForm : ui::Form {
 
 struct EditableGridTest : ::testing::Test {
     EditableGridTest() {
-        SpreadEdit_Zustand = {};
+        rt::ResetProgramState();
         form.Show();
     }
     ~EditableGridTest() override { form.Unload(); }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/runtime/msgbox.h"
+#include "platform/runtime/state_reset.h"
 #include "platform/ui/screen_clipboard.h"
 #include "plantform/projektdaten.h"
 #include "real_click.h"
@@ -40,9 +41,7 @@ std::vector<std::string> Liste(const ui::ComboBox& c) {
 
 struct ProjektdatenTest : ::testing::Test {
     ProjektdatenTest() {
-        kparam = {};
-        texte = {};
-        prog = {};
+        rt::ResetProgramState();
         prog.Trenn = " : ";
         kparam.Waehrung = "EUR";
         kparam.Prog_Version = "10.01.1";
@@ -349,6 +348,69 @@ TEST_F(ProjektdatenTest, EveryComboOnThePagesIsWideEnoughForItsLongestEntryInBot
             EXPECT_TRUE(f.Window()->grab().save(ordner + "/projektdaten_listen_" + code + "_" + teil + ".png"));
         }
     }
+}
+
+TEST_F(ProjektdatenTest, TheWindowsRecordsTakeTheFieldsAsTheyAreShown) {
+    Sprache("GER");
+    Eingerichtet();
+    form.SetCaption("Wendrasol Kühlhaus");
+    form.ProjektNam.SetText("Kühlhaus Nord");
+    form.Str_Hnr.SetText("Hafenstraße 3");
+    form.PLZ_ort.SetText("20457 Hamburg");
+    form.t0.SetText("-10");
+    form.Tc.SetText("40");
+    form.P_gasK.SetText("90");
+    form.Combo1.SetText(form.Combo1.List(2));
+    form.RGart.SetText(form.RGart.List(1));
+    form.WinterRGart.SetText(form.WinterRGart.List(10));
+    form.Anlagenart_Combo.SetText(form.Anlagenart_Combo.List(2));
+    form.Check3D1.SetValue(ui::vbChecked);
+    form.Indir_opt.SetValue(true);
+    form.kWstunden.SetText("91000");
+    form.LeistZ.SetCaption("3,10");
+    form.BetrKo.SetCaption("1200 EUR");
+    form.WRGEinsp[0].SetCaption("Ersparnis");
+    form.Q_heat.SetText("40");
+    form.T_heat.SetText("55");
+    form.ERG_Spread.SetRows(14);
+    form.ERG_Spread.SetCols(4);
+    form.ERG_Spread.SetTextMatrix(1, 1, "Verdichter");
+    form.ERG_Spread.SetTextMatrix(13, 3, "12,1");
+
+    const diagram::DiagrammEingaben d = form.Eingaben_fuer_Diagramm();
+    EXPECT_EQ(d.t0, "-10");
+    EXPECT_EQ(d.Tc, "40");
+    EXPECT_EQ(d.P_gasK, "90");
+    EXPECT_EQ(d.Combo1, "Teilüberflutete Verdampfung");
+    EXPECT_EQ(d.WinterRGart, "10 °C");
+    EXPECT_EQ(d.Anlagenart_Combo, texte.Anlagenart23_Cap + " - " + texte.Zweistufig_Cap);
+    EXPECT_TRUE(d.Check3D1);
+    EXPECT_FALSE(d.ECO_OPT);
+
+    protocol::Sim_Kennwerte k;
+    k.MEPS_Wert = 2.5;
+    const protocol::ProtokollEingaben p = form.Eingaben_fuer_Protokoll(k);
+    EXPECT_EQ(p.Caption, "Wendrasol Kühlhaus");
+    EXPECT_EQ(p.ProjektNam, "Kühlhaus Nord");
+    EXPECT_EQ(p.WRGEinsp[9] + p.Str_Hnr, "Straße, Hausnummer :Hafenstraße 3");
+    EXPECT_EQ(p.WRGEinsp[10] + p.PLZ_ort, "PLZ, Ort :20457 Hamburg");
+    EXPECT_EQ(p.t0 + "/" + p.Tc, "-10/40");
+    EXPECT_EQ(p.Combo1, d.Combo1);
+    EXPECT_EQ(p.RGart, form.RGart.List(1));
+    EXPECT_FALSE(p.Dir_opt);
+    EXPECT_EQ(p.LeistZ, "3,10");
+    EXPECT_EQ(p.kWstunden, "91000");
+    EXPECT_EQ(p.ERG_Spread[1][1], "Verdichter");
+    EXPECT_EQ(p.ERG_Spread[13][3], "12,1");
+    EXPECT_EQ(p.Kennwerte.MEPS_Wert, 2.5);
+
+    const results::ErgebnisEingaben r = form.Eingaben_fuer_Ergebnisse();
+    EXPECT_EQ(r.Combo1, d.Combo1);
+    EXPECT_EQ(r.RGart, p.RGart);
+    EXPECT_EQ(r.WRGEinsp0 + " " + r.BetrKo + " / " + r.kWstunden, "Ersparnis 1200 EUR / 91000");
+
+    const dialogs::WRG_Eingaben w = form.Eingaben_fuer_WRG();
+    EXPECT_EQ(w.Q_heat + "/" + w.T_heat, "40/55");
 }
 
 TEST_F(ProjektdatenTest, APlantTypeReadBackStaysAsItIs) {

@@ -13,6 +13,7 @@
 #include "climate/forms/spread_edit_state.h"
 #include "platform/draw/printer.h"
 #include "platform/runtime/msgbox.h"
+#include "platform/runtime/state_reset.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/screen_clipboard.h"
@@ -20,7 +21,6 @@
 #include "real_click.h"
 #include "result_file_fixture.h"
 #include "results/forms/results_window.h"
-#include "results/plant_form_values.h"
 #include "shell/language_texts.h"
 #include "shell/print_services.h"
 #include "shell/program_state.h"
@@ -42,19 +42,11 @@ using shell::texte;
 
 namespace {
 
-void Zuruecksetzen() {
-    kparam = {};
-    texte = {};
-    prog = {};
-    klima = {};
-    projektdatenWerte = {};
-    SpreadEdit_Zustand = {};
-    druckDienste = {};
-}
-
 struct ResultsWindowTest : ::testing::Test {
+    const ErgebnisEingaben eingaben{"thermostatisch", "Drehzahl", "Ersparnis", "1200 EUR", "5400"};
+
     ResultsWindowTest() {
-        Zuruecksetzen();
+        rt::ResetProgramState();
         vorher_ = ui::SetModalHook([this](const ui::ModalEvent& e) -> int {
             if (!e.form) return rt::vbCancel;
             if (fenster) fenster(dynamic_cast<SUN&>(*e.form));
@@ -67,17 +59,16 @@ struct ResultsWindowTest : ::testing::Test {
         klima.City_Name = "Eschborn";
         klima.AnwendBer_Txt = texte.Profil4_Txt;
         klima.Monat_Name = texte.Monat12_Txt;
-        projektdatenWerte = {"thermostatisch", "Drehzahl", "Ersparnis", "1200 EUR", "5400"};
     }
     ~ResultsWindowTest() override {
         ui::SetModalHook(vorher_);
-        Zuruecksetzen();
+        rt::ResetProgramState();
     }
 
     // Opens the window modally and runs the test's steps on it.
     void Oeffnen(std::function<void(SUN&)> schritte) {
         fenster = std::move(schritte);
-        SUNForm()->Show(ui::vbModal);
+        SUN_zeigen(eingaben);
         EXPECT_FALSE(SUNForm().Loaded());
     }
     static int Gelbe_Punkte(const SUN& sun) {

@@ -6,6 +6,7 @@
 
 #include "climate/climate_state.h"
 #include "platform/draw/printer_dialog.h"
+#include "platform/runtime/state_reset.h"
 #include "shell/forms/help_box.h"
 #include "platform/ui/application.h"
 #include "refrigerant/permitted.h"
@@ -28,11 +29,7 @@ namespace {
 
 struct StartFormTest : ::testing::Test, ModalRecorder {
     StartFormTest() {
-        kparam = {};
-        texte = {};
-        prog = {};
-        KM = {};
-        klimaTexte = {};
+        rt::ResetProgramState();
         ui::ResetEnd();
     }
     ~StartFormTest() override {

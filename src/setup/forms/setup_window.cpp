@@ -8,6 +8,7 @@
 #include "platform/files/path_resolution.h"
 #include "platform/runtime/dialog_language.h"
 #include "platform/runtime/msgbox.h"
+#include "platform/runtime/text_functions.h"
 #include "platform/system/process_start.h"
 #include "platform/ui/application.h"
 #include "setup/desktop_entry.h"
@@ -17,11 +18,10 @@
 #include "setup/page_texts.h"
 #include "setup/setup_state.h"
 #include "setup/slideshow.h"
-#include "shell/text_trim.h"
 
 namespace setup {
 
-using shell::Upper;
+using rt::Upper;
 
 namespace {
 
