@@ -4,6 +4,7 @@
 
 #include "platform/ui/application.h"
 #include "platform/ui/screen_clipboard.h"
+#include "plantform/projektdaten.h"
 #include "print_services_wiring.h"
 #include "shell/forms/start_form.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ui::InitApplication(app);
     Druckdienste_verbinden();
+    plantform::Eingabeform_anmelden();
     shell::Start& start = shell::StartForm().Get();
     if (ui::EndRequested()) return 0;
     start.Move(0, 0, ui::Screen::Width(), ui::Screen::Height());

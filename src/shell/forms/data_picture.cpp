@@ -4,10 +4,10 @@
 
 namespace shell {
 
-void Bild_laden(ui::PictureContainer& box, const std::string& pfad) { box.LoadPicture(pfad); }
+bool Bild_laden(ui::PictureContainer& box, const std::string& pfad) { return box.LoadPicture(pfad); }
 
-void Datenbild(ui::PictureContainer& box, const std::string& datei) {
-    Bild_laden(box, files::Data_Folder() + "/" + datei);
+bool Datenbild(ui::PictureContainer& box, const std::string& datei) {
+    return Bild_laden(box, files::Data_Folder() + "/" + datei);
 }
 
 }  // namespace shell

@@ -1,5 +1,5 @@
 #pragma once
-// Pictures of the forms: a file that cannot be read leaves the picture box or panel as it was.
+// Pictures of the forms: a file that cannot be read leaves the picture box or panel as it was (false).
 #include <string>
 
 #include "platform/ui/picture_box.h"
@@ -7,8 +7,8 @@
 namespace shell {
 
 // The picture of a file (a path as stored, "\" read as a folder separator).
-void Bild_laden(ui::PictureContainer& box, const std::string& pfad);
+bool Bild_laden(ui::PictureContainer& box, const std::string& pfad);
 // The picture of a file in the data folder.
-void Datenbild(ui::PictureContainer& box, const std::string& datei);
+bool Datenbild(ui::PictureContainer& box, const std::string& datei);
 
 }  // namespace shell

@@ -1,0 +1,7 @@
+#include "project_state.h"
+
+namespace project {
+
+Projekt_Zustand projekt;
+
+}  // namespace project

@@ -1,0 +1,7 @@
+#include "input_form_opening.h"
+
+namespace shell {
+
+std::function<void()> Projektdaten_zeigen;
+
+}  // namespace shell

@@ -1,0 +1,12 @@
+// The project file tests drive the input form, a window: they need the toolkit's application object and run offscreen.
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include "platform/ui/application.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    ui::InitApplication(app);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
