@@ -15,7 +15,7 @@
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
 #include "shell/settings.h"
-#include "shell/text_trim.h"
+#include "platform/runtime/text_functions.h"
 
 namespace plantform {
 

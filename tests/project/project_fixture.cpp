@@ -1,10 +1,8 @@
 #include "project_fixture.h"
 
-#include <QTest>
-
 #include "climate/climate_state.h"
 #include "plantform/neighbour_placeholders.h"
-#include "platform/runtime/msgbox.h"
+#include "platform/runtime/state_reset.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/str.h"
 #include "platform/ui/application.h"
@@ -23,18 +21,11 @@ namespace project_test {
 using plantform::Projektdaten;
 
 void Neu_beginnen(const std::string& sprache) {
-    shell::kparam = {};
-    shell::texte = {};
-    shell::prog = {};
+    rt::ResetProgramState();
     shell::prog.Trenn = " : ";
     shell::kparam.Sprache = sprache;
     shell::kparam.Waehrung = "EUR";
     shell::kparam.Prog_Version = "10.01.1";
-    rt::Prog_Titel = "Dovo Wendrasol";
-    refrigerant::KM = {};
-    climate::klima = {};
-    simulation::sim = {};
-    project::projekt = {};
     shell::Texte_beim_Start_laden();
 }
 
@@ -107,11 +98,6 @@ project::Anlagen_Daten Vergleichbar(const Projektdaten& form) {
         satz[n - 1] = rt::Str(rt::Val_Komma(satz[n - 1]));
     for (int n : {23, 15, 7}) satz.erase(satz.begin() + (n - 1));
     return satz;
-}
-
-void Klicken(const ui::Control& control) {
-    QWidget* w = control.Widget();
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
 }
 
 bool Programm_starten(ModalRecorder& modal, const std::function<void(Projektdaten&)>& im_formular) {

@@ -24,9 +24,6 @@ void Anlage_eintragen(plantform::Projektdaten& form);
 // the energy price and factor) are given as numbers.
 project::Anlagen_Daten Vergleichbar(const plantform::Projektdaten& form);
 
-// A press and release of the left mouse button in the middle of a control, as a user clicks.
-void Klicken(const ui::Control& control);
-
 // Starts the program as its main does: the start form's load ends by showing the input form modally, which
 // `im_formular` gets to work on and must leave by one of its ways out. Returns whether the input form was shown;
 // afterwards the program's end is taken back so the next start can follow.

@@ -17,6 +17,7 @@
 #include "project/forms/record_transfer.h"
 #include "project/project_state.h"
 #include "project_fixture.h"
+#include "real_click.h"
 #include "shell/forms/start_form.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
@@ -58,7 +59,7 @@ struct StartTest : ::testing::Test {
     void Anlage_speichern() {
         ASSERT_TRUE(Programm_starten(modal, [](Projektdaten& f) {
             Anlage_eintragen(f);
-            Klicken(f.Abbrechen);
+            testing_ui::ClickAt(f.Abbrechen, {3, 3});
         }));
     }
 
@@ -81,7 +82,7 @@ TEST_F(StartTest, TheInputFormOpensModallyAsTheLastStepOfTheStart) {
             kaeltemittel = f.KaelteM.ListCount();
             anlagentypen = f.Rechart_combo.ListCount();
             verfluessiger = f.Vfl_typ.ListCount();
-            Klicken(f.Command3D2);
+            testing_ui::ClickAt(f.Command3D2, {3, 3});
         }));
         const shell::Caption_Texte& t = shell::texte;
         EXPECT_TRUE(modal_gezeigt);
@@ -128,7 +129,7 @@ TEST_F(StartTest, TheWorkingStateOfAnOKComesBackAtTheNextStart) {
         ASSERT_TRUE(Programm_starten(modal, [&](Projektdaten& f) {
             Anlage_eintragen(f);
             vorher = Vergleichbar(f);
-            Klicken(f.Abbrechen);
+            testing_ui::ClickAt(f.Abbrechen, {3, 3});
         }));
         // The autosave holds one item a line; an older one ends after item 53.
         const std::string datei = testing_files::ReadBytes(folder / project::Autosave_Datei);
@@ -151,7 +152,7 @@ TEST_F(StartTest, TheWorkingStateOfAnOKComesBackAtTheNextStart) {
             lamellen = f.Lamm_AB_combo.Text();
             eco = f.ECO_OPT.Value();
             t_nutz = f.t_nutz.Text();
-            Klicken(f.Command3D2);
+            testing_ui::ClickAt(f.Command3D2, {3, 3});
         }));
         // Items 1 to 53 less the three dropped ones stand first.
         const auto grund = [](const project::Anlagen_Daten& s) {
@@ -181,11 +182,11 @@ TEST_F(StartTest, EachWayOutWritesTheFilesOfItsKindAndEndsTheProgram) {
         bool autosave;
     };
     const Weg wege[] = {
-        {"O.K. button", [](Projektdaten& f) { Klicken(f.Abbrechen); }, true},
-        {"O.K. caption", [](Projektdaten& f) { Klicken(f.Abbrechen_l); }, true},
+        {"O.K. button", [](Projektdaten& f) { testing_ui::ClickAt(f.Abbrechen, {3, 3}); }, true},
+        {"O.K. caption", [](Projektdaten& f) { testing_ui::ClickOn(f.Abbrechen_l); }, true},
         {"end menu", [](Projektdaten& f) { f.EndeProj.Action()->trigger(); }, true},
-        {"cancel button", [](Projektdaten& f) { Klicken(f.Command3D2); }, false},
-        {"cancel caption", [](Projektdaten& f) { Klicken(f.Command3D2_l); }, false},
+        {"cancel button", [](Projektdaten& f) { testing_ui::ClickAt(f.Command3D2, {3, 3}); }, false},
+        {"cancel caption", [](Projektdaten& f) { testing_ui::ClickOn(f.Command3D2_l); }, false},
         {"window frame", [](Projektdaten& f) { f.Window()->close(); }, false},
     };
     for (const Weg& weg : wege) {
@@ -221,7 +222,7 @@ TEST_F(StartTest, FilesThatCannotBeWrittenOnTheWayOutAreReportedInOneMessage) {
     bool beendet = false;
     ASSERT_TRUE(Programm_starten(modal, [&](Projektdaten& f) {
         f.Q0.SetText("77");
-        Klicken(f.Abbrechen);
+        testing_ui::ClickAt(f.Abbrechen, {3, 3});
         beendet = ui::EndRequested();
     }));
     EXPECT_TRUE(beendet);
@@ -256,7 +257,7 @@ TEST_F(StartTest, PicturesOfTheFormAfterARealStart) {
                     Ganz_zu_lesen(f);
                 }
             }
-            Klicken(f.Command3D2);
+            testing_ui::ClickAt(f.Command3D2, {3, 3});
         }));
     }
 }

@@ -4,7 +4,7 @@
 #include "platform/runtime/msgbox.h"
 #include "shell/language_texts.h"
 #include "shell/settings.h"
-#include "shell/text_trim.h"
+#include "platform/runtime/text_functions.h"
 
 namespace project {
 
@@ -12,7 +12,7 @@ namespace {
 
 // The German text for the language GER, the English one for every other language.
 const char* Deutsch_oder_Englisch(const char* deutsch, const char* englisch) {
-    return shell::Upper(shell::kparam.Sprache) == "GER" ? deutsch : englisch;
+    return rt::Upper(shell::kparam.Sprache) == "GER" ? deutsch : englisch;
 }
 
 void Melden(const std::string& text) { rt::MsgBox(text, rt::vbOKOnly + rt::vbExclamation); }

@@ -13,12 +13,12 @@
 #include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
 #include "shell/settings.h"
-#include "shell/text_trim.h"
+#include "platform/runtime/text_functions.h"
 
 namespace project {
 
 using plantform::Projektdaten;
-using shell::Trim;
+using rt::Trim;
 
 namespace {
 

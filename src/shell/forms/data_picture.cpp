@@ -6,8 +6,12 @@ namespace shell {
 
 bool Bild_laden(ui::PictureContainer& box, const std::string& pfad) { return box.LoadPicture(pfad); }
 
-bool Datenbild(ui::PictureContainer& box, const std::string& datei) {
-    return Bild_laden(box, files::Data_Folder() + "/" + datei);
-}
+namespace {
+std::string Datenpfad(const std::string& datei) { return files::Data_Folder() + "/" + datei; }
+}  // namespace
+
+bool Datenbild(ui::PictureContainer& box, const std::string& datei) { return Bild_laden(box, Datenpfad(datei)); }
+
+void Datenbild(ui::Form& form, const std::string& datei) { form.LoadPicture(Datenpfad(datei)); }
 
 }  // namespace shell

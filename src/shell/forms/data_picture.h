@@ -1,14 +1,16 @@
 #pragma once
-// Pictures of the forms: a file that cannot be read leaves the picture box or panel as it was (false).
+// Pictures of the forms: a file that cannot be read leaves the picture as it was (false).
 #include <string>
 
+#include "platform/ui/form.h"
 #include "platform/ui/picture_box.h"
 
 namespace shell {
 
 // The picture of a file (a path as stored, "\" read as a folder separator).
 bool Bild_laden(ui::PictureContainer& box, const std::string& pfad);
-// The picture of a file in the data folder.
+// The picture of a file in the data folder, in a picture box or panel or on a window.
 bool Datenbild(ui::PictureContainer& box, const std::string& datei);
+void Datenbild(ui::Form& form, const std::string& datei);
 
 }  // namespace shell
