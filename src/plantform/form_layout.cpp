@@ -16,7 +16,7 @@ void Zahlenfeld(ui::TextBox& feld, double left, double top, double width) {
 
 void Ergebnisfeld(ui::Label& feld, double left, double top, double width) {
     feld.Move(left, top, width, 285);
-    feld.SetBackColor(0xFFFFFF);
+    feld.SetBackColor(kErgebnisfarbe);
     feld.SetBorderStyle(ui::vbFixedSingle);
     feld.SetAlignment(ui::vbRightJustify);
 }

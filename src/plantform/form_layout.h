@@ -6,6 +6,7 @@
 namespace plantform {
 
 constexpr double kZeile = 315;  // height of an input field and of its row
+constexpr ui::Color kErgebnisfarbe = 0xFFFFFF;  // background of a result field
 
 // A caption label, one line high, transparent on its panel.
 void Beschriftung(ui::Label& label, double left, double top, double width);

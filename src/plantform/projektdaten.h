@@ -29,7 +29,21 @@ class Projektdaten : public ui::Form {
 public:
     Projektdaten();
 
+    // The load brings back the working state of the last run; it fails (the window is not shown) when a
+    // background picture of the design style is missing.
+    void Form_Load() override;
+    void Form_Activate() override;
     void Form_Resize() override;
+    // Closing the window is a way out like the cancel button.
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
+
+    // The way out of the form and the end of the program: art = 1 keeps the working state for the next start
+    // (the autosave); every art writes the heat-recovery parameters, the energy data and the settings, which
+    // lose the logo path. A file that could not be written is reported before the program ends.
+    void Ende_Sim(std::int16_t& art);
+
+    // Empties the results shown, which belong to another plant once a project was opened.
+    void Ergebnisse_leeren();
 
     // Places the three pages for the scroll position n (0 to 15).
     void PanellAnpass(std::int16_t& n);
@@ -227,6 +241,15 @@ public:
     ui::Menu rech_b{*this, "rech_b", ""}, logphDia{*this, "logphDia", ""};
 
 private:
+    // The first-start set-up of the load; false when the design style's pictures could not be loaded.
+    bool Einrichten();
+    // The design styles 1 to 5: background pictures, flat panels, caption colours and fonts; false at the
+    // first picture that cannot be loaded.
+    bool Designstil(std::int16_t design);
+    void Ausgaenge_binden();
+    bool geladen_ = false;      // the load ran to its end
+    bool ende_laeuft_ = false;  // Ende_Sim has begun
+
     // The design: places, sizes, fonts, colours and values of every part of the window.
     void Seitenentwurf();
     void Projektfelder_entwerfen();
@@ -254,5 +277,12 @@ private:
     void VScroll1_KeyDown(int& KeyCode, int Shift);
     void SSTab1_Click();
 };
+
+// The program's input form.
+ui::FormSlot<Projektdaten>& ProjektdatenForm();
+
+// Lets the start form show the input form: the last step of the start-up and the start screen's calculation
+// button.
+void Eingabeform_anmelden();
 
 }  // namespace plantform

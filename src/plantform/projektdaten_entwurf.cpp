@@ -173,15 +173,15 @@ void Projektdaten::Anlagenfelder_entwerfen() {
     Label30.SetAlignment(ui::vbCenter);
     Label30.SetBackStyle(ui::vbTransparent);
 
-    // Funding-programme data.
-    Beschriftung(WRGEinsp[5], 120, 150, 2300);
-    Zahlenfeld(WartungI, 2520, 150, 1215);
-    Beschriftung(WRGEinsp[6], 120, 600, 3615);
-    Feld(Fullzustand, 120, 930, 3615);
-    Beschriftung(WRGEinsp[7], 120, 1410, 2300);
-    Feld(Leitungsdimension, 2520, 1410, 1215);
-    Beschriftung(WRGEinsp[8], 120, 1860, 2300);
-    Feld(WaermeD, 2520, 1860, 1215);
+    // Funding-programme data: the long captions above their fields.
+    Beschriftung(WRGEinsp[5], 120, 150, 3615);
+    Zahlenfeld(WartungI, 120, 450, 1215);
+    Beschriftung(WRGEinsp[6], 120, 840, 3615);
+    Feld(Fullzustand, 120, 1140, 3615);
+    Beschriftung(WRGEinsp[7], 120, 1560, 2460);
+    Feld(Leitungsdimension, 2640, 1560, 1095);
+    Beschriftung(WRGEinsp[8], 120, 1980, 2460);
+    Feld(WaermeD, 2640, 1980, 1095);
     WRGEinsp[8].SetVisible(false);
     WaermeD.SetVisible(false);
 
@@ -247,14 +247,14 @@ void Projektdaten::Verfluessiger_entwerfen() {
 }
 
 void Projektdaten::Verdampfer_entwerfen() {
-    constexpr double L = 120, LB = 3300, F = 3500, FB = 1800;
+    constexpr double L = 120, LB = 4100, F = 4260, FB = 1095;
     Beschriftung(Label7, L, 150, LB);
     Feld(vdsize, F, 150, FB);
     Beschriftung(Label43, L, 540, LB);
     Zahlenfeld(LueftcapVerDa, F, 540, FB);
     Feld(VERDA_Eff_combo, F, 930, 800);
     VERDA_Eff_combo.SetText("B");
-    Picture8.Move(F + 900, 900, 750, 375);
+    Picture8.Move(F - 840, 900, 750, 375);
     Picture8.SetBorderStyle(0);
     Beschriftung(Label46, L, 1320, LB);
     Feld(Lamm_AB_combo, F, 1320, FB);
@@ -277,8 +277,8 @@ void Projektdaten::Verdampfer_entwerfen() {
 
     Picture5.Move(L, 3420, 5235, 375);
     Picture5.SetBorderStyle(0);
-    ConstOpt.Move(60, 45, 2500, 285);
-    Gleitopt.Move(2640, 45, 2500, 285);
+    ConstOpt.Move(30, 45, 2600, 285);
+    Gleitopt.Move(2630, 45, 2600, 285);
     ConstOpt.SetValue(true);
 
     // The defrost kinds in two columns.
