@@ -5,6 +5,8 @@
 #include "form_layout.h"
 #include "platform/system/wheel_keys.h"
 #include "platform/ui/screen_clipboard.h"
+#include "project/forms/project_dialog.h"
+#include "protocol/forms/print_settings_form.h"
 #include "shell/input_form_opening.h"
 
 namespace plantform {
@@ -24,12 +26,14 @@ ui::FormSlot<Projektdaten>& ProjektdatenForm() {
 
 void Eingabeform_anmelden() {
     shell::Projektdaten_zeigen = [] { ProjektdatenForm()->Show(ui::vbModal); };
+    protocol::ProjLaden_Logo_zeigen = [] { project::ProjLaden_zeigen(project::kLogo, nullptr); };
 }
 
 Projektdaten::Projektdaten() : ui::Form("Projektdaten") {
     Seitenentwurf();
     Tipps_binden();
     Ausgaenge_binden();
+    Projekte_binden();
 
     VScroll1.Change = [this] { VScroll1_Change(); };
     VScroll1.GotFocus = [this] { sys::Hook_Wheel(VScroll1); };

@@ -247,6 +247,11 @@ private:
     // first picture that cannot be loaded.
     bool Designstil(std::int16_t design);
     void Ausgaenge_binden();
+    // The project entries of the menu.
+    void Projekte_binden();
+    void ProjLad_Click();
+    // The project name and description of the fields become the project's head before a save.
+    void Projektkopf_uebernehmen();
     bool geladen_ = false;      // the load ran to its end
     bool ende_laeuft_ = false;  // Ende_Sim has begun
 
@@ -282,7 +287,7 @@ private:
 ui::FormSlot<Projektdaten>& ProjektdatenForm();
 
 // Lets the start form show the input form: the last step of the start-up and the start screen's calculation
-// button.
+// button; and lets the print settings' logo button show the project dialog.
 void Eingabeform_anmelden();
 
 }  // namespace plantform
