@@ -9,7 +9,7 @@
 #include "dialogs/plant_form_link.h"
 #include "platform/files/file_io.h"
 #include "platform/runtime/msgbox.h"
-#include "save_failure.h"
+#include "platform/files/save_failure.h"
 #include "shell/language_texts.h"
 #include "shell/settings.h"
 
@@ -212,7 +212,7 @@ bool WRG::WRG_Datei_schreib() {
 // as it was.
 void WRG::Speichern() {
     if (!WRG_Datei_schreib()) {
-        Speicherfehler_melden(SPEZBK_Datei);
+        files::Speicherfehler_melden(SPEZBK_Datei);
         return;
     }
     if (projektdaten.Q_heat) projektdaten.Q_heat->SetText(Qheiz.Text());
