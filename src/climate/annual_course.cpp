@@ -25,7 +25,7 @@ void JG_Temp_rech(JahresGangModell& form) {
     }
 }
 
-void JG_Temp_schreib(JahresGangModell& form) {
+bool JG_Temp_schreib(JahresGangModell& form) {
     form.OrteListe = kBezugsort;
     klima.City_Name = form.OrteListe;
     const int nr = files::FreeFile();
@@ -37,4 +37,5 @@ void JG_Temp_schreib(JahresGangModell& form) {
     for (int r = 1; r <= kMonths; ++r)
         for (int c = 1; c <= kColumns; ++c) WriteLine(nr, form.Spread1.TextMatrix(r, c));
     files::Close(nr);
+    return files::LastWriteSucceeded();
 }

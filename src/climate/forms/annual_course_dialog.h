@@ -1,11 +1,13 @@
 #pragma once
 // The annual-course dialog: the monthly temperatures of the reference city and the load profile of the
 // application range, shown in one grid before every annual calculation. O.K. writes the annual-course
-// file and answers klima.JG_Status = 1; cancelling (also through the window's frame) answers 0.
+// file and answers klima.JG_Status = 1; a file that cannot be written is reported and answers 0, as
+// cancelling does (also through the window's frame).
 //
 // The caller hands in the call mode in klima.JG_Status (1 a calculation follows, 0 the profile only), the
 // application range in klima.AnwendBer_Txt and the project's country in klima.Country_Name.
 #include <cstdint>
+#include <functional>
 
 #include "climate/climate_forms.h"
 #include "climate/forms/editable_grid.h"
@@ -38,8 +40,8 @@ public:
     void Profil_laden();
     // Saves the loads and the designation under the profile that the text names.
     void Profil_schreib(const std::string& profil);
-    // Writes "JG_Temp.dat" from the grid.
-    void JG_Temp_schreib();
+    // Writes "JG_Temp.dat" from the grid; false when it could not be written.
+    bool JG_Temp_schreib();
 
     void Spread1Edit(std::int16_t c1, std::int16_t r1);
     void spread1copy(std::int16_t art);
@@ -72,7 +74,7 @@ private:
     JahresGangModell Modell() const;
     void Anzeigen(const JahresGangModell& modell);
     // Runs a climate routine on the dialog, with the grid hidden meanwhile.
-    void Ausfuehren(void (*routine)(JahresGangModell&));
+    void Ausfuehren(const std::function<void(JahresGangModell&)>& routine);
     // The city box always shows the reference location.
     void Bezugsort_zeigen();
     void Neu_rechnen();
@@ -85,3 +87,8 @@ private:
 
 // The program's annual-course dialog, made afresh for every showing.
 ui::FormSlot<JahresGang>& JahresGangForm();
+
+// Shows the dialog modally for the call mode (1 a calculation follows, 0 the profile only) and gives its
+// answer: 1 when the user confirmed it and the file was written, 0 otherwise. The answer is taken when the
+// dialog closes, before the window beneath it becomes active again.
+std::int16_t JahresGang_zeigen(std::int16_t modus);
