@@ -214,6 +214,7 @@ bool YearRun::Stunde(int m, int h, const MonthCourse& monat, double phi_m) {
         feucht == HumidAir::Ok && Kreis_Rech(3, p.L / 100, p.L, form_, punkt, host_, p.tc) && sim.EER_Std > 0;
     if (KM.Satt_t0.pc < KM.Kreis_Zustand.pc_min) KM.Kreis_Zustand.pc_min = KM.Satt_t0.pc;
 
+    host_.DoEvents();
     HourValues v;
     if (berechnet) {
         p.EER = sim.EER_Std;

@@ -12,7 +12,7 @@
 #include "simulation/headless_host.h"
 #include "simulation/simulation_state.h"
 
-simulation::SimulationResults Jahr_rechnen(const PlantDescription& anlage) {
+void Anlage_einstellen(const PlantDescription& anlage) {
     // The refrigerant as the refrigerant rules select it, and the transcritical state the CO2 rules leave.
     const simulation::PlantInputs& form = anlage.form;
     KM.KaelteM_Name = form.KaelteM;
@@ -24,9 +24,13 @@ simulation::SimulationResults Jahr_rechnen(const PlantDescription& anlage) {
     KM.ParaL_flag = static_cast<std::int16_t>(anlage.ParaL_flag);
     KM.VerdBauart_Nr = static_cast<std::int16_t>(anlage.VerdBauart_Nr);
     klima.Country_Name = anlage.Country_Name;
+}
+
+simulation::SimulationResults Jahr_rechnen(const PlantDescription& anlage) {
+    Anlage_einstellen(anlage);
     simulation::SimulationResults erg;
     simulation::HeadlessHost host;
-    simulation::Rech_start(1, form, erg, host);
+    simulation::Rech_start(1, anlage.form, erg, host);
     return erg;
 }
 

@@ -6,7 +6,11 @@
 #include "plant_description.h"
 #include "simulation/simulation_results.h"
 
-// Starts the calculation as the calculate button does, with the annual-course dialog confirmed as it opens.
+// The values the plant's rules leave outside the form: the refrigerant selected and its transcritical state, the
+// parallel compression, the compressor construction and the country of the reference location.
+void Anlage_einstellen(const PlantDescription& anlage);
+
+// Sets the plant up and starts the calculation as the calculate button does, with the annual-course dialog confirmed as it opens.
 // Leaves "JG_Temp.dat", "energk.dat", "SPEZBK.DAT" and "ERG_TEMP.DAT" in the current folder.
 simulation::SimulationResults Jahr_rechnen(const PlantDescription& anlage);
 
