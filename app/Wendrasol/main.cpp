@@ -5,13 +5,13 @@
 #include "platform/ui/application.h"
 #include "platform/ui/screen_clipboard.h"
 #include "print_services_wiring.h"
-#include "start_form.h"
+#include "shell/forms/start_form.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ui::InitApplication(app);
     Druckdienste_verbinden();
-    Start& start = StartForm().Get();
+    shell::Start& start = shell::StartForm().Get();
     if (ui::EndRequested()) return 0;
     start.Move(0, 0, ui::Screen::Width(), ui::Screen::Height());
     start.Window()->setWindowState(Qt::WindowMaximized);

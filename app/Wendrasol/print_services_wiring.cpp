@@ -2,18 +2,15 @@
 
 #include <string>
 
-#include "diagram/print_services.h"
 #include "platform/draw/printer.h"
 #include "protocol/forms/page_head.h"
 #include "protocol/forms/print_settings_form.h"
-#include "results/forms/print_services.h"
+#include "shell/print_services.h"
 
 void Druckdienste_verbinden() {
-    auto kopf = [](const std::string& titel, const std::string& seite, double breite, double hoehe, int lage) {
-        Druck_Kopf(draw::ThePrinter(), titel, seite, breite, hoehe, lage);
+    shell::druckDienste.Druck_Einst_zeig = protocol::Druck_Einst_zeig;
+    shell::druckDienste.Druck_Kopf = [](const std::string& titel, const std::string& seite, double breite, double hoehe,
+                                        int lage) {
+        protocol::Druck_Kopf(draw::ThePrinter(), titel, seite, breite, hoehe, lage);
     };
-    diaDruck.Druck_Einst_zeig = Druck_Einst_zeig;
-    diaDruck.Druck_Kopf = kopf;
-    druckDienste.Druck_Einst_zeig = Druck_Einst_zeig;
-    druckDienste.Druck_Kopf = kopf;
 }

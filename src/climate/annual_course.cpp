@@ -6,6 +6,8 @@
 #include "platform/files/file_io.h"
 #include "platform/runtime/str.h"
 
+namespace climate {
+
 namespace {
 
 constexpr int kMonths = 12;
@@ -39,3 +41,5 @@ bool JG_Temp_schreib(JahresGangModell& form) {
     files::Close(nr);
     return files::LastWriteSucceeded();
 }
+
+}  // namespace climate

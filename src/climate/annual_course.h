@@ -9,6 +9,8 @@
 
 #include "climate/climate_forms.h"
 
+namespace climate {
+
 // The reference location of every annual course.
 inline const std::string kBezugsort = "Eschborn";
 
@@ -23,3 +25,5 @@ void JG_Temp_rech(JahresGangModell& form);
 // Puts the reference location into the city box and klima.City_Name, then writes the file. False when the file
 // could not be written; an earlier file is then left whole.
 bool JG_Temp_schreib(JahresGangModell& form);
+
+}  // namespace climate

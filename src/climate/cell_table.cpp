@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <utility>
 
+namespace climate {
+
 namespace {
 
 // The number a whole text stands for (blanks around it allowed), or nothing.
@@ -66,3 +68,5 @@ void CellTable::SortRows(int first, int last, int col) {
     for (int i = first + 1; i <= last; ++i)
         for (int j = i; j > first && KeyLess(cells_[j][col], cells_[j - 1][col]); --j) std::swap(cells_[j], cells_[j - 1]);
 }
+
+}  // namespace climate

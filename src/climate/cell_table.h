@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace climate {
+
 class CellTable {
 public:
     CellTable(int rows, int cols);
@@ -32,3 +34,5 @@ private:
     int cols_;
     std::vector<std::vector<std::string>> cells_;
 };
+
+}  // namespace climate

@@ -8,6 +8,8 @@
 #include "climate/text_items.h"
 #include "platform/files/file_io.h"
 
+namespace climate {
+
 namespace {
 
 constexpr int kCountries = 138;
@@ -70,3 +72,5 @@ void Staedte_schreib(const KlimaEditorModell& form) {
         for (int c = 1; c <= kKlimaItems; ++c) WriteLine(nr, CellOrEmpty(form.Spread1, r, c));
     files::Close(nr);
 }
+
+}  // namespace climate

@@ -4,6 +4,8 @@
 // Nothing is reported: a missing file reads as empty, a file that cannot be written stays as it was.
 #include "climate/climate_forms.h"
 
+namespace climate {
+
 // Rows 1 to 138 of the country grid: column 0 the row number, column 1 the name. The current cell
 // is then row 138, column 1.
 void Laender_lesen(KlimaEditorModell& form);
@@ -14,3 +16,5 @@ void Laender_schreib(const KlimaEditorModell& form);
 void Staedte_lesen(KlimaEditorModell& form);
 // The first 50 rows of the city grid, ten items each, exactly as they stand.
 void Staedte_schreib(const KlimaEditorModell& form);
+
+}  // namespace climate

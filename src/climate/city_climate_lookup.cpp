@@ -4,6 +4,8 @@
 #include "climate/text_items.h"
 #include "platform/files/file_io.h"
 
+namespace climate {
+
 namespace {
 
 constexpr int kCityRecords = 50;
@@ -36,3 +38,5 @@ std::optional<Klima_Satz> Klima_Satz_suchen(const std::string& cityName) {
 rt::Var Klima_Stadt(const std::string& cityName, std::int16_t selector) {
     return Klima_Wert(Klima_Satz_suchen(cityName), selector, klima.Monat_Name, klimaTexte.Monatsnamen);
 }
+
+}  // namespace climate

@@ -12,6 +12,8 @@
 #include "climate/climate_state.h"
 #include "platform/runtime/empty.h"
 
+namespace climate {
+
 // The value of a selector for a record, or for no record (nullopt: not found). Empty where there is
 // nothing to return. Selector 8 runs the humidity from the record's summer value in July (h) to 80 %
 // in January, month by month: Int(h + share x (80 - h)); the month is monthName compared exactly with
@@ -27,3 +29,5 @@ std::optional<Klima_Satz> Klima_Satz_suchen(const std::string& cityName);
 // Searches the first 50 records of the file for the city (both names trimmed, letter case counts) and
 // returns Klima_Wert of the record found, with klima.Monat_Name and klimaTexte.Monatsnamen.
 rt::Var Klima_Stadt(const std::string& cityName, std::int16_t selector);
+
+}  // namespace climate

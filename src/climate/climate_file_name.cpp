@@ -5,6 +5,8 @@
 
 #include "platform/runtime/cp1252.h"
 
+namespace climate {
+
 namespace {
 
 constexpr int kKeyLength = 8;
@@ -45,3 +47,5 @@ std::string Klima_Dateiname(std::string& Country_Name) {
     if (length > 0 && length < kKeyLength) Country_Name.append(kKeyLength - length, '_');
     return Klima_Datei(Country_Name);
 }
+
+}  // namespace climate

@@ -7,8 +7,12 @@
 // finds), so that no typed or stored name reaches outside the data folder. A blank name is not checked.
 #include <string>
 
+namespace climate {
+
 // The file of a country name as it stands (a lookup that relies on the name having been padded).
 std::string Klima_Datei(const std::string& countryName);
 
 // As Klima_Datei, after padding a name of one to seven characters with "_" to eight characters in place.
 std::string Klima_Dateiname(std::string& Country_Name);
+
+}  // namespace climate

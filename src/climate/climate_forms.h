@@ -6,6 +6,8 @@
 #include "climate/cell_table.h"
 #include "climate/monthly_temperature_model.h"
 
+namespace climate {
+
 // The annual-course dialog. Grid rows 1 to 12 are January to December; column 1 the month name,
 // 2 and 3 the temperatures at 15:00 and 5:00, 4 and 5 the loads at 15:00 and 5:00 in %, 6 to 10 hidden.
 struct JahresGangModell {
@@ -23,3 +25,5 @@ struct KlimaEditorModell {
     CellTable CountrySp{139, 2};
     CellTable Spread1{40, 11};
 };
+
+}  // namespace climate

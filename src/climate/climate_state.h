@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+namespace climate {
+
 // One city's climate record: ten items, kept as the texts of the file.
 enum KlimaItem {
     Stadt,        // city name, the record's key
@@ -38,3 +40,5 @@ struct KlimaTexte {
     std::string Benutzer_Cap;
 };
 extern KlimaTexte klimaTexte;
+
+}  // namespace climate

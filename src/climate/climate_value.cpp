@@ -4,6 +4,8 @@
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/rounding.h"
 
+namespace climate {
+
 namespace {
 
 double Number(std::string text) { return rt::Val_Komma(text); }
@@ -51,3 +53,5 @@ rt::Var Klima_Wert(const std::optional<Klima_Satz>& record, std::int16_t selecto
         default: return rt::Empty;
     }
 }
+
+}  // namespace climate

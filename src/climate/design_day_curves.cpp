@@ -6,6 +6,8 @@
 #include "climate/climate_state.h"
 #include "platform/runtime/rounding.h"
 
+namespace climate {
+
 namespace {
 
 // Share of the daily range by which each hour lies below the 15:00 value (hour 15 is the 15:00 value).
@@ -43,3 +45,5 @@ void Spannen_fuell(double peak, double base) {
     for (int k = 2; k <= 6; ++k) s[k] = rt::Int(s[1] * shares[k - 2]);
     s[7] = 0;
 }
+
+}  // namespace climate

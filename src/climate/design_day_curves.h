@@ -5,6 +5,8 @@
 
 #include "platform/runtime/empty.h"
 
+namespace climate {
+
 // The outdoor temperature of an hour (1 to 24): the 15:00 value less a fixed share of the daily range
 // (hour 5 the whole range, hour 15 the 15:00 value itself). The 5:00 value is accepted and not used.
 // Hour 0 gives Empty; an hour outside 0 to 24 throws std::out_of_range.
@@ -23,3 +25,5 @@ template <typename... Args>
 void Dia_Dummy(Args&...) {
     static_assert(sizeof...(Args) == 8, "Dia_Dummy takes eight arguments");
 }
+
+}  // namespace climate

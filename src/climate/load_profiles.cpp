@@ -9,6 +9,8 @@
 #include "platform/files/file_io.h"
 #include "platform/runtime/str.h"
 
+namespace climate {
+
 namespace {
 
 constexpr int kMonths = 12;
@@ -111,3 +113,5 @@ void Profil_schreib(const JahresGangModell& form, const std::string& profileText
     WriteLine(nr, form.Bez_Profil);
     files::Close(nr);
 }
+
+}  // namespace climate

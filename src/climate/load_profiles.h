@@ -8,6 +8,8 @@
 
 #include "climate/climate_forms.h"
 
+namespace climate {
+
 // Loads the profile named by the dialog's application range into grid columns 4 and 5 and the
 // designation, creating its file with the defaults first when it is missing or empty. A text that names
 // no profile empties those cells. Column 0 gets the month numbers.
@@ -23,3 +25,5 @@ void Profil_Default(int Profil_Typ, const std::string& fileName);
 // Saves grid columns 4 and 5 and the designation under the profile the text names. The two profiles that
 // come only from the application range of the plant (Profil20_Txt, Profil21_Txt) are never written.
 void Profil_schreib(const JahresGangModell& form, const std::string& profileText);
+
+}  // namespace climate

@@ -4,6 +4,8 @@
 #include "climate/design_day_curves.h"
 #include "platform/runtime/rounding.h"
 
+namespace climate {
+
 namespace {
 
 struct MonthShape {
@@ -47,3 +49,5 @@ std::array<MonatsTemperatur, 12> Monatstemperaturen(const KlimaEingaben& in, con
     }
     return result;
 }
+
+}  // namespace climate

@@ -3,6 +3,8 @@
 // at 15:00 and at 5:00 of one representative day per month, each to one decimal.
 #include <array>
 
+namespace climate {
+
 // The city's values (0 for a value the lookup did not find).
 struct KlimaEingaben {
     double dT = 0;   // daily range between 15:00 and 5:00, K
@@ -31,3 +33,5 @@ struct MonatsTemperatur {
 
 // January to December. Fills klima.Monat_Spanne on the way (Spannen_fuell).
 std::array<MonatsTemperatur, 12> Monatstemperaturen(const KlimaEingaben& in, const TemperaturOptionen& options);
+
+}  // namespace climate

@@ -2,6 +2,8 @@
 
 #include "platform/files/file_io.h"
 
+namespace climate {
+
 std::string NextItem(int nr) {
     std::string item;
     files::Input(nr, item);
@@ -9,3 +11,5 @@ std::string NextItem(int nr) {
 }
 
 void WriteLine(int nr, const std::string& text) { files::Write(nr, {text}); }
+
+}  // namespace climate

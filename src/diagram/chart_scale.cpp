@@ -4,6 +4,11 @@
 
 #include "refrigerant/guarded_math.h"
 
+namespace diagram {
+
+using refrigerant::Setze;
+using refrigerant::Teile;
+
 bool Dia_Skala::X(double h, double& x) const {
     double anteil = 0;
     if (!Teile(h - hDia_min, hDia_Spanne, anteil)) return false;
@@ -41,3 +46,5 @@ Dia_Skala Dia_Skala_finden(const std::vector<Dia_Zeile>& zeilen, const std::stri
     s.letzte_Isobare = k.letzte_Isobare;
     return s;
 }
+
+}  // namespace diagram

@@ -7,6 +7,8 @@
 
 #include "chart_table.h"
 
+namespace diagram {
+
 struct Dia_Skala {
     double hDia_min = 100000;
     double hDia_max = 0;
@@ -33,3 +35,5 @@ Dia_Skala Dia_Skala_finden(const std::vector<Dia_Zeile>& zeilen, const std::stri
 inline constexpr double pDia_Isobaren[12] = {0.2, 0.5, 1, 2, 5, 10, 15, 20, 30, 50, 100, 150};
 inline constexpr double pDia_psi[11] = {5, 10, 20, 30, 50, 100, 150, 200, 300, 400, 500};
 inline constexpr double psi_je_bar = 14.504;
+
+}  // namespace diagram

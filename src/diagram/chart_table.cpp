@@ -6,6 +6,12 @@
 #include "platform/files/file_io.h"
 #include "refrigerant/refrigerant_name.h"
 
+namespace diagram {
+
+using refrigerant::KM_Schluessel;
+using refrigerant::KM_gross;
+using refrigerant::KM_in_Liste;
+
 std::string Dia_Tabelle(const std::string& KaelteM_Name) {
     static const std::map<std::string, std::string> alias = {
         {"ISC_49", "R413A.DAT"},     {"R403B", "ISC_69L.DAT"}, {"R417A", "ISC_59.DAT"}, {"R422A", "ISC_79.DAT"},
@@ -76,3 +82,5 @@ std::vector<Dia_Zeile> Dia_Zeilen_lesen(const std::string& KaelteM_Name) {
     files::Close(nr);
     return zeilen;
 }
+
+}  // namespace diagram

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace diagram {
+
 // One used row, corrected.
 struct Dia_Zeile {
     double t_K = 0;  // saturation temperature
@@ -32,3 +34,5 @@ Dia_Tabellen_Konstanten Dia_Konstanten(const std::string& Dia_Tabelle);
 // all-rows list drop the first two rows of the file; a file with fewer than three rows then hands on
 // the last row that could be read. Empty when the file is missing or its name is not a bare name.
 std::vector<Dia_Zeile> Dia_Zeilen_lesen(const std::string& KaelteM_Name);
+
+}  // namespace diagram

@@ -6,6 +6,13 @@
 #include "refrigerant/refrigerant_state.h"
 #include "refrigerant/saturation_table.h"
 
+namespace diagram {
+
+using refrigerant::KM;
+using refrigerant::KM_Tabelle;
+using refrigerant::Satt_Zeile;
+using refrigerant::Teile;
+
 namespace {
 
 // Looks p up by the pressure column of `mode` and gives the share of the way between the rows.
@@ -46,3 +53,5 @@ Cursor_Werte Cursor_Ablesung(double y) {
     }
     return w;
 }
+
+}  // namespace diagram

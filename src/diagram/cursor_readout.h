@@ -2,6 +2,8 @@
 // The saturation state at the pressure of a height in the chart, interpolated in the refrigerant's
 // table between the two rows that bracket the pressure (rows 5 K apart).
 
+namespace diagram {
+
 struct Cursor_Werte {
     bool gefunden = false;  // false when the table could not be read: nothing is shown
     double p = 0;           // pressure, bar a
@@ -13,3 +15,5 @@ struct Cursor_Werte {
 
 // The values at height y of the last drawing (logpH_Var.pDia_max and pDia_Dekaden).
 Cursor_Werte Cursor_Ablesung(double y);
+
+}  // namespace diagram

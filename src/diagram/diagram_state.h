@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+namespace diagram {
+
 struct Diagramm_Zustand {
     std::int16_t LogPh_Modus = 0;  // 2 draw on the window, 5 on the printer (1, 3, 4, 6 known, never set)
     std::string Verd_Typ_Txt;      // evaporation type of the plant, trimmed
@@ -29,3 +31,5 @@ struct logpH_Variablen {
 };
 
 extern logpH_Variablen logpH_Var;
+
+}  // namespace diagram

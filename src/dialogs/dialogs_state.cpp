@@ -1,3 +1,7 @@
 #include "dialogs_state.h"
 
+namespace dialogs {
+
 Dialoge_Zustand dialoge;
+
+}  // namespace dialogs

@@ -4,6 +4,10 @@
 #include "platform/files/file_io.h"
 #include "platform/runtime/number_text.h"
 
+namespace dialogs {
+
+using shell::Caption_Texte;
+
 namespace {
 
 // Items 1 to 9 as given, then the ten empty items, 20 to 26 from the fields and item 27 when given.
@@ -82,3 +86,5 @@ SPEZBK_Brennstoffwerte SPEZBK_Brennstoffwerte_lesen() {
     const std::vector<std::string> i = SPEZBK_Items(9);
     return {Zahl(i[4]), Zahl(i[5]), Zahl(i[6])};
 }
+
+}  // namespace dialogs

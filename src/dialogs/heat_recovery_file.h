@@ -20,6 +20,8 @@
 
 #include "shell/language_texts.h"
 
+namespace dialogs {
+
 inline constexpr const char* SPEZBK_Datei = "SPEZBK.DAT";
 
 // The fields that hold the file's items: those of the heat-recovery dialog and of the input form's copy.
@@ -33,7 +35,7 @@ struct SPEZBK_Felder {
 // Writes the default content when the file is missing or empty: 15 °C, 6 K, 6 K, fuel 1 at .55 with its
 // heating value and CO2 factor, 90 % and 8 %, the four prices .55, .71, .26, .14, fuel 1, boiler type
 // Stufe4_2 and standby class Stufe3_2. A file with any content is left as it is.
-void SPEZBK_Default(const Caption_Texte& t);
+void SPEZBK_Default(const shell::Caption_Texte& t);
 
 // The first `anzahl` items. One text takes each item in turn and is not cleared, so every item beyond the
 // file's end is the last item read ("" when the file is missing or empty).
@@ -46,7 +48,7 @@ SPEZBK_Felder SPEZBK_Felder_lesen();
 // chosen fuel, items 6 and 7 its heating value and CO2 factor in the regional number form; all three are
 // empty for a fuel text that is none of the four. False when the file could not be written; the old file
 // is then left whole.
-bool SPEZBK_Felder_schreiben(const SPEZBK_Felder& felder, const Caption_Texte& t,
+bool SPEZBK_Felder_schreiben(const SPEZBK_Felder& felder, const shell::Caption_Texte& t,
                              const std::optional<std::string>& item27 = std::nullopt);
 
 // What the year simulation reads, each item converted with Val_Komma. Before its first hour: items 1 to 3.
@@ -60,3 +62,5 @@ struct SPEZBK_Brennstoffwerte {
     double Preis = 0, Heizwert = 0, CO2_Faktor = 0;
 };
 SPEZBK_Brennstoffwerte SPEZBK_Brennstoffwerte_lesen();
+
+}  // namespace dialogs

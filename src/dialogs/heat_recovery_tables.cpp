@@ -4,6 +4,10 @@
 
 #include "platform/files/file_io.h"
 
+namespace dialogs {
+
+using shell::Caption_Texte;
+
 namespace {
 
 constexpr const char* kEnergk_Datei = "energk.dat";
@@ -51,3 +55,5 @@ int Bereitschaftsverlust(const std::string& klasse, const Caption_Texte& t) {
     if (klasse == t.Stufe3_3) return 12;
     return 8;
 }
+
+}  // namespace dialogs

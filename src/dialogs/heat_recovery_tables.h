@@ -7,17 +7,21 @@
 #include "platform/runtime/empty.h"
 #include "shell/language_texts.h"
 
+namespace dialogs {
+
 // 1 to 4 for the texts of Brennst1_Txt to Brennst4_Txt (litre, m³, kg, kWh of electricity); 0 for any other.
-int Brennstoff_Nr(const std::string& brennstoff, const Caption_Texte& t);
+int Brennstoff_Nr(const std::string& brennstoff, const shell::Caption_Texte& t);
 
 // Art 1: the fuel's heating value in kWh per unit; art 2: its CO2 factor in kg per unit. Electricity has the
 // heating value 1 and the CO2 factor of the fifth item of the energy data file "energk.dat". Empty for any
 // other fuel or art, and for electricity's CO2 factor when "energk.dat" holds no fifth item.
-rt::Var Brennstoff_Wert(const std::string& brennstoff, int art, const Caption_Texte& t);
+rt::Var Brennstoff_Wert(const std::string& brennstoff, int art, const shell::Caption_Texte& t);
 
 // Boiler efficiency in % for the boiler type (a word of the four-step scale) and the fuel: solid fuel (fuel 3)
 // burns less efficiently. Any other type counts as the second step.
-int Kessel_Wirkungsgrad(const std::string& kesseltyp, const std::string& brennstoff, const Caption_Texte& t);
+int Kessel_Wirkungsgrad(const std::string& kesseltyp, const std::string& brennstoff, const shell::Caption_Texte& t);
 
 // Standby loss in % for the class (a word of the three-step scale); any other class counts as the second.
-int Bereitschaftsverlust(const std::string& klasse, const Caption_Texte& t);
+int Bereitschaftsverlust(const std::string& klasse, const shell::Caption_Texte& t);
+
+}  // namespace dialogs

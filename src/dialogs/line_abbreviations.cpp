@@ -3,6 +3,11 @@
 #include "shell/settings.h"
 #include "shell/text_trim.h"
 
+namespace dialogs {
+
+using shell::Upper;
+using shell::kparam;
+
 Leitung_Kuerzel leitungKuerzel;
 
 void Leitung_Kurz_setz() {
@@ -20,3 +25,5 @@ void Leitung_Kurz_setz() {
     else
         leitungKuerzel = {"EL", "SL", "DL", "KL", "FL"};
 }
+
+}  // namespace dialogs

@@ -1,3 +1,7 @@
 #include "plant_form_link.h"
 
+namespace dialogs {
+
 Projektdaten_Anbindung projektdaten;
+
+}  // namespace dialogs

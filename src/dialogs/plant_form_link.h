@@ -6,6 +6,8 @@
 #include "platform/ui/form.h"
 #include "platform/ui/textbox.h"
 
+namespace dialogs {
+
 struct Projektdaten_Anbindung {
     ui::Form* Projektdaten = nullptr;  // the input form itself
     ui::TextBox* Q_heat = nullptr;     // heating load of the heat recovery, kW
@@ -13,3 +15,5 @@ struct Projektdaten_Anbindung {
 };
 
 extern Projektdaten_Anbindung projektdaten;
+
+}  // namespace dialogs

@@ -5,6 +5,8 @@
 #include "platform/system/wheel_keys.h"
 #include "platform/ui/screen_clipboard.h"
 
+namespace plantform {
+
 namespace {
 
 constexpr int kTasteHoch = 38;
@@ -76,3 +78,5 @@ void Projektdaten::Form_Resize() {
     RechPN2.Move(3800, 3000);
     RechKern_BackPN.Move(2800, 7400);
 }
+
+}  // namespace plantform

@@ -19,6 +19,8 @@
 #include "platform/ui/tab_strip.h"
 #include "platform/ui/textbox.h"
 
+namespace plantform {
+
 class Projektdaten : public ui::Form {
 public:
     Projektdaten();
@@ -240,3 +242,5 @@ private:
     void VScroll1_KeyDown(int& KeyCode, int Shift);
     void SSTab1_Click();
 };
+
+}  // namespace plantform

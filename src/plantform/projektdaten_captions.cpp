@@ -2,13 +2,22 @@
 #include <string>
 #include <utility>
 
-#include "data_picture.h"
+#include "shell/forms/data_picture.h"
 #include "platform/runtime/msgbox.h"
 #include "projektdaten.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
 #include "shell/settings.h"
 #include "shell/text_trim.h"
+
+namespace plantform {
+
+using shell::Caption_Texte;
+using shell::Datenbild;
+using shell::Upper;
+using shell::kparam;
+using shell::prog;
+using shell::texte;
 
 namespace {
 
@@ -179,3 +188,5 @@ void Projektdaten::Heizseite_Captions() {
     Label22_1.SetCaption(t.Wirkgrad_Cap + " /[%]:");
     Label24_1.SetCaption(t.Typ_Cap + " " + t.HEATCAP_32 + " :");
 }
+
+}  // namespace plantform

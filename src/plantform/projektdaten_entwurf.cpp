@@ -1,8 +1,12 @@
 // The design of the input form: places, sizes, fonts, colours and the values the fields hold before
 // anything is read into them.
-#include "dialog_controls.h"
+#include "dialogs/forms/dialog_controls.h"
 #include "form_layout.h"
 #include "projektdaten.h"
+
+namespace plantform {
+
+using dialogs::Bildknopf;
 
 using namespace plantform;
 
@@ -425,3 +429,5 @@ void Projektdaten::Seitenspalte_entwerfen() {
     }
     Gross(Abbrechen_l);
 }
+
+}  // namespace plantform

@@ -5,6 +5,12 @@
 #include "shell/language_texts.h"
 #include "shell/text_trim.h"
 
+namespace plantform {
+
+using shell::Caption_Texte;
+using shell::Trim;
+using shell::texte;
+
 namespace {
 
 void Eintraege(ui::ComboBox& liste, std::initializer_list<std::string> eintraege) {
@@ -79,3 +85,5 @@ void Projektdaten::Listen_fuellen() {
     for (ui::ComboBox* klasse : {&VERFL_Eff_combo, &VERDA_Eff_combo})
         Eintraege(*klasse, {"A+", "A", "B", "C", "D", "E", "F"});
 }
+
+}  // namespace plantform

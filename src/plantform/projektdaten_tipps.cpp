@@ -5,7 +5,13 @@
 
 #include "projektdaten.h"
 #include "shell/language_texts.h"
-#include "start_form.h"
+#include "shell/forms/start_form.h"
+
+namespace plantform {
+
+using shell::Caption_Texte;
+using shell::StartForm;
+using shell::texte;
 
 namespace {
 
@@ -263,3 +269,5 @@ void Projektdaten::Tipps_binden() {
                            static_cast<ui::Control*>(&Printbutt_l)})
         Maustipp(*c, [] { return texte.Drucken_Cap + " " + texte.DruckTip_Cap; });
 }
+
+}  // namespace plantform

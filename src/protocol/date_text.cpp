@@ -3,6 +3,11 @@
 #include "shell/program_state.h"
 #include "shell/settings.h"
 
+namespace protocol {
+
+using shell::kparam;
+using shell::prog;
+
 std::string Datum_im_Format(const std::string& format, const rt::Date& heute) {
     const char* muster = "dd.mm.yyyy";
     if (format == "1" || format == "2") muster = "mm-dd-yyyy";
@@ -16,3 +21,5 @@ std::string Datum_Text(std::int16_t art, const rt::Date& heute) {
         Datum_im_Format((art >= 2 && art <= 4) ? std::to_string(art) : kparam.Datum_Format, heute);
     return prog.Uebergabe_Text;
 }
+
+}  // namespace protocol

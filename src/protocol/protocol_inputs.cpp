@@ -1,4 +1,8 @@
 #include "protocol_inputs.h"
 
+namespace protocol {
+
 ProtokollEingaben protokollEingaben;
 Protokoll_Zustand protokoll;
+
+}  // namespace protocol

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+namespace protocol {
+
 // The efficiency results of the calculation, as the protocol and the results viewer read them.
 struct Sim_Kennwerte {
     double COP_min = 0;  // lowest and highest hourly COP of the year simulation, rounded to two decimals
@@ -61,3 +63,5 @@ extern Protokoll_Zustand protokoll;
 
 // The protocol text file in the current folder.
 inline constexpr const char* Protokoll_Datei = "ergEN1.DAT";
+
+}  // namespace protocol

@@ -3,6 +3,8 @@
 #include "platform/files/file_io.h"
 #include "platform/runtime/cp1252.h"
 
+namespace protocol {
+
 namespace {
 
 // The item's Windows-1252 form, where every character is one byte.
@@ -90,3 +92,5 @@ std::vector<std::string> Protokoll_Items(const std::string& datei) {
     files::Close(nr);
     return items;
 }
+
+}  // namespace protocol

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace protocol {
+
 // The markers as written (UTF-8 here; one byte each of "§" on disk).
 inline constexpr const char* kZweispaltig = "§$&";       // label before, value after
 inline constexpr const char* kUeberschrift = "&$$";      // a heading: the text after it
@@ -42,3 +44,5 @@ Protokoll_Zeile Zeile_einordnen(const std::string& item);
 
 // The items of the protocol file, read from its start to its end; none when it cannot be opened.
 std::vector<std::string> Protokoll_Items(const std::string& datei);
+
+}  // namespace protocol

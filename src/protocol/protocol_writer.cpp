@@ -14,6 +14,15 @@
 #include "shell/program_state.h"
 #include "shell/text_trim.h"
 
+namespace protocol {
+
+using climate::klima;
+using refrigerant::KM;
+using shell::Caption_Texte;
+using shell::Trim;
+using shell::prog;
+using shell::texte;
+
 namespace {
 
 const std::string kEinzug = "        ";  // the 8 blanks before most texts
@@ -192,3 +201,5 @@ void Protokoll_schreib(std::int16_t /*art*/) {
     Schluss_schreiben(s, e);
     files::Close(nr);
 }
+
+}  // namespace protocol

@@ -10,6 +10,8 @@
 
 #include <array>
 
+namespace refrigerant {
+
 namespace {
 
 constexpr int Zeilen = 18;
@@ -74,3 +76,5 @@ void Katalog_Liste() {
         files::Write(nr, {Schluessel + "N.rdm", platz[static_cast<std::size_t>(k - 1)], static_cast<int16_t>(66 * (k - 1) + 2)});
     files::Close(nr);
 }
+
+}  // namespace refrigerant

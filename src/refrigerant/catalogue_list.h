@@ -4,6 +4,8 @@
 // position value.
 #include <cstdint>
 
+namespace refrigerant {
+
 // Builds the list file of KM.KaelteM_Name when it is missing or empty. The catalogue is the first one
 // in "katalg.lst" whose type (Katalog_Typ) is 0; when the list holds none, no file is written. Index
 // texts that the index file does not hold (missing file, short file) are empty.
@@ -12,3 +14,5 @@ void Katalog_Liste();
 // The list slot (1 to 18) of index record n; any other n gives slot 1. The slots are held as positions
 // on a pitch of 50 (pitch selector 2000) or of 66 (any other selector); both give the same slot.
 double Katalog_Platz(int16_t n, int16_t Teilung);
+
+}  // namespace refrigerant

@@ -6,6 +6,8 @@
 #include "platform/files/file_io.h"
 #include "platform/runtime/cp1252.h"
 
+namespace refrigerant {
+
 namespace {
 
 constexpr int Satz_Laenge = 570;  // one record of a catalogue data file
@@ -47,3 +49,5 @@ int16_t Katalog_Typ(const std::string& Schluessel) {
     files::Close(nr);
     return typ;
 }
+
+}  // namespace refrigerant

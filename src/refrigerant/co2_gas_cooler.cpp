@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace refrigerant {
+
 std::optional<double> CO2_pGK_opt(double tc) {
     if (tc < 10 || tc > 55) return std::nullopt;
     const double t0 = KM.Kreis_Zustand.t0_K - 273.15;
@@ -11,3 +13,5 @@ std::optional<double> CO2_pGK_opt(double tc) {
     const double p = tc * (2.778 - 0.0157 * t0) + 0.381 * t0 - 9.34;
     return std::floor(10 * (p + 0.05)) / 10;
 }
+
+}  // namespace refrigerant

@@ -4,6 +4,8 @@
 #include "number_file.h"
 #include "refrigerant_state.h"
 
+namespace refrigerant {
+
 void CO2_Tabelle(double T, double p, int mode) {
     const auto zahlen = Zahlen_der_Datei("CO2_sh01.dat");
     if (!zahlen) return;
@@ -54,3 +56,5 @@ bool CO2_Tabelle_Druckbereich(double& p_min, double& p_max) {
     }
     return gefunden;
 }
+
+}  // namespace refrigerant

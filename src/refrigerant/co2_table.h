@@ -1,6 +1,8 @@
 #pragma once
 // Single-phase CO2 states above the critical point, from the table "CO2_sh01.dat".
 
+namespace refrigerant {
+
 // Mode 1, the gas-cooler outlet at T (K) and p (bar): hFl_tc, hDa_tc, rhoDa_tc, pc and cpFl.
 // Mode 2, the discharge gas at T and p: KM.h_t2.
 // Mode 3, the pressure-slope ratio at the gas cooler: KM.Satt_tc.dpdT_Verh (reads hFl_tc and dpdT_t0).
@@ -10,3 +12,5 @@ void CO2_Tabelle(double T, double p, int mode);
 
 // The lowest and the highest pressure (bar) of the table; false when the file is missing or holds no line.
 bool CO2_Tabelle_Druckbereich(double& p_min, double& p_max);
+
+}  // namespace refrigerant

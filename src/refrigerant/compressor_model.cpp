@@ -4,6 +4,8 @@
 #include "pressure_ratio.h"
 #include "refrigerant_state.h"
 
+namespace refrigerant {
+
 namespace {
 
 double Typ_Wirkungsgrad(int16_t typ) {
@@ -84,3 +86,5 @@ double Verd_Endtemp(double x, double p1, double p2, double T1, double n) {
     const double c = dT * (1 - r) - dT_c;
     return T2 - c;
 }
+
+}  // namespace refrigerant

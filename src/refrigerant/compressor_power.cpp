@@ -6,6 +6,8 @@
 #include "refrigerant_name.h"
 #include "refrigerant_state.h"
 
+namespace refrigerant {
+
 double Kreis_Leistung(double p_saug, double p_druck, double T0, double Tc, double m, double tSaug, double hDa_tc,
                       double hDa_t0) {
     Kreis_Zustand_Typ& kz = KM.Kreis_Zustand;
@@ -35,3 +37,5 @@ double Kreis_Leistung(double p_saug, double p_druck, double T0, double Tc, doubl
     if (kz.P_Verd_kW < 2) kz.P_Verd_kW = kz.P_Verd_kW * (1 + 5.5 * (2 - kz.P_Verd_kW) / 100);
     return kz.P_Verd_kW;
 }
+
+}  // namespace refrigerant

@@ -1,6 +1,8 @@
 #pragma once
 // Compressor power and the heat of the discharge-gas superheat of one compressor.
 
+namespace refrigerant {
+
 // The compressor power in kW (also left in KM.Kreis_Zustand.P_Verd_kW): the mass flow m (kg/s)
 // times the enthalpy rise from the suction gas at tSaug (°C) to the discharge gas, compressed from
 // p_saug to p_druck (bar). T0 and Tc are the evaporating and condensing temperatures in K, hDa_tc
@@ -10,3 +12,5 @@
 // Runs right after Kreis_Punkte for the same operating point.
 double Kreis_Leistung(double p_saug, double p_druck, double T0, double Tc, double m, double tSaug, double hDa_tc,
                       double hDa_t0);
+
+}  // namespace refrigerant

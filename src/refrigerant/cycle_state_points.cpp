@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+namespace refrigerant {
+
 namespace {
 
 // One table lookup with the interpolation between its bracket rows. A field that cannot be
@@ -118,3 +120,5 @@ bool Kreis_Punkte(double t0, double tc, double tSaug, double& dtU) {
     }
     return true;
 }
+
+}  // namespace refrigerant

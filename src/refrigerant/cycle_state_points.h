@@ -1,6 +1,8 @@
 #pragma once
 // State points of a single-stage cycle of the selected refrigerant.
 
+namespace refrigerant {
+
 // Computes, for the evaporating temperature t0 and the condensing (CO2 above the critical point:
 // gas-cooler outlet) temperature tc in °C and the suction-gas temperature tSaug in °C, the
 // temperatures in K, KM.Satt_t0, KM.Satt_tc, KM.Stoffwerte and, for transcritical CO2, KM.h_t2.
@@ -13,3 +15,5 @@
 // (KM.Fehlende_Tabelle names it); the caller then stops its calculation with
 // Stofftabelle_fehlt_melden().
 bool Kreis_Punkte(double t0, double tc, double tSaug, double& dtU);
+
+}  // namespace refrigerant

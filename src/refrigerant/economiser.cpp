@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace refrigerant {
+
 double Eco_Bilanz(double ersatz, double kapazitaet) {
     const Satt_t0_Typ& t0 = KM.Satt_t0;
     const Satt_tc_Typ& tc = KM.Satt_tc;
@@ -35,3 +37,5 @@ double Eco_Bilanz(double ersatz, double kapazitaet) {
     if (m == 0) m = ersatz;
     return m;
 }
+
+}  // namespace refrigerant

@@ -3,6 +3,8 @@
 // the value it had, and no NaN or infinity is ever stored.
 #include <cmath>
 
+namespace refrigerant {
+
 // target := a / b; skipped for b = 0 or a result that is not finite. True when assigned.
 inline bool Teile(double a, double b, double& target) {
     if (b == 0) return false;
@@ -29,3 +31,5 @@ inline bool Setze(double value, double& target) {
     target = value;
     return true;
 }
+
+}  // namespace refrigerant

@@ -4,6 +4,8 @@
 
 #include "platform/runtime/msgbox.h"
 
+namespace refrigerant {
+
 void Stofftabelle_Meldung_neu() { KM.Tabelle_gemeldet = false; }
 
 void Stofftabelle_fehlt_melden() {
@@ -12,3 +14,5 @@ void Stofftabelle_fehlt_melden() {
     rt::MsgBox("Für das Kältemittel " + KM.KaelteM_Name + " fehlt die Stofftabelle " + KM.Fehlende_Tabelle + ".",
                rt::vbOKOnly + rt::vbExclamation);
 }
+
+}  // namespace refrigerant

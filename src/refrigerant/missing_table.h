@@ -1,9 +1,13 @@
 #pragma once
 // The message that stops a calculation whose refrigerant has no saturation table.
 
+namespace refrigerant {
+
 // A new calculation: the next missing table is reported again.
 void Stofftabelle_Meldung_neu();
 
 // Shows "Für das Kältemittel <name> fehlt die Stofftabelle <file>." for KM.Fehlende_Tabelle,
 // once per calculation.
 void Stofftabelle_fehlt_melden();
+
+}  // namespace refrigerant

@@ -6,6 +6,8 @@
 #include <array>
 #include <string_view>
 
+namespace refrigerant {
+
 namespace {
 
 struct Bereich {
@@ -90,3 +92,5 @@ void KM_Bereich() {
         return;
     }
 }
+
+}  // namespace refrigerant

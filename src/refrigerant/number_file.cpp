@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <map>
 
+namespace refrigerant {
+
 namespace {
 
 struct Stand {
@@ -41,3 +43,5 @@ std::shared_ptr<const std::vector<double>> Zahlen_der_Datei(const std::string& n
     }
     return stand.zahlen;
 }
+
+}  // namespace refrigerant

@@ -9,6 +9,8 @@
 #include <array>
 #include <string_view>
 
+namespace refrigerant {
+
 namespace {
 
 constexpr std::array<std::string_view, 17> Erlaubt{
@@ -39,3 +41,5 @@ int16_t KM_erlaubt(const std::string& name) {
                    rt::vbOKOnly + rt::vbQuestion);
     return antwort;
 }
+
+}  // namespace refrigerant

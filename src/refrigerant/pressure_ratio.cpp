@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace refrigerant {
+
 namespace {
 
 struct Verhaeltnis {
@@ -43,3 +45,5 @@ double KM_Druckverh_opt(std::string_view name) {
         if (key == v.name || key == v.alias) return v.pi_opt;
     return 4.35;
 }
+
+}  // namespace refrigerant

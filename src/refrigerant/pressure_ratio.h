@@ -3,6 +3,10 @@
 // efficiency reaches 1.
 #include <string_view>
 
+namespace refrigerant {
+
 // The optimum pressure ratio of the name (without surrounding blanks, case as written);
 // 4.35 for a name the table does not know.
 double KM_Druckverh_opt(std::string_view name);
+
+}  // namespace refrigerant

@@ -7,6 +7,8 @@
 #include <array>
 #include <string_view>
 
+namespace refrigerant {
+
 namespace {
 
 enum class Form { K3, RK, RK1, LIN };
@@ -209,3 +211,5 @@ void KM_Stoffwerte(double Tc_K, double T2_K, double tSaug) {
     Teile(sw.cpDa_Saug, c_v, kappa);
     Setze(f * kappa, sw.kappa_eff);
 }
+
+}  // namespace refrigerant

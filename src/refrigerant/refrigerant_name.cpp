@@ -1,5 +1,7 @@
 #include "refrigerant_name.h"
 
+namespace refrigerant {
+
 std::string KM_ohne_Blanks(std::string_view name) {
     const auto first = name.find_first_not_of(' ');
     if (first == std::string_view::npos) return {};
@@ -29,3 +31,5 @@ bool KM_in_Liste(std::string_view liste, std::string_view key) {
         liste.remove_prefix(bar + 1);
     }
 }
+
+}  // namespace refrigerant

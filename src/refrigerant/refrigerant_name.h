@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace refrigerant {
+
 // The name without leading and trailing blanks.
 std::string KM_ohne_Blanks(std::string_view name);
 
@@ -17,3 +19,5 @@ bool KM_ist_CO2(std::string_view name);
 
 // True when key equals one of the names of a list written as "NAME1|NAME2|...".
 bool KM_in_Liste(std::string_view liste, std::string_view key);
+
+}  // namespace refrigerant

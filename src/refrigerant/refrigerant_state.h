@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+namespace refrigerant {
+
 // One row of a saturation table after reading. After a lookup by pressure the key pressure stands
 // in t_K and the temperature in the field of that pressure (pFl for the dew point, pDa for the
 // bubble point).
@@ -127,3 +129,5 @@ struct Kaeltemittel_Zustand {
 
 // The one instance. A routine that must leave it untouched copies and restores it; tests reset it.
 extern Kaeltemittel_Zustand KM;
+
+}  // namespace refrigerant

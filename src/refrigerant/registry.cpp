@@ -7,6 +7,8 @@
 
 #include <array>
 
+namespace refrigerant {
+
 namespace {
 
 struct Eintrag {
@@ -103,3 +105,5 @@ int16_t KM_Register() {
     rt::resultTexts.Rueckgabe_Text.clear();
     return 0;
 }
+
+}  // namespace refrigerant

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+namespace refrigerant {
+
 namespace {
 
 using Zeile = std::array<double, 7>;  // the seven columns in file order
@@ -84,3 +86,5 @@ bool KM_Tabelle_Bereich(double& T_erste_K, double& T_letzte_K) {
     T_letzte_K = zeilen.back()[0];
     return true;
 }
+
+}  // namespace refrigerant

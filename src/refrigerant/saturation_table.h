@@ -2,6 +2,8 @@
 // Lookup in the saturation table of the selected refrigerant.
 #include <cstdint>
 
+namespace refrigerant {
+
 // Finds the two table rows that bracket x and leaves them in KM.Satt_unten (below x) and
 // KM.Satt_oben (at or above x). Mode 1 searches the dew-point pressure (column 2), mode 2 the
 // bubble-point pressure (column 3), any other mode the temperature in K; after a lookup by
@@ -15,3 +17,5 @@ bool KM_Tabelle(double x, int16_t& rows, int mode);
 // The temperatures (K) of the first and the last row of the selected refrigerant's table. False, with the table's
 // file name in KM.Fehlende_Tabelle, when the refrigerant is not registered or its table is missing or empty.
 bool KM_Tabelle_Bereich(double& T_erste_K, double& T_letzte_K);
+
+}  // namespace refrigerant

@@ -1,5 +1,7 @@
 #include "results/chart_series.h"
 
+namespace results {
+
 namespace {
 
 Graf_Daten Leere_Reihen(int punkte) {
@@ -79,3 +81,5 @@ Graf_Daten Graf_Daten_bilden(const Erg_Datei& datei, std::int16_t art, const std
 Graf_Daten Graf_Daten_lesen(std::int16_t art, const std::string& Monat) {
     return Graf_Daten_bilden(Erg_Temp_lesen(), art, Monat);
 }
+
+}  // namespace results

@@ -8,6 +8,8 @@
 
 #include "results/hourly_result_file.h"
 
+namespace results {
+
 enum Graf_Art : std::int16_t { Graf_Jahr = 0, Graf_Monat = 1 };
 
 struct Graf_Daten {
@@ -32,3 +34,5 @@ Graf_Daten Graf_Daten_bilden(const Erg_Datei& datei, std::int16_t art, const std
 
 // The same from the hourly result file as it is now.
 Graf_Daten Graf_Daten_lesen(std::int16_t art, const std::string& Monat);
+
+}  // namespace results

@@ -3,6 +3,8 @@
 #include "platform/files/file_io.h"
 #include "platform/runtime/number_text.h"
 
+namespace results {
+
 namespace {
 
 // Reads items in file order until the file ends; the rest keep their empty texts.
@@ -32,3 +34,5 @@ double Erg_Zahl(const std::string& item) {
     std::string text = item;
     return rt::Val_Komma(text);
 }
+
+}  // namespace results

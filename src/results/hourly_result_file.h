@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+namespace results {
+
 inline constexpr const char* kErgebnisDatei = "ERG_TEMP.DAT";
 inline constexpr int kErgMonate = 12;
 inline constexpr int kErgStunden = 24;
@@ -30,3 +32,5 @@ Erg_Datei Erg_Temp_lesen();
 
 // The item of a month line or an hour line as a number: "," or "." as decimal separator, an empty item 0.
 double Erg_Zahl(const std::string& item);
+
+}  // namespace results

@@ -1,3 +1,7 @@
 #include "results/plant_form_values.h"
 
+namespace results {
+
 Projektdaten_Werte projektdatenWerte;
+
+}  // namespace results

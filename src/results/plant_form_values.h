@@ -3,6 +3,8 @@
 // fills it before it opens the viewer.
 #include <string>
 
+namespace results {
+
 struct Projektdaten_Werte {
     std::string Combo1_Text;        // the evaporation type (expansion valve design and operation)
     std::string RGart_Text;         // the compressor's capacity control
@@ -12,3 +14,5 @@ struct Projektdaten_Werte {
 };
 
 extern Projektdaten_Werte projektdatenWerte;
+
+}  // namespace results

@@ -3,6 +3,8 @@
 // files.
 #include <string>
 
+namespace setup {
+
 struct Seitentexte {
     std::string Weiter;         // next buttons
     std::string Abbrechen;      // cancel buttons
@@ -16,3 +18,11 @@ struct Seitentexte {
 // The texts for a language code, compared exactly: "ESP", "GER", "FRA", "ITA"; any other code gives
 // English. Prog_Name is the product name, Ziel_Ordner the install folder the finish text names.
 Seitentexte Texte_der_Sprache(const std::string& code, const std::string& Prog_Name, const std::string& Ziel_Ordner);
+
+// The result text of the finish page after a run in which steps failed, for a language code as above:
+// the program is not completely installed in the install folder, how many steps failed, and that the
+// log lists them.
+std::string Fehler_Text(const std::string& code, const std::string& Prog_Name, const std::string& Ziel_Ordner,
+                        int fehler);
+
+}  // namespace setup

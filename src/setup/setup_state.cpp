@@ -1,3 +1,7 @@
 #include "setup_state.h"
 
+namespace setup {
+
 Setup_Zustand setupZustand;
+
+}  // namespace setup

@@ -2,10 +2,14 @@
 // The installer's program-wide values.
 #include <string>
 
-// What the installer installs: the folder of the shipped files and the main program.
+namespace setup {
+
+// What the installer installs: the folder of the shipped files, the main program and its starter for
+// the users of a system-wide installation.
 struct Setup_Quelle {
     std::string Ordner;
     std::string Programm;
+    std::string Starter;
 };
 
 struct Setup_Zustand {
@@ -18,3 +22,5 @@ struct Setup_Zustand {
 };
 
 extern Setup_Zustand setupZustand;
+
+}  // namespace setup

@@ -7,6 +7,8 @@
 #include "install_copy.h"
 #include "platform/files/file_queries.h"
 
+namespace setup {
+
 double Zufallszahl() {
     static std::mt19937_64 generator(
         static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
@@ -36,3 +38,5 @@ std::string Seitenbild_Pfad(const std::string& Setup_Ordner, const std::string& 
     const std::string pfad = Pfad_in(Setup_Ordner, name);
     return files::Datei_Laenge(pfad) > 0 ? pfad : Pfad_in(Setup_Ordner, "backg01.bmp");
 }
+
+}  // namespace setup

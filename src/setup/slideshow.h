@@ -6,6 +6,8 @@
 
 #include "install_display.h"
 
+namespace setup {
+
 // A random number r with 0 <= r < 1, from a generator seeded by the clock.
 double Zufallszahl();
 
@@ -19,3 +21,5 @@ std::string Bild_waehlen(const std::string& Setup_Ordner, const std::function<do
 
 // The path of a side picture of the setup folder: "backg01.bmp" in place of a missing or empty file.
 std::string Seitenbild_Pfad(const std::string& Setup_Ordner, const std::string& name);
+
+}  // namespace setup

@@ -8,6 +8,8 @@
 #include "program_state.h"
 #include "settings.h"
 
+namespace shell {
+
 namespace {
 
 constexpr const char* kHersteller_Zeile = "Wendrasol-Team, 2023 - 2026, Musterstadt";
@@ -40,3 +42,5 @@ void Info_Box_zeigen() {
     rt::MsgBox(text, rt::vbOKOnly + rt::vbInformation,
                "The things, that you ever want to know about " + rt::Prog_Titel + "...");
 }
+
+}  // namespace shell

@@ -8,6 +8,8 @@
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/str.h"
 
+namespace shell {
+
 namespace {
 
 constexpr const char* kEnergk_Datei = "energk.dat";
@@ -144,3 +146,5 @@ void EnerAct_schreib(const EnerAct_Texte& items) {
     files::Write(nr, {items[0], items[1], items[2], items[3], items[4]});
     files::Close(nr);
 }
+
+}  // namespace shell

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+namespace shell {
+
 using SubAct_Texte = std::array<std::string, 11>;
 using TalvOpt_Texte = std::array<std::string, 4>;
 using EnerAct_Texte = std::array<std::string, 5>;
@@ -47,3 +49,5 @@ void TalvOpt_schreib(const TalvOpt_Texte& items);
 // The items of "enerAct.dat"; a missing or blank fifth item (the CO2 factor) is ".6".
 EnerAct_Texte EnerAct_lesen();
 void EnerAct_schreib(const EnerAct_Texte& items);
+
+}  // namespace shell

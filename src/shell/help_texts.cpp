@@ -7,6 +7,8 @@
 #include "settings.h"
 #include "text_trim.h"
 
+namespace shell {
+
 std::string Simhilfe_lesen(const std::string& datei) {
     const int nr = files::FreeFile();
     files::Open_Input_Data(datei, nr);
@@ -36,3 +38,5 @@ std::string Hilfetext_laden() {
     files::Close(nr);
     return text;
 }
+
+}  // namespace shell

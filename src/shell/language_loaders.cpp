@@ -9,6 +9,8 @@
 #include "settings.h"
 #include "text_handover.h"
 
+namespace shell {
+
 Caption_Texte texte;
 
 const std::string& Caption_Texte::Monat_Txt(int m) const {
@@ -212,3 +214,5 @@ void Texte_beim_Start_laden() {
     DrawCap_laden();
     PEDcap_laden();
 }
+
+}  // namespace shell

@@ -3,6 +3,8 @@
 // (the file's stem followed by the code, in the data folder) by position into `texte`.
 // A missing file changes nothing; a short file fills its first entries only.
 
+namespace shell {
+
 void Caption_laden();   // "Caption.": 311 entries, the hint texts, then the unit symbols and the delete warning
 void DrawCap_laden();   // "DrawCap.": 22 entries
 void SoleCapt_laden();  // "SoleCapt.": 28 entries; then the evaporation and condensation words from entries 9, 10
@@ -24,3 +26,5 @@ void CO2_Caption(int CO2_Transkrit);
 
 // The caption files in start-up order, with the two copies the start-up takes between them.
 void Texte_beim_Start_laden();
+
+}  // namespace shell

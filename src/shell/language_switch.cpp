@@ -11,6 +11,8 @@
 #include "platform/runtime/number_text.h"
 #include "settings.h"
 
+namespace shell {
+
 int Sprache_pruef(const std::string& code) {
     const int nr = files::FreeFile();
     files::Open_Input_Data("Caption." + code, nr);
@@ -62,3 +64,5 @@ bool Sprache_wechseln(const std::string& code, const std::function<void()>& Star
     InfoTXT_laden();
     return true;
 }
+
+}  // namespace shell

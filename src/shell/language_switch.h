@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+namespace shell {
+
 // 0 when "Caption." followed by the code exists and is not empty; otherwise a warning box in the current
 // language (Sprache_Cap, a blank and hint 61) and 1.
 int Sprache_pruef(const std::string& code);
@@ -19,3 +21,5 @@ std::string Text_uebersetz(const std::string& stamm, const std::string& von, con
 // at once) the TalvCap file, the start screen's captions, the help-text pass and the info texts.
 // Returns false, changing nothing, when the check refuses the code.
 bool Sprache_wechseln(const std::string& code, const std::function<void()>& Start_Caption_setz);
+
+}  // namespace shell

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace shell {
+
 struct Caption_Texte {
     // Every entry of each file, by position.
     std::vector<std::string> Caption_Eintrag = std::vector<std::string>(312);
@@ -87,3 +89,5 @@ struct Caption_Texte {
 };
 
 extern Caption_Texte texte;
+
+}  // namespace shell

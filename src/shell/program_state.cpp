@@ -1,3 +1,7 @@
 #include "program_state.h"
 
+namespace shell {
+
 Programm_Zustand prog;
+
+}  // namespace shell

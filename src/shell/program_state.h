@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+namespace shell {
+
 struct Programm_Zustand {
     std::int16_t Prog_Variante = 0;  // 411 from start-up on; selects this program's texts and branches
     std::int16_t Pfad_Modus = 0;     // 84: bare file names open in the current folder
@@ -16,3 +18,5 @@ struct Programm_Zustand {
 };
 
 extern Programm_Zustand prog;
+
+}  // namespace shell

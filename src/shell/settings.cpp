@@ -5,12 +5,14 @@
 #include "language_texts.h"
 #include "text_handover.h"
 #include "platform/files/file_io.h"
-#include "platform/ui/application.h"
 #include "text_trim.h"
 #include "platform/runtime/msgbox.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
+#include "platform/runtime/yield.h"
+
+namespace shell {
 
 kparam_Satz kparam;
 
@@ -92,7 +94,7 @@ void kparam_Kopf_lesen() {
 }
 
 void kparam_lesen() {
-    ui::DoEvents();
+    rt::DoEvents();
     kparam_Satz& k = kparam;
     const int nr = files::FreeFile();
     files::Open_Input(kparam_Datei, nr);
@@ -169,3 +171,5 @@ double Design_Schriftgroesse() {
     std::string groesse = kparam.Font_Size;
     return Upper(kparam.Sprache) == "TWA" ? rt::Val_Komma(groesse) : 10;
 }
+
+}  // namespace shell

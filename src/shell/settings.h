@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+namespace shell {
+
 struct kparam_Satz {
     // Items 1 and 3 have no meaning: written as "". Item 2 is files::fileHelpers.Data_Folder.
     std::string Sprache;           // 4: language code
@@ -60,3 +62,5 @@ std::string kparam_Liste_Standard();
 
 // The data folder: the current folder of the process. `art` does not change the result.
 std::string Data_Folder_find(std::int16_t art);
+
+}  // namespace shell

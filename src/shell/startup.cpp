@@ -5,6 +5,8 @@
 #include "program_state.h"
 #include "settings.h"
 
+namespace shell {
+
 void Programm_Start() {
     prog.Prog_Variante = 411;
     prog.Pfad_Modus = 84;
@@ -17,3 +19,5 @@ void Programm_Start() {
     rt::Prog_Titel = "Dovo Wendrasol";
     InfoTXT_laden();
 }
+
+}  // namespace shell

@@ -5,6 +5,12 @@
 #include "refrigerant/refrigerant_state.h"
 #include "settings.h"
 
+namespace shell {
+
+using climate::KlimaTexte;
+using climate::klimaTexte;
+using refrigerant::KM;
+
 void Sprachtexte_weitergeben() {
     const Caption_Texte& t = texte;
     KM.Texte.Sprache = kparam.Sprache;
@@ -19,3 +25,5 @@ void Sprachtexte_weitergeben() {
     k.Profil21_Txt = t.Profil21_Txt;
     k.Benutzer_Cap = t.Benutzer_Cap;
 }
+
+}  // namespace shell

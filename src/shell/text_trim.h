@@ -5,6 +5,8 @@
 
 #include "platform/runtime/cp1252.h"
 
+namespace shell {
+
 // The text without leading and trailing blanks.
 inline std::string Trim(std::string_view s) {
     const auto a = s.find_first_not_of(' ');
@@ -29,3 +31,5 @@ inline std::string Upper(std::string_view s) {
     }
     return rt::AnsiToUtf8(ansi);
 }
+
+}  // namespace shell

@@ -6,6 +6,8 @@
 
 namespace simulation {
 
+using climate::kJahresgangDateiLesen;
+
 namespace {
 
 constexpr int kGruppe = 10;  // items of the head and of each month

@@ -11,6 +11,10 @@
 
 namespace simulation {
 
+using dialogs::SPEZBK_Brennstoffwerte;
+using dialogs::SPEZBK_Brennstoffwerte_lesen;
+using refrigerant::Teile;
+
 namespace {
 
 constexpr double kTage = 365;  // the hot-water demand's days per year

@@ -13,6 +13,8 @@
 
 namespace simulation {
 
+using refrigerant::Teile;
+
 namespace {
 
 // The capacity at which the plant needs the target W, from the energies of the run at 100 kW: the fans and

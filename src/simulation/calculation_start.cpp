@@ -13,6 +13,11 @@
 
 namespace simulation {
 
+using climate::klima;
+using refrigerant::KM;
+using shell::Trim;
+using shell::texte;
+
 bool Rech_start_Schritte(std::int16_t modus, PlantInputs& form, SimulationResults& erg, SimulationHost& host) {
     const double p0 = KM.Satt_t0.p0;
     bool gerechnet = false;

@@ -4,6 +4,9 @@
 
 namespace simulation {
 
+using shell::Caption_Texte;
+using shell::texte;
+
 Verfluessigerart Verfluessigerart_von(const std::string& Vfl_typ) {
     const Caption_Texte& t = texte;
     const std::string luft = t.Verfluessiger_Cap + " " + t.Vfl_Luft_Txt;

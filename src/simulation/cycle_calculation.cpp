@@ -27,6 +27,26 @@
 
 namespace simulation {
 
+using refrigerant::Bauart_Faktor_find;
+using refrigerant::Eco_Bilanz;
+using refrigerant::KM;
+using refrigerant::Kreis_Leistung;
+using refrigerant::Kreis_Vorgabe_Typ;
+using refrigerant::Kreis_Zustand_Typ;
+using refrigerant::Satt_t0_Typ;
+using refrigerant::Satt_tc_Typ;
+using refrigerant::Setze;
+using refrigerant::Stofftabelle_Meldung_neu;
+using refrigerant::Teile;
+using refrigerant::Verd_Endtemp;
+using shell::Caption_Texte;
+using shell::SubAct_Texte;
+using shell::SubAct_lesen;
+using shell::TalvOpt_Werte;
+using shell::Trim;
+using shell::kparam;
+using shell::texte;
+
 namespace {
 
 constexpr double kKelvin = 273.15;

@@ -12,6 +12,13 @@
 
 namespace simulation {
 
+using refrigerant::KM;
+using refrigerant::KM_Schluessel;
+using refrigerant::KM_in_Liste;
+using refrigerant::Setze;
+using refrigerant::Teile;
+using shell::texte;
+
 namespace {
 
 // The natural refrigerants need less compressor power than the cycle model gives.

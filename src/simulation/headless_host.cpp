@@ -7,6 +7,15 @@
 
 namespace simulation {
 
+using climate::JG_Temp_rech;
+using climate::JG_Temp_schreib;
+using climate::JahresGangModell;
+using climate::Klima_Dateiname;
+using climate::Profil_laden;
+using climate::kBezugsort;
+using climate::klima;
+using climate::klimaTexte;
+
 bool HeadlessHost::JahresGang_zeigen(std::int16_t) {
     // The country as the dialog's city list pads it.
     Klima_Dateiname(klima.Country_Name);

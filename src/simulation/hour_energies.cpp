@@ -7,6 +7,9 @@
 
 namespace simulation {
 
+using refrigerant::Potenz;
+using refrigerant::Teile;
+
 namespace {
 
 constexpr double tG = 12;  // outdoor temperature from which the condenser fans run, °C

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace simulation {
+
 namespace {
 
 constexpr double R_D = 461.5;      // J/(kg K), water vapour
@@ -14,7 +16,7 @@ constexpr double p_ideal = 611.0;  // Pa: from here on the vapour is real steam
 // Reads the 118 numbers of the coefficient file in their fixed order. The term counts decide how
 // the flat lists of B and b values are spread over their groups. False when the file is missing
 // or holds fewer numbers; the coefficients are then left unread (k1 stays 0).
-bool koeffizienten_lesen(hx::Koeffizienten& out) {
+bool koeffizienten_lesen(Koeffizienten& out) {
     const int nr = files::FreeFile();
     files::Open_Input(HX_Datei, nr);
     double v[119] = {};
@@ -23,7 +25,7 @@ bool koeffizienten_lesen(hx::Koeffizienten& out) {
     files::Close(nr);
     if (count < 118) return false;
 
-    hx::Koeffizienten c;
+    Koeffizienten c;
     int i = 1;
     for (int j = 1; j <= 14; ++j) c.k[j] = v[i++];
     for (double& L : c.L) L = v[i++];
@@ -143,3 +145,5 @@ HxErgebnis HX_Zustand(double phi, double t, double p) {
     m.HX_p_alt = p;
     return HxErgebnis::Ok;
 }
+
+}  // namespace simulation

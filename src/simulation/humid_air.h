@@ -6,8 +6,10 @@
 
 #include <optional>
 
+namespace simulation {
+
 struct ModulHX {
-    hx::Koeffizienten HX_Koeff;
+    Koeffizienten HX_Koeff;
     std::optional<double> HX_p_alt;  // total pressure of the previous call, bar
     double HX_x = 0;                 // water content, g per kg of dry air
     double HX_h = 0;                 // enthalpy, kJ per kg of dry air
@@ -28,3 +30,5 @@ inline constexpr const char* HX_Datei = "hxdata.dat";
 // Relative humidity phi as a fraction, temperature t in degC, total pressure p in bar (0: 1.01 bar).
 // Leaves the results in HX_x and HX_h.
 HxErgebnis HX_Zustand(double phi, double t, double p);
+
+}  // namespace simulation

@@ -11,6 +11,12 @@
 
 namespace simulation {
 
+using refrigerant::KM;
+using refrigerant::Satt_Zeile;
+using shell::Caption_Texte;
+using shell::Trim;
+using shell::texte;
+
 namespace {
 
 // True for the expansion kinds that need only the smaller valve difference.

@@ -13,6 +13,11 @@
 
 namespace simulation {
 
+using refrigerant::Potenz;
+using shell::Caption_Texte;
+using shell::Trim;
+using shell::texte;
+
 namespace {
 
 // The coefficients of a temperature class.

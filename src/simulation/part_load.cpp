@@ -7,6 +7,11 @@
 
 namespace simulation {
 
+using refrigerant::Potenz;
+using refrigerant::Teile;
+using shell::Caption_Texte;
+using shell::texte;
+
 namespace {
 
 // The evaporator's factor on its design difference, by the control type.

@@ -10,6 +10,11 @@
 
 namespace simulation {
 
+using refrigerant::Teile;
+using shell::Caption_Texte;
+using shell::prog;
+using shell::texte;
+
 namespace {
 
 // Rows 1 to 13 in the order of the running numbers; rows 8 and 12 are separators.

@@ -8,6 +8,10 @@
 
 namespace simulation {
 
+using shell::Caption_Texte;
+using shell::Trim;
+using shell::texte;
+
 std::string Tempbereich_find(const PlantInputs& form) {
     const Caption_Texte& t = texte;
     const double s = Number(form.t0) + Number(form.DT_v_combo) + (form.Indir_opt ? 6 : 0);

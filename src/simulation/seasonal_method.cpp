@@ -4,6 +4,9 @@
 
 namespace simulation {
 
+using shell::Caption_Texte;
+using shell::texte;
+
 SeasonalMethod Methode_der_Anlagenart(const std::string& Rechart_combo) {
     const Caption_Texte& t = texte;
     const std::string& T = Rechart_combo;

@@ -4,9 +4,11 @@
 
 #include <cmath>
 
+namespace simulation {
+
 namespace {
 
-const hx::Koeffizienten& K() { return modulHX().HX_Koeff; }
+const Koeffizienten& K() { return modulHX().HX_Koeff; }
 
 struct Reduced {
     double theta, beta, X, betaL, betaL1;
@@ -128,3 +130,5 @@ double HX_Dampf_h(double T, double& beta, double p) {
     }
     return eps * c.p_c * c.v_c / 1000.0;
 }
+
+}  // namespace simulation

@@ -3,7 +3,7 @@
 // the fundamental equation of superheated steam (sub-region 2). The coefficients are read from
 // "hxdata.dat" by the humid-air state (humid_air.h) into HX_Koeff.
 
-namespace hx {
+namespace simulation {
 
 struct Koeffizienten {
     double k[15] = {};       // k[1] .. k[14]; k[10..14]: start of the saturation-temperature search
@@ -25,8 +25,6 @@ struct Koeffizienten {
     double cpL[9] = {};      // heat capacity of dry air, kJ/(kg K), polynomial in t (degC)
 };
 
-}  // namespace hx
-
 // Saturation line: the reduced pressure for art = 1, otherwise the pressure in bar.
 double HX_Dampfdruck(double theta, int art);
 
@@ -38,3 +36,5 @@ double HX_Dampf_v(double T, double T_c, double p_c, double p);
 
 // Specific enthalpy of steam, kJ/kg, at T K and p bar; leaves the reduced pressure it used in beta.
 double HX_Dampf_h(double T, double& beta, double p);
+
+}  // namespace simulation

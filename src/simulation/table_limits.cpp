@@ -12,6 +12,12 @@
 
 namespace simulation {
 
+using refrigerant::CO2_Tabelle_Druckbereich;
+using refrigerant::KM;
+using refrigerant::KM_Tabelle_Bereich;
+using refrigerant::KM_ist_CO2;
+using refrigerant::Stofftabelle_fehlt_melden;
+
 namespace {
 
 constexpr double kKelvin = 273.15;

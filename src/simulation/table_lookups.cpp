@@ -8,6 +8,13 @@
 
 namespace simulation {
 
+using refrigerant::KM;
+using refrigerant::KM_Tabelle;
+using refrigerant::Kreis_Punkte;
+using refrigerant::Satt_Zeile;
+using refrigerant::Stofftabelle_fehlt_melden;
+using refrigerant::Teile;
+
 namespace {
 
 bool Reported() {

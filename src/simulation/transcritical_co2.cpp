@@ -7,6 +7,13 @@
 
 namespace simulation {
 
+using refrigerant::KM;
+using refrigerant::Kreis_Leistung;
+using refrigerant::Kreis_Vorgabe_Typ;
+using refrigerant::Mitteldruck_Typ;
+using refrigerant::Stoffwerte_Typ;
+using refrigerant::Teile;
+
 namespace {
 
 constexpr double kKelvin = 273.15;

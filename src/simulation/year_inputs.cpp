@@ -10,6 +10,11 @@
 
 namespace simulation {
 
+using dialogs::SPEZBK_Waermetauscher;
+using dialogs::SPEZBK_Waermetauscher_lesen;
+using shell::Trim;
+using shell::texte;
+
 double Winter_Temperatur(const std::string& WinterRGart) {
     const auto grad = WinterRGart.find("°C");
     if (grad == std::string::npos) return Number(WinterRGart);

@@ -40,6 +40,25 @@
 
 namespace simulation {
 
+using climate::Klima_Datei;
+using climate::Klima_Satz;
+using climate::Klima_Satz_suchen;
+using climate::Klima_Wert;
+using climate::Lastprofil_h;
+using climate::Tagesgang_T;
+using climate::kJahresgangDatei;
+using climate::klima;
+using climate::klimaTexte;
+using dialogs::SPEZBK_Default;
+using refrigerant::CO2_pGK_opt;
+using refrigerant::KM;
+using refrigerant::KM_Bereich;
+using refrigerant::KM_erlaubt;
+using refrigerant::KM_ist_CO2;
+using refrigerant::Stofftabelle_Meldung_neu;
+using refrigerant::Teile;
+using shell::texte;
+
 namespace {
 
 constexpr int kStunden = 24;

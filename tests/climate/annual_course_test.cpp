@@ -10,6 +10,8 @@
 #include "platform/files/file_io.h"
 #include "platform/runtime/number_text.h"
 
+namespace climate {
+
 namespace {
 
 using testing_files::TempFolder;
@@ -85,3 +87,5 @@ TEST_F(AnnualCourse, HeaderLineHoldsSevenEmptyItems) {
 }
 
 }  // namespace
+
+}  // namespace climate

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace climate {
+
 namespace {
 
 std::string Column(const CellTable& t, int col) {
@@ -38,3 +40,5 @@ TEST(CellTable, ResizingKeepsCellsAndOutsideCellsThrow) {
 }
 
 }  // namespace
+
+}  // namespace climate

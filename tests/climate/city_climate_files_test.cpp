@@ -8,6 +8,8 @@
 #include "climate_files_support.h"
 #include "platform/files/file_io.h"
 
+namespace climate {
+
 namespace {
 
 using climate_test::CityFile;
@@ -100,3 +102,5 @@ TEST_F(CityClimateFiles, CountryNameCannotReachOutsideTheDataFolder) {
 }
 
 }  // namespace
+
+}  // namespace climate

@@ -7,6 +7,8 @@
 #include "temp_folder.h"
 #include "climate_files_support.h"
 
+namespace climate {
+
 namespace {
 
 using testing_files::TempFolder;
@@ -59,3 +61,5 @@ TEST_F(CityClimateLookup, ShortFileEndsTheSearch) {
 }
 
 }  // namespace
+
+}  // namespace climate

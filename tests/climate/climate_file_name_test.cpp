@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace climate {
+
 namespace {
 
 TEST(ClimateFileName, CountryNameBecomesFileName) {
@@ -42,3 +44,5 @@ TEST(ClimateFileName, NameWithOtherCharactersSelectsNoFile) {
 }
 
 }  // namespace
+
+}  // namespace climate

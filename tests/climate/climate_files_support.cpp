@@ -3,6 +3,8 @@
 #include "temp_folder.h"
 #include "platform/runtime/cp1252.h"
 
+namespace climate {
+
 namespace climate_test {
 
 void ResetClimate() {
@@ -42,3 +44,5 @@ std::vector<std::string> Lines(const std::string& path) {
 }
 
 }  // namespace climate_test
+
+}  // namespace climate

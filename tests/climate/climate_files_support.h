@@ -5,6 +5,8 @@
 
 #include "climate/climate_state.h"
 
+namespace climate {
+
 namespace climate_test {
 
 // Clears the climate state and gives the language texts German values.
@@ -20,3 +22,5 @@ std::string CityFile(const std::vector<Klima_Satz>& records);
 std::vector<std::string> Lines(const std::string& path);
 
 }  // namespace climate_test
+
+}  // namespace climate

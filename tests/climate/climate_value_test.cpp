@@ -2,6 +2,8 @@
 
 #include "climate/city_climate_lookup.h"
 
+namespace climate {
+
 namespace {
 
 const std::array<std::string, 12> kMonths = {"Januar", "Februar", "März",      "April",   "Mai",      "Juni",
@@ -50,3 +52,5 @@ TEST(ClimateValue, SouthernLatitudeLosesItsMarker) {
 }
 
 }  // namespace
+
+}  // namespace climate

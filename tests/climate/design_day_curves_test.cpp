@@ -6,6 +6,8 @@
 
 #include "climate/climate_state.h"
 
+namespace climate {
+
 namespace {
 
 TEST(DesignDayCurves, TemperatureCurveOfA30DegreeDayWith10KRange) {
@@ -62,3 +64,5 @@ TEST(DesignDayCurves, SpanStepsRoundDownwards) {
 }
 
 }  // namespace
+
+}  // namespace climate

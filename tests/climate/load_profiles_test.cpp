@@ -5,6 +5,8 @@
 #include "temp_folder.h"
 #include "climate_files_support.h"
 
+namespace climate {
+
 namespace {
 
 using climate_test::Lines;
@@ -113,3 +115,5 @@ TEST_F(LoadProfiles, ShortFileLeavesMissingItemsEmpty) {
 }
 
 }  // namespace
+
+}  // namespace climate

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace climate {
+
 namespace {
 
 const KlimaEingaben kExample{12, 32, 35, -12, -16};
@@ -58,3 +60,5 @@ TEST(MonthlyTemperatureModel, NothingFoundGivesZeroEverywhere) {
 }
 
 }  // namespace
+
+}  // namespace climate

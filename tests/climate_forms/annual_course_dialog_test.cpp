@@ -15,6 +15,11 @@
 #include "shell/language_texts.h"
 #include "shell/settings.h"
 
+namespace climate {
+
+using shell::kparam;
+using shell::texte;
+
 namespace {
 
 // Eschborn: summer 32 and 35 °C, daily range 12 K, winter -12 and -16 °C.
@@ -162,3 +167,5 @@ TEST_F(AnnualCourseDialogTest, SavedProfileComesBackOnTheNextShowing) {
 }
 
 }  // namespace
+
+}  // namespace climate

@@ -11,6 +11,10 @@
 #include "climate_window_fixture.h"
 #include "shell/language_texts.h"
 
+namespace climate {
+
+using shell::texte;
+
 namespace {
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
@@ -136,3 +140,5 @@ TEST_F(CityClimateEditorTest, KeysScrollByARowAndCancelWritesNothing) {
 }
 
 }  // namespace
+
+}  // namespace climate

@@ -15,6 +15,14 @@
 #include "shell/settings.h"
 #include "shell/startup.h"
 
+namespace climate {
+
+using shell::Programm_Start;
+using shell::kparam;
+using shell::kparam_lesen;
+using shell::prog;
+using shell::texte;
+
 KlimaFensterTest::KlimaFensterTest() {
     kparam = {};
     texte = {};
@@ -42,3 +50,5 @@ void KlimaFensterTest::Bild_speichern(ui::Form& form, const std::string& name) {
     QDir().mkpath(WENDRASOL_TEST_OUTPUT_DIR);
     EXPECT_TRUE(form.Window()->grab().save(QString(WENDRASOL_TEST_OUTPUT_DIR) + "/" + QString::fromStdString(name)));
 }
+
+}  // namespace climate

@@ -11,6 +11,8 @@
 
 namespace ui { class Form; }
 
+namespace climate {
+
 struct KlimaFensterTest : ::testing::Test, ModalRecorder {
     KlimaFensterTest();
 
@@ -21,3 +23,5 @@ struct KlimaFensterTest : ::testing::Test, ModalRecorder {
 
     testing_files::TempDataFolder folder;
 };
+
+}  // namespace climate

@@ -13,6 +13,8 @@
 #include "platform/ui/screen_clipboard.h"
 #include "platform/ui/textbox.h"
 
+namespace climate {
+
 namespace {
 
 struct GridForm : ui::Form {
@@ -246,3 +248,5 @@ TEST_F(EditableGridTest, GridKeysDeleteCutPasteAndCopy) {
 }
 
 }  // namespace
+
+}  // namespace climate

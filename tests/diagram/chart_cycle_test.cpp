@@ -8,7 +8,7 @@
 #include "chart_recorder.h"
 #include "chart_test_folder.h"
 #include "design_point.h"
-#include "diagram/chart_drawing.h"
+#include "diagram/forms/chart_drawing.h"
 #include "diagram/chart_scale.h"
 #include "diagram/chart_table.h"
 #include "diagram/diagram_state.h"
@@ -16,6 +16,14 @@
 #include "refrigerant/saturation_table.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
+
+namespace diagram {
+
+using refrigerant::KM;
+using refrigerant::KM_Tabelle;
+using refrigerant::Satt_Zeile;
+using shell::prog;
+using shell::texte;
 
 namespace {
 
@@ -186,3 +194,5 @@ TEST_F(DiagrammKreisTest, TwoStageKindFeedsTheEvaporatorFromTheIntermediatePress
 }
 
 }  // namespace
+
+}  // namespace diagram

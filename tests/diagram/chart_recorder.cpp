@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace diagram {
+
 namespace {
 bool Nahe(QPointF a, double x, double y) { return std::abs(a.x() - 75 - x) < 0.6 && std::abs(a.y() - y) < 0.6; }
 }  // namespace
@@ -32,3 +34,5 @@ bool Aufnahme::Text_mit(const std::string& anfang) const {
         if (t.rfind(anfang, 0) == 0) return true;
     return false;
 }
+
+}  // namespace diagram

@@ -8,6 +8,8 @@
 #include "platform/draw/canvas.h"
 #include "platform/draw/recording_surface.h"
 
+namespace diagram {
+
 struct Aufnahme {
     draw::RecordingSurface flaeche{825, 600, 96};
     draw::Canvas c{flaeche};
@@ -22,3 +24,5 @@ struct Aufnahme {
     // True when a text starting with `anfang` was drawn.
     bool Text_mit(const std::string& anfang) const;
 };
+
+}  // namespace diagram

@@ -8,12 +8,14 @@
 
 #include "chart_recorder.h"
 #include "chart_test_folder.h"
-#include "diagram/chart_dome.h"
-#include "diagram/chart_frame.h"
+#include "diagram/forms/chart_dome.h"
+#include "diagram/forms/chart_frame.h"
 #include "diagram/chart_scale.h"
 #include "diagram/chart_table.h"
 #include "platform/draw/canvas.h"
 #include "platform/draw/recording_surface.h"
+
+namespace diagram {
 
 namespace {
 
@@ -168,3 +170,5 @@ TEST_F(DiagrammSkalaTest, DomeIsothermsEveryTenKelvin) {
 }
 
 }  // namespace
+
+}  // namespace diagram

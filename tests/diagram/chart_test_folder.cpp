@@ -7,6 +7,15 @@
 #include "shell/settings.h"
 #include "shell/startup.h"
 
+namespace diagram {
+
+using refrigerant::KM;
+using shell::Programm_Start;
+using shell::kparam;
+using shell::kparam_lesen;
+using shell::prog;
+using shell::texte;
+
 DiagrammTest::DiagrammTest() {
     kparam = {};
     texte = {};
@@ -17,3 +26,5 @@ DiagrammTest::DiagrammTest() {
     Programm_Start();
     kparam_lesen();
 }
+
+}  // namespace diagram

@@ -7,8 +7,12 @@
 #include "modal_recorder.h"
 #include "temp_folder.h"
 
+namespace diagram {
+
 struct DiagrammTest : ::testing::Test, ModalRecorder {
     DiagrammTest();
 
     testing_files::TempDataFolder folder;
 };
+
+}  // namespace diagram

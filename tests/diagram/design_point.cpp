@@ -6,6 +6,14 @@
 #include "refrigerant/name_range.h"
 #include "refrigerant/refrigerant_state.h"
 
+namespace diagram {
+
+using refrigerant::Eco_Bilanz;
+using refrigerant::KM;
+using refrigerant::KM_Bereich;
+using refrigerant::Kreis_Leistung;
+using refrigerant::Kreis_Punkte;
+
 void Auslegungspunkt(const std::string& name, double t0, double tc) {
     KM.KaelteM_Name = name;
     KM_Bereich();
@@ -20,3 +28,5 @@ void Auslegungspunkt(const std::string& name, double t0, double tc) {
     Kreis_Leistung(KM.Satt_t0.p0, KM.Satt_t0.pc, KM.Kreis_Zustand.t0_K, KM.Kreis_Zustand.tc_K, KM.Kreis_Zustand.m_KM,
                    KM.Kreis_Vorgabe.tSaugEnd, KM.Satt_tc.hDa_tc, KM.Satt_t0.hDa_t0);
 }
+
+}  // namespace diagram

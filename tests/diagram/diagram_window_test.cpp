@@ -11,14 +11,21 @@
 #include "design_point.h"
 #include "diagram/chart_scale.h"
 #include "diagram/diagram_state.h"
-#include "diagram/print_services.h"
-#include "diagram_opening.h"
-#include "logph_window.h"
+#include "shell/print_services.h"
+#include "diagram/forms/diagram_opening.h"
+#include "diagram/forms/logph_window.h"
 #include "platform/draw/printer.h"
 #include "platform/runtime/number_text.h"
 #include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
+
+namespace diagram {
+
+using refrigerant::KM;
+using shell::druckDienste;
+using shell::prog;
+using shell::texte;
 
 namespace {
 
@@ -44,7 +51,7 @@ struct DiagrammFensterTest : DiagrammTest {
             f.Unload();
         };
         LogPh_zeig(form);
-        diaDruck = {};
+        druckDienste = {};
     }
 };
 
@@ -113,7 +120,7 @@ TEST_F(DiagrammFensterTest, RefusedRefrigerantOpensNoWindow) {
 
 TEST_F(DiagrammFensterTest, CancelledPrintLeavesThePrinterModeAndPrintsNothing) {
     int gefragt = 0;
-    diaDruck.Druck_Einst_zeig = [&]() -> std::int16_t {
+    druckDienste.Druck_Einst_zeig = [&]() -> std::int16_t {
         ++gefragt;
         return 0;
     };
@@ -128,11 +135,11 @@ TEST_F(DiagrammFensterTest, PrintDrawsOnePageWithTheHeadOnThePrinter) {
     const std::string pdf = std::string(WENDRASOL_TEST_OUTPUT_DIR) + "/logph_propan.pdf";
     std::string titel;
     double breite = 0, hoehe = 0;
-    diaDruck.Druck_Einst_zeig = [&]() -> std::int16_t {
+    druckDienste.Druck_Einst_zeig = [&]() -> std::int16_t {
         draw::ThePrinter().UsePdfFile(pdf);
         return 1;
     };
-    diaDruck.Druck_Kopf = [&](const std::string& t, const std::string&, double b, double h, int) {
+    druckDienste.Druck_Kopf = [&](const std::string& t, const std::string&, double b, double h, int) {
         titel = t;
         breite = b;
         hoehe = h;
@@ -165,3 +172,5 @@ TEST_F(DiagrammFensterTest, TranscriticalCarbonDioxideWindow) {
 }
 
 }  // namespace
+
+}  // namespace diagram

@@ -2,15 +2,24 @@
 // store write them, cancel, closing and the help window's return do not.
 #include <gtest/gtest.h>
 
-#include "design_defaults_form.h"
+#include "dialogs/forms/design_defaults_form.h"
 #include "dialog_test_folder.h"
 #include "dialogs/dialogs_state.h"
 #include "dialogs/line_abbreviations.h"
-#include "help_box.h"
+#include "shell/forms/help_box.h"
 #include "shell/design_defaults.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
 #include "shell/settings.h"
+
+namespace dialogs {
+
+using shell::HilfeboxForm;
+using shell::SubAct_Texte;
+using shell::SubAct_lesen;
+using shell::kparam;
+using shell::prog;
+using shell::texte;
 
 namespace {
 
@@ -186,3 +195,5 @@ TEST(LineAbbreviations, EachLanguageHasItsFiveShortLabels) {
 }
 
 }  // namespace
+
+}  // namespace dialogs

@@ -10,6 +10,13 @@
 #include "shell/program_state.h"
 #include "shell/settings.h"
 
+namespace dialogs {
+
+using shell::Texte_beim_Start_laden;
+using shell::kparam;
+using shell::prog;
+using shell::texte;
+
 Eingabe_Ersatz::Eingabe_Ersatz() : ui::Form("Projektdaten") {}
 
 DialogTestFolder::DialogTestFolder() {
@@ -35,3 +42,5 @@ void DialogTestFolder::Bild_speichern(ui::Form& form, const std::string& name) {
     QDir().mkpath(WENDRASOL_TEST_OUTPUT_DIR);
     form.Window()->grab().save(QString(WENDRASOL_TEST_OUTPUT_DIR) + "/" + QString::fromStdString(name));
 }
+
+}  // namespace dialogs

@@ -10,6 +10,8 @@
 #include "platform/ui/textbox.h"
 #include "temp_folder.h"
 
+namespace dialogs {
+
 // The input form's two heat-recovery fields.
 class Eingabe_Ersatz : public ui::Form {
 public:
@@ -27,3 +29,5 @@ public:
 
     Eingabe_Ersatz eingabe;
 };
+
+}  // namespace dialogs

@@ -10,6 +10,10 @@
 #include "platform/runtime/cp1252.h"
 #include "temp_folder.h"
 
+namespace dialogs {
+
+using shell::Caption_Texte;
+
 namespace {
 
 using testing_files::ReadBytes;
@@ -192,3 +196,5 @@ TEST(HeatRecoveryTables, BoilerEfficiencyAndStandbyLoss) {
 }
 
 }  // namespace
+
+}  // namespace dialogs

@@ -6,9 +6,15 @@
 #include "dialog_test_folder.h"
 #include "dialogs/heat_recovery_file.h"
 #include "dialogs/plant_form_link.h"
-#include "heat_recovery_form.h"
+#include "dialogs/forms/heat_recovery_form.h"
 #include "shell/language_texts.h"
 #include "shell/settings.h"
+
+namespace dialogs {
+
+using shell::Caption_Texte;
+using shell::kparam;
+using shell::texte;
 
 namespace {
 
@@ -192,3 +198,5 @@ TEST_F(HeatRecoveryFormTest, DesignZeroKeepsTheBuiltLookAndNoInputFormLeavesTheF
 }
 
 }  // namespace
+
+}  // namespace dialogs

@@ -2,8 +2,10 @@
 // The list texts of the heat-recovery dialog as a language file would give them.
 #include "shell/language_texts.h"
 
-inline Caption_Texte WRG_Listentexte() {
-    Caption_Texte t;
+namespace dialogs {
+
+inline shell::Caption_Texte WRG_Listentexte() {
+    shell::Caption_Texte t;
     t.Brennst1_Txt = "Heizöl";
     t.Brennst2_Txt = "Erdgas";
     t.Brennst3_Txt = "Holz";
@@ -17,3 +19,5 @@ inline Caption_Texte WRG_Listentexte() {
     t.Stufe3_3 = "hoch";
     return t;
 }
+
+}  // namespace dialogs

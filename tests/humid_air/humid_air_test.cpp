@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+namespace simulation {
+
 namespace {
 
 using HumidAir = HxDataFolder;
@@ -82,3 +84,5 @@ TEST_F(HumidAir, OutsideTheAdmittedRangeNothingIsComputed) {
 }
 
 }  // namespace
+
+}  // namespace simulation

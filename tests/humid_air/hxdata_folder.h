@@ -8,6 +8,8 @@
 
 #include <filesystem>
 
+namespace simulation {
+
 class HxDataFolder : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -21,3 +23,5 @@ protected:
 
     testing_files::TempFolder folder_;
 };
+
+}  // namespace simulation

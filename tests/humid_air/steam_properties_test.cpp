@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+namespace simulation {
+
 namespace {
 
 using SteamProperties = HxDataFolder;
@@ -48,3 +50,5 @@ TEST_F(SteamProperties, BoundaryTermStartsAtItsLimit) {
 }
 
 }  // namespace
+
+}  // namespace simulation

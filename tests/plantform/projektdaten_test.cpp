@@ -9,13 +9,23 @@
 
 #include "platform/runtime/msgbox.h"
 #include "platform/ui/screen_clipboard.h"
-#include "projektdaten.h"
+#include "plantform/projektdaten.h"
 #include "shell/language_loaders.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
 #include "shell/settings.h"
-#include "start_form.h"
+#include "shell/forms/start_form.h"
 #include "temp_folder.h"
+
+namespace plantform {
+
+using shell::Caption_Texte;
+using shell::Start;
+using shell::StartForm;
+using shell::Texte_beim_Start_laden;
+using shell::kparam;
+using shell::prog;
+using shell::texte;
 
 namespace {
 
@@ -386,3 +396,5 @@ TEST_F(ProjektdatenTest, PicturesOfThePage) {
 }
 
 }  // namespace
+
+}  // namespace plantform

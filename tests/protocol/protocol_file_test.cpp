@@ -11,6 +11,13 @@
 #include "protocol_fixture.h"
 #include "temp_folder.h"
 
+namespace protocol {
+
+using refrigerant::KM;
+using shell::kparam;
+using shell::prog;
+using shell::texte;
+
 namespace {
 
 const std::string kLinie = "        " + std::string(155, '-') + "\r\n";
@@ -242,3 +249,5 @@ TEST(DateText, FormatsOfThePageHeads) {
 }
 
 }  // namespace
+
+}  // namespace protocol

@@ -7,15 +7,17 @@
 #include "shell/program_state.h"
 #include "shell/settings.h"
 
+namespace protocol {
+
 inline void Protokoll_Beispiel() {
-    texte = {};
-    prog = {};
-    kparam = {};
-    KM = {};
-    klima = {};
+    shell::texte = {};
+    shell::prog = {};
+    shell::kparam = {};
+    refrigerant::KM = {};
+    climate::klima = {};
     protokoll = {};
-    prog.Trenn = " : ";
-    Caption_Texte& t = texte;
+    shell::prog.Trenn = " : ";
+    shell::Caption_Texte& t = shell::texte;
     t.Anwend_Cap = "Anw";
     t.Kaelteleistung_Cap = "Kl";
     t.Kaeltemittel_Cap = "Km";
@@ -48,11 +50,11 @@ inline void Protokoll_Beispiel() {
     t.Emission_Cap = "Emission";
     t.Methode_VDI_Txt = "Methode";
     for (int nr = 39; nr <= 45; ++nr) t.Info_Txt[nr] = "Info Nummer " + std::to_string(nr);
-    klima.City_Name = "Hamburg";
-    klima.Country_Name = "GERMANY_";
-    KM.Satt_t0.p0 = 3.459;
-    KM.Satt_t0.pc = 15.5;
-    KM.Kreis_Zustand.pc_min = 8.25;
+    climate::klima.City_Name = "Hamburg";
+    climate::klima.Country_Name = "GERMANY_";
+    refrigerant::KM.Satt_t0.p0 = 3.459;
+    refrigerant::KM.Satt_t0.pc = 15.5;
+    refrigerant::KM.Kreis_Zustand.pc_min = 8.25;
 
     ProtokollEingaben e;
     e.Caption = "Dovo Wendrasol 10.01.1";
@@ -110,3 +112,5 @@ inline void Protokoll_Beispiel() {
     e.Kennwerte.Abtau_Art = 1;
     protokollEingaben = e;
 }
+
+}  // namespace protocol

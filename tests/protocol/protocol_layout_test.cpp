@@ -6,16 +6,21 @@
 #include <cmath>
 #include <sstream>
 
-#include "efficiency_chart.h"
-#include "page_head.h"
+#include "protocol/forms/efficiency_chart.h"
+#include "protocol/forms/page_head.h"
 #include "platform/draw/recording_surface.h"
 #include "platform/runtime/msgbox.h"
 #include "protocol/date_text.h"
 #include "protocol/protocol_writer.h"
 #include "protocol_fixture.h"
-#include "protocol_layout.h"
+#include "protocol/forms/protocol_layout.h"
 #include "sample_page.h"
 #include "temp_folder.h"
+
+namespace protocol {
+
+using shell::kparam;
+using shell::texte;
 
 namespace {
 
@@ -243,3 +248,5 @@ TEST(ProtocolPrintout, IsExactlyOnePdfPage) {
 }
 
 }  // namespace
+
+}  // namespace protocol

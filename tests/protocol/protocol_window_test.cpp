@@ -15,14 +15,21 @@
 #include "platform/runtime/str.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/modal.h"
-#include "efficiency_chart.h"
-#include "print_settings_form.h"
+#include "protocol/forms/efficiency_chart.h"
+#include "protocol/forms/print_settings_form.h"
 #include "protocol/date_text.h"
 #include "protocol_fixture.h"
-#include "protocol_window.h"
+#include "protocol/forms/protocol_window.h"
 #include "sample_page.h"
 #include "shell/language_loaders.h"
 #include "temp_folder.h"
+
+namespace protocol {
+
+using shell::Texte_beim_Start_laden;
+using shell::kparam;
+using shell::prog;
+using shell::texte;
 
 namespace {
 
@@ -277,3 +284,5 @@ TEST_F(ProtocolWindowTest, LogoChoiceLoadsThePreview) {
 }
 
 }  // namespace
+
+}  // namespace protocol

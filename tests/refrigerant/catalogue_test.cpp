@@ -8,6 +8,8 @@
 #include <iterator>
 #include <string>
 
+namespace refrigerant {
+
 namespace {
 
 class Catalogue : public TableFolder {
@@ -179,3 +181,5 @@ TEST_F(Catalogue, MissingCatalogueFilesAreNotCreated) {
 }
 
 }  // namespace
+
+}  // namespace refrigerant

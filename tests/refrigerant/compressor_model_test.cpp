@@ -2,6 +2,8 @@
 #include "refrigerant/compressor_model.h"
 #include "refrigerant_test_state.h"
 
+namespace refrigerant {
+
 namespace {
 
 class CompressorModel : public KM_Test {
@@ -74,3 +76,5 @@ TEST(ConstructionFactor, ByCode) {
 }
 
 }  // namespace
+
+}  // namespace refrigerant

@@ -10,6 +10,8 @@
 
 #include "platform/runtime/msgbox.h"
 
+namespace refrigerant {
+
 namespace {
 
 class Cycle : public TableFolder {
@@ -204,3 +206,5 @@ TEST_F(Power, TranscriticalFlagWithoutCO2KeepsThePowerWithItsCorrections) {
 }
 
 }  // namespace
+
+}  // namespace refrigerant

@@ -3,6 +3,8 @@
 #include "refrigerant/economiser.h"
 #include "refrigerant_test_state.h"
 
+namespace refrigerant {
+
 namespace {
 
 class Economiser : public KM_Test {
@@ -118,3 +120,5 @@ TEST(CO2GasCoolerPressure, OptimumAndRange) {
 }
 
 }  // namespace
+
+}  // namespace refrigerant

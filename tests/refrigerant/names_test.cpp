@@ -4,6 +4,8 @@
 #include "refrigerant/registry.h"
 #include "refrigerant_test_state.h"
 
+namespace refrigerant {
+
 namespace {
 
 using Registry = KM_Test;
@@ -120,3 +122,5 @@ TEST(PressureRatio, TableAndDefault) {
 }
 
 }  // namespace
+
+}  // namespace refrigerant

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace refrigerant {
+
 namespace {
 
 class Permitted : public TableFolder {
@@ -58,3 +60,5 @@ TEST_F(Permitted, MissingMessageFileStillShowsTheBox) {
 }
 
 }  // namespace
+
+}  // namespace refrigerant

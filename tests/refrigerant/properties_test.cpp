@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace refrigerant {
+
 namespace {
 
 class Properties : public KM_Test {
@@ -129,3 +131,5 @@ TEST_F(Properties, UnknownNameBeforeAnySetLeavesZeros) {
 }
 
 }  // namespace
+
+}  // namespace refrigerant

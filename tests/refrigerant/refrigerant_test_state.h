@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+namespace refrigerant {
+
 class KM_Test : public ::testing::Test {
 protected:
     void SetUp() override { KM = Kaeltemittel_Zustand{}; }
     void TearDown() override { KM = Kaeltemittel_Zustand{}; }
 };
+
+}  // namespace refrigerant

@@ -2,6 +2,8 @@
 #include "refrigerant/saturation_table.h"
 #include "table_folder.h"
 
+namespace refrigerant {
+
 namespace {
 
 class SaturationTable : public TableFolder {
@@ -147,3 +149,5 @@ TEST_F(SaturationTable, AChangedFileIsReadAgain) {
 }
 
 }  // namespace
+
+}  // namespace refrigerant

@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+namespace refrigerant {
+
 namespace {
 
 using refprops::PureFluid;
@@ -127,3 +129,5 @@ TEST_F(ShippedTables, GasCoolerOutletOfTranscriticalCo2) {
 }
 
 }  // namespace
+
+}  // namespace refrigerant

@@ -8,6 +8,8 @@
 #include <initializer_list>
 #include <string>
 
+namespace refrigerant {
+
 class TableFolder : public KM_Test {
 protected:
     void Kopiere(std::initializer_list<const char*> namen) {
@@ -20,3 +22,5 @@ protected:
 private:
     testing_files::TempFolder ordner_;
 };
+
+}  // namespace refrigerant

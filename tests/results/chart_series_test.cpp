@@ -7,6 +7,8 @@
 #include "results/chart_series.h"
 #include "temp_folder.h"
 
+namespace results {
+
 namespace {
 
 struct ChartSeriesTest : ::testing::Test {
@@ -107,3 +109,5 @@ TEST_F(ChartSeriesTest, MissingFileGivesZerosAndNoMonth) {
 }
 
 }  // namespace
+
+}  // namespace results

@@ -5,6 +5,8 @@
 #include "platform/runtime/cp1252.h"
 #include "platform/runtime/str.h"
 
+namespace results {
+
 namespace {
 
 std::string Zahl(double x, bool komma) {
@@ -47,3 +49,5 @@ void Fixture_schreiben(const std::string& folder, const Fixture_Optionen& option
     std::ofstream out(folder + "/ERG_TEMP.DAT", std::ios::binary);
     for (const std::string& zeile : Fixture_Zeilen(optionen)) out << rt::Utf8ToAnsi(zeile) << "\r\n";
 }
+
+}  // namespace results

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace results {
+
 inline const std::vector<std::string> kFixtureMonate = {"Januar", "Februar", "März", "April", "Mai", "Juni",
                                                          "Juli", "August", "September", "Oktober", "November",
                                                          "Dezember"};
@@ -28,3 +30,5 @@ std::vector<std::string> Fixture_Zeilen(const Fixture_Optionen& optionen = {});
 
 // Writes "ERG_TEMP.DAT" (Windows-1252, CR LF) into the folder.
 void Fixture_schreiben(const std::string& folder, const Fixture_Optionen& optionen = {});
+
+}  // namespace results

@@ -19,6 +19,13 @@
 #include "shell/program_state.h"
 #include "temp_folder.h"
 
+namespace results {
+
+using climate::klima;
+using refrigerant::KM;
+using shell::prog;
+using shell::texte;
+
 namespace {
 
 const QColor kGelb(255, 255, 0), kBlau(0, 0, 255), kGruen(0, 255, 0), kGrau(128, 128, 128);
@@ -254,3 +261,5 @@ TEST_F(ResultsChartTest, FixtureChartsAsPictures) {
 }
 
 }  // namespace
+
+}  // namespace results

@@ -10,6 +10,11 @@
 #include "shell/settings.h"
 #include "temp_folder.h"
 
+namespace results {
+
+using shell::kparam;
+using shell::texte;
+
 namespace {
 
 struct TabellenFenster : ui::Form {
@@ -99,3 +104,5 @@ TEST_F(ResultsTableTest, MissingFileLeavesTheValueCellsEmpty) {
 }
 
 }  // namespace
+
+}  // namespace results

@@ -16,14 +16,26 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/screen_clipboard.h"
 #include "result_file_fixture.h"
-#include "results/forms/print_services.h"
 #include "results/forms/results_window.h"
 #include "results/plant_form_values.h"
 #include "shell/language_texts.h"
+#include "shell/print_services.h"
 #include "shell/program_state.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
 #include "temp_folder.h"
+
+namespace results {
+
+using climate::SpreadEdit_Zustand;
+using climate::klima;
+using shell::Caption_Texte;
+using shell::Programm_Start;
+using shell::druckDienste;
+using shell::kparam;
+using shell::kparam_lesen;
+using shell::prog;
+using shell::texte;
 
 namespace {
 
@@ -257,3 +269,5 @@ TEST_F(ResultsWindowTest, PrintsTheYearChartOnlyWhenConfirmed) {
 }
 
 }  // namespace
+
+}  // namespace results

@@ -3,7 +3,10 @@
 
 #include "setup/page_texts.h"
 
+namespace setup {
+
 namespace {
+
 
 const std::string P = "DOVO-Wendrasol";
 
@@ -36,6 +39,18 @@ TEST(PageTexts, FinishTextNamesTheInstallFolder) {
               "Le menu principal se trouve dans le repertoire sous Wendrasol  . ");
 }
 
+TEST(PageTexts, AfterFailedStepsTheFinishTextSaysHowMany) {
+    EXPECT_EQ(Fehler_Text("GER", P, "/opt/X", 3),
+              P + " wurde im Pfad /opt/X nicht vollständig installiert. Fehlgeschlagene Schritte: 3 (siehe Liste).");
+    EXPECT_EQ(Fehler_Text("ger", P, "/opt/X", 1),
+              P + " was not installed completely in directory /opt/X. Failed steps: 1 (see the log).");
+    for (const char* code : {"ITA", "FRA", "ESP"}) {
+        const std::string text = Fehler_Text(code, P, "/opt/X", 12);
+        EXPECT_NE(text.find("/opt/X"), std::string::npos) << code;
+        EXPECT_NE(text.find(": 12 "), std::string::npos) << code;
+    }
+}
+
 TEST(PageTexts, TheDescriptionHasFiveParagraphs) {
     const std::string text = Texte_der_Sprache("ENG", P, "").Beschreibung;
     EXPECT_EQ(text.rfind(P + " Installation Software. \r\n\r\nThe SETUP", 0), 0u);
@@ -45,3 +60,5 @@ TEST(PageTexts, TheDescriptionHasFiveParagraphs) {
 }
 
 }  // namespace
+
+}  // namespace setup

@@ -5,6 +5,8 @@
 
 #include "setup/install_display.h"
 
+namespace setup {
+
 struct Aufzeichnung : Installations_Anzeige {
     std::vector<std::string> schritte, prozente, seitenbilder, log;
     std::vector<double> aktivitaet, gesamt;
@@ -17,3 +19,5 @@ struct Aufzeichnung : Installations_Anzeige {
     void Bild_Wechsel() override { ++bildwechsel; }
     void Log(const std::string& zeile) override { log.push_back(zeile); }
 };
+
+}  // namespace setup

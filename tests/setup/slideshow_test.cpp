@@ -7,7 +7,10 @@
 #include "setup/slideshow.h"
 #include "temp_folder.h"
 
+namespace setup {
+
 namespace {
+
 
 using testing_files::WriteBytes;
 
@@ -58,3 +61,5 @@ TEST_F(SlideshowTest, AMissingOrEmptySidePictureFallsBackToTheFirstBackground) {
 }
 
 }  // namespace
+
+}  // namespace setup

@@ -5,6 +5,8 @@
 #include "shell/settings.h"
 #include "shell_test_folder.h"
 
+namespace shell {
+
 namespace {
 
 TEST(AboutBox, ShowsTheLanguagesAboutFileOrTheFixedBox) {
@@ -26,3 +28,5 @@ TEST(AboutBox, ShowsTheLanguagesAboutFileOrTheFixedBox) {
 }
 
 }  // namespace
+
+}  // namespace shell

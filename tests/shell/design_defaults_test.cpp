@@ -5,6 +5,8 @@
 #include "shell/design_defaults.h"
 #include "shell_test_folder.h"
 
+namespace shell {
+
 namespace {
 
 using testing_files::Exists;
@@ -95,3 +97,5 @@ TEST_F(DefaultsTest, EnergyDefaultsAreCreatedFromTheEnergyDataFile) {
 }
 
 }  // namespace
+
+}  // namespace shell

@@ -3,6 +3,8 @@
 #include "shell/help_texts.h"
 #include "shell_test_folder.h"
 
+namespace shell {
+
 namespace {
 
 TEST(HelpText, ItemsJoinUpToTheFirstBlankItemWithZAsLineBreak) {
@@ -16,3 +18,5 @@ TEST(HelpText, ItemsJoinUpToTheFirstBlankItemWithZAsLineBreak) {
 }
 
 }  // namespace
+
+}  // namespace shell

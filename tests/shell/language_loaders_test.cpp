@@ -6,6 +6,8 @@
 #include "shell/settings.h"
 #include "shell_test_folder.h"
 
+namespace shell {
+
 namespace {
 
 struct LoadersTest : ::testing::Test {
@@ -113,3 +115,5 @@ TEST_F(LoadersTest, TranscriticalCo2NamesTheGasCoolerUntilTheCaptionFileIsReadAg
 }
 
 }  // namespace
+
+}  // namespace shell

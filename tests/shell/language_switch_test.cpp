@@ -9,6 +9,8 @@
 #include "shell/settings.h"
 #include "shell_test_folder.h"
 
+namespace shell {
+
 namespace {
 
 struct SwitchTest : ::testing::Test {
@@ -83,3 +85,5 @@ TEST(TextUebersetz, FindsThePositionInTheFirstListAndGivesTheSecondListsItem) {
 }
 
 }  // namespace
+
+}  // namespace shell

@@ -2,10 +2,15 @@
 
 #include "platform/files/file_io.h"
 #include "platform/runtime/cp1252.h"
+#include "platform/runtime/yield.h"
 #include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
 #include "shell/settings.h"
 #include "shell_test_folder.h"
+
+namespace shell {
+
+using refrigerant::KM;
 
 namespace {
 
@@ -44,6 +49,17 @@ TEST_F(SettingsTest, ReadingAndWritingAgainNormalisesTheCarriedItems) {
         R"("/bilder/logo.jpg"," 2","1","14",")" + liste + R"(","A4","2","10.01.1")" "\r\n";
     EXPECT_EQ(rt::AnsiToUtf8(testing_files::ReadBytes(folder / "kparam.dat")), erwartet);
     EXPECT_EQ(files::Data_Folder(), folder.path());
+}
+
+TEST_F(SettingsTest, OnlyTheFullReadYieldsToPendingEvents) {
+    int yields = 0;
+    const rt::YieldHandler vorher = rt::SetYieldHandler([&] { ++yields; });
+    Erste_Zeile(folder, "D:", "0");
+    kparam_Kopf_lesen();
+    EXPECT_EQ(yields, 0);
+    kparam_lesen();
+    EXPECT_EQ(yields, 1);
+    rt::SetYieldHandler(vorher);
 }
 
 TEST_F(SettingsTest, DriveItemFollowsItsRuleAfterReading) {
@@ -159,3 +175,5 @@ TEST_F(SettingsTest, FileThatCannotBeWrittenStaysWholeAndIsReportedOnce) {
 }
 
 }  // namespace
+
+}  // namespace shell

@@ -7,6 +7,11 @@
 #include "shell/program_state.h"
 #include "shell/settings.h"
 
+namespace shell {
+
+using climate::klimaTexte;
+using refrigerant::KM;
+
 ShellTestFolder::ShellTestFolder() {
     kparam = {};
     texte = {};
@@ -44,3 +49,5 @@ void ShellTestFolder::Datei(const std::string& name, const std::vector<std::stri
     for (const std::string& z : zeilen) bytes += rt::Utf8ToAnsi(z) + "\r\n";
     testing_files::WriteBytes(*this / name, bytes);
 }
+
+}  // namespace shell

@@ -7,6 +7,8 @@
 #include "platform/runtime/msgbox.h"
 #include "temp_folder.h"
 
+namespace shell {
+
 class ShellTestFolder : public testing_files::TempFolder {
 public:
     ShellTestFolder();
@@ -29,3 +31,5 @@ private:
 
 // The text of entry n of a generated language file.
 std::string Eintrag(const std::string& stamm, const std::string& sprache, int n);
+
+}  // namespace shell

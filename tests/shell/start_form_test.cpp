@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "climate/climate_state.h"
-#include "help_box.h"
+#include "shell/forms/help_box.h"
 #include "platform/ui/application.h"
 #include "refrigerant/permitted.h"
 #include "refrigerant/refrigerant_state.h"
@@ -11,8 +11,14 @@
 #include "shell/program_state.h"
 #include "shell/settings.h"
 #include "modal_recorder.h"
-#include "start_form.h"
+#include "shell/forms/start_form.h"
 #include "temp_folder.h"
+
+namespace shell {
+
+using climate::klimaTexte;
+using refrigerant::KM;
+using refrigerant::KM_erlaubt;
 
 namespace {
 
@@ -158,3 +164,5 @@ TEST_F(StartFormTest, LineDrawingsShowAboveTheDesignPictures) {
 }
 
 }  // namespace
+
+}  // namespace shell

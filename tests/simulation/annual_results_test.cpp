@@ -9,6 +9,9 @@
 #include "simulation/result_grid.h"
 #include "simulation/simulation_state.h"
 
+using shell::Caption_Texte;
+using shell::texte;
+
 namespace {
 
 using namespace simulation;

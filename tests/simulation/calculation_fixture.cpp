@@ -9,6 +9,14 @@
 #include "shell/startup.h"
 #include "simulation/simulation_state.h"
 
+using refrigerant::KM;
+using refrigerant::KM_Bereich;
+using shell::Caption_Texte;
+using shell::Programm_Start;
+using shell::kparam;
+using shell::prog;
+using shell::texte;
+
 namespace {
 
 void Reset() {

@@ -11,6 +11,10 @@
 #include "simulation/simulation_state.h"
 #include "year_fixture.h"
 
+using climate::kJahresgangDatei;
+using refrigerant::KM;
+using shell::texte;
+
 namespace {
 
 using namespace simulation;

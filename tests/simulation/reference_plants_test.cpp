@@ -40,6 +40,9 @@
 #include "year_fixture.h"
 #include "year_run.h"
 
+using year_run::Jahr_rechnen;
+using year_run::Jahresbericht;
+
 namespace {
 
 using namespace simulation;
@@ -58,7 +61,7 @@ void Vergleichen(const std::string& neu, const std::string& golden_name) {
 struct ReferencePlantTest : YearTest {
     SimulationResults Jahr(const std::string& name) {
         std::vector<std::string> fehler;
-        const PlantDescription anlage = Anlage_lesen(kGolden + name + ".plant", fehler);
+        const year_run::PlantDescription anlage = year_run::Anlage_lesen(kGolden + name + ".plant", fehler);
         EXPECT_TRUE(fehler.empty());
         const SimulationResults erg = Jahr_rechnen(anlage);
         EXPECT_TRUE(messages.empty()) << messages.front();

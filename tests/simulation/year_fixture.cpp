@@ -8,6 +8,11 @@
 #include "simulation/humid_air.h"
 #include "year_run.h"
 
+using climate::klima;
+using simulation::modulHX;
+using year_run::Anlage_einstellen;
+using year_run::Anlage_lesen;
+
 YearTest::YearTest() {
     klima = {};
     modulHX() = {};
@@ -15,7 +20,7 @@ YearTest::YearTest() {
 
 simulation::PlantInputs YearTest::Anlage(const std::string& name) {
     std::vector<std::string> fehler;
-    const PlantDescription anlage =
+    const year_run::PlantDescription anlage =
         Anlage_lesen(std::string(WENDRASOL_FIXTURES_DIR) + "/year_simulation/" + name + ".plant", fehler);
     EXPECT_TRUE(fehler.empty()) << fehler.front();
     Anlage_einstellen(anlage);

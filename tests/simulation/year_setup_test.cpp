@@ -13,6 +13,10 @@
 #include "simulation/simulation_state.h"
 #include "simulation/year_inputs.h"
 
+using climate::kJahresgangDatei;
+using shell::Caption_Texte;
+using shell::texte;
+
 namespace {
 
 using namespace simulation;

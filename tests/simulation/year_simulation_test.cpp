@@ -17,6 +17,11 @@
 #include "simulation/simulation_state.h"
 #include "year_fixture.h"
 
+using climate::kJahresgangDatei;
+using climate::klima;
+using refrigerant::KM;
+using shell::texte;
+
 namespace {
 
 using namespace simulation;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/msgbox.h"
+#include "platform/runtime/yield.h"
 #include "platform/ui/application.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/form.h"
@@ -130,6 +131,24 @@ TEST(Forms, DoEventsDropsUserInputWhileACalculationRuns) {
     post();
     ui::DoEvents(ui::UserInput::Process);
     EXPECT_EQ(clicks, 1);
+    main.Unload();
+}
+
+TEST(Forms, RoutinesWithoutWindowsYieldThroughTheRuntimeAndHoldUserInputBack) {
+    Main main;
+    main.Show();
+    int clicks = 0;
+    main.Oeffnen.Click = [&] { ++clicks; };
+    bool pending = false;
+    QMetaObject::invokeMethod(qApp, [&] { pending = true; }, Qt::QueuedConnection);
+    for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        QCoreApplication::postEvent(main.Oeffnen.Widget(),
+                                    new QMouseEvent(type, QPointF(5, 5), main.Oeffnen.Widget()->mapToGlobal(QPointF(5, 5)),
+                                                    Qt::LeftButton, type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                    Qt::NoModifier));
+    rt::DoEvents();
+    EXPECT_TRUE(pending);
+    EXPECT_EQ(clicks, 0);
     main.Unload();
 }
 

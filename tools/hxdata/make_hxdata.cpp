@@ -50,7 +50,7 @@ double cp_vapour(double T) {
     return R * cp;
 }
 
-void load_formulation(hx::Koeffizienten& c) {
+void load_formulation(simulation::Koeffizienten& c) {
     for (int j = 1; j <= 9; ++j) c.k[j] = k19[j - 1];
     for (int j = 0; j < 3; ++j) c.L[j] = L[j];
     for (int j = 0; j < 6; ++j) c.B0[j] = B0[j];
@@ -78,7 +78,7 @@ void load_formulation(hx::Koeffizienten& c) {
 std::vector<double> fit_start_of_search() {
     std::vector<double> lambda, inv_theta;
     for (double T = 223.15; T <= 643.15; T += 2.0) {
-        lambda.push_back(std::log(HX_Dampfdruck(T / T_c, 2) * 1e5));
+        lambda.push_back(std::log(simulation::HX_Dampfdruck(T / T_c, 2) * 1e5));
         inv_theta.push_back(T_c / T);
     }
     return polynomial_fit(lambda, inv_theta, 4);
@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: make_hxdata <output file>\n");
         return 2;
     }
-    hx::Koeffizienten& c = modulHX().HX_Koeff;
+    simulation::Koeffizienten& c = simulation::modulHX().HX_Koeff;
     load_formulation(c);
     const std::vector<double> k1014 = fit_start_of_search();
 

@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::vector<std::string> fehler;
-    const PlantDescription anlage = Anlage_lesen(anlage_datei, fehler);
+    const year_run::PlantDescription anlage = year_run::Anlage_lesen(anlage_datei, fehler);
     for (const std::string& f : fehler) std::cerr << f << "\n";
     if (!fehler.empty()) return 2;
 
@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
         std::cerr << r.prompt << "\n";
         return rt::DefaultAnswer(r.buttons);
     });
-    Programm_Start();
-    std::cout << Jahresbericht(Jahr_rechnen(anlage));
+    shell::Programm_Start();
+    std::cout << year_run::Jahresbericht(year_run::Jahr_rechnen(anlage));
     return 0;
 }

@@ -7,6 +7,10 @@
 
 #include "shell/text_trim.h"
 
+namespace year_run {
+
+using shell::Trim;
+
 namespace {
 
 using simulation::PlantInputs;
@@ -130,3 +134,5 @@ PlantDescription Anlage_lesen(const std::string& pfad, std::vector<std::string>&
     }
     return anlage;
 }
+
+}  // namespace year_run

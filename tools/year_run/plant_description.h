@@ -11,6 +11,8 @@
 
 #include "simulation/plant_inputs.h"
 
+namespace year_run {
+
 struct PlantDescription {
     simulation::PlantInputs form;
     int ParaL_flag = 0;
@@ -21,3 +23,5 @@ struct PlantDescription {
 // The description in the file (UTF-8). Unknown names and values that are no number where one is wanted are
 // listed in `fehler`, one line each.
 PlantDescription Anlage_lesen(const std::string& pfad, std::vector<std::string>& fehler);
+
+}  // namespace year_run

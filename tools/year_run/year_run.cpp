@@ -12,6 +12,13 @@
 #include "simulation/headless_host.h"
 #include "simulation/simulation_state.h"
 
+namespace year_run {
+
+using climate::klima;
+using refrigerant::KM;
+using refrigerant::KM_Bereich;
+using refrigerant::KM_ist_CO2;
+
 void Anlage_einstellen(const PlantDescription& anlage) {
     // The refrigerant as the refrigerant rules select it, and the transcritical state the CO2 rules leave.
     const simulation::PlantInputs& form = anlage.form;
@@ -81,3 +88,5 @@ std::string Jahresbericht(const simulation::SimulationResults& erg) {
     }
     return out.str();
 }
+
+}  // namespace year_run

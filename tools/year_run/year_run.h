@@ -6,6 +6,8 @@
 #include "plant_description.h"
 #include "simulation/simulation_results.h"
 
+namespace year_run {
+
 // The values the plant's rules leave outside the form: the refrigerant selected and its transcritical state, the
 // parallel compression, the compressor construction and the country of the reference location.
 void Anlage_einstellen(const PlantDescription& anlage);
@@ -17,3 +19,5 @@ simulation::SimulationResults Jahr_rechnen(const PlantDescription& anlage);
 // The annual figures: the energies per consumer, the seasonal ratio, the efficiency range, the MEPS value and
 // verdict, the texts of the result fields and the result grid.
 std::string Jahresbericht(const simulation::SimulationResults& erg);
+
+}  // namespace year_run

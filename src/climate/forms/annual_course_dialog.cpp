@@ -19,6 +19,13 @@
 #include "shell/program_state.h"
 #include "shell/settings.h"
 
+namespace climate {
+
+using shell::Caption_Texte;
+using shell::kparam;
+using shell::prog;
+using shell::texte;
+
 namespace {
 
 constexpr ui::Color kGrau = 0xC0C0C0;
@@ -236,14 +243,14 @@ void JahresGang::Ausfuehren(const std::function<void(JahresGangModell&)>& routin
     Spread1.SetVisible(true);
 }
 
-void JahresGang::JG_Temp_rech() { Ausfuehren(::JG_Temp_rech); }
-void JahresGang::Profil_laden() { Ausfuehren(::Profil_laden); }
+void JahresGang::JG_Temp_rech() { Ausfuehren(climate::JG_Temp_rech); }
+void JahresGang::Profil_laden() { Ausfuehren(climate::Profil_laden); }
 bool JahresGang::JG_Temp_schreib() {
     bool geschrieben = false;
-    Ausfuehren([&](JahresGangModell& modell) { geschrieben = ::JG_Temp_schreib(modell); });
+    Ausfuehren([&](JahresGangModell& modell) { geschrieben = climate::JG_Temp_schreib(modell); });
     return geschrieben;
 }
-void JahresGang::Profil_schreib(const std::string& profil) { ::Profil_schreib(Modell(), profil); }
+void JahresGang::Profil_schreib(const std::string& profil) { climate::Profil_schreib(Modell(), profil); }
 
 void JahresGang::Spread1Edit(std::int16_t c1, std::int16_t r1) { gitter_.Platzieren(c1, r1); }
 void JahresGang::spread1copy(std::int16_t art) { Gitter_kopieren(Spread1, art); }
@@ -287,3 +294,5 @@ void JahresGang::Spalte_fuellen(double y) {
     Spread1.SetCol(h);
     Spread1.SetRow(r);
 }
+
+}  // namespace climate

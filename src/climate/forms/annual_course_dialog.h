@@ -19,6 +19,8 @@
 #include "platform/ui/picture_box.h"
 #include "platform/ui/textbox.h"
 
+namespace climate {
+
 class JahresGang : public ui::Form {
 public:
     JahresGang();
@@ -92,3 +94,5 @@ ui::FormSlot<JahresGang>& JahresGangForm();
 // answer: 1 when the user confirmed it and the file was written, 0 otherwise. The answer is taken when the
 // dialog closes, before the window beneath it becomes active again.
 std::int16_t JahresGang_zeigen(std::int16_t modus);
+
+}  // namespace climate

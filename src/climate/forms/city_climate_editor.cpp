@@ -15,6 +15,14 @@
 #include "shell/settings.h"
 #include "shell/text_trim.h"
 
+namespace climate {
+
+using shell::Caption_Texte;
+using shell::Trim;
+using shell::Upper;
+using shell::kparam;
+using shell::texte;
+
 namespace {
 
 constexpr ui::Color kGrau = 0xC0C0C0;
@@ -187,10 +195,10 @@ void editcity::Schreiben(ui::FlexGrid& gitter, void (*routine)(const KlimaEditor
     SetMousePointer(ui::vbDefault);
 }
 
-void editcity::Staedte_lesen() { Lesen(Spread1, ::Staedte_lesen); }
-void editcity::Staedte_schreib() { Schreiben(Spread1, ::Staedte_schreib); }
-void editcity::Laender_lesen() { Lesen(CountrySp, ::Laender_lesen); }
-void editcity::Laender_schreib() { Schreiben(CountrySp, ::Laender_schreib); }
+void editcity::Staedte_lesen() { Lesen(Spread1, climate::Staedte_lesen); }
+void editcity::Staedte_schreib() { Schreiben(Spread1, climate::Staedte_schreib); }
+void editcity::Laender_lesen() { Lesen(CountrySp, climate::Laender_lesen); }
+void editcity::Laender_schreib() { Schreiben(CountrySp, climate::Laender_schreib); }
 
 void editcity::Land_laden() {
     Spread1Text.SetVisible(false);
@@ -202,3 +210,5 @@ void editcity::Sichern() {
     if (!Trim(klima.Country_Name).empty()) Staedte_schreib();
     Laender_schreib();
 }
+
+}  // namespace climate

@@ -12,6 +12,8 @@
 #include "platform/ui/picture_box.h"
 #include "platform/ui/textbox.h"
 
+namespace climate {
+
 class editcity : public ui::Form {
 public:
     editcity();
@@ -58,3 +60,5 @@ private:
 
 // The program's climate editor, made afresh for every showing.
 ui::FormSlot<editcity>& KlimaEditorForm();
+
+}  // namespace climate

@@ -8,6 +8,8 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/textbox.h"
 
+namespace climate {
+
 namespace {
 
 constexpr int kEnter = 13;
@@ -108,3 +110,5 @@ void EditierbaresGitter::Gitter_MouseUp(int Button) {
         Verbergen();
     }
 }
+
+}  // namespace climate

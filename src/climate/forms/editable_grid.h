@@ -10,6 +10,8 @@ class FlexGrid;
 class TextBox;
 }  // namespace ui
 
+namespace climate {
+
 class EditierbaresGitter {
 public:
     // Wires the editor's Change, GotFocus, KeyPress and KeyUp; the editor starts hidden.
@@ -41,3 +43,5 @@ private:
     ui::FlexGrid& grid_;
     ui::TextBox& editor_;
 };
+
+}  // namespace climate

@@ -6,6 +6,11 @@
 #include "platform/ui/picture_box.h"
 #include "shell/settings.h"
 
+namespace climate {
+
+using shell::Design_Schriftgroesse;
+using shell::kparam;
+
 namespace {
 
 constexpr int kWeiss = 15;
@@ -35,3 +40,5 @@ void Design_Beschriftung(const std::vector<ui::Label*>& labels) {
         l->SetFontBold(fett);
     }
 }
+
+}  // namespace climate

@@ -11,6 +11,8 @@ class PictureButton;
 class PictureContainer;
 }  // namespace ui
 
+namespace climate {
+
 // The picture of a file in the data folder; a file that cannot be read leaves the picture as it was.
 void Bild_aus_Daten(ui::PictureContainer& box, const std::string& datei);
 void Bild_aus_Daten(ui::Form& form, const std::string& datei);
@@ -26,3 +28,5 @@ bool Bilddesign();
 // Labels on the design pictures: white, 10 points (the settings' font size for the language "TWA"),
 // bold except in the designs 2 and 3.
 void Design_Beschriftung(const std::vector<ui::Label*>& labels);
+
+}  // namespace climate

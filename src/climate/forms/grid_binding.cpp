@@ -3,6 +3,8 @@
 #include "climate/cell_table.h"
 #include "platform/ui/flex_grid.h"
 
+namespace climate {
+
 void Tabelle_aus_Gitter(const ui::FlexGrid& gitter, CellTable& tabelle) {
     tabelle.SetRows(gitter.Rows());
     tabelle.SetCols(gitter.Cols());
@@ -20,3 +22,5 @@ void Gitter_aus_Tabelle(const CellTable& tabelle, ui::FlexGrid& gitter) {
     gitter.SetRow(tabelle.Row);
     gitter.SetCol(tabelle.Col);
 }
+
+}  // namespace climate

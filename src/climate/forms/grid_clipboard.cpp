@@ -5,6 +5,8 @@
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/screen_clipboard.h"
 
+namespace climate {
+
 namespace {
 
 // Makes a cell the current cell, as the routines reach every cell.
@@ -66,3 +68,5 @@ void Gitter_loeschen(ui::FlexGrid& grid) {
             grid.SetText("");
         }
 }
+
+}  // namespace climate

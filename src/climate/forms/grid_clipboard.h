@@ -8,6 +8,8 @@
 
 namespace ui { class FlexGrid; }
 
+namespace climate {
+
 // Copies the block to the clipboard; art = 1 cuts (also empties the copied cells).
 void Gitter_kopieren(ui::FlexGrid& grid, std::int16_t art);
 
@@ -18,3 +20,5 @@ void Gitter_einfuegen(ui::FlexGrid& grid);
 
 // Empties the cells of the block; nothing goes to the clipboard.
 void Gitter_loeschen(ui::FlexGrid& grid);
+
+}  // namespace climate

@@ -6,6 +6,10 @@
 #include "platform/files/file_io.h"
 #include "shell/text_trim.h"
 
+namespace climate {
+
+using shell::Trim;
+
 namespace {
 
 constexpr int kStaedte = 50;
@@ -41,3 +45,5 @@ std::vector<std::string> Laender_Namen() {
     files::Close(nr);
     return namen;
 }
+
+}  // namespace climate

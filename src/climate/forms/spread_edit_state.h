@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+namespace climate {
+
 struct SpreadEdit_Zustand_T {
     // 1 while the editor is being placed on a cell and loaded with its text: its Change writes nothing back.
     std::int16_t SpreadEdit_Lock = 0;
@@ -14,3 +16,5 @@ struct SpreadEdit_Zustand_T {
 };
 
 extern SpreadEdit_Zustand_T SpreadEdit_Zustand;
+
+}  // namespace climate

@@ -3,6 +3,8 @@
 // pressure-enthalpy diagram and the plant input form read them (and keep them) when those are built.
 #include <cstdint>
 
+namespace climate {
+
 struct KlimaFensterWorte {
     // 1 once the annual course was confirmed; the pressure-enthalpy diagram clears it when it becomes active.
     std::int16_t Lade_Sperre = 0;
@@ -11,3 +13,5 @@ struct KlimaFensterWorte {
 };
 
 extern KlimaFensterWorte klimaFenster;
+
+}  // namespace climate

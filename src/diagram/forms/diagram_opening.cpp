@@ -9,6 +9,14 @@
 #include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
 
+namespace diagram {
+
+using refrigerant::KM;
+using refrigerant::KM_Bereich;
+using refrigerant::KM_erlaubt;
+using shell::Caption_Texte;
+using shell::texte;
+
 namespace {
 
 void Zeiger(DiagrammEingaben& form, int form_zeiger) {
@@ -74,3 +82,5 @@ void LogPh_zeig(DiagrammEingaben& form) {
     dia.Sub_Form_shown = 1;
     Zeiger(form, ui::vbDefault);
 }
+
+}  // namespace diagram

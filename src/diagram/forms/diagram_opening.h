@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+namespace diagram {
+
 // What the opening reads from the plant input form and what it calls there. The input form fills it.
 struct DiagrammEingaben {
     std::string Combo1;            // evaporation type
@@ -25,3 +27,5 @@ struct DiagrammEingaben {
 };
 
 void LogPh_zeig(DiagrammEingaben& form);
+
+}  // namespace diagram

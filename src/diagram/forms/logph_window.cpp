@@ -3,10 +3,9 @@
 #include <QWidget>
 #include <cmath>
 
-#include "data_picture.h"
+#include "shell/forms/data_picture.h"
 #include "diagram/cursor_readout.h"
 #include "diagram/diagram_state.h"
-#include "diagram/print_services.h"
 #include "platform/draw/printer.h"
 #include "platform/draw/printer_dialog.h"
 #include "platform/files/file_io.h"
@@ -19,8 +18,20 @@
 #include "platform/ui/screen_clipboard.h"
 #include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
+#include "shell/print_services.h"
 #include "shell/program_state.h"
 #include "shell/settings.h"
+
+namespace diagram {
+
+using refrigerant::KM;
+using shell::Caption_Texte;
+using shell::Datenbild;
+using shell::Design_Schriftgroesse;
+using shell::kparam;
+using shell::druckDienste;
+using shell::prog;
+using shell::texte;
 
 namespace {
 
@@ -238,7 +249,7 @@ void logp_H::Zeichnen() {
     z.fenster = &Canvas();
     z.Bildschirm_Hoehe = ui::Screen::Height();
     if (dia.LogPh_Modus >= 4) z.drucker = &draw::ThePrinter();
-    z.Druck_Kopf = diaDruck.Druck_Kopf;
+    z.Druck_Kopf = druckDienste.Druck_Kopf;
     z.werte = {to_act.Text(), tc_act.Text(), toh_EV_act.Text(), toh_SL_act.Text(), tu_act.Text(), tu_WT_act.Text()};
     z.anzeige = {VerdTemp.Caption(), KondTemp.Caption(), EnthDiff.Caption(), VerdLeist_DIN.Caption(), xDampf.Caption(),
                  EER_ACT.Caption(),  DruckV.Caption(),   UeberhVD.Caption(), EndSaugG.Caption(),      Label19.Visible()};
@@ -274,8 +285,8 @@ void logp_H::OK() {
 void logp_H::Drucken() {
     if (dia.LogPh_Modus >= 1 && dia.LogPh_Modus <= 3) dia.LogPh_Modus += 3;
     logpH_Var.Druck_aktiv = 1;
-    const std::int16_t antwort = diaDruck.Druck_Einst_zeig
-                                     ? diaDruck.Druck_Einst_zeig()
+    const std::int16_t antwort = druckDienste.Druck_Einst_zeig
+                                     ? druckDienste.Druck_Einst_zeig()
                                      : std::int16_t(draw::ShowPrinterDialog(draw::ThePrinter(), rt::Prog_Titel));
     prog.Dlg_Modus = antwort;
     if (antwort != 0) Zeichnen();
@@ -336,3 +347,5 @@ void logp_H::Ablesung_zeigen(double X, double Y) {
     EnthDiff.SetCaption(Kurz(w.rho2, 2));
     rhoTF.SetCaption(Kurz(w.rho2, 1));
 }
+
+}  // namespace diagram

@@ -4,13 +4,15 @@
 // print and O.K. buttons. The what-if text boxes carry the cycle settings to the drawing.
 #include <array>
 
-#include "diagram/chart_drawing.h"
+#include "diagram/forms/chart_drawing.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/form.h"
 #include "platform/ui/label.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/range_controls.h"
 #include "platform/ui/textbox.h"
+
+namespace diagram {
 
 class logp_H : public ui::Form {
 public:
@@ -78,3 +80,5 @@ private:
 };
 
 ui::FormSlot<logp_H>& logp_HForm();
+
+}  // namespace diagram

@@ -1,11 +1,11 @@
 #include "design_defaults_form.h"
 
-#include "data_picture.h"
+#include "shell/forms/data_picture.h"
 #include "dialog_controls.h"
 #include "dialogs/dialogs_state.h"
 #include "dialogs/line_abbreviations.h"
 #include "dialogs/plant_form_link.h"
-#include "help_box.h"
+#include "shell/forms/help_box.h"
 #include "platform/files/file_io.h"
 #include "platform/ui/screen_clipboard.h"
 #include "platform/files/save_failure.h"
@@ -13,6 +13,29 @@
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
 #include "shell/settings.h"
+
+namespace dialogs {
+
+using shell::Caption_Texte;
+using shell::Datenbild;
+using shell::Design_Schriftgroesse;
+using shell::EnerAct_Datei;
+using shell::EnerAct_Texte;
+using shell::EnerAct_lesen;
+using shell::EnerAct_pruef;
+using shell::EnerAct_schreib;
+using shell::HilfeboxForm;
+using shell::SubAct_Datei;
+using shell::SubAct_Texte;
+using shell::SubAct_lesen;
+using shell::SubAct_schreib;
+using shell::TalvOpt_Datei;
+using shell::TalvOpt_Texte;
+using shell::TalvOpt_lesen;
+using shell::TalvOpt_schreib;
+using shell::kparam;
+using shell::prog;
+using shell::texte;
 
 namespace {
 
@@ -226,3 +249,5 @@ void Vorgaben::Form_Resize() {
 void Vorgaben::Form_QueryUnload(int&, int) {
     if (dialoge.Vorgaben_Status == 0) dialoge.Vorgaben_Status = 1;
 }
+
+}  // namespace dialogs

@@ -10,6 +10,8 @@
 #include "platform/ui/picture_box.h"
 #include "platform/ui/textbox.h"
 
+namespace dialogs {
+
 class Vorgaben : public ui::Form {
 public:
     Vorgaben();
@@ -70,3 +72,5 @@ ui::FormSlot<Vorgaben>& VorgabenForm();
 
 // The input form's settings button: the hourglass over the input form while the dialog is shown modally.
 void Vorgaben_zeigen();
+
+}  // namespace dialogs

@@ -2,6 +2,7 @@
 
 #include <string>
 
+namespace dialogs {
 
 void Ueberschrift(ui::Label& label, double left, double top, double width) {
     label.Move(left, top, width, 315);
@@ -15,3 +16,5 @@ void Bildknopf(ui::PictureButton& knopf, ui::Label& beschriftung, double left, d
     ui::ArrangePictureButton(knopf, beschriftung);
 }
 
+
+}  // namespace dialogs

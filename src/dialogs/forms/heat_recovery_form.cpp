@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "data_picture.h"
+#include "shell/forms/data_picture.h"
 #include "dialog_controls.h"
 #include "dialogs/heat_recovery_file.h"
 #include "dialogs/heat_recovery_tables.h"
@@ -12,6 +12,14 @@
 #include "platform/files/save_failure.h"
 #include "shell/language_texts.h"
 #include "shell/settings.h"
+
+namespace dialogs {
+
+using shell::Caption_Texte;
+using shell::Datenbild;
+using shell::Design_Schriftgroesse;
+using shell::kparam;
+using shell::texte;
 
 namespace {
 
@@ -219,3 +227,5 @@ void WRG::Speichern() {
     if (projektdaten.T_heat) projektdaten.T_heat->SetText(T_vorl.Text());
     Unload();
 }
+
+}  // namespace dialogs

@@ -9,6 +9,8 @@
 #include "platform/ui/picture_box.h"
 #include "platform/ui/textbox.h"
 
+namespace dialogs {
+
 class WRG : public ui::Form {
 public:
     WRG();
@@ -61,3 +63,5 @@ ui::FormSlot<WRG>& WRGForm();
 
 // The input form's heat-recovery details button: shows the window modally.
 void WRG_zeigen();
+
+}  // namespace dialogs

@@ -9,6 +9,7 @@
 #include "platform/ui/colors_fonts.h"
 #include "platform/ui/form.h"
 #include "platform/ui/modal.h"
+#include "platform/runtime/yield.h"
 
 namespace ui {
 
@@ -60,6 +61,7 @@ void InitApplication(QApplication& app) {
     app.setPalette(DesktopPalette());
     app.setFont(draw::ToQFont(FontSpec{}));
     InstallMsgBoxDialog();
+    rt::SetYieldHandler([] { DoEvents(); });
 }
 
 void DoEvents(UserInput input) {

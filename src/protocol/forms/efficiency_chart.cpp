@@ -8,6 +8,8 @@
 #include "protocol/protocol_lines.h"
 #include "protocol_window.h"
 
+namespace protocol {
+
 namespace {
 
 std::string Wert_Text(double v) { return Ohne_fuehrende_Blanks(rt::Str(v)); }
@@ -89,3 +91,5 @@ void Diagramm_zeigen(ErgebEdit& f, double y, double W, double H) {
     f.act_meps.SetLeft(x3 - a / 2);
     f.Label45.Move(f.Twips_X(k.f45 * w * (l - M) / d), f.Twips_Y(top - 0.015 * H));
 }
+
+}  // namespace protocol

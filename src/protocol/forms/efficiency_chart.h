@@ -6,6 +6,8 @@
 #include "platform/draw/canvas.h"
 #include "platform/draw/picture.h"
 
+namespace protocol {
+
 class ErgebEdit;
 
 // The chart picture of the protocol window's chart box.
@@ -18,3 +20,5 @@ void Diagramm_drucken(draw::Canvas& c, double& y, double W, double H, const draw
 // Screen: moves the window's chart box 0.12 H below the running height y and places its labels and markers.
 // Reads the achieved value anew from LeistZ and stores it in Eff_Wert. y does not change.
 void Diagramm_zeigen(ErgebEdit& fenster, double y, double W, double H);
+
+}  // namespace protocol

@@ -1,5 +1,6 @@
 #include "form_elements.h"
 
+namespace protocol {
 
 void Text_an(draw::Canvas& c, double x, double y, const std::string& text) {
     c.SetCurrentX(x);
@@ -12,3 +13,5 @@ void Bildknopf(ui::PictureButton& knopf, ui::Label& beschriftung, double left, d
     ui::ArrangePictureButton(knopf, beschriftung);
 }
 
+
+}  // namespace protocol

@@ -10,6 +10,14 @@
 #include "shell/program_state.h"
 #include "shell/settings.h"
 
+namespace protocol {
+
+using shell::Caption_Texte;
+using shell::StartForm;
+using shell::kparam;
+using shell::prog;
+using shell::texte;
+
 namespace {
 
 // Where the printed and the screen head put their lines, as fractions of the page.
@@ -125,3 +133,5 @@ void Ansicht_Kopf(ErgebEdit& fenster, const std::string& titel, const std::strin
     fenster.Picture1.SetVisible(true);
     fenster.Picture1.LoadPicture(kparam.Logo_Pfad);
 }
+
+}  // namespace protocol

@@ -6,6 +6,8 @@
 #include "platform/draw/canvas.h"
 #include "platform/draw/printer.h"
 
+namespace protocol {
+
 class ErgebEdit;
 
 // Prints a report line: the text before the first two-column marker at x, the text after it at x + spalte2;
@@ -27,3 +29,5 @@ void Ansicht_Kopf(ErgebEdit& fenster, const std::string& titel, const std::strin
 
 // The page size of the screen page: the printer's paper, 2150 x 2900 when it reports none.
 void Bildschirm_Seite(double& W, double& H);
+
+}  // namespace protocol

@@ -13,6 +13,18 @@
 #include "shell/settings.h"
 #include "shell/text_trim.h"
 
+namespace protocol {
+
+using shell::Bild_laden;
+using shell::Caption_Texte;
+using shell::Datenbild;
+using shell::Design_Schriftgroesse;
+using shell::StartForm;
+using shell::Trim;
+using shell::kparam;
+using shell::prog;
+using shell::texte;
+
 std::function<void()> ProjLaden_Logo_zeigen;
 
 namespace {
@@ -205,3 +217,5 @@ void DruckEInstell::Ende_druck() {
 void DruckEInstell::Form_QueryUnload(int& /*Cancel*/, int UnloadMode) {
     if (UnloadMode == ui::vbFormControlMenu) prog.Dlg_Modus = 0;
 }
+
+}  // namespace protocol

@@ -14,6 +14,8 @@
 #include "platform/ui/range_controls.h"
 #include "platform/ui/textbox.h"
 
+namespace protocol {
+
 class DruckEInstell : public ui::Form {
 public:
     DruckEInstell();
@@ -68,3 +70,5 @@ std::int16_t Druck_Einst_zeig();
 // The project dialog in logo mode: shown modally while Dlg_Modus is 21, it leaves the chosen picture's path in
 // kparam.Logo_Pfad. The project dialog installs itself here; until then the logo button chooses nothing.
 extern std::function<void()> ProjLaden_Logo_zeigen;
+
+}  // namespace protocol

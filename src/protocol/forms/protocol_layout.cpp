@@ -8,6 +8,10 @@
 #include "protocol_window.h"
 #include "shell/settings.h"
 
+namespace protocol {
+
+using shell::kparam;
+
 const Seiten_Masse kBildschirmSeite{0.142, 0.014, 8, 6, 0.015, 7, 0.08, 0.94, false};
 const Seiten_Masse kPapierSeite{0.155, 0.0158, 9, 8, 0.0158 - 0.004, 8, 0.06, 0.96, true};
 
@@ -97,3 +101,5 @@ void Protokoll_drucken(draw::Printer& printer, const std::string& datei, const s
     for (double x : {0.06, 0.96}) printer.Line(x * W, kPapierSeite.start * H, x * W, unten * H);
     printer.EndDoc();
 }
+
+}  // namespace protocol

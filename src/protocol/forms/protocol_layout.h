@@ -9,6 +9,8 @@
 #include "platform/draw/picture.h"
 #include "platform/draw/printer.h"
 
+namespace protocol {
+
 class ErgebEdit;
 
 // The measures of one surface, as fractions of the page height and font sizes in points.
@@ -40,3 +42,5 @@ void Protokoll_zeigen(ErgebEdit& fenster, const std::string& titel, int art);
 // head's title, `balken` the chart picture.
 void Protokoll_drucken(draw::Printer& printer, const std::string& datei, const std::string& titel,
                        const draw::Picture& balken);
+
+}  // namespace protocol

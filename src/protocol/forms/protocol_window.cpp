@@ -14,6 +14,15 @@
 #include "shell/program_state.h"
 #include "shell/settings.h"
 
+namespace protocol {
+
+using shell::Caption_Texte;
+using shell::Datenbild;
+using shell::Design_Schriftgroesse;
+using shell::kparam;
+using shell::prog;
+using shell::texte;
+
 namespace {
 
 constexpr ui::Color kWeiss = 0xFFFFFF;
@@ -195,7 +204,7 @@ void ErgebEdit::Protokoll_Ansicht() {
 }
 
 void ErgebEdit::Protokoll_drucken(const std::string& datei) {
-    ::Protokoll_drucken(draw::ThePrinter(), datei, Caption(), draw::Picture(Picture_g.Picture()));
+    protocol::Protokoll_drucken(draw::ThePrinter(), datei, Caption(), draw::Picture(Picture_g.Picture()));
 }
 
 double ErgebEdit::Twips_X(double x) const {
@@ -209,3 +218,5 @@ double ErgebEdit::Twips_Y(double y) const {
 }
 
 double ErgebEdit::Seitenbreite(double twips) const { return twips / InnenBreite() * Canvas().ScaleWidth(); }
+
+}  // namespace protocol

@@ -11,6 +11,8 @@
 #include "platform/ui/picture_box.h"
 #include "platform/ui/range_controls.h"
 
+namespace protocol {
+
 class ErgebEdit : public ui::Form {
 public:
     ErgebEdit();
@@ -69,3 +71,5 @@ ui::FormSlot<ErgebEdit>& ErgebEditForm();
 
 // The input form's print buttons: fills the head variables, writes the protocol file and shows the window.
 void Erg_start();
+
+}  // namespace protocol

@@ -14,6 +14,14 @@
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
 
+namespace results {
+
+using climate::klima;
+using refrigerant::KM;
+using shell::Caption_Texte;
+using shell::prog;
+using shell::texte;
+
 namespace {
 
 // Chart units: the baseline, the height of the EER/COP scale, the divisor of the load bars and the
@@ -191,3 +199,5 @@ private:
 void Grafik_zeichnen(draw::Canvas& canvas, const Graf_Daten& reihen, bool jahr, Grafik_Ziel ziel) {
     Grafik(canvas, reihen, jahr, ziel).Zeichnen();
 }
+
+}  // namespace results

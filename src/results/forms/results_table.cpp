@@ -8,6 +8,12 @@
 #include "shell/language_texts.h"
 #include "shell/settings.h"
 
+namespace results {
+
+using shell::Caption_Texte;
+using shell::kparam;
+using shell::texte;
+
 namespace {
 
 constexpr double kBreiteNr = 450;
@@ -71,3 +77,5 @@ void Tabelle_fuellen(ui::FlexGrid& grid, const Erg_Datei& datei) {
     grid.SetRow(kZeilenJeMonat * (kErgMonate - 1) + 5 + kErgStunden);
     grid.SetCol(kTabellenSpalten - 1);
 }
+
+}  // namespace results

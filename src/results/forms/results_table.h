@@ -7,6 +7,8 @@
 
 namespace ui { class FlexGrid; }
 
+namespace results {
+
 inline constexpr int kTabellenZeilen = 501;
 inline constexpr int kTabellenSpalten = 16;
 inline constexpr int kZeilenJeMonat = 30;
@@ -16,3 +18,5 @@ void Tabelle_einrichten(ui::FlexGrid& grid);
 
 // Writes the twelve month blocks; the last cell written (row 359, column 15) becomes the current cell.
 void Tabelle_fuellen(ui::FlexGrid& grid, const Erg_Datei& datei);
+
+}  // namespace results

@@ -9,11 +9,23 @@
 #include "platform/runtime/str.h"
 #include "platform/ui/application.h"
 #include "platform/ui/screen_clipboard.h"
-#include "results/forms/print_services.h"
 #include "results/forms/results_chart.h"
 #include "shell/language_texts.h"
+#include "shell/print_services.h"
 #include "shell/program_state.h"
 #include "shell/settings.h"
+
+namespace results {
+
+using climate::Bild_aus_Daten;
+using climate::Bilddesign;
+using climate::Bildknopf;
+using climate::Design_Beschriftung;
+using shell::Caption_Texte;
+using shell::kparam;
+using shell::druckDienste;
+using shell::prog;
+using shell::texte;
 
 namespace {
 
@@ -188,7 +200,7 @@ void SUN::Scroll_combo(std::int16_t nn, std::int16_t n_set) {
 
 void SUN::Graf_Daten_lesen(std::int16_t art, const std::string& Monat) {
     ui::DoEvents();
-    reihen_ = ::Graf_Daten_lesen(art, Monat);
+    reihen_ = results::Graf_Daten_lesen(art, Monat);
 }
 
 void SUN::Periode_gewaehlt() {
@@ -221,7 +233,7 @@ void SUN::Graf_zeichnen(std::int16_t art) {
     drucker.SetForeColor(draw::QBColor(0));
     drucker.SetFontSize(9);
     // The printout is always the year, read afresh, whatever the window shows.
-    Grafik_zeichnen(drucker, ::Graf_Daten_lesen(Graf_Jahr, ""), true, Grafik_Ziel::Drucker);
+    Grafik_zeichnen(drucker, results::Graf_Daten_lesen(Graf_Jahr, ""), true, Grafik_Ziel::Drucker);
     drucker.EndDoc();
 }
 
@@ -230,3 +242,5 @@ void SUN::Drucken() {
     if (prog.Dlg_Modus != 0) Graf_zeichnen(3);
     prog.Dlg_Modus = 0;
 }
+
+}  // namespace results

@@ -17,6 +17,8 @@
 #include "platform/ui/textbox.h"
 #include "results/chart_series.h"
 
+namespace results {
+
 class SUN : public ui::Form {
 public:
     SUN();
@@ -87,8 +89,10 @@ private:
     // 1 while the window's own code sets a choice box, so that its Click does not act.
     std::int16_t Combo_Sperre = 0;
     Graf_Daten reihen_;
-    EditierbaresGitter gitter_{Spread1, Spread1Text};
+    climate::EditierbaresGitter gitter_{Spread1, Spread1Text};
 };
 
 // The program's results viewer, made afresh for every showing.
 ui::FormSlot<SUN>& SUNForm();
+
+}  // namespace results

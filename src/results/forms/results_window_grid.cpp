@@ -11,6 +11,14 @@
 #include "results/forms/results_window.h"
 #include "shell/text_trim.h"
 
+namespace results {
+
+using climate::Gitter_einfuegen;
+using climate::Gitter_kopieren;
+using climate::Gitter_loeschen;
+using climate::SpreadEdit_Zustand;
+using shell::Trim;
+
 namespace {
 
 constexpr ui::Color kEditorGelb = 0xC0FFFF;
@@ -133,3 +141,5 @@ void SUN::Gitter_gerollt() {
 void SUN::spread1copy(std::int16_t art) { Gitter_kopieren(Spread1, art); }
 void SUN::spread1paste() { Gitter_einfuegen(Spread1); }
 void SUN::spread1Delete() { Gitter_loeschen(Spread1); }
+
+}  // namespace results

@@ -3,6 +3,8 @@
 #include "data_picture.h"
 #include "platform/runtime/msgbox.h"
 
+namespace shell {
+
 ui::FormSlot<FehlerBOX>& FehlerBOXForm() {
     static ui::FormSlot<FehlerBOX> slot;
     return slot;
@@ -21,3 +23,5 @@ void FehlerBOX::Form_Load() {
     SetCaption(rt::Prog_Titel);
     Datenbild(Picture1, "Fehler.bmp");
 }
+
+}  // namespace shell

@@ -4,6 +4,8 @@
 #include "platform/ui/form.h"
 #include "platform/ui/picture_box.h"
 
+namespace shell {
+
 class FehlerBOX : public ui::Form {
 public:
     FehlerBOX();
@@ -14,3 +16,5 @@ public:
 };
 
 ui::FormSlot<FehlerBOX>& FehlerBOXForm();
+
+}  // namespace shell

@@ -9,6 +9,8 @@
 #include "shell/program_state.h"
 #include "shell/settings.h"
 
+namespace shell {
+
 ui::FormSlot<Hilfebox>& HilfeboxForm() {
     static ui::FormSlot<Hilfebox> slot;
     return slot;
@@ -55,3 +57,5 @@ void Hilfebox::Form_Activate() {
     InfoText.SetText(Simhilfe_lesen(datei));
     prog.Dlg_Modus = 0;
 }
+
+}  // namespace shell

@@ -7,6 +7,8 @@
 #include "platform/ui/picture_box.h"
 #include "platform/ui/textbox.h"
 
+namespace shell {
+
 class Hilfebox : public ui::Form {
 public:
     Hilfebox();
@@ -24,3 +26,5 @@ public:
 };
 
 ui::FormSlot<Hilfebox>& HilfeboxForm();
+
+}  // namespace shell

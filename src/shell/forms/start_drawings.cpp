@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace shell {
+
 namespace {
 
 // Square units: the area is 100 wide and as high as its proportions give; y grows downward unless
@@ -122,3 +124,5 @@ void Diagramm_zeichnen(draw::Canvas& c, draw::Color farbe) {
     Pfeil(c, x3, p_kond, x3, p_verd, 3);
     Pfeil(c, x3, p_verd, x1, p_verd, 3);
 }
+
+}  // namespace shell

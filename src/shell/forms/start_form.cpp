@@ -20,6 +20,8 @@
 #include "shell/settings.h"
 #include "shell/startup.h"
 
+namespace shell {
+
 namespace {
 
 constexpr ui::Color kSchwarz = 0x000000;
@@ -254,3 +256,5 @@ void Formen_entladen() {
 void Start::Eingabeform_zeigen() {}
 
 void Start::Hilfe_zeigen() { HilfeboxForm()->Show(ui::vbModal); }
+
+}  // namespace shell

@@ -8,6 +8,8 @@
 #include "platform/ui/menu.h"
 #include "platform/ui/picture_box.h"
 
+namespace shell {
+
 class Start : public ui::Form {
 public:
     Start();
@@ -64,3 +66,5 @@ void Formen_entladen();
 
 // The program's start form.
 ui::FormSlot<Start>& StartForm();
+
+}  // namespace shell

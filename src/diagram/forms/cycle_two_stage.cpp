@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "cycle_context.h"
-#include "diagram_state.h"
+#include "diagram/diagram_state.h"
 #include "platform/draw/canvas.h"
 #include "platform/runtime/format.h"
 #include "refrigerant/compressor_model.h"
@@ -13,6 +13,18 @@
 #include "refrigerant/saturation_table.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
+
+namespace diagram {
+
+using refrigerant::KM;
+using refrigerant::KM_Stoffwerte;
+using refrigerant::KM_Tabelle;
+using refrigerant::Potenz;
+using refrigerant::Setze;
+using refrigerant::Teile;
+using refrigerant::Verd_Endtemp;
+using shell::prog;
+using shell::texte;
 
 namespace {
 
@@ -89,3 +101,5 @@ void Zweistufig_Linien(Dia_Lauf& l, Dia_Kreis& k) {
     k.y_Kond = k.y_pZw;
     k.x_KondEnde = k.x_ZwDa;
 }
+
+}  // namespace diagram

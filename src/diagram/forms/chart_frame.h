@@ -3,12 +3,16 @@
 // heads, the bar grid and the psi scale. Grey lines on the window, black on paper.
 #include <initializer_list>
 
-#include "chart_scale.h"
+#include "diagram/chart_scale.h"
 #include "platform/draw/print_items.h"
 
 namespace draw { class Canvas; }
+
+namespace diagram {
 
 // Prints items with their top left corner at (x, y).
 void Dia_Text(draw::Canvas& c, double x, double y, std::initializer_list<draw::PrintItem> items);
 
 void Dia_Rahmen_zeichnen(draw::Canvas& c, const Dia_Skala& s, bool papier);
+
+}  // namespace diagram

@@ -4,6 +4,8 @@
 
 #include "platform/draw/canvas.h"
 
+namespace diagram {
+
 namespace {
 
 struct Domlage {
@@ -59,3 +61,5 @@ void Dia_Dom_zeichnen(draw::Canvas& c, const Dia_Skala& s, const std::vector<Dia
         vorher = jetzt;
     }
 }
+
+}  // namespace diagram

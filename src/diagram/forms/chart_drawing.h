@@ -2,13 +2,16 @@
 // The drawing of the log p-h chart of the selected refrigerant with the plant's cycle, on the diagram
 // window or on the printer as the output mode dia.LogPh_Modus says (1 to 3 the window, 4 to 6 the
 // printer; 1 and 4 without the cycle).
-#include <functional>
 #include <string>
+
+#include "shell/print_services.h"
 
 namespace draw {
 class Canvas;
 class Printer;
 }  // namespace draw
+
+namespace diagram {
 
 // The what-if texts of the diagram window, the hand-over to the drawing (read with Val_Komma, so an
 // empty or non-numeric text counts as 0).
@@ -23,15 +26,11 @@ struct Dia_Anzeige {
     bool Label19_sichtbar = true;
 };
 
-// The printed page head, supplied by the protocol's printing: title, page text, page width and
-// height, orientation code.
-using Dia_Druck_Kopf = std::function<void(const std::string&, const std::string&, double, double, int)>;
-
 struct Dia_Ziel {
     draw::Canvas* fenster = nullptr;    // the diagram window's drawing (also takes "to=" and "tc=" on paper)
     double Bildschirm_Hoehe = 9000;     // height of the screen in twips
     draw::Printer* drucker = nullptr;   // the printer, for the paper modes
-    Dia_Druck_Kopf Druck_Kopf;
+    shell::Druck_Kopf_Dienst Druck_Kopf;  // the printed page head of the protocol's printing
     Dia_Was_wenn werte;
     Dia_Anzeige anzeige;
 };
@@ -39,3 +38,5 @@ struct Dia_Ziel {
 // Draws the chart. Sets KM.Kreis_Vorgabe.tSaugEnd and Ueberh_K, logpH_Var.pDia_max and pDia_Dekaden,
 // and leaves the cycle variables at the values of the last pass (the winter point).
 void LogPh_zeichnen(Dia_Ziel& ziel);
+
+}  // namespace diagram

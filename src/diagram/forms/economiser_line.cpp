@@ -3,12 +3,20 @@
 #include <cmath>
 
 #include "cycle_context.h"
-#include "diagram_state.h"
+#include "diagram/diagram_state.h"
 #include "platform/draw/canvas.h"
 #include "refrigerant/guarded_math.h"
 #include "refrigerant/refrigerant_state.h"
 #include "refrigerant/saturation_table.h"
 #include "shell/language_texts.h"
+
+namespace diagram {
+
+using refrigerant::KM;
+using refrigerant::KM_Tabelle;
+using refrigerant::Satt_Zeile;
+using refrigerant::Teile;
+using shell::texte;
 
 namespace {
 
@@ -37,3 +45,5 @@ void Eco_und_Temperaturen(Dia_Lauf& l, Dia_Kreis& k) {
     Dia_Text(*l.fenster, k.x_Ventil - 55, k.y_po + 5, {"to=", std::floor(10 * l.t0) / 10, "°C"});
     Dia_Text(*l.fenster, k.x_Ventil - 55, k.y_pc - 2, {"tc=", std::floor(10 * k.tc) / 10, "°C"});
 }
+
+}  // namespace diagram

@@ -4,7 +4,9 @@
 // pass, so a position that cannot be computed stays where the previous value put it.
 #include "chart_drawing.h"
 #include "chart_frame.h"
-#include "chart_scale.h"
+#include "diagram/chart_scale.h"
+
+namespace diagram {
 
 struct Dia_Lauf {
     draw::Canvas& c;          // the output of this drawing
@@ -45,3 +47,5 @@ void Ablesung_Durchgang(Dia_Lauf& l, Dia_Kreis& k);    // read-out of the pass
 void Ablesung_Ende(Dia_Lauf& l);                        // read-out after the last pass
 void Eco_und_Temperaturen(Dia_Lauf& l, Dia_Kreis& k);  // economiser branch, "to=" and "tc="
 void Kreis_Durchgang(Dia_Lauf& l, Dia_Kreis& k);       // one whole pass
+
+}  // namespace diagram

@@ -7,6 +7,11 @@
 #include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
 
+namespace diagram {
+
+using refrigerant::KM;
+using shell::texte;
+
 namespace {
 
 std::string Druck_Text(const std::string& name, double p) {
@@ -45,3 +50,5 @@ void Kreis_Texte(Dia_Lauf& l, Dia_Kreis& k) {
     Dia_Text(c, k.x_VerdAus, k.y_po + 20, {Enthalpie("h2=", h_VerdAus)});
     Dia_Text(c, k.x_Ventil + (k.x_VerdAus - k.x_Ventil) / (l.papier ? 4 : 3), k.y_po + 5, {Enthalpie("dho=", dho)});
 }
+
+}  // namespace diagram

@@ -2,9 +2,9 @@
 
 #include "chart_dome.h"
 #include "chart_frame.h"
-#include "chart_table.h"
+#include "diagram/chart_table.h"
 #include "cycle_context.h"
-#include "diagram_state.h"
+#include "diagram/diagram_state.h"
 #include "platform/draw/printer.h"
 #include "platform/runtime/msgbox.h"
 #include "platform/runtime/number_text.h"
@@ -14,6 +14,14 @@
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
 #include "shell/settings.h"
+
+namespace diagram {
+
+using refrigerant::KM;
+using shell::SubAct_pruef;
+using shell::kparam;
+using shell::prog;
+using shell::texte;
 
 namespace {
 
@@ -82,3 +90,5 @@ void LogPh_zeichnen(Dia_Ziel& ziel) {
         ziel.drucker->EndDoc();
     }
 }
+
+}  // namespace diagram

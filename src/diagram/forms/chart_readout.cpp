@@ -11,6 +11,13 @@
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
 
+namespace diagram {
+
+using refrigerant::KM;
+using refrigerant::Teile;
+using shell::Caption_Texte;
+using shell::texte;
+
 namespace {
 
 struct Zeile {
@@ -64,3 +71,5 @@ void Ablesung_Ende(Dia_Lauf& l) {
     l.anzeige.UeberhVD = rt::CStr(KM.Kreis_Vorgabe.Ueberh_K);
     l.anzeige.EndSaugG = rt::CStr(rt::Cut(KM.Kreis_Vorgabe.tSaugEnd, 1));
 }
+
+}  // namespace diagram

@@ -5,9 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "chart_scale.h"
+#include "diagram/chart_scale.h"
 
 namespace draw { class Canvas; }
 
+namespace diagram {
+
 void Dia_Dom_zeichnen(draw::Canvas& c, const Dia_Skala& s, const std::vector<Dia_Zeile>& zeilen,
                       const std::string& KaelteM_Name, bool papier);
+
+}  // namespace diagram

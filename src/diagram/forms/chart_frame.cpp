@@ -5,6 +5,10 @@
 #include "platform/draw/canvas.h"
 #include "shell/language_texts.h"
 
+namespace diagram {
+
+using shell::texte;
+
 namespace {
 
 void Enthalpieachse(draw::Canvas& c, const Dia_Skala& s, draw::Color farbe) {
@@ -54,3 +58,5 @@ void Dia_Rahmen_zeichnen(draw::Canvas& c, const Dia_Skala& s, bool papier) {
     Dia_Text(c, 46, 16, {papier ? "[psi]" : "[psi a]"});
     Druckskalen(c, s, farbe);
 }
+
+}  // namespace diagram

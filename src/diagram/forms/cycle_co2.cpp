@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "cycle_context.h"
-#include "diagram_state.h"
+#include "diagram/diagram_state.h"
 #include "platform/draw/canvas.h"
 #include "platform/runtime/format.h"
 #include "refrigerant/compressor_power.h"
@@ -12,6 +12,14 @@
 #include "refrigerant/guarded_math.h"
 #include "refrigerant/refrigerant_state.h"
 #include "refrigerant/saturation_table.h"
+
+namespace diagram {
+
+using refrigerant::KM;
+using refrigerant::KM_Tabelle;
+using refrigerant::Kreis_Leistung;
+using refrigerant::Kreis_Punkte;
+using refrigerant::Teile;
 
 void CO2_Zustaende(Dia_Lauf& l, Dia_Kreis& k) {
     double& Unterk_K = KM.Kreis_Vorgabe.Unterk_K;
@@ -75,3 +83,5 @@ void CO2_Sammler_zeichnen(Dia_Lauf& l, Dia_Kreis& k) {
     Dia_Text(c, k.x_ZwFl + std::floor(k.x_ZwDa - k.x_ZwFl) / 3, k.y_po + 32,
              {"dh=" + rt::Format(k.dh_MD, "###.#") + " kJ/kg"});
 }
+
+}  // namespace diagram

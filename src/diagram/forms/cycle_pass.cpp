@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "cycle_context.h"
-#include "diagram_state.h"
+#include "diagram/diagram_state.h"
 #include "platform/draw/canvas.h"
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
@@ -14,6 +14,19 @@
 #include "refrigerant/properties.h"
 #include "refrigerant/refrigerant_state.h"
 #include "shell/program_state.h"
+
+namespace diagram {
+
+using refrigerant::Eco_Bilanz;
+using refrigerant::KM;
+using refrigerant::KM_Stoffwerte;
+using refrigerant::Kreis_Leistung;
+using refrigerant::Kreis_Punkte;
+using refrigerant::Potenz;
+using refrigerant::Setze;
+using refrigerant::Teile;
+using refrigerant::Verd_Endtemp;
+using shell::prog;
 
 bool Dia_CO2() { return KM.CO2_Transkrit == 1; }
 
@@ -147,3 +160,5 @@ void Kreis_Durchgang(Dia_Lauf& l, Dia_Kreis& k) {
     Eco_und_Temperaturen(l, k);
     Hauptlinien(l, k);
 }
+
+}  // namespace diagram

@@ -1,3 +1,0 @@
-#include "results/forms/print_services.h"
-
-Druck_Dienste druckDienste;

@@ -1,8 +1,0 @@
-#include "program_start.h"
-
-#include <QProcess>
-#include <QString>
-
-bool Programm_starten(const std::string& programm, const std::string& arbeitsordner) {
-    return QProcess::startDetached(QString::fromStdString(programm), {}, QString::fromStdString(arbeitsordner));
-}

@@ -1,0 +1,7 @@
+#include "shell/print_services.h"
+
+namespace shell {
+
+Druckdienste druckDienste;
+
+}  // namespace shell

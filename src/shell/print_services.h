@@ -1,0 +1,24 @@
+#pragma once
+// The print settings dialog and the printed page head belong to the protocol's printing; the diagram and the
+// results viewer begin their printouts with them. The program plugs them in at start; until then each
+// printout goes on as its window says.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace shell {
+
+// Begins a printed page with the page head: title, page text, width and height of the page's mapping (0: the
+// printer's own), orientation (above 1 landscape).
+using Druck_Kopf_Dienst = std::function<void(const std::string& titel, const std::string& seite, double breite,
+                                             double hoehe, int lage)>;
+
+struct Druckdienste {
+    // Shows the print settings dialog modally: 1 when the user confirmed printing, 0 when cancelled.
+    std::function<std::int16_t()> Druck_Einst_zeig;
+    Druck_Kopf_Dienst Druck_Kopf;
+};
+
+extern Druckdienste druckDienste;
+
+}  // namespace shell
