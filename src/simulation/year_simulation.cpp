@@ -20,6 +20,7 @@
 #include "humid_air.h"
 #include "meps_test.h"
 #include "part_load.h"
+#include "platform/files/input_snapshot.h"
 #include "platform/files/save_failure.h"
 #include "platform/runtime/msgbox.h"
 #include "platform/runtime/rounding.h"
@@ -156,6 +157,8 @@ bool YearRun::Ausfuehren() {
                          start_, form_, erg_, host_);
 
     Stofftabelle_Meldung_neu();
+    // The hours read the same design defaults, pressure settings and tables again and again: from memory.
+    const files::InputSnapshot halten;
     for (int m = 1; m <= 12; ++m)
         if (!Monat(m, (*jahr)[m - 1], *ort)) return false;
 
