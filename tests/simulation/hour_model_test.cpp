@@ -47,6 +47,9 @@ TEST_F(CalculationTest, CondensingTemperatureByCondenserType) {
         EXPECT_EQ(s.t, c.t) << static_cast<int>(c.art) << " " << c.t_h;
         EXPECT_EQ(s.ohne_Luefter, c.art == W || c.art == KB || c.art == KI);
     }
+    // A cool room keeps the indoor condenser at the winter temperature, not at the warm outdoor air's value.
+    luft.tambient = 10;
+    EXPECT_EQ(Verfluessigung_bei(LI, 30, 8, luft).tc, 25);
 }
 
 TEST_F(CalculationTest, TranscriticalGasCoolerRunsCloserBelowTheCriticalPoint) {
