@@ -1,8 +1,8 @@
 #include "annual_course_input.h"
 
 #include "climate/annual_course.h"
-#include "form_text.h"
 #include "platform/files/file_io.h"
+#include "platform/runtime/number_text.h"
 
 namespace simulation {
 
@@ -26,10 +26,10 @@ std::optional<AnnualCourse> Jahresgang_lesen() {
             vollstaendig = files::Input(nr, item);
             if (i < static_cast<int>(m.Items.size())) m.Items[i] = item;
         }
-        m.tmax = Number(m.Items[1]);
-        m.tmin = Number(m.Items[2]);
-        m.L15 = Number(m.Items[3]);
-        m.L5 = Number(m.Items[4]);
+        m.tmax = rt::NumberOf(m.Items[1]);
+        m.tmin = rt::NumberOf(m.Items[2]);
+        m.L15 = rt::NumberOf(m.Items[3]);
+        m.L5 = rt::NumberOf(m.Items[4]);
     }
     files::Close(nr);
     if (!vollstaendig) return std::nullopt;

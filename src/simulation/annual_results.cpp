@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "dialogs/heat_recovery_file.h"
-#include "form_text.h"
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "refrigerant/guarded_math.h"
 #include "simulation_state.h"
+#include "platform/runtime/number_text.h"
 
 namespace simulation {
 
@@ -65,7 +65,7 @@ void Jahresergebnisse_speichern(const YearSums& s, const HourPlant& anlage, Fiel
 
 std::optional<std::string> Kaeltepreis(double Betr_Kosten, double Saison_Wert, const std::string& kWstunden) {
     double preis = 0;
-    if (!Teile(1000 * Betr_Kosten, Saison_Wert * Number(kWstunden), preis)) return std::nullopt;
+    if (!Teile(1000 * Betr_Kosten, Saison_Wert * rt::NumberOf(kWstunden), preis)) return std::nullopt;
     return rt::CStr(rt::Int(preis) / 1000);
 }
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "form_text.h"
 #include "platform/runtime/msgbox.h"
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
@@ -10,6 +9,7 @@
 #include "result_grid.h"
 #include "simulation_state.h"
 #include "year_simulation.h"
+#include "platform/runtime/number_text.h"
 
 namespace simulation {
 
@@ -44,7 +44,7 @@ bool Q0_Rueckrech(const PlantInputs& form, SimulationResults& erg, SimulationHos
     if (erg.laeuft) return false;
     erg.laeuft = true;
     erg.Felder = {};
-    const double W = Number(form.kWstunden);
+    const double W = rt::NumberOf(form.kWstunden);
     PlantInputs lauf = form;
     lauf.Q0 = "100";
     if (Jahres_Sim(lauf, erg, host)) {

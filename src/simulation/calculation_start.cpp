@@ -6,16 +6,16 @@
 #include "platform/runtime/msgbox.h"
 #include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
-#include "shell/text_trim.h"
 #include "simulation_state.h"
 #include "year_inputs.h"
 #include "year_simulation.h"
+#include "platform/runtime/text_functions.h"
 
 namespace simulation {
 
 using climate::klima;
 using refrigerant::KM;
-using shell::Trim;
+using rt::Trim;
 using shell::texte;
 
 bool Rech_start_Schritte(std::int16_t modus, PlantInputs& form, SimulationResults& erg, SimulationHost& host) {

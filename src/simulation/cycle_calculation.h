@@ -12,9 +12,12 @@
 //   5  after the year simulation's last hour: the annual summary from sim.kWh_*
 //   6  the diagram's cycle: state points and power, only the refrigerant factor of the summary
 //   7  the fan-power rule's design point: power and result fields without the refrigerant factor
+// In every mode but 0 the point evaporates at the t0 text + dtV_K, less in mode 3 the evaporator's temperature
+// difference at the hour's load.
 //
-// Reads from the refrigerant state (KM): KaelteM_Name (the plant's refrigerant, as the refrigerant rules and the
-// year simulation leave it), CO2_Transkrit, ParaL_flag, pGasK_bar (0 asks for 95 bar), dtV_K, VerdBauart_Nr.
+// Reads from the refrigerant state (refrigerant::KM), where the configuration rules and the year simulation leave
+// the plant's refrigerant and cycle kind: KaelteM_Name, CO2_Transkrit, ParaL_flag, pGasK_bar (0 asks for 95 bar),
+// dtV_K, VerdTyp_Nr, VerdBauart_Nr.
 // Leaves there the state points of the operating point (Satt_t0, Satt_tc, Stoffwerte, Kreis_Vorgabe, Kreis_Zustand
 // with m_KM, P_Verd_kW and pc_min, Mitteldruck, p_MD and t_MD for transcritical CO2), except that t0_K ends as the
 // t0 text + 273.15. Writes the flags WT_SLFL_flag, ECO_flag, VerdBauart_Nr (0 becomes 2), Bauart_Faktor and, in

@@ -3,19 +3,19 @@
 #include <string>
 
 #include "condenser_kind.h"
-#include "form_text.h"
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "refrigerant/guarded_math.h"
 #include "shell/language_texts.h"
-#include "shell/text_trim.h"
 #include "simulation_state.h"
+#include "platform/runtime/number_text.h"
+#include "platform/runtime/text_functions.h"
 
 namespace simulation {
 
 using refrigerant::Potenz;
 using shell::Caption_Texte;
-using shell::Trim;
+using rt::Trim;
 using shell::texte;
 
 namespace {
@@ -46,7 +46,7 @@ double Verfluessigerfaktor(const PlantInputs& form) {
     }
 }
 
-std::string Zahl_ohne_Blank(double x) { return std::string(WithoutLeadingBlanks(rt::Str(x))); }
+std::string Zahl_ohne_Blank(double x) { return rt::LTrim(rt::Str(x)); }
 
 void Skala(double M, double Eff, MepsDisplay& m) {
     const double H = 100 * M;
@@ -67,16 +67,16 @@ void Skala(double M, double Eff, MepsDisplay& m) {
 }  // namespace
 
 std::optional<double> Mindesteffizienz(const PlantInputs& form) {
-    const double Q0 = Number(form.Q0);
+    const double Q0 = rt::NumberOf(form.Q0);
     if (!(Q0 > 0)) return std::nullopt;
     const Klasse k = Temperaturklasse(form.Tempbereich);
     double potenz = 0;
     if (!Potenz(k.Q_ref / Q0, k.c, potenz)) return std::nullopt;
     double M = k.a - potenz;
-    if (Number(form.LueftcapVerDa) <= 0) M = 1.1 * M;
+    if (rt::NumberOf(form.LueftcapVerDa) <= 0) M = 1.1 * M;
     if (form.Indir_opt) M = 0.9 * M;
     M = Verfluessigerfaktor(form) * M;
-    M = M * (1 + k.k * (Number(form.t_nutz) - k.t_ref));
+    M = M * (1 + k.k * (rt::NumberOf(form.t_nutz) - k.t_ref));
     return rt::Round2(M);
 }
 

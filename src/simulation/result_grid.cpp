@@ -1,12 +1,12 @@
 #include "result_grid.h"
 
-#include "form_text.h"
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "refrigerant/guarded_math.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
 #include "simulation_state.h"
+#include "platform/runtime/number_text.h"
 
 namespace simulation {
 
@@ -68,7 +68,7 @@ void Erg_fuell(const PlantInputs& form, const std::string& kWstunden, Simulation
     const std::string& trenn = prog.Trenn;
     Panel_zeigen(erg);
     erg.Label45 = sim.Eff_Kennzahl;
-    const double T = Number(kWstunden);
+    const double T = rt::NumberOf(kWstunden);
     GridTexts& g = erg.ERG_Spread;
     g = ERG_Spread_config();
     Verbraucher_fuellen(g, sim.Verd_Faktor * sim.kWh_Verd, T, kWstunden, "Summe Energiebedarf:", form.Vfl_typ);

@@ -1,20 +1,20 @@
 #include "rules_before_run.h"
 
-#include "form_text.h"
 #include "platform/files/file_io.h"
 #include "shell/language_texts.h"
-#include "shell/text_trim.h"
 #include "simulation_state.h"
+#include "platform/runtime/number_text.h"
+#include "platform/runtime/text_functions.h"
 
 namespace simulation {
 
 using shell::Caption_Texte;
-using shell::Trim;
+using rt::Trim;
 using shell::texte;
 
 std::string Tempbereich_find(const PlantInputs& form) {
     const Caption_Texte& t = texte;
-    const double s = Number(form.t0) + Number(form.DT_v_combo) + (form.Indir_opt ? 6 : 0);
+    const double s = rt::NumberOf(form.t0) + rt::NumberOf(form.DT_v_combo) + (form.Indir_opt ? 6 : 0);
     if (s >= 15) return t.Tempb_p10_Txt;
     if (s >= 7) return t.Tempb_p4_Txt;
     if (s >= -16) return t.Tempb_m6_Txt;
@@ -38,9 +38,9 @@ double Verdampfer_Faktor(const std::string& KaelteM) {
 void energk_schreib(const PlantInputs& form) {
     sim.Betr_Std = 0;
     sim.Energie_Faktor = 0;
-    sim.Strompreis = Number(form.EnergKost);
+    sim.Strompreis = rt::NumberOf(form.EnergKost);
     sim.Betr_Tage = 0;
-    sim.CO2_Faktor = Number(form.Spezco2emission);
+    sim.CO2_Faktor = rt::NumberOf(form.Spezco2emission);
     const int nr = files::FreeFile();
     files::Open_Output("energk.dat", nr);
     files::Write(nr, {sim.Betr_Std, sim.Energie_Faktor, sim.Strompreis, sim.Betr_Tage, sim.CO2_Faktor});

@@ -3,22 +3,22 @@
 #include <cmath>
 
 #include "dialogs/heat_recovery_file.h"
-#include "form_text.h"
 #include "part_load.h"
 #include "shell/language_texts.h"
-#include "shell/text_trim.h"
+#include "platform/runtime/number_text.h"
+#include "platform/runtime/text_functions.h"
 
 namespace simulation {
 
 using dialogs::SPEZBK_Waermetauscher;
 using dialogs::SPEZBK_Waermetauscher_lesen;
-using shell::Trim;
+using rt::Trim;
 using shell::texte;
 
 double Winter_Temperatur(const std::string& WinterRGart) {
     const auto grad = WinterRGart.find("°C");
-    if (grad == std::string::npos) return Number(WinterRGart);
-    return Number(std::string(WithoutLeadingBlanks(std::string_view(WinterRGart).substr(0, grad))));
+    if (grad == std::string::npos) return rt::NumberOf(WinterRGart);
+    return rt::NumberOf(rt::LTrim(std::string_view(WinterRGart).substr(0, grad)));
 }
 
 std::int16_t Abtau_Art_der_Optionen(const PlantInputs& form) {
@@ -48,30 +48,30 @@ double Abtau_Dauer_pro_Tag(double t_nutz, double DT_v, double dtV_K, double d_E)
 YearInputs Laufwerte_lesen(const PlantInputs& form, double dtV_K) {
     const std::string& ungeregelt = texte.RGart2_Txt;
     YearInputs w;
-    w.tc_Eingabe = Number(form.Tc);
+    w.tc_Eingabe = rt::NumberOf(form.Tc);
     w.tc_Winter = Winter_Temperatur(form.WinterRGart);
-    w.Q0_Sim = Number(form.Q0);
-    w.P_VflLuefter = Number(form.Lueftcap);
+    w.Q0_Sim = rt::NumberOf(form.Q0);
+    w.P_VflLuefter = rt::NumberOf(form.Lueftcap);
     w.VflLuefter_geregelt = Trim(form.RGartL) != ungeregelt;
-    w.P_Pumpe = Number(form.PumpCap);
+    w.P_Pumpe = rt::NumberOf(form.PumpCap);
     w.Pumpe_geregelt = Trim(form.RGartP) != ungeregelt;
-    w.P_VerdaLuefter = Number(form.LueftcapVerDa);
+    w.P_VerdaLuefter = rt::NumberOf(form.LueftcapVerDa);
     w.Abtau_Art = Abtau_Art_der_Optionen(form);
 
     const SPEZBK_Waermetauscher wt = SPEZBK_Waermetauscher_lesen();
     w.tWasser = wt.tWasser;
     w.dt_WTenth = wt.dt_WTenth;
     w.DT_verfl = wt.DT_verfl;
-    w.Q_WW_Tag = 4.19 * Number(form.M_enth) * (Number(form.T_enth) - w.tWasser) / 3600;
+    w.Q_WW_Tag = 4.19 * rt::NumberOf(form.M_enth) * (rt::NumberOf(form.T_enth) - w.tWasser) / 3600;
     w.Q_WW_h = w.Q_WW_Tag / 24;
-    w.T_heat = Number(form.T_heat);
-    w.Q_heat = Number(form.Q_heat);
-    w.dt_FreeC = Number(form.dt_freeC);
-    w.Pel_freeCool = Number(form.Pel_freeCool);
-    w.t_nutz = Number(form.t_nutz);
-    w.DT_v = Number(form.DT_v_combo);
-    w.tambient = Number(form.tambient);
-    w.t_K_wasser = Number(form.t_K_wasser);
+    w.T_heat = rt::NumberOf(form.T_heat);
+    w.Q_heat = rt::NumberOf(form.Q_heat);
+    w.dt_FreeC = rt::NumberOf(form.dt_freeC);
+    w.Pel_freeCool = rt::NumberOf(form.Pel_freeCool);
+    w.t_nutz = rt::NumberOf(form.t_nutz);
+    w.DT_v = rt::NumberOf(form.DT_v_combo);
+    w.tambient = rt::NumberOf(form.tambient);
+    w.t_K_wasser = rt::NumberOf(form.t_K_wasser);
 
     const double d_E = Teillast_dt(form, 0, dtV_K, 1, rt::Empty).value_or(0);
     w.Abtau_Dauer = Abtau_Dauer_pro_Tag(w.t_nutz, w.DT_v, dtV_K, d_E);

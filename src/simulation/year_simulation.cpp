@@ -14,7 +14,6 @@
 #include "cycle_calculation.h"
 #include "dialogs/heat_recovery_file.h"
 #include "field_updates.h"
-#include "form_text.h"
 #include "hour_energies.h"
 #include "hourly_result_output.h"
 #include "humid_air.h"
@@ -38,6 +37,7 @@
 #include "shell/language_texts.h"
 #include "simulation_state.h"
 #include "year_inputs.h"
+#include "platform/runtime/number_text.h"
 
 namespace simulation {
 
@@ -78,7 +78,7 @@ struct RunStart {
 
 void Zustand_zurueck(const RunStart& start, const PlantInputs& form) {
     if (KM.KaelteM_Name == "CO2" || KM.KaelteM_Name == "R744") {
-        KM.pGasK_bar = Number(form.P_gasK);
+        KM.pGasK_bar = rt::NumberOf(form.P_gasK);
         KM.Satt_t0.pc = KM.pGasK_bar;
     } else {
         KM.Satt_t0.pc = start.pc;
@@ -168,7 +168,7 @@ bool YearRun::Ausfuehren() {
 
     // The annual summary at the design point.
     KM.CO2_Transkrit = start_.CO2_Transkrit;
-    if (KM_ist_CO2(KM.KaelteM_Name)) KM.pGasK_bar = Number(form_.P_gasK);
+    if (KM_ist_CO2(KM.KaelteM_Name)) KM.pGasK_bar = rt::NumberOf(form_.P_gasK);
     PointResults punkt;
     Kreis_Rech(5, 1, letzte_p_, form_, punkt, host_);
     Uebernehmen(punkt, erg_.Felder.Punkt);
@@ -267,7 +267,7 @@ bool Jahres_Sim(PlantInputs& form, SimulationResults& erg, SimulationHost& host)
     RunStart start{KM.Satt_t0.pc, KM.Satt_t0.p0, 0};
     KM.Kreis_Zustand.pc_min = 200;
     host.Lauf(true);
-    KM.CO2_Transkrit = KM_ist_CO2(KM.KaelteM_Name) && Number(form.Tc) > 31 ? 1 : 0;
+    KM.CO2_Transkrit = KM_ist_CO2(KM.KaelteM_Name) && rt::NumberOf(form.Tc) > 31 ? 1 : 0;
     start.CO2_Transkrit = KM.CO2_Transkrit;
 
     sim.Eff_Kennzahl = methode.Eff_Kennzahl;
@@ -284,7 +284,7 @@ bool Jahres_Sim(PlantInputs& form, SimulationResults& erg, SimulationHost& host)
     KM_Bereich();
     energk_schreib(form);
     SPEZBK_Default(texte);
-    KM.dtV_K = Number(form.DT_v_combo);
+    KM.dtV_K = rt::NumberOf(form.DT_v_combo);
     erg.RechPN2_sichtbar = false;
     sim.Saison_Wert = 0;
     erg.Saisonwert_gueltig = false;

@@ -9,16 +9,17 @@
 #include "climate/annual_course.h"
 #include "climate/climate_state.h"
 #include "climate/forms/annual_course_dialog.h"
-#include "climate/forms/window_handover.h"
 #include "climate_window_fixture.h"
 #include "platform/runtime/str.h"
 #include "platform/ui/keys.h"
 #include "shell/language_texts.h"
+#include "shell/program_state.h"
 #include "shell/settings.h"
 
 namespace climate {
 
 using shell::kparam;
+using shell::prog;
 using shell::texte;
 
 namespace {
@@ -41,7 +42,7 @@ TEST_F(AnnualCourseDialogTest, OkWritesEschbornsCourseAndAnswersOne) {
     klima.Country_Name = "Germany";
     klima.City_Name = "Berlin";
     klima.AnwendBer_Txt = texte.Profil4_Txt;
-    klima.JG_Status = 1;
+    prog.JG_Status = 1;
     fenster = [&](ui::Form& f) {
         auto& jg = dynamic_cast<JahresGang&>(f);
         EXPECT_EQ(jg.OrteListe.Text(), "Eschborn");
@@ -59,8 +60,8 @@ TEST_F(AnnualCourseDialogTest, OkWritesEschbornsCourseAndAnswersOne) {
     };
     JahresGangForm()->Show(ui::vbModal);
 
-    EXPECT_EQ(klima.JG_Status, 1);
-    EXPECT_EQ(klimaFenster.Lade_Sperre, 1);
+    EXPECT_EQ(prog.JG_Status, 1);
+    EXPECT_EQ(prog.Lade_Sperre, 1);
     EXPECT_EQ(klima.City_Name, "Eschborn");
     EXPECT_EQ(klima.Country_Name, "Germany_");
     EXPECT_EQ(klima.AnwendBer_Txt, texte.Profil4_Txt);
@@ -84,7 +85,7 @@ TEST_F(AnnualCourseDialogTest, OkWritesEschbornsCourseAndAnswersOne) {
 TEST_F(AnnualCourseDialogTest, CancelAndTheWindowFrameAnswerZeroAndWriteNothing) {
     testing_files::WriteBytes(folder / kJahresgangDatei, "earlier\r\n");
     for (const bool rahmen : {false, true}) {
-        klima.JG_Status = 1;
+        prog.JG_Status = 1;
         klima.AnwendBer_Txt = texte.Profil1_Txt;
         fenster = [&](ui::Form& f) {
             auto& jg = dynamic_cast<JahresGang&>(f);
@@ -96,8 +97,8 @@ TEST_F(AnnualCourseDialogTest, CancelAndTheWindowFrameAnswerZeroAndWriteNothing)
             EXPECT_FALSE(jg.Loaded());
         };
         JahresGangForm()->Show(ui::vbModal);
-        EXPECT_EQ(klima.JG_Status, 0) << rahmen;
-        EXPECT_EQ(klimaFenster.Lade_Sperre, 0);
+        EXPECT_EQ(prog.JG_Status, 0) << rahmen;
+        EXPECT_EQ(prog.Lade_Sperre, 0);
         EXPECT_EQ(testing_files::ReadBytes(folder / kJahresgangDatei), "earlier\r\n");
     }
 }
@@ -106,7 +107,7 @@ TEST_F(AnnualCourseDialogTest, CancelAndTheWindowFrameAnswerZeroAndWriteNothing)
 class Beneath : public ui::Form {
 public:
     Beneath() : ui::Form("Beneath") {}
-    void Form_Activate() override { klima.JG_Status = 0; }
+    void Form_Activate() override { prog.JG_Status = 0; }
 };
 
 TEST_F(AnnualCourseDialogTest, TheCallerGetsTheAnswerBeforeItsWindowIsActiveAgain) {
@@ -116,10 +117,10 @@ TEST_F(AnnualCourseDialogTest, TheCallerGetsTheAnswerBeforeItsWindowIsActiveAgai
     for (const bool ok : {true, false}) {
         fenster = [&](ui::Form& f) {
             auto& jg = dynamic_cast<JahresGang&>(f);
-            QTest::mouseClick((ok ? jg.OKbutt : jg.Abbutt).Widget(), Qt::LeftButton, {}, QPoint(3, 3));  // its edge
+            QTest::mouseClick((ok ? jg.OKbutt_l : jg.Abbutt_l).Widget(), Qt::LeftButton);
         };
         EXPECT_EQ(JahresGang_zeigen(1), ok ? 1 : 0);
-        EXPECT_EQ(klima.JG_Status, 0);  // cleared by the window beneath
+        EXPECT_EQ(prog.JG_Status, 0);  // cleared by the window beneath
     }
     unten.Unload();
 }
@@ -129,10 +130,10 @@ TEST_F(AnnualCourseDialogTest, AnAnnualCourseFileThatCannotBeWrittenIsReportedAn
     testing_files::MakeReadOnly(folder / kJahresgangDatei);
     klima.AnwendBer_Txt = texte.Profil4_Txt;
     fenster = [&](ui::Form& f) {
-        QTest::mouseClick(dynamic_cast<JahresGang&>(f).OKbutt.Widget(), Qt::LeftButton, {}, QPoint(3, 3));
+        QTest::mouseClick(dynamic_cast<JahresGang&>(f).OKbutt_l.Widget(), Qt::LeftButton);
     };
     EXPECT_EQ(JahresGang_zeigen(1), 0);
-    EXPECT_EQ(klima.JG_Status, 0);
+    EXPECT_EQ(prog.JG_Status, 0);
     ASSERT_EQ(boxen.size(), 1u);
     EXPECT_EQ(boxen[0].prompt, "Die Datei konnte nicht gespeichert werden: " + folder.path() + "/" + kJahresgangDatei);
     EXPECT_EQ(testing_files::ReadBytes(folder / kJahresgangDatei), "earlier\r\n");
@@ -141,7 +142,7 @@ TEST_F(AnnualCourseDialogTest, AnAnnualCourseFileThatCannotBeWrittenIsReportedAn
 TEST_F(AnnualCourseDialogTest, OptionsFillAndCityPicksRecalculateTheGrid) {
     kparam.Design_Nr = 0;
     klima.AnwendBer_Txt = texte.Profil4_Txt;
-    klima.JG_Status = 0;
+    prog.JG_Status = 0;
     fenster = [&](ui::Form& f) {
         auto& jg = dynamic_cast<JahresGang&>(f);
         EXPECT_EQ(jg.OKbutt_l.Caption(), "O.K.");
@@ -176,7 +177,7 @@ TEST_F(AnnualCourseDialogTest, OptionsFillAndCityPicksRecalculateTheGrid) {
         jg.OKbutt.MouseUp(ui::vbLeftButton, 0, 0, 0);
     };
     JahresGangForm()->Show(ui::vbModal);
-    EXPECT_EQ(klima.JG_Status, 1);
+    EXPECT_EQ(prog.JG_Status, 1);
     const auto zeilen = Zeilen(kJahresgangDatei);
     ASSERT_EQ(zeilen.size(), 124u);
     EXPECT_EQ(zeilen[Zeile(7, 2)], Quoted(rt::CStr(20)));

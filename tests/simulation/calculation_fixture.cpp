@@ -19,6 +19,14 @@ using shell::texte;
 
 namespace {
 
+using refrigerant::KM;
+using refrigerant::KM_Bereich;
+using shell::Caption_Texte;
+using shell::Programm_Start;
+using shell::kparam;
+using shell::prog;
+using shell::texte;
+
 void Reset() {
     kparam = {};
     texte = {};

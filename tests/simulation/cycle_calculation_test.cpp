@@ -17,6 +17,11 @@ using shell::texte;
 
 namespace {
 
+using refrigerant::KM;
+using refrigerant::Stofftabelle_Meldung_neu;
+using shell::Caption_Texte;
+using shell::texte;
+
 using simulation::PlantInputs;
 using simulation::PointResults;
 using simulation::sim;

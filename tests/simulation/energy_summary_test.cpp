@@ -13,6 +13,9 @@ using shell::texte;
 
 namespace {
 
+using refrigerant::KM;
+using shell::texte;
+
 using simulation::Energie_Kosten;
 using simulation::PointResults;
 using simulation::sim;

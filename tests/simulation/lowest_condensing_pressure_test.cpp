@@ -14,6 +14,10 @@ using shell::texte;
 
 namespace {
 
+using refrigerant::KM;
+using shell::Caption_Texte;
+using shell::texte;
+
 using simulation::LowestCondensingPressure;
 using simulation::sim;
 

@@ -13,6 +13,9 @@ using shell::texte;
 
 namespace {
 
+using shell::Caption_Texte;
+using shell::texte;
+
 using simulation::sim;
 using simulation::Teillast_dt;
 using simulation::Winter_Korr;

@@ -18,6 +18,10 @@ using shell::texte;
 
 namespace {
 
+using refrigerant::KM;
+using shell::Caption_Texte;
+using shell::texte;
+
 using simulation::sim;
 
 constexpr double K = 273.15;

@@ -1,15 +1,15 @@
 #include "plant_description.h"
+#include "platform/runtime/text_functions.h"
 
 #include <charconv>
 #include <fstream>
 #include <functional>
 #include <map>
 
-#include "shell/text_trim.h"
 
 namespace year_run {
 
-using shell::Trim;
+using rt::Trim;
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "refrigerant/name_range.h"
 #include "refrigerant/refrigerant_name.h"
 #include "refrigerant/refrigerant_state.h"
-#include "simulation/form_text.h"
 #include "simulation/calculation_start.h"
 #include "simulation/headless_host.h"
 #include "simulation/simulation_state.h"
+#include "platform/runtime/number_text.h"
 
 namespace year_run {
 
@@ -24,9 +24,9 @@ void Anlage_einstellen(const PlantDescription& anlage) {
     const simulation::PlantInputs& form = anlage.form;
     KM.KaelteM_Name = form.KaelteM;
     KM_Bereich();
-    if (KM_ist_CO2(KM.KaelteM_Name) && simulation::Number(form.Tc) > 31) {
+    if (KM_ist_CO2(KM.KaelteM_Name) && rt::NumberOf(form.Tc) > 31) {
         KM.CO2_Transkrit = 1;
-        KM.pGasK_bar = simulation::Number(form.P_gasK);
+        KM.pGasK_bar = rt::NumberOf(form.P_gasK);
     }
     KM.ParaL_flag = static_cast<std::int16_t>(anlage.ParaL_flag);
     KM.VerdBauart_Nr = static_cast<std::int16_t>(anlage.VerdBauart_Nr);
