@@ -7,7 +7,6 @@
 #include "calculation_fixture.h"
 #include "platform/runtime/str.h"
 #include "simulation/condensing_temperature.h"
-#include "simulation/humid_air.h"
 #include "simulation/hour_energies.h"
 #include "simulation/hourly_result_output.h"
 
@@ -92,7 +91,6 @@ TEST_F(CalculationTest, WettedCondensersSeeTheWettedAirAndKeepToTheWinterTempera
 
 TEST_F(CalculationTest, WettedCondenserStopsWithoutTheHumidAirCoefficients) {
     std::filesystem::remove(folder / "hxdata.dat");
-    modulHX() = {};  // nothing read before
     CondenserAir luft;
     luft.t_h = 30;
     luft.phi = 40;

@@ -2,21 +2,12 @@
 
 #include <sstream>
 
-#include "climate/climate_state.h"
 #include "platform/runtime/cp1252.h"
 #include "simulation/calculation_start.h"
-#include "simulation/humid_air.h"
 #include "year_run.h"
 
-using climate::klima;
-using simulation::modulHX;
 using year_run::Anlage_einstellen;
 using year_run::Anlage_lesen;
-
-YearTest::YearTest() {
-    klima = {};
-    modulHX() = {};
-}
 
 simulation::PlantInputs YearTest::Anlage(const std::string& name) {
     std::vector<std::string> fehler;

@@ -42,8 +42,6 @@ public:
 };
 
 struct YearTest : CalculationTest {
-    YearTest();
-
     // A reference plant of tests/fixtures/year_simulation, set up as its rules leave it.
     simulation::PlantInputs Anlage(const std::string& name);
     // The calculate button.
