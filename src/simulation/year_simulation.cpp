@@ -87,12 +87,15 @@ void Zustand_zurueck(const RunStart& start, const PlantInputs& form) {
     KM.CO2_Transkrit = start.CO2_Transkrit;
 }
 
-// A run that stops with its message: no new results, the earlier hourly file stays.
+// A run that stops with its message: no new results and no seasonal ratio, the earlier hourly file stays, the
+// Tc box gets back the design value the hours showed their own values in.
 bool Abbrechen(const std::string& meldung, const RunStart& start, const PlantInputs& form, SimulationResults& erg,
                SimulationHost& host) {
     rt::MsgBox(meldung, rt::vbOKOnly + rt::vbExclamation);
     Zustand_zurueck(start, form);
     erg.Saisonwert_gueltig = false;
+    erg.Felder.Punkt.LeistZ = "";
+    erg.Felder.Tc = form.Tc;
     host.Lauf(false);
     return false;
 }

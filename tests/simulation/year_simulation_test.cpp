@@ -105,6 +105,8 @@ TEST_F(YearTest, MissingHumidAirCoefficientsStopTheRunOfAWettedCondenser) {
     EXPECT_FALSE(testing_files::Exists(folder / "ERG_TEMP.DAT"));
     EXPECT_EQ(sim_host.laeufe.back(), false);
     EXPECT_FALSE(erg.Saisonwert_gueltig);
+    EXPECT_EQ(erg.Felder.Punkt.LeistZ, "");  // no seasonal ratio, not the hour's efficiency it stopped at
+    EXPECT_EQ(erg.Felder.Tc, form.Tc);       // the design value back in the Tc box
 }
 
 TEST_F(YearTest, HoursWhoseCycleCannotBeComputedAddNothingAndAreReported) {
