@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "dialogs/heat_recovery_file.h"
+#include "platform/runtime/number_text.h"
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "refrigerant/guarded_math.h"
 #include "simulation_state.h"
-#include "platform/runtime/number_text.h"
 
 namespace simulation {
 

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "platform/runtime/msgbox.h"
+#include "platform/runtime/number_text.h"
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "refrigerant/guarded_math.h"
 #include "result_grid.h"
 #include "simulation_state.h"
 #include "year_simulation.h"
-#include "platform/runtime/number_text.h"
 
 namespace simulation {
 

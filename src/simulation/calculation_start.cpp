@@ -4,12 +4,12 @@
 #include "cycle_calculation.h"
 #include "field_updates.h"
 #include "platform/runtime/msgbox.h"
+#include "platform/runtime/text_functions.h"
 #include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
 #include "simulation_state.h"
 #include "year_inputs.h"
 #include "year_simulation.h"
-#include "platform/runtime/text_functions.h"
 
 namespace simulation {
 

@@ -1,8 +1,8 @@
 #include "headless_host.h"
 
 #include "climate/annual_course.h"
-#include "climate/climate_state.h"
 #include "climate/climate_file_name.h"
+#include "climate/climate_state.h"
 #include "climate/load_profiles.h"
 
 namespace simulation {

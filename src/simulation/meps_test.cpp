@@ -3,13 +3,13 @@
 #include <string>
 
 #include "condenser_kind.h"
+#include "platform/runtime/number_text.h"
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
+#include "platform/runtime/text_functions.h"
 #include "refrigerant/guarded_math.h"
 #include "shell/language_texts.h"
 #include "simulation_state.h"
-#include "platform/runtime/number_text.h"
-#include "platform/runtime/text_functions.h"
 
 namespace simulation {
 

@@ -1,12 +1,12 @@
 #include "result_grid.h"
 
+#include "platform/runtime/number_text.h"
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "refrigerant/guarded_math.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
 #include "simulation_state.h"
-#include "platform/runtime/number_text.h"
 
 namespace simulation {
 

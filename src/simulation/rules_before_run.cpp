@@ -1,10 +1,10 @@
 #include "rules_before_run.h"
 
 #include "platform/files/file_io.h"
-#include "shell/language_texts.h"
-#include "simulation_state.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/text_functions.h"
+#include "shell/language_texts.h"
+#include "simulation_state.h"
 
 namespace simulation {
 

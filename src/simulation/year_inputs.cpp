@@ -4,9 +4,9 @@
 
 #include "dialogs/heat_recovery_file.h"
 #include "part_load.h"
-#include "shell/language_texts.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/text_functions.h"
+#include "shell/language_texts.h"
 
 namespace simulation {
 

@@ -22,6 +22,7 @@
 #include "platform/files/input_snapshot.h"
 #include "platform/files/save_failure.h"
 #include "platform/runtime/msgbox.h"
+#include "platform/runtime/number_text.h"
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "refrigerant/co2_gas_cooler.h"
@@ -37,7 +38,6 @@
 #include "shell/language_texts.h"
 #include "simulation_state.h"
 #include "year_inputs.h"
-#include "platform/runtime/number_text.h"
 
 namespace simulation {
 

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "climate/climate_state.h"
+#include "platform/runtime/number_text.h"
 #include "platform/runtime/str.h"
 #include "refrigerant/name_range.h"
 #include "refrigerant/refrigerant_name.h"
@@ -10,7 +11,6 @@
 #include "simulation/calculation_start.h"
 #include "simulation/headless_host.h"
 #include "simulation/simulation_state.h"
-#include "platform/runtime/number_text.h"
 
 namespace year_run {
 
