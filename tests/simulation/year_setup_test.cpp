@@ -38,7 +38,8 @@ TEST_F(CalculationTest, ThePlantTypeChoosesTheMethod) {
         {t.Methode_VDI_Txt + " VDI 2067", "ESEER", 0, "", ""},
         {t.Methode_VDI_Txt, "SEPR", 1, "", ""},  // the bare word is no method of its own
         {" " + t.Rechart1_Txt, "SEPR", 1, "", ""},  // compared untrimmed
-        {t.Berechnung_Cap + " SEPR " + t.Profil7_Txt + " " + t.Tempb_m28_Txt, "SEPR", 1, t.Profil7_Txt, t.Tempb_m28_Txt},
+        {t.Berechnung_Cap + " SEPR " + t.Profil7_Txt + " " + t.Tempb_m28_Txt, "SEPR", 1, t.Profil7_Txt,
+         t.Tempb_m28_Txt},
         {t.Berechnung_Cap + " SEER  " + t.Profil3_Txt, "SEER", 1, t.Profil3_Txt, t.Tempb_p10_Txt},
     };
     for (const auto& c : cases) {

@@ -12,8 +12,8 @@ namespace year_run {
 // parallel compression, the compressor construction and the country of the reference location.
 void Anlage_einstellen(const PlantDescription& anlage);
 
-// Sets the plant up and starts the calculation as the calculate button does, with the annual-course dialog confirmed as it opens.
-// Leaves "JG_Temp.dat", "energk.dat", "SPEZBK.DAT" and "ERG_TEMP.DAT" in the current folder.
+// Sets the plant up and starts the calculation as the calculate button does, with the annual-course dialog
+// confirmed as it opens. Leaves "JG_Temp.dat", "energk.dat", "SPEZBK.DAT" and "ERG_TEMP.DAT" in the current folder.
 simulation::SimulationResults Jahr_rechnen(const PlantDescription& anlage);
 
 // The annual figures: the energies per consumer, the seasonal ratio, the efficiency range, the MEPS value and
