@@ -1,7 +1,9 @@
 #pragma once
 // What the calculation start, the year simulation, the MEPS test and the back-calculation leave for the input
-// form to show. The form keeps one instance for as long as it is open, passes it to every call and shows it
-// afterwards: the results panel with its grid, verdict and scale, and the texts of its fields that a call changed.
+// form to show. The form keeps one instance for as long as it is open (fresh at its load), passes it to every
+// call and shows it afterwards: the results panel with its grid, verdict and scale, and the texts of its fields
+// that a call changed. The annual figures themselves (energies per consumer, seasonal ratio, efficiency range,
+// MEPS value) are in `sim`, where the protocol and the results viewer read them.
 #include <array>
 #include <cstdint>
 #include <optional>
