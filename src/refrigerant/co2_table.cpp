@@ -43,4 +43,18 @@ void CO2_Tabelle(double T, double p, int mode) {
     }
 }
 
+bool CO2_Tabelle_Druckbereich(double& p_min, double& p_max) {
+    const auto zahlen = Zahlen_der_Datei("CO2_sh01.dat");
+    if (!zahlen) return false;
+    bool gefunden = false;
+    for (std::size_t i = 0; i + 6 <= zahlen->size(); i += 6) {
+        const double t = (*zahlen)[i], p = (*zahlen)[i + 1], h = (*zahlen)[i + 2];
+        if (t == 0 || p == 0 || h == 0) break;  // end line
+        if (!gefunden || p < p_min) p_min = p;
+        if (!gefunden || p > p_max) p_max = p;
+        gefunden = true;
+    }
+    return gefunden;
+}
+
 }  // namespace refrigerant

@@ -1,0 +1,7 @@
+#include "simulation_state.h"
+
+namespace simulation {
+
+Simulations_Zustand sim;
+
+}  // namespace simulation
