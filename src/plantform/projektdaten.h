@@ -42,7 +42,6 @@ public:
     std::int16_t Anpass_Sperre = 0;
     std::int16_t Eingabe_geaendert = 0;
     double dp_Faktor = 0;
-    double COP_Auslegung = 0;
 
     // Kept by the configuration rules; the calculation reads the first three.
     double dtVerfl_Wert = 0;           // condenser temperature difference last applied, K

@@ -3,6 +3,7 @@
 // rules keep, the values of the last operating point that other windows and the year simulation read, and the
 // annual energies the year simulation leaves for the annual summary. One instance, `sim`; tests reset it.
 #include <cstdint>
+#include <string>
 
 namespace simulation {
 
@@ -33,6 +34,8 @@ struct Simulations_Zustand {
     double kWh_Verfl = 0;  // condenser fans
     double kWh_VerDa = 0;  // evaporator fans
     double kWh_Pumpe = 0;  // pumps
+
+    std::string Eff_Kennzahl;  // the seasonal figure of the plant type, "SEPR" or "SEER"
 };
 
 extern Simulations_Zustand sim;
