@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "platform/system/process_start.h"
 #include "platform/ui/application.h"
 #include "platform/ui/screen_clipboard.h"
 #include "setup/forms/setup_window.h"
@@ -15,7 +16,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ui::InitApplication(app);
     setup::setupZustand.Systemweit = ::geteuid() == 0;
-    setup::setupZustand.Quelle = setup::Setup_Quelle_finden(setup::Eigener_Ordner());
+    setup::setupZustand.Quelle = setup::Setup_Quelle_finden(sys::Eigener_Ordner());
     app.setWindowIcon(QIcon(QString::fromStdString(setup::Pfad_in(setup::setupZustand.Quelle.Ordner, "wendrasol.ico"))));
     setup::Start& start = setup::StartForm().Get();
     if (ui::EndRequested()) return 0;

@@ -3,6 +3,7 @@
 // up to date with them (missing files copied, newer reference data refreshed, the user's files kept).
 #include <iostream>
 
+#include "platform/files/file_queries.h"
 #include "platform/system/process_start.h"
 #include "setup/install_display.h"
 #include "setup/installer_folders.h"
@@ -18,8 +19,8 @@ struct Fehlerausgabe : setup::Installations_Anzeige {
 }  // namespace
 
 int main() {
-    const setup::Setup_Quelle quelle = setup::Setup_Quelle_finden(setup::Eigener_Ordner());
-    const std::string ordner = setup::Nutzer_Datenordner();
+    const setup::Setup_Quelle quelle = setup::Setup_Quelle_finden(sys::Eigener_Ordner());
+    const std::string ordner = files::Nutzer_Datenordner();
     Fehlerausgabe ausgabe;
     if (ordner.empty() || !setup::Datenordner_abgleichen(quelle.Ordner, ordner, ausgabe)) {
         ausgabe.Log("no data folder for Wendrasol (" + ordner + "); set HOME or WENDRASOL_HOME.");

@@ -3,14 +3,14 @@
 
 #include "list_entries.h"
 #include "projektdaten.h"
+#include "platform/runtime/text_functions.h"
 #include "rules/condenser_types.h"
 #include "shell/language_texts.h"
-#include "shell/text_trim.h"
 
 namespace plantform {
 
+using rt::Trim;
 using shell::Caption_Texte;
-using shell::Trim;
 using shell::texte;
 
 void Projektdaten::DT_Lamellen_Listen_fuellen() {

@@ -30,7 +30,4 @@ using Erg_Datei = std::array<Erg_Monat, kErgMonate>;
 // a file that ends early leaves every item after its end empty.
 Erg_Datei Erg_Temp_lesen();
 
-// The item of a month line or an hour line as a number: "," or "." as decimal separator, an empty item 0.
-double Erg_Zahl(const std::string& item);
-
 }  // namespace results

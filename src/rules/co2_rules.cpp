@@ -2,7 +2,9 @@
 
 #include "field_values.h"
 #include "platform/runtime/msgbox.h"
+#include "platform/runtime/number_text.h"
 #include "platform/runtime/str.h"
+#include "platform/runtime/text_functions.h"
 #include "refrigerant/co2_gas_cooler.h"
 #include "refrigerant/permitted.h"
 #include "refrigerant/refrigerant_state.h"
@@ -10,7 +12,6 @@
 #include "shell/language_loaders.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
-#include "shell/text_trim.h"
 
 namespace rules {
 
@@ -55,7 +56,7 @@ void SetGasCoolerCaptions(plantform::Projektdaten& f) {
 bool Transcritical(const plantform::Projektdaten& f) {
     if (!IsCO2()) return false;
     const std::string tc = f.Tc.Text();
-    return Number(shell::Trim(tc).empty() ? "42" : tc) > kKritisch;
+    return rt::NumberOf(rt::Trim(tc).empty() ? "42" : tc) > kKritisch;
 }
 
 }  // namespace
@@ -66,7 +67,7 @@ void CO2_Anpass(plantform::Projektdaten& f, std::int16_t transk_da) {
         KM.CO2_Transkrit = Transcritical(f) ? 1 : 0;
         if (KM.CO2_Transkrit == 1) {
             SetGasCoolerCaptions(f);
-            const double p = Number(f.P_gasK.Text());
+            const double p = rt::NumberOf(f.P_gasK.Text());
             if (p == 0)
                 f.P_gasK.SetText("95");
             else if (p > 0)
@@ -94,8 +95,8 @@ void KaelteM_Click(plantform::Projektdaten& f) {
 }
 
 void P_gasK_KeyPress(plantform::Projektdaten& f, int& KeyAscii) {
-    if (KeyAscii != kEnter || !IsCO2() || Number(f.Tc.Text()) <= kKritisch) return;
-    const double p = Number(f.P_gasK.Text());
+    if (KeyAscii != kEnter || !IsCO2() || rt::NumberOf(f.Tc.Text()) <= kKritisch) return;
+    const double p = rt::NumberOf(f.P_gasK.Text());
     if (p < kMindestdruck) {
         const Caption_Texte& t = texte;
         const std::string& CrLf = shell::prog.CrLf;
@@ -110,13 +111,13 @@ void P_gasK_KeyPress(plantform::Projektdaten& f, int& KeyAscii) {
 }
 
 void Druck_butt_Click(plantform::Projektdaten& f) {
-    const double tc = Number(f.Tc.Text());
-    KM.Kreis_Zustand.t0_K = Number(f.t0.Text()) + kKelvin;
+    const double tc = rt::NumberOf(f.Tc.Text());
+    KM.Kreis_Zustand.t0_K = rt::NumberOf(f.t0.Text()) + kKelvin;
     // Outside the gas-cooler temperatures of the formula there is no optimum: the pressure stays as it is.
     const std::optional<double> p = refrigerant::CO2_pGK_opt(tc);
     if (!p) return;
     KM.Satt_t0.pc = *p;
-    f.P_gasK.SetText(shell::Trim(rt::Str(*p)));
+    f.P_gasK.SetText(rt::Trim(rt::Str(*p)));
 }
 
 }  // namespace rules

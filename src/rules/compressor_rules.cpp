@@ -2,11 +2,12 @@
 
 #include "condenser_rules.h"
 #include "field_values.h"
+#include "platform/runtime/number_text.h"
 #include "platform/runtime/rounding.h"
+#include "platform/runtime/text_functions.h"
 #include "refrigerant/refrigerant_state.h"
 #include "shell/forms/data_picture.h"
 #include "shell/language_texts.h"
-#include "shell/text_trim.h"
 
 namespace rules {
 
@@ -21,9 +22,9 @@ constexpr double kRegelpflichtig = 5;  // kW: above it one or two compressors ne
 // an indirect system, or with two, RGart3_Txt stays and any other control becomes RGart4_Txt.
 void EnforceCompressorControl(plantform::Projektdaten& f) {
     const shell::Caption_Texte& t = texte;
-    if (Number(shell::Trim(f.Q0.Text())) <= kRegelpflichtig) return;
+    if (rt::NumberOf(rt::Trim(f.Q0.Text())) <= kRegelpflichtig) return;
     std::int16_t n = 0;
-    if (!rt::StoreInt16(n, Number(shell::Trim(f.Leitungsdimension.Text())))) return;
+    if (!rt::StoreInt16(n, rt::NumberOf(rt::Trim(f.Leitungsdimension.Text())))) return;
     const bool indirekt = f.Indir_opt.Value();
     if (n == 1 && !indirekt)
         f.RGart.SetText(t.RGart3_Txt);
@@ -35,7 +36,7 @@ void EnforceCompressorControl(plantform::Projektdaten& f) {
 
 void Verd_Typ_Anpass(plantform::Projektdaten& f) {
     const shell::Caption_Texte& t = texte;
-    const std::string typ = shell::Trim(f.verdichter_typ.Text());
+    const std::string typ = rt::Trim(f.verdichter_typ.Text());
     const char* bild = "verdhh2.bmp";
     KM.VerdTyp_Nr = 1;
     if (typ == t.VerdTyp2_Txt) {

@@ -8,13 +8,14 @@
 #include "field_values.h"
 #include "plantform/list_entries.h"
 #include "platform/runtime/msgbox.h"
+#include "platform/runtime/number_text.h"
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
+#include "platform/runtime/text_functions.h"
 #include "refrigerant/name_range.h"
 #include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
-#include "shell/text_trim.h"
 #include "simulation/simulation_state.h"
 
 namespace rules {
@@ -51,7 +52,7 @@ void CoolingWaterList(plantform::Projektdaten& f, int von, int bis, int schritt)
 // The condenser temperature difference of the size class, K.
 double CondenserSizeDifference(const std::string& groesse, bool transkritisch) {
     const Caption_Texte& t = texte;
-    const std::string s = shell::Trim(groesse);
+    const std::string s = rt::Trim(groesse);
     if (s == t.Stufe3_1) return transkritisch ? 7 : 15;
     if (s == t.Stufe3_3) return transkritisch ? 3 : 7;
     return transkritisch ? 5 : 10;
@@ -59,7 +60,7 @@ double CondenserSizeDifference(const std::string& groesse, bool transkritisch) {
 
 // The winter control never lies above a new condensing temperature tc: a higher winter value becomes tc.
 void WinterClamp(plantform::Projektdaten& f, double tc) {
-    const std::string w = std::string(simulation::WithoutLeadingBlanks(f.WinterRGart.Text()));
+    const std::string w = rt::LTrim(f.WinterRGart.Text());
     if (w == texte.WinterRG_ohne_Txt || WinterTemperature(w) <= tc) return;
     simulation::sim.tcWinter_min = tc;
     f.WinterRGart.SetText(rt::Str(tc) + " °C");
@@ -69,8 +70,8 @@ void WinterClamp(plantform::Projektdaten& f, double tc) {
 void CondensingTemperatureFrom(plantform::Projektdaten& f, double dt) {
     switch (Typ(f)) {
     case kWaterCooled:
-        if (!shell::Trim(f.t_K_wasser.Text()).empty()) {
-            const double tc = Number(f.t_K_wasser.Text()) + dt / 2;
+        if (!rt::Trim(f.t_K_wasser.Text()).empty()) {
+            const double tc = rt::NumberOf(f.t_K_wasser.Text()) + dt / 2;
             f.Tc.SetText(rt::CStr(tc));
             f.WinterRGart.SetText(rt::Str(tc) + "°C");
         }
@@ -78,7 +79,7 @@ void CondensingTemperatureFrom(plantform::Projektdaten& f, double dt) {
     case kBooster:
     case kCascade: break;
     default: {
-        const double tc = Number(f.tambient.Text()) + dt + (SecondFamily(f.Vfl_typ.Text()) ? 3 : 0);
+        const double tc = rt::NumberOf(f.tambient.Text()) + dt + (SecondFamily(f.Vfl_typ.Text()) ? 3 : 0);
         f.Tc.SetText(rt::CStr(tc));
         break;
     }
@@ -87,7 +88,7 @@ void CondensingTemperatureFrom(plantform::Projektdaten& f, double dt) {
 
 // The condensing-temperature rule: Tc from the ambient or the cooling water and the difference in dtVerfl.
 void CondensingTemperature(plantform::Projektdaten& f) {
-    const double dt = Number(f.dtVerfl.Text());
+    const double dt = rt::NumberOf(f.dtVerfl.Text());
     f.dtVerfl_Wert = dt;
     CondensingTemperatureFrom(f, dt);
 }
@@ -145,11 +146,11 @@ std::optional<double> TypeDefaults(plantform::Projektdaten& f, Vfl_Nr typ, doubl
 // Mode 1: the condensing temperature again from the cooling water or the ambient.
 std::optional<double> Recalculated(plantform::Projektdaten& f, Vfl_Nr typ) {
     if (Cascade(typ)) return std::nullopt;
-    const double dt = Number(f.dtVerfl.Text());
+    const double dt = rt::NumberOf(f.dtVerfl.Text());
     f.dtVerfl_Wert = dt;
     const double tc = typ == kWaterCooled
-                          ? Number(f.t_K_wasser.Text()) + dt / 2
-                          : Number(f.tambient.Text()) + dt + (SecondFamily(f.Vfl_typ.Text()) ? 3 : 0);
+                          ? rt::NumberOf(f.t_K_wasser.Text()) + dt / 2
+                          : rt::NumberOf(f.tambient.Text()) + dt + (SecondFamily(f.Vfl_typ.Text()) ? 3 : 0);
     f.Tc.SetText(rt::CStr(tc));
     return tc;
 }
@@ -166,7 +167,7 @@ void Verfl_Default(plantform::Projektdaten& f, std::int16_t modus) {
     const Vfl_Nr typ = Typ(f);
     double ambient = 35;
     if (modus == 1 && Indoor(typ))
-        ambient = Number(f.tambient.Text());  // an indoor condenser keeps the room temperature typed for it
+        ambient = rt::NumberOf(f.tambient.Text());  // an indoor condenser keeps the room temperature typed for it
     else
         SetAmbient(f, "35", false);
     const std::optional<double> tc = modus == 0 ? TypeDefaults(f, typ, ambient) : Recalculated(f, typ);
@@ -204,7 +205,7 @@ void Vfl_typ_Click(plantform::Projektdaten& f) {
 void VFlsize_Click(plantform::Projektdaten& f) {
     CO2_Anpass(f, 1);
     Verfl_Default(f, 0);
-    f.dtVerfl_Wert = Number(f.dtVerfl.Text());
+    f.dtVerfl_Wert = rt::NumberOf(f.dtVerfl.Text());
     if (SubcriticalCO2()) return;
     CondensingTemperature(f);
 }
@@ -218,7 +219,7 @@ void dtVerfl_Click(plantform::Projektdaten& f) {
 void dtVerfl_KeyPress(plantform::Projektdaten& f, int& KeyAscii) {
     if (KeyAscii != kEnter) return;
     CO2_Anpass(f, 1);
-    const double dt = Number(f.dtVerfl.Text());
+    const double dt = rt::NumberOf(f.dtVerfl.Text());
     f.dtVerfl_Wert = dt;
     if (!SubcriticalCO2()) CondensingTemperatureFrom(f, dt);
     Eff_class(f, 1);
@@ -256,8 +257,8 @@ void Tc_KeyPress(plantform::Projektdaten& f, int& KeyAscii) {
     if (KeyAscii != kEnter) return;
     const Caption_Texte& t = texte;
     refrigerant::KM_Bereich();
-    const double tc = Number(f.Tc.Text());
-    if (tc < Number(f.t0.Text())) {
+    const double tc = rt::NumberOf(f.Tc.Text());
+    if (tc < rt::NumberOf(f.t0.Text())) {
         rt::MsgBox(t.Hinweis_Cap[55], rt::vbOKOnly);
         return;
     }
@@ -266,7 +267,7 @@ void Tc_KeyPress(plantform::Projektdaten& f, int& KeyAscii) {
                    rt::vbOKOnly);
         return;
     }
-    const std::string w0 = std::string(simulation::WithoutLeadingBlanks(f.WinterRGart.Text()));
+    const std::string w0 = rt::LTrim(f.WinterRGart.Text());
     CO2_Anpass(f, 1);
     Verfl_Default(f, 1);
     if (w0 != t.WinterRG_ohne_Txt) WinterClamp(f, tc);
@@ -274,7 +275,7 @@ void Tc_KeyPress(plantform::Projektdaten& f, int& KeyAscii) {
 
 void AmbientT_Click(plantform::Projektdaten& f) {
     const Caption_Texte& t = texte;
-    const std::string stufe = shell::Trim(f.AmbientT.Text());
+    const std::string stufe = rt::Trim(f.AmbientT.Text());
     const char* temperatur = stufe == t.Stufe4_1 ? "30" : stufe == t.Stufe4_3 ? "38" : stufe == t.Stufe4_4 ? "40" : "35";
     f.tambient.SetText(temperatur);
     Verfl_Default(f, 0);

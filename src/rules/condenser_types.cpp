@@ -1,7 +1,7 @@
 #include "condenser_types.h"
 
+#include "platform/runtime/text_functions.h"
 #include "shell/language_texts.h"
-#include "shell/text_trim.h"
 
 namespace rules {
 
@@ -18,7 +18,7 @@ std::array<std::string, 10> Vfl_typ_Eintraege(const std::string& Verfluessiger_W
 }
 
 Vfl_Nr Vfl_typ_Nr(const std::string& text) {
-    const std::string typ = shell::Trim(text);
+    const std::string typ = rt::Trim(text);
     for (const std::string* wort : {&texte.Verfluessiger_Cap, &texte.Caption_14_Start, &texte.GasK_Cap}) {
         const std::array<std::string, 10> eintraege = Vfl_typ_Eintraege(*wort);
         for (std::size_t i = 0; i < eintraege.size(); ++i)

@@ -6,11 +6,12 @@
 #include <string_view>
 
 #include "field_values.h"
-#include "platform/files/file_io.h"
+#include "platform//files/file_io.h"
+#include "platform/runtime/number_text.h"
 #include "platform/runtime/str.h"
+#include "platform/runtime/text_functions.h"
 #include "platform/runtime/val.h"
 #include "refrigerant/name_range.h"
-#include "shell/text_trim.h"
 #include "simulation/simulation_state.h"
 
 namespace rules {
@@ -54,7 +55,7 @@ bool IsNumberText(std::string_view text) {
 // empty or no number.
 std::string FieldText(const std::optional<std::string>& item, const char* standard) {
     if (!item) return standard;
-    const std::string text = shell::Trim(*item);
+    const std::string text = rt::Trim(*item);
     return IsNumberText(text) ? rt::Str(rt::Val(text)) : standard;
 }
 
@@ -87,9 +88,9 @@ void energk_lesen(plantform::Projektdaten& f) {
 void energk_schreib(plantform::Projektdaten& f) {
     sim.Betr_Std = 0;
     sim.Energie_Faktor = 0;
-    sim.Strompreis = Number(f.EnergKost.Text());
+    sim.Strompreis = rt::NumberOf(f.EnergKost.Text());
     sim.Betr_Tage = 0;
-    sim.CO2_Faktor = Number(f.Spezco2emission.Text());
+    sim.CO2_Faktor = rt::NumberOf(f.Spezco2emission.Text());
     const int nr = files::FreeFile();
     files::Open_Output(kEnergk_Datei, nr);
     files::Write(nr, {sim.Betr_Std, sim.Energie_Faktor, sim.Strompreis, sim.Betr_Tage, sim.CO2_Faktor});

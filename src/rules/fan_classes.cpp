@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "platform/runtime/rounding.h"
-#include "shell/text_trim.h"
+#include "platform/runtime/text_functions.h"
 
 namespace rules {
 
 std::optional<std::size_t> ClassIndex(const std::string& text) {
-    const std::string klasse = shell::Trim(text);
+    const std::string klasse = rt::Trim(text);
     for (std::size_t i = 0; i < kFanClasses.size(); ++i)
         if (klasse == kFanClasses[i]) return i;
     return std::nullopt;

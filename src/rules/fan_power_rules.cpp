@@ -3,6 +3,7 @@
 #include "fan_classes.h"
 #include "field_values.h"
 #include "plantform/plant_calculation.h"
+#include "platform/runtime/number_text.h"
 #include "platform/runtime/str.h"
 #include "simulation/simulation_state.h"
 
@@ -22,10 +23,10 @@ std::size_t ListedClass(ui::ComboBox& liste) {
 void Eff_class(plantform::Projektdaten& f, std::int16_t art) {
     plantform::RefreshDesignPoint(f);
     const double COP = simulation::sim.EER_Punkt;
-    const double Q0 = Number(f.Q0.Text());
-    const auto verfluessiger = [&] { return CondenserReference(Q0, COP, Number(f.dtVerfl.Text())); };
+    const double Q0 = rt::NumberOf(f.Q0.Text());
+    const auto verfluessiger = [&] { return CondenserReference(Q0, COP, rt::NumberOf(f.dtVerfl.Text())); };
     const auto verdampfer = [&] {
-        return EvaporatorReference(Q0, Number(f.Lamm_AB_combo.Text()), Number(f.DT_v_combo.Text()));
+        return EvaporatorReference(Q0, rt::NumberOf(f.Lamm_AB_combo.Text()), rt::NumberOf(f.DT_v_combo.Text()));
     };
     switch (art) {
     case 1: {
@@ -40,10 +41,10 @@ void Eff_class(plantform::Projektdaten& f, std::int16_t art) {
         break;
     }
     case 11:
-        f.VERFL_Eff_combo.SetText(ClassOfPower(verfluessiger(), kCondenserRatios, Number(f.Lueftcap.Text())));
+        f.VERFL_Eff_combo.SetText(ClassOfPower(verfluessiger(), kCondenserRatios, rt::NumberOf(f.Lueftcap.Text())));
         break;
     case 22:
-        f.VERDA_Eff_combo.SetText(ClassOfPower(verdampfer(), kEvaporatorRatios, Number(f.LueftcapVerDa.Text())));
+        f.VERDA_Eff_combo.SetText(ClassOfPower(verdampfer(), kEvaporatorRatios, rt::NumberOf(f.LueftcapVerDa.Text())));
         break;
     default: break;
     }

@@ -1,5 +1,7 @@
 #include "field_values.h"
 
+#include "platform/runtime/number_text.h"
+#include "platform/runtime/text_functions.h"
 #include "refrigerant/refrigerant_name.h"
 #include "refrigerant/refrigerant_state.h"
 
@@ -8,9 +10,9 @@ namespace rules {
 bool IsCO2() { return refrigerant::KM_ist_CO2(refrigerant::KM.KaelteM_Name); }
 
 double WinterTemperature(const std::string& text) {
-    std::string wert(simulation::WithoutLeadingBlanks(text));
+    std::string wert = rt::LTrim(text);
     if (const auto c = wert.find("°C"); c != std::string::npos) wert = wert.substr(0, c);
-    return Number(wert);
+    return rt::NumberOf(wert);
 }
 
 }  // namespace rules

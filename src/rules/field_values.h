@@ -1,15 +1,10 @@
 #pragma once
-// What the rules share: the Enter key, a field's text as a number, the CO2 test and the temperature of a
-// winter-control text.
+// What the rules share: the Enter key, the CO2 test and the temperature of a winter-control text.
 #include <string>
-
-#include "simulation/form_text.h"
 
 namespace rules {
 
 inline constexpr int kEnter = 13;
-
-using simulation::Number;
 
 // Whether the plant's refrigerant (KM.KaelteM_Name) is CO2: "CO2" or "R744", trimmed and in capitals.
 bool IsCO2();

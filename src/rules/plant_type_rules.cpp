@@ -6,9 +6,9 @@
 #include "condenser_rules.h"
 #include "condenser_types.h"
 #include "field_values.h"
+#include "platform/runtime/text_functions.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
-#include "shell/text_trim.h"
 #include "simulation/simulation_state.h"
 #include "temperature_rules.h"
 
@@ -62,7 +62,7 @@ void SetSystem(plantform::Projektdaten& f, bool indirekt) {
 
 void Rechart_combo_Click(plantform::Projektdaten& f) {
     const Caption_Texte& t = texte;
-    const std::string gewaehlt = shell::Trim(f.Rechart_combo.Text());
+    const std::string gewaehlt = rt::Trim(f.Rechart_combo.Text());
     f.RechPN2.SetHeight(kErgebnishoehe);
     f.Indirekt_Anlage = 0;
     f.Vfl_typ.Clear();

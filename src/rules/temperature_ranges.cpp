@@ -1,7 +1,7 @@
 #include "temperature_ranges.h"
 
+#include "platform/runtime/text_functions.h"
 #include "shell/language_texts.h"
-#include "shell/text_trim.h"
 
 namespace rules {
 
@@ -10,7 +10,7 @@ using shell::texte;
 
 RangeDefaults DefaultsOfRange(const std::string& range) {
     const Caption_Texte& t = texte;
-    const std::string r = shell::Trim(range);
+    const std::string r = rt::Trim(range);
     if (r == t.Tempb_p10_Txt) return {10, 12};
     if (r == t.Tempb_p4_Txt) return {4, 8};
     if (r == t.Tempb_m28_Txt) return {-28, 10};
@@ -29,7 +29,7 @@ std::string RangeOfUseTemperature(double s) {
 
 OfferedRanges RangesOffered(const std::string& application) {
     const Caption_Texte& t = texte;
-    const std::string a = shell::Trim(application);
+    const std::string a = rt::Trim(application);
     const std::vector<std::string> alle = {t.Tempb_p10_Txt, t.Tempb_p4_Txt, t.Tempb_m6_Txt, t.Tempb_m28_Txt,
                                            t.Tempb_m40_Txt};
     if (a == t.Profil1_Txt || a == t.Profil2_Txt) return {{t.Tempb_p10_Txt}, t.Tempb_p10_Txt, false};
@@ -42,21 +42,21 @@ OfferedRanges RangesOffered(const std::string& application) {
 
 double EvaporatorSizeDifference(const std::string& size) {
     const Caption_Texte& t = texte;
-    const std::string s = shell::Trim(size);
+    const std::string s = rt::Trim(size);
     if (s == t.Stufe3_1) return 11;
     if (s == t.Stufe3_3) return 5;
     return 8;
 }
 
 double RefrigerantFactor(const std::string& name) {
-    const std::string n = shell::Upper(shell::Trim(name));
+    const std::string n = rt::Upper(rt::Trim(name));
     const auto eines_von = [&n](std::initializer_list<const char*> namen) {
         for (const char* name : namen)
             if (n == name) return true;
         return false;
     };
     if (eines_von({"R12", "R11", "R409A", "R401A", "R401B", "ISC_49", "R413A", "R134A"})) return 1;
-    if (n == shell::Upper(shell::Trim(texte.TalvCap_35))) return 1;
+    if (n == rt::Upper(rt::Trim(texte.TalvCap_35))) return 1;
     if (eines_von({"AMMONIAK", "R717", "R723", "CO2", "R744"})) return 0.88;
     if (eines_von({"R290", "PROPAN", "R600A", "R290_600", "ETHAN", "ETHYLEN", "METHAN", "R50", "R170", "R1150",
                    "R1270", "PROPYLEN"}))

@@ -3,13 +3,14 @@
 #include "fan_power_rules.h"
 #include "field_values.h"
 #include "platform/runtime/msgbox.h"
+#include "platform/runtime/number_text.h"
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
+#include "platform/runtime/text_functions.h"
 #include "refrigerant/name_range.h"
 #include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
-#include "shell/text_trim.h"
 #include "temperature_ranges.h"
 
 namespace rules {
@@ -36,8 +37,8 @@ void DefrostOptions(plantform::Projektdaten& f, double tn, double d) {
 
 // t0 from t_nutz and DT_v_combo, the text in the form the caller writes.
 void EvaporatingFromUse(plantform::Projektdaten& f, std::string (*text)(double)) {
-    const double d = Number(f.DT_v_combo.Text());
-    const double tn = Number(f.t_nutz.Text());
+    const double d = rt::NumberOf(f.DT_v_combo.Text());
+    const double tn = rt::NumberOf(f.t_nutz.Text());
     f.t0_Wert = tn - d - Brine(f);
     f.t0.SetText(text(f.t0_Wert));
     DefrostOptions(f, tn, d);
@@ -64,7 +65,7 @@ void Tempbereich_Anpass(plantform::Projektdaten& f) {
 }
 
 void Tempbereich_find(plantform::Projektdaten& f) {
-    const double s = Number(f.t0.Text()) + Number(f.DT_v_combo.Text()) + (f.Indir_opt.Value() ? kSole : 0);
+    const double s = rt::NumberOf(f.t0.Text()) + rt::NumberOf(f.DT_v_combo.Text()) + (f.Indir_opt.Value() ? kSole : 0);
     f.Tempbereich.SetText(RangeOfUseTemperature(s));
 }
 
@@ -84,7 +85,7 @@ void Verda_Anpass(plantform::Projektdaten& f, std::int16_t nur) {
     refrigerant::KM.dtV_K = refrigerant::KM.dtV_K * faktor;
     if (nur != 0) return;
     f.t0.SetText(rt::CStr(f.t0_Wert + 8 - dt));
-    f.DT_v_combo.SetText(shell::Trim(rt::Str(dt)));
+    f.DT_v_combo.SetText(rt::Trim(rt::Str(dt)));
 }
 
 void Dir_Indir_opt_Click(plantform::Projektdaten& f) {
@@ -114,12 +115,12 @@ void t0_KeyPress(plantform::Projektdaten& f, int& KeyAscii) {
     refrigerant::KM_Bereich();
     if (KeyAscii != kEnter) return;
     Tempbereich_find(f);
-    const double d = Number(f.DT_v_combo.Text());
-    f.t0_Wert = Number(f.t0.Text());
+    const double d = rt::NumberOf(f.DT_v_combo.Text());
+    f.t0_Wert = rt::NumberOf(f.t0.Text());
     const double tn = f.t0_Wert + d + Brine(f);
     f.t_nutz.SetText(rt::Str(tn));
     DefrostOptions(f, tn, d);
-    if (Number(f.Tc.Text()) < Number(f.t0.Text())) rt::MsgBox(texte.Hinweis_Cap[55], rt::vbOKOnly);
+    if (rt::NumberOf(f.Tc.Text()) < rt::NumberOf(f.t0.Text())) rt::MsgBox(texte.Hinweis_Cap[55], rt::vbOKOnly);
 }
 
 void Tempbereich_Click(plantform::Projektdaten& f) {

@@ -12,13 +12,14 @@
 #include "install_copy.h"
 #include "platform/files/file_io.h"
 #include "platform/files/item_writer.h"
+#include "platform/runtime/cp1252.h"
 #include "platform/runtime/str.h"
-#include "shell/text_trim.h"
+#include "platform/runtime/text_functions.h"
 
 namespace setup {
 
-using shell::Trim;
-using shell::Upper;
+using rt::Trim;
+using rt::Upper;
 
 namespace {
 

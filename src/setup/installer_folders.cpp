@@ -72,12 +72,6 @@ std::string System_Name() {
     return std::string(u.sysname) + " " + u.release + " - " + bits;
 }
 
-std::string Eigener_Ordner() {
-    std::error_code ec;
-    const std::filesystem::path programm = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string(".") : programm.parent_path().string();
-}
-
 Setup_Quelle Setup_Quelle_finden(const std::string& programm_ordner) {
     const std::string daten = files::detail::JoinFolder(programm_ordner, "data");
     std::error_code ec;

@@ -43,9 +43,6 @@ bool Ordner_beschreibbar(const std::string& ordner);
 // The name of the running system with its word size ("Linux 6.1.0 - 64 bit").
 std::string System_Name();
 
-// The folder of the running program.
-std::string Eigener_Ordner();
-
 // Where the setup finds what it installs, from the folder of the setup program: the shipped files in
 // its subfolder "data" (or the folder itself when it has none), the main program and its starter
 // beside it.

@@ -1,19 +1,9 @@
 #include "user_data_folder.h"
 
-#include <cstdlib>
-
 #include "install_copy.h"
 #include "install_run.h"
-#include "platform/files/file_queries.h"
 
 namespace setup {
-
-std::string Nutzer_Datenordner() {
-    const char* eigener = std::getenv("WENDRASOL_HOME");
-    if (eigener && *eigener) return eigener;
-    const std::string daten = files::Spezial_Ordner(28);
-    return daten.empty() ? std::string() : daten + "/Wendrasol";
-}
 
 bool Datenordner_abgleichen(const std::string& Setup_Ordner, const std::string& ordner,
                             Installations_Anzeige& anzeige) {

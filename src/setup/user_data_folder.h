@@ -8,10 +8,6 @@
 
 namespace setup {
 
-// The user's data folder: WENDRASOL_HOME when set, otherwise "Wendrasol" in the user's data folder
-// (XDG_DATA_HOME, or ~/.local/share). "" when neither is known.
-std::string Nutzer_Datenordner();
-
 // Brings the folder (created with its parents) up to date with the shipped data of the setup folder, as
 // an installation does: missing files are copied, the user's own files (settings, projects, parameter
 // and result files, lists) are never overwritten, shipped reference data is replaced when the shipped

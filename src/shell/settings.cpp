@@ -5,14 +5,19 @@
 #include "language_texts.h"
 #include "text_handover.h"
 #include "platform/files/file_io.h"
-#include "text_trim.h"
 #include "platform/runtime/msgbox.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/rounding.h"
+#include "platform/runtime/state_reset.h"
 #include "platform/runtime/str.h"
+#include "platform/runtime/text_functions.h"
 #include "platform/runtime/yield.h"
 
 namespace shell {
+
+using rt::Trim;
+using rt::Upper;
+using rt::Zeichenzahl;
 
 kparam_Satz kparam;
 
@@ -22,6 +27,9 @@ constexpr const char* kProgVersion = "10.01.1";
 
 // Whether this run has told the user that the settings could not be saved.
 bool schreibfehler_gemeldet = false;
+
+[[maybe_unused]] const bool registriert =
+    rt::ResetsToDefault(kparam) && rt::ResetsToDefault(schreibfehler_gemeldet);
 
 // Reads an integer item; a value that does not fit leaves the field as it was.
 void Input(int nr, std::int16_t& field) {

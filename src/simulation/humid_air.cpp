@@ -1,6 +1,7 @@
 #include "humid_air.h"
 
 #include "platform/files/file_io.h"
+#include "platform/runtime/state_reset.h"
 
 #include <cmath>
 
@@ -102,6 +103,7 @@ double dampfdruck_suche(double T, double rho) {
 
 ModulHX& modulHX() {
     static ModulHX state;
+    [[maybe_unused]] static const bool registriert = rt::ResetsToDefault(state);
     return state;
 }
 

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "platform/runtime/msgbox.h"
+#include "platform/runtime/state_reset.h"
 #include "refrigerant/refrigerant_state.h"
 #include "refrigerant/registry.h"
 #include "shell/language_loaders.h"
@@ -19,11 +20,8 @@ namespace rules_test {
 using shell::texte;
 
 RulesTest::RulesTest(const std::string& sprache) {
-    refrigerant::KM = {};
+    rt::ResetProgramState();
     simulation::sim = {};
-    shell::kparam = {};
-    shell::prog = {};
-    texte = {};
     shell::prog.Trenn = " : ";
     shell::prog.CrLf = "\r\n";
     shell::kparam.Waehrung = "EUR";

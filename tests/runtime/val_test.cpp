@@ -19,4 +19,17 @@ TEST(Val, ReadsAsTheOriginalDoes) {
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(rt::Val(c.text), c.expected) << '"' << c.text << '"';
 }
 
+TEST(AsNumber, AWholeTextWithBlanksAroundAndThePointAsDecimalSeparator) {
+    const struct {
+        const char* text;
+        std::optional<double> expected;
+    } cases[] = {
+        {" 12.5 ", 12.5}, {"+3", 3}, {"-2e3", -2000}, {".5", 0.5}, {"0", 0},
+        {"", std::nullopt}, {"   ", std::nullopt}, {"3,5", std::nullopt}, {"12 kW", std::nullopt},
+        {"1 2", std::nullopt}, {"+-1", std::nullopt}, {"-", std::nullopt}, {"1e999", std::nullopt},
+        {"inf", std::nullopt}, {"&H10", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(rt::AsNumber(c.text), c.expected) << '"' << c.text << '"';
+}
+
 }  // namespace

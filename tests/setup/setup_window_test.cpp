@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QPixmap>
 #include <QTest>
@@ -15,12 +16,14 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "file_dates.h"
 #include "platform/runtime/cp1252.h"
 #include "platform/ui/application.h"
 #include "platform/ui/modal.h"
+#include "real_click.h"
 #include "setup/forms/setup_window.h"
 #include "setup/installer_folders.h"
 #include "setup/page_texts.h"
@@ -143,9 +146,12 @@ TEST_F(SetupWindowTest, AFirstInstallationIntoATypedHomeFolderEndsReadyToStart) 
     EXPECT_EQ(s.Combo1.ListCount(), 26);
     Bild(s, "setup_language_page.png");
 
-    // Italian for the language and folder pages; the right button opens the log and stays.
+    // Italian for the language and folder pages and the message boxes' buttons; the right button opens the
+    // log and stays.
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Ja");
     QTest::mouseClick(s.Option3.Widget(), Qt::LeftButton, {}, QPoint(6, s.Option3.Widget()->height() / 2));
     EXPECT_EQ(s.Command5_l.Caption(), "Continua >");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Sì");
     Klicken(s.Command5, Qt::RightButton);
     EXPECT_TRUE(s.List1.Visible());
     EXPECT_TRUE(s.Frame3.Visible());
@@ -336,6 +342,32 @@ TEST_F(SetupWindowTest, AnInstallationForEveryUserGivesEachUserADataFolderOfThei
     const std::string eigene = home + "/.local/share/Wendrasol";
     EXPECT_EQ(Warten_auf(eigene + "/started.txt"), eigene + "\n");
     ::chmod(ziel.c_str(), 0755);
+}
+
+// The installed program stands in as a script that adds a line for every start; each click starts it once.
+TEST_F(SetupWindowTest, APersonsClickOnTheStartButtonsLabelOrEdgeStartsTheProgramOnce) {
+    const std::string ziel = folder / "inst";
+    std::filesystem::create_directories(ziel);
+    WriteBytes(ziel + "/Wendrasol", "#!/bin/sh\necho gestartet >> starts.txt\n");
+    ::chmod((ziel + "/Wendrasol").c_str(), 0755);
+    const std::function<QWidget*(const ui::Control&)> klicks[] = {
+        [](const ui::Control& c) { return testing_ui::ClickOn(c); },
+        [](const ui::Control& c) { return testing_ui::ClickAt(c, {1, 1}); }};
+    std::string erwartet;
+    for (const auto& klick : klicks) {
+        ui::ResetEnd();
+        Start& s = Fenster();
+        s.Text1.SetText(ziel);
+        s.Frame3.SetVisible(false);
+        s.Frame2.SetVisible(true);
+        klick(s.Command3);
+        EXPECT_TRUE(ui::EndRequested());
+        erwartet += "gestartet\n";
+        for (int i = 0; i < 100 && ReadBytes(ziel + "/starts.txt").size() < erwartet.size(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));  // time for a second start to show
+        EXPECT_EQ(ReadBytes(ziel + "/starts.txt"), erwartet);
+    }
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
-// Each user's data folder of a system-wide installation: where it lies, and how every start brings it
-// up to date with the shipped data without touching the user's own files.
+// Each user's data folder of a system-wide installation: how every start brings it up to date with the
+// shipped data without touching the user's own files.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "file_dates.h"
@@ -17,38 +16,6 @@ namespace {
 using testing_files::Exists;
 using testing_files::ReadBytes;
 using testing_files::WriteBytes;
-
-// Sets an environment variable for the life of the object, or removes it (nullptr).
-class Umgebung {
-public:
-    Umgebung(const char* name, const char* wert) : name_(name) {
-        const char* alt = std::getenv(name);
-        if (alt) alt_ = alt;
-        hatte_ = alt != nullptr;
-        wert ? ::setenv(name, wert, 1) : ::unsetenv(name);
-    }
-    ~Umgebung() { hatte_ ? ::setenv(name_, alt_.c_str(), 1) : ::unsetenv(name_); }
-
-private:
-    const char* name_;
-    std::string alt_;
-    bool hatte_ = false;
-};
-
-TEST(UserDataFolder, LiesWhereTheUserSaysOrInTheUsersDataFolder) {
-    Umgebung home("HOME", "/home/anna");
-    {
-        Umgebung eigen("WENDRASOL_HOME", "/srv/wendrasol/anna");
-        EXPECT_EQ(Nutzer_Datenordner(), "/srv/wendrasol/anna");
-    }
-    Umgebung eigen("WENDRASOL_HOME", nullptr);
-    {
-        Umgebung xdg("XDG_DATA_HOME", "/home/anna/daten");
-        EXPECT_EQ(Nutzer_Datenordner(), "/home/anna/daten/Wendrasol");
-    }
-    Umgebung xdg("XDG_DATA_HOME", nullptr);
-    EXPECT_EQ(Nutzer_Datenordner(), "/home/anna/.local/share/Wendrasol");
-}
 
 struct UserDataFolderTest : ::testing::Test {
     UserDataFolderTest() {

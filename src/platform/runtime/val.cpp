@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "text_functions.h"
+
 namespace rt {
 namespace {
 
@@ -72,6 +74,20 @@ double Val(std::string_view text) {
     double v = 0;
     std::from_chars(first, number.data() + number.size(), v);
     return std::isfinite(v) ? v : 0.0;
+}
+
+std::optional<double> AsNumber(std::string_view text) {
+    const std::string trimmed = Trim(text);
+    std::string_view number = trimmed;
+    // from_chars takes no leading "+".
+    if (number.starts_with('+')) {
+        number.remove_prefix(1);
+        if (number.starts_with('-')) return std::nullopt;
+    }
+    double v = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), v);
+    if (error != std::errc() || end != number.data() + number.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
 }
 
 }  // namespace rt

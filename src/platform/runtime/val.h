@@ -1,5 +1,6 @@
 #pragma once
 // The original language's number reading: what its Val function does.
+#include <optional>
 #include <string_view>
 
 namespace rt {
@@ -9,5 +10,10 @@ namespace rt {
 // "&H" or "&O" start a hexadecimal or octal whole number. Reading stops at the first character
 // that does not fit; a text with no number at its start reads as 0.
 double Val(std::string_view text);
+
+// The number a whole text stands for, blanks around it allowed, or nothing (a grid's generic sort and the
+// climate tables order numbers by value): an optional sign, digits with "." as the decimal point whatever
+// the locale, an optional exponent. A text with anything else, or an infinite value, is no number.
+std::optional<double> AsNumber(std::string_view text);
 
 }  // namespace rt

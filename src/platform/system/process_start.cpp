@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 
 namespace sys {
 namespace {
@@ -55,6 +56,17 @@ void Programm_ausfuehren(const std::string& programm, const std::string& arbeits
     if (::chdir(arbeitsordner.c_str()) != 0) return;
     char* const argv[] = {const_cast<char*>(programm.c_str()), nullptr};
     ::execv(programm.c_str(), argv);
+}
+
+std::string Eigenes_Programm() {
+    std::error_code ec;
+    const std::filesystem::path programm = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : programm.string();
+}
+
+std::string Eigener_Ordner() {
+    const std::string programm = Eigenes_Programm();
+    return programm.empty() ? std::string(".") : std::filesystem::path(programm).parent_path().string();
 }
 
 }  // namespace sys

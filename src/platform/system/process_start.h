@@ -1,6 +1,6 @@
 #pragma once
 // Starting another program: as a new process beside this one, or in this process's place. Neither goes
-// through a shell, so nothing in a path is ever read as a command.
+// through a shell, so nothing in a path is ever read as a command. Where the running program lies.
 #include <string>
 
 namespace sys {
@@ -13,5 +13,9 @@ bool Programm_starten(const std::string& programm, const std::string& arbeitsord
 // Runs the program without arguments in this process's place, in the given working folder. Returns
 // only when it could not be started.
 void Programm_ausfuehren(const std::string& programm, const std::string& arbeitsordner);
+
+// The file of the running program and the folder it lies in; "" and "." when the system does not tell.
+std::string Eigenes_Programm();
+std::string Eigener_Ordner();
 
 }  // namespace sys

@@ -6,7 +6,9 @@
 #include "platform/files/file_io.h"
 #include "platform/files/file_queries.h"
 #include "platform/files/path_resolution.h"
+#include "platform/runtime/dialog_language.h"
 #include "platform/runtime/msgbox.h"
+#include "platform/runtime/text_functions.h"
 #include "platform/system/process_start.h"
 #include "platform/ui/application.h"
 #include "setup/desktop_entry.h"
@@ -16,11 +18,10 @@
 #include "setup/page_texts.h"
 #include "setup/setup_state.h"
 #include "setup/slideshow.h"
-#include "shell/text_trim.h"
 
 namespace setup {
 
-using shell::Upper;
+using rt::Upper;
 
 namespace {
 
@@ -272,6 +273,7 @@ void Start::Form_Resize() {
 }
 
 void Start::Texte_Sprache(const std::string& code) {
+    rt::SetDialogLanguage(code);
     const Seitentexte t = Texte_der_Sprache(code, Prog_Name, setupZustand.Ziel_Ordner);
     Command1_l.SetCaption(t.Weiter);
     Command5_l.SetCaption(t.Weiter);
