@@ -4,12 +4,13 @@
 #include <string>
 
 #include "energy_summary.h"
-#include "form_text.h"
 #include "lowest_condensing_pressure.h"
 #include "part_load.h"
+#include "platform/runtime/number_text.h"
 #include "platform/runtime/msgbox.h"
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
+#include "platform/runtime/text_functions.h"
 #include "refrigerant/compressor_model.h"
 #include "refrigerant/compressor_power.h"
 #include "refrigerant/economiser.h"
@@ -19,7 +20,6 @@
 #include "shell/design_defaults.h"
 #include "shell/language_texts.h"
 #include "shell/settings.h"
-#include "shell/text_trim.h"
 #include "simulation_state.h"
 #include "table_limits.h"
 #include "table_lookups.h"
@@ -43,7 +43,6 @@ using shell::Caption_Texte;
 using shell::SubAct_Texte;
 using shell::SubAct_lesen;
 using shell::TalvOpt_Werte;
-using shell::Trim;
 using shell::kparam;
 using shell::texte;
 
@@ -69,14 +68,14 @@ void TakeCheckBox(std::int16_t value, std::int16_t& flag) {
 
 void ReadDefaults(Point& p) {
     const SubAct_Texte items = SubAct_lesen();
-    for (std::size_t i = 0; i < p.SubAct.size(); ++i) p.SubAct[i] = Number(items[i]);
+    for (std::size_t i = 0; i < p.SubAct.size(); ++i) p.SubAct[i] = rt::NumberOf(items[i]);
     p.TalvOpt = TalvOpt_Werte();
 }
 
 // The evaporator superheat, the suction-line superheat and the liquid subcooling of the point, by expansion kind.
 void SuperheatAndSubcooling(const PlantInputs& form, Point& p) {
     const Caption_Texte& t = texte;
-    const std::string kind = Trim(form.Combo1);
+    const std::string kind = rt::Trim(form.Combo1);
     const double s2 = p.SubAct[1];
     const double dtV_K = KM.dtV_K;
     double a0 = 0, a1 = 0;
@@ -106,21 +105,21 @@ void SuperheatAndSubcooling(const PlantInputs& form, Point& p) {
 void SetUp(const PlantInputs& form, const std::optional<double>& Tc_Stunde, double last, Point& p) {
     TakeCheckBox(form.Check3D1, KM.WT_SLFL_flag);
     TakeCheckBox(form.ECO_OPT, KM.ECO_flag);
-    const double tc_Text = Tc_Stunde ? *Tc_Stunde : Number(form.Tc);
+    const double tc_Text = Tc_Stunde ? *Tc_Stunde : rt::NumberOf(form.Tc);
     sim.dtc_Winter = 0;
     if (p.modus == 0 || p.modus == 3 || p.modus == 5) {
         Winter_Korr(form, tc_Text);
         if (sim.Verd_Faktor == 0) sim.Verd_Faktor = 1;
     }
-    KM.Q0_kW = Number(form.Q0);
-    p.t0 = Number(form.t0);
+    KM.Q0_kW = rt::NumberOf(form.Q0);
+    p.t0 = rt::NumberOf(form.t0);
     if (p.modus == 1) KM.dtV_K = 0;
     if (p.modus == 3) {
         if (const auto d = Teillast_dt(form, last, KM.dtV_K, 1, p.t0)) p.d = *d;
     }
     if (p.modus != 0) p.t0 = p.t0 + KM.dtV_K - p.d;
-    if (KM.CO2_Transkrit == 1) sim.pGK_Wert = Number(form.P_gasK);
-    if (p.modus != 3) sim.tc_Auslegung = Number(form.Tc);
+    if (KM.CO2_Transkrit == 1) sim.pGK_Wert = rt::NumberOf(form.P_gasK);
+    if (p.modus != 3) sim.tc_Auslegung = rt::NumberOf(form.Tc);
     else sim.dtc_Winter = 0;
     p.tc = tc_Text - sim.dtc_Winter;
     ReadDefaults(p);
@@ -224,7 +223,7 @@ bool Power(const PlantInputs& form, const Point& p, PointResults& ergebnis) {
 
     kz.P_Verd_kW = PlantKindFactor(form.Anlagenart_Combo) * kz.P_Verd_kW;
     sim.Energie_Faktor = sim.Verd_Faktor * sim.Energie_Faktor;
-    kz.P_Verd_kW = CompressorTypeFactor(Trim(form.verdichter_typ)) * ConstructionFactor(Trim(form.Verdichterbauart)) *
+    kz.P_Verd_kW = CompressorTypeFactor(rt::Trim(form.verdichter_typ)) * ConstructionFactor(rt::Trim(form.Verdichterbauart)) *
                    kz.P_Verd_kW;
 
     const double H = sim.Verd_Faktor * sim.Betr_Std;
@@ -254,7 +253,7 @@ bool Kreis_Rech(std::int16_t modus, double x, double last, const PlantInputs& fo
     p.modus = modus;
     p.x = x;
     const bool berechnet = Calculate(form, p, last, Tc_Stunde, ergebnis, host);
-    KM.Kreis_Zustand.t0_K = Number(form.t0) + kKelvin;
+    KM.Kreis_Zustand.t0_K = rt::NumberOf(form.t0) + kKelvin;
     sim.Rech_done = 1;
     host.ShowHourglass(false);
     return berechnet;

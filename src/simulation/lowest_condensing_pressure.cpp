@@ -3,10 +3,10 @@
 #include "platform/runtime/empty.h"
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
+#include "platform/runtime/text_functions.h"
 #include "refrigerant/refrigerant_state.h"
 #include "table_lookups.h"
 #include "shell/language_texts.h"
-#include "shell/text_trim.h"
 #include "simulation_state.h"
 
 namespace simulation {
@@ -14,7 +14,6 @@ namespace simulation {
 using refrigerant::KM;
 using refrigerant::Satt_Zeile;
 using shell::Caption_Texte;
-using shell::Trim;
 using shell::texte;
 
 namespace {
@@ -53,11 +52,11 @@ bool LowestCondensingPressure(std::int16_t modus, double t0, const std::array<do
     double pB = p0 * k;
 
     // Cascade and booster plants set no least condensing temperature by their compressor type.
-    const std::string plant_type = Trim(form.Rechart_combo);
+    const std::string plant_type = rt::Trim(form.Rechart_combo);
     const bool with_minimum = plant_type != t.Rechart4_Txt && plant_type != t.Rechart6_Txt;
     rt::Var tmin;
     if (with_minimum) tmin = 10;
-    CompressorLimits(Trim(form.verdichter_typ), p0, with_minimum, pB, tmin);
+    CompressorLimits(rt::Trim(form.verdichter_typ), p0, with_minimum, pB, tmin);
     if (t0 < -20) tmin = -12;
 
     double& pc_min = KM.Kreis_Zustand.pc_min;

@@ -1,6 +1,7 @@
 #include "part_load.h"
 
-#include "form_text.h"
+#include "platform/runtime/number_text.h"
+#include "platform/runtime/text_functions.h"
 #include "refrigerant/guarded_math.h"
 #include "shell/language_texts.h"
 #include "simulation_state.h"
@@ -26,7 +27,7 @@ double EvaporatorFactor(std::string_view regelung) {
 }
 
 std::optional<double> Evaporator(const PlantInputs& form, double last, double dt, rt::Var t0) {
-    if (!form.Gleitopt) return EvaporatorFactor(WithoutLeadingBlanks(form.RGart)) * dt;
+    if (!form.Gleitopt) return EvaporatorFactor(rt::LTrim(form.RGart)) * dt;
     const double f = form.Combo1 == texte.Verdampf1_Txt ? 1.15 : 1;
     double anteil = 0;
     if (!Potenz(last / 100, 0.75, anteil)) return std::nullopt;
@@ -38,7 +39,7 @@ std::optional<double> Evaporator(const PlantInputs& form, double last, double dt
 
 std::optional<double> Condenser(const PlantInputs& form, double last, double dt) {
     const Caption_Texte& t = texte;
-    const std::string_view regelung = WithoutLeadingBlanks(form.RGart);
+    const std::string regelung = rt::LTrim(form.RGart);
     double r = dt;
     if (regelung == t.RGart1_Txt) {
         if (!Teile(dt * 100, last, r)) return std::nullopt;
@@ -64,12 +65,12 @@ std::optional<double> Teillast_dt(const PlantInputs& form, double last, double d
 
 void Winter_Korr(const PlantInputs& form, double tc) {
     const Caption_Texte& t = texte;
-    const std::string_view winter = WithoutLeadingBlanks(form.WinterRGart);
+    const std::string winter = rt::LTrim(form.WinterRGart);
     double tw = 0;
     if (winter == t.WinterRG_ohne_Txt) {
         tw = form.dtVerfl_Wert + 10;
     } else {
-        tw = Number(std::string(winter));
+        tw = rt::NumberOf(winter);
         sim.tcWinter_min = tw;
     }
     double w = 0;

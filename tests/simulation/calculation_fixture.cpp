@@ -1,47 +1,31 @@
 #include "calculation_fixture.h"
 
+#include "platform/runtime/state_reset.h"
 #include "platform/runtime/str.h"
 #include "refrigerant/name_range.h"
 #include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
-#include "shell/program_state.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
-#include "simulation/simulation_state.h"
-
-namespace {
 
 using refrigerant::KM;
 using refrigerant::KM_Bereich;
 using shell::Caption_Texte;
-using shell::Programm_Start;
-using shell::kparam;
-using shell::prog;
 using shell::texte;
 
-void Reset() {
-    kparam = {};
-    texte = {};
-    prog = {};
-    KM = {};
-    simulation::sim = {};
-}
-
-}  // namespace
-
 CalculationTest::CalculationTest() {
-    Reset();
+    rt::ResetProgramState();
     previous_handler = rt::SetMsgBoxHandler([this](const rt::MsgBoxRequest& box) {
         messages.push_back(box.prompt);
         return rt::DefaultAnswer(box.buttons);
     });
-    Programm_Start();
-    kparam.Prog_Version = "10.01.1";
+    shell::Programm_Start();
+    shell::kparam_lesen();
 }
 
 CalculationTest::~CalculationTest() {
     rt::SetMsgBoxHandler(previous_handler);
-    Reset();
+    rt::ResetProgramState();
 }
 
 simulation::PlantInputs CalculationTest::Plant(const std::string& refrigerant, double t0, double tc, double Q0) const {

@@ -284,7 +284,9 @@ TEST_F(CycleCalculation, PointsNoPlantCanHaveStopWithAMessage) {
         if (c.pGasK > 0) Transcritical(c.pGasK);
         EXPECT_EQ(Run(7, form), c.message == nullptr) << c.refrigerant;
         EXPECT_EQ(messages, c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
-        if (!c.message) EXPECT_GT(KM.Kreis_Zustand.P_Verd_kW, 0) << c.refrigerant;
+        if (!c.message) {
+            EXPECT_GT(KM.Kreis_Zustand.P_Verd_kW, 0) << c.refrigerant;
+        }
     }
 }
 

@@ -77,7 +77,9 @@ TEST_F(CalculationTest, CondenserDifferenceFollowsTheControlType) {
         form.RGart = Control(c.control);
         const std::optional<double> r = Teillast_dt(form, c.last, 10, 0, rt::Empty);
         ASSERT_EQ(r.has_value(), c.r.has_value()) << c.control << " " << c.last;
-        if (r) EXPECT_NEAR(*r, *c.r, 1e-12) << c.control << " " << c.last;
+        if (r) {
+            EXPECT_NEAR(*r, *c.r, 1e-12) << c.control << " " << c.last;
+        }
     }
 }
 
