@@ -5,6 +5,7 @@
 #include "form_layout.h"
 #include "platform/system/wheel_keys.h"
 #include "platform/ui/screen_clipboard.h"
+#include "rules/rule_events.h"
 #include "shell/input_form_opening.h"
 
 namespace plantform {
@@ -30,6 +31,7 @@ Projektdaten::Projektdaten() : ui::Form("Projektdaten") {
     Seitenentwurf();
     Tipps_binden();
     Ausgaenge_binden();
+    rules::Regeln_binden(*this);
 
     VScroll1.Change = [this] { VScroll1_Change(); };
     VScroll1.GotFocus = [this] { sys::Hook_Wheel(VScroll1); };

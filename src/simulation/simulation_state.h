@@ -3,6 +3,7 @@
 // rules keep, the values of the last operating point that other windows and the year simulation read, and the
 // annual energies the year simulation leaves for the annual summary. One instance, `sim`; tests reset it.
 #include <cstdint>
+#include <string>
 
 namespace simulation {
 
@@ -33,6 +34,10 @@ struct Simulations_Zustand {
     double kWh_Verfl = 0;  // condenser fans
     double kWh_VerDa = 0;  // evaporator fans
     double kWh_Pumpe = 0;  // pumps
+
+    std::string Eff_Kennzahl;  // the seasonal figure of the plant type, "SEPR" or "SEER"
+    std::int16_t JahresSim_OK = 0;  // 1 when results of an hourly year simulation exist
+    std::int16_t Abtau_Art = 0;  // defrost: 0 electric, 1 hot gas, 2 cold gas, 3 circulating air, 4 brine, 5 none
 };
 
 extern Simulations_Zustand sim;
