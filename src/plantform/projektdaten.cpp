@@ -7,6 +7,7 @@
 #include "platform/ui/screen_clipboard.h"
 #include "project/forms/project_dialog.h"
 #include "protocol/forms/print_settings_form.h"
+#include "rules/rule_events.h"
 #include "shell/input_form_opening.h"
 
 namespace plantform {
@@ -34,6 +35,7 @@ Projektdaten::Projektdaten() : ui::Form("Projektdaten") {
     Tipps_binden();
     Ausgaenge_binden();
     Projekte_binden();
+    rules::Regeln_binden(*this);
 
     VScroll1.Change = [this] { VScroll1_Change(); };
     VScroll1.GotFocus = [this] { sys::Hook_Wheel(VScroll1); };

@@ -3,13 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "neighbour_placeholders.h"
 #include "platform/files/file_io.h"
 #include "platform/ui/application.h"
 #include "projektdaten.h"
 #include "project/forms/file_messages.h"
 #include "project/forms/project_files.h"
 #include "project/project_state.h"
+#include "rules/energy_data_file.h"
+#include "rules/heating_comparison.h"
 #include "shell/settings.h"
 
 namespace plantform {

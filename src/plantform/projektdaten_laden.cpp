@@ -2,9 +2,7 @@
 // captions.
 #include <string>
 
-#include "neighbour_placeholders.h"
 #include "platform/runtime/msgbox.h"
-#include "platform/runtime/number_text.h"
 #include "platform/ui/application.h"
 #include "platform/ui/screen_clipboard.h"
 #include "projektdaten.h"
@@ -12,26 +10,20 @@
 #include "project/forms/record_transfer.h"
 #include "project/project_state.h"
 #include "refrigerant/catalogue_list.h"
+#include "rules/co2_rules.h"
+#include "rules/compressor_rules.h"
+#include "rules/energy_data_file.h"
+#include "rules/heating_comparison.h"
+#include "rules/temperature_rules.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
 #include "shell/settings.h"
-#include "platform/runtime/text_functions.h"
+#include "simulation/simulation_state.h"
+#include "simulation/winter_temperature.h"
 
 namespace plantform {
 
 using shell::prog;
-
-namespace {
-
-// The lowest winter condensing temperature of the winter control's text: the number in front of its first "°C",
-// or of the whole text when it has none.
-double Wintergrenze(const std::string& text) {
-    std::string wert = text.substr(std::min(text.find_first_not_of(' '), text.size()));
-    if (const auto c = wert.find("°C"); c != std::string::npos) wert.erase(c);
-    return rt::Val_Komma(wert);
-}
-
-}  // namespace
 
 void Projektdaten::Form_Load() {
     SetTop(1);
@@ -56,7 +48,7 @@ bool Projektdaten::Einrichten() {
     const project::Anlagen_Daten satz = project::Proj_lesen(*this, project::Autosave_Datei, nr, 0);
     rules::Anwend_Anpass(*this, 2);
     dp_Faktor = 1;
-    simulation::sim.tcWinter_min = Wintergrenze(WinterRGart.Text());
+    simulation::sim.tcWinter_min = simulation::WinterTemperature(WinterRGart.Text());
     if (Tc.Text().empty() && dtVerfl.Text().empty()) rules::CO2_Anpass(*this, 1);
     rules::energk_lesen(*this);
     Sprache_Anpass();

@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "climate/climate_state.h"
-#include "plantform/neighbour_placeholders.h"
 #include "platform/files/file_io.h"
 #include "project/forms/project_files.h"
 #include "project/forms/record_transfer.h"

@@ -1,13 +1,13 @@
 // Project files: saving and opening a project, files this program does not accept, and a save that fails.
 #include <gtest/gtest.h>
 
-#include "plantform/neighbour_placeholders.h"
 #include "project/forms/project_files.h"
 #include "project/forms/record_transfer.h"
 #include "project/project_state.h"
 #include "project_fixture.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
+#include "simulation/simulation_state.h"
 
 namespace project_test {
 

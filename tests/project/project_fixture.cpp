@@ -1,7 +1,6 @@
 #include "project_fixture.h"
 
 #include "climate/climate_state.h"
-#include "plantform/neighbour_placeholders.h"
 #include "platform/runtime/state_reset.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/str.h"
@@ -15,6 +14,7 @@
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
 #include "shell/settings.h"
+#include "simulation/simulation_state.h"
 
 namespace project_test {
 
@@ -33,6 +33,10 @@ void Anlage_eintragen(Projektdaten& f) {
     refrigerant::KM.KaelteM_Name = "R290";
     f.KaelteM.SetText("R290");
     f.Q0.SetText("45,5");
+    // The system and the use temperature first: the system's rule recomputes the evaporating temperature.
+    f.Indir_opt.SetValue(true);
+    f.t_nutz.SetText("10");
+    f.DT_v_combo.SetText("9");
     f.t0.SetText("-5");
     f.tambient.SetText("32");
     f.AnwendBereich.SetText(f.AnwendBereich.List(3));
@@ -71,17 +75,14 @@ void Anlage_eintragen(Projektdaten& f) {
     f.dtVerfl.SetText("10");
     f.P_gasK.SetText("");
     f.Vfl_typ.SetText(f.Vfl_typ.List(0));
-    f.DT_v_combo.SetText("9");
     f.Pel_freeCool.SetText("0.8");
     f.VERFL_Eff_combo.SetText("A+");
     f.Rechart_combo.SetText(f.Rechart_combo.List(1));
     f.t_K_wasser.SetText("30");
-    f.Indir_opt.SetValue(true);
     f.Str_Hnr.SetText("Hafenstraße 117–119");
     f.PLZ_ort.SetText("60327 Frankfurt am Main");
     f.Gleitopt.SetValue(true);
     f.Zus_Bez.SetText("Lebensmittel-Großhandel, Kühlhaus 3");
-    f.t_nutz.SetText("10");
     f.VERDA_Eff_combo.SetText("C");
     f.Lamm_AB_combo.SetText("10");
     f.ECO_OPT.SetValue(ui::vbChecked);
@@ -95,7 +96,7 @@ void Anlage_eintragen(Projektdaten& f) {
 project::Anlagen_Daten Vergleichbar(const Projektdaten& form) {
     project::Anlagen_Daten satz = project::Satz_vom_Formular(form);
     for (int n : {24, 26, 28, project::Item_EnergKost, project::Item_Spezco2emission})
-        satz[n - 1] = rt::Str(rt::Val_Komma(satz[n - 1]));
+        satz[n - 1] = rt::Str(rt::NumberOf(satz[n - 1]));
     for (int n : {23, 15, 7}) satz.erase(satz.begin() + (n - 1));
     return satz;
 }

@@ -10,8 +10,6 @@
 #include <functional>
 #include <string>
 
-#include "plantform/neighbour_placeholders.h"
-#include "platform/runtime/str.h"
 #include "platform/ui/application.h"
 #include "platform/ui/screen_clipboard.h"
 #include "project/forms/record_transfer.h"
@@ -34,9 +32,15 @@ void Ganz_zu_lesen(const Projektdaten& f) {
         const auto* l = qobject_cast<const QLabel*>(w);
         const auto* o = qobject_cast<const QRadioButton*>(w);
         if ((!l && !o) || w->visibleRegion().isEmpty()) continue;
-        if (l && !l->wordWrap() && !l->text().isEmpty())
-            EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width())
-                << l->objectName().toStdString() << ": " << l->text().toStdString();
+        if (l && !l->text().isEmpty()) {
+            const int breite = l->contentsRect().width();
+            if (l->wordWrap())
+                EXPECT_LE(l->heightForWidth(breite), l->contentsRect().height())
+                    << l->objectName().toStdString() << ": " << l->text().toStdString();
+            else
+                EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), breite)
+                    << l->objectName().toStdString() << ": " << l->text().toStdString();
+        }
         if (o) EXPECT_LE(o->sizeHint().width(), o->width()) << o->text().toStdString();
     }
 }
@@ -166,8 +170,8 @@ TEST_F(StartTest, TheWorkingStateOfAnOKComesBackAtTheNextStart) {
             EXPECT_EQ(lamellen, "7");
             EXPECT_EQ(eco, ui::vbUnchecked);
             EXPECT_EQ(abtauung, 2) << "the defrost option of the last calculation's code";
-            // The use temperature that belongs to the evaporating temperature, the difference and the brine.
-            EXPECT_EQ(t_nutz, rt::CStr(-5 + 9 + rules::dT_Sole));
+            // The use temperature that belongs to the evaporating temperature -5, the difference 9 and the brine.
+            EXPECT_EQ(t_nutz, "10");
         }
         EXPECT_TRUE(modal.boxen.empty());
     }

@@ -1,24 +1,18 @@
 #include "project_files.h"
 
-#include "plantform/neighbour_placeholders.h"
 #include "plantform/projektdaten.h"
 #include "platform/files/file_io.h"
-#include "platform/runtime/number_text.h"
 #include "file_messages.h"
 #include "project/project_header.h"
 #include "project/project_state.h"
 #include "record_transfer.h"
+#include "rules/energy_data_file.h"
 #include "shell/program_state.h"
+#include "simulation/simulation_state.h"
 
 namespace project {
 
 using plantform::Projektdaten;
-
-namespace {
-
-double Zahl(std::string text) { return rt::Val_Komma(text); }
-
-}  // namespace
 
 bool Proj_schreib(Projektdaten& form, const std::string& pfad, int& nr, int modus) {
     if (modus != 1) {
@@ -29,7 +23,7 @@ bool Proj_schreib(Projektdaten& form, const std::string& pfad, int& nr, int modu
     const bool geschrieben = files::IsOpen(nr) && Satz_schreiben(nr, Satz_vom_Formular(form));
     files::Close(nr);
     const bool ok = geschrieben && files::LastWriteSucceeded();
-    rules::energk_Datei_schreiben(Zahl(form.EnergKost.Text()), Zahl(form.Spezco2emission.Text()));
+    rules::energk_Datei_schreiben(form);
     return ok;
 }
 

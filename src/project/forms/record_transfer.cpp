@@ -5,14 +5,15 @@
 #include <string>
 
 #include "climate/climate_state.h"
-#include "plantform/neighbour_placeholders.h"
 #include "plantform/projektdaten.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "refrigerant/refrigerant_state.h"
+#include "rules/temperature_rules.h"
 #include "shell/language_texts.h"
 #include "shell/settings.h"
+#include "simulation/simulation_state.h"
 #include "platform/runtime/text_functions.h"
 
 namespace project {
@@ -27,8 +28,6 @@ template <class Form>
 auto Abtauoptionen(Form& f) {
     return std::array{&f.ELABTau, &f.HeissGAbt, &f.KaltGAbt, &f.Umluft_Abt, &f.WSoleAbt, &f.ohneAbt};
 }
-
-double Zahl(std::string text) { return rt::Val_Komma(text); }
 
 // A whole number written with digits only (a check box value, a defrost code); nothing for any other text.
 std::optional<int> Ziffern(const std::string& text) {
@@ -50,7 +49,7 @@ std::string Oder(const std::string& item, const std::string& vorgabe, bool nur_l
 }
 
 // A power field: the number of the item in the system's number format.
-std::string Leistung(const std::string& item) { return rt::CStr(Zahl(item)); }
+std::string Leistung(const std::string& item) { return rt::CStr(rt::NumberOf(item)); }
 
 // The use temperature of the record: the item itself, or for a record written before it was kept, the
 // evaporating temperature plus the temperature difference (and the brine difference of an indirect system).
@@ -60,7 +59,7 @@ std::string t_nutz_im_Satz(const Projektdaten& f, const Anlagen_Daten& satz) {
     const std::string dt = Item_gelesen(satz, 44) ? Oder(Item(satz, 44), "8", true) : f.DT_v_combo.Text();
     const std::string system = Item(satz, 49);
     const bool indirekt = system == "1" || (system != "0" && f.Indir_opt.Value());
-    return rt::CStr(Zahl(t0) + Zahl(dt) + (indirekt ? rules::dT_Sole : 0));
+    return rt::CStr(rt::NumberOf(t0) + rt::NumberOf(dt) + (indirekt ? f.dT_Sole : 0));
 }
 
 void Item_setzen(Projektdaten& f, const Anlagen_Daten& satz, int n) {
@@ -98,14 +97,14 @@ void Item_setzen(Projektdaten& f, const Anlagen_Daten& satz, int n) {
         if (gelesen) klima.City_Name = item;
         f.Label30.SetCaption(" " + klima.City_Name + "/" + klima.Country_Name + " ");
         break;
-    case 21: rt::StoreInt16(simulation::sim.JahresSim_OK, Zahl(item)); break;
+    case 21: rt::StoreInt16(simulation::sim.JahresSim_OK, rt::NumberOf(item)); break;
     case 22: f.Combo1.SetText(Oder(item, t.Verdampf1_Txt)); break;
     case 24: f.PumpCap.SetText(Leistung(item)); break;
     case 25: f.RGartP.SetText(Oder(item, t.RGart2_Txt)); break;
     case 26: f.Lueftcap.SetText(Leistung(item)); break;
     case 27: f.RGartL.SetText(Oder(item, t.RGart2_Txt)); break;
     case 28: f.LueftcapVerDa.SetText(Leistung(item)); break;
-    case 29: rt::StoreInt16(simulation::sim.Abtau_Art, Zahl(item)); break;
+    case 29: rt::StoreInt16(simulation::sim.Abtau_Art, rt::NumberOf(item)); break;
     case 30: f.verdichter_typ.SetText(item); break;
     case 31: f.T_heat.SetText(item); break;
     case 32: f.Q_heat.SetText(item); break;
@@ -246,7 +245,7 @@ void Temperaturen_aus_Satz(Projektdaten& f, const Anlagen_Daten& satz) {
     for (int n : {10, 44, 3, Item_t_nutz})
         if (Item_gelesen(satz, n) || n == Item_t_nutz) Item_setzen(f, satz, n);
     // The defrost options that the use temperature allows follow the temperatures put back.
-    rules::Abtau_Freigabe(f, Zahl(f.t_nutz.Text()), Zahl(f.DT_v_combo.Text()));
+    rules::DefrostOptions(f, rt::NumberOf(f.t_nutz.Text()), rt::NumberOf(f.DT_v_combo.Text()));
 }
 
 void Abtauung_waehlen(Projektdaten& f, int code) {

@@ -1,0 +1,34 @@
+#pragma once
+// The input form's side of the cycle calculation: the plant as the calculation reads it (the form's fields and
+// the values the rules keep on the form), the calculation's results shown in the form's fields, and the form as
+// the calculation's host (its question box and hourglass). The calculation start, the diagram and the year
+// simulation take the plant from here as well.
+#include "projektdaten.h"
+#include "simulation/calculation_host.h"
+#include "simulation/plant_inputs.h"
+#include "simulation/point_results.h"
+
+namespace plantform {
+
+simulation::PlantInputs PlantInputsOfForm(const Projektdaten& f);
+
+// Every result the calculation gave into its field; the other fields keep their texts.
+void ShowPointResults(Projektdaten& f, const simulation::PointResults& ergebnis);
+
+// The design point as the fan-power rule refreshes it (mode 7) while the user edits the plant: a plant that
+// cannot be calculated yet (no refrigerant, a temperature outside its tables) leaves the result fields as they
+// are, without a message. False when it could not be calculated.
+bool RefreshDesignPoint(Projektdaten& f);
+
+class FormCalculationHost : public simulation::CalculationHost {
+public:
+    explicit FormCalculationHost(Projektdaten& f) : f_(f) {}
+    void ShowHourglass(bool on) override;
+    void HideAssistant() override;
+    bool AskYesNo(const std::string& text, const std::string& title) override;
+
+private:
+    Projektdaten& f_;
+};
+
+}  // namespace plantform
