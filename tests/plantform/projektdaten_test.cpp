@@ -357,6 +357,7 @@ TEST_F(ProjektdatenTest, TheWindowsRecordsTakeTheFieldsAsTheyAreShown) {
     form.ProjektNam.SetText("Kühlhaus Nord");
     form.Str_Hnr.SetText("Hafenstraße 3");
     form.PLZ_ort.SetText("20457 Hamburg");
+    form.Indir_opt.SetValue(true);  // before t0: switching the system on computes t0 from the use temperature
     form.t0.SetText("-10");
     form.Tc.SetText("40");
     form.P_gasK.SetText("90");
@@ -365,7 +366,6 @@ TEST_F(ProjektdatenTest, TheWindowsRecordsTakeTheFieldsAsTheyAreShown) {
     form.WinterRGart.SetText(form.WinterRGart.List(10));
     form.Anlagenart_Combo.SetText(form.Anlagenart_Combo.List(2));
     form.Check3D1.SetValue(ui::vbChecked);
-    form.Indir_opt.SetValue(true);
     form.kWstunden.SetText("91000");
     form.LeistZ.SetCaption("3,10");
     form.BetrKo.SetCaption("1200 EUR");
