@@ -78,4 +78,27 @@ results::ErgebnisEingaben Projektdaten::Eingaben_fuer_Ergebnisse() const {
 
 dialogs::WRG_Eingaben Projektdaten::Eingaben_fuer_WRG() const { return {Q_heat.Text(), T_heat.Text()}; }
 
+simulation::PlantInputs Projektdaten::Eingaben_fuer_Rechnung() const {
+    simulation::PlantInputs a;
+    a.Q0 = Q0.Text();
+    a.t0 = t0.Text();
+    a.Tc = Tc.Text();
+    a.P_gasK = P_gasK.Text();
+    a.KaelteM = KaelteM.Text();
+    a.Combo1 = Combo1.Text();
+    a.Anlagenart_Combo = Anlagenart_Combo.Text();
+    a.Verdichterbauart = Verdichterbauart.Text();
+    a.verdichter_typ = verdichter_typ.Text();
+    a.Rechart_combo = Rechart_combo.Text();
+    a.RGart = RGart.Text();
+    a.WinterRGart = WinterRGart.Text();
+    a.AnwendBereich = AnwendBereich.Text();
+    a.Check3D1 = static_cast<std::int16_t>(Check3D1.Value());
+    a.ECO_OPT = static_cast<std::int16_t>(ECO_OPT.Value());
+    a.Gleitopt = Gleitopt.Value();
+    a.dtVerfl_Wert = dtVerfl_Wert;
+    a.Indirekt_Anlage = Indirekt_Anlage;
+    return a;
+}
+
 }  // namespace plantform

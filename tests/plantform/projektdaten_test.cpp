@@ -411,6 +411,21 @@ TEST_F(ProjektdatenTest, TheWindowsRecordsTakeTheFieldsAsTheyAreShown) {
 
     const dialogs::WRG_Eingaben w = form.Eingaben_fuer_WRG();
     EXPECT_EQ(w.Q_heat + "/" + w.T_heat, "40/55");
+
+    // The calculation's record with the values the rules keep on the form.
+    form.dtVerfl_Wert = 7.5;
+    form.Indirekt_Anlage = 1;
+    form.Gleitopt.SetValue(true);
+    const simulation::PlantInputs a = form.Eingaben_fuer_Rechnung();
+    EXPECT_EQ(a.t0 + "/" + a.Tc + "/" + a.P_gasK, "-10/40/90");
+    EXPECT_EQ(a.Combo1, d.Combo1);
+    EXPECT_EQ(a.RGart, p.RGart);
+    EXPECT_EQ(a.WinterRGart, "10 °C");
+    EXPECT_EQ(a.Check3D1, ui::vbChecked);
+    EXPECT_EQ(a.ECO_OPT, ui::vbUnchecked);
+    EXPECT_TRUE(a.Gleitopt);
+    EXPECT_EQ(a.dtVerfl_Wert, 7.5);
+    EXPECT_EQ(a.Indirekt_Anlage, 1);
 }
 
 TEST_F(ProjektdatenTest, APlantTypeReadBackStaysAsItIs) {
