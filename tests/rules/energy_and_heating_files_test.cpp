@@ -41,6 +41,13 @@ TEST_F(EnergyDataFileTest, EnterInAFieldWritesTheFileWithPointsAndZeros) {
     EXPECT_EQ(sim.Betr_Std, 0);
     EXPECT_EQ(ReadBytes(folder / "energk.dat"), "0,0,.25,0,.61\r\n");
 
+    // What was written reads back.
+    form.EnergKost.SetText("");
+    form.Spezco2emission.SetText("");
+    rules::energk_lesen(form);
+    EXPECT_EQ(form.EnergKost.Text(), " .25");
+    EXPECT_EQ(form.Spezco2emission.Text(), " .61");
+
     // A blank field is written as 0.
     form.EnergKost.SetText("");
     rules::energk_schreib(form);
