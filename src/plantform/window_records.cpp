@@ -98,6 +98,36 @@ simulation::PlantInputs Projektdaten::Eingaben_fuer_Rechnung() const {
     a.Gleitopt = Gleitopt.Value();
     a.dtVerfl_Wert = dtVerfl_Wert;
     a.Indirekt_Anlage = Indirekt_Anlage;
+
+    a.t_nutz = t_nutz.Text();
+    a.Lueftcap = Lueftcap.Text();
+    a.LueftcapVerDa = LueftcapVerDa.Text();
+    a.PumpCap = PumpCap.Text();
+    a.T_enth = T_enth.Text();
+    a.M_enth = M_enth.Text();
+    a.T_heat = T_heat.Text();
+    a.Q_heat = Q_heat.Text();
+    a.dt_freeC = dt_freeC.Text();
+    a.Pel_freeCool = Pel_freeCool.Text();
+    a.EnergKost = EnergKost.Text();
+    a.Spezco2emission = Spezco2emission.Text();
+    a.kWstunden = kWstunden.Text();
+    a.Tempbereich = Tempbereich.Text();
+    a.DT_v_combo = DT_v_combo.Text();
+    a.RGartL = RGartL.Text();
+    a.RGartP = RGartP.Text();
+    a.Vfl_typ = Vfl_typ.Text();
+    a.tambient = tambient.Text();
+    a.t_K_wasser = t_K_wasser.Text();
+    a.WaterCheck = static_cast<std::int16_t>(WaterCheck.Value());
+    a.HeizCheck = static_cast<std::int16_t>(HeizCheck.Value());
+    a.FreeC_Check = static_cast<std::int16_t>(FreeC_Check.Value());
+    a.Indir_opt = Indir_opt.Value();
+    a.WSoleAbt = WSoleAbt.Value();
+    a.KaltGAbt = KaltGAbt.Value();
+    a.HeissGAbt = HeissGAbt.Value();
+    a.Umluft_Abt = Umluft_Abt.Value();
+    a.ohneAbt = ohneAbt.Value();
     return a;
 }
 

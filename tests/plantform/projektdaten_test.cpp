@@ -426,6 +426,10 @@ TEST_F(ProjektdatenTest, TheWindowsRecordsTakeTheFieldsAsTheyAreShown) {
     EXPECT_TRUE(a.Gleitopt);
     EXPECT_EQ(a.dtVerfl_Wert, 7.5);
     EXPECT_EQ(a.Indirekt_Anlage, 1);
+    EXPECT_TRUE(a.Indir_opt);
+    EXPECT_EQ(a.Q_heat + "/" + a.T_heat, "40/55");
+    EXPECT_EQ(a.kWstunden, "91000");
+    EXPECT_FALSE(a.ohneAbt);
 }
 
 TEST_F(ProjektdatenTest, APlantTypeReadBackStaysAsItIs) {
