@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "field_values.h"
-#include "platform//files/file_io.h"
+#include "platform/files/file_io.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/str.h"
 #include "platform/runtime/text_functions.h"
