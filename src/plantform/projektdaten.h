@@ -22,6 +22,7 @@
 #include "platform/ui/textbox.h"
 #include "protocol/protocol_inputs.h"
 #include "results/results_inputs.h"
+#include "simulation/plant_inputs.h"
 
 namespace plantform {
 
@@ -63,6 +64,8 @@ public:
     protocol::ProtokollEingaben Eingaben_fuer_Protokoll(const protocol::Sim_Kennwerte& kennwerte) const;
     results::ErgebnisEingaben Eingaben_fuer_Ergebnisse() const;
     dialogs::WRG_Eingaben Eingaben_fuer_WRG() const;
+    // The plant as the cycle calculation and the year simulation read it, with the values the rules keep.
+    simulation::PlantInputs Eingaben_fuer_Rechnung() const;
 
     // Form-level words and numbers shared by the form's handlers and rules.
     std::int16_t Anpass_Sperre = 0;

@@ -2,7 +2,7 @@
 // project dialog.
 #include <string>
 
-#include "neighbour_placeholders.h"
+#include "rules/co2_rules.h"
 #include "platform/runtime/text_functions.h"
 #include "projektdaten.h"
 #include "project/forms/project_dialog.h"

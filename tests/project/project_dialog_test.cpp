@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "plantform/neighbour_placeholders.h"
+#include "simulation/simulation_state.h"
 #include "platform/files/helper_state.h"
 #include "platform/runtime/cp1252.h"
 #include "platform/runtime/msgbox.h"
