@@ -35,6 +35,7 @@ Projektdaten::Projektdaten() : ui::Form("Projektdaten") {
     Tipps_binden();
     Ausgaenge_binden();
     Projekte_binden();
+    Befehle_binden();
     rules::Regeln_binden(*this);
 
     VScroll1.Change = [this] { VScroll1_Change(); };
@@ -84,6 +85,11 @@ void Projektdaten::Ergebnisse_leeren() {
     LeistZ.SetBackColor(kErgebnisfarbe);
     kWstunden.SetText("");
     RechPN2.SetVisible(false);
+    Ergebnis_ueberschrieben();
+    Rechnung.RechPN2_sichtbar = false;
+    Rechnung.Meps = {};
+    Rechnung.LeistZ_Farbe = simulation::kWeiss;
+    Rechnung.Eingabe_geaendert = 1;
 }
 
 void Projektdaten::Form_Resize() {

@@ -44,15 +44,14 @@ void Projektdaten::Projekte_binden() {
     PrLoesch.Click = [] { project::ProjLaden_zeigen(project::kLoeschen, nullptr); };
 }
 
-// The name and description the user typed stay unless a project was read; an opened project's inputs are new
-// to the last calculation.
+// The name and description the user typed stay unless a project was read. Reading it emptied the results shown,
+// which belong to another plant.
 void Projektdaten::ProjLad_Click() {
     SetMousePointer(ui::vbHourglass);
     if (project::ProjLaden_zeigen(project::kOeffnen, this)) {
         ProjektNam.SetText(projekt.Proj_Name);
         ProBeschr.SetText(projekt.Proj_Beschr);
         rules::CO2_Anpass(*this, 1);
-        Eingabe_geaendert = 1;
     }
     SetMousePointer(ui::vbDefault);
 }

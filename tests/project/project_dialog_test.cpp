@@ -242,7 +242,6 @@ TEST_F(ProjectDialogTest, SavedUnderANameAndOpenedAgainGivesTheSameInputs) {
     // Another plant is on the form when the project is opened from the list.
     projekt = {};
     leer.ProjektNam.SetText("Tippfehler");
-    leer.Eingabe_geaendert = 0;
     Menue(leer.ProjLad, [&](ProjLaden& d) {
         Eintrag_klicken(d, "Kühlhaus Süd.prj");
         EXPECT_EQ(d.ProNam.Text(), "Kühlhaus Süd.prj");
@@ -253,7 +252,7 @@ TEST_F(ProjectDialogTest, SavedUnderANameAndOpenedAgainGivesTheSameInputs) {
     });
     EXPECT_EQ(Vergleichbar(leer), Vergleichbar(form));
     EXPECT_EQ(leer.ProjektNam.Text(), form.ProjektNam.Text());
-    EXPECT_EQ(leer.Eingabe_geaendert, 1) << "an opened project's inputs are new to the last calculation";
+    EXPECT_EQ(leer.Rechnung.Eingabe_geaendert, 1) << "an opened project's inputs are new to the last calculation";
     EXPECT_EQ(simulation::sim.JahresSim_OK, 0);
     EXPECT_EQ(projekt.Proj_Datei, "Kühlhaus Süd.prj");
     EXPECT_EQ(prog.Dlg_Modus, 0);
