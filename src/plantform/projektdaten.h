@@ -22,10 +22,11 @@
 #include "platform/ui/textbox.h"
 #include "protocol/protocol_inputs.h"
 #include "results/results_inputs.h"
+#include "shell/input_form.h"
 
 namespace plantform {
 
-class Projektdaten : public ui::Form {
+class Projektdaten : public ui::Form, public shell::Eingabeform {
 public:
     Projektdaten();
 
@@ -63,6 +64,13 @@ public:
     protocol::ProtokollEingaben Eingaben_fuer_Protokoll(const protocol::Sim_Kennwerte& kennwerte) const;
     results::ErgebnisEingaben Eingaben_fuer_Ergebnisse() const;
     dialogs::WRG_Eingaben Eingaben_fuer_WRG() const;
+
+    // What those windows call back on the form.
+    void Mauszeiger(int zeiger) override;
+    void Kreis_Rech() override;
+    void energk_schreib() override;
+    void KaelteM_zeigen(const std::string& name) override;
+    void WRG_Heizung_setzen(const std::string& Q_heat, const std::string& T_heat) override;
 
     // Form-level words and numbers shared by the form's handlers and rules.
     std::int16_t Anpass_Sperre = 0;

@@ -1,4 +1,5 @@
 #include "plantform/projektdaten.h"
+#include "rules/energy_data_file.h"
 
 namespace plantform {
 
@@ -77,5 +78,18 @@ results::ErgebnisEingaben Projektdaten::Eingaben_fuer_Ergebnisse() const {
 }
 
 dialogs::WRG_Eingaben Projektdaten::Eingaben_fuer_WRG() const { return {Q_heat.Text(), T_heat.Text()}; }
+
+void Projektdaten::Mauszeiger(int zeiger) { SetMousePointer(zeiger); }
+
+void Projektdaten::Kreis_Rech() { Kreis_Rech(6, 1, 100); }
+
+void Projektdaten::energk_schreib() { rules::energk_schreib(*this); }
+
+void Projektdaten::KaelteM_zeigen(const std::string& name) { KaelteM.SetText(name); }
+
+void Projektdaten::WRG_Heizung_setzen(const std::string& Q, const std::string& T) {
+    Q_heat.SetText(Q);
+    T_heat.SetText(T);
+}
 
 }  // namespace plantform
