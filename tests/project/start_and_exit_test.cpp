@@ -240,8 +240,8 @@ TEST_F(StartTest, EachWayOutWritesTheFilesOfItsKindAndEndsTheProgram) {
         std::set<std::string> geschrieben = {"SPEZBK.DAT", "energk.dat", "kparam.dat"};
         if (weg.autosave) geschrieben.insert(project::Autosave_Datei);
         EXPECT_EQ(Geaendert(vorher, Dateien(folder.path())), geschrieben);
-        EXPECT_EQ(testing_files::ReadBytes(folder / project::Autosave_Datei).find("\"7" + n + "\"") != std::string::npos,
-                  weg.autosave);
+        const std::string neu = testing_files::ReadBytes(folder / project::Autosave_Datei);
+        EXPECT_EQ(neu.find("\"7" + n + "\"") != std::string::npos, weg.autosave);
         EXPECT_EQ(testing_files::ReadBytes(folder / "energk.dat"), "0,0,.3" + n + ",0,.38\r\n");
         EXPECT_EQ(dialogs::SPEZBK_Items(1)[0], "1" + n);
         // The settings lose the logo path.
