@@ -99,6 +99,18 @@ TEST_F(ProjektdatenStartTest, TheWinterLimitComesFromTheWinterControlOfTheWorkin
     }
 }
 
+TEST_F(ProjektdatenStartTest, ALoadAfterAWindowWasShownFromTheFormSkipsTheFirstStartSetUp) {
+    Autosave("20 °C");
+    prog.Sub_Form_shown = 1;
+    Projektdaten form;
+    form.Load();
+    EXPECT_TRUE(form.Loaded());
+    EXPECT_EQ(prog.Prog_Mode, "SIM_PRO");
+    EXPECT_EQ(form.KaelteM.ListCount(), 0);
+    EXPECT_EQ(form.WinterRGart.Text(), "");
+    EXPECT_EQ(form.dp_Faktor, 0);
+}
+
 TEST_F(ProjektdatenStartTest, AnActivationSetsTheTabCaptionsOnlyWhenNothingHoldsThemBack) {
     Projektdaten form;
     form.Load();
