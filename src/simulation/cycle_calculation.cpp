@@ -183,6 +183,8 @@ double CompressorTypeFactor(const std::string& type) {
 // gives a negative compression work; the calculation stops there rather than show it.
 bool PositivePower(const Point& p) {
     if (KM.Kreis_Zustand.P_Verd_kW >= 0) return true;
+    if (KM.Tabelle_gemeldet) return false;
+    KM.Tabelle_gemeldet = true;
     rt::MsgBox("Der Betriebspunkt (Verdampfung " + rt::CStr(p.t0) + " °C, Verflüssigung " + rt::CStr(p.tc) +
                    " °C) liegt außerhalb des Bereichs des Verdichtermodells: die Verdichterleistung wird negativ.",
                rt::vbOKOnly + rt::vbExclamation);

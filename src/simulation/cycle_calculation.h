@@ -41,8 +41,8 @@ namespace simulation {
 // Returns false when the calculation stopped with a message: the refrigerant has no saturation table, the
 // evaporating or condensing temperature or the gas-cooler pressure lies outside the refrigerant's tables, or the
 // compressor model gives a negative power for the point.
-// A new calculation reports a missing table again; the year simulation's hours (modes 3 and 5) belong to the
-// run that started them, which calls Stofftabelle_Meldung_neu() once at its start.
+// Each calculation says why it stopped once; the year simulation's hours (modes 3 and 5) belong to the run that
+// started them, which calls Stofftabelle_Meldung_neu() once at its start, so a year says it once.
 bool Kreis_Rech(std::int16_t modus, double x, double last, const PlantInputs& form, PointResults& ergebnis,
                 CalculationHost& host, std::optional<double> Tc_Stunde = std::nullopt);
 

@@ -34,6 +34,39 @@ struct PlantInputs {
     // Form variables that the configuration rules keep.
     double dtVerfl_Wert = 0;           // condenser temperature difference, K (number of the dtVerfl text)
     std::int16_t Indirekt_Anlage = 0;  // 1 for the indirect plant types
+
+    // What the year simulation, the MEPS test and the back-calculation read besides.
+    // Text boxes, read as numbers.
+    std::string t_nutz;           // use temperature, °C
+    std::string Lueftcap;         // condenser fan power, kW
+    std::string LueftcapVerDa;    // evaporator fan power, kW
+    std::string PumpCap;          // secondary pumps at full load, kW
+    std::string T_enth, M_enth;   // hot water of the heat recovery: temperature °C, litres per day
+    std::string T_heat, Q_heat;   // heating of the heat recovery: flow temperature °C, heating load kW
+    std::string dt_freeC;         // temperature difference of the free-cooling heat exchanger, K
+    std::string Pel_freeCool;     // fan power of free cooling, kW
+    std::string EnergKost;        // price of electricity per kWh
+    std::string Spezco2emission;  // kg CO2 per kWh of electricity
+    std::string kWstunden;        // annual electric energy, kWh/a (the back-calculation's target)
+    // Combo boxes.
+    std::string Tempbereich;  // temperature range
+    std::string DT_v_combo;   // evaporator temperature difference, K
+    std::string RGartL;       // condenser fan control
+    std::string RGartP;       // pump control
+    std::string Vfl_typ;      // condenser type
+    std::string tambient;     // temperature of the room that houses an indoor condenser, °C
+    std::string t_K_wasser;   // cooling-water temperature, °C
+    // Check boxes (on at value 1) and option buttons.
+    std::int16_t WaterCheck = 0;   // heat recovery for hot water
+    std::int16_t HeizCheck = 0;    // heat recovery for heating
+    std::int16_t FreeC_Check = 0;  // free cooling
+    bool Indir_opt = false;        // indirect system
+    // Defrost kind; with none selected the defrost is electric.
+    bool WSoleAbt = false;    // warm brine
+    bool KaltGAbt = false;    // cold gas
+    bool HeissGAbt = false;   // hot gas (the option HeißGAbt)
+    bool Umluft_Abt = false;  // circulating air
+    bool ohneAbt = false;     // none
 };
 
 }  // namespace simulation

@@ -35,8 +35,22 @@ struct Simulations_Zustand {
     double kWh_VerDa = 0;  // evaporator fans
     double kWh_Pumpe = 0;  // pumps
 
-    std::string Eff_Kennzahl;  // the seasonal figure of the plant type, "SEPR" or "SEER"
-    std::int16_t JahresSim_OK = 0;  // 1 when results of an hourly year simulation exist
+    // The other annual figures of the last year simulation.
+    double kWh_FreeC = 0;        // electric energy saved by free cooling, kWh/a
+    double Wasser_kg = 0;        // water of a wetted condenser, kg/a
+    double WRG_WW_kWh = 0;       // heat recovered for hot water, kWh/a
+    double WRG_WW_Anteil = 0;    // share of the hot-water demand it covers, %, one decimal
+    double WRG_Heiz_kWh = 0;     // heat recovered for heating, kWh/a
+    double WRG_Heiz_Anteil = 0;  // share of the heating demand it covers, %, one decimal
+    double Saison_Wert = 0;      // the seasonal ratio
+
+    // The efficiency results handed to the protocol and the results viewer.
+    double COP_min = 0;        // lowest and highest hourly efficiency, 0.01
+    double COP_max = 0;
+    double MEPS_Wert = 0;      // the required minimum efficiency, 0.01
+    double Eff_Wert = 0;       // the achieved seasonal ratio the MEPS test compared
+    std::string Eff_Kennzahl;  // "SEPR", "SEER" or "ESEER"
+    std::int16_t JahresSim_OK = 0;  // 1 when the method uses the hourly simulation, 0 for "ESEER"
     std::int16_t Abtau_Art = 0;  // defrost: 0 electric, 1 hot gas, 2 cold gas, 3 circulating air, 4 brine, 5 none
 };
 

@@ -29,9 +29,12 @@ constexpr double kRundung = 1e-6;
 
 bool Inside(double value, double low, double high) { return value >= low - kRundung && value <= high + kRundung; }
 
-// what: the value's name with its article, as the sentence begins with it.
+// what: the value's name with its article, as the sentence begins with it. Said once per calculation, as the
+// missing table is: a year simulation whose summer hours lie beyond the table says it once, not for every hour.
 void Outside(const std::string& what, double value, const std::string& unit, const std::string& table, double low,
              double high) {
+    if (KM.Tabelle_gemeldet) return;
+    KM.Tabelle_gemeldet = true;
     rt::MsgBox(what + " " + rt::CStr(value) + " " + unit + " liegt außerhalb der Tabelle " + table + " (" +
                    rt::CStr(low) + " " + unit + " bis " + rt::CStr(high) + " " + unit + ").",
                rt::vbOKOnly + rt::vbExclamation);

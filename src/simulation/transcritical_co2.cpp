@@ -58,9 +58,13 @@ void TranscriticalMassFlows(double tc) {
 void ParallelCompressor(double P, double tc) {
     double& P_Verd_kW = KM.Kreis_Zustand.P_Verd_kW;
     if (ParallelCompression(tc)) {
+        // The parallel compressor's discharge gas joins that of the main compressors: heat recovery gets both.
+        const double Q_Enthitz_Haupt = KM.Kreis_Zustand.Q_Enthitz_kW;
+        KM.Kreis_Zustand.Q_Enthitz_kW = 0;
         const double P_par = Kreis_Leistung(KM.p_MD, KM.Satt_t0.pc, KM.t_MD + kKelvin, KM.Kreis_Zustand.tc_K,
                                             KM.Mitteldruck.m_MD, KM.t_MD + 2, KM.Satt_tc.hDa_tc, KM.Satt_t0.hDa_t0);
         P_Verd_kW = P + P_par;
+        KM.Kreis_Zustand.Q_Enthitz_kW += Q_Enthitz_Haupt;
     }
     if (KM.ECO_flag == 1) P_Verd_kW = 0.98 * P_Verd_kW;
 }

@@ -16,7 +16,7 @@ bool IntermediatePressure(double t0, double tc);
 void TranscriticalMassFlows(double tc);
 
 // After the main compressor's power P (kW): KM.Kreis_Zustand.P_Verd_kW with the parallel compressor's power and the
-// economiser's factor.
+// economiser's factor, and KM.Kreis_Zustand.Q_Enthitz_kW with the discharge-gas superheat of both compressors.
 void ParallelCompressor(double P, double tc);
 
 }  // namespace simulation

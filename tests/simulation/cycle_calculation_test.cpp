@@ -10,6 +10,11 @@
 #include "shell/language_texts.h"
 #include "simulation/simulation_state.h"
 
+using refrigerant::KM;
+using refrigerant::Stofftabelle_Meldung_neu;
+using shell::Caption_Texte;
+using shell::texte;
+
 namespace {
 
 using refrigerant::KM;

@@ -8,6 +8,9 @@
 #include "simulation/energy_summary.h"
 #include "simulation/simulation_state.h"
 
+using refrigerant::KM;
+using shell::texte;
+
 namespace {
 
 using refrigerant::KM;

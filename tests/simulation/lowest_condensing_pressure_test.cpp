@@ -8,6 +8,10 @@
 #include "simulation/lowest_condensing_pressure.h"
 #include "simulation/simulation_state.h"
 
+using refrigerant::KM;
+using shell::Caption_Texte;
+using shell::texte;
+
 namespace {
 
 using refrigerant::KM;

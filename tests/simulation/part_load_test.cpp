@@ -8,6 +8,9 @@
 #include "simulation/part_load.h"
 #include "simulation/simulation_state.h"
 
+using shell::Caption_Texte;
+using shell::texte;
+
 namespace {
 
 using shell::Caption_Texte;

@@ -12,6 +12,10 @@
 #include "shell/language_texts.h"
 #include "simulation/simulation_state.h"
 
+using refrigerant::KM;
+using shell::Caption_Texte;
+using shell::texte;
+
 namespace {
 
 using refrigerant::KM;
