@@ -25,7 +25,7 @@ bool Schreiben(const std::array<std::string, 9>& kopf, const SPEZBK_Felder& f,
 }
 
 // The numbers of the defaults; the list choices are none.
-SPEZBK_Felder Standardzahlen() {
+SPEZBK_Felder DefaultNumbers() {
     SPEZBK_Felder f;
     f.tWasser = "15";
     f.dt_WTenth = "6";
@@ -38,7 +38,7 @@ SPEZBK_Felder Standardzahlen() {
 
 // Items 1 to 9 of the fields: 4 the fuel, 5 its price, 6 and 7 its heating value and CO2 factor in the regional
 // number form; 5 to 7 are empty for a fuel text that is none of the four.
-std::array<std::string, 9> Kopf(const SPEZBK_Felder& f, const Caption_Texte& t) {
+std::array<std::string, 9> FirstNineItems(const SPEZBK_Felder& f, const Caption_Texte& t) {
     const int brennstoff = Brennstoff_Nr(f.Brennstoff, t);
     const std::string preis = brennstoff == 0 ? std::string() : f.Preis[brennstoff - 1];
     return {f.tWasser,
@@ -55,7 +55,7 @@ std::array<std::string, 9> Kopf(const SPEZBK_Felder& f, const Caption_Texte& t) 
 }  // namespace
 
 void SPEZBK_Default(const Caption_Texte& t) {
-    SPEZBK_Felder standard = Standardzahlen();
+    SPEZBK_Felder standard = DefaultNumbers();
     const std::array<std::string, 9> standardkopf = {"15", "6", "6", t.Brennst1_Txt, ".55", "10.5", "2.66", "90", "8"};
     if (files::Datei_Laenge(SPEZBK_Datei) <= 0) {
         standard.Brennstoff = t.Brennst1_Txt;
@@ -67,8 +67,8 @@ void SPEZBK_Default(const Caption_Texte& t) {
     // Empty number items, such as an exit of an earlier version wrote them from an empty copy, take the defaults.
     SPEZBK_Felder f = SPEZBK_Felder_lesen();
     const std::vector<std::string> stehend = SPEZBK_Items(7);
-    bool ergaenzt = Leere_ergaenzen(f, standard);
-    std::array<std::string, 9> kopf = Kopf(f, t);
+    bool ergaenzt = FillEmptyItems(f, standard);
+    std::array<std::string, 9> kopf = FirstNineItems(f, t);
     const bool ohne_Brennstoff = Brennstoff_Nr(f.Brennstoff, t) == 0;
     for (std::size_t i = 4; i < 7; ++i) {
         if (!stehend[i].empty()) continue;
@@ -78,7 +78,7 @@ void SPEZBK_Default(const Caption_Texte& t) {
     if (ergaenzt) Schreiben(kopf, f, std::nullopt);
 }
 
-bool Leere_ergaenzen(SPEZBK_Felder& felder, const SPEZBK_Felder& aus) {
+bool FillEmptyItems(SPEZBK_Felder& felder, const SPEZBK_Felder& aus) {
     bool ergaenzt = false;
     const auto ergaenze = [&ergaenzt](std::string& item, const std::string& ersatz) {
         if (!item.empty() || ersatz.empty()) return;
@@ -128,7 +128,7 @@ SPEZBK_Felder SPEZBK_Felder_lesen() {
 
 bool SPEZBK_Felder_schreiben(const SPEZBK_Felder& f, const Caption_Texte& t,
                              const std::optional<std::string>& item27) {
-    return Schreiben(Kopf(f, t), f, item27);
+    return Schreiben(FirstNineItems(f, t), f, item27);
 }
 
 SPEZBK_Waermetauscher SPEZBK_Waermetauscher_lesen() {

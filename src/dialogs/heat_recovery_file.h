@@ -40,7 +40,7 @@ struct SPEZBK_Felder {
 void SPEZBK_Default(const shell::Caption_Texte& t);
 
 // Every empty item of `felder` takes the item of `aus` (unless that is empty as well); true when one did.
-bool Leere_ergaenzen(SPEZBK_Felder& felder, const SPEZBK_Felder& aus);
+bool FillEmptyItems(SPEZBK_Felder& felder, const SPEZBK_Felder& aus);
 
 // The first `anzahl` items. One text takes each item in turn and is not cleared, so every item beyond the
 // file's end is the last item read ("" when the file is missing or empty).

@@ -1,16 +1,12 @@
 #pragma once
-// The input form's side of the cycle calculation: the plant as the calculation reads it (the form's fields and
-// the values the rules keep on the form), the calculation's results shown in the form's fields, and the form as
-// the calculation's host (its question box and hourglass). The calculation start, the diagram and the year
-// simulation take the plant from here as well.
+// The input form's side of the cycle calculation (the plant it reads is the form's record Eingaben_fuer_Rechnung):
+// the calculation's results shown in the form's fields, and the form as the calculation's host (its question box
+// and hourglass). The calculation start, the diagram and the year simulation use them as well.
 #include "projektdaten.h"
 #include "simulation/calculation_host.h"
-#include "simulation/plant_inputs.h"
 #include "simulation/point_results.h"
 
 namespace plantform {
-
-simulation::PlantInputs PlantInputsOfForm(const Projektdaten& f);
 
 // Every result the calculation gave into its field; the other fields keep their texts.
 void ShowPointResults(Projektdaten& f, const simulation::PointResults& ergebnis);

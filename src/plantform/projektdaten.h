@@ -23,6 +23,7 @@
 #include "protocol/protocol_inputs.h"
 #include "results/results_inputs.h"
 #include "shell/input_form.h"
+#include "simulation/plant_inputs.h"
 
 namespace plantform {
 
@@ -64,6 +65,8 @@ public:
     protocol::ProtokollEingaben Eingaben_fuer_Protokoll(const protocol::Sim_Kennwerte& kennwerte) const;
     results::ErgebnisEingaben Eingaben_fuer_Ergebnisse() const;
     dialogs::WRG_Eingaben Eingaben_fuer_WRG() const;
+    // The plant as the cycle calculation and the year simulation read it, with the values the rules keep.
+    simulation::PlantInputs Eingaben_fuer_Rechnung() const;
 
     // What those windows call back on the form.
     void Mauszeiger(int zeiger) override;

@@ -26,7 +26,7 @@ using shell::texte;
 
 namespace {
 
-Vfl_Nr Typ(const plantform::Projektdaten& f) { return Vfl_typ_Nr(f.Vfl_typ.Text()); }
+Vfl_Nr TypeOf(const plantform::Projektdaten& f) { return Vfl_typ_Nr(f.Vfl_typ.Text()); }
 
 bool Cascade(Vfl_Nr typ) { return typ == kBooster || typ == kCascade; }
 
@@ -68,7 +68,7 @@ void WinterClamp(plantform::Projektdaten& f, double tc) {
 
 // Steps 2 to 4 of the condensing-temperature rule with the condenser temperature difference dt.
 void CondensingTemperatureFrom(plantform::Projektdaten& f, double dt) {
-    switch (Typ(f)) {
+    switch (TypeOf(f)) {
     case kWaterCooled:
         if (!rt::Trim(f.t_K_wasser.Text()).empty()) {
             const double tc = rt::NumberOf(f.t_K_wasser.Text()) + dt / 2;
@@ -156,7 +156,7 @@ std::optional<double> Recalculated(plantform::Projektdaten& f, Vfl_Nr typ) {
 }
 
 void RecalculateUnlessCascade(plantform::Projektdaten& f) {
-    if (Cascade(Typ(f))) return;
+    if (Cascade(TypeOf(f))) return;
     CO2_Anpass(f, 1);
     Verfl_Default(f, 1);
 }
@@ -164,7 +164,7 @@ void RecalculateUnlessCascade(plantform::Projektdaten& f) {
 }  // namespace
 
 void Verfl_Default(plantform::Projektdaten& f, std::int16_t modus) {
-    const Vfl_Nr typ = Typ(f);
+    const Vfl_Nr typ = TypeOf(f);
     double ambient = 35;
     if (modus == 1 && Indoor(typ))
         ambient = rt::NumberOf(f.tambient.Text());  // an indoor condenser keeps the room temperature typed for it
@@ -176,7 +176,7 @@ void Verfl_Default(plantform::Projektdaten& f, std::int16_t modus) {
 
 void Verfl_Anpass(plantform::Projektdaten& f) {
     const Caption_Texte& t = texte;
-    const Vfl_Nr typ = Typ(f);
+    const Vfl_Nr typ = TypeOf(f);
     if (Cascade(typ)) {
         CoolingWaterList(f, 12, -12, -1);
         const bool kaskade = typ == kCascade;
@@ -232,14 +232,14 @@ void t_K_wasser_KeyPress(plantform::Projektdaten& f, int& KeyAscii) {
 }
 
 void tambient_Click(plantform::Projektdaten& f) {
-    if (Indoor(Typ(f)))
+    if (Indoor(TypeOf(f)))
         f.tambient.SetEnabled(true);
     else
         SetAmbient(f, "35", false);
 }
 
 void tambient_KeyUp(plantform::Projektdaten& f) {
-    switch (Typ(f)) {
+    switch (TypeOf(f)) {
     case kAirIndoor:
     case kFamily2Indoor:
     case kWaterCooled:

@@ -6,12 +6,13 @@
 #include <string_view>
 
 #include "field_values.h"
-#include "platform//files/file_io.h"
+#include "platform/files/file_io.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/str.h"
 #include "platform/runtime/text_functions.h"
 #include "platform/runtime/val.h"
 #include "refrigerant/name_range.h"
+#include "simulation/rules_before_run.h"
 #include "simulation/simulation_state.h"
 
 namespace rules {
@@ -21,11 +22,6 @@ using simulation::sim;
 namespace {
 
 constexpr const char* kEnergk_Datei = "energk.dat";
-
-// The five values of the file in their order.
-std::array<double*, 5> EnergyData() {
-    return {&sim.Betr_Std, &sim.Energie_Faktor, &sim.Strompreis, &sim.Betr_Tage, &sim.CO2_Faktor};
-}
 
 // A number as the file writes it: an optional sign, digits with at most one point, an optional exponent.
 bool IsNumberText(std::string_view text) {
@@ -78,28 +74,15 @@ void energk_lesen(plantform::Projektdaten& f) {
     }
     files::Close(nr);
 
-    const std::array<double*, 5> werte = EnergyData();
+    const std::array<double*, 5> werte = {&sim.Betr_Std, &sim.Energie_Faktor, &sim.Strompreis, &sim.Betr_Tage,
+                                          &sim.CO2_Faktor};
     for (std::size_t i = 0; i < items.size(); ++i)
         if (items[i]) *werte[i] = rt::Val(*items[i]);
     f.EnergKost.SetText(FieldText(items[2], ".18"));
     f.Spezco2emission.SetText(FieldText(items[4], ".58"));
 }
 
-void energk_schreib(plantform::Projektdaten& f) {
-    sim.Betr_Std = 0;
-    sim.Energie_Faktor = 0;
-    sim.Strompreis = rt::NumberOf(f.EnergKost.Text());
-    sim.Betr_Tage = 0;
-    sim.CO2_Faktor = rt::NumberOf(f.Spezco2emission.Text());
-    energk_Datei_schreiben(f);
-}
-
-void energk_Datei_schreiben(const plantform::Projektdaten& f) {
-    const int nr = files::FreeFile();
-    files::Open_Output(kEnergk_Datei, nr);
-    files::Write(nr, {0, 0, rt::NumberOf(f.EnergKost.Text()), 0, rt::NumberOf(f.Spezco2emission.Text())});
-    files::Close(nr);
-}
+void energk_schreib(plantform::Projektdaten& f) { simulation::energk_schreib(f.Eingaben_fuer_Rechnung()); }
 
 void EnergKost_KeyPress(plantform::Projektdaten& f, int& KeyAscii) { WriteOnEnter(f, KeyAscii); }
 

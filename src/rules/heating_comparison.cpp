@@ -44,7 +44,7 @@ void SPEZBK_schreib(plantform::Projektdaten& f) {
     // The page never replaces a value of the file by an empty text.
     dialogs::SPEZBK_Default(shell::texte);
     SPEZBK_Felder s = PageFields(f);
-    dialogs::Leere_ergaenzen(s, dialogs::SPEZBK_Felder_lesen());
+    dialogs::FillEmptyItems(s, dialogs::SPEZBK_Felder_lesen());
     dialogs::SPEZBK_Felder_schreiben(s, shell::texte, f.Pel_freeCool.Text());
 }
 

@@ -23,7 +23,7 @@ constexpr const char* kRechart5 = "Gewerbe-Klima-Prozesskälteanlagen AC (DX)";
 constexpr double kErgebnishoehe = 4500;  // twips: the results panel's height after a pick
 
 // What a plant type sets.
-struct Anlagentyp {
+struct PlantType {
     std::string name;         // the type's text in Rechart_combo
     bool indirekt;            // the cold reaches the user through a brine circuit
     const char* kennzahl;     // the seasonal figure
@@ -33,7 +33,7 @@ struct Anlagentyp {
     std::string ueberschrift;   // the name over the operating point
 };
 
-std::array<Anlagentyp, 6> Anlagentypen() {
+std::array<PlantType, 6> PlantTypes() {
     const Caption_Texte& t = texte;
     return {{
         {t.Rechart1_Txt, true, "SEER", t.Profil3_Txt, t.Tempb_p10_Txt, "t(Sole)Austritt= +7°C,t(Luft,außen)= 35°C",
@@ -69,14 +69,14 @@ void Rechart_combo_Click(plantform::Projektdaten& f) {
     const std::array<std::string, 10> kondensatoren = Vfl_typ_Eintraege(t.Verfluessiger_Cap);
     for (const std::string& typ : kondensatoren) f.Vfl_typ.AddItem(typ);
 
-    const std::array<Anlagentyp, 6> typen = Anlagentypen();
+    const std::array<PlantType, 6> typen = PlantTypes();
     std::size_t nr = 0;
     while (nr < typen.size() && typen[nr].name != gewaehlt) ++nr;
     if (nr == typen.size()) {
         f.Kreis_Rech(1, 1, 100);
         return;
     }
-    const Anlagentyp& typ = typen[nr];
+    const PlantType& typ = typen[nr];
     const bool booster_kaskade = nr == 5;
 
     f.AnwendBereich.SetText(typ.profil);

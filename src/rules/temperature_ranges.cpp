@@ -18,15 +18,6 @@ RangeDefaults DefaultsOfRange(const std::string& range) {
     return {-6, 8};
 }
 
-std::string RangeOfUseTemperature(double s) {
-    const Caption_Texte& t = texte;
-    if (s >= 15) return t.Tempb_p10_Txt;
-    if (s >= 7) return t.Tempb_p4_Txt;
-    if (s >= -16) return t.Tempb_m6_Txt;
-    if (s >= -28) return t.Tempb_m28_Txt;
-    return t.Tempb_m40_Txt;
-}
-
 OfferedRanges RangesOffered(const std::string& application) {
     const Caption_Texte& t = texte;
     const std::string a = rt::Trim(application);
@@ -46,22 +37,6 @@ double EvaporatorSizeDifference(const std::string& size) {
     if (s == t.Stufe3_1) return 11;
     if (s == t.Stufe3_3) return 5;
     return 8;
-}
-
-double RefrigerantFactor(const std::string& name) {
-    const std::string n = rt::Upper(rt::Trim(name));
-    const auto eines_von = [&n](std::initializer_list<const char*> namen) {
-        for (const char* name : namen)
-            if (n == name) return true;
-        return false;
-    };
-    if (eines_von({"R12", "R11", "R409A", "R401A", "R401B", "ISC_49", "R413A", "R134A"})) return 1;
-    if (n == rt::Upper(rt::Trim(texte.TalvCap_35))) return 1;
-    if (eines_von({"AMMONIAK", "R717", "R723", "CO2", "R744"})) return 0.88;
-    if (eines_von({"R290", "PROPAN", "R600A", "R290_600", "ETHAN", "ETHYLEN", "METHAN", "R50", "R170", "R1150",
-                   "R1270", "PROPYLEN"}))
-        return 0.92;
-    return 1;
 }
 
 }  // namespace rules

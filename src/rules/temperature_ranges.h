@@ -1,7 +1,7 @@
 #pragma once
-// The five temperature ranges and the evaporator tables of the rules: the defaults of each range, the range
-// of a use temperature, the ranges each application range offers, the evaporator temperature difference of a
-// size class and the refrigerant's factor on it. Range and profile texts are the user's language texts.
+// The temperature ranges and the evaporator tables of the rules: the defaults of each range, the ranges each
+// application range offers and the evaporator temperature difference of a size class. Range and profile texts
+// are the user's language texts.
 #include <string>
 #include <vector>
 
@@ -15,10 +15,6 @@ struct RangeDefaults {
 };
 RangeDefaults DefaultsOfRange(const std::string& range);
 
-// The range of a use temperature s (°C): +10 °C from 15 on, +4 °C from 7, -6 °C from -16, -28 °C from -28,
-// -40 °C below.
-std::string RangeOfUseTemperature(double s);
-
 // The ranges an application range offers in Tempbereich, in list order, the range shown first, and whether a
 // range shown before is put back.
 struct OfferedRanges {
@@ -30,9 +26,5 @@ OfferedRanges RangesOffered(const std::string& application);
 
 // The evaporator temperature difference (K) of a size class in vdsize.
 double EvaporatorSizeDifference(const std::string& size);
-
-// The refrigerant's factor on the evaporator temperature difference, by the refrigerant's name in capitals:
-// 0.88 for ammonia and CO2, 0.92 for the hydrocarbons, 1 for every other name.
-double RefrigerantFactor(const std::string& name);
 
 }  // namespace rules

@@ -11,6 +11,7 @@
 #include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
+#include "simulation/rules_before_run.h"
 #include "temperature_ranges.h"
 
 namespace rules {
@@ -63,8 +64,7 @@ void Tempbereich_Anpass(plantform::Projektdaten& f) {
 }
 
 void Tempbereich_find(plantform::Projektdaten& f) {
-    const double s = rt::NumberOf(f.t0.Text()) + rt::NumberOf(f.DT_v_combo.Text()) + (f.Indir_opt.Value() ? kSole : 0);
-    f.Tempbereich.SetText(RangeOfUseTemperature(s));
+    f.Tempbereich.SetText(simulation::Tempbereich_find(f.Eingaben_fuer_Rechnung()));
 }
 
 void Anwend_Anpass(plantform::Projektdaten& f, std::int16_t art) {
@@ -78,7 +78,7 @@ void Anwend_Anpass(plantform::Projektdaten& f, std::int16_t art) {
 }
 
 void Verda_Anpass(plantform::Projektdaten& f, std::int16_t nur) {
-    const double faktor = RefrigerantFactor(f.KaelteM.Text());
+    const double faktor = simulation::Verdampfer_Faktor(f.KaelteM.Text());
     const double dt = rt::Int(10 * (EvaporatorSizeDifference(f.vdsize.Text()) * faktor)) / 10;
     refrigerant::KM.dtV_K = refrigerant::KM.dtV_K * faktor;
     if (nur != 0) return;

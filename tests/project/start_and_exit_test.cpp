@@ -172,8 +172,10 @@ TEST_F(StartTest, TheWorkingStateOfAnOKComesBackAtTheNextStart) {
         int abtauung = -1;
         std::string verdampferklasse, lamellen, t_nutz;
         int eco = -1;
+        double dtVerfl_Wert = 0;
         ASSERT_TRUE(Programm_starten(modal, [&](Projektdaten& f) {
             nachher = Vergleichbar(f);
+            dtVerfl_Wert = f.dtVerfl_Wert;
             abtauung = project::Abtauung_Code(f);
             verdampferklasse = f.VERDA_Eff_combo.Text();
             lamellen = f.Lamm_AB_combo.Text();
@@ -186,6 +188,8 @@ TEST_F(StartTest, TheWorkingStateOfAnOKComesBackAtTheNextStart) {
             return project::Anlagen_Daten(s.begin(), s.begin() + (project::kGrund_Items - 3));
         };
         EXPECT_EQ(grund(nachher), grund(vorher));
+        // The condenser difference the calculation reads beside its field.
+        EXPECT_EQ(dtVerfl_Wert, 10);
         if (fall.items == project::kSatz_Items) {
             EXPECT_EQ(nachher, vorher);
         } else {

@@ -4,6 +4,7 @@
 
 #include "refrigerant/refrigerant_state.h"
 #include "rules/co2_rules.h"
+#include "real_click.h"
 #include "rules_fixture.h"
 #include "shell/language_texts.h"
 
@@ -104,14 +105,14 @@ TEST_F(CO2RulesTest, TheButtonProposesTheOptimumPressure) {
     form.Tc.SetText("35");
     form.t0.SetText("-10");
     rules::CO2_Anpass(form, 1);
-    ClickOn(form.Druck_butt);
+    testing_ui::ClickOn(form.Druck_butt);
     EXPECT_EQ(form.P_gasK.Text(), "89.6");
     EXPECT_DOUBLE_EQ(KM.Satt_t0.pc, 89.6);
     EXPECT_DOUBLE_EQ(KM.Kreis_Zustand.t0_K, 263.15);
 
     // Outside 10 to 55 °C the formula has no optimum: the pressure stays.
     form.Tc.SetText("60");
-    ClickOn(form.Druck_butt);
+    testing_ui::ClickOn(form.Druck_butt);
     EXPECT_EQ(form.P_gasK.Text(), "89.6");
     EXPECT_DOUBLE_EQ(KM.Satt_t0.pc, 89.6);
 }

@@ -6,6 +6,7 @@
 
 #include "refrigerant/refrigerant_state.h"
 #include "rules/compressor_rules.h"
+#include "real_click.h"
 #include "rules_fixture.h"
 #include "shell/language_texts.h"
 
@@ -50,11 +51,12 @@ TEST_F(CompressorRulesTest, OneOrTwoCompressorsAbove5kWGetTheirControl) {
         {"20", "70000", false, t.RGart2_Txt, t.RGart2_Txt},
         {"20", "zwei", false, t.RGart2_Txt, t.RGart2_Txt},
     };
+    form.VScroll1.SetValue(8);  // the evaporator's system options in view
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.Q0 + " x" + fall.anzahl + (fall.indirekt ? " indirect " : " direct ") + fall.vorher);
         form.Leitungsdimension.SetText(" 3");
         form.RGart.SetText(fall.vorher);
-        ClickOn(fall.indirekt ? static_cast<ui::Control&>(form.Indir_opt) : form.Dir_opt);
+        ClickBox(fall.indirekt ? static_cast<ui::Control&>(form.Indir_opt) : form.Dir_opt);
         form.Q0.SetText(fall.Q0);
         form.Leitungsdimension.SetText(fall.anzahl);
         EXPECT_EQ(form.RGart.Text(), fall.nachher);
@@ -63,7 +65,7 @@ TEST_F(CompressorRulesTest, OneOrTwoCompressorsAbove5kWGetTheirControl) {
 
 TEST_F(CompressorRulesTest, TheControlIsEnforcedAtTheKeystrokeAndAfterAPick) {
     const shell::Caption_Texte& t = texte;
-    ClickOn(form.Dir_opt);
+    form.Dir_opt.SetValue(true);
     form.Leitungsdimension.SetText("");
     TypeInto(form.Leitungsdimension, "1");
     EXPECT_EQ(form.RGart.Text(), t.RGart3_Txt);
@@ -105,15 +107,15 @@ TEST_F(CompressorRulesTest, TheCompressorTypeGivesItsCodeAndPicture) {
 
 TEST_F(CompressorRulesTest, TheEconomiserSwitchesWithEachClickUnlessTheRulesAreHeldBack) {
     KM.ECO_flag = 0;
-    ClickOn(form.ECO_OPT);
+    ClickBox(form.ECO_OPT);
     EXPECT_EQ(form.ECO_OPT.Value(), 1);
     EXPECT_EQ(KM.ECO_flag, 1);
-    ClickOn(form.ECO_OPT_l);
+    testing_ui::ClickOn(form.ECO_OPT_l);
     EXPECT_EQ(form.ECO_OPT.Value(), 0);
     EXPECT_EQ(KM.ECO_flag, 0);
 
     form.Anpass_Sperre = 1;
-    ClickOn(form.ECO_OPT_l);
+    testing_ui::ClickOn(form.ECO_OPT_l);
     EXPECT_EQ(form.ECO_OPT.Value(), 1);
     EXPECT_EQ(KM.ECO_flag, 0);
     form.Anpass_Sperre = 0;
@@ -121,7 +123,7 @@ TEST_F(CompressorRulesTest, TheEconomiserSwitchesWithEachClickUnlessTheRulesAreH
     // A grey box stays grey under a click on its caption.
     form.ECO_OPT.SetValue(ui::vbGrayed);
     KM.ECO_flag = 0;
-    ClickOn(form.ECO_OPT_l);
+    testing_ui::ClickOn(form.ECO_OPT_l);
     EXPECT_EQ(form.ECO_OPT.Value(), ui::vbGrayed);
 }
 

@@ -41,6 +41,13 @@ TEST_F(EnergyDataFileTest, EnterInAFieldWritesTheFileWithPointsAndZeros) {
     EXPECT_EQ(sim.Betr_Std, 0);
     EXPECT_EQ(ReadBytes(folder / "energk.dat"), "0,0,.25,0,.61\r\n");
 
+    // What was written reads back.
+    form.EnergKost.SetText("");
+    form.Spezco2emission.SetText("");
+    rules::energk_lesen(form);
+    EXPECT_EQ(form.EnergKost.Text(), " .25");
+    EXPECT_EQ(form.Spezco2emission.Text(), " .61");
+
     // A blank field is written as 0.
     form.EnergKost.SetText("");
     rules::energk_schreib(form);
@@ -90,18 +97,18 @@ class HeatingPageTest : public RulesTest {
 protected:
     HeatingPageTest() { std::filesystem::remove(folder / "SPEZBK.DAT"); }
 
-    dialogs::SPEZBK_Felder Sample() const {
+    // The defaults with other numbers and choices.
+    dialogs::SPEZBK_Felder Sample() {
         const shell::Caption_Texte& t = texte;
-        dialogs::SPEZBK_Felder f;
+        dialogs::SPEZBK_Default(t);
+        dialogs::SPEZBK_Felder f = dialogs::SPEZBK_Felder_lesen();
+        std::filesystem::remove(folder / "SPEZBK.DAT");
         f.tWasser = "12";
         f.dt_WTenth = "5,5";
-        f.DT_verfl = "4";
         f.WirkGK = "96";
-        f.Verlust = "12";
-        f.Preis = {".6", ".8", ".3", ".2"};
+        f.Preis[1] = ".8";
         f.Brennstoff = t.Brennst2_Txt;
         f.Kesseltyp = t.Stufe4_3;
-        f.Bereitschaft = t.Stufe3_3;
         return f;
     }
 };
@@ -112,14 +119,14 @@ TEST_F(HeatingPageTest, ThePageReadsTheFileAndWritesItBackWithTheFreeCoolingFanP
     rules::SPEZBK_lesen(form);
     EXPECT_EQ(form.tWasser.Text(), "12");
     EXPECT_EQ(form.dt_WTenth.Text(), "5,5");
-    EXPECT_EQ(form.DT_verfl.Text(), "4");
+    EXPECT_EQ(form.DT_verfl.Text(), "6");
     EXPECT_EQ(form.WirkGK.Text(), "96");
-    EXPECT_EQ(form.Verlust.Text(), "12");
+    EXPECT_EQ(form.Verlust.Text(), "8");
     EXPECT_EQ(form.Text12.Text(), ".8");
-    EXPECT_EQ(form.Text14.Text(), ".2");
+    EXPECT_EQ(form.Text14.Text(), ".14");
     EXPECT_EQ(form.Combo3_1.Text(), t.Brennst2_Txt);
     EXPECT_EQ(form.Combo1_1.Text(), t.Stufe4_3);
-    EXPECT_EQ(form.Combo2_1.Text(), t.Stufe3_3);
+    EXPECT_EQ(form.Combo2_1.Text(), t.Stufe3_2);
 
     const std::string vorher = ReadBytes(folder / "SPEZBK.DAT");
     form.Pel_freeCool.SetText("1,5");
@@ -169,7 +176,7 @@ TEST_F(HeatingPageTest, TheFuelOfAnotherLanguageKeepsItsPriceAndValues) {
     rules::SPEZBK_schreib(form);
     const std::vector<std::string> items = dialogs::SPEZBK_Items(7);
     EXPECT_EQ(items[3], "Heating oil");
-    EXPECT_EQ(items[4], ".6");
+    EXPECT_EQ(items[4], ".55");
     EXPECT_EQ(items[5], "10.5");
     EXPECT_EQ(items[6], "2.66");
 }

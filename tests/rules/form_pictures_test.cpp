@@ -6,6 +6,7 @@
 #include <QPixmap>
 
 #include "refrigerant/refrigerant_state.h"
+#include "real_click.h"
 #include "rules_fixture.h"
 #include "shell/language_texts.h"
 
@@ -36,7 +37,7 @@ TEST_F(GermanFormPictures, ATranscriticalCO2PlantAndItsBoosterType) {
     Pick(form.VFlsize, t.Stufe3_1);
     Pick(form.VERFL_Eff_combo, "C");
     Pick(form.VERDA_Eff_combo, "B");
-    ClickOn(form.Druck_butt);
+    testing_ui::ClickOn(form.Druck_butt);
     ASSERT_EQ(KM.CO2_Transkrit, 1);
     EXPECT_TRUE(form.P_gasK.Visible());
     Picture(form, 0, "rules_co2_oben_ger.png");

@@ -51,6 +51,7 @@ TEST_F(PlantTypeTest, EachTypeSetsItsSystemRangesOperatingPointAndCondenserAndAs
         {t.Rechart6_Txt, false, "SEPR", t.Profil4_Txt, t.Tempb_m28_Txt, "-18", "-28", "10", "to = -25°C, tc = -6°C",
          t.Rechart4_Txt, 7, "-4", 0},
     };
+    simulation::sim.JahresSim_OK = 1;  // results of an earlier year run stay marked as present
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.typ);
         form.RechPN2.SetHeight(3000);
@@ -73,6 +74,7 @@ TEST_F(PlantTypeTest, EachTypeSetsItsSystemRangesOperatingPointAndCondenserAndAs
         EXPECT_EQ(form.Vfl_typ.ListCount(), 10);
         EXPECT_EQ(form.Tc.Text(), fall.Tc);
         EXPECT_EQ(form.RechPN2.Height(), 4500);
+        EXPECT_EQ(simulation::sim.JahresSim_OK, 1);
         Boxes();
     }
 }

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "platform/runtime/msgbox.h"
+#include "real_click.h"
 #include "platform/runtime/state_reset.h"
 #include "refrigerant/refrigerant_state.h"
 #include "refrigerant/registry.h"
@@ -92,10 +93,7 @@ void Pick(ui::ComboBox& combo, const std::string& entry) {
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(eintrag).center());
 }
 
-void ClickOn(ui::Control& control) {
-    QWidget* w = control.Widget();
-    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(std::min(8, w->width() / 2), w->height() / 2));
-}
+void ClickBox(const ui::Control& control) { testing_ui::ClickAt(control, QPoint(8, control.Widget()->height() / 2)); }
 
 namespace {
 

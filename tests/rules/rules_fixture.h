@@ -32,8 +32,8 @@ protected:
 
 // Picks an entry of a combo box the way a user does: opens the list and clicks the entry.
 void Pick(ui::ComboBox& combo, const std::string& entry);
-// A left click near the left end of a control, where an option button has its circle and a label its text.
-void ClickOn(ui::Control& control);
+// A click on the circle of an option button or the box of a check box, at the control's left end.
+void ClickBox(const ui::Control& control);
 // Types a text into a field, replacing what it holds; then, with TypeAndEnter, presses Enter.
 void TypeInto(ui::Control& field, const std::string& text);
 void TypeAndEnter(ui::Control& field, const std::string& text);

@@ -20,6 +20,7 @@ protected:
         Plant();
         rules::Anwend_Anpass(form, 2);  // all five ranges offered
         form.Show();
+        form.VScroll1.SetValue(8);  // the evaporator in view
     }
 
     void Refrigerant(const std::string& name) {
@@ -49,7 +50,7 @@ TEST_F(TemperatureRulesTest, ARangePickGivesItsDefaultsDirectIndirectAndForCO2) 
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.bereich + " " + fall.kaeltemittel + (fall.indirekt ? " indirect" : " direct"));
         Refrigerant(fall.kaeltemittel);
-        ClickOn(fall.indirekt ? static_cast<ui::Control&>(form.Indir_opt) : form.Dir_opt);
+        ClickBox(fall.indirekt ? static_cast<ui::Control&>(form.Indir_opt) : form.Dir_opt);
         Pick(form.Tempbereich, fall.bereich);
         EXPECT_EQ(form.t_nutz.Text(), fall.t_nutz);
         EXPECT_EQ(form.t0.Text(), fall.t0);
@@ -60,7 +61,7 @@ TEST_F(TemperatureRulesTest, ARangePickGivesItsDefaultsDirectIndirectAndForCO2) 
     }
     // A text that is none of the ranges gets the defaults of -6 °C.
     Refrigerant("R290");
-    ClickOn(form.Dir_opt);
+    ClickBox(form.Dir_opt);
     form.Tempbereich.SetText("Sonderbereich");
     rules::Tempbereich_Anpass(form);
     EXPECT_EQ(form.t_nutz.Text(), "2");
@@ -84,7 +85,7 @@ TEST_F(TemperatureRulesTest, EnterInT0GivesTheUseTemperatureAndTheRangeAtItsEdge
     form.Tc.SetText("45");
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.t0 + (fall.indirekt ? " indirect" : " direct"));
-        ClickOn(fall.indirekt ? static_cast<ui::Control&>(form.Indir_opt) : form.Dir_opt);
+        ClickBox(fall.indirekt ? static_cast<ui::Control&>(form.Indir_opt) : form.Dir_opt);
         form.DT_v_combo.SetText(fall.dt);
         TypeAndEnter(form.t0, fall.t0);
         EXPECT_EQ(form.t_nutz.Text(), fall.t_nutz);
@@ -111,7 +112,7 @@ TEST_F(TemperatureRulesTest, EnterInT0WarnsOfAnEvaporatingTemperatureAboveTcRead
 TEST_F(TemperatureRulesTest, TheUseTemperatureOrTheDifferenceGiveT0) {
     const shell::Caption_Texte& t = texte;
     form.Tc.SetText("45");
-    ClickOn(form.Dir_opt);
+    ClickBox(form.Dir_opt);
     TypeAndEnter(form.t_nutz, "12");
     EXPECT_EQ(form.t0.Text(), " 4");
     EXPECT_EQ(form.Tempbereich.Text(), t.Tempb_p4_Txt);
@@ -121,7 +122,7 @@ TEST_F(TemperatureRulesTest, TheUseTemperatureOrTheDifferenceGiveT0) {
     EXPECT_EQ(form.t0.Text(), " 2");
     EXPECT_EQ(form.t_nutz.Text(), "12");
 
-    ClickOn(form.Indir_opt);
+    ClickBox(form.Indir_opt);
     EXPECT_EQ(form.t0.Text(), "-4");
     EXPECT_FALSE(form.Dir_opt.Value());
     EXPECT_EQ(form.Label12.Caption(), t.TempDiff_Cap + " " + t.Caption_13_Start + " /[K] : ");
@@ -133,10 +134,10 @@ TEST_F(TemperatureRulesTest, TheUseTemperatureOrTheDifferenceGiveT0) {
     // An empty use temperature counts as 0.
     form.t_nutz.SetText("");
     form.DT_v_combo.SetText("8");
-    ClickOn(form.Dir_opt);
+    ClickBox(form.Dir_opt);
     EXPECT_EQ(form.t0.Text(), "-8");
     EXPECT_EQ(form.Label12.Caption(), t.TempDiff_Cap + " " + t.Verdampfer_Cap + " /[K] : ");
-    ClickOn(form.Indir_opt);
+    ClickBox(form.Indir_opt);
     EXPECT_EQ(form.t0.Text(), "-14");
 }
 
@@ -191,7 +192,7 @@ TEST_F(TemperatureRulesTest, TheSizeClassScalesTheDifferenceByTheRefrigerantsFac
         {"PROPAN", t.Stufe3_2, t.Tempb_m6_Txt, "7.3", "-5.3", "2", 0.92},
         {"R404A", t.Stufe3_2, t.Tempb_m6_Txt, "8", "-6", "2", 1},
     };
-    ClickOn(form.Dir_opt);
+    ClickBox(form.Dir_opt);
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.kaeltemittel + " " + fall.groesse);
         Refrigerant(fall.kaeltemittel);
