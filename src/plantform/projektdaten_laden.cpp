@@ -1,7 +1,5 @@
 // The input form's start: its load brings back the working state of the last run, its activation sets the tab
 // captions.
-#include <string>
-
 #include "platform/runtime/msgbox.h"
 #include "platform/ui/application.h"
 #include "platform/ui/screen_clipboard.h"

@@ -1,9 +1,9 @@
 #include "project_files.h"
 
+#include "file_messages.h"
 #include "plantform/projektdaten.h"
 #include "platform/files/file_io.h"
 #include "platform/runtime/number_text.h"
-#include "file_messages.h"
 #include "project/project_header.h"
 #include "project/project_state.h"
 #include "record_transfer.h"
@@ -24,7 +24,8 @@ bool Proj_schreib(Projektdaten& form, const std::string& pfad, int& nr, int modu
     const bool geschrieben = files::IsOpen(nr) && Satz_schreiben(nr, Satz_vom_Formular(form));
     files::Close(nr);
     const bool ok = geschrieben && files::LastWriteSucceeded();
-    simulation::energk_Datei_schreiben(rt::NumberOf(form.EnergKost.Text()), rt::NumberOf(form.Spezco2emission.Text()));
+    simulation::energk_Datei_schreiben(rt::NumberOf(form.EnergKost.Text()),
+                                       rt::NumberOf(form.Spezco2emission.Text()));
     return ok;
 }
 
