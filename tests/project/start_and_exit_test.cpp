@@ -56,15 +56,15 @@ void Ganz_zu_lesen(const Projektdaten& f) {
         const auto* o = qobject_cast<const QRadioButton*>(w);
         if ((!l && !o) || w->visibleRegion().isEmpty()) continue;
         if (l && !l->text().isEmpty()) {
+            // A caption of two lines needs their height, a caption of one line its text's width.
             const int breite = l->contentsRect().width();
-            if (l->wordWrap())
-                EXPECT_LE(l->heightForWidth(breite), l->contentsRect().height())
-                    << l->objectName().toStdString() << ": " << l->text().toStdString();
-            else
-                EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), breite)
-                    << l->objectName().toStdString() << ": " << l->text().toStdString();
+            const int noetig = l->wordWrap() ? l->heightForWidth(breite) : l->fontMetrics().horizontalAdvance(l->text());
+            const int vorhanden = l->wordWrap() ? l->contentsRect().height() : breite;
+            EXPECT_LE(noetig, vorhanden) << l->objectName().toStdString() << ": " << l->text().toStdString();
         }
-        if (o) EXPECT_LE(o->sizeHint().width(), o->width()) << o->text().toStdString();
+        if (o) {
+            EXPECT_LE(o->sizeHint().width(), o->width()) << o->text().toStdString();
+        }
     }
 }
 
