@@ -23,12 +23,13 @@
 #include "platform/ui/textbox.h"
 #include "protocol/protocol_inputs.h"
 #include "results/results_inputs.h"
+#include "shell/input_form.h"
 #include "simulation/plant_inputs.h"
 #include "simulation/simulation_results.h"
 
 namespace plantform {
 
-class Projektdaten : public ui::Form {
+class Projektdaten : public ui::Form, public shell::Eingabeform {
 public:
     Projektdaten();
 
@@ -68,6 +69,13 @@ public:
     dialogs::WRG_Eingaben Eingaben_fuer_WRG() const;
     // The plant as the cycle calculation and the year simulation read it, with the values the rules keep.
     simulation::PlantInputs Eingaben_fuer_Rechnung() const;
+
+    // What those windows call back on the form.
+    void Mauszeiger(int zeiger) override;
+    void Kreis_Rech() override;
+    void energk_schreib() override;
+    void KaelteM_zeigen(const std::string& name) override;
+    void WRG_Heizung_setzen(const std::string& Q_heat, const std::string& T_heat) override;
 
     // Form-level words and numbers shared by the form's handlers and rules.
     std::int16_t Anpass_Sperre = 0;

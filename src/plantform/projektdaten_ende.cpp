@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/heat_recovery_file.h"
 #include "platform/files/file_io.h"
 #include "platform/ui/application.h"
 #include "projektdaten.h"
@@ -45,7 +46,7 @@ void Projektdaten::Ende_Sim(std::int16_t& art) {
             nicht_geschrieben.push_back(project::Autosave_Datei);
     }
     rules::SPEZBK_schreib(*this);
-    if (!files::LastWriteSucceeded()) nicht_geschrieben.push_back("SPEZBK.DAT");
+    if (!files::LastWriteSucceeded()) nicht_geschrieben.push_back(dialogs::SPEZBK_Datei);
     rules::energk_schreib(*this);
     if (!files::LastWriteSucceeded()) nicht_geschrieben.push_back("energk.dat");
     shell::kparam.Logo_Pfad.clear();

@@ -1,7 +1,5 @@
 // The input form's start: its load brings back the working state of the last run, its activation sets the tab
 // captions.
-#include <string>
-
 #include "platform/runtime/msgbox.h"
 #include "platform/ui/application.h"
 #include "platform/ui/screen_clipboard.h"
@@ -19,7 +17,7 @@
 #include "shell/program_state.h"
 #include "shell/settings.h"
 #include "simulation/simulation_state.h"
-#include "simulation/winter_temperature.h"
+#include "simulation/year_inputs.h"
 
 namespace plantform {
 
@@ -48,7 +46,7 @@ bool Projektdaten::Einrichten() {
     const project::Anlagen_Daten satz = project::Proj_lesen(*this, project::Autosave_Datei, nr, 0);
     rules::Anwend_Anpass(*this, 2);
     dp_Faktor = 1;
-    simulation::sim.tcWinter_min = simulation::WinterTemperature(WinterRGart.Text());
+    simulation::sim.tcWinter_min = simulation::Winter_Temperatur(WinterRGart.Text());
     if (Tc.Text().empty() && dtVerfl.Text().empty()) rules::CO2_Anpass(*this, 1);
     rules::energk_lesen(*this);
     Sprache_Anpass();

@@ -6,10 +6,14 @@
 namespace project {
 
 struct Projekt_Zustand {
-    std::string Proj_Datei;    // the current project's file name without folder; empty until the project dialog names one
-    std::string Proj_Name;     // the project's name and description of the head line: taken from the form before
-    std::string Proj_Beschr;   // every save, from the head line when a project is opened
-    std::string Rueck_Folder;  // the current folder when the project dialog became active; a save returns there
+    // The current project's file name without folder; empty until the project dialog names one.
+    std::string Proj_Datei;
+    // The project's name and description of the head line: taken from the form before every save, from the head
+    // line when a project is opened.
+    std::string Proj_Name;
+    std::string Proj_Beschr;
+    // The current folder when the project dialog became active; a save returns there.
+    std::string Rueck_Folder;
 };
 
 extern Projekt_Zustand projekt;

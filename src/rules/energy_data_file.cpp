@@ -84,13 +84,6 @@ void energk_lesen(plantform::Projektdaten& f) {
 
 void energk_schreib(plantform::Projektdaten& f) { simulation::energk_schreib(f.Eingaben_fuer_Rechnung()); }
 
-void energk_Datei_schreiben(const plantform::Projektdaten& f) {
-    const int nr = files::FreeFile();
-    files::Open_Output(kEnergk_Datei, nr);
-    files::Write(nr, {0, 0, rt::NumberOf(f.EnergKost.Text()), 0, rt::NumberOf(f.Spezco2emission.Text())});
-    files::Close(nr);
-}
-
 void EnergKost_KeyPress(plantform::Projektdaten& f, int& KeyAscii) { WriteOnEnter(f, KeyAscii); }
 
 void Spezco2emission_KeyPress(plantform::Projektdaten& f, int& KeyAscii) { WriteOnEnter(f, KeyAscii); }

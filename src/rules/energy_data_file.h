@@ -11,8 +11,6 @@ namespace rules {
 void energk_lesen(plantform::Projektdaten& f);
 // The energy data from the two fields (the other three 0), written as the file's line.
 void energk_schreib(plantform::Projektdaten& f);
-// The file's line from the two fields, the energy data left as they are (a record write writes it so).
-void energk_Datei_schreiben(const plantform::Projektdaten& f);
 
 // Enter in either field writes the file.
 void EnergKost_KeyPress(plantform::Projektdaten& f, int& KeyAscii);

@@ -20,7 +20,12 @@ using project::Anlagen_Daten;
 namespace {
 
 struct RecordTest : ::testing::Test {
-    RecordTest() { Neu_beginnen("GER"); }
+    // The plant of the fixture on a form, to be written out.
+    RecordTest() {
+        Neu_beginnen("GER");
+        Listen(quelle);
+        Anlage_eintragen(quelle);
+    }
 
     // A form with its lists, as the load fills them.
     void Listen(Projektdaten& f) {
@@ -43,12 +48,10 @@ struct RecordTest : ::testing::Test {
     }
 
     testing_files::TempDataFolder folder;
+    Projektdaten quelle;
 };
 
 TEST_F(RecordTest, ItemsMissingFromAShortFileTakeTheirDefaultsNotTheLastItemRead) {
-    Projektdaten quelle;
-    Listen(quelle);
-    Anlage_eintragen(quelle);
     const Anlagen_Daten voll = project::Satz_vom_Formular(quelle);
     const shell::Caption_Texte& t = shell::texte;
 
@@ -99,9 +102,6 @@ TEST_F(RecordTest, ItemsMissingFromAShortFileTakeTheirDefaultsNotTheLastItemRead
 }
 
 TEST_F(RecordTest, ARuleOfALaterItemDoesNotReplaceAnEarlierSavedItem) {
-    Projektdaten quelle;
-    Listen(quelle);
-    Anlage_eintragen(quelle);
     quelle.t0.SetText("-12.5");
     Autosave(project::Satz_vom_Formular(quelle), project::kSatz_Items);
 
@@ -120,9 +120,6 @@ TEST_F(RecordTest, ARuleOfALaterItemDoesNotReplaceAnEarlierSavedItem) {
 }
 
 TEST_F(RecordTest, TextsTheFormatCannotHoldAreWrittenSoTheItemsStayInPlace) {
-    Projektdaten quelle;
-    Listen(quelle);
-    Anlage_eintragen(quelle);
     quelle.ProjektNam.SetText("Halle \"Nord\", Bauteil 2");
     Autosave(project::Satz_vom_Formular(quelle), project::kSatz_Items);
     EXPECT_NE(testing_files::ReadBytes(folder / project::Autosave_Datei).find("\"Halle ''Nord'', Bauteil 2\"\r\n"),

@@ -4,12 +4,16 @@
 
 #include <QDir>
 #include <QLabel>
-#include <QRadioButton>
 #include <QPixmap>
+#include <QRadioButton>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 
+#include "dialogs/heat_recovery_file.h"
 #include "platform/ui/application.h"
 #include "platform/ui/screen_clipboard.h"
 #include "project/forms/record_transfer.h"
@@ -26,6 +30,25 @@ using plantform::Projektdaten;
 
 namespace {
 
+// The contents of the files of a folder by name.
+std::map<std::string, std::string> Dateien(const std::string& ordner) {
+    std::map<std::string, std::string> dateien;
+    for (const auto& eintrag : std::filesystem::directory_iterator(ordner))
+        dateien[eintrag.path().filename().string()] = testing_files::ReadBytes(eintrag.path().string());
+    return dateien;
+}
+
+// The names of the files that are new or hold something else afterwards.
+std::set<std::string> Geaendert(const std::map<std::string, std::string>& vorher,
+                                const std::map<std::string, std::string>& nachher) {
+    std::set<std::string> namen;
+    for (const auto& [name, inhalt] : nachher) {
+        const auto alt = vorher.find(name);
+        if (alt == vorher.end() || alt->second != inhalt) namen.insert(name);
+    }
+    return namen;
+}
+
 // Every caption and option in view shows its whole text.
 void Ganz_zu_lesen(const Projektdaten& f) {
     for (const QWidget* w : f.Window()->findChildren<QWidget*>()) {
@@ -33,15 +56,15 @@ void Ganz_zu_lesen(const Projektdaten& f) {
         const auto* o = qobject_cast<const QRadioButton*>(w);
         if ((!l && !o) || w->visibleRegion().isEmpty()) continue;
         if (l && !l->text().isEmpty()) {
+            // A caption of two lines needs their height, a caption of one line its text's width.
             const int breite = l->contentsRect().width();
-            if (l->wordWrap())
-                EXPECT_LE(l->heightForWidth(breite), l->contentsRect().height())
-                    << l->objectName().toStdString() << ": " << l->text().toStdString();
-            else
-                EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), breite)
-                    << l->objectName().toStdString() << ": " << l->text().toStdString();
+            const int noetig = l->wordWrap() ? l->heightForWidth(breite) : l->fontMetrics().horizontalAdvance(l->text());
+            const int vorhanden = l->wordWrap() ? l->contentsRect().height() : breite;
+            EXPECT_LE(noetig, vorhanden) << l->objectName().toStdString() << ": " << l->text().toStdString();
         }
-        if (o) EXPECT_LE(o->sizeHint().width(), o->width()) << o->text().toStdString();
+        if (o) {
+            EXPECT_LE(o->sizeHint().width(), o->width()) << o->text().toStdString();
+        }
     }
 }
 
@@ -149,8 +172,10 @@ TEST_F(StartTest, TheWorkingStateOfAnOKComesBackAtTheNextStart) {
         int abtauung = -1;
         std::string verdampferklasse, lamellen, t_nutz;
         int eco = -1;
+        double dtVerfl_Wert = 0;
         ASSERT_TRUE(Programm_starten(modal, [&](Projektdaten& f) {
             nachher = Vergleichbar(f);
+            dtVerfl_Wert = f.dtVerfl_Wert;
             abtauung = project::Abtauung_Code(f);
             verdampferklasse = f.VERDA_Eff_combo.Text();
             lamellen = f.Lamm_AB_combo.Text();
@@ -163,6 +188,8 @@ TEST_F(StartTest, TheWorkingStateOfAnOKComesBackAtTheNextStart) {
             return project::Anlagen_Daten(s.begin(), s.begin() + (project::kGrund_Items - 3));
         };
         EXPECT_EQ(grund(nachher), grund(vorher));
+        // The condenser difference the calculation reads beside its field.
+        EXPECT_EQ(dtVerfl_Wert, 10);
         if (fall.items == project::kSatz_Items) {
             EXPECT_EQ(nachher, vorher);
         } else {
@@ -193,25 +220,35 @@ TEST_F(StartTest, EachWayOutWritesTheFilesOfItsKindAndEndsTheProgram) {
         {"cancel caption", [](Projektdaten& f) { testing_ui::ClickOn(f.Command3D2_l); }, false},
         {"window frame", [](Projektdaten& f) { f.Window()->close(); }, false},
     };
+    int lauf = 0;
     for (const Weg& weg : wege) {
         SCOPED_TRACE(weg.was);
+        // Values of this run that none of the files holds yet.
+        const std::string n = std::to_string(++lauf);
         Neu_beginnen("GER");
         testing_files::WriteBytes(folder / project::Autosave_Datei, autosave);
         std::string kparam = testing_files::ReadBytes(folder / "kparam.dat");
         kparam.replace(kparam.find("\r\n\"\","), 5, "\r\n\"logo.bmp\",");
         testing_files::WriteBytes(folder / "kparam.dat", kparam);
         bool beendet = false;
+        std::map<std::string, std::string> vorher;
         ASSERT_TRUE(Programm_starten(modal, [&](Projektdaten& f) {
-            f.Q0.SetText("77");
+            f.Q0.SetText("7" + n);
+            f.EnergKost.SetText(".3" + n);
+            f.tWasser.SetText("1" + n);
+            vorher = Dateien(folder.path());
             weg.gehen(f);
             beendet = ui::EndRequested();
         }));
         EXPECT_TRUE(beendet);
+        std::set<std::string> geschrieben = {"SPEZBK.DAT", "energk.dat", "kparam.dat"};
+        if (weg.autosave) geschrieben.insert(project::Autosave_Datei);
+        EXPECT_EQ(Geaendert(vorher, Dateien(folder.path())), geschrieben);
         const std::string neu = testing_files::ReadBytes(folder / project::Autosave_Datei);
-        EXPECT_EQ(neu != autosave, weg.autosave);
-        EXPECT_EQ(neu.find("\"77\"") != std::string::npos, weg.autosave);
+        EXPECT_EQ(neu.find("\"7" + n + "\"") != std::string::npos, weg.autosave);
+        EXPECT_EQ(testing_files::ReadBytes(folder / "energk.dat"), "0,0,.3" + n + ",0,.38\r\n");
+        EXPECT_EQ(dialogs::SPEZBK_Items(1)[0], "1" + n);
         // The settings lose the logo path.
-        EXPECT_NE(testing_files::ReadBytes(folder / "kparam.dat").find("\r\n\"\","), std::string::npos);
         EXPECT_EQ(testing_files::ReadBytes(folder / "kparam.dat").find("logo.bmp"), std::string::npos);
         EXPECT_TRUE(modal.boxen.empty());
     }

@@ -11,7 +11,7 @@
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
 #include "simulation/simulation_state.h"
-#include "simulation/winter_temperature.h"
+#include "simulation/year_inputs.h"
 
 namespace diagram {
 
@@ -60,7 +60,7 @@ void LogPh_zeig(const DiagrammEingaben& e, shell::Eingabeform& form) {
     }
     KM_Bereich();
     form.energk_schreib();
-    simulation::sim.tcWinter_min = simulation::WinterTemperature(e.WinterRGart);
+    simulation::sim.tcWinter_min = simulation::Winter_Temperatur(e.WinterRGart);
     if (KM.CO2_Transkrit == 1) {
         KM.pGasK_bar = rt::NumberOf(e.P_gasK);
         KM.Satt_t0.pc = KM.pGasK_bar;

@@ -1,13 +1,14 @@
 #include "project_files.h"
 
+#include "file_messages.h"
 #include "plantform/projektdaten.h"
 #include "platform/files/file_io.h"
-#include "file_messages.h"
+#include "platform/runtime/number_text.h"
 #include "project/project_header.h"
 #include "project/project_state.h"
 #include "record_transfer.h"
-#include "rules/energy_data_file.h"
 #include "shell/program_state.h"
+#include "simulation/rules_before_run.h"
 #include "simulation/simulation_state.h"
 
 namespace project {
@@ -23,7 +24,8 @@ bool Proj_schreib(Projektdaten& form, const std::string& pfad, int& nr, int modu
     const bool geschrieben = files::IsOpen(nr) && Satz_schreiben(nr, Satz_vom_Formular(form));
     files::Close(nr);
     const bool ok = geschrieben && files::LastWriteSucceeded();
-    rules::energk_Datei_schreiben(form);
+    simulation::energk_Datei_schreiben(rt::NumberOf(form.EnergKost.Text()),
+                                       rt::NumberOf(form.Spezco2emission.Text()));
     return ok;
 }
 

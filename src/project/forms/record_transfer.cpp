@@ -116,7 +116,11 @@ void Item_setzen(Projektdaten& f, const Anlagen_Daten& satz, int n) {
     case 38: f.ProBeschr.SetText(item); break;
     case 39: f.Anlagenart_Combo.SetText(Oder(item, t.Anlagenart1_Cap + " - " + t.Standard_Cap, true)); break;
     case 40: f.Tc.SetText(item); break;
-    case 41: f.dtVerfl.SetText(item); break;
+    case 41:
+        // The condenser rules keep the difference they last applied beside the field; the calculation reads it.
+        f.dtVerfl.SetText(item);
+        f.dtVerfl_Wert = rt::NumberOf(item);
+        break;
     case 42: f.P_gasK.SetText(item); break;
     case 43: f.Vfl_typ.SetText(Oder(item, t.Vfl_Luft_Txt, true)); break;
     case 44: f.DT_v_combo.SetText(Oder(item, "8", true)); break;
