@@ -22,6 +22,7 @@
 #include "project_fixture.h"
 #include "protocol/forms/print_settings_form.h"
 #include "real_click.h"
+#include "user_input.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
 #include "shell/settings.h"
@@ -36,6 +37,8 @@ using shell::prog;
 using testing_files::Exists;
 using testing_files::ReadBytes;
 using testing_files::WriteBytes;
+using testing_ui::PressEnter;
+using testing_ui::TypeInto;
 
 namespace {
 
@@ -44,20 +47,6 @@ std::string Projektdatei(const std::string& name, const std::string& beschreibun
     return rt::Utf8ToAnsi("\"" + name + "\",\"" + beschreibung + "\",\"\",\"" + typ +
                           "\"\r\n\"R717\"\r\n\"900\"\r\n");
 }
-
-// A person's typing: the field takes the focus, its text is selected and replaced key by key.
-void Tippen(const ui::Control& feld, const std::string& text) {
-    QWidget* w = feld.Widget();
-    w->setFocus();
-    QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(w, Qt::Key_Delete);
-    for (const QChar c : QString::fromStdString(text)) {
-        if (c.unicode() < 128) QTest::keyClick(w, c.toLatin1());
-        else QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
-
-void Enter(const ui::Control& feld) { QTest::keyClick(feld.Widget(), Qt::Key_Return); }
 
 // A person's click, or double click, on an entry of the dialog's file list.
 void Eintrag_klicken(ProjLaden& d, const std::string& eintrag, bool doppelt = false) {
@@ -231,8 +220,8 @@ TEST_F(ProjectDialogTest, Pictures) {
 
 TEST_F(ProjectDialogTest, SavedUnderANameAndOpenedAgainGivesTheSameInputs) {
     Menue(form.SpeichUnt, [](ProjLaden& d) {
-        Tippen(d.ProNam, "Kühlhaus Süd.prj");
-        Enter(d.ProNam);
+        TypeInto(d.ProNam, "Kühlhaus Süd.prj");
+        PressEnter(d.ProNam);
     });
     ASSERT_TRUE(Exists(projekte + "/Kühlhaus Süd.prj"));
     EXPECT_EQ(projekt.Proj_Datei, "Kühlhaus Süd.prj");
@@ -263,8 +252,8 @@ TEST_F(ProjectDialogTest, CancellingTheOpenDialogKeepsWhatTheUserTyped) {
     WriteBytes(projekte + "/Kühlhaus.prj", Projektdatei("Kühlhaus", "Halle 2", "SIM_PRO"));
     projekt.Proj_Datei = "alt.prj";
     projekt.Proj_Name = "Alt";
-    Tippen(form.ProjektNam, "Neubau Halle 3");
-    Tippen(form.ProBeschr, "zwei Verdichter");
+    TypeInto(form.ProjektNam, "Neubau Halle 3");
+    TypeInto(form.ProBeschr, "zwei Verdichter");
     const project::Anlagen_Daten vorher = Vergleichbar(form);
     Menue(form.ProjLad, [](ProjLaden& d) {
         Eintrag_klicken(d, "Kühlhaus.prj");
@@ -355,7 +344,7 @@ TEST_F(ProjectDialogTest, NamesOutsideTheShownFolderAreRefused) {
         for (const char* name : {"../aussen.prj", "unter/x.prj", "/tmp/x.prj", "  "}) {
             modal.antwort = rt::vbYes;
             Menue(*menue, [&](ProjLaden& d) {
-                Tippen(d.ProNam, name);
+                TypeInto(d.ProNam, name);
                 testing_ui::ClickOn(d.Command3D1_l);
                 EXPECT_TRUE(d.Loaded()) << name;
                 testing_ui::ClickOn(d.Command3D2_l);
@@ -371,8 +360,8 @@ TEST_F(ProjectDialogTest, NamesOutsideTheShownFolderAreRefused) {
 
     // A name typed that names no file: told, and the dialog stays.
     Menue(form.ProjLad, [&](ProjLaden& d) {
-        Tippen(d.ProNam, "gibtsnicht.prj");
-        Enter(d.ProNam);
+        TypeInto(d.ProNam, "gibtsnicht.prj");
+        PressEnter(d.ProNam);
         EXPECT_TRUE(d.Loaded());
         d.Window()->close();
     });
@@ -387,12 +376,12 @@ TEST_F(ProjectDialogTest, NewFolderPanelMakesAPlainNamedFolderInTheShownFolder) 
         ASSERT_TRUE(d.Picture2.Visible());
         EXPECT_EQ(d.Label2.Caption(), projekte + "/");
         for (const char* name : {"a/b", "..", ".", "a\\b"}) {
-            Tippen(d.Text1, name);
+            TypeInto(d.Text1, name);
             testing_ui::ClickOn(d.Ok_butt_l);
             EXPECT_TRUE(d.Picture2.Visible()) << name;
         }
         EXPECT_EQ(Meldungen().size(), 4u);
-        Tippen(d.Text1, "Kunde Müller");
+        TypeInto(d.Text1, "Kunde Müller");
         testing_ui::ClickOn(d.Ok_butt);
         EXPECT_FALSE(d.Picture2.Visible());
         EXPECT_TRUE(std::filesystem::is_directory(projekte + "/Kunde Müller"));
@@ -403,7 +392,7 @@ TEST_F(ProjectDialogTest, NewFolderPanelMakesAPlainNamedFolderInTheShownFolder) 
         EXPECT_TRUE(gelistet);
         // The same name again: the folder exists and is not made; an empty name makes nothing.
         testing_ui::ClickOn(d.Command1);
-        Tippen(d.Text1, "Kunde Müller");
+        TypeInto(d.Text1, "Kunde Müller");
         testing_ui::ClickOn(d.Ok_butt_l);
         EXPECT_EQ(Meldungen().size(), 1u);
         testing_ui::ClickOn(d.a_butt_l);
