@@ -22,6 +22,7 @@
 #include "project_fixture.h"
 #include "protocol/forms/print_settings_form.h"
 #include "real_click.h"
+#include "refrigerant/refrigerant_state.h"
 #include "user_input.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
@@ -228,9 +229,11 @@ TEST_F(ProjectDialogTest, SavedUnderANameAndOpenedAgainGivesTheSameInputs) {
     EXPECT_EQ(kparam.Proj_Folder, projekte + "/");
     EXPECT_EQ(prog.Dlg_Modus, 0);
 
-    // Another plant is on the form when the project is opened from the list.
+    // Another plant is on the form when the project is opened from the list; the parallel compression, which is
+    // the calculation's word beside the form, is off.
     projekt = {};
     leer.ProjektNam.SetText("Tippfehler");
+    refrigerant::KM.ParaL_flag = 0;
     Menue(leer.ProjLad, [&](ProjLaden& d) {
         Eintrag_klicken(d, "Kühlhaus Süd.prj");
         EXPECT_EQ(d.ProNam.Text(), "Kühlhaus Süd.prj");
@@ -240,6 +243,8 @@ TEST_F(ProjectDialogTest, SavedUnderANameAndOpenedAgainGivesTheSameInputs) {
         EXPECT_FALSE(d.Loaded());
     });
     EXPECT_EQ(Vergleichbar(leer), Vergleichbar(form));
+    EXPECT_EQ(refrigerant::KM.ParaL_flag, 1);
+    EXPECT_EQ(leer.ParaL_Check.Value(), ui::vbChecked);
     EXPECT_EQ(leer.ProjektNam.Text(), form.ProjektNam.Text());
     EXPECT_EQ(leer.Rechnung.Eingabe_geaendert, 1) << "an opened project's inputs are new to the last calculation";
     EXPECT_EQ(simulation::sim.JahresSim_OK, 0);

@@ -86,6 +86,7 @@ void Anlage_eintragen(Projektdaten& f) {
     f.VERDA_Eff_combo.SetText("C");
     f.Lamm_AB_combo.SetText("10");
     f.ECO_OPT.SetValue(ui::vbChecked);
+    f.ParaL_Check.SetValue(ui::vbChecked);
     f.FreeC_Check.SetValue(ui::vbChecked);
     f.HeizCheck.SetValue(ui::vbChecked);
     f.HeissGAbt.SetValue(true);
