@@ -20,15 +20,6 @@ namespace project_test {
 
 using plantform::Projektdaten;
 
-void Neu_beginnen(const std::string& sprache) {
-    rt::ResetProgramState();
-    shell::prog.Trenn = " : ";
-    shell::kparam.Sprache = sprache;
-    shell::kparam.Waehrung = "EUR";
-    shell::kparam.Prog_Version = "10.01.1";
-    shell::Texte_beim_Start_laden();
-}
-
 void Anlage_eintragen(Projektdaten& f) {
     refrigerant::KM.KaelteM_Name = "R290";
     f.KaelteM.SetText("R290");
