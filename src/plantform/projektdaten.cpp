@@ -5,10 +5,7 @@
 #include "form_layout.h"
 #include "platform/system/wheel_keys.h"
 #include "platform/ui/screen_clipboard.h"
-#include "project/forms/project_dialog.h"
-#include "protocol/forms/print_settings_form.h"
 #include "rules/rule_events.h"
-#include "shell/input_form_opening.h"
 
 namespace plantform {
 
@@ -23,11 +20,6 @@ constexpr int kNurAlt = 4;
 ui::FormSlot<Projektdaten>& ProjektdatenForm() {
     static ui::FormSlot<Projektdaten> slot;
     return slot;
-}
-
-void Eingabeform_anmelden() {
-    shell::Projektdaten_zeigen = [] { ProjektdatenForm()->Show(ui::vbModal); };
-    protocol::ProjLaden_Logo_zeigen = [] { project::ProjLaden_zeigen(project::kLogo, nullptr); };
 }
 
 Projektdaten::Projektdaten() : ui::Form("Projektdaten") {

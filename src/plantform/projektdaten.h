@@ -357,8 +357,9 @@ private:
 // The program's input form.
 ui::FormSlot<Projektdaten>& ProjektdatenForm();
 
-// Lets the start form show the input form: the last step of the start-up and the start screen's calculation
-// button; and lets the print settings' logo button show the project dialog.
+// Plugs the windows into one another: the start form shows the input form (the last step of the start-up and the
+// start screen's calculation button), the print settings' logo button shows the project dialog, and the diagram
+// and the results viewer print through the print settings dialog and the printed page head.
 void Eingabeform_anmelden();
 
 }  // namespace plantform

@@ -331,10 +331,15 @@ void Projektdaten::Ergebnisse_entwerfen() {
     Label2.Move(300, 4500, 6600, 1320);
     Label2.SetWordWrap(true);
     Label2.SetBackStyle(ui::vbTransparent);
-    Command3D7.Move(5550, 720, 555, 495);
-    mPributt.Move(5550, 1320, 555, 495);
-    Picture7.Move(5550, 1920, 555, 495);
-    for (ui::PictureButton* knopf : {&Command3D7, &mPributt, &Picture7}) knopf->SetBorderStyle(0);
+    // The grid grows to its columns' width when it is filled: the viewer and print buttons stand beside the
+    // verdict below it, the close button in the panel's top right corner, a cross.
+    Command3D7.Move(5550, 4000, 555, 495);
+    mPributt.Move(6210, 4000, 555, 495);
+    for (ui::PictureButton* knopf : {&Command3D7, &mPributt}) knopf->SetBorderStyle(0);
+    Picture7.Move(6765, 60, 315, 315);
+    Picture7.Canvas().SetDrawWidth(2);
+    Picture7.Canvas().Line(75, 75, 225, 225);
+    Picture7.Canvas().Line(225, 75, 75, 225);
     // The MEPS scale: the method's name above it follows the achieved value's line; the values stand in the white
     // band between the two strips of the bar, the minimum's marker in the lower strip with its name below.
     Label45.Move(90, 5670, 1400, 255);

@@ -51,7 +51,7 @@ void Projektdaten::Rechnung_zeigen() {
 
     ERG_Spread.SetCols(simulation::kGitterSpalten);
     ERG_Spread.SetRows(simulation::kGitterZeilen);
-    ERG_Spread.SetFontSize(simulation::kGitterSchrift);
+    ERG_Spread.SetFont({ERG_Spread.Font().name, simulation::kGitterSchrift, false});
     double breite = 0;
     for (int spalte = 0; spalte < simulation::kGitterSpalten; ++spalte) {
         ERG_Spread.SetColWidth(spalte, simulation::kGitterSpaltenBreite[spalte]);

@@ -4,6 +4,8 @@
 // buttons, the diagram, the help, the printer set-up and the parallel compression.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QPixmap>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -283,6 +285,28 @@ TEST_F(CommandsTest, ParallelCompressionFollowsTheBoxWhileNoRuleHoldsItBack) {
     testing_ui::ClickBox(form.ParaL_Check);
     EXPECT_EQ(refrigerant::KM.ParaL_flag, 1);
 }
+
+// Pictures of the form with the results of a sample project, German and English, on screens 1024 and 1920 pixels
+// wide, for a look: the results panel with its grid, verdict and scale, and the result fields.
+class ResultsPictures : public FormSession, public ::testing::WithParamInterface<const char*> {
+protected:
+    ResultsPictures() : FormSession(GetParam()) {}
+};
+
+TEST_P(ResultsPictures, OfTheFormAfterARun) {
+    const std::string sprache = GetParam();
+    Projekt_oeffnen(sprache == "GER" ? kPropan : "Sample propane commercial refrigeration.prj");
+    Berechnen();
+    ASSERT_TRUE(form.RechPN2.Visible());
+    QDir().mkpath(WENDRASOL_TEST_OUTPUT_DIR);
+    for (const auto& [breite, hoehe] : {std::pair{1024, 768}, std::pair{1920, 1080}}) {
+        form.Move(0, 0, breite * 15, hoehe * 15);
+        const QString bild = QString("%1/form_results_%2_%3.png").arg(WENDRASOL_TEST_OUTPUT_DIR).arg(sprache.c_str()).arg(breite);
+        EXPECT_TRUE(form.Window()->grab().save(bild));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ResultsPictures, ::testing::Values("GER", "ENG"));
 
 }  // namespace
 }  // namespace plantform_test

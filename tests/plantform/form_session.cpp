@@ -9,6 +9,17 @@
 
 namespace plantform_test {
 
+void Ins_Bild(plantform::Projektdaten& form, const ui::Control& control) {
+    QWidget* fenster = form.Window();
+    const QWidget* w = control.Widget();
+    for (int stellung = 0; stellung <= form.VScroll1.Max(); ++stellung) {
+        form.VScroll1.SetValue(stellung);
+        const QWidget* getroffen = fenster->childAt(w->mapTo(fenster, w->rect().center()));
+        if (getroffen && (getroffen == w || w->isAncestorOf(getroffen))) return;
+    }
+    ADD_FAILURE() << control.Name() << " is never in the window";
+}
+
 FormSession::FormSession(const std::string& sprache) {
     testing_program::Neu_beginnen(sprache);
     modal.antwort = rt::vbNo;
@@ -33,17 +44,6 @@ void FormSession::Projekt_oeffnen(const std::string& datei) {
     bei.erase("ProjLaden");
     Fenster();
     ASSERT_EQ(project::projekt.Proj_Datei, datei);
-}
-
-void FormSession::Zeigen(const ui::Control& control) {
-    QWidget* fenster = form.Window();
-    const QWidget* w = control.Widget();
-    for (int stellung = 0; stellung <= form.VScroll1.Max(); ++stellung) {
-        form.VScroll1.SetValue(stellung);
-        const QWidget* getroffen = fenster->childAt(w->mapTo(fenster, w->rect().center()));
-        if (getroffen && (getroffen == w || w->isAncestorOf(getroffen))) return;
-    }
-    ADD_FAILURE() << control.Name() << " is never in the window";
 }
 
 void FormSession::Berechnen() { testing_ui::ClickOn(form.Rechbutt_l); }

@@ -17,6 +17,10 @@
 
 namespace plantform_test {
 
+// Scrolls the form's page with its scroll bar until the middle of the control stands in the window and nothing
+// covers it, as a user does before clicking.
+void Ins_Bild(plantform::Projektdaten& form, const ui::Control& control);
+
 class FormSession : public ::testing::Test {
 protected:
     explicit FormSession(const std::string& sprache = "GER");
@@ -24,9 +28,7 @@ protected:
 
     // Opens a project file of the data folder from the project menu: the name typed into the dialog, then Enter.
     void Projekt_oeffnen(const std::string& datei);
-    // Scrolls the page with its scroll bar until the middle of the control stands in the window and nothing covers
-    // it, as a user does before clicking.
-    void Zeigen(const ui::Control& control);
+    void Zeigen(const ui::Control& control) { Ins_Bild(form, control); }
     // A person's click on the calculate button's caption; the annual-course dialog is confirmed.
     void Berechnen();
     // The names of the windows shown since the last call, in order.
