@@ -15,6 +15,7 @@
 #include "platform/files/file_queries.h"
 #include "platform/runtime/cp1252.h"
 #include "platform/ui/modal.h"
+#include "project/forms/project_dialog.h"
 #include "real_click.h"
 #include "refrigerant/refrigerant_state.h"
 #include "shell/forms/help_box.h"
@@ -130,6 +131,26 @@ TEST_F(CommandsTest, WhatCountsAsAnInputChange) {
     }
     Projekt_oeffnen(kPropan);
     EXPECT_FALSE(form.Ergebnis_passt()) << "opening a project";
+}
+
+TEST_F(CommandsTest, AProjectSavedAfterARunOpensAgainToTheSameResults) {
+    Projekt_oeffnen(kCO2);
+    Berechnen();
+    const std::string LeistZ = form.LeistZ.Caption(), kWstunden = form.kWstunden.Text();
+    bei["ProjLaden"] = [](ui::Form& f) {
+        testing_ui::TypeAndEnter(static_cast<project::ProjLaden&>(f).ProNam, "Markt Freiburg.prj");
+    };
+    form.SpeichUnt.Action()->trigger();
+    bei.erase("ProjLaden");
+    Projekt_oeffnen(kPropan);
+    Berechnen();
+    ASSERT_NE(form.LeistZ.Caption(), LeistZ);
+    Projekt_oeffnen("Markt Freiburg.prj");
+    Berechnen();
+    EXPECT_EQ(form.LeistZ.Caption(), LeistZ);
+    EXPECT_EQ(form.kWstunden.Text(), kWstunden);
+    EXPECT_EQ(form.MEPS_OK_Label.Caption(), "SEPR < MEPS");
+    EXPECT_TRUE(Meldungen().empty());
 }
 
 TEST_F(CommandsTest, TheResultsViewerOpensOnlyOnTheRunOfTheInputsShown) {
