@@ -255,6 +255,13 @@ bool Kreis_Rech(std::int16_t modus, double x, double last, const PlantInputs& fo
     p.modus = modus;
     p.x = x;
     const bool berechnet = Calculate(form, p, last, Tc_Stunde, ergebnis, host);
+    // The annual summary takes the year's energies, not the point's: it stands also when the design point cannot
+    // be computed, so that no earlier plant's annual energy, cost and CO2 stay in the fields.
+    if (!berechnet && modus == 5) {
+        double P = 0;
+        Energie_Kosten(P, sim.Verd_Faktor * sim.Betr_Std, sim.Betr_Tage, sim.Strompreis, sim.Energie_Faktor,
+                       sim.CO2_Faktor, modus, form, ergebnis);
+    }
     KM.Kreis_Zustand.t0_K = rt::NumberOf(form.t0) + kKelvin;
     sim.Rech_done = 1;
     host.ShowHourglass(false);

@@ -9,7 +9,8 @@
 //      temperature: Yes as mode 0 and the winter box text, No the power and the result fields
 //   2  as mode 1 answered Yes, without asking
 //   3  one hour of the year simulation: part load `last` (%) at the hour's condensing temperature
-//   5  after the year simulation's last hour: the annual summary from sim.kWh_*
+//   5  after the year simulation's last hour: the annual summary from sim.kWh_*, also when the design point
+//      cannot be computed
 //   6  the diagram's cycle: state points and power, only the refrigerant factor of the summary
 //   7  the fan-power rule's design point: power and result fields without the refrigerant factor
 // In every mode but 0 the point evaporates at the t0 text + dtV_K, less in mode 3 the evaporator's temperature
