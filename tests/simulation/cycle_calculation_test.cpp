@@ -180,8 +180,8 @@ TEST_F(CycleCalculation, ParallelCompressorRunsAboveTwentyThreeDegrees) {
     Transcritical(89.6);
     KM.ParaL_flag = 1;
     const auto hour = [&](double tc) {
-        results = {};
-        EXPECT_TRUE(simulation::Kreis_Rech(3, 1, 100, co2, results, host, tc));
+        co2.Tc = rt::CStr(tc);
+        EXPECT_TRUE(Run(7, co2));
         return KM.Kreis_Zustand.P_Verd_kW;
     };
     hour(23);
