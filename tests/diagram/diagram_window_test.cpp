@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QTest>
 #include <QWidget>
+#include <filesystem>
 
 #include "chart_test_folder.h"
 #include "climate/climate_state.h"
@@ -19,7 +20,10 @@
 #include "input_form_stand_in.h"
 #include "platform/draw/printer.h"
 #include "platform/runtime/number_text.h"
+#include "platform/runtime/cp1252.h"
+#include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
+#include "protocol/protocol_writer.h"
 #include "real_click.h"
 #include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
@@ -205,6 +209,59 @@ TEST_F(DiagrammFensterTest, PrintDrawsOnePageWithTheHeadOnThePrinter) {
     EXPECT_GT(testing_files::ReadBytes(pdf).size(), 1000u);
 }
 
+TEST_F(DiagrammFensterTest, AProtocolPrintedAfterTheDiagramShowsTheDesignPoint) {
+    eingaben.ECO_OPT = true;
+    double p0 = 0, pc = 0;
+    form.kreis_rech = [&] {
+        Auslegungspunkt(KM.KaelteM_Name, KM.Kreis_Zustand.t0_K - 273.15, KM.Kreis_Zustand.tc_K - 273.15);
+        KM.Q0_kW = 25;
+        p0 = KM.Satt_t0.p0;
+        pc = KM.Satt_t0.pc;
+    };
+    fenster = [](ui::Form& f) { dynamic_cast<logp_H&>(f).Command3D1_l.Click(); };
+    LogPh_zeig(eingaben, form);
+    // The chart's passes ran with 10 kW and the winter point; the design point is back.
+    EXPECT_EQ(dia.Stufen_Anz, 2);
+    EXPECT_EQ(KM.Q0_kW, 25);
+    EXPECT_EQ(KM.Satt_t0.p0, p0);
+    EXPECT_EQ(KM.Satt_t0.pc, pc);
+    protocol::ProtokollEingaben protokoll;
+    protokoll.t0 = "-10";
+    protokoll.Tc = "40";
+    ASSERT_TRUE(protocol::Protokoll_schreib(protokoll, 0));
+    const std::string datei = rt::AnsiToUtf8(testing_files::ReadBytes(folder / "ergEN1.DAT"));
+    EXPECT_NE(datei.find("-10 °C/" + rt::Str(rt::Cut(p0, 2)) + " bar"), std::string::npos);
+    EXPECT_NE(datei.find("40 °C /" + rt::Str(rt::Cut(pc, 2)) + " bar"), std::string::npos);
+}
+
+TEST_F(DiagrammFensterTest, AMissingTableGivesTheRefrigerantRoutinesMessageAndNoWindow) {
+    std::filesystem::remove(folder / "PROPAN.DAT");
+    bool geoeffnet = false;
+    fenster = [&](ui::Form&) { geoeffnet = true; };
+    LogPh_zeig(eingaben, form);
+    EXPECT_FALSE(geoeffnet);
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_NE(boxen[0].prompt.find("PROPAN.DAT"), std::string::npos);
+    EXPECT_EQ(form.zeiger.back(), ui::vbDefault);
+}
+
+TEST_F(DiagrammFensterTest, AfterAResizeTheChartIsDrawnForTheNewSize) {
+    int rechts = 0;
+    fenster = [&](ui::Form& f) {
+        auto& w = dynamic_cast<logp_H&>(f);
+        w.Move(0, 0, 1000 * 15, 700 * 15);
+        w.Move(0, 0, 1900 * 15, 1050 * 15);
+        const QImage bild = w.Window()->grab().toImage();
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                if (bild.pixelColor(x, y) == QColor(0, 128, 128)) rechts = std::max(rechts, x);
+        w.Command3D1_l.Click();
+    };
+    LogPh_zeig(eingaben, form);
+    // The dome's vapour line reaches about 525 of the 825 chart units across the wider window.
+    EXPECT_GT(rechts, 1100);
+}
+
 TEST_F(DiagrammFensterTest, TranscriticalCarbonDioxideWindow) {
     KM.KaelteM_Name = "R744";
     KM.CO2_Transkrit = 1;
@@ -212,15 +269,25 @@ TEST_F(DiagrammFensterTest, TranscriticalCarbonDioxideWindow) {
     eingaben.P_gasK = "90";
     eingaben.WinterRGart = "15 °C";
     std::string gaskuehler, zwischendruck;
+    std::vector<std::string> ueber_der_Tabelle;
     fenster = [&](ui::Form& f) {
         auto& w = dynamic_cast<logp_H&>(f);
         Bild_speichern(w, "logph_co2.png");
         gaskuehler = w.p_GC_act.Text();
         zwischendruck = w.p_Int_act.Text();
+        Dia_Skala s;
+        s.pDia_max = logpH_Var.pDia_max;
+        s.pDia_Dekaden = logpH_Var.pDia_Dekaden;
+        double y = 0;
+        ASSERT_TRUE(s.Y(108.001, y));
+        w.Form_MouseDown(1, 0, 300, y);
+        ueber_der_Tabelle = {w.p0F.Caption(), w.t0F.Caption(), w.hsF.Caption(), w.hTF.Caption()};
         w.Unload();
     };
     LogPh_zeig(eingaben, form);
     EXPECT_EQ(gaskuehler, "90");
+    // Above the table's top (the critical point) a click shows the pressure and no saturation values.
+    EXPECT_EQ(ueber_der_Tabelle, (std::vector<std::string>{rt::CStr(108), "—", "—", "—"}));
     // The receiver lies 8 bar above the design point's evaporating pressure.
     EXPECT_DOUBLE_EQ(dia.pMD_Dia, KM.Satt_t0.p0 + 8);
     EXPECT_EQ(zwischendruck, rt::CStr(dia.pMD_Dia));

@@ -48,8 +48,10 @@ void Kreislauf(Dia_Lauf& l) {
     if (l.Durchlaeufe == 2) prog.Prog_Mode = dia.Dia_Stufentext;
     Dia_Kreis k;
     k.Unterk_Eingabe = l.tu;
-    for (k.Durchgang = 1; k.Durchgang <= l.Durchlaeufe; ++k.Durchgang) Kreis_Durchgang(l, k);
-    Ablesung_Ende(l);
+    for (k.Durchgang = 1; k.Durchgang <= l.Durchlaeufe; ++k.Durchgang) {
+        Kreis_Durchgang(l, k);
+        if (k.Durchgang == 1) Ablesung_Auslegung(l);
+    }
     prog.Prog_Mode = Modus_vorher;
 }
 

@@ -24,6 +24,15 @@ std::string Enthalpie(const std::string& name, double h) {
 
 }  // namespace
 
+void Kaelteeffekt(Dia_Kreis& k) {
+    const double hDa_t0 = KM.Satt_t0.hDa_t0;
+    k.h_VerdAus = hDa_t0 + KM.Kreis_Vorgabe.Ueberh_K * KM.Stoffwerte.cpDa_Ueberh;
+    const bool co2 = Dia_CO2();
+    k.h_Ventil = co2 ? k.h3_satt
+                     : KM.Satt_tc.hFl_tc - KM.Stoffwerte.cpFl * (KM.Mitteldruck.Unterk_ECO_K + k.Unterk_Eingabe);
+    k.dho = co2 ? hDa_t0 - k.h_GCaus : k.h_VerdAus - k.h_Ventil;
+}
+
 void Kreis_Texte(Dia_Lauf& l, Dia_Kreis& k) {
     draw::Canvas& c = l.c;
     const double x = k.x_KondEnde - 20;
@@ -33,22 +42,18 @@ void Kreis_Texte(Dia_Lauf& l, Dia_Kreis& k) {
     if (KM.dp_SL_mbar != 0) Dia_Text(c, 528, k.y_po, {"dpSL=", std::floor(KM.dp_SL_mbar), " mbar"});
     if (k.Durchgang == 1) Dia_Text(c, k.x_Ventil + 70, k.y_po - 14, {Druck_Text("po=", KM.Satt_t0.p0)});
     Dia_Text(c, k.x_Ventil - 100, k.y_pc - 14, {Druck_Text("pc=", KM.Satt_t0.pc)});
+    // The winter pass writes its values at the evaporation line below the design pass's, under its own
+    // bracket, so that the two sets stand apart.
+    const double unten = k.Versatz;
     if (k.Durchgang == 1)
-        c.SetCurrentX(k.x_Ventil + 5), c.SetCurrentY(k.y_po - 30);
+        Dia_Text(c, k.x_Ventil + 5, k.y_po - 30, {texte.Dampfgehalt_Cap + ": ", std::floor(100 * k.x_Dampf), " % "});
     else
-        c.SetCurrentX(k.x_Unterk + (k.x_Ventil - k.x_Unterk) / 1.5), c.SetCurrentY(k.y_po + 49);
-    c.Print({texte.Dampfgehalt_Cap + ": ", std::floor(100 * k.x_Dampf), " % "});
-
-    const double hDa_t0 = KM.Satt_t0.hDa_t0;
-    const double h_VerdAus = hDa_t0 + KM.Kreis_Vorgabe.Ueberh_K * KM.Stoffwerte.cpDa_Ueberh;
-    const bool co2 = Dia_CO2();
-    const double h_Ventil =
-        co2 ? k.h3_satt
-            : KM.Satt_tc.hFl_tc - KM.Stoffwerte.cpFl * (KM.Mitteldruck.Unterk_ECO_K + k.Unterk_Eingabe);
-    const double dho = co2 ? hDa_t0 - k.h_GCaus : h_VerdAus - h_Ventil;
-    Dia_Text(c, k.x_Ventil - 20, k.y_po + 20, {Enthalpie("h1=", h_Ventil)});
-    Dia_Text(c, k.x_VerdAus, k.y_po + 20, {Enthalpie("h2=", h_VerdAus)});
-    Dia_Text(c, k.x_Ventil + (k.x_VerdAus - k.x_Ventil) / (l.papier ? 4 : 3), k.y_po + 5, {Enthalpie("dho=", dho)});
+        Dia_Text(c, k.x_Unterk + (k.x_Ventil - k.x_Unterk) / 1.5, k.y_po + 49 + unten,
+                 {texte.Dampfgehalt_Cap + ": ", std::floor(100 * k.x_Dampf), " % "});
+    Dia_Text(c, k.x_Ventil - 20, k.y_po + 20 + unten, {Enthalpie("h1=", k.h_Ventil)});
+    Dia_Text(c, k.x_VerdAus, k.y_po + 20 + unten, {Enthalpie("h2=", k.h_VerdAus)});
+    Dia_Text(c, k.x_Ventil + (k.x_VerdAus - k.x_Ventil) / (l.papier ? 4 : 3), k.y_po + 5 + unten,
+             {Enthalpie("dho=", k.dho)});
 }
 
 }  // namespace diagram

@@ -42,7 +42,8 @@ void Einspritzung(Dia_Lauf& l, Dia_Kreis& k) {
 void Eco_und_Temperaturen(Dia_Lauf& l, Dia_Kreis& k) {
     if (KM.ECO_flag > 0) Einspritzung(l, k);
     if (!l.fenster) return;
-    Dia_Text(*l.fenster, k.x_Ventil - 55, k.y_po + 5, {"to=", std::floor(10 * l.t0) / 10, "°C"});
+    // Both passes evaporate at t0: the winter pass does not write it a second time.
+    if (k.Durchgang == 1) Dia_Text(*l.fenster, k.x_Ventil - 55, k.y_po + 5, {"to=", std::floor(10 * l.t0) / 10, "°C"});
     Dia_Text(*l.fenster, k.x_Ventil - 55, k.y_pc - 2, {"tc=", std::floor(10 * k.tc) / 10, "°C"});
 }
 

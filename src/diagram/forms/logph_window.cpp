@@ -65,6 +65,9 @@ void Schieben(ui::ScrollBar& bar, double wert) {
 
 std::string Kurz(double v, int stellen) { return rt::CStr(rt::Cut(v, stellen)); }
 
+// What a value label of the read-out shows where there is no value.
+constexpr const char* kKeinWert = "—";
+
 }  // namespace
 
 ui::FormSlot<logp_H>& logp_HForm() {
@@ -180,6 +183,14 @@ void logp_H::Form_Resize() {
     Panel3D1.Move(0, hoehe - kPanelHoehe, breite, kPanelHoehe);
     Command3D1.Move(ui::Screen::Width() - 2700, 60, 2415, 495);
     Command3D2.Move(ui::Screen::Width() - 2700, 660, 2415, 495);
+    // A chart already drawn is drawn again for the new size, on the window, so that its read-out clicks and
+    // labels land where they belong.
+    if (!gezeichnet_ || logpH_Var.Druck_aktiv == 1) return;
+    const std::int16_t modus = dia.LogPh_Modus;
+    if (modus >= 4) dia.LogPh_Modus = static_cast<std::int16_t>(modus - 3);
+    StoffDatF.SetVisible(false);
+    Zeichnen();
+    dia.LogPh_Modus = modus;
 }
 
 void logp_H::Form_Activate() {
@@ -194,6 +205,7 @@ void logp_H::Form_Activate() {
     Werte_fuellen();
     prog.Lade_Sperre = 0;
     Zeichnen();
+    gezeichnet_ = true;
     SetCaption(rt::Prog_Titel + " " + kparam.Prog_Version + " : h,log p - " + t.Diagramm_Cap + " " + KM.KaelteM_Name);
     Kmittel.SetCaption(KM.KaelteM_Name + " / GWP =" + rt::Str(KM.KaelteM_GWP));
 }
@@ -304,7 +316,6 @@ void logp_H::Ablesung_zeigen(double X, double Y) {
     StoffDatF.SetLeft((X + 8 - c.ScaleLeft()) / c.ScaleWidth() * innen->width() * ui::Screen::TwipsPerPixelX());
     StoffDatF.SetTop((Y - c.ScaleTop()) / c.ScaleHeight() * innen->height() * ui::Screen::TwipsPerPixelY());
     const Cursor_Werte w = Cursor_Ablesung(Y);
-    if (!w.gefunden) return;
     const Caption_Texte& t = texte;
     const std::array<std::pair<ui::Label*, std::string>, 12> neu = {{{&Label2, "p :"},
                                                                      {&Label4, "bar a"},
@@ -323,6 +334,17 @@ void logp_H::Ablesung_zeigen(double X, double Y) {
         label->SetVisible(true);
     }
     for (ui::Label* l : {&VerdTemp, &KondTemp, &DruckV, &UeberhVD, &EndSaugG, &EnthDiff}) l->SetVisible(true);
+    const bool druck = w.p > 0;
+    VerdTemp.SetCaption(druck ? Kurz(w.p, 2) : kKeinWert);
+    p0F.SetCaption(druck ? Kurz(w.p, 2) : kKeinWert);
+    psilabel.SetCaption(druck ? Kurz(14.504 * w.p, 1) : kKeinWert);
+    if (!w.gefunden) {
+        // Above or below the table there are no saturation values to show, only the pressure of the height.
+        for (ui::Label* l : {&KondTemp, &t0F, &tG, &DruckV, &hsF, &UeberhVD, &hTF, &EndSaugG, &rhoSF, &EnthDiff,
+                             &rhoTF})
+            l->SetCaption(kKeinWert);
+        return;
+    }
     if (w.Gemisch) {
         for (ui::Label* l : {&Label16, &Label17, &Label18, &Label19, &xDampf, &tGlide}) l->SetVisible(true);
         Label3.SetCaption("t´ :");
@@ -330,9 +352,6 @@ void logp_H::Ablesung_zeigen(double X, double Y) {
         tGlide.SetCaption(Kurz(w.t2, 1));
         xDampf.SetCaption(Kurz(std::fabs(w.t1 - w.t2), 1));
     }
-    VerdTemp.SetCaption(Kurz(w.p, 2));
-    p0F.SetCaption(Kurz(w.p, 2));
-    psilabel.SetCaption(Kurz(14.504 * w.p, 1));
     KondTemp.SetCaption(Kurz(w.t1, 1));
     t0F.SetCaption(Kurz(w.t1, 1));
     tG.SetCaption(Kurz(w.t2, 1));
