@@ -158,7 +158,7 @@ TEST_F(DiagrammKreisTest, TheWinterPassWritesBesideTheDesignPassAndThePanelReads
     }
 }
 
-TEST_F(DiagrammKreisTest, OnPaperTheWinterPassIsGreyAndDashedAndTheCycleHeavierThanTheGrid) {
+TEST_F(DiagrammKreisTest, OnPaperTheWinterPassIsGreyAndTheCycleHeavierThanTheGrid) {
     Auslegung("PROPAN", -10, 40);
     dia.tcWinter_min = 20;
     prog.Prog_Mode = "2stage";
@@ -176,8 +176,8 @@ TEST_F(DiagrammKreisTest, OnPaperTheWinterPassIsGreyAndDashedAndTheCycleHeavierT
     for (const draw::DrawCall& d : a.flaeche.Calls()) {
         if (d.kind != draw::DrawCall::Line) continue;
         if (d.width == 1 && d.style == draw::vbSolid && d.color == kSchwarz && d.a.y() == d.b.y()) ++gitter;
-        if (d.width == 4 && d.style == draw::vbSolid && d.color == kSchwarz) ++auslegung;
-        if (d.width == 4 && d.style == draw::vbDash && d.color == draw::ToQColor(draw::QBColor(8))) ++winter;
+        if (d.width == kPapierLinie && d.color == kSchwarz) ++auslegung;
+        if (d.width == kPapierLinie / 2 && d.color == draw::ToQColor(draw::QBColor(8))) ++winter;
     }
     EXPECT_GT(gitter, 5);
     EXPECT_GE(auslegung, 4);

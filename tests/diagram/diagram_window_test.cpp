@@ -26,6 +26,7 @@
 #include "protocol/protocol_writer.h"
 #include "real_click.h"
 #include "refrigerant/refrigerant_state.h"
+#include "shell/language_loaders.h"
 #include "shell/language_texts.h"
 #include "shell/print_services.h"
 #include "shell/program_state.h"
@@ -260,6 +261,54 @@ TEST_F(DiagrammFensterTest, AfterAResizeTheChartIsDrawnForTheNewSize) {
     LogPh_zeig(eingaben, form);
     // The dome's vapour line reaches about 525 of the 825 chart units across the wider window.
     EXPECT_GT(rechts, 1100);
+}
+
+// The three sample plants on screen, 1024 and 1920 pixels wide, in German and English, and on paper.
+TEST_F(DiagrammFensterTest, SamplePlantsOnScreenAndOnPaper) {
+    struct Anlage {
+        const char* name;
+        const char* kaeltemittel;
+        const char* t0;
+        const char* tc;
+        int transkritisch;
+        const char* winter;
+    };
+    const Anlage anlagen[] = {{"propane", "PROPAN", "-10", "35", 0, "20 °C"},
+                              {"ammonia", "AMMONIAK", "-30", "35", 0, "20 °C"},
+                              {"co2", "R744", "-10", "35", 1, "15 °C"}};
+    for (const char* sprache : {"GER", "ENG"}) {
+        kparam.Sprache = sprache;
+        shell::Texte_beim_Start_laden();
+        for (const Anlage& a : anlagen) {
+            SCOPED_TRACE(std::string(sprache) + " " + a.name);
+            KM.KaelteM_Name = a.kaeltemittel;
+            KM.CO2_Transkrit = static_cast<std::int16_t>(a.transkritisch);
+            KM.ParaL_flag = static_cast<std::int16_t>(a.transkritisch);
+            eingaben.Anlagenart_Combo = texte.Anlagenart1_Cap + " - " + texte.Standard_Cap;
+            eingaben.t0 = a.t0;
+            eingaben.Tc = a.tc;
+            eingaben.P_gasK = "89.6";
+            eingaben.WinterRGart = a.winter;
+            const std::string stamm = std::string("logph_") + a.name + "_" + sprache;
+            fenster = [&](ui::Form& f) {
+                auto& w = dynamic_cast<logp_H&>(f);
+                for (const auto [breite, hoehe] : {std::pair{1024, 768}, std::pair{1920, 1080}}) {
+                    w.Move(0, 0, breite * 15, hoehe * 15);
+                    Bild_speichern(w, stamm + "_" + std::to_string(breite) + ".png");
+                }
+                w.Unload();
+            };
+            LogPh_zeig(eingaben, form);
+            const std::string pdf = std::string(WENDRASOL_TEST_OUTPUT_DIR) + "/" + stamm + ".pdf";
+            druckDienste.Druck_Einst_zeig = [&]() -> std::int16_t {
+                draw::ThePrinter().UsePdfFile(pdf);
+                return 1;
+            };
+            Drucken_und_schliessen();
+            EXPECT_GT(testing_files::ReadBytes(pdf).size(), 1000u);
+        }
+    }
+    EXPECT_TRUE(boxen.empty());
 }
 
 TEST_F(DiagrammFensterTest, TranscriticalCarbonDioxideWindow) {

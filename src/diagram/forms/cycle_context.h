@@ -2,6 +2,9 @@
 // What the steps of one chart drawing share: the output, the scales, the what-if values and the
 // chart points and working values of the cycle passes. The points keep their values from pass to
 // pass, so a position that cannot be computed stays where the previous value put it.
+#include <QRectF>
+#include <vector>
+
 #include "chart_drawing.h"
 #include "chart_frame.h"
 #include "diagram/chart_scale.h"
@@ -16,7 +19,16 @@ struct Dia_Lauf {
     Dia_Anzeige& anzeige;
     double tohEV = 0, tohSL = 0, tu = 0, tuWT = 0, t0 = 0;  // what-if values
     int Durchlaeufe = 1;
+    std::vector<QRectF> belegt;          // where the cycle's texts stand on the output
+    std::vector<QRectF> belegt_fenster;  // the same on the window while the output is the printer
 };
+
+// Prints a text of the cycle at (x, y) on the output or the window, or as far below it as it takes to stand
+// clear of the cycle's texts already there; moved left where it would reach beyond the output's right edge.
+void Kreis_Text(Dia_Lauf& l, draw::Canvas& c, double x, double y, std::initializer_list<draw::PrintItem> items);
+
+// The width of the design pass's cycle lines on paper, in printer pixels; the grid's is 1.
+inline constexpr int kPapierLinie = 8;
 
 // How far the winter pass's evaporation bracket and texts stand below the design pass's, in chart units.
 inline constexpr double kWinterVersatz = 36;

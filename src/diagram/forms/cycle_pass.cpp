@@ -33,6 +33,12 @@ bool Dia_CO2() { return KM.CO2_Transkrit == 1; }
 namespace {
 
 double& Unterk_K() { return KM.Kreis_Vorgabe.Unterk_K; }
+
+// On paper the cycle stands out from the grid by its weight, the design pass the most.
+int Linienbreite(const Dia_Lauf& l, const Dia_Kreis& k) {
+    if (!l.papier) return 2;
+    return k.Durchgang == 1 ? kPapierLinie : kPapierLinie / 2;
+}
 double& tSaugEnd() { return KM.Kreis_Vorgabe.tSaugEnd; }
 
 void Einstellen(Dia_Lauf& l, Dia_Kreis& k) {
@@ -43,9 +49,8 @@ void Einstellen(Dia_Lauf& l, Dia_Kreis& k) {
         if (Dia_CO2()) k.Unterk_Eingabe = 0;
     } else {
         k.tc = dia.tcWinter_min;
-        // The winter pass is told apart: light blue on the window, grey and dashed on paper.
+        // The winter pass is told apart: light blue on the window, grey and lighter on paper.
         l.c.SetForeColor(draw::QBColor(l.papier ? 8 : 9));
-        if (l.papier) l.c.SetDrawStyle(draw::vbDash);
     }
     Unterk_K() = k.Unterk_Eingabe;
 }
@@ -126,8 +131,7 @@ void Hauptlinien(Dia_Lauf& l, Dia_Kreis& k) {
     draw::Canvas& c = l.c;
     const bool co2 = Dia_CO2();
     const double y_ExpEnde = co2 ? k.y_pZw : k.y_po;
-    // On paper the cycle stands out from the grid by its weight.
-    c.SetDrawWidth(l.papier ? 4 : 2);
+    c.SetDrawWidth(Linienbreite(l, k));
     c.Line(k.x_Ventil, k.y_po, k.x_Saug, k.y_po);
     c.Line(KM.ECO_flag > 0 ? k.x_Unterk : k.x_Ventil, k.y_Kond, k.x_KondEnde, k.y_Kond);
     c.Line(k.x_Ventil, y_ExpEnde, k.x_Ventil, k.y_Kond);
@@ -152,7 +156,7 @@ void Kreis_Durchgang(Dia_Lauf& l, Dia_Kreis& k) {
     Zustandspunkte(l, k);
     Verdichter(l, k);
     Kreispunkte(l, k);
-    l.c.SetDrawWidth(l.papier ? 4 : 2);
+    l.c.SetDrawWidth(Linienbreite(l, k));
     k.zweistufig = prog.Prog_Mode == "2stage" || KM.ECO_flag == 1;
     if (Dia_CO2()) CO2_Sammler_zeichnen(l, k);
     if (k.zweistufig) Zweistufig_Punkte(l, k);

@@ -43,9 +43,9 @@ void Auf_Panel(ui::Label& label) { label.SetBackStyle(ui::vbTransparent); }
 
 // One caption, value and unit triple of a panel row.
 void Tripel(ui::Label& caption, ui::Label& wert, ui::Label& einheit, double left, double top) {
-    caption.Move(left, top, 1300, 255);
-    wert.Move(left + 1300, top - 30, 1000, 315);
-    einheit.Move(left + 2350, top, 600, 255);
+    caption.Move(left, top, 1450, 255);
+    wert.Move(left + 1450, top - 30, 1000, 315);
+    einheit.Move(left + 2500, top, 600, 255);
     Auf_Panel(caption);
     Auf_Panel(einheit);
 }
@@ -129,18 +129,19 @@ logp_H::logp_H() : ui::Form("logp_H") {
 
 void logp_H::Layout_Panel() {
     Panel3D1.SetBackColor(draw::QBColor(7));
-    Label1.Move(120, 60, 1100, 255);
+    // The refrigerant's name and GWP take the first column's two lower rows, wide enough for the longest.
+    Label1.Move(120, 60, 2900, 255);
     Auf_Panel(Label1);
-    Kmittel.Move(1220, 30, 1800, 315);
+    Kmittel.Move(120, 450, 2900, 315);
     Tripel(Label2, VerdTemp, Label4, 3120, 60);
-    Tripel(Label3, KondTemp, Label5, 6120, 60);
-    Tripel(Label16, tGlide, Label17, 9120, 60);
+    Tripel(Label3, KondTemp, Label5, 6270, 60);
+    Tripel(Label16, tGlide, Label17, 9420, 60);
     Tripel(Label6, DruckV, Label8, 3120, 480);
-    Tripel(Label7, UeberhVD, Label9, 6120, 480);
-    Tripel(Label18, xDampf, Label19, 9120, 480);
+    Tripel(Label7, UeberhVD, Label9, 6270, 480);
+    Tripel(Label18, xDampf, Label19, 9420, 480);
     Tripel(Label10, EndSaugG, Label11, 3120, 900);
-    Tripel(Label13, EnthDiff, Label12, 6120, 900);
-    Tripel(Label15, VerdLeist_DIN, Label14, 9120, 900);
+    Tripel(Label13, EnthDiff, Label12, 6270, 900);
+    Tripel(Label15, VerdLeist_DIN, Label14, 9420, 900);
     for (ui::Label* l : {&Kmittel, &VerdTemp, &KondTemp, &tGlide, &DruckV, &UeberhVD, &xDampf, &EndSaugG, &EnthDiff,
                          &VerdLeist_DIN})
         Wertfeld(*l);
@@ -181,8 +182,9 @@ void logp_H::Form_Resize() {
     const double breite = innen->width() * ui::Screen::TwipsPerPixelX();
     const double hoehe = innen->height() * ui::Screen::TwipsPerPixelY();
     Panel3D1.Move(0, hoehe - kPanelHoehe, breite, kPanelHoehe);
-    Command3D1.Move(ui::Screen::Width() - 2700, 60, 2415, 495);
-    Command3D2.Move(ui::Screen::Width() - 2700, 660, 2415, 495);
+    // The buttons stand at the right edge of the window (maximised, it is the screen's).
+    Command3D1.Move(breite - 2700, 60, 2415, 495);
+    Command3D2.Move(breite - 2700, 660, 2415, 495);
     // A chart already drawn is drawn again for the new size, on the window, so that its read-out clicks and
     // labels land where they belong.
     if (!gezeichnet_ || logpH_Var.Druck_aktiv == 1) return;
