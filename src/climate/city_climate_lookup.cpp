@@ -11,8 +11,9 @@ namespace {
 
 constexpr int kCityRecords = 50;
 
-// The first of the file's first 50 records whose name matches; the file ends the search where it ends.
-std::optional<Klima_Satz> FindCity(const std::string& cityName) {
+}  // namespace
+
+std::optional<Klima_Satz> Klima_Satz_suchen(const std::string& cityName) {
     const std::string wanted = rt::Trim(cityName);
     const int nr = files::FreeFile();
     files::Open_Input_Data(Klima_Datei(klima.Country_Name), nr);
@@ -29,10 +30,8 @@ std::optional<Klima_Satz> FindCity(const std::string& cityName) {
     return found;
 }
 
-}  // namespace
-
 rt::Var Klima_Stadt(const std::string& cityName, std::int16_t selector) {
-    return Klima_Wert(FindCity(cityName), selector, klima.Monat_Name, klimaTexte.Monatsnamen);
+    return Klima_Wert(Klima_Satz_suchen(cityName), selector, klima.Monat_Name, klimaTexte.Monatsnamen);
 }
 
 }  // namespace climate

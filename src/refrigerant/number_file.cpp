@@ -1,6 +1,7 @@
 #include "number_file.h"
 
 #include "platform/files/file_io.h"
+#include "platform/files/input_snapshot.h"
 
 #include <sys/stat.h>
 
@@ -28,9 +29,13 @@ std::shared_ptr<const std::vector<double>> lesen(const std::string& name) {
     return zahlen;
 }
 
-}  // namespace
+// The numbers of a file as the disk held them within the input snapshot of their generation.
+struct Gehalten {
+    std::uint64_t generation = 0;
+    std::shared_ptr<const std::vector<double>> zahlen;
+};
 
-std::shared_ptr<const std::vector<double>> Zahlen_der_Datei(const std::string& name) {
+std::shared_ptr<const std::vector<double>> Von_der_Platte(const std::string& name) {
     static std::map<std::string, Stand> gelesen;
     const std::string pfad = files::ResolveExisting(name);
     struct stat st {};
@@ -42,6 +47,17 @@ std::shared_ptr<const std::vector<double>> Zahlen_der_Datei(const std::string& n
         stand = Stand{st.st_size, st.st_mtim, lesen(name)};
     }
     return stand.zahlen;
+}
+
+}  // namespace
+
+std::shared_ptr<const std::vector<double>> Zahlen_der_Datei(const std::string& name) {
+    const std::uint64_t generation = files::InputSnapshotGeneration();
+    if (generation == 0) return Von_der_Platte(name);
+    static std::map<std::string, Gehalten> gehalten;
+    Gehalten& g = gehalten[name];
+    if (g.generation != generation) g = {generation, Von_der_Platte(name)};
+    return g.zahlen;
 }
 
 }  // namespace refrigerant

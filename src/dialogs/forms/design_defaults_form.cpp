@@ -6,9 +6,9 @@
 #include "shell/forms/help_box.h"
 #include "platform/files/file_io.h"
 #include "platform/ui/screen_clipboard.h"
+#include "platform/files/save_failure.h"
 #include "shell/design_defaults.h"
 #include "shell/language_texts.h"
-#include "shell/save_failure.h"
 #include "shell/program_state.h"
 #include "shell/settings.h"
 
@@ -232,7 +232,7 @@ bool Vorgaben::Vorgaben_schreib() {
 // stays open with the edits so that nothing typed is lost.
 void Vorgaben::Speichern(bool schliessen) {
     if (!Vorgaben_schreib()) {
-        shell::Speicherfehler_melden(std::string(SubAct_Datei) + ", " + TalvOpt_Datei + ", " + EnerAct_Datei);
+        files::Speicherfehler_melden(std::string(SubAct_Datei) + ", " + TalvOpt_Datei + ", " + EnerAct_Datei);
         return;
     }
     prog.Vorgaben_Status = 7;

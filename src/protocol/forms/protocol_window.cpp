@@ -8,12 +8,12 @@
 #include "protocol/protocol_writer.h"
 #include "protocol_layout.h"
 #include "platform/draw/printer.h"
+#include "platform/files/save_failure.h"
 #include "platform/ui/screen_clipboard.h"
 #include "platform/ui/twips.h"
 #include "shell/forms/data_picture.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
-#include "shell/save_failure.h"
 #include "shell/settings.h"
 
 namespace protocol {
@@ -60,7 +60,7 @@ void Erg_start(ProtokollEingaben& e) {
     protokoll.Prot_Strasse = e.WRGEinsp[9] + "§$&" + e.Str_Hnr;
     protokoll.Prot_Ort = e.WRGEinsp[10] + "§$&" + e.PLZ_ort;
     if (!Protokoll_schreib(e, 0)) {
-        shell::Speicherfehler_melden(Protokoll_Datei);
+        files::Speicherfehler_melden(Protokoll_Datei);
         return;
     }
     ErgebEdit& fenster = ErgebEditForm().Get();
