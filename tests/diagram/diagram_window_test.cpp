@@ -68,6 +68,16 @@ struct DiagrammFensterTest : DiagrammTest {
     }
 };
 
+// A left click into the chart at the height of the pressure p (bar a).
+void Klick_bei(logp_H& w, double p) {
+    Dia_Skala s;
+    s.pDia_max = logpH_Var.pDia_max;
+    s.pDia_Dekaden = logpH_Var.pDia_Dekaden;
+    double y = 0;
+    ASSERT_TRUE(s.Y(p, y));
+    w.Form_MouseDown(1, 0, 300, y);
+}
+
 void Bild_speichern(ui::Form& form, const std::string& name) {
     QDir().mkpath(WENDRASOL_TEST_OUTPUT_DIR);
     EXPECT_TRUE(form.Window()->grab().save(QString(WENDRASOL_TEST_OUTPUT_DIR) + "/" + QString::fromStdString(name)));
@@ -92,12 +102,7 @@ TEST_F(DiagrammFensterTest, OpensWithTheDesignPointAndDrawsTheChart) {
         kondensation = w.KondTemp.Caption();
         druckverh = w.DruckV.Caption();
         // A click at the height of 10 bar reads out the saturation state there.
-        Dia_Skala s;
-        s.pDia_max = logpH_Var.pDia_max;
-        s.pDia_Dekaden = logpH_Var.pDia_Dekaden;
-        double y = 0;
-        ASSERT_TRUE(s.Y(10, y));
-        w.Form_MouseDown(1, 0, 300, y);
+        Klick_bei(w, 10);
         EXPECT_TRUE(w.StoffDatF.Visible());
         p_klick = w.p0F.Caption();
         EXPECT_EQ(w.Label3.Caption(), "t :");
@@ -324,12 +329,7 @@ TEST_F(DiagrammFensterTest, TranscriticalCarbonDioxideWindow) {
         Bild_speichern(w, "logph_co2.png");
         gaskuehler = w.p_GC_act.Text();
         zwischendruck = w.p_Int_act.Text();
-        Dia_Skala s;
-        s.pDia_max = logpH_Var.pDia_max;
-        s.pDia_Dekaden = logpH_Var.pDia_Dekaden;
-        double y = 0;
-        ASSERT_TRUE(s.Y(108.001, y));
-        w.Form_MouseDown(1, 0, 300, y);
+        Klick_bei(w, 108.001);
         ueber_der_Tabelle = {w.p0F.Caption(), w.t0F.Caption(), w.hsF.Caption(), w.hTF.Caption()};
         w.Unload();
     };
