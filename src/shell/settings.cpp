@@ -157,7 +157,7 @@ void kparam_lesen() {
     Sprachtexte_weitergeben();
 }
 
-void kparam_schreib() {
+bool kparam_speichern() {
     const kparam_Satz& k = kparam;
     const int nr = files::FreeFile();
     files::Open_Output(kparam_Datei, nr);
@@ -169,7 +169,11 @@ void kparam_schreib() {
     files::Write(nr, {k.Logo_Pfad, rt::Str(k.KP_Wert24), k.Datum_Format, k.Font_Size, k.KP_Liste27,
                       k.Papier_Format, std::to_string(k.Druck_Lage), k.Prog_Version});
     files::Close(nr);
-    if (files::LastWriteSucceeded() || schreibfehler_gemeldet) return;
+    return files::LastWriteSucceeded();
+}
+
+void kparam_schreib() {
+    if (kparam_speichern() || schreibfehler_gemeldet) return;
     schreibfehler_gemeldet = true;
     rt::MsgBox("Die Einstellungen konnten nicht gespeichert werden: " + files::CurrentFolder() + "/" + kparam_Datei,
                rt::vbOKOnly + rt::vbExclamation);

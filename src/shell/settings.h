@@ -52,6 +52,8 @@ void kparam_lesen();
 
 // Writes the 30 items. A file that cannot be written is reported once per run.
 void kparam_schreib();
+// Writes the 30 items without a message: false when the file could not be written (the old one stays whole).
+bool kparam_speichern();
 
 // The caption font size of the screen designs 1 to 5: the settings' font size for the language code "TWA",
 // else 10.

@@ -22,6 +22,7 @@
 #include "refrigerant/saturation_table.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
+#include "simulation/simulation_state.h"
 
 namespace diagram {
 
@@ -98,7 +99,7 @@ TEST_F(DiagrammKreisTest, PropaneDesignPointCornersSitOnTheStatePoints) {
 TEST_F(DiagrammKreisTest, WinterPassFollowsInLightBlueAndTheRunModeComesBack) {
     Auslegung("PROPAN", -10, 40);
     prog.Prog_Mode = "SIM_PRO";
-    dia.tcWinter_min = 20;
+    simulation::sim.tcWinter_min = 20;
     LogPh_zeichnen(ziel);
     EXPECT_EQ(prog.Prog_Mode, "SIM_PRO");
     // The cycle state is the winter point's.
@@ -132,13 +133,13 @@ TEST_F(DiagrammKreisTest, TheWinterPassWritesBesideTheDesignPassAndThePanelReads
         SCOPED_TRACE(name);
         // The panel of a drawing whose winter pass repeats the design pass: the design point's values.
         Auslegung(name, t0, tc);
-        dia.tcWinter_min = tc;
+        simulation::sim.tcWinter_min = tc;
         LogPh_zeichnen(ziel);
         const Dia_Anzeige auslegung = ziel.anzeige;
         Aufnahme b;
         Auslegung(name, t0, tc);
         ziel.fenster = &b.c;
-        dia.tcWinter_min = winter;
+        simulation::sim.tcWinter_min = winter;
         LogPh_zeichnen(ziel);
         for (const auto& [wert, erwartet] :
              {std::pair{ziel.anzeige.EnthDiff, auslegung.EnthDiff}, {ziel.anzeige.DruckV, auslegung.DruckV},
@@ -160,7 +161,7 @@ TEST_F(DiagrammKreisTest, TheWinterPassWritesBesideTheDesignPassAndThePanelReads
 
 TEST_F(DiagrammKreisTest, OnPaperTheWinterPassIsGreyAndTheCycleHeavierThanTheGrid) {
     Auslegung("PROPAN", -10, 40);
-    dia.tcWinter_min = 20;
+    simulation::sim.tcWinter_min = 20;
     prog.Prog_Mode = "2stage";
     Dia_Lauf l{a.c, true, &a.c, Skala(), ziel.anzeige};
     l.t0 = -10;
@@ -223,7 +224,7 @@ TEST_F(DiagrammKreisTest, EconomiserDrawsTwoPressureLevelsWithItsInjectionBranch
     Auslegung("PROPAN", -10, 40);
     KM.ECO_flag = 1;
     prog.Prog_Mode = "SIM_PRO";
-    dia.tcWinter_min = 25;
+    simulation::sim.tcWinter_min = 25;
     LogPh_zeichnen(ziel);
     EXPECT_EQ(dia.Stufen_Anz, 2);
     EXPECT_EQ(KM.Q0_kW, 10);
@@ -246,7 +247,7 @@ TEST_F(DiagrammKreisTest, TwoStageKindFeedsTheEvaporatorFromTheIntermediatePress
     prog.Prog_Mode = "SIM_PRO";
     dia.Dia_Stufentext = "2stage";
     dia.Stufen_Anz = 1;
-    dia.tcWinter_min = 40;  // the winter pass repeats the design pass
+    simulation::sim.tcWinter_min = 40;  // the winter pass repeats the design pass
     LogPh_zeichnen(ziel);
     const double p0 = KM.Satt_t0.p0, pc = KM.Satt_t0.pc;
     EXPECT_NEAR(dia.pMD_Dia, std::pow(pc * p0, 0.45), 1e-9);
