@@ -3,24 +3,10 @@
 #include "climate/forms/annual_course_dialog.h"
 #include "platform/system/window_services.h"
 #include "platform/ui/application.h"
-#include "rules/energy_data_file.h"
 #include "shell/program_state.h"
 #include "simulation/calculation_start.h"
 
 namespace plantform {
-
-void FormEingabe::Mauszeiger(int zeiger) { f_.SetMousePointer(zeiger); }
-
-void FormEingabe::Kreis_Rech() { f_.Kreis_Rech(6, 1, 100); }
-
-void FormEingabe::energk_schreib() { rules::energk_schreib(f_); }
-
-void FormEingabe::KaelteM_zeigen(const std::string& name) { f_.KaelteM.SetText(name); }
-
-void FormEingabe::WRG_Heizung_setzen(const std::string& Q_heat, const std::string& T_heat) {
-    f_.Q_heat.SetText(Q_heat);
-    f_.T_heat.SetText(T_heat);
-}
 
 bool FormSimulationHost::JahresGang_zeigen(std::int16_t modus) {
     const bool bestaetigt = climate::JahresGang_zeigen(modus) == 1;

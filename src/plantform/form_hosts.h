@@ -1,26 +1,11 @@
 #pragma once
-// The input form as the windows it opens call it back, and as the host of the year simulation, the calculation
-// start and the back-calculation: its pointer, its question box, the annual-course dialog, the progress panel and
-// the protocol.
+// The input form as the host of the year simulation, the calculation start and the back-calculation: its pointer,
+// its question box, the annual-course dialog, the progress panel and the protocol.
 #include "plant_calculation.h"
 #include "projektdaten.h"
-#include "shell/input_form.h"
 #include "simulation/simulation_host.h"
 
 namespace plantform {
-
-class FormEingabe : public shell::Eingabeform {
-public:
-    explicit FormEingabe(Projektdaten& f) : f_(f) {}
-    void Mauszeiger(int zeiger) override;
-    void Kreis_Rech() override;
-    void energk_schreib() override;
-    void KaelteM_zeigen(const std::string& name) override;
-    void WRG_Heizung_setzen(const std::string& Q_heat, const std::string& T_heat) override;
-
-private:
-    Projektdaten& f_;
-};
 
 class FormSimulationHost : public simulation::SimulationHost {
 public:

@@ -5,7 +5,6 @@
 
 #include "dialogs/forms/design_defaults_form.h"
 #include "dialogs/forms/heat_recovery_form.h"
-#include "form_hosts.h"
 #include "platform/runtime/msgbox.h"
 #include "platform/runtime/number_text.h"
 #include "projektdaten.h"
@@ -56,20 +55,11 @@ void Projektdaten::Befehle_binden() {
     Printsetup.Click = [this] { printCMsetup(); };
 
     // The openers of the heat-recovery and design-defaults dialogs stand on parts of the form that are never shown.
-    DtailsWRG.Click = [this] {
-        FormEingabe eingabe(*this);
-        dialogs::WRG_zeigen(Eingaben_fuer_WRG(), eingabe);
-    };
-    Unterkbutt.Click = Unterkbutt_l.Click = [this] {
-        FormEingabe eingabe(*this);
-        dialogs::Vorgaben_zeigen(eingabe);
-    };
+    DtailsWRG.Click = [this] { dialogs::WRG_zeigen(Eingaben_fuer_WRG(), *this); };
+    Unterkbutt.Click = Unterkbutt_l.Click = [this] { dialogs::Vorgaben_zeigen(*this); };
 }
 
-void Projektdaten::LogPh_zeig() {
-    FormEingabe eingabe(*this);
-    diagram::LogPh_zeig(Eingaben_fuer_Diagramm(), eingabe);
-}
+void Projektdaten::LogPh_zeig() { diagram::LogPh_zeig(Eingaben_fuer_Diagramm(), *this); }
 
 bool Projektdaten::Ergebnisse_anzeigen() {
     if (!Ergebnis_passt() || simulation::sim.JahresSim_OK != 1) return false;
