@@ -8,6 +8,7 @@
 #include "platform/runtime/msgbox.h"
 #include "platform/runtime/number_text.h"
 #include "projektdaten.h"
+#include "platform/ui/keys.h"
 #include "protocol/forms/print_settings_form.h"
 #include "refrigerant/refrigerant_state.h"
 #include "results/forms/results_window.h"
@@ -22,7 +23,6 @@ using shell::prog;
 
 namespace {
 
-constexpr int kEnter = 13;
 constexpr std::int16_t kHilfe_Modus = 33;
 
 }  // namespace
@@ -68,12 +68,12 @@ bool Projektdaten::Ergebnisse_anzeigen() {
 }
 
 void Projektdaten::kWstunden_KeyPress(int& KeyAscii) {
-    if (KeyAscii == kEnter && rt::NumberOf(kWstunden.Text()) > 0) Q0_aus_kWh();
+    if (KeyAscii == ui::vbKeyReturn && rt::NumberOf(kWstunden.Text()) > 0) Q0_aus_kWh();
 }
 
 // Enter in the capacity field: a capacity of 0 or less is pointed out; the key goes on as it was.
 void Projektdaten::Q0_KeyPress(int& KeyAscii) {
-    if (KeyAscii == kEnter && rt::NumberOf(Q0.Text()) <= 0) rt::MsgBox(shell::texte.Hinweis_Cap[52], rt::vbOKOnly);
+    if (KeyAscii == ui::vbKeyReturn && rt::NumberOf(Q0.Text()) <= 0) rt::MsgBox(shell::texte.Hinweis_Cap[52], rt::vbOKOnly);
 }
 
 // Each click switches the parallel compression, unless a rule holds the form's reactions back.

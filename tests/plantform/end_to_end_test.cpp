@@ -102,19 +102,21 @@ TEST(EndToEnd, FromTheStartToThePrintedProtocolTheDiagramAndTheResultsViewer) {
         auto& d = static_cast<project::ProjLaden&>(f);
         testing_ui::TypeAndEnter(d.ProNam, "Firmenlogo.jpg");
     };
+    // The protocol and the diagram window alike: a picture, the print button into the window's PDF file, O.K.
+    const auto drucken_und_schliessen = [&](ui::Form& f, const std::string& bild, const std::string& pdf,
+                                            const ui::Control& drucken, const ui::Control& ok) {
+        Bild(f, bild);
+        drucken_in = pdf;
+        ClickOn(drucken);
+        ClickOn(ok);
+    };
     bei["ErgebEdit"] = [&](ui::Form& f) {
         auto& p = static_cast<protocol::ErgebEdit&>(f);
-        Bild(p, "end_to_end_protocol_window.png");
-        drucken_in = protokoll_pdf;
-        ClickOn(p.Command3D2_l);
-        ClickOn(p.Command3D1_l);
+        drucken_und_schliessen(p, "end_to_end_protocol_window.png", protokoll_pdf, p.Command3D2_l, p.Command3D1_l);
     };
     bei["logp_H"] = [&](ui::Form& f) {
         auto& l = static_cast<diagram::logp_H&>(f);
-        Bild(l, "end_to_end_diagram_window.png");
-        drucken_in = diagramm_pdf;
-        ClickOn(l.Command3D2_l);
-        ClickOn(l.Command3D1_l);
+        drucken_und_schliessen(l, "end_to_end_diagram_window.png", diagramm_pdf, l.Command3D2_l, l.Command3D1_l);
     };
     bei["SUN"] = [](ui::Form& f) {
         auto& s = static_cast<results::SUN&>(f);

@@ -9,6 +9,7 @@
 #include "platform/files/open_helpers.h"
 #include "platform/runtime/msgbox.h"
 #include "platform/runtime/text_functions.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/screen_clipboard.h"
 #include "project/project_choice.h"
 #include "project/project_state.h"
@@ -28,7 +29,6 @@ using shell::texte;
 namespace {
 
 constexpr ui::Color kGrau = 0xC0C0C0;
-constexpr int kEnter = 13;
 
 }  // namespace
 
@@ -89,7 +89,7 @@ ProjLaden::ProjLaden() : ui::Form("ProjLaden") {
         ProjLaden_OK();
     };
     List1.KeyPress = ProNam.KeyPress = [this](int& KeyAscii) {
-        if (KeyAscii == kEnter) ProjLaden_OK();
+        if (KeyAscii == ui::vbKeyReturn) ProjLaden_OK();
     };
     Command3D1.Click = Command3D1_l.Click = [this] { ProjLaden_OK(); };
     Command3D2.Click = Command3D2_l.Click = [this] { Abbrechen(); };
