@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "dialog_messages.h"
+#include "file_messages.h"
 #include "platform/files/delete_file.h"
 #include "platform/files/file_queries.h"
 #include "platform/files/helper_state.h"
