@@ -278,17 +278,29 @@ TEST_F(CommandsTest, PrinterSetUpAnswersCancelForEveryFailure) {
     form.Printsetup.Action()->trigger();
     EXPECT_EQ(modal.dialoge, 1);
     EXPECT_TRUE(Meldungen().empty());
-    EXPECT_EQ(form.printCMsetup(), 0);
-    std::string titel;
-    const ui::ModalHook vorher = ui::SetModalHook([&](const ui::ModalEvent& e) {
-        if (!e.dialog) return rt::vbCancel;
-        titel = e.dialog->dialog.DialogTitle;
-        e.dialog->printerChoice->pdfFile = daten / "Drucker.pdf";
-        return rt::vbOK;
-    });
-    EXPECT_EQ(form.printCMsetup(), 1);
-    ui::SetModalHook(vorher);
-    EXPECT_EQ(titel, "Dovo Wendrasol 10.01.1 - " + texte.Drucker_Cap + " " + texte.Einstellungen_Cap);
+    const struct {
+        const char* was;
+        int antwort;
+        std::string drucker, pdf;
+        std::int16_t ergebnis;
+    } faelle[] = {
+        {"cancelled", rt::vbCancel, "", "", 0},
+        {"a PDF file chosen", rt::vbOK, "", daten / "Drucker.pdf", 1},
+        {"a printer that is not there", rt::vbOK, "Gibt es nicht", "", 0},
+    };
+    for (const auto& fall : faelle) {
+        std::string titel;
+        const ui::ModalHook vorher = ui::SetModalHook([&](const ui::ModalEvent& e) -> int {
+            if (!e.dialog) return rt::vbOK;
+            titel = e.dialog->dialog.DialogTitle;
+            e.dialog->printerChoice->printer = fall.drucker;
+            e.dialog->printerChoice->pdfFile = fall.pdf;
+            return fall.antwort;
+        });
+        EXPECT_EQ(form.printCMsetup(), fall.ergebnis) << fall.was;
+        ui::SetModalHook(vorher);
+        EXPECT_EQ(titel, "Dovo Wendrasol 10.01.1 - " + texte.Drucker_Cap + " " + texte.Einstellungen_Cap);
+    }
 }
 
 TEST_F(CommandsTest, ParallelCompressionFollowsTheBoxWhileNoRuleHoldsItBack) {

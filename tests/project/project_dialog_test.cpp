@@ -15,6 +15,7 @@
 #include "platform/files/helper_state.h"
 #include "platform/runtime/cp1252.h"
 #include "platform/runtime/msgbox.h"
+#include "platform/ui/drive_list_box.h"
 #include "project/forms/project_dialog.h"
 #include "project/forms/project_files.h"
 #include "project/project_choice.h"
@@ -408,6 +409,21 @@ TEST_F(ProjectDialogTest, NewFolderPanelMakesAPlainNamedFolderInTheShownFolder) 
         EXPECT_TRUE(Meldungen().empty());
         d.Window()->close();
     });
+}
+
+TEST_F(ProjectDialogTest, ADriveShowsItsFolderAndAMissingFolderIsNotEntered) {
+    // The home folder is a drive of its own in the drive list.
+    const std::string heim = ui::DrivePaths().at(1);
+    Menue(form.ProjLad, [&](ProjLaden& d) {
+        ASSERT_TRUE(d.Drive1.SetDrive(heim));
+        EXPECT_EQ(d.Dir1.Path(), heim);
+        EXPECT_EQ(prog.Akt_Folder, heim);
+        EXPECT_EQ(files::CurrentFolder(), heim);
+        EXPECT_FALSE(d.Dir1.SetPath(projekte + "/gibt es nicht"));
+        EXPECT_EQ(prog.Akt_Folder, heim);
+        d.Window()->close();
+    });
+    EXPECT_EQ(kparam.Proj_Folder, projekte + "/") << "closing changes no project folder";
 }
 
 TEST_F(ProjectDialogTest, LogoPickedForThePrintSettings) {
