@@ -40,4 +40,11 @@ TEST(Val, TellsANumberBeyondTheRangeOfADoubleFromZero) {
     }
 }
 
+TEST(Val, TellsATextThatIsOneNumberAsAWhole) {
+    for (const char* number : {"12", " -3.5 ", "\t+.5", "1E3", "2.5d-2", "0", "5.", "233.15"})
+        EXPECT_TRUE(rt::IsNumberText(number)) << number;
+    for (const char* other : {"", "   ", "18O", "1 2", "12 kW", "&H10", "1e400", "-", ".", "1E", "3,5", "1.2.3", "e5"})
+        EXPECT_FALSE(rt::IsNumberText(other)) << other;
+}
+
 }  // namespace

@@ -14,4 +14,9 @@ double Val(std::string_view text);
 // 400-digit number): Val reads it as 0, and a reader that checks its items takes it as invalid.
 bool ValOverflows(std::string_view text);
 
+// True when the whole text, blanks and tabs around it allowed, is one decimal number as Val reads it (sign,
+// digits with at most one ".", an exponent with E or D) that fits a double: "12", " -3.5 ", "1E3"; not "",
+// "18O", "1 2", "&H10" or "1e400". For readers that check their items.
+bool IsNumberText(std::string_view text);
+
 }  // namespace rt
