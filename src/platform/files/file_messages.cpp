@@ -14,17 +14,17 @@ std::string FullPath(const std::string& path) {
     return detail::JoinFolder(CurrentFolder(), resolved);
 }
 
-void Show(const std::string& text, const std::string& path) {
+}  // namespace
+
+void ReportAboutFile(const std::string& text, const std::string& path) {
     rt::MsgBox(text + ":\r\n" + FullPath(path), rt::vbOKOnly + rt::vbExclamation);
 }
 
-}  // namespace
-
-void ReportSaveFailure(const std::string& path) { Show(fileHelpers.messages.saveFailed, path); }
+void ReportSaveFailure(const std::string& path) { ReportAboutFile(fileHelpers.messages.saveFailed, path); }
 
 void ReportTooLarge(const std::string& path) {
     if (!fileHelpers.tooLargeReported.insert(FullPath(path)).second) return;
-    Show(fileHelpers.messages.tooLarge, path);
+    ReportAboutFile(fileHelpers.messages.tooLarge, path);
 }
 
 }  // namespace files

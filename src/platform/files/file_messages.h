@@ -9,6 +9,9 @@ namespace files {
 // of the program. A larger file is refused with a message, never read in part.
 inline constexpr std::int64_t kLargestFile = 64 * 1024 * 1024;
 
+// A message about a file: the text, ":", a line break and the file's full path.
+void ReportAboutFile(const std::string& text, const std::string& path);
+
 // "The file could not be saved:" and the file's full path. Shown where something the user keeps is not
 // written; the old file is then left whole.
 void ReportSaveFailure(const std::string& path);
