@@ -14,6 +14,7 @@ using refrigerant::KM;
 
 ShellTestFolder::ShellTestFolder() {
     kparam = {};
+    einstellungsStand = {};
     texte = {};
     prog = {};
     KM = {};
