@@ -7,7 +7,7 @@
 namespace refrigerant {
 
 void CO2_Tabelle(double T, double p, int mode) {
-    const auto zahlen = Zahlen_der_Datei("CO2_sh01.dat");
+    const auto zahlen = Zahlen_der_Datei("CO2_sh01.dat", 6);
     if (!zahlen) return;
     const double t_C = T - 273.15;
     double h_vorher = 0;

@@ -1,6 +1,7 @@
 #include "number_file.h"
 
 #include "platform/files/file_io.h"
+#include "platform/runtime/val.h"
 
 #include <sys/stat.h>
 
@@ -11,26 +12,44 @@ namespace refrigerant {
 
 namespace {
 
+// What identifies one state of a file: a rewrite of the same size within one tick of a coarse clock
+// still changes the inode (a replaced file) or the change time.
 struct Stand {
+    dev_t geraet = 0;
+    ino_t inode = 0;
     off_t groesse = 0;
     timespec geaendert{};
+    timespec status_geaendert{};
+    bool gelesen = false;
+    bool nur_Zahlen = false;
     std::shared_ptr<const std::vector<double>> zahlen;
 };
 
 bool gleich(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
 
-std::shared_ptr<const std::vector<double>> lesen(const std::string& name) {
+bool derselbe(const Stand& s, const struct stat& st) {
+    return s.gelesen && s.geraet == st.st_dev && s.inode == st.st_ino && s.groesse == st.st_size &&
+           gleich(s.geaendert, st.st_mtim) && gleich(s.status_geaendert, st.st_ctim);
+}
+
+// The items of the file as numbers; nur_Zahlen false when one of them is not a number as a whole.
+std::shared_ptr<const std::vector<double>> lesen(const std::string& name, bool& nur_Zahlen) {
     auto zahlen = std::make_shared<std::vector<double>>();
+    nur_Zahlen = true;
     const int nr = files::FreeFile();
     files::Open_Input(name, nr);
-    for (double v = 0; files::Input(nr, v);) zahlen->push_back(v);
+    for (std::string item; files::Input(nr, item);) {
+        nur_Zahlen = nur_Zahlen && rt::IsNumberText(item);
+        zahlen->push_back(rt::Val(item));
+    }
+    nur_Zahlen = nur_Zahlen && files::IsOpen(nr);
     files::Close(nr);
     return zahlen;
 }
 
 }  // namespace
 
-std::shared_ptr<const std::vector<double>> Zahlen_der_Datei(const std::string& name) {
+std::shared_ptr<const std::vector<double>> Zahlen_der_Datei(const std::string& name, std::size_t breite) {
     static std::map<std::string, Stand> gelesen;
     const std::string pfad = files::ResolveExisting(name);
     struct stat st {};
@@ -38,9 +57,11 @@ std::shared_ptr<const std::vector<double>> Zahlen_der_Datei(const std::string& n
     std::error_code fehler;
     const std::string schluessel = std::filesystem::absolute(pfad, fehler).string();
     Stand& stand = gelesen[schluessel];
-    if (!stand.zahlen || stand.groesse != st.st_size || !gleich(stand.geaendert, st.st_mtim)) {
-        stand = Stand{st.st_size, st.st_mtim, lesen(name)};
+    if (!derselbe(stand, st)) {
+        stand = Stand{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim, true, false, nullptr};
+        stand.zahlen = lesen(name, stand.nur_Zahlen);
     }
+    if (!stand.nur_Zahlen || breite == 0 || stand.zahlen->size() % breite != 0) return nullptr;
     return stand.zahlen;
 }
 

@@ -1,12 +1,15 @@
 // The catalogue type codes and the catalogue list of a refrigerant.
 #include "refrigerant/catalogue_list.h"
 #include "refrigerant/catalogue_type.h"
+#include "platform/files/file_io.h"
+#include "platform/runtime/msgbox.h"
 #include "table_folder.h"
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace refrigerant {
 
@@ -139,12 +142,41 @@ TEST_F(Catalogue, ExistingListIsLeftAsItIs) {
 TEST_F(Catalogue, ListFileNamedByTheRefrigerantInCapitals) {
     Katalogliste();
     Indexdatei("ZZVERDA");
-    for (const auto& [name, datei] : {std::pair{"r600a", "R600A.LST"}, {"R290 ", "R290 .LST"}, {"", ".LST"}}) {
+    for (const auto& [name, datei] : {std::pair{"r600a", "R600A.LST"}, {"R290 ", "R290 .LST"}}) {
         SCOPED_TRACE(name);
         KM.KaelteM_Name = name;
         Katalog_Liste();
         EXPECT_EQ(Lies(datei).substr(0, 64), Zeile(Indexsatz("T11"), 1).substr(0, 64));
     }
+}
+
+TEST_F(Catalogue, NoRefrigerantNameMakesNoList) {
+    Katalogliste();
+    Indexdatei("ZZVERDA");
+    for (const char* name : {"", "   "}) {
+        KM.KaelteM_Name = name;
+        Katalog_Liste();
+    }
+    EXPECT_FALSE(std::filesystem::exists(".LST"));
+    EXPECT_FALSE(std::filesystem::exists("   .LST"));
+}
+
+TEST_F(Catalogue, AListThatCannotBeWrittenIsReported) {
+    Katalogliste();
+    Indexdatei("ZZVERDA");
+    Schreibe("R290.LST", "");
+    testing_files::MakeReadOnly("R290.LST");
+    std::vector<std::string> meldungen;
+    const rt::MsgBoxHandler vorher = rt::SetMsgBoxHandler([&](const rt::MsgBoxRequest& r) {
+        meldungen.push_back(r.prompt);
+        return rt::vbOK;
+    });
+    KM.KaelteM_Name = "R290";
+    Katalog_Liste();
+    rt::SetMsgBoxHandler(vorher);
+    EXPECT_EQ(Lies("R290.LST"), "");
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0], "The file could not be saved:\r\n" + files::Data_Folder() + "/R290.LST");
 }
 
 TEST_F(Catalogue, NameWithAFolderWritesNoList) {
