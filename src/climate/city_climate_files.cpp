@@ -44,6 +44,7 @@ void Laender_schreib(const KlimaEditorModell& form) {
     files::Open_Output(kCountryFile, nr);
     for (int i = 1; i <= kCountries; ++i) WriteLine(nr, CellOrEmpty(form.CountrySp, i, 1));
     files::Close(nr);
+    if (!files::LastWriteSucceeded()) files::ReportSaveFailure(kCountryFile);
 }
 
 void Staedte_lesen(KlimaEditorModell& form) {
@@ -66,11 +67,13 @@ void Staedte_lesen(KlimaEditorModell& form) {
 }
 
 void Staedte_schreib(const KlimaEditorModell& form) {
+    const std::string datei = Klima_Dateiname(klima.Country_Name);
     const int nr = files::FreeFile();
-    files::Open_Output_Data(Klima_Dateiname(klima.Country_Name), nr);
+    files::Open_Output_Data(datei, nr);
     for (int r = 1; r <= kCityRecords; ++r)
         for (int c = 1; c <= kKlimaItems; ++c) WriteLine(nr, CellOrEmpty(form.Spread1, r, c));
     files::Close(nr);
+    if (!files::LastWriteSucceeded()) files::ReportSaveFailure(files::Data_Folder() + "/" + datei);
 }
 
 }  // namespace climate

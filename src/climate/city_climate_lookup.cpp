@@ -16,8 +16,10 @@ std::string Trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// The first of the file's first 50 records whose name matches; the file ends the search where it ends.
-std::optional<Klima_Satz> FindCity(const std::string& cityName) {
+}  // namespace
+
+// The file ends the search where it ends.
+std::optional<Klima_Satz> Klima_Satz_suchen(const std::string& cityName) {
     const std::string wanted = Trimmed(cityName);
     const int nr = files::FreeFile();
     files::Open_Input_Data(Klima_Datei(klima.Country_Name), nr);
@@ -34,10 +36,8 @@ std::optional<Klima_Satz> FindCity(const std::string& cityName) {
     return found;
 }
 
-}  // namespace
-
 rt::Var Klima_Stadt(const std::string& cityName, std::int16_t selector) {
-    return Klima_Wert(FindCity(cityName), selector, klima.Monat_Name, klimaTexte.Monatsnamen);
+    return Klima_Wert(Klima_Satz_suchen(cityName), selector, klima.Monat_Name, klimaTexte.Monatsnamen);
 }
 
 }  // namespace climate

@@ -21,6 +21,10 @@ namespace climate {
 rt::Var Klima_Wert(const std::optional<Klima_Satz>& record, std::int16_t selector, const std::string& monthName,
                    const std::array<std::string, 12>& monthNames);
 
+// The first of the first 50 records of the city climate file of klima.Country_Name whose name equals the
+// city's (both trimmed, letter case counts); nothing when there is none.
+std::optional<Klima_Satz> Klima_Satz_suchen(const std::string& cityName);
+
 // Searches the first 50 records of the file for the city (both names trimmed, letter case counts) and
 // returns Klima_Wert of the record found, with klima.Monat_Name and klimaTexte.Monatsnamen.
 rt::Var Klima_Stadt(const std::string& cityName, std::int16_t selector);

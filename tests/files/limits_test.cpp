@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/files/file_io.h"
-#include "platform/runtime/msgbox.h"
+#include "message_recorder.h"
 #include "temp_folder.h"
 
 namespace {
@@ -23,19 +23,6 @@ using testing_files::ReadBytes;
 using testing_files::TempFolder;
 using testing_files::WriteBytes;
 
-// Records the message boxes shown while it lives.
-struct Messages {
-    Messages() {
-        previous = rt::SetMsgBoxHandler([this](const rt::MsgBoxRequest& r) {
-            shown.push_back(r.prompt);
-            return rt::vbOK;
-        });
-    }
-    ~Messages() { rt::SetMsgBoxHandler(previous); }
-    std::vector<std::string> shown;
-    rt::MsgBoxHandler previous;
-};
-
 // A file of the given length that holds data only at its start (the rest is a hole on disk).
 void MakeLongFile(const std::string& path, std::int64_t length) {
     WriteBytes(path, "\"first\"\r\n");
@@ -44,13 +31,13 @@ void MakeLongFile(const std::string& path, std::int64_t length) {
 
 TEST(FileLimits, AFileTooLargeToHoldIsRefusedWithOneMessage) {
     TempFolder dir;
-    Messages messages;
+    MessageRecorder messages;
     MakeLongFile(dir / "huge.dat", files::kLargestFile + 1);
     files::Open_Input("huge.dat", 1);
     EXPECT_FALSE(files::IsOpen(1));
     files::Open_Input("huge.dat", 1);
-    ASSERT_EQ(messages.shown.size(), 1u);  // once per file and run
-    EXPECT_EQ(messages.shown[0], "The file is too large to be read:\r\n" + dir / "huge.dat");
+    ASSERT_EQ(messages.texts.size(), 1u);  // once per file and run
+    EXPECT_EQ(messages.texts[0], "The file is too large to be read:\r\n" + dir / "huge.dat");
 
     files::Open_Append("huge.dat", 2);  // appending would write it back cut short
     EXPECT_FALSE(files::IsOpen(2));

@@ -2,7 +2,7 @@
 #include "refrigerant/catalogue_list.h"
 #include "refrigerant/catalogue_type.h"
 #include "platform/files/file_io.h"
-#include "platform/runtime/msgbox.h"
+#include "message_recorder.h"
 #include "table_folder.h"
 
 #include <filesystem>
@@ -166,17 +166,12 @@ TEST_F(Catalogue, AListThatCannotBeWrittenIsReported) {
     Indexdatei("ZZVERDA");
     Schreibe("R290.LST", "");
     testing_files::MakeReadOnly("R290.LST");
-    std::vector<std::string> meldungen;
-    const rt::MsgBoxHandler vorher = rt::SetMsgBoxHandler([&](const rt::MsgBoxRequest& r) {
-        meldungen.push_back(r.prompt);
-        return rt::vbOK;
-    });
+    MessageRecorder meldungen;
     KM.KaelteM_Name = "R290";
     Katalog_Liste();
-    rt::SetMsgBoxHandler(vorher);
     EXPECT_EQ(Lies("R290.LST"), "");
-    ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_EQ(meldungen[0], "The file could not be saved:\r\n" + files::Data_Folder() + "/R290.LST");
+    ASSERT_EQ(meldungen.texts.size(), 1u);
+    EXPECT_EQ(meldungen.texts[0], "The file could not be saved:\r\n" + files::Data_Folder() + "/R290.LST");
 }
 
 TEST_F(Catalogue, NameWithAFolderWritesNoList) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime/msgbox.h"
+#include "message_recorder.h"
 #include "refrigerant/missing_table.h"
 #include "table_folder.h"
 
@@ -134,19 +134,6 @@ TEST_F(SaturationTable, RowCountOnly) {
     EXPECT_EQ(zeilen_, 0);
 }
 
-// Records the message boxes shown while it lives.
-struct Meldungen {
-    Meldungen() {
-        vorher = rt::SetMsgBoxHandler([this](const rt::MsgBoxRequest& r) {
-            texte.push_back(r.prompt);
-            return rt::vbOK;
-        });
-    }
-    ~Meldungen() { rt::SetMsgBoxHandler(vorher); }
-    std::vector<std::string> texte;
-    rt::MsgBoxHandler vorher;
-};
-
 TEST_F(SaturationTable, AFileThatIsNoTableIsNoTableAndTheMessageNamesIt) {
     Kopiere({"R404A.DAT"});
     const struct {
@@ -171,19 +158,19 @@ TEST_F(SaturationTable, AFileThatIsNoTableIsNoTableAndTheMessageNamesIt) {
         EXPECT_EQ(KM.Fehlende_Tabelle, fall.datei);
         EXPECT_EQ(KM.Satt_unten.t_K, unten.t_K);
         EXPECT_EQ(KM.Satt_oben.rhoDa, oben.rhoDa);
-        Meldungen meldungen;
+        MessageRecorder meldungen;
         Stofftabelle_Meldung_neu();
         Stofftabelle_fehlt_melden();
-        ASSERT_EQ(meldungen.texte.size(), 1u);
-        EXPECT_EQ(meldungen.texte[0], "Die Stofftabelle " + std::string(fall.datei) + " für das Kältemittel " +
+        ASSERT_EQ(meldungen.texts.size(), 1u);
+        EXPECT_EQ(meldungen.texts[0], "Die Stofftabelle " + std::string(fall.datei) + " für das Kältemittel " +
                                           fall.name + " ist fehlerhaft.");
         std::filesystem::remove(fall.datei);
     }
-    Meldungen meldungen;
+    MessageRecorder meldungen;
     EXPECT_FALSE(Suche("R22", 255));
     Stofftabelle_Meldung_neu();
     Stofftabelle_fehlt_melden();
-    EXPECT_EQ(meldungen.texte, std::vector<std::string>{"Für das Kältemittel R22 fehlt die Stofftabelle R22.DAT."});
+    EXPECT_EQ(meldungen.texts, std::vector<std::string>{"Für das Kältemittel R22 fehlt die Stofftabelle R22.DAT."});
 }
 
 TEST_F(SaturationTable, ARewriteOfTheSameSizeAndTimeIsReadAgain) {
