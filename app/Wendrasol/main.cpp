@@ -1,15 +1,28 @@
 // Wendrasol: the start form's load handler starts the program; the start form shows maximised when the
 // plant input form does not take over.
 #include <QApplication>
+#include <string>
 
+#include "platform/files/helper_state.h"
+#include "platform/system/process_start.h"
 #include "platform/ui/application.h"
 #include "platform/ui/screen_clipboard.h"
 #include "print_services_wiring.h"
+#include "shell/data_folder_start.h"
 #include "shell/forms/start_form.h"
 
 int main(int argc, char** argv) {
+    // Started in a folder without its data, the program starts itself again in the folder that holds them.
+    const std::string programm_ordner = sys::Eigener_Ordner();
+    const std::string ordner = shell::Datenordner_suchen(programm_ordner);
+    if (!ordner.empty() && ordner != files::CurrentFolder()) sys::Programm_ausfuehren(sys::Eigenes_Programm(), ordner);
+
     QApplication app(argc, argv);
     ui::InitApplication(app);
+    if (ordner != files::CurrentFolder()) {
+        shell::Datenordner_fehlt(programm_ordner);
+        return 1;
+    }
     Druckdienste_verbinden();
     shell::Start& start = shell::StartForm().Get();
     if (ui::EndRequested()) return 0;

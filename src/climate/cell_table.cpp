@@ -2,27 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
-#include <optional>
 #include <stdexcept>
 #include <utility>
+
+#include "platform/runtime/val.h"
 
 namespace climate {
 
 namespace {
-
-// The number a whole text stands for (blanks around it allowed), or nothing.
-std::optional<double> AsNumber(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return std::nullopt;
-    const char* begin = text.c_str() + first;
-    char* end = nullptr;
-    const double value = std::strtod(begin, &end);
-    if (end == begin) return std::nullopt;
-    while (*end == ' ') ++end;
-    if (*end != '\0') return std::nullopt;
-    return value;
-}
 
 bool TextLess(const std::string& a, const std::string& b) {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -31,8 +18,8 @@ bool TextLess(const std::string& a, const std::string& b) {
 }
 
 bool KeyLess(const std::string& a, const std::string& b) {
-    const auto na = AsNumber(a);
-    const auto nb = AsNumber(b);
+    const auto na = rt::AsNumber(a);
+    const auto nb = rt::AsNumber(b);
     if (na && nb) return *na < *nb;
     return TextLess(a, b);
 }

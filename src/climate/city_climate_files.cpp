@@ -7,6 +7,7 @@
 #include "climate/climate_state.h"
 #include "climate/text_items.h"
 #include "platform/files/file_io.h"
+#include "platform/runtime/text_functions.h"
 
 namespace climate {
 
@@ -17,7 +18,7 @@ constexpr int kCityRecords = 50;
 constexpr int kEmptyRowsAfterCities = 50;
 const std::string kCountryFile = "COUNTRY.DAT";
 
-bool Blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+bool Blank(const std::string& text) { return rt::Trim(text).empty(); }
 
 std::string CellOrEmpty(const CellTable& grid, int row, int col) {
     return row < grid.Rows() && col < grid.Cols() ? grid.TextMatrix(row, col) : std::string();

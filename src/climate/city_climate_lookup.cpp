@@ -3,6 +3,7 @@
 #include "climate/climate_file_name.h"
 #include "climate/text_items.h"
 #include "platform/files/file_io.h"
+#include "platform/runtime/text_functions.h"
 
 namespace climate {
 
@@ -10,17 +11,11 @@ namespace {
 
 constexpr int kCityRecords = 50;
 
-std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 }  // namespace
 
 // The file ends the search where it ends.
 std::optional<Klima_Satz> Klima_Satz_suchen(const std::string& cityName) {
-    const std::string wanted = Trimmed(cityName);
+    const std::string wanted = rt::Trim(cityName);
     const int nr = files::FreeFile();
     files::Open_Input_Data(Klima_Datei(klima.Country_Name), nr);
     std::optional<Klima_Satz> found;
@@ -30,7 +25,7 @@ std::optional<Klima_Satz> Klima_Satz_suchen(const std::string& cityName) {
         Klima_Satz record;
         record[Stadt] = name;
         for (int i = 1; i < kKlimaItems; ++i) record[i] = NextItem(nr);
-        if (Trimmed(name) == wanted) found = record;
+        if (rt::Trim(name) == wanted) found = record;
     }
     files::Close(nr);
     return found;

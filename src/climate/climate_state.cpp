@@ -1,8 +1,11 @@
 #include "climate/climate_state.h"
 
+#include "platform/runtime/state_reset.h"
+
 namespace climate {
 
 KlimaZustand klima;
 KlimaTexte klimaTexte;
+[[maybe_unused]] const bool registriert = rt::ResetsToDefault(klima) && rt::ResetsToDefault(klimaTexte);
 
 }  // namespace climate

@@ -27,7 +27,6 @@ struct KlimaZustand {
     std::string AnwendBer_Txt; // the application range, which names the load profile
     std::string Monat_Name;    // the month whose humidity the lookup returns (selector 8)
     std::array<double, 8> Monat_Spanne{};  // month steps below the July value; element 0 unused
-    int JG_Status = 0;         // hand-shake word of the annual-course dialog: call mode in, 1 = O.K. / 0 out
 };
 extern KlimaZustand klima;
 

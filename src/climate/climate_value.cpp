@@ -3,18 +3,16 @@
 #include "climate/city_climate_lookup.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/rounding.h"
+#include "platform/runtime/text_functions.h"
 
 namespace climate {
 
 namespace {
 
-double Number(std::string text) { return rt::Val_Komma(text); }
-
 double Latitude(const std::string& item) {
-    std::string text = item;
-    const auto first = text.find_first_not_of(' ');
-    if (first != std::string::npos && (text[first] == 'S' || text[first] == 's')) text.erase(0, first + 1);
-    return Number(text);
+    std::string text = rt::LTrim(item);
+    if (!text.empty() && (text[0] == 'S' || text[0] == 's')) text.erase(0, 1);
+    return rt::NumberOf(text);
 }
 
 // Share of (80 - h) added in month m (1 to 12); July is h itself.
@@ -36,20 +34,20 @@ rt::Var MonthHumidity(const rt::Var& h, const std::string& monthName, const std:
 rt::Var Klima_Wert(const std::optional<Klima_Satz>& record, std::int16_t selector, const std::string& monthName,
                    const std::array<std::string, 12>& monthNames) {
     if (selector == 8) {
-        const rt::Var h = record ? rt::Var(Number((*record)[rF_Sommer_1])) : rt::Var();
+        const rt::Var h = record ? rt::Var(rt::NumberOf((*record)[rF_Sommer_1])) : rt::Var();
         return MonthHumidity(h, monthName, monthNames);
     }
     if (!record) return rt::Empty;
     const Klima_Satz& r = *record;
     switch (selector) {
-        case 1: return Number(r[t_Sommer_1]);
-        case 2: return Number(r[t_Winter_2]);
-        case 3: return Number(r[dt_Tag]);
+        case 1: return rt::NumberOf(r[t_Sommer_1]);
+        case 2: return rt::NumberOf(r[t_Winter_2]);
+        case 3: return rt::NumberOf(r[dt_Tag]);
         case 4: return Latitude(r[Breite]);
-        case 5: return Number(r[t_Sommer_2]);
-        case 6: return Number(r[t_Winter_1]);
-        case 7: return Number(r[Hoehe]);
-        case 9: return Number(r[rF_Sommer_2]);
+        case 5: return rt::NumberOf(r[t_Sommer_2]);
+        case 6: return rt::NumberOf(r[t_Winter_1]);
+        case 7: return rt::NumberOf(r[Hoehe]);
+        case 9: return rt::NumberOf(r[rF_Sommer_2]);
         default: return rt::Empty;
     }
 }

@@ -14,9 +14,7 @@ struct Diagramm_Zustand {
     double pMD_Dia = 0;            // intermediate pressure of the chart, bar a
     double tMD_Dia = 0;            // its saturation temperature, °C
     double tcWinter_min = 0;       // lowest condensing temperature of the winter regulation, °C
-    std::int16_t Lade_Sperre = 0;  // 1: the what-if handlers do nothing
     std::int16_t DiaG_Anzahl = 0;  // recorded operating states for the playback; none in this program
-    std::int16_t Sub_Form_shown = 0;  // 1 after a window was shown from the input form
 };
 
 extern Diagramm_Zustand dia;

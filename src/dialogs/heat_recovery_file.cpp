@@ -24,8 +24,6 @@ bool Schreiben(const std::array<std::string, 9>& kopf, const SPEZBK_Felder& f,
     return files::LastWriteSucceeded();
 }
 
-double Zahl(std::string text) { return rt::Val_Komma(text); }
-
 }  // namespace
 
 void SPEZBK_Default(const Caption_Texte& t) {
@@ -79,12 +77,12 @@ bool SPEZBK_Felder_schreiben(const SPEZBK_Felder& f, const Caption_Texte& t,
 
 SPEZBK_Waermetauscher SPEZBK_Waermetauscher_lesen() {
     const std::vector<std::string> i = SPEZBK_Items(3);
-    return {Zahl(i[0]), Zahl(i[1]), Zahl(i[2])};
+    return {rt::NumberOf(i[0]), rt::NumberOf(i[1]), rt::NumberOf(i[2])};
 }
 
 SPEZBK_Brennstoffwerte SPEZBK_Brennstoffwerte_lesen() {
     const std::vector<std::string> i = SPEZBK_Items(9);
-    return {Zahl(i[4]), Zahl(i[5]), Zahl(i[6])};
+    return {rt::NumberOf(i[4]), rt::NumberOf(i[5]), rt::NumberOf(i[6])};
 }
 
 }  // namespace dialogs

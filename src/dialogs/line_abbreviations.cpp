@@ -1,14 +1,16 @@
 #include "line_abbreviations.h"
 
+#include "platform/runtime/state_reset.h"
+#include "platform/runtime/text_functions.h"
 #include "shell/settings.h"
-#include "shell/text_trim.h"
 
 namespace dialogs {
 
-using shell::Upper;
+using rt::Upper;
 using shell::kparam;
 
 Leitung_Kuerzel leitungKuerzel;
+[[maybe_unused]] const bool registriert = rt::ResetsToDefault(leitungKuerzel);
 
 void Leitung_Kurz_setz() {
     const std::string sprache = Upper(kparam.Sprache);

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "diagram/forms/diagram_opening.h"
+#include "dialogs/forms/heat_recovery_form.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/combobox.h"
 #include "platform/ui/common_dialog.h"
@@ -18,6 +20,8 @@
 #include "platform/ui/range_controls.h"
 #include "platform/ui/tab_strip.h"
 #include "platform/ui/textbox.h"
+#include "protocol/protocol_inputs.h"
+#include "results/results_inputs.h"
 
 namespace plantform {
 
@@ -37,6 +41,14 @@ public:
     // Puts the form into the user's language: every other list, the captions, menu texts, window caption
     // and button pictures. The CO2 and compressor-type rules that end the set-up are run by the caller.
     void Sprache_Anpass();
+
+    // The records of the windows the form opens, each filled from the form's fields as they are shown: the
+    // one place where those windows' view of the form is taken. The protocol's record takes the efficiency
+    // results of the last calculation besides.
+    diagram::DiagrammEingaben Eingaben_fuer_Diagramm() const;
+    protocol::ProtokollEingaben Eingaben_fuer_Protokoll(const protocol::Sim_Kennwerte& kennwerte) const;
+    results::ErgebnisEingaben Eingaben_fuer_Ergebnisse() const;
+    dialogs::WRG_Eingaben Eingaben_fuer_WRG() const;
 
     // Form-level words and numbers shared by the form's handlers and rules.
     std::int16_t Anpass_Sperre = 0;

@@ -2,19 +2,19 @@
 #include <string>
 #include <utility>
 
+#include "platform/runtime/text_functions.h"
 #include "shell/forms/data_picture.h"
 #include "platform/runtime/msgbox.h"
 #include "projektdaten.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
 #include "shell/settings.h"
-#include "shell/text_trim.h"
 
 namespace plantform {
 
+using rt::Upper;
 using shell::Caption_Texte;
 using shell::Datenbild;
-using shell::Upper;
 using shell::kparam;
 using shell::prog;
 using shell::texte;

@@ -1,12 +1,10 @@
 // The design of the input form: places, sizes, fonts, colours and the values the fields hold before
 // anything is read into them.
-#include "dialogs/forms/dialog_controls.h"
 #include "form_layout.h"
 #include "projektdaten.h"
 
 namespace plantform {
 
-using dialogs::Bildknopf;
 
 using namespace plantform;
 
@@ -104,39 +102,47 @@ void Projektdaten::Projektfelder_entwerfen() {
 
 void Projektdaten::Anlagenfelder_entwerfen() {
     // Refrigerant, capacity, plant type, ranges and energy price: caption on the left, field on the right.
-    constexpr double L = 120, LB = 2640, F = 2820, FB = 3315, FZ = 1400;
+    // The plant types are long: their field spans the panel below its caption.
+    constexpr double L = 120, LB = 2640, F = 2820, FB = 3315, FZ = 1400, Z = 390;
     Beschriftung(Label31, L, 150, LB);
     Feld(KaelteM, F, 150, FZ);
     Beschriftung(Label4, L, 540, LB);
     Gross(Label4);
     Zahlenfeld(Q0, F, 540, FZ);
     Beschriftung(WRGEinsp[12], L, 930, LB);
-    Feld(Rechart_combo, F, 930, FB);
-    Beschriftung(Label18, L, 1320, LB);
-    Feld(Tempbereich, F, 1320, FB);
-    Beschriftung(WRGEinsp[3], L, 1710, LB);
-    Feld(AnwendBereich, F, 1710, FB);
-    Beschriftung(WRGEinsp[4], L, 2100, LB);
-    Feld(Zus_Bez, F, 2100, FB);
-    Beschriftung(Label22, L, 2580, LB);
-    Zahlenfeld(EnergKost, F, 2580, FZ);
-    Beschriftung(Label_t[9], F + FZ + 90, 2580, 1800);
-    Beschriftung(Label24, L, 2970, LB);
-    Zahlenfeld(Spezco2emission, F, 2970, FZ);
-    Beschriftung(Label_t[10], F + FZ + 90, 2970, 1800);
-    Zahlenfeld(kWstunden, F, 3360, FZ);
+    Feld(Rechart_combo, L, 1230, F + FB - L);
+    double top = 1230 + Z;
+    Beschriftung(Label18, L, top, LB);
+    Feld(Tempbereich, F, top, FB);
+    top += Z;
+    Beschriftung(WRGEinsp[3], L, top, LB);
+    Feld(AnwendBereich, F, top, FB);
+    top += Z;
+    Beschriftung(WRGEinsp[4], L, top, LB);
+    Feld(Zus_Bez, F, top, FB);
+    top += Z + 90;
+    Beschriftung(Label22, L, top, LB);
+    Zahlenfeld(EnergKost, F, top, FZ);
+    Beschriftung(Label_t[9], F + FZ + 90, top, 1800);
+    top += Z;
+    Beschriftung(Label24, L, top, LB);
+    Zahlenfeld(Spezco2emission, F, top, FZ);
+    Beschriftung(Label_t[10], F + FZ + 90, top, 1800);
+    top += Z;
+    Zahlenfeld(kWstunden, F, top, FZ);
     Gross(kWstunden);
     kWstunden.SetHeight(360);
-    Beschriftung(kWsanz, F + FZ + 90, 3390, 1800);
+    Beschriftung(kWsanz, F + FZ + 90, top + 30, 1800);
 
     // The calculate buttons, the first three framed in a row.
-    Shape1.Move(90, 3840, 3810, 615);
-    Bildknopf(Rechbutt, Rechbutt_l, 150, 3900, 2415);
-    Command3D6.Move(2640, 3900, 555, 495);
-    Command3D1.Move(3270, 3900, 555, 495);
-    Picture9.Move(5580, 3900, 555, 495);
-    copy_butt.Move(4230, 3900, 555, 495);
-    kWh_butt.Move(4905, 3900, 555, 495);
+    top += 540;
+    Shape1.Move(90, top - 60, 3810, 615);
+    ui::ArrangePictureButton(Rechbutt, Rechbutt_l, 150, top);
+    Command3D6.Move(2640, top, 555, 495);
+    Command3D1.Move(3270, top, 555, 495);
+    Picture9.Move(5580, top, 555, 495);
+    copy_butt.Move(4230, top, 555, 495);
+    kWh_butt.Move(4905, top, 555, 495);
     for (ui::PictureButton* knopf : {&Command3D6, &Command3D1, &Picture9, &copy_butt, &kWh_butt}) knopf->SetBorderStyle(0);
     copy_butt.SetVisible(false);
     kWh_butt.SetVisible(false);
@@ -194,8 +200,10 @@ void Projektdaten::Anlagenfelder_entwerfen() {
 }
 
 void Projektdaten::Verfluessiger_entwerfen() {
+    // Two columns of caption and field. The winter control's entries are long: its field reaches into the
+    // second column, in the row where that column has no caption.
     constexpr double L1 = 120, LB1 = 3500, F1 = 3660, FB1 = 1200;
-    constexpr double L2 = 5100, LB2 = 3200, F2 = 8400, FB2 = 1650;
+    constexpr double L2 = 5040, LB2 = 2010, F2 = 7110, FB2 = 1650;
     Beschriftung(Label38, L1, 180, 2500);
     Feld(Vfl_typ, 2700, 180, 4200);
     Leistbutt.Move(7200, 90, 555, 495);
@@ -207,10 +215,10 @@ void Projektdaten::Verfluessiger_entwerfen() {
     Feld(VFlsize, F1, 720, FB1);
     Beschriftung(Label50, L1, 1140, LB1);
     Feld(dtVerfl, F1, 1140, FB1);
-    Beschriftung(Label35, L1, 1560, LB1);
-    Feld(WinterRGart, F1, 1560, FB1);
-    Beschriftung(Label6, L1, 1980, LB1);
-    Zahlenfeld(Tc, F1, 1980, FB1);
+    Beschriftung(Label6, L1, 1560, LB1);
+    Zahlenfeld(Tc, F1, 1560, FB1);
+    Beschriftung(Label35, L1, 1980, LB1);
+    Feld(WinterRGart, F1, 1980, 2160);
     Beschriftung(P_GK, L1, 2400, LB1);
     Zahlenfeld(P_gasK, F1, 2400, FB1);
     Haken(ParaL_Check, Paral_lab, L1, 2820, LB1);
@@ -222,7 +230,7 @@ void Projektdaten::Verfluessiger_entwerfen() {
     Feld(tambient, F2, 720, 1100);
     Beschriftung(Label_t[0], F2 + 1160, 720, 480);
     Beschriftung(Label63, L2, 1140, LB2);
-    Feld(RGartL, F2, 1140, FB2);
+    Feld(RGartL, F2, 1140, 2400);
     Beschriftung(Label40, L2, 1560, LB2);
     Zahlenfeld(Lueftcap, F2, 1560, FB2);
     Feld(VERFL_Eff_combo, F2, 1980, 800);
@@ -404,12 +412,12 @@ void Projektdaten::Heizseite_entwerfen() {
     Feld(Combo2_1, 7200, 510, 2000);
     Picture2.Move(9800, 120, 2235, 7455);
     Picture2.SetBorderStyle(0);
-    Bildknopf(WRGspeich, WRGspeich_l, 7200, 6900, 2415);
+    ui::ArrangePictureButton(WRGspeich, WRGspeich_l, 7200, 6900);
 }
 
 void Projektdaten::Seitenspalte_entwerfen() {
-    Bildknopf(Unterkbutt, Unterkbutt_l, 180, 120, 2415);
-    Bildknopf(CityEdit, CityEdit_l, 180, 720, 2415);
+    ui::ArrangePictureButton(Unterkbutt, Unterkbutt_l, 180, 120);
+    ui::ArrangePictureButton(CityEdit, CityEdit_l, 180, 720);
     Beschriftung(Label_t[7], 180, 1320, 2415);
     Beschriftung(Label_t[8], 180, 1650, 2415);
     Haken(Check3D2, Check3D2_l, 180, 1980, 2415);
@@ -424,7 +432,7 @@ void Projektdaten::Seitenspalte_entwerfen() {
          {std::pair{&DiaG, &DiaG_l}, std::pair{&Profilbutt, &Profilbutt_l}, std::pair{&Command3D4, &Command3D4_l},
           std::pair{&Printbutt, &Printbutt_l}, std::pair{&Command3D3, &Command3D3_l},
           std::pair{&Command3D2, &Command3D2_l}, std::pair{&Abbrechen, &Abbrechen_l}}) {
-        Bildknopf(*knopf, *beschriftung, 180, 12615 - abstand, 2415);
+        ui::ArrangePictureButton(*knopf, *beschriftung, 180, 12615 - abstand);
         abstand -= 550;
     }
     Gross(Abbrechen_l);

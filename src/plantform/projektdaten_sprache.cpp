@@ -2,13 +2,13 @@
 #include <string>
 
 #include "projektdaten.h"
+#include "platform/runtime/text_functions.h"
 #include "shell/language_texts.h"
-#include "shell/text_trim.h"
 
 namespace plantform {
 
+using rt::Trim;
 using shell::Caption_Texte;
-using shell::Trim;
 using shell::texte;
 
 namespace {

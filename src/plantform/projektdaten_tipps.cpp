@@ -4,6 +4,7 @@
 #include <string>
 
 #include "projektdaten.h"
+#include "platform/runtime/text_functions.h"
 #include "shell/language_texts.h"
 #include "shell/forms/start_form.h"
 
@@ -88,11 +89,6 @@ const std::string kPumpen = "Die erforderliche Gesamtleistung aller Sekundärpum
 const std::string kPumpenRegelung =
     "Regelungsart der Sekundärpumpen: Die Software passt den Energiebedarf über die Teillast an. Evtl. weitere "
     "vorhandene Primär- oder Rückkühlerpumpen werden pauschal im Hintergrund der Berechnung berücksichtig.";
-
-std::string Ohne_Blanks_vorn(const std::string& s) {
-    const auto a = s.find_first_not_of(' ');
-    return a == std::string::npos ? std::string() : s.substr(a);
-}
 
 // The tip set each time the mouse moves over the control, fixed or composed at that moment.
 template <class Text>
@@ -242,7 +238,7 @@ void Projektdaten::Tipps_binden() {
     Maustipp(Druck_butt, [] { return texte.Berechnung_Cap + " " + texte.Druck_Cap + " " + texte.GasK_Cap; });
     Maustipp(Leistbutt, [this] {
         const Caption_Texte& t = texte;
-        return Ohne_Blanks_vorn(t.Berechnung_Cap + " " + t.Temperatur_Cap + " " + t.TalvCap_47 + " " + KaelteM.Text() +
+        return rt::LTrim(t.Berechnung_Cap + " " + t.Temperatur_Cap + " " + t.TalvCap_47 + " " + KaelteM.Text() +
                                 "Berechnung über die Auswahl des Kältemittels, die Art des Expansionsventils und die "
                                 "Einsatzgrenzen der Verdichter.");
     });
@@ -260,7 +256,7 @@ void Projektdaten::Tipps_binden() {
     Maustipp(Label39, kPumpenRegelung);
     Fokustipp(RGartP, kPumpenRegelung, false);
     Maustipp(DtailsWRG, [] {
-        return Ohne_Blanks_vorn(texte.Einstellungen_Cap + "/" + texte.Details_Cap + " " + texte.WRG_Cap);
+        return rt::LTrim(texte.Einstellungen_Cap + "/" + texte.Details_Cap + " " + texte.WRG_Cap);
     });
 
     Maustipp(Command3D7, kJahresgang);

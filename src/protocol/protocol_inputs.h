@@ -1,7 +1,7 @@
 #pragma once
-// What the protocol reads of the plant input form and of the last calculation. The input form fills this
-// record before it opens the protocol: each field carries the name of the control or variable it stands for
-// and holds that control's text as shown (a list its shown item, a label its caption).
+// What the protocol reads of the plant input form and of the last calculation: the record the input form
+// fills and hands to the protocol's opening routine (Erg_start). Each field carries the name of the control or
+// variable it stands for and holds that control's text as shown (a list its shown item, a label its caption).
 #include <array>
 #include <cstdint>
 #include <string>
@@ -45,16 +45,12 @@ struct ProtokollEingaben {
     Sim_Kennwerte Kennwerte;
 };
 
-extern ProtokollEingaben protokollEingaben;
-
 // The protocol's program-wide values.
 struct Protokoll_Zustand {
     // Project name and description, refreshed from the input form each time a protocol is prepared.
     std::string Proj_Name, Proj_Beschr;
     // The head lines of the page heads: label and value joined by the two-column marker.
     std::string Prot_Strasse, Prot_Ort, Prot_Standort;
-    // Set to 1 once a window shown from the input form has closed.
-    std::int16_t Sub_Form_shown = 0;
     // The line under "Umsetzung :" at the end of the protocol.
     std::string Hersteller_Txt = "Wendrasol - Effizienznachweis für Kälte- und Klimaanlagen";
 };

@@ -2,6 +2,7 @@
 
 #include "platform/files/file_io.h"
 #include "platform/runtime/cp1252.h"
+#include "platform/runtime/text_functions.h"
 
 namespace protocol {
 
@@ -10,7 +11,7 @@ namespace {
 // The item's Windows-1252 form, where every character is one byte.
 std::string Ansi(const char* text) { return rt::Utf8ToAnsi(text); }
 
-std::string Angezeigt(const std::string& ansi) { return rt::AnsiToUtf8(Ohne_fuehrende_Blanks(ansi)); }
+std::string Angezeigt(const std::string& ansi) { return rt::AnsiToUtf8(rt::LTrim(ansi)); }
 
 // The last n characters; none for a count below 1.
 std::string Rechts(const std::string& s, long n) {
@@ -25,11 +26,6 @@ long Position(const std::string& s, const char* marker) {
 }
 
 }  // namespace
-
-std::string Ohne_fuehrende_Blanks(const std::string& text) {
-    const auto a = text.find_first_not_of(' ');
-    return a == std::string::npos ? std::string() : text.substr(a);
-}
 
 Protokoll_Zeile Zeile_einordnen(const std::string& item) {
     Protokoll_Zeile z;

@@ -36,9 +36,6 @@ struct Protokoll_Zeile {
     std::array<std::string, 6> zellen;  // without leading blanks
 };
 
-// The text without its leading blanks.
-std::string Ohne_fuehrende_Blanks(const std::string& text);
-
 // Classifies one item as read from the file.
 Protokoll_Zeile Zeile_einordnen(const std::string& item);
 

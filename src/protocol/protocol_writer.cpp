@@ -9,17 +9,17 @@
 #include "platform/runtime/str.h"
 #include "protocol_inputs.h"
 #include "protocol_lines.h"
+#include "platform/runtime/text_functions.h"
 #include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
-#include "shell/text_trim.h"
 
 namespace protocol {
 
 using climate::klima;
 using refrigerant::KM;
+using rt::Trim;
 using shell::Caption_Texte;
-using shell::Trim;
 using shell::prog;
 using shell::texte;
 
@@ -118,7 +118,7 @@ void Aggregate_schreiben(Schreiber& s, const ProtokollEingaben& e) {
     const double p0 = KM.Satt_t0.p0;
     const double pc_min = KM.Kreis_Zustand.pc_min;
     if (p0 != 0)
-        s.Item(kEinzug + t.TalvCap_47 + T + " t min = " + Ohne_fuehrende_Blanks(e.WinterRGart) + kZweispaltig + t.TalvCap_47 + T +
+        s.Item(kEinzug + t.TalvCap_47 + T + " t min = " + rt::LTrim(e.WinterRGart) + kZweispaltig + t.TalvCap_47 + T +
                " pc min = " + Druck(pc_min) + " bar, pc / po = " + rt::Str(rt::Int(pc_min * 100 / p0) / 100));
     std::string pumpe = e.PumpCap;
     if (rt::Val_Komma(pumpe) > 0) {
@@ -190,11 +190,10 @@ void Schluss_schreiben(Schreiber& s, const ProtokollEingaben& e) {
 
 }  // namespace
 
-void Protokoll_schreib(std::int16_t /*art*/) {
+void Protokoll_schreib(const ProtokollEingaben& e, std::int16_t /*art*/) {
     const int nr = files::FreeFile();
     files::Open_Output(Protokoll_Datei, nr);
     Schreiber s(nr);
-    const ProtokollEingaben& e = protokollEingaben;
     Anlage_schreiben(s, e);
     Aggregate_schreiben(s, e);
     Ergebnis_schreiben(s, e);

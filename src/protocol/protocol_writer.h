@@ -3,10 +3,14 @@
 // the current folder: one quoted item per protocol line, laid out by in-line markers (protocol_lines.h).
 #include <cstdint>
 
+#include "protocol/protocol_inputs.h"
+
 namespace protocol {
 
-// Writes the protocol of the present inputs (protokollEingaben), the calculation state and the language's
-// texts. `art` is not used. Nothing is reported; the file is replaced as a whole when it is closed.
-void Protokoll_schreib(std::int16_t art);
+// Writes the protocol of the inputs `e`, the calculation state and the language's texts. Of the refrigerant
+// state it reads the design point's Satt_t0.p0, Satt_t0.pc and Kreis_Zustand.pc_min; of the climate state the
+// project's City_Name and Country_Name. `art` is not used. Nothing is reported; the file is replaced as a
+// whole when it is closed.
+void Protokoll_schreib(const ProtokollEingaben& e, std::int16_t art);
 
 }  // namespace protocol

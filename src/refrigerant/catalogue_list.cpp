@@ -8,6 +8,7 @@
 #include "platform/files/file_io.h"
 #include "platform/files/path_resolution.h"
 #include "platform/runtime/number_text.h"
+#include "platform/runtime/text_functions.h"
 
 #include <array>
 
@@ -59,7 +60,7 @@ double Katalog_Platz(int16_t n, int16_t Teilung) {
 }
 
 void Katalog_Liste() {
-    if (KM_ohne_Blanks(KM.KaelteM_Name).empty()) return;  // no refrigerant, no list (and no hidden ".LST")
+    if (rt::Trim(KM.KaelteM_Name).empty()) return;  // no refrigerant, no list (and no hidden ".LST")
     const std::string liste = KM_gross(KM.KaelteM_Name) + ".LST";
     if (!files::SafeBareName(liste)) return;
     int nr = files::FreeFile();

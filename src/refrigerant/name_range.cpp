@@ -2,6 +2,7 @@
 
 #include "refrigerant_name.h"
 #include "refrigerant_state.h"
+#include "platform/runtime/text_functions.h"
 
 #include <array>
 #include <string_view>
@@ -83,7 +84,7 @@ constexpr std::array<Bereich, 58> Bereiche{{
 
 void KM_Bereich() {
     KM.tMax_KM = 65;
-    const std::string key = KM_ohne_Blanks(KM.KaelteM_Name);
+    const std::string key = rt::Trim(KM.KaelteM_Name);
     for (const Bereich& b : Bereiche) {
         if (!KM_in_Liste(b.schreibweisen, key)) continue;
         if (b.neuer_Name != nullptr) KM.KaelteM_Name = b.neuer_Name;

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 
 namespace refrigerant {
 
@@ -39,8 +40,9 @@ std::shared_ptr<const std::vector<double>> lesen(const std::string& name, bool& 
     const int nr = files::FreeFile();
     files::Open_Input(name, nr);
     for (std::string item; files::Input(nr, item);) {
-        nur_Zahlen = nur_Zahlen && rt::IsNumberText(item);
-        zahlen->push_back(rt::Val(item));
+        const std::optional<double> zahl = rt::AsNumber(item);
+        nur_Zahlen = nur_Zahlen && zahl.has_value();
+        zahlen->push_back(zahl.value_or(0));
     }
     nur_Zahlen = nur_Zahlen && files::IsOpen(nr);
     files::Close(nr);

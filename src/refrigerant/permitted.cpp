@@ -5,6 +5,7 @@
 
 #include "platform/files/file_io.h"
 #include "platform/runtime/msgbox.h"
+#include "platform/runtime/text_functions.h"
 
 #include <array>
 #include <string_view>
@@ -30,8 +31,7 @@ std::string Meldungstext() {
 }  // namespace
 
 int16_t KM_erlaubt(const std::string& name) {
-    std::string key = KM_gross(name);
-    key.erase(key.find_last_not_of(' ') + 1);
+    const std::string key = rt::RTrim(KM_gross(name));
     int16_t antwort = 1;
     for (std::string_view erlaubt : Erlaubt)
         if (key == erlaubt) antwort = 0;

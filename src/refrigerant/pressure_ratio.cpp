@@ -1,6 +1,7 @@
 #include "pressure_ratio.h"
 
 #include "refrigerant_name.h"
+#include "platform/runtime/text_functions.h"
 
 #include <array>
 
@@ -39,7 +40,7 @@ constexpr std::array<Verhaeltnis, 57> Tabelle{{
 }  // namespace
 
 double KM_Druckverh_opt(std::string_view name) {
-    const std::string key = KM_ohne_Blanks(name);
+    const std::string key = rt::Trim(name);
     if (key.empty()) return 4.35;
     for (const Verhaeltnis& v : Tabelle)
         if (key == v.name || key == v.alias) return v.pi_opt;

@@ -1,13 +1,7 @@
 #include "refrigerant_name.h"
+#include "platform/runtime/text_functions.h"
 
 namespace refrigerant {
-
-std::string KM_ohne_Blanks(std::string_view name) {
-    const auto first = name.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    const auto last = name.find_last_not_of(' ');
-    return std::string(name.substr(first, last - first + 1));
-}
 
 std::string KM_gross(std::string_view name) {
     std::string key(name);
@@ -16,7 +10,7 @@ std::string KM_gross(std::string_view name) {
     return key;
 }
 
-std::string KM_Schluessel(std::string_view name) { return KM_gross(KM_ohne_Blanks(name)); }
+std::string KM_Schluessel(std::string_view name) { return KM_gross(rt::Trim(name)); }
 
 bool KM_ist_CO2(std::string_view name) {
     const std::string key = KM_Schluessel(name);

@@ -5,9 +5,6 @@
 
 namespace refrigerant {
 
-// The name without leading and trailing blanks.
-std::string KM_ohne_Blanks(std::string_view name);
-
 // The name in capitals (letters a to z).
 std::string KM_gross(std::string_view name);
 

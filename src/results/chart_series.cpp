@@ -1,5 +1,7 @@
 #include "results/chart_series.h"
 
+#include "platform/runtime/number_text.h"
+
 namespace results {
 
 namespace {
@@ -15,7 +17,7 @@ Graf_Daten Leere_Reihen(int punkte) {
 }
 
 // Hour items by their number in the line.
-double Item(const std::array<std::string, kStundenItems>& zeile, int nr) { return Erg_Zahl(zeile[nr - 1]); }
+double Item(const std::array<std::string, kStundenItems>& zeile, int nr) { return rt::NumberOf(zeile[nr - 1]); }
 
 // Twelve points: the month line's course values, the load-weighted EER/COP and the energy of the hours
 // with load, the mean condensing temperature of hours 5 and 15, and the daily means of the heat flows.
@@ -40,12 +42,12 @@ Graf_Daten Jahresreihen(const Erg_Datei& datei) {
         g.Graf_Qh[i] = qh / kErgStunden;
         g.Graf_Q[i] = q / kErgStunden;
         g.Graf_EER[i] = last_summe > 0 ? eer_last / last_summe : 0;
-        g.Graf_t[i] = Erg_Zahl(monat.Monatszeile[1]);
-        g.Graf_t5[i] = Erg_Zahl(monat.Monatszeile[2]);
+        g.Graf_t[i] = rt::NumberOf(monat.Monatszeile[1]);
+        g.Graf_t5[i] = rt::NumberOf(monat.Monatszeile[2]);
         g.Graf_Pel[i] = energie;
         g.Graf_Name[i] = monat.Monatszeile[0];
-        g.Graf_Last[i] = Erg_Zahl(monat.Monatszeile[3]);
-        g.Graf_Last5[i] = Erg_Zahl(monat.Monatszeile[4]);
+        g.Graf_Last[i] = rt::NumberOf(monat.Monatszeile[3]);
+        g.Graf_Last5[i] = rt::NumberOf(monat.Monatszeile[4]);
         g.Graf_tc[i] = tc;
     }
     return g;

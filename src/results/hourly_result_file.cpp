@@ -34,9 +34,4 @@ Erg_Datei Erg_Temp_lesen() {
     return datei;
 }
 
-double Erg_Zahl(const std::string& item) {
-    std::string text = item;
-    return rt::Val_Komma(text);
-}
-
 }  // namespace results

@@ -35,7 +35,4 @@ inline constexpr std::int64_t kGroessteErgebnisDatei = 1024 * 1024;
 // is not read: every item is empty, and the user is told once.
 Erg_Datei Erg_Temp_lesen();
 
-// The item of a month line or an hour line as a number: "," or "." as decimal separator, an empty item 0.
-double Erg_Zahl(const std::string& item);
-
 }  // namespace results

@@ -1,24 +1,28 @@
 #include "catalogue_merge.h"
 
+#include <sys/stat.h>
+
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <set>
 
+#include "file_replace.h"
 #include "install_copy.h"
 #include "platform/files/file_io.h"
-#include "platform/files/path_resolution.h"
+#include "platform/files/item_writer.h"
+#include "platform/runtime/cp1252.h"
 #include "platform/runtime/str.h"
-#include "shell/text_trim.h"
+#include "platform/runtime/text_functions.h"
 
 namespace setup {
 
-using shell::Trim;
-using shell::Upper;
+using rt::Trim;
+using rt::Upper;
 
 namespace {
 
-constexpr int kArbeitsNr = 33;  // the work file's file number
 constexpr const char* kListe = "Katalg.lst";
 constexpr const char* kArbeit = "temp.lst";
 
@@ -42,18 +46,45 @@ std::set<std::string> Installierte_Schluessel(const std::string& liste) {
     return schluessel;
 }
 
+// Renames a regular file; a link stays where it is.
 void Umbenennen(const std::string& von, const std::string& nach) {
-    if (!files::detail::IsRegularFile(von)) return;
+    struct stat st {};
+    if (::lstat(von.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
     std::error_code ec;
     std::filesystem::rename(von, nach, ec);
 }
 
-// Installs a catalogue's data file; a name read from the list must be a bare name of the setup folder.
-void Katalogdatei(const Installation& lauf, const std::string& datei, Installations_Anzeige& anzeige) {
-    if (!files::SafeBareName(datei)) return;
-    const std::string ziel = Pfad_in(lauf.Daten_Ordner, datei);
-    Schreibschutz_weg(ziel, anzeige);
-    Datei_installieren(Pfad_in(lauf.Setup_Ordner, datei), ziel);
+void Liste_schreiben(Installation& lauf, Installations_Anzeige& anzeige, const std::string& liste,
+                     const std::string& inhalt) {
+    if (!Datei_schreiben(liste, inhalt, 0644)) Fehlschlag(lauf, anzeige, liste + ":  File not written.");
+}
+
+// Installs a catalogue's two data files, both or neither: when either is missing or older than the
+// setup's copy. A name read from the list must make bare names of the setup folder.
+void Katalog_installieren(Installation& lauf, const std::string& name, Installations_Anzeige& anzeige) {
+    struct Datei {
+        std::string quelle, ziel, inhalt;
+        struct stat st {};
+    };
+    std::array<Datei, 2> paar;
+    const std::array<const char*, 2> endung = {"N.RDM", "I.RDM"};
+    for (std::size_t i = 0; i < paar.size(); ++i) {
+        const std::string datei = name + endung[i];
+        if (!files::SafeBareName(datei)) return;
+        paar[i].quelle = Pfad_in(lauf.Setup_Ordner, datei);
+        paar[i].ziel = Pfad_in(lauf.Daten_Ordner, datei);
+    }
+    anzeige.Ereignisse();
+    if (!Installation_faellig(paar[0].quelle, paar[0].ziel) && !Installation_faellig(paar[1].quelle, paar[1].ziel))
+        return;
+    for (Datei& d : paar)
+        if (!Datei_lesen(d.quelle, d.inhalt, d.st)) return Fehlschlag(lauf, anzeige, d.quelle + ":  File missing.");
+    for (const Datei& d : paar)
+        if (Schreibgeschuetzt(d.ziel)) return Fehlschlag(lauf, anzeige, d.ziel + ":  File still write protected.");
+    Neue_Datei n(paar[0].ziel, paar[0].inhalt, Rechte_der_Kopie(paar[0].st, lauf.Systemweit), &paar[0].st.st_mtim);
+    Neue_Datei i(paar[1].ziel, paar[1].inhalt, Rechte_der_Kopie(paar[1].st, lauf.Systemweit), &paar[1].st.st_mtim);
+    if (!(n.Bereit() && i.Bereit() && n.Einsetzen() && i.Einsetzen()))
+        Fehlschlag(lauf, anzeige, paar[0].ziel + ":  File not copied.");
 }
 
 }  // namespace
@@ -68,32 +99,36 @@ void Katalog_Mischen_vorbereiten(const std::string& Daten_Ordner) {
     Umbenennen(Pfad_in(Daten_Ordner, kListe), arbeit);
 }
 
-void Katalog_Mischen(const Installation& lauf, Installations_Anzeige& anzeige, Aktivitaetsbalken& balken) {
+void Katalog_Mischen(Installation& lauf, Installations_Anzeige& anzeige, Aktivitaetsbalken& balken) {
+    // The set-aside list comes back in place of the setup's copy.
     const std::string installiert = Pfad_in(lauf.Daten_Ordner, kListe);
     const std::string arbeit = Pfad_in(lauf.Daten_Ordner, kArbeit);
+    std::string bisher;
+    struct stat st {};
+    const bool beiseite = Datei_lesen(arbeit, bisher, st);
     Datei_entfernen(installiert);
-    Datei_kopieren(arbeit, installiert);
+    if (beiseite) Liste_schreiben(lauf, anzeige, installiert, bisher);
     anzeige.Aktivitaet(0);
 
     const std::string setup_liste = Pfad_in(lauf.Setup_Ordner, kListe);
     if (files::Datei_Laenge(setup_liste) <= 0) return;
 
-    // Merge pass: the installed keys do not change while the work file grows.
+    // Merge pass: the installed keys do not change while new records are appended.
     std::int16_t gesamt = 0;
     const std::set<std::string> vorhanden = Installierte_Schluessel(installiert);
-    files::Open_Append(arbeit, kArbeitsNr);
+    std::string neu;
     const int setup_nr = files::FreeFile();
     files::Open_Input(setup_liste, setup_nr);
     for (std::string name, beschreibung; Satz_lesen(setup_nr, name, beschreibung);) {
         ++gesamt;
         balken.Schritt(anzeige);
         anzeige.Ereignisse();
-        if (!vorhanden.contains(Katalog_Schluessel(name))) files::Write(kArbeitsNr, {name, beschreibung});
+        if (!vorhanden.contains(Katalog_Schluessel(name)))
+            neu += files::WriteItem(name).Encoded() + "," + files::WriteItem(beschreibung).Encoded() + "\r\n";
     }
-    files::Close(kArbeitsNr);
     files::Close(setup_nr);
-    Datei_entfernen(installiert);
-    Umbenennen(arbeit, installiert);
+    Liste_schreiben(lauf, anzeige, installiert, bisher + neu);
+    Datei_entfernen(arbeit);
 
     // Copy pass: the data files of every catalogue of the setup list.
     struct Seitenbild {
@@ -112,8 +147,7 @@ void Katalog_Mischen(const Installation& lauf, Installations_Anzeige& anzeige, A
             if (k == bild.k) anzeige.Seitenbild(bild.name);
         std::string name, beschreibung;
         if (!Satz_lesen(setup_nr, name, beschreibung)) break;
-        Katalogdatei(lauf, name + "N.RDM", anzeige);
-        Katalogdatei(lauf, name + "I.RDM", anzeige);
+        Katalog_installieren(lauf, name, anzeige);
         const int j = static_cast<int>(std::nearbyint(static_cast<double>(k) / gesamt * 23));
         anzeige.Gesamt((48 + j) / 99.0);
         anzeige.Bild_Wechsel();

@@ -2,7 +2,7 @@
 // Merging the catalogue list "Katalg.lst" of the setup folder into the installed one: the installed
 // records stay as they are, byte for byte and in their order, and the setup records whose key the
 // installed list does not hold yet are appended; then the two data files of every catalogue that the
-// setup list names are installed.
+// setup list names are installed, both or neither.
 #include <string>
 
 #include "install_display.h"
@@ -19,6 +19,6 @@ void Katalog_Mischen_vorbereiten(const std::string& Daten_Ordner);
 
 // After the file groups: the installed list comes back, the new setup records are appended to it and
 // the catalogue files are installed. The run-wide record count and the activity bar go on counting.
-void Katalog_Mischen(const Installation& lauf, Installations_Anzeige& anzeige, Aktivitaetsbalken& balken);
+void Katalog_Mischen(Installation& lauf, Installations_Anzeige& anzeige, Aktivitaetsbalken& balken);
 
 }  // namespace setup

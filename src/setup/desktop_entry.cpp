@@ -1,16 +1,17 @@
 #include "desktop_entry.h"
 
-#include <sys/stat.h>
-
 #include <filesystem>
 
+#include "file_replace.h"
+#include "install_copy.h"
 #include "installer_folders.h"
 #include "platform/files/path_resolution.h"
-#include "platform/files/safe_replace.h"
 
 namespace setup {
-
 namespace {
+
+// The menu categories of an engineering program.
+constexpr const char* kKategorien = "Science;Engineering;";
 
 // A value of a key: backslash, line breaks and tabs in their escaped form.
 std::string Wert(const std::string& text) {
@@ -41,29 +42,36 @@ std::string Befehl(const std::string& programm) {
 }  // namespace
 
 std::string Desktop_Eintrag(const std::string& Datei, const std::string& Name, const std::string& Comment,
-                            const std::string& WorkingDir) {
+                            const std::string& WorkingDir, const std::string& Icon) {
     std::string text = "[Desktop Entry]\nType=Application\nName=" + Wert(Name) + "\n";
     if (!Comment.empty()) text += "Comment=" + Wert(Comment) + "\n";
+    if (!Icon.empty()) text += "Icon=" + Wert(Icon) + "\n";
     text += "Exec=" + Befehl(Datei) + "\n";
     if (!WorkingDir.empty()) text += "Path=" + Wert(WorkingDir) + "\n";
-    return text + "Terminal=false\n";
+    return text + "Terminal=false\nCategories=" + kKategorien + "\n";
 }
 
-void CreateLink(const std::string& Datei, const std::string& LinkName, const std::string& Comment,
-                const std::string& WorkingDir) {
-    const std::filesystem::path pfad(LinkName);
-    const std::string name = pfad.stem().string();
-    if (!files::detail::ReplaceFile(LinkName, Desktop_Eintrag(Datei, name, Comment, WorkingDir))) return;
-    ::chmod(LinkName.c_str(), 0755);
+bool CreateLink(const std::string& Datei, const std::string& LinkName, const std::string& Comment,
+                const std::string& WorkingDir, const std::string& Icon) {
+    const std::string name = std::filesystem::path(LinkName).stem().string();
+    return Datei_schreiben(LinkName, Desktop_Eintrag(Datei, name, Comment, WorkingDir, Icon), 0755);
 }
 
-void Verknuepfungen_anlegen(const std::string& Ziel_Ordner, const std::string& Prog_Name, const std::string& Link_Name,
+void Verknuepfungen_anlegen(Installation& lauf, const std::string& Prog_Name, const std::string& Link_Name,
                             std::initializer_list<std::string> ordner, Installations_Anzeige& anzeige) {
-    const std::string programm = files::detail::JoinFolder(Ziel_Ordner, kProgrammdatei);
+    const std::string programm =
+        files::detail::JoinFolder(lauf.Ziel_Ordner, lauf.Systemweit ? kStarterdatei : kProgrammdatei);
+    const std::string arbeitsordner = lauf.Systemweit ? std::string() : lauf.Ziel_Ordner;
+    std::string bild = Pfad_in(lauf.Daten_Ordner, "wendrasol.ico");
+    if (!files::detail::IsRegularFile(bild)) bild.clear();
+    std::error_code ec;
     for (const std::string& o : ordner) {
         anzeige.Log(" ");
         anzeige.Log(o);
-        if (!o.empty()) CreateLink(programm, o + "/" + Link_Name, Prog_Name, Ziel_Ordner);
+        if (o.empty() || !std::filesystem::is_directory(o, ec)) continue;
+        const std::string datei = o + "/" + Link_Name;
+        if (!CreateLink(programm, datei, Prog_Name, arbeitsordner, bild))
+            Fehlschlag(lauf, anzeige, datei + ":  File not written.");
     }
 }
 

@@ -7,21 +7,25 @@
 
 namespace setup {
 
-// The text of a desktop entry that starts the program Datei in the working folder WorkingDir, named
-// Name and described by Comment. Every value is escaped, so a folder name cannot add lines or keys, and
-// the program path is one quoted argument of the command.
+// The text of a desktop entry that starts the program Datei in the working folder WorkingDir (none when
+// empty), named Name, described by Comment and shown with the picture file Icon (none when empty).
+// Every value is escaped, so a folder name cannot add lines or keys, and the program path is one quoted
+// argument of the command.
 std::string Desktop_Eintrag(const std::string& Datei, const std::string& Name, const std::string& Comment,
-                            const std::string& WorkingDir);
+                            const std::string& WorkingDir, const std::string& Icon);
 
 // Writes the desktop entry file LinkName (its name without ".desktop" is the entry's name), executable
-// as desktop launchers must be. Nothing is written when its folder does not exist.
-void CreateLink(const std::string& Datei, const std::string& LinkName, const std::string& Comment,
-                const std::string& WorkingDir);
+// as desktop launchers must be; a link of that name is replaced, never followed. False when it could
+// not be written (its folder does not exist, for one).
+bool CreateLink(const std::string& Datei, const std::string& LinkName, const std::string& Comment,
+                const std::string& WorkingDir, const std::string& Icon);
 
 // The shortcuts of an installation in each of the folders (the application menu folder and the
-// desktop), each starting Ziel_Ordner's program in Ziel_Ordner; the log gets an empty line and the
-// folder before each.
-void Verknuepfungen_anlegen(const std::string& Ziel_Ordner, const std::string& Prog_Name, const std::string& Link_Name,
+// desktop), the log getting an empty line and the folder before each. They start the installed
+// program in the install folder, or for every user the starter, which chooses each user's data folder.
+// A folder that does not exist gets no shortcut; a shortcut that cannot be written in an existing
+// folder is a failure.
+void Verknuepfungen_anlegen(Installation& lauf, const std::string& Prog_Name, const std::string& Link_Name,
                             std::initializer_list<std::string> ordner, Installations_Anzeige& anzeige);
 
 }  // namespace setup

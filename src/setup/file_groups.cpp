@@ -5,7 +5,6 @@
 #include "install_copy.h"
 
 namespace setup {
-
 namespace {
 
 constexpr std::array<Dateigruppe, 47> kGruppen = {{
@@ -43,16 +42,18 @@ bool In_uebergebenen_Ordner(std::int16_t g) { return g == 2 || g == 15 || g == 1
 
 const std::array<Dateigruppe, 47>& Dateigruppen() { return kGruppen; }
 
-void Gruppe_Kopieren(std::int16_t g, const std::string& F, const Installation& lauf, Installations_Anzeige& anzeige) {
+void Gruppe_Kopieren(std::int16_t g, const std::string& F, Installation& lauf, Installations_Anzeige& anzeige) {
     if (g < 1 || g > 47) return;
     const Dateigruppe& gruppe = kGruppen[g - 1];
     if (const char* bild = Seitenbild_der_Gruppe(g)) anzeige.Seitenbild(bild);
     const std::string kopf = std::string("In process : ") + gruppe.Wort;
     anzeige.Schritt(kopf);
 
-    // The armature standards file alone, twice; the catalogue files arrive with the catalogue step.
+    // The armature standards file alone, twice, when the setup has it; the catalogue files arrive with
+    // the catalogue step.
     const std::vector<std::string> namen =
-        g == 5 ? std::vector<std::string>(2, Dateiname(Pfad_in(lauf.Setup_Ordner, "ARMSTD.RDM")))
+        g == 5 ? std::vector<std::string>(Dateien_mit_Muster(lauf.Setup_Ordner, "ARMSTD.RDM").size() * 2,
+                                          Dateiname(Pfad_in(lauf.Setup_Ordner, "ARMSTD.RDM")))
                : Dateien_mit_Muster(lauf.Setup_Ordner, gruppe.Muster);
     const std::string& T = In_uebergebenen_Ordner(g) ? F : lauf.Daten_Ordner;
 
@@ -78,9 +79,7 @@ void Gruppe_Kopieren(std::int16_t g, const std::string& F, const Installation& l
             anzeige.Schritt(kopf + " " + B + " -> " + F + "/" + B);
         }
         anzeige.Aktivitaet(c / 49.0);
-        const std::string ziel = Pfad_in(T, N);
-        Schreibschutz_weg(ziel, anzeige);
-        Datei_installieren(Pfad_in(lauf.Setup_Ordner, N), ziel);
+        Datei_installieren(Pfad_in(lauf.Setup_Ordner, N), Pfad_in(T, N), lauf, anzeige);
     }
 }
 

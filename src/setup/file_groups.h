@@ -21,6 +21,6 @@ const std::array<Dateigruppe, 47>& Dateigruppen();
 // own name into F for groups 2, 15, 16 and 34 and into the run's data folder for the others; group 5
 // copies only "ARMSTD.RDM". Shows the group's side picture, the file in process, the activity bar
 // (one 49th per file, empty again after 50 files) and a slideshow step at the 17th, 34th and 51st file.
-void Gruppe_Kopieren(std::int16_t g, const std::string& F, const Installation& lauf, Installations_Anzeige& anzeige);
+void Gruppe_Kopieren(std::int16_t g, const std::string& F, Installation& lauf, Installations_Anzeige& anzeige);
 
 }  // namespace setup

@@ -1,17 +1,16 @@
 #include "first_settings.h"
 
-#include <unistd.h>
+#include <sys/stat.h>
 
 #include <array>
 
+#include "file_replace.h"
 #include "install_copy.h"
 #include "platform/files/file_io.h"
 #include "platform/files/item_writer.h"
-#include "platform/files/safe_replace.h"
 #include "platform/runtime/val.h"
 
 namespace setup {
-
 namespace {
 
 constexpr const char* kDatei = "kparam.dat";
@@ -31,23 +30,24 @@ constexpr std::array<Posten, 24> kPosten = {{
 
 }  // namespace
 
-void Erste_Einstellungen(const std::string& Setup_Ordner, const std::string& Ziel_Ordner) {
-    const std::string ziel = Pfad_in(Ziel_Ordner, kDatei);
-    if (::access(ziel.c_str(), F_OK) == 0) return;
+void Erste_Einstellungen(Installation& lauf, Installations_Anzeige& anzeige) {
+    const std::string ziel = Pfad_in(lauf.Daten_Ordner, kDatei);
+    struct stat st {};
+    if (::lstat(ziel.c_str(), &st) == 0) return;
     const int nr = files::FreeFile();
-    files::Open_Input(Pfad_in(Setup_Ordner, kDatei), nr);
+    files::Open_Input(Pfad_in(lauf.Setup_Ordner, kDatei), nr);
     if (!files::IsOpen(nr)) return;
 
     std::string zeile;
     for (std::size_t i = 0; i < kPosten.size(); ++i) {
         std::string wert = kPosten[i].Fehlend;
         files::Input(nr, wert);
-        if (i == 1) wert = Ziel_Ordner;
+        if (i == 1) wert = lauf.Daten_Ordner;
         const files::WriteItem posten = kPosten[i].Zahl ? files::WriteItem(rt::Val(wert)) : files::WriteItem(wert);
         zeile += (i ? "," : "") + posten.Encoded();
     }
     files::Close(nr);
-    files::detail::ReplaceFile(ziel, zeile + "\r\n");
+    if (!Datei_schreiben(ziel, zeile + "\r\n", 0644)) Fehlschlag(lauf, anzeige, ziel + ":  File not written.");
 }
 
 }  // namespace setup

@@ -7,16 +7,12 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
-#include "install_display.h"
+#include "file_replace.h"
 #include "platform/files/file_queries.h"
 #include "platform/files/path_resolution.h"
-#include "platform/files/safe_replace.h"
 
 namespace setup {
-
 namespace {
 
 std::string Klein(std::string text) {
@@ -33,12 +29,16 @@ bool Regulaere_Datei_ohne_Link(const std::string& pfad) {
     return ::lstat(pfad.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool Neuer(const timespec& a, const timespec& b) {
+    return a.tv_sec != b.tv_sec ? a.tv_sec > b.tv_sec : a.tv_nsec > b.tv_nsec;
+}
+
 }  // namespace
 
 bool Nutzerdatei(const std::string& name) {
-    static const char* const muster[] = {"kparam.dat", "temp_sim.dat", "spezbk.dat", "energk.dat", "eneract.dat",
-                                         "subact.dat", "talvopt.dat", "country.dat", "*city*.dat", "profil*.prf",
-                                         "jg_temp.dat", "erg_temp.dat", "ergen1.dat", "*.lst", "*.rdm", "*.prj"};
+    static const char* const muster[] = {"kparam.dat", "temp_sim.dat", "spezbk.dat",  "energk.dat", "eneract.dat",
+                                         "subact.dat", "talvopt.dat",  "jg_temp.dat", "erg_temp.dat",
+                                         "ergen1.dat", "profil*.prf",  "*.lst",       "*.prj"};
     return std::any_of(std::begin(muster), std::end(muster), [&](const char* m) { return Passt(name, m); });
 }
 
@@ -63,44 +63,38 @@ std::vector<std::string> Dateien_mit_Muster(const std::string& ordner, const std
 
 std::string Dateiname(const std::string& pfad) { return std::filesystem::path(pfad).filename().string(); }
 
-bool Datei_kopieren(const std::string& quelle, const std::string& ziel) {
-    struct stat st {};
-    if (::lstat(quelle.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    if (files::detail::IsWriteProtected(ziel)) return false;
-    struct stat zs {};
-    if (::lstat(ziel.c_str(), &zs) == 0 && S_ISDIR(zs.st_mode)) return false;
-    std::ifstream in(quelle, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream inhalt;
-    inhalt << in.rdbuf();
-    if (in.bad()) return false;
-    files::detail::TempFile datei(ziel);
-    if (!datei.IsOpen()) return false;
-    datei.Append(inhalt.view());
-    if (!datei.Commit()) return false;
-    return ::chmod(ziel.c_str(), (st.st_mode & 0777) | S_IWUSR) == 0;
+bool Installation_faellig(const std::string& quelle, const std::string& ziel) {
+    struct stat z {};
+    if (::lstat(ziel.c_str(), &z) != 0) return true;
+    if (Nutzerdatei(Dateiname(ziel))) return false;
+    if (S_ISLNK(z.st_mode)) return true;
+    struct stat q {};
+    return ::lstat(quelle.c_str(), &q) != 0 || Neuer(q.st_mtim, z.st_mtim);
 }
 
-void Datei_installieren(const std::string& quelle, const std::string& ziel) {
-    if (Nutzerdatei(Dateiname(ziel)) && ::access(ziel.c_str(), F_OK) == 0) return;
-    Datei_kopieren(quelle, ziel);
+void Datei_installieren(const std::string& quelle, const std::string& ziel, Installation& lauf,
+                        Installations_Anzeige& anzeige) {
+    anzeige.Ereignisse();
+    if (!Installation_faellig(quelle, ziel)) return;
+    if (Schreibgeschuetzt(ziel)) return Fehlschlag(lauf, anzeige, ziel + ":  File still write protected.");
+    if (!Datei_kopieren(quelle, ziel, lauf.Systemweit)) Fehlschlag(lauf, anzeige, ziel + ":  File not copied.");
 }
 
-void Ordner_anlegen(const std::string& ordner) {
+bool Ordner_anlegen(const std::string& ordner, bool fuer_alle) {
+    if (ordner.empty()) return false;
+    std::filesystem::path bisher;
+    for (const auto& teil : std::filesystem::path(ordner)) {
+        bisher /= teil;
+        if (::mkdir(bisher.c_str(), 0755) == 0 && fuer_alle) ::chmod(bisher.c_str(), 0755);
+    }
     std::error_code ec;
-    if (!ordner.empty()) std::filesystem::create_directory(ordner, ec);
+    return std::filesystem::is_directory(ordner, ec);
 }
 
 void Datei_entfernen(const std::string& pfad) {
-    if (!files::detail::IsRegularFile(pfad) || files::detail::IsWriteProtected(pfad)) return;
-    std::error_code ec;
-    std::filesystem::remove(pfad, ec);
-}
-
-void Schreibschutz_weg(const std::string& pfad, Installations_Anzeige& anzeige) {
-    if (::access(pfad.c_str(), F_OK) != 0) return;
-    anzeige.Ereignisse();
-    if (files::detail::IsWriteProtected(pfad)) anzeige.Log(pfad + ":  File still write protected.");
+    struct stat st {};
+    if (::lstat(pfad.c_str(), &st) != 0) return;
+    if (S_ISLNK(st.st_mode) || (S_ISREG(st.st_mode) && !Schreibgeschuetzt(pfad))) ::unlink(pfad.c_str());
 }
 
 }  // namespace setup

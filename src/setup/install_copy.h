@@ -1,14 +1,15 @@
 #pragma once
-// Copying files of the setup folder into the install folder. Shipped files replace what is installed;
-// the files the user or the main program changes (settings, projects, parameter files, catalogues) are
-// copied only when missing. Sources are the regular files of the setup folder: a symbolic link is
-// never followed, so nothing outside the setup folder is copied.
+// Installing files of the setup folder into a data folder. The files the user or the main program
+// changes (settings, projects, parameter and result files, lists) are copied only when missing; any
+// other file is shipped reference data and is replaced when the setup's copy is newer. Sources are the
+// regular files of the setup folder: a symbolic link is never followed, so nothing outside the setup
+// folder is copied, and nothing is ever written through a link in the install folder.
 #include <string>
 #include <vector>
 
-namespace setup {
+#include "install_display.h"
 
-class Installations_Anzeige;
+namespace setup {
 
 // True for a file that the user or the main program changes: copied when missing, never overwritten.
 bool Nutzerdatei(const std::string& name);
@@ -24,22 +25,20 @@ std::vector<std::string> Dateien_mit_Muster(const std::string& ordner, const std
 // The last part of a path.
 std::string Dateiname(const std::string& pfad);
 
-// Copies a regular file (never a link) onto the target through a temporary file beside it, with the
-// source's permissions and writable by its owner. A write-protected target is not replaced. False when
-// nothing was copied.
-bool Datei_kopieren(const std::string& quelle, const std::string& ziel);
+// True when the source is to be installed onto the target: the target is missing; or it is no user
+// file and is a link, or older than the source. A user file that is there stays, even as a link.
+bool Installation_faellig(const std::string& quelle, const std::string& ziel);
 
-// Installs one file: a user file that is already there stays; any other target is replaced.
-void Datei_installieren(const std::string& quelle, const std::string& ziel);
+// Installs one file when it is due, letting pending events through first. A target that cannot be
+// replaced (write-protected, a folder, no room) is logged and counted as a failure.
+void Datei_installieren(const std::string& quelle, const std::string& ziel, Installation& lauf,
+                        Installations_Anzeige& anzeige);
 
-// Creates a folder one level deep; an existing folder, or one whose parent is missing, is left as it is.
-void Ordner_anlegen(const std::string& ordner);
+// Creates a folder with its parents; for every user the new folders can be read and entered by all.
+// False when the folder is not there afterwards.
+bool Ordner_anlegen(const std::string& ordner, bool fuer_alle);
 
-// Deletes a file that exists and is not write-protected; anything else is left alone.
+// Deletes a link, or a file that is not write-protected; anything else is left alone.
 void Datei_entfernen(const std::string& pfad);
-
-// The check before a target is replaced: lets pending events through and logs a target that is
-// write-protected (it will not be replaced). Write protection is never cleared.
-void Schreibschutz_weg(const std::string& pfad, Installations_Anzeige& anzeige);
 
 }  // namespace setup

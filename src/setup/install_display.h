@@ -38,12 +38,24 @@ struct Aktivitaetsbalken {
     }
 };
 
-// The folders of one installation run.
+// One installation run: its folders and what went wrong.
 struct Installation {
     std::string Setup_Ordner;  // the shipped files to install (the data folder beside the installer)
     std::string Programm;      // the main program to install
+    std::string Starter;       // the program that starts it for each user of a system-wide installation
     std::string Ziel_Ordner;   // the install folder
     std::string Daten_Ordner;  // the data folder of the run: the install folder
+    // An installation for every user: the installed files are writable by their owner only, and each
+    // user's data folder is prepared by the starter.
+    bool Systemweit = false;
+    // The steps that failed (each logged).
+    int Fehler = 0;
 };
+
+// Logs a step that failed and counts it.
+inline void Fehlschlag(Installation& lauf, Installations_Anzeige& anzeige, const std::string& zeile) {
+    anzeige.Log(zeile);
+    ++lauf.Fehler;
+}
 
 }  // namespace setup

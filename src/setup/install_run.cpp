@@ -1,25 +1,38 @@
 #include "install_run.h"
 
+#include <sys/stat.h>
+
 #include "catalogue_merge.h"
 #include "file_groups.h"
+#include "file_replace.h"
 #include "first_settings.h"
 #include "install_copy.h"
 #include "installer_folders.h"
 #include "platform/runtime/str.h"
 
 namespace setup {
+namespace {
 
-void Dateien_Kopieren(Installation& lauf, Installations_Anzeige& anzeige) {
-    anzeige.Gesamt(0);
-    anzeige.Ereignisse();
-    Ordner_anlegen(lauf.Ziel_Ordner);
-    anzeige.Bild_Wechsel();
-    lauf.Daten_Ordner = lauf.Ziel_Ordner;
+// A program file replaces what is installed, whatever its date.
+void Programmdatei_installieren(Installation& lauf, const std::string& quelle, const char* name,
+                                Installations_Anzeige& anzeige) {
+    const std::string ziel = Pfad_in(lauf.Ziel_Ordner, name);
+    if (Schreibgeschuetzt(ziel)) return Fehlschlag(lauf, anzeige, ziel + ":  File still write protected.");
+    if (!Datei_kopieren(quelle, ziel, lauf.Systemweit)) Fehlschlag(lauf, anzeige, ziel + ":  File not copied.");
+}
 
+bool Laeuft(const std::string& pfad) {
+    struct stat st {};
+    return ::lstat(pfad.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & S_IXUSR);
+}
+
+}  // namespace
+
+void Daten_installieren(Installation& lauf, Installations_Anzeige& anzeige, Aktivitaetsbalken& balken) {
     Datei_entfernen(Pfad_in(lauf.Daten_Ordner, "I300.dat"));
     Katalog_Mischen_vorbereiten(lauf.Daten_Ordner);
     // Before the data files, so that the shipped settings file does not take the first one's place.
-    Erste_Einstellungen(lauf.Setup_Ordner, lauf.Ziel_Ordner);
+    Erste_Einstellungen(lauf, anzeige);
 
     for (std::int16_t i = 1; i <= 47; ++i) {
         anzeige.Bild_Wechsel();
@@ -29,11 +42,23 @@ void Dateien_Kopieren(Installation& lauf, Installations_Anzeige& anzeige) {
         anzeige.Prozent(rt::Str(2 * i) + " %");
     }
 
-    Aktivitaetsbalken balken;
     Katalog_Mischen(lauf, anzeige, balken);
+}
+
+void Dateien_Kopieren(Installation& lauf, Installations_Anzeige& anzeige) {
+    anzeige.Gesamt(0);
+    anzeige.Ereignisse();
+    lauf.Daten_Ordner = lauf.Ziel_Ordner;
+    if (!Ordner_anlegen(lauf.Ziel_Ordner, lauf.Systemweit))
+        return Fehlschlag(lauf, anzeige, lauf.Ziel_Ordner + ":  Folder not created.");
+    anzeige.Bild_Wechsel();
+
+    Aktivitaetsbalken balken;
+    Daten_installieren(lauf, anzeige, balken);
 
     balken.Schritt(anzeige);
-    Datei_kopieren(lauf.Programm, Pfad_in(lauf.Ziel_Ordner, kProgrammdatei));
+    Programmdatei_installieren(lauf, lauf.Programm, kProgrammdatei, anzeige);
+    if (lauf.Systemweit) Programmdatei_installieren(lauf, lauf.Starter, kStarterdatei, anzeige);
     anzeige.Schritt("Creating : Wendrasol-Software.");
 
     anzeige.Schritt("Done....");
@@ -41,6 +66,11 @@ void Dateien_Kopieren(Installation& lauf, Installations_Anzeige& anzeige) {
     anzeige.Seitenbild("backg17.bmp");
     anzeige.Prozent(rt::Str(100) + " %");
     anzeige.Schritt("");
+}
+
+bool Programm_angekommen(const Installation& lauf) {
+    return Laeuft(Pfad_in(lauf.Ziel_Ordner, kProgrammdatei)) &&
+           (!lauf.Systemweit || Laeuft(Pfad_in(lauf.Ziel_Ordner, kStarterdatei)));
 }
 
 }  // namespace setup

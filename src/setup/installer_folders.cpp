@@ -3,18 +3,30 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/files/file_queries.h"
 #include "platform/files/path_resolution.h"
 
 namespace setup {
+namespace {
+
+// The first folder of XDG_DATA_DIRS, where menu entries for every user belong.
+std::string System_Datenordner() {
+    const char* ordner = std::getenv("XDG_DATA_DIRS");
+    const std::string liste = ordner ? ordner : "";
+    const std::string erster = liste.substr(0, liste.find(':'));
+    return erster.empty() ? std::string("/usr/local/share") : erster;
+}
+
+}  // namespace
 
 std::string GetSpecialFolder(std::int32_t CSIDL) {
     const std::string daten = files::Spezial_Ordner(28);
     switch (CSIDL) {
         case kMenueOrdner:
-            if (setupZustand.Systemweit) return "/usr/local/share/applications";
+            if (setupZustand.Systemweit) return System_Datenordner() + "/applications";
             return daten.empty() ? std::string() : daten + "/applications";
         case kDesktopOrdner: return files::Spezial_Ordner(0);
         case kProgrammOrdner: return setupZustand.Systemweit ? std::string("/opt") : daten;
@@ -30,6 +42,18 @@ std::string Docu_Folder_find(std::int16_t art) {
     if (art == 1) return D;
     if (art == 2) return P;
     return {};
+}
+
+std::string Absoluter_Ordner(const std::string& text) {
+    if (text.empty()) return {};
+    std::string ordner = text;
+    const std::string home = files::Spezial_Ordner(40);
+    if (!home.empty() && (ordner == "~" || ordner.starts_with("~/"))) ordner = home + ordner.substr(1);
+    std::error_code ec;
+    std::string pfad = std::filesystem::absolute(ordner, ec).lexically_normal().string();
+    if (ec) return ordner;
+    while (pfad.size() > 1 && pfad.back() == '/') pfad.pop_back();
+    return pfad;
 }
 
 bool Ordner_beschreibbar(const std::string& ordner) {
@@ -52,7 +76,8 @@ Setup_Quelle Setup_Quelle_finden(const std::string& programm_ordner) {
     const std::string daten = files::detail::JoinFolder(programm_ordner, "data");
     std::error_code ec;
     return {std::filesystem::is_directory(daten, ec) ? daten : programm_ordner,
-            files::detail::JoinFolder(programm_ordner, kProgrammdatei)};
+            files::detail::JoinFolder(programm_ordner, kProgrammdatei),
+            files::detail::JoinFolder(programm_ordner, kStarterdatei)};
 }
 
 }  // namespace setup

@@ -5,7 +5,6 @@
 #include "installer_folders.h"
 
 namespace setup {
-
 namespace {
 
 constexpr const char* L = "\r\n";
@@ -75,6 +74,26 @@ Seitentexte Texte_der_Sprache(const std::string& code, const std::string& P, con
                       "All libraries, like .DLL und .OCX - files, are also situated in this directory.",
                       "That's why conflicts with other Windows applikations can be avoided. ",
                       " If you want to delete " + P + " on your computer, just delete this directory."})};
+}
+
+std::string Fehler_Text(const std::string& code, const std::string& P, const std::string& D, int fehler) {
+    // Each text is Prog_Name, the first piece, the folder, the second piece, the count and the last piece;
+    // the English row, last, takes any other code.
+    struct Satz {
+        const char* code;
+        const char* vor_ordner;
+        const char* vor_zahl;
+        const char* schluss;
+    };
+    static constexpr Satz saetze[] = {
+        {"ESP", " no se ha instalado completamente en el directorio ", ". Pasos fallidos: ", " (ver la lista)."},
+        {"GER", " wurde im Pfad ", " nicht vollständig installiert. Fehlgeschlagene Schritte: ", " (siehe Liste)."},
+        {"FRA", " n’a pas été installé complètement dans le répertoire ", ". Étapes échouées : ", " (voir la liste)."},
+        {"ITA", " non è stato installato completamente nella directory ", ". Passi non riusciti: ", " (vedi l'elenco)."},
+        {"", " was not installed completely in directory ", ". Failed steps: ", " (see the log)."}};
+    const Satz* satz = std::begin(saetze);
+    while (satz->code[0] && code != satz->code) ++satz;
+    return P + satz->vor_ordner + D + satz->vor_zahl + std::to_string(fehler) + satz->schluss;
 }
 
 }  // namespace setup

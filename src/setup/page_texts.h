@@ -19,4 +19,10 @@ struct Seitentexte {
 // English. Prog_Name is the product name, Ziel_Ordner the install folder the finish text names.
 Seitentexte Texte_der_Sprache(const std::string& code, const std::string& Prog_Name, const std::string& Ziel_Ordner);
 
+// The result text of the finish page after a run in which steps failed, for a language code as above:
+// the program is not completely installed in the install folder, how many steps failed, and that the
+// log lists them.
+std::string Fehler_Text(const std::string& code, const std::string& Prog_Name, const std::string& Ziel_Ordner,
+                        int fehler);
+
 }  // namespace setup

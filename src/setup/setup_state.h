@@ -4,10 +4,12 @@
 
 namespace setup {
 
-// What the installer installs: the folder of the shipped files and the main program.
+// What the installer installs: the folder of the shipped files, the main program and its starter for
+// the users of a system-wide installation.
 struct Setup_Quelle {
     std::string Ordner;
     std::string Programm;
+    std::string Starter;
 };
 
 struct Setup_Zustand {

@@ -3,12 +3,14 @@
 #include <string_view>
 
 #include "platform/files/file_io.h"
-#include "text_trim.h"
 #include "platform/runtime/cp1252.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/str.h"
+#include "platform/runtime/text_functions.h"
 
 namespace shell {
+
+using rt::Trim;
 
 namespace {
 

@@ -5,9 +5,12 @@
 #include "platform/files/file_io.h"
 #include "platform/runtime/cp1252.h"
 #include "settings.h"
-#include "text_trim.h"
+#include "platform/runtime/text_functions.h"
 
 namespace shell {
+
+using rt::RTrim;
+using rt::Trim;
 
 std::string Simhilfe_lesen(const std::string& datei) {
     const int nr = files::FreeFile();
@@ -33,7 +36,7 @@ std::string Hilfetext_laden() {
     for (int n = 1; n <= 210; ++n) {
         if (!files::Get(nr, n, satz) || satz.empty() || satz[0] != '#') continue;
         const std::string zeile = rt::AnsiToUtf8(files::FieldText(satz, 1, 127));
-        text += zeile.substr(0, zeile.find_last_not_of(' ') + 1);
+        text += RTrim(zeile);
     }
     files::Close(nr);
     return text;

@@ -8,10 +8,12 @@
 #include "platform/files/file_io.h"
 #include "settings.h"
 #include "text_handover.h"
+#include "platform/runtime/state_reset.h"
 
 namespace shell {
 
 Caption_Texte texte;
+[[maybe_unused]] const bool registriert = rt::ResetsToDefault(texte);
 
 const std::string& Caption_Texte::Monat_Txt(int m) const {
     static const std::string leer;

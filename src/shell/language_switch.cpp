@@ -6,12 +6,15 @@
 #include "language_loaders.h"
 #include "language_texts.h"
 #include "platform/files/file_io.h"
-#include "text_trim.h"
 #include "platform/runtime/msgbox.h"
 #include "platform/runtime/number_text.h"
 #include "settings.h"
+#include "platform/runtime/text_functions.h"
 
 namespace shell {
+
+using rt::Trim;
+using rt::Upper;
 
 int Sprache_pruef(const std::string& code) {
     const int nr = files::FreeFile();

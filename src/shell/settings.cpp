@@ -3,13 +3,18 @@
 #include "language_texts.h"
 #include "platform/files/file_io.h"
 #include "platform/runtime/number_text.h"
+#include "platform/runtime/state_reset.h"
 #include "platform/runtime/str.h"
+#include "platform/runtime/text_functions.h"
 #include "platform/runtime/yield.h"
 #include "settings_items.h"
 #include "text_handover.h"
-#include "text_trim.h"
 
 namespace shell {
+
+using rt::Trim;
+using rt::Upper;
+using rt::Zeichenzahl;
 
 kparam_Satz kparam;
 Einstellungs_Stand einstellungsStand;
@@ -19,6 +24,8 @@ namespace {
 constexpr const char* kProgVersion = "10.01.1";
 
 constexpr const char* kUnveraendert = "The file holds entries that could not be read; it was left unchanged";
+
+[[maybe_unused]] const bool registriert = rt::ResetsToDefault(kparam) && rt::ResetsToDefault(einstellungsStand);
 
 // Tells the user once per run that the settings file was not written: the text and the file's path.
 void Einmal_melden(const std::string& text) {

@@ -6,8 +6,8 @@
 
 #include "platform/files/file_io.h"
 #include "platform/runtime/number_text.h"
+#include "platform/runtime/text_functions.h"
 #include "platform/runtime/val.h"
-#include "text_trim.h"
 
 namespace shell {
 
@@ -28,29 +28,29 @@ void Einstellungs_Items::Ganzzahl(std::int16_t& feld, std::initializer_list<int>
 void Einstellungs_Items::Zahl(double& feld) {
     const auto item = Naechstes();
     if (!item) return;
-    if (rt::IsNumberText(*item)) feld = rt::Val(*item);
+    if (const auto zahl = rt::AsNumber(*item)) feld = *zahl;
     else fehler_ = true;
 }
 
 void Einstellungs_Items::Ganzzahl_Text(std::int16_t& feld, std::initializer_list<int> erlaubt) {
-    const std::string text = Trim(Naechstes().value_or(""));
+    const std::string text = rt::Trim(Naechstes().value_or(""));
     feld = 1;
     if (!text.empty()) Ganzzahl_aus(text, feld, erlaubt);
 }
 
 std::optional<double> Einstellungs_Items::Zahl_Text(std::string* text) {
-    const std::string gelesen = Trim(Naechstes().value_or(""));
+    const std::string gelesen = rt::Trim(Naechstes().value_or(""));
     if (text) *text = gelesen;
     if (gelesen.empty()) return std::nullopt;
     std::string mit_Punkt = gelesen;
-    const double wert = rt::Val_Komma(mit_Punkt);
-    if (rt::IsNumberText(mit_Punkt)) return wert;
+    rt::Val_Komma(mit_Punkt);  // puts a point in place of a decimal comma
+    if (const auto wert = rt::AsNumber(mit_Punkt)) return *wert;
     fehler_ = true;
     return std::nullopt;
 }
 
 std::string Einstellungs_Items::Auswahl(std::initializer_list<const char*> erlaubt) {
-    const std::string text = Trim(Naechstes().value_or(""));
+    const std::string text = rt::Trim(Naechstes().value_or(""));
     if (text.empty() || std::find(erlaubt.begin(), erlaubt.end(), text) != erlaubt.end()) return text;
     fehler_ = true;
     return {};
@@ -61,8 +61,8 @@ void Einstellungs_Items::Ende_pruefen() {
 }
 
 void Einstellungs_Items::Ganzzahl_aus(const std::string& text, std::int16_t& feld, std::initializer_list<int> erlaubt) {
-    const bool zahl = rt::IsNumberText(text);
-    const double wert = zahl ? rt::Val(text) : 0;
+    const std::optional<double> zahl = rt::AsNumber(text);
+    const double wert = zahl.value_or(0.5);
     const bool ganz = zahl && wert == std::floor(wert) && wert >= INT16_MIN && wert <= INT16_MAX;
     if (ganz && (erlaubt.size() == 0 || std::find(erlaubt.begin(), erlaubt.end(), static_cast<int>(wert)) != erlaubt.end()))
         feld = static_cast<std::int16_t>(wert);

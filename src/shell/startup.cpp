@@ -16,7 +16,7 @@ void Programm_Start() {
     prog.CrLf = "\r\n";
     prog.Trenn = " : ";
     Texte_beim_Start_laden();
-    rt::Prog_Titel = "Dovo Wendrasol";
+    rt::Prog_Titel = kProg_Titel;
     InfoTXT_laden();
 }
 

@@ -4,6 +4,9 @@
 
 namespace shell {
 
+// The program's title, the title of its message boxes.
+inline constexpr const char* kProg_Titel = "Dovo Wendrasol";
+
 void Programm_Start();
 
 }  // namespace shell

@@ -2,6 +2,7 @@
 
 #include "climate/climate_state.h"
 #include "language_texts.h"
+#include "platform/runtime/dialog_language.h"
 #include "refrigerant/refrigerant_state.h"
 #include "settings.h"
 
@@ -24,6 +25,7 @@ void Sprachtexte_weitergeben() {
     k.Profil20_Txt = t.Profil20_Txt;
     k.Profil21_Txt = t.Profil21_Txt;
     k.Benutzer_Cap = t.Benutzer_Cap;
+    rt::SetDialogLanguage(kparam.Sprache);
 }
 
 }  // namespace shell

@@ -1,9 +1,11 @@
 #include "humid_air.h"
 
 #include "platform/files/file_io.h"
+#include "platform/runtime/state_reset.h"
 #include "platform/runtime/val.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace simulation {
@@ -34,8 +36,9 @@ HxErgebnis koeffizienten_lesen(Koeffizienten& out) {
     int count = 0;
     bool nur_Zahlen = true;
     for (std::string item; count < 118 && files::Input(nr, item);) {
-        nur_Zahlen = nur_Zahlen && rt::IsNumberText(item);
-        v[++count] = rt::Val(item);
+        const std::optional<double> zahl = rt::AsNumber(item);
+        nur_Zahlen = nur_Zahlen && zahl.has_value();
+        v[++count] = zahl.value_or(0);
     }
     files::Close(nr);
     if (count < 118) return HxErgebnis::KoeffizientenFehlen;
@@ -118,6 +121,7 @@ double dampfdruck_suche(double T, double rho) {
 
 ModulHX& modulHX() {
     static ModulHX state;
+    [[maybe_unused]] static const bool registriert = rt::ResetsToDefault(state);
     return state;
 }
 

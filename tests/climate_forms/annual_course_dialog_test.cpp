@@ -8,16 +8,17 @@
 #include "climate/annual_course.h"
 #include "climate/climate_state.h"
 #include "climate/forms/annual_course_dialog.h"
-#include "climate/forms/window_handover.h"
 #include "climate_window_fixture.h"
 #include "platform/runtime/str.h"
 #include "platform/ui/keys.h"
 #include "shell/language_texts.h"
+#include "shell/program_state.h"
 #include "shell/settings.h"
 
 namespace climate {
 
 using shell::kparam;
+using shell::prog;
 using shell::texte;
 
 namespace {
@@ -40,7 +41,7 @@ TEST_F(AnnualCourseDialogTest, OkWritesEschbornsCourseAndAnswersOne) {
     klima.Country_Name = "Germany";
     klima.City_Name = "Berlin";
     klima.AnwendBer_Txt = texte.Profil4_Txt;
-    klima.JG_Status = 1;
+    prog.JG_Status = 1;
     fenster = [&](ui::Form& f) {
         auto& jg = dynamic_cast<JahresGang&>(f);
         EXPECT_EQ(jg.OrteListe.Text(), "Eschborn");
@@ -58,8 +59,8 @@ TEST_F(AnnualCourseDialogTest, OkWritesEschbornsCourseAndAnswersOne) {
     };
     JahresGangForm()->Show(ui::vbModal);
 
-    EXPECT_EQ(klima.JG_Status, 1);
-    EXPECT_EQ(klimaFenster.Lade_Sperre, 1);
+    EXPECT_EQ(prog.JG_Status, 1);
+    EXPECT_EQ(prog.Lade_Sperre, 1);
     EXPECT_EQ(klima.City_Name, "Eschborn");
     EXPECT_EQ(klima.Country_Name, "Germany_");
     EXPECT_EQ(klima.AnwendBer_Txt, texte.Profil4_Txt);
@@ -83,7 +84,7 @@ TEST_F(AnnualCourseDialogTest, OkWritesEschbornsCourseAndAnswersOne) {
 TEST_F(AnnualCourseDialogTest, CancelAndTheWindowFrameAnswerZeroAndWriteNothing) {
     testing_files::WriteBytes(folder / kJahresgangDatei, "earlier\r\n");
     for (const bool rahmen : {false, true}) {
-        klima.JG_Status = 1;
+        prog.JG_Status = 1;
         klima.AnwendBer_Txt = texte.Profil1_Txt;
         fenster = [&](ui::Form& f) {
             auto& jg = dynamic_cast<JahresGang&>(f);
@@ -95,8 +96,8 @@ TEST_F(AnnualCourseDialogTest, CancelAndTheWindowFrameAnswerZeroAndWriteNothing)
             EXPECT_FALSE(jg.Loaded());
         };
         JahresGangForm()->Show(ui::vbModal);
-        EXPECT_EQ(klima.JG_Status, 0) << rahmen;
-        EXPECT_EQ(klimaFenster.Lade_Sperre, 0);
+        EXPECT_EQ(prog.JG_Status, 0) << rahmen;
+        EXPECT_EQ(prog.Lade_Sperre, 0);
         EXPECT_EQ(testing_files::ReadBytes(folder / kJahresgangDatei), "earlier\r\n");
     }
 }
@@ -104,7 +105,7 @@ TEST_F(AnnualCourseDialogTest, CancelAndTheWindowFrameAnswerZeroAndWriteNothing)
 TEST_F(AnnualCourseDialogTest, OptionsFillAndCityPicksRecalculateTheGrid) {
     kparam.Design_Nr = 0;
     klima.AnwendBer_Txt = texte.Profil4_Txt;
-    klima.JG_Status = 0;
+    prog.JG_Status = 0;
     fenster = [&](ui::Form& f) {
         auto& jg = dynamic_cast<JahresGang&>(f);
         EXPECT_EQ(jg.OKbutt_l.Caption(), "O.K.");
@@ -139,7 +140,7 @@ TEST_F(AnnualCourseDialogTest, OptionsFillAndCityPicksRecalculateTheGrid) {
         jg.OKbutt.MouseUp(ui::vbLeftButton, 0, 0, 0);
     };
     JahresGangForm()->Show(ui::vbModal);
-    EXPECT_EQ(klima.JG_Status, 1);
+    EXPECT_EQ(prog.JG_Status, 1);
     const auto zeilen = Zeilen(kJahresgangDatei);
     ASSERT_EQ(zeilen.size(), 124u);
     EXPECT_EQ(zeilen[Zeile(7, 2)], Quoted(rt::CStr(20)));

@@ -7,12 +7,13 @@
 
 #include "climate/climate_state.h"
 #include "climate/forms/city_climate_editor.h"
-#include "climate/forms/window_handover.h"
 #include "climate_window_fixture.h"
 #include "shell/language_texts.h"
+#include "shell/program_state.h"
 
 namespace climate {
 
+using shell::prog;
 using shell::texte;
 
 namespace {
@@ -61,7 +62,7 @@ TEST_F(CityClimateEditorTest, OkSavesAnEditedCityOfTheProjectsCountry) {
     KlimaEditorForm()->Show(ui::vbModal);
 
     EXPECT_FALSE(KlimaEditorForm().Loaded());
-    EXPECT_EQ(klimaFenster.Sub_Form_shown, 3);
+    EXPECT_EQ(prog.Sub_Form_shown, 3);
     EXPECT_EQ(klima.Country_Name, "Germany_");
     const auto staedte = Zeilen("AC_CITY.DAT");
     ASSERT_EQ(staedte.size(), 500u);
@@ -96,7 +97,7 @@ TEST_F(CityClimateEditorTest, ANewCountryAndItsFirstCitySaveWithoutClosing) {
     KlimaEditorForm()->Show(ui::vbModal);
 
     EXPECT_TRUE(offen);
-    EXPECT_EQ(klimaFenster.Sub_Form_shown, 0);
+    EXPECT_EQ(prog.Sub_Form_shown, 0);
     const auto staedte = Zeilen("Chile___.DAT");
     ASSERT_EQ(staedte.size(), 500u);
     EXPECT_EQ(staedte[0], Quoted("Santiago"));

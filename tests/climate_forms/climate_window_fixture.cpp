@@ -5,32 +5,19 @@
 #include <QWidget>
 #include <sstream>
 
-#include "climate/climate_state.h"
-#include "climate/forms/spread_edit_state.h"
-#include "climate/forms/window_handover.h"
 #include "platform/runtime/cp1252.h"
+#include "platform/runtime/state_reset.h"
 #include "platform/ui/form.h"
-#include "shell/language_texts.h"
-#include "shell/program_state.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
 
 namespace climate {
 
 using shell::Programm_Start;
-using shell::kparam;
 using shell::kparam_lesen;
-using shell::prog;
-using shell::texte;
 
 KlimaFensterTest::KlimaFensterTest() {
-    kparam = {};
-    texte = {};
-    prog = {};
-    klima = {};
-    klimaTexte = {};
-    klimaFenster = {};
-    SpreadEdit_Zustand = {};
+    rt::ResetProgramState();
     Programm_Start();
     kparam_lesen();
 }

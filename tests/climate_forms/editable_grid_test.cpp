@@ -7,6 +7,7 @@
 #include "climate/forms/editable_grid.h"
 #include "climate/forms/grid_clipboard.h"
 #include "climate/forms/spread_edit_state.h"
+#include "platform/runtime/state_reset.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/form.h"
 #include "platform/ui/keys.h"
@@ -35,7 +36,7 @@ struct GridForm : ui::Form {
 
 struct EditableGridTest : ::testing::Test {
     EditableGridTest() {
-        SpreadEdit_Zustand = {};
+        rt::ResetProgramState();
         form.Show();
     }
     ~EditableGridTest() override { form.Unload(); }
@@ -121,29 +122,30 @@ TEST_F(EditableGridTest, ArrowKeysStepTheEditorAndEscRestoresOnlyTheNewCell) {
     EXPECT_EQ(form.Spread1Text.Width(), 30);
 }
 
-TEST_F(EditableGridTest, CopyAndCutWriteTabAfterEveryCellAndCrAfterEveryRow) {
+TEST_F(EditableGridTest, CopyAndCutWriteTabAfterEveryCellAndCrLfAfterEveryRow) {
     Select(1, 1, 2, 2);
     Gitter_kopieren(form.Spread1, 0);
-    EXPECT_EQ(ui::Clipboard::GetText(), "11\t12\t\r21\t22\t\r");
+    EXPECT_EQ(ui::Clipboard::GetText(), "11\t12\t\r\n21\t22\t\r\n");
     EXPECT_EQ(Cell(1, 1), "11");
     EXPECT_EQ(form.Spread1.Row(), 2);  // left on the last cell visited
     EXPECT_EQ(form.Spread1.Col(), 2);
 
     Select(1, 1, 2, 2);
     Gitter_kopieren(form.Spread1, 1);
-    EXPECT_EQ(ui::Clipboard::GetText(), "11\t12\t\r21\t22\t\r");
+    EXPECT_EQ(ui::Clipboard::GetText(), "11\t12\t\r\n21\t22\t\r\n");
     for (int r : {1, 2})
         for (int c : {1, 2}) EXPECT_EQ(Cell(r, c), "");
     EXPECT_EQ(Cell(1, 3), "13");
 
-    // A single cell is its text alone, and pasting it back changes nothing.
+    // A single cell is its text alone, and pastes into another cell.
     Select(5, 3, 5, 3);
     Gitter_kopieren(form.Spread1, 0);
     EXPECT_EQ(ui::Clipboard::GetText(), "53");
+    Select(6, 3, 6, 3);
     Gitter_einfuegen(form.Spread1);
-    EXPECT_EQ(Cell(5, 3), "53");
+    EXPECT_EQ(Cell(6, 3), "53");
 
-    // From bottom right to top left: nothing copied, nothing deleted; leftwards only: one CR per row.
+    // From bottom right to top left: nothing copied, nothing deleted; leftwards only: one line end per row.
     Select(4, 4, 3, 3);
     Gitter_kopieren(form.Spread1, 0);
     EXPECT_EQ(ui::Clipboard::GetText(), "");
@@ -153,26 +155,28 @@ TEST_F(EditableGridTest, CopyAndCutWriteTabAfterEveryCellAndCrAfterEveryRow) {
     EXPECT_EQ(Cell(4, 4), "44");
     Select(3, 4, 4, 3);
     Gitter_kopieren(form.Spread1, 0);
-    EXPECT_EQ(ui::Clipboard::GetText(), "\r\r");
+    EXPECT_EQ(ui::Clipboard::GetText(), "\r\n\r\n");
 }
 
-TEST_F(EditableGridTest, PasteWritesOnlyTabEndedTextsOfClosedRows) {
+TEST_F(EditableGridTest, PasteTakesRowsAsThisAndOtherProgramsWriteThem) {
     struct Case {
         const char* text;
         int row, col;
         std::vector<std::tuple<int, int, std::string>> expected;  // row, col, text
     };
     const Case cases[] = {
+        // As this program copies: a TAB after every cell, CR LF after every row; and as it copied before, CR.
+        {"1\t2\t\r\n3\t4\t\r\n", 5, 2, {{5, 2, "1"}, {5, 3, "2"}, {6, 2, "3"}, {6, 3, "4"}, {5, 4, "54"}, {7, 2, "72"}}},
         {"1\t2\t\r3\t4\t\r", 5, 2, {{5, 2, "1"}, {5, 3, "2"}, {6, 2, "3"}, {6, 3, "4"}, {5, 4, "54"}, {7, 2, "72"}}},
-        // Rows as other programs write them: no TAB after the last cell, CR LF line ends.
-        {"1\t2\r\n3\t4\r\n", 5, 2, {{5, 2, "1"}, {5, 3, "53"}, {6, 2, "\n3"}, {6, 3, "63"}}},
-        // A last row without its CR is not written.
-        {"1\t2\t", 5, 2, {{5, 2, "52"}, {5, 3, "53"}}},
-        {"1\t2\t\r3\t4\t", 5, 2, {{5, 2, "1"}, {5, 3, "2"}, {6, 2, "62"}}},
-        // An empty line skips a row; a block larger than the grid writes the part inside it.
-        {"\r1\t\r", 5, 2, {{5, 2, "52"}, {6, 2, "1"}}},
-        {"a\tb\tc\t\rd\te\tf\t\rg\th\ti\t\r", 11, 9, {{11, 9, "a"}, {11, 10, "b"}, {12, 9, "d"}, {12, 10, "e"}}},
-        {"no tab at all", 5, 2, {{5, 2, "52"}}},
+        // As other programs write rows: no TAB after the last cell, CR LF or LF line ends, the last one missing.
+        {"1\t2\r\n3\t4\r\n", 5, 2, {{5, 2, "1"}, {5, 3, "2"}, {6, 2, "3"}, {6, 3, "4"}, {5, 4, "54"}, {7, 2, "72"}}},
+        {"1\t2\n3\t4", 5, 2, {{5, 2, "1"}, {5, 3, "2"}, {6, 2, "3"}, {6, 3, "4"}, {7, 2, "72"}}},
+        {"one value", 5, 2, {{5, 2, "one value"}, {5, 3, "53"}, {6, 2, "62"}}},
+        // An empty line skips a row; an empty cell between TABs is emptied.
+        {"\r\n1\t\r\n", 5, 2, {{5, 2, "52"}, {6, 2, "1"}, {6, 3, "63"}}},
+        {"1\t\t3", 5, 2, {{5, 2, "1"}, {5, 3, ""}, {5, 4, "3"}}},
+        // A block larger than the grid writes the part inside it.
+        {"a\tb\tc\r\nd\te\tf\r\ng\th\ti\r\n", 11, 9, {{11, 9, "a"}, {11, 10, "b"}, {12, 9, "d"}, {12, 10, "e"}}},
     };
     for (const Case& c : cases) {
         for (int r = 0; r < 13; ++r)
@@ -217,7 +221,7 @@ TEST_F(EditableGridTest, GridKeysDeleteCutPasteAndCopy) {
     // Ctrl+C copies, Shift+Delete cuts, an upper-case V and Shift+Insert paste.
     Select(3, 3, 3, 4);
     QTest::keyClick(grid(), Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(ui::Clipboard::GetText(), "33\t34\t\r");
+    EXPECT_EQ(ui::Clipboard::GetText(), "33\t34\t\r\n");
     Select(5, 1, 5, 1);
     QTest::keyClick(grid(), 'V');
     EXPECT_EQ(Cell(5, 1), "33");

@@ -5,42 +5,51 @@
 #include <QDir>
 #include <QImage>
 #include <QPixmap>
+#include <QTest>
 #include <QWidget>
 
 #include "chart_test_folder.h"
+#include "climate/climate_state.h"
+#include "climate/forms/annual_course_dialog.h"
 #include "design_point.h"
 #include "diagram/chart_scale.h"
 #include "diagram/diagram_state.h"
-#include "shell/print_services.h"
 #include "diagram/forms/diagram_opening.h"
 #include "diagram/forms/logph_window.h"
+#include "input_form_stand_in.h"
 #include "platform/draw/printer.h"
 #include "platform/runtime/number_text.h"
+#include "platform/runtime/str.h"
+#include "real_click.h"
 #include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
+#include "shell/print_services.h"
 #include "shell/program_state.h"
+#include "shell/settings.h"
 
 namespace diagram {
 
 using refrigerant::KM;
 using shell::druckDienste;
+using shell::kparam;
 using shell::prog;
 using shell::texte;
 
 namespace {
 
 struct DiagrammFensterTest : DiagrammTest {
-    DiagrammEingaben form;
+    DiagrammEingaben eingaben;
+    EingabeformErsatz form;
     DiagrammFensterTest() {
         prog.Prog_Mode = "SIM_PRO";
         KM.KaelteM_Name = "PROPAN";
-        form.Combo1 = "  Trockenexpansion ";
-        form.Anlagenart_Combo = texte.Anlagenart1_Cap + " - " + texte.Standard_Cap;
-        form.t0 = "-10";
-        form.Tc = "40";
-        form.WinterRGart = " 20,5 °C";
+        eingaben.Combo1 = "  Trockenexpansion ";
+        eingaben.Anlagenart_Combo = texte.Anlagenart1_Cap + " - " + texte.Standard_Cap;
+        eingaben.t0 = "-10";
+        eingaben.Tc = "40";
+        eingaben.WinterRGart = " 20,5 °C";
         // The design-point calculation, as the plant calculation will run it.
-        form.Kreis_Rech = [] {
+        form.kreis_rech = [] {
             Auslegungspunkt(KM.KaelteM_Name, KM.Kreis_Zustand.t0_K - 273.15, KM.Kreis_Zustand.tc_K - 273.15);
         };
     }
@@ -50,8 +59,7 @@ struct DiagrammFensterTest : DiagrammTest {
             dynamic_cast<logp_H&>(f).Command3D2_l.Click();
             f.Unload();
         };
-        LogPh_zeig(form);
-        druckDienste = {};
+        LogPh_zeig(eingaben, form);
     }
 };
 
@@ -90,31 +98,75 @@ TEST_F(DiagrammFensterTest, OpensWithTheDesignPointAndDrawsTheChart) {
         EXPECT_EQ(w.Label3.Caption(), "t :");
         w.Command3D1_l.Click();
     };
-    LogPh_zeig(form);
+    LogPh_zeig(eingaben, form);
     EXPECT_TRUE(gezeigt);
     EXPECT_EQ(dia.Verd_Typ_Txt, "Trockenexpansion");
     EXPECT_EQ(dia.Dia_Stufentext, "Komp");
     EXPECT_DOUBLE_EQ(dia.tcWinter_min, 20.5);
-    EXPECT_EQ(dia.Sub_Form_shown, 1);
+    EXPECT_EQ(prog.Sub_Form_shown, 1);
     EXPECT_EQ(kondensation, "40");
     EXPECT_FALSE(druckverh.empty());
     std::string p = p_klick;
     EXPECT_NEAR(rt::Val_Komma(p), 10, 0.011);
-    // The drawing leaves the winter point and the run mode.
-    EXPECT_DOUBLE_EQ(KM.Kreis_Zustand.tc_K, 293.65);
+    // The window gives back the design point, not the winter point of the chart's last pass, and the run mode.
+    EXPECT_DOUBLE_EQ(KM.Kreis_Zustand.tc_K, 313.15);
     EXPECT_EQ(prog.Prog_Mode, "SIM_PRO");
+    EXPECT_EQ(form.zeiger, (std::vector<int>{ui::vbHourglass, ui::vbDefault}));
+    EXPECT_EQ(form.energk_geschrieben, 1);
     EXPECT_FALSE(logp_HForm().Loaded());
+}
+
+TEST_F(DiagrammFensterTest, BecomingActiveClearsTheLoadLockTheAnnualCourseLeft) {
+    climate::klima.Country_Name = "Germany";
+    climate::klima.AnwendBer_Txt = texte.Profil4_Txt;
+    std::int16_t sperre_im_Fenster = -1;
+    fenster = [&](ui::Form& f) {
+        if (auto* jahresgang = dynamic_cast<climate::JahresGang*>(&f)) {
+            QTest::mouseClick(jahresgang->OKbutt_l.Widget(), Qt::LeftButton);
+            return;
+        }
+        sperre_im_Fenster = prog.Lade_Sperre;
+        QTest::mouseClick(dynamic_cast<logp_H&>(f).Command3D1_l.Widget(), Qt::LeftButton);
+    };
+    ASSERT_EQ(climate::JahresGang_zeigen(1), 1);
+    ASSERT_EQ(prog.Lade_Sperre, 1);
+    LogPh_zeig(eingaben, form);
+    EXPECT_EQ(sperre_im_Fenster, 0);
+    EXPECT_EQ(prog.Lade_Sperre, 0);
+    EXPECT_FALSE(logp_HForm().Loaded());
+}
+
+TEST_F(DiagrammFensterTest, ReadOutPanelAndBoxOfTheFirstDesignStyle) {
+    kparam.Design_Nr = 1;
+    fenster = [&](ui::Form& f) {
+        auto& w = dynamic_cast<logp_H&>(f);
+        testing_ui::ClickAt(w, {300, 250});  // a click into the chart reads out the state at its height
+        EXPECT_TRUE(w.StoffDatF.Visible());
+        Bild_speichern(w, "logph_readout_design1.png");
+        // The captions and units let the panel's picture show around their white texts.
+        for (const ui::Label* l : {&w.Label1, &w.Label2, &w.Label4, &w.Label13, &w.Label12, &w.Label30, &w.Label25}) {
+            const auto& panel = dynamic_cast<const ui::Panel&>(
+                l->Widget()->parentWidget() == w.StoffDatF.Widget() ? w.StoffDatF : w.Panel3D1);
+            const QPoint unten_links = l->Widget()->geometry().bottomLeft() + QPoint(1, -1);
+            EXPECT_EQ(l->Widget()->parentWidget()->grab().toImage().pixelColor(unten_links),
+                      panel.Picture().pixelColor(unten_links))
+                << l->Name();
+        }
+        w.Command3D1_l.Click();
+    };
+    LogPh_zeig(eingaben, form);
+    kparam.Design_Nr = 0;
 }
 
 TEST_F(DiagrammFensterTest, RefusedRefrigerantOpensNoWindow) {
     KM.KaelteM_Name = "R404A";
-    std::string gezeigt;
-    form.KaelteM_zeigen = [&](const std::string& name) { gezeigt = name; };
     bool geoeffnet = false;
     fenster = [&](ui::Form&) { geoeffnet = true; };
-    LogPh_zeig(form);
+    LogPh_zeig(eingaben, form);
     EXPECT_FALSE(geoeffnet);
-    EXPECT_EQ(gezeigt, "R404A");
+    EXPECT_EQ(form.kaeltemittel, "R404A");
+    EXPECT_EQ(form.energk_geschrieben, 0);
+    EXPECT_EQ(form.zeiger, (std::vector<int>{ui::vbHourglass, ui::vbDefault}));
     EXPECT_EQ(boxen.size(), 1u);
 }
 
@@ -156,19 +208,22 @@ TEST_F(DiagrammFensterTest, PrintDrawsOnePageWithTheHeadOnThePrinter) {
 TEST_F(DiagrammFensterTest, TranscriticalCarbonDioxideWindow) {
     KM.KaelteM_Name = "R744";
     KM.CO2_Transkrit = 1;
-    form.Tc = "35";
-    form.P_gasK = "90";
-    form.WinterRGart = "15 °C";
-    std::string gaskuehler;
+    eingaben.Tc = "35";
+    eingaben.P_gasK = "90";
+    eingaben.WinterRGart = "15 °C";
+    std::string gaskuehler, zwischendruck;
     fenster = [&](ui::Form& f) {
         auto& w = dynamic_cast<logp_H&>(f);
         Bild_speichern(w, "logph_co2.png");
         gaskuehler = w.p_GC_act.Text();
+        zwischendruck = w.p_Int_act.Text();
         w.Unload();
     };
-    LogPh_zeig(form);
+    LogPh_zeig(eingaben, form);
     EXPECT_EQ(gaskuehler, "90");
-    EXPECT_DOUBLE_EQ(dia.pMD_Dia, KM.p_MD);
+    // The receiver lies 8 bar above the design point's evaporating pressure.
+    EXPECT_DOUBLE_EQ(dia.pMD_Dia, KM.Satt_t0.p0 + 8);
+    EXPECT_EQ(zwischendruck, rt::CStr(dia.pMD_Dia));
 }
 
 }  // namespace

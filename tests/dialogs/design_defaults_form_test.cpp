@@ -4,7 +4,6 @@
 
 #include "dialogs/forms/design_defaults_form.h"
 #include "dialog_test_folder.h"
-#include "dialogs/dialogs_state.h"
 #include "dialogs/line_abbreviations.h"
 #include "shell/forms/help_box.h"
 #include "shell/design_defaults.h"
@@ -36,7 +35,6 @@ struct DesignDefaultsFormTest : ::testing::Test {
     DialogTestFolder folder;
 
     DesignDefaultsFormTest() {
-        dialoge = {};
         WriteBytes(folder / "energk.dat", "2000,0,.25,0,.48\r\n");
     }
 
@@ -46,7 +44,7 @@ struct DesignDefaultsFormTest : ::testing::Test {
         folder.fenster = [&](ui::Form& form) {
             if (auto* dialog = dynamic_cast<Vorgaben*>(&form)) schritte(*dialog);
         };
-        Vorgaben_zeigen();
+        Vorgaben_zeigen(folder.eingabe);
         EXPECT_FALSE(VorgabenForm().Loaded());
     }
 };
@@ -78,7 +76,7 @@ TEST_F(DesignDefaultsFormTest, ShowsTheThreeFilesAndCreatesTheEnergyDefaults) {
         DialogTestFolder::Bild_speichern(v, "dialogs_design_defaults.png");
     });
     EXPECT_EQ(ReadBytes(folder / "enerAct.dat"), "\" 2000\",\" 0\",\" .25\",\" 0\"\r\n");
-    EXPECT_EQ(dialoge.Vorgaben_Status, 1);
+    EXPECT_EQ(prog.Vorgaben_Status, 1);
 }
 
 TEST_F(DesignDefaultsFormTest, OKWritesTheFieldsAsTypedAndCarriesTheHiddenLineValues) {
@@ -92,7 +90,7 @@ TEST_F(DesignDefaultsFormTest, OKWritesTheFieldsAsTypedAndCarriesTheHiddenLineVa
         v.Label35.Click();
         EXPECT_FALSE(v.Loaded());
     });
-    EXPECT_EQ(dialoge.Vorgaben_Status, 7);
+    EXPECT_EQ(prog.Vorgaben_Status, 7);
     const SubAct_Texte nachher = SubAct_lesen();
     EXPECT_EQ(nachher[1], "7,5");
     EXPECT_EQ(nachher[5], "abc");
@@ -111,14 +109,14 @@ TEST_F(DesignDefaultsFormTest, CancelAndClosingWriteNothingAndAnswer1AfterAStore
     Oeffnen([](Vorgaben& v) { v.Text1.SetText("1"); });
     const std::string sub = ReadBytes(folder / "SubAct.dat"), talv = ReadBytes(folder / "TalvOpt.dat"),
                       ener = ReadBytes(folder / "enerAct.dat");
-    dialoge = {};
+    prog.Vorgaben_Status = 0;
     Oeffnen([](Vorgaben& v) {
         v.Text1.SetText("9");
         v.Text5.SetText("9");
         v.Text12.SetText("9");
         v.Command3D2_l.Click();
     });
-    EXPECT_EQ(dialoge.Vorgaben_Status, 1);
+    EXPECT_EQ(prog.Vorgaben_Status, 1);
     EXPECT_EQ(ReadBytes(folder / "SubAct.dat"), sub);
     EXPECT_EQ(ReadBytes(folder / "TalvOpt.dat"), talv);
     EXPECT_EQ(ReadBytes(folder / "enerAct.dat"), ener);
@@ -128,17 +126,17 @@ TEST_F(DesignDefaultsFormTest, CancelAndClosingWriteNothingAndAnswer1AfterAStore
         v.Text3.SetText("4");
         v.StandardButt.Click();
         EXPECT_TRUE(v.Loaded());
-        EXPECT_EQ(dialoge.Vorgaben_Status, 7);
+        EXPECT_EQ(prog.Vorgaben_Status, 7);
         v.Text3.SetText("5");
         v.Command3D2.Click();
     });
-    EXPECT_EQ(dialoge.Vorgaben_Status, 1);
+    EXPECT_EQ(prog.Vorgaben_Status, 1);
     EXPECT_EQ(SubAct_lesen()[2], "4");
 
     // Closing the window after a store keeps the store's answer.
-    dialoge = {};
+    prog.Vorgaben_Status = 0;
     Oeffnen([](Vorgaben& v) { v.StandardButt_l.Click(); });
-    EXPECT_EQ(dialoge.Vorgaben_Status, 7);
+    EXPECT_EQ(prog.Vorgaben_Status, 7);
 }
 
 TEST_F(DesignDefaultsFormTest, ReturningFromHelpShowsTheFilesAgain) {
@@ -165,14 +163,14 @@ TEST_F(DesignDefaultsFormTest, AFailedWriteIsReportedAndTheDialogStaysOpen) {
     ASSERT_EQ(folder.boxen.size(), 1u);
     EXPECT_NE(folder.boxen[0].prompt.find("TalvOpt.dat"), std::string::npos);
     EXPECT_EQ(ReadBytes(folder / "TalvOpt.dat"), Zeilen({"7", "3", "1", "1"}));
-    EXPECT_EQ(dialoge.Vorgaben_Status, 1);
+    EXPECT_EQ(prog.Vorgaben_Status, 1);
 }
 
 TEST_F(DesignDefaultsFormTest, TheInputFormShowsTheHourglassWhileTheDialogIsOpen) {
-    int zeiger = -1;
-    Oeffnen([&](Vorgaben&) { zeiger = folder.eingabe.MousePointer(); });
-    EXPECT_EQ(zeiger, ui::vbHourglass);
-    EXPECT_EQ(folder.eingabe.MousePointer(), ui::vbDefault);
+    std::vector<int> zeiger;
+    Oeffnen([&](Vorgaben&) { zeiger = folder.eingabe.zeiger; });
+    EXPECT_EQ(zeiger, std::vector<int>{ui::vbHourglass});
+    EXPECT_EQ(folder.eingabe.zeiger, (std::vector<int>{ui::vbHourglass, ui::vbDefault}));
 }
 
 TEST(LineAbbreviations, EachLanguageHasItsFiveShortLabels) {

@@ -5,7 +5,6 @@
 
 #include "dialog_test_folder.h"
 #include "dialogs/heat_recovery_file.h"
-#include "dialogs/plant_form_link.h"
 #include "dialogs/forms/heat_recovery_form.h"
 #include "shell/language_texts.h"
 #include "shell/settings.h"
@@ -26,14 +25,15 @@ struct HeatRecoveryFormTest : ::testing::Test {
     const Caption_Texte& t = texte;
 
     HeatRecoveryFormTest() {
-        folder.eingabe.Q_heat.SetText("40");
-        folder.eingabe.T_heat.SetText("55");
+        folder.eingabe.Q_heat = "40";
+        folder.eingabe.T_heat = "55";
     }
 
-    // Opens the window as the input form's button does and runs `schritte` on it while it is shown.
+    // Opens the window as the input form's button does, with the form's two heating fields, and runs
+    // `schritte` on it while it is shown.
     void Oeffnen(const std::function<void(WRG&)>& schritte) {
         folder.fenster = [&](ui::Form& form) { schritte(dynamic_cast<WRG&>(form)); };
-        WRG_zeigen();
+        WRG_zeigen({folder.eingabe.Q_heat, folder.eingabe.T_heat}, folder.eingabe);
         EXPECT_FALSE(WRGForm().Loaded());
     }
 
@@ -134,8 +134,8 @@ TEST_F(HeatRecoveryFormTest, OKAndSaveWriteTheFileAndCopyBothFieldsBack) {
                 w.WRGspeich.MouseUp(2, 0, 0, 0);
             EXPECT_FALSE(w.Loaded());
         });
-        EXPECT_EQ(folder.eingabe.Q_heat.Text(), "etwa 30");
-        EXPECT_EQ(folder.eingabe.T_heat.Text(), ok ? "45" : "50");
+        EXPECT_EQ(folder.eingabe.Q_heat, "etwa 30");
+        EXPECT_EQ(folder.eingabe.T_heat, ok ? "45" : "50");
         const std::vector<std::string> items = SPEZBK_Items(27);
         EXPECT_EQ(items[0], ok ? "12" : "11");
         EXPECT_EQ(items[3], t.Brennst4_Txt);
@@ -163,8 +163,8 @@ TEST_F(HeatRecoveryFormTest, CancelAndTheCloseBoxWriteNothing) {
             EXPECT_EQ(w.Loaded(), !knopf);
         });
         EXPECT_EQ(ReadBytes(folder / "SPEZBK.DAT"), vorher);
-        EXPECT_EQ(folder.eingabe.Q_heat.Text(), "40");
-        EXPECT_EQ(folder.eingabe.T_heat.Text(), "55");
+        EXPECT_EQ(folder.eingabe.Q_heat, "40");
+        EXPECT_EQ(folder.eingabe.T_heat, "55");
     }
 }
 
@@ -179,13 +179,14 @@ TEST_F(HeatRecoveryFormTest, AFailedWriteIsReportedAndTheWindowStaysWithTheInput
     });
     ASSERT_EQ(folder.boxen.size(), 1u);
     EXPECT_NE(folder.boxen[0].prompt.find("SPEZBK.DAT"), std::string::npos);
-    EXPECT_EQ(folder.eingabe.Q_heat.Text(), "40");
+    EXPECT_EQ(folder.eingabe.Q_heat, "40");
     EXPECT_EQ(ReadBytes(folder / "SPEZBK.DAT"), vorher);
 }
 
-TEST_F(HeatRecoveryFormTest, DesignZeroKeepsTheBuiltLookAndNoInputFormLeavesTheFieldsEmpty) {
+TEST_F(HeatRecoveryFormTest, DesignZeroKeepsTheBuiltLookAndEmptyFieldsOfTheInputFormStayEmpty) {
     kparam.Design_Nr = 0;
-    projektdaten = {};
+    folder.eingabe.Q_heat.clear();
+    folder.eingabe.T_heat.clear();
     Oeffnen([&](WRG& w) {
         EXPECT_EQ(w.Label6_1.Font().size, 8.25);
         EXPECT_TRUE(w.Picture().isNull());
@@ -194,7 +195,8 @@ TEST_F(HeatRecoveryFormTest, DesignZeroKeepsTheBuiltLookAndNoInputFormLeavesTheF
         w.Qheiz.SetText("5");
         w.OKbutt.MouseUp(1, 0, 0, 0);
     });
-    EXPECT_EQ(folder.eingabe.Q_heat.Text(), "40");
+    EXPECT_EQ(folder.eingabe.Q_heat, "5");
+    EXPECT_EQ(folder.eingabe.T_heat, "");
 }
 
 }  // namespace

@@ -40,6 +40,7 @@ protected:
 };
 
 TEST_F(PrinterTest, SheetSizesInTwipsFollowPaperAndOrientation) {
+    Pdf("draw_unused.pdf");
     const struct { int paper, orientation; double width, height; } cases[] = {
         {draw::vbPRPSA4, draw::vbPRORPortrait, 11906, 16838},
         {draw::vbPRPSA4, draw::vbPRORLandscape, 16838, 11906},
@@ -53,7 +54,7 @@ TEST_F(PrinterTest, SheetSizesInTwipsFollowPaperAndOrientation) {
         EXPECT_EQ(printer.Orientation(), c.orientation);
         EXPECT_NEAR(printer.Width(), c.width, 1);
         EXPECT_NEAR(printer.Height(), c.height, 1);
-        // The whole sheet is the drawable area.
+        // The whole sheet is the drawable area of a PDF file.
         EXPECT_NEAR(printer.ScaleWidth(), c.width, 1);
         EXPECT_NEAR(printer.ScaleHeight(), c.height, 1);
     }
@@ -61,6 +62,24 @@ TEST_F(PrinterTest, SheetSizesInTwipsFollowPaperAndOrientation) {
     printer.SetPaperSize(5);
     EXPECT_EQ(printer.Orientation(), draw::vbPRORPortrait);
     EXPECT_EQ(printer.PaperSize(), draw::vbPRPSA2);
+}
+
+// A sheet whose printer cannot print 4 mm at the sides, 5 mm at the top and 12 mm at the foot.
+TEST(PrintableArea, IsTheSheetLessWhatThePrinterCannotPrint) {
+    constexpr double kPixelsPerMm = 600 / 25.4;
+    const QMarginsF rand(4, 5, 4, 12);
+    const struct { QPageLayout::Orientation lage; double width, height; } faelle[] = {
+        {QPageLayout::Portrait, 210, 297}, {QPageLayout::Landscape, 297, 210}};
+    for (const auto& f : faelle) {
+        const QPageLayout blatt(QPageSize(QPageSize::A4), f.lage, QMarginsF(), QPageLayout::Millimeter, rand);
+        const QRectF bereich = draw::PrintableArea(blatt, 600);
+        EXPECT_NEAR(bereich.left(), 4 * kPixelsPerMm, 0.5);
+        EXPECT_NEAR(bereich.top(), 5 * kPixelsPerMm, 0.5);
+        EXPECT_NEAR(bereich.width(), (f.width - 8) * kPixelsPerMm, 0.5);
+        EXPECT_NEAR(bereich.height(), (f.height - 17) * kPixelsPerMm, 0.5);
+    }
+    const QPageLayout ohne_rand(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter);
+    EXPECT_NEAR(draw::PrintableArea(ohne_rand, 600).width(), 210 * kPixelsPerMm, 0.5);
 }
 
 TEST_F(PrinterTest, SamplePageGoesIntoAOnePagePdf) {

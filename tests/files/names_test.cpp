@@ -3,11 +3,14 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "environment_variable.h"
 #include "platform/files/file_io.h"
+#include "platform/files/file_queries.h"
 #include "temp_folder.h"
 
 namespace {
 
+using testing_files::EnvironmentVariable;
 using testing_files::Exists;
 using testing_files::Listing;
 using testing_files::ReadBytes;
@@ -127,6 +130,21 @@ TEST(FileQueries, SpecialFoldersFromTheDesktopsUserFolders) {
     EXPECT_EQ(files::Spezial_Ordner(26), home / ".config");
     EXPECT_EQ(files::Spezial_Ordner(12345), "");
     ::setenv("HOME", savedHome.c_str(), 1);
+}
+
+TEST(FileQueries, TheUsersDataFolderLiesWhereTheUserSaysOrInTheUsersDataFolder) {
+    EnvironmentVariable home("HOME", "/home/anna");
+    {
+        EnvironmentVariable eigen("WENDRASOL_HOME", "/srv/wendrasol/anna");
+        EXPECT_EQ(files::Nutzer_Datenordner(), "/srv/wendrasol/anna");
+    }
+    EnvironmentVariable eigen("WENDRASOL_HOME", nullptr);
+    {
+        EnvironmentVariable xdg("XDG_DATA_HOME", "/home/anna/daten");
+        EXPECT_EQ(files::Nutzer_Datenordner(), "/home/anna/daten/Wendrasol");
+    }
+    EnvironmentVariable xdg("XDG_DATA_HOME", nullptr);
+    EXPECT_EQ(files::Nutzer_Datenordner(), "/home/anna/.local/share/Wendrasol");
 }
 
 }  // namespace

@@ -2,14 +2,18 @@
 // jumps, the placement rules, the lists and captions of the language set-up, and pictures of the page.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDir>
 #include <QPixmap>
+#include <QStyleOptionComboBox>
 #include <string>
 #include <vector>
 
 #include "platform/runtime/msgbox.h"
+#include "platform/runtime/state_reset.h"
 #include "platform/ui/screen_clipboard.h"
 #include "plantform/projektdaten.h"
+#include "real_click.h"
 #include "shell/language_loaders.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
@@ -37,9 +41,7 @@ std::vector<std::string> Liste(const ui::ComboBox& c) {
 
 struct ProjektdatenTest : ::testing::Test {
     ProjektdatenTest() {
-        kparam = {};
-        texte = {};
-        prog = {};
+        rt::ResetProgramState();
         prog.Trenn = " : ";
         kparam.Waehrung = "EUR";
         kparam.Prog_Version = "10.01.1";
@@ -213,6 +215,29 @@ TEST_F(ProjektdatenTest, ResizingCentresTheWindowAndKeepsTheSideButtonsAboveItsF
     EXPECT_EQ(form.RechKern_BackPN.Top(), 7400);
 }
 
+// The box and its caption label run the same action, as each side button's handlers do.
+TEST_F(ProjektdatenTest, APersonsClickOnASideButtonsLabelOrEdgeActsOnceAndLeavesItFlat) {
+    Sprache("GER");
+    Eingerichtet();
+    form.Show();
+    form.SetWidth(1024 * 15);
+    form.SetHeight(840 * 15);
+    const std::pair<ui::PictureButton*, ui::Label*> knoepfe[] = {
+        {&form.DiaG, &form.DiaG_l},         {&form.Profilbutt, &form.Profilbutt_l},
+        {&form.Command3D4, &form.Command3D4_l}, {&form.Printbutt, &form.Printbutt_l},
+        {&form.Command3D3, &form.Command3D3_l}, {&form.Command3D2, &form.Command3D2_l},
+        {&form.Abbrechen, &form.Abbrechen_l}};
+    for (const auto& [knopf, beschriftung] : knoepfe) {
+        int aktionen = 0;
+        knopf->Click = beschriftung->Click = [&] { ++aktionen; };
+        EXPECT_EQ(testing_ui::ClickOn(*knopf), beschriftung->Widget()) << knopf->Name();
+        EXPECT_EQ(aktionen, 1) << knopf->Name() << " label";
+        EXPECT_EQ(testing_ui::ClickAt(*knopf, {1, 1}), knopf->Widget()) << knopf->Name();
+        EXPECT_EQ(aktionen, 2) << knopf->Name() << " edge";
+        EXPECT_EQ(knopf->Appearance(), ui::vbFlat) << knopf->Name();
+    }
+}
+
 TEST_F(ProjektdatenTest, TheListsHoldTheirEntriesInBothLanguages) {
     for (const char* code : {"GER", "ENG"}) {
         SCOPED_TRACE(code);
@@ -276,6 +301,116 @@ TEST_F(ProjektdatenTest, TheListsHoldTheirEntriesInBothLanguages) {
         // Lists that keep the text the design gave them.
         EXPECT_EQ(f.VERFL_Eff_combo.Text(), "A");
     }
+}
+
+// The room a combo box's field leaves for its text, in pixels.
+int Textraum(const QComboBox& box) {
+    QStyleOptionComboBox option;
+    option.initFrom(&box);
+    option.editable = box.isEditable();
+    option.frame = box.hasFrame();
+    constexpr int kRaender = 4;  // the text's margins inside the field
+    return box.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box).width() -
+           kRaender;
+}
+
+// Every list the user sees, with its longest entry shown, is checked and pictured in both languages.
+TEST_F(ProjektdatenTest, EveryComboOnThePagesIsWideEnoughForItsLongestEntryInBothLanguages) {
+    const QString ordner = QString::fromUtf8(WENDRASOL_TEST_OUTPUT_DIR);
+    QDir().mkpath(ordner);
+    for (const char* code : {"GER", "ENG"}) {
+        SCOPED_TRACE(code);
+        Projektdaten f;
+        texte = {};
+        Sprache(code);
+        f.DT_Lamellen_Listen_fuellen();
+        f.Sprache_Anpass();
+        f.KaelteM_Combo1_fuellen();
+        f.Show();
+        int geprueft = 0;
+        for (QComboBox* box : f.Window()->findChildren<QComboBox*>()) {
+            // Hidden lists and those outside their panel are never seen.
+            if (!box->isVisibleTo(f.Window()) || !box->parentWidget()->rect().contains(box->geometry())) continue;
+            int laengster = -1, breite = 0;
+            for (int i = 0; i < box->count(); ++i) {
+                const int b = box->fontMetrics().horizontalAdvance(box->itemText(i));
+                EXPECT_LE(b, Textraum(*box)) << box->objectName().toStdString() << ": " << box->itemText(i).toStdString();
+                if (b > breite) laengster = i, breite = b;
+            }
+            if (laengster >= 0) box->setCurrentIndex(laengster);
+            geprueft += box->count() > 0;
+        }
+        EXPECT_GE(geprueft, 20);
+        std::int16_t oben = 0;
+        f.PanellAnpass(oben);
+        for (auto [position, teil] : {std::pair{0, "oben"}, std::pair{8, "mitte"}, std::pair{15, "unten"}}) {
+            f.VScroll1.SetValue(position);
+            EXPECT_TRUE(f.Window()->grab().save(ordner + "/projektdaten_listen_" + code + "_" + teil + ".png"));
+        }
+    }
+}
+
+TEST_F(ProjektdatenTest, TheWindowsRecordsTakeTheFieldsAsTheyAreShown) {
+    Sprache("GER");
+    Eingerichtet();
+    form.SetCaption("Wendrasol Kühlhaus");
+    form.ProjektNam.SetText("Kühlhaus Nord");
+    form.Str_Hnr.SetText("Hafenstraße 3");
+    form.PLZ_ort.SetText("20457 Hamburg");
+    form.t0.SetText("-10");
+    form.Tc.SetText("40");
+    form.P_gasK.SetText("90");
+    form.Combo1.SetText(form.Combo1.List(2));
+    form.RGart.SetText(form.RGart.List(1));
+    form.WinterRGart.SetText(form.WinterRGart.List(10));
+    form.Anlagenart_Combo.SetText(form.Anlagenart_Combo.List(2));
+    form.Check3D1.SetValue(ui::vbChecked);
+    form.Indir_opt.SetValue(true);
+    form.kWstunden.SetText("91000");
+    form.LeistZ.SetCaption("3,10");
+    form.BetrKo.SetCaption("1200 EUR");
+    form.WRGEinsp[0].SetCaption("Ersparnis");
+    form.Q_heat.SetText("40");
+    form.T_heat.SetText("55");
+    form.ERG_Spread.SetRows(14);
+    form.ERG_Spread.SetCols(4);
+    form.ERG_Spread.SetTextMatrix(1, 1, "Verdichter");
+    form.ERG_Spread.SetTextMatrix(13, 3, "12,1");
+
+    const diagram::DiagrammEingaben d = form.Eingaben_fuer_Diagramm();
+    EXPECT_EQ(d.t0, "-10");
+    EXPECT_EQ(d.Tc, "40");
+    EXPECT_EQ(d.P_gasK, "90");
+    EXPECT_EQ(d.Combo1, "Teilüberflutete Verdampfung");
+    EXPECT_EQ(d.WinterRGart, "10 °C");
+    EXPECT_EQ(d.Anlagenart_Combo, texte.Anlagenart23_Cap + " - " + texte.Zweistufig_Cap);
+    EXPECT_TRUE(d.Check3D1);
+    EXPECT_FALSE(d.ECO_OPT);
+
+    protocol::Sim_Kennwerte k;
+    k.MEPS_Wert = 2.5;
+    const protocol::ProtokollEingaben p = form.Eingaben_fuer_Protokoll(k);
+    EXPECT_EQ(p.Caption, "Wendrasol Kühlhaus");
+    EXPECT_EQ(p.ProjektNam, "Kühlhaus Nord");
+    EXPECT_EQ(p.WRGEinsp[9] + p.Str_Hnr, "Straße, Hausnummer :Hafenstraße 3");
+    EXPECT_EQ(p.WRGEinsp[10] + p.PLZ_ort, "PLZ, Ort :20457 Hamburg");
+    EXPECT_EQ(p.t0 + "/" + p.Tc, "-10/40");
+    EXPECT_EQ(p.Combo1, d.Combo1);
+    EXPECT_EQ(p.RGart, form.RGart.List(1));
+    EXPECT_FALSE(p.Dir_opt);
+    EXPECT_EQ(p.LeistZ, "3,10");
+    EXPECT_EQ(p.kWstunden, "91000");
+    EXPECT_EQ(p.ERG_Spread[1][1], "Verdichter");
+    EXPECT_EQ(p.ERG_Spread[13][3], "12,1");
+    EXPECT_EQ(p.Kennwerte.MEPS_Wert, 2.5);
+
+    const results::ErgebnisEingaben r = form.Eingaben_fuer_Ergebnisse();
+    EXPECT_EQ(r.Combo1, d.Combo1);
+    EXPECT_EQ(r.RGart, p.RGart);
+    EXPECT_EQ(r.WRGEinsp0 + " " + r.BetrKo + " / " + r.kWstunden, "Ersparnis 1200 EUR / 91000");
+
+    const dialogs::WRG_Eingaben w = form.Eingaben_fuer_WRG();
+    EXPECT_EQ(w.Q_heat + "/" + w.T_heat, "40/55");
 }
 
 TEST_F(ProjektdatenTest, APlantTypeReadBackStaysAsItIs) {

@@ -52,11 +52,11 @@ std::vector<std::string> Gezeigt() {
 
 struct ProtocolFileTest : ::testing::Test {
     testing_files::TempFolder folder;
-    ProtocolFileTest() { Protokoll_Beispiel(); }
+    ProtokollEingaben eingaben = Protokoll_Beispiel();
 };
 
 TEST_F(ProtocolFileTest, WritesThePlantAsMarkedItems) {
-    Protokoll_schreib(0);
+    Protokoll_schreib(eingaben, 0);
     const std::string bytes = testing_files::ReadBytes(folder / "ergEN1.DAT");
     // A rule with its line break inside the quotes, a separator, the heading, a separator, a rule.
     const std::string sep = "\"\r\n\"\r\n";
@@ -141,12 +141,12 @@ TEST_F(ProtocolFileTest, OptionalItemsAndVerdict) {
         {"indirect", [](ProtokollEingaben& e) { e.Dir_opt = false; }, "Nutz temp : -2 °C | Verd : indirekt"},
         {"VDI method", [](ProtokollEingaben& e) { e.Rechart_combo = "Methode VDI 2067"; }, "!CHART"},
     };
-    const ProtokollEingaben vorher = protokollEingaben;
+    const ProtokollEingaben vorher = eingaben;
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        protokollEingaben = vorher;
-        f.aendern(protokollEingaben);
-        Protokoll_schreib(0);
+        eingaben = vorher;
+        f.aendern(eingaben);
+        Protokoll_schreib(eingaben, 0);
         const std::vector<std::string> z = Gezeigt();
         const bool nicht = f.erwartet[0] == '!';
         const std::string zeile = f.erwartet + (nicht ? 1 : 0);
@@ -155,9 +155,9 @@ TEST_F(ProtocolFileTest, OptionalItemsAndVerdict) {
 }
 
 TEST_F(ProtocolFileTest, VdiMethodWritesTheInfoTextsInPlaceOfTheChart) {
-    protokollEingaben.Rechart_combo = "Methode VDI 2067";
-    const auto Info_Block = [] {
-        Protokoll_schreib(0);
+    eingaben.Rechart_combo = "Methode VDI 2067";
+    const auto Info_Block = [&] {
+        Protokoll_schreib(eingaben, 0);
         std::vector<std::string> z = Gezeigt();
         const auto a = std::find(z.begin(), z.end(), "Info Nummer 41");
         const auto b = std::find(a, z.end(), "----");
@@ -173,20 +173,20 @@ TEST_F(ProtocolFileTest, VdiMethodWritesTheInfoTextsInPlaceOfTheChart) {
 TEST_F(ProtocolFileTest, PressuresAreCutAndAMissingEvaporatingPressureDropsTheRatioLine) {
     KM.Satt_t0.p0 = 0.999;
     KM.Satt_t0.pc = 12.349;
-    Protokoll_schreib(0);
+    Protokoll_schreib(eingaben, 0);
     std::vector<std::string> z = Gezeigt();
     EXPECT_EQ(std::count(z.begin(), z.end(), "Temp Verd : -10 °C/ .99 bar   | Fl/Lst : 2/ dt = 8 K"), 1);
     EXPECT_EQ(std::count(z.begin(), z.end(), "Temp Verfl : 40 °C / 12.34 bar     | Fl / Lst : 3 / dt = 10 K"), 1);
     KM.Satt_t0.p0 = 0;
-    Protokoll_schreib(0);
+    Protokoll_schreib(eingaben, 0);
     z = Gezeigt();
     EXPECT_EQ(std::count_if(z.begin(), z.end(), [](const std::string& s) { return s.find("pc min") != s.npos; }), 0);
 }
 
 TEST_F(ProtocolFileTest, ADoubleQuoteTypedIntoAFieldDoesNotBreakTheItems) {
-    protokollEingaben.ProjektNam = "x";
-    protokollEingaben.KaelteM = "R\"290";
-    Protokoll_schreib(0);
+    eingaben.ProjektNam = "x";
+    eingaben.KaelteM = "R\"290";
+    Protokoll_schreib(eingaben, 0);
     const std::vector<std::string> z = Gezeigt();
     EXPECT_EQ(std::count(z.begin(), z.end(), "Kl : 50 kW | Km : R''290"), 1);
 }

@@ -1,6 +1,8 @@
 #pragma once
-// A small plant for the protocol: short caption words, the input form's texts and the calculation's values.
+// A small plant for the protocol: short caption words in the program state, and the record of the input
+// form's texts and the calculation's values.
 #include "climate/climate_state.h"
+#include "platform/runtime/state_reset.h"
 #include "protocol/protocol_inputs.h"
 #include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
@@ -9,13 +11,8 @@
 
 namespace protocol {
 
-inline void Protokoll_Beispiel() {
-    shell::texte = {};
-    shell::prog = {};
-    shell::kparam = {};
-    refrigerant::KM = {};
-    climate::klima = {};
-    protokoll = {};
+inline ProtokollEingaben Protokoll_Beispiel() {
+    rt::ResetProgramState();
     shell::prog.Trenn = " : ";
     shell::Caption_Texte& t = shell::texte;
     t.Anwend_Cap = "Anw";
@@ -110,7 +107,7 @@ inline void Protokoll_Beispiel() {
     e.Kennwerte.MEPS_Wert = 2.5;
     e.Kennwerte.Eff_Kennzahl = "SEPR";
     e.Kennwerte.Abtau_Art = 1;
-    protokollEingaben = e;
+    return e;
 }
 
 }  // namespace protocol

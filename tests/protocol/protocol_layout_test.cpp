@@ -188,13 +188,13 @@ TEST(EfficiencyChart, PaperScales) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.E);
-        protokollEingaben.Kennwerte = {};
-        protokollEingaben.Kennwerte.MEPS_Wert = f.M;
-        protokollEingaben.Kennwerte.Eff_Wert = f.E;
-        protokollEingaben.Kennwerte.Eff_Kennzahl = "SEPR";
+        Sim_Kennwerte k;
+        k.MEPS_Wert = f.M;
+        k.Eff_Wert = f.E;
+        k.Eff_Kennzahl = "SEPR";
         Seite s;
         double y = 0.5;
-        Diagramm_drucken(s.c, y, 1000, 1000, drawtest::SamplePicture());
+        Diagramm_drucken(s.c, y, 1000, 1000, drawtest::SamplePicture(), k);
         EXPECT_NEAR(y, 0.62, 1e-12);
         const std::vector<std::string> t = s.Texte();
         ASSERT_EQ(t.size(), 7u);
@@ -208,19 +208,18 @@ TEST(EfficiencyChart, PaperScales) {
         EXPECT_EQ(s.c.DrawWidth(), 2);
     }
     // Without a minimum efficiency only the picture, the ticks and the MEPS caption are drawn.
-    protokollEingaben.Kennwerte = {};
     Seite s;
     double y = 0;
-    Diagramm_drucken(s.c, y, 1000, 1000, drawtest::SamplePicture());
+    Diagramm_drucken(s.c, y, 1000, 1000, drawtest::SamplePicture(), Sim_Kennwerte{});
     EXPECT_TRUE(s.Linien().empty());
     EXPECT_EQ(s.Texte().size(), 5u);
 }
 
 TEST(ProtocolPrintout, IsExactlyOnePdfPage) {
     testing_files::TempFolder folder;
-    Protokoll_Beispiel();
-    protokollEingaben.Kennwerte.Eff_Wert = 3.1;
-    Protokoll_schreib(0);
+    ProtokollEingaben eingaben = Protokoll_Beispiel();
+    eingaben.Kennwerte.Eff_Wert = 3.1;
+    Protokoll_schreib(eingaben, 0);
     const std::string protokoll_text = testing_files::ReadBytes(folder / "ergEN1.DAT");
     // Many more lines than a page holds still make one page.
     std::string viel = protokoll_text;
@@ -238,7 +237,8 @@ TEST(ProtocolPrintout, IsExactlyOnePdfPage) {
         QFile::remove(QString::fromStdString(pdf));
         printer.UsePdfFile(pdf);
         printer.SetOrientation(draw::vbPRORLandscape);
-        Protokoll_drucken(printer, "ergEN1.DAT", "Dovo Wendrasol", draw::LoadPicture(std::string(WENDRASOL_DATA_DIR) + "/effbar.bmp"));
+        Protokoll_drucken(printer, "ergEN1.DAT", "Dovo Wendrasol", draw::LoadPicture(std::string(WENDRASOL_DATA_DIR) + "/effbar.bmp"),
+                          eingaben.Kennwerte);
         EXPECT_EQ(drawtest::PdfPageCount(pdf), 1) << name;
         EXPECT_EQ(printer.Orientation(), draw::vbPRORPortrait);
         EXPECT_NE(drawtest::ReadFile(pdf).find("/MediaBox [0 0 595.000000 842.000000]"), std::string::npos);

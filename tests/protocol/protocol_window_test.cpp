@@ -20,6 +20,7 @@
 #include "protocol/date_text.h"
 #include "protocol_fixture.h"
 #include "protocol/forms/protocol_window.h"
+#include "real_click.h"
 #include "sample_page.h"
 #include "shell/language_loaders.h"
 #include "temp_folder.h"
@@ -35,6 +36,7 @@ namespace {
 
 struct ProtocolWindowTest : ::testing::Test {
     testing_files::TempDataFolder folder;
+    ProtokollEingaben eingaben;
     std::function<void(ErgebEdit&)> fenster;
     std::function<void(DruckEInstell&)> dialog;
     // The printer dialog's answer: a PDF file to print into, or empty to cancel.
@@ -44,13 +46,13 @@ struct ProtocolWindowTest : ::testing::Test {
     ui::ModalHook vorher;
 
     ProtocolWindowTest() {
-        Protokoll_Beispiel();
+        eingaben = Protokoll_Beispiel();
         kparam.Sprache = "GER";
         kparam.Prog_Version = "10.01.1";
         kparam.Druck_Font = "Arial";
         rt::Prog_Titel = "Dovo Wendrasol";
         Texte_beim_Start_laden();
-        protokollEingaben.Rechart_combo = texte.Rechart1_Txt;
+        eingaben.Rechart_combo = texte.Rechart1_Txt;
         vorher = ui::SetModalHook([this](const ui::ModalEvent& e) -> int {
             if (e.message) {
                 meldungen.push_back(e.message->prompt);
@@ -94,7 +96,7 @@ TEST_F(ProtocolWindowTest, ShowsTheProtocolWithItsChartAndClosesWithOK) {
         EXPECT_NE(f.Picture_g.Top(), 11460);
         EXPECT_FALSE(f.Picture_g.Picture().isNull());
         EXPECT_EQ(f.act_meps.Caption(), "3.1");
-        EXPECT_EQ(protokollEingaben.Kennwerte.Eff_Wert, 3.1);
+        EXPECT_EQ(eingaben.Kennwerte.Eff_Wert, 3.1);
         EXPECT_EQ(f.MEPS_label_l.Caption(), "5");
         EXPECT_EQ(f.MEPS_label_r.Caption(), rt::CStr(1.25));
         // Narrow scale: the achieved marker lies left of the MEPS marker.
@@ -103,21 +105,21 @@ TEST_F(ProtocolWindowTest, ShowsTheProtocolWithItsChartAndClosesWithOK) {
         QDir().mkpath(WENDRASOL_TEST_OUTPUT_DIR);
         f.Window()->grab().save(QString(WENDRASOL_TEST_OUTPUT_DIR) + "/protocol_window.png");
         // E = M on the narrow scale: both markers at one place; E = 2 M takes the wide scale.
-        protokollEingaben.LeistZ = "2,5";
+        eingaben.LeistZ = "2,5";
         Diagramm_zeigen(f, 0.5, 11906, 16838);
         EXPECT_EQ(f.Line3.X1(), f.Line4.X1());
         EXPECT_EQ(f.MEPS_label_l.Caption(), "5");
-        protokollEingaben.LeistZ = "5";
+        eingaben.LeistZ = "5";
         Diagramm_zeigen(f, 0.5, 11906, 16838);
         EXPECT_EQ(f.MEPS_label_l.Caption(), rt::CStr(7.5));
         EXPECT_EQ(f.MEPS_label_m.Caption(), "5");
         f.Command3D1_l.MouseUp(1, 0, 0, 0);
         EXPECT_FALSE(f.Loaded());
     };
-    Erg_start();
+    Erg_start(eingaben);
     EXPECT_TRUE(gezeigt);
     EXPECT_EQ(prog.Dlg_Modus, 0);
-    EXPECT_EQ(protokoll.Sub_Form_shown, 1);
+    EXPECT_EQ(prog.Sub_Form_shown, 1);
     EXPECT_EQ(protokoll.Prot_Strasse, "Straße§$&Hafenstraße 3");
     EXPECT_EQ(protokoll.Prot_Standort, "Standort");
     EXPECT_TRUE(testing_files::Exists(folder / "ergEN1.DAT"));
@@ -135,7 +137,7 @@ TEST_F(ProtocolWindowTest, PageHeadSwitchAndTheTitleBarCloseBox) {
         f.Window()->close();
         EXPECT_FALSE(f.Loaded());
     };
-    Erg_start();
+    Erg_start(eingaben);
     // The close box leaves the answer word as it was.
     EXPECT_EQ(prog.Dlg_Modus, 5);
     EXPECT_EQ(kparam.PrintHead_Mode, 1);
@@ -160,7 +162,7 @@ TEST_F(ProtocolWindowTest, PrintsThroughTheSettingsDialogOnlyWhenConfirmed) {
         EXPECT_TRUE(f.Loaded());
         f.Command3D3.MouseUp(1, 0, 0, 0);
     };
-    Erg_start();
+    Erg_start(eingaben);
     EXPECT_EQ(druckerdialoge, 1);
     EXPECT_EQ(drawtest::PdfPageCount(datei), 1);
     EXPECT_TRUE(meldungen.empty());
@@ -207,7 +209,36 @@ TEST_F(ProtocolWindowTest, SettingsDialogAnswersAndKeepsItsChoices) {
         EXPECT_EQ(prog.Dlg_Modus, f.antwort);
         EXPECT_EQ(kparam.Datum_Format, f.format);
     }
-    EXPECT_EQ(protokoll.Sub_Form_shown, 1);
+    EXPECT_EQ(prog.Sub_Form_shown, 1);
+}
+
+TEST_F(ProtocolWindowTest, APersonsClickOnTheSettingsDialogsButtonsActsOnce) {
+    const std::function<QWidget*(const ui::Control&)> klicks[] = {
+        [](const ui::Control& c) { return testing_ui::ClickOn(c); },      // on the caption label
+        [](const ui::Control& c) { return testing_ui::ClickAt(c, {1, 1}); }};  // on the button's edge
+    kparam.Design_Nr = 1;
+    for (const auto& klick : klicks) {
+        druckerdialoge = 0;
+        dialog = [&](DruckEInstell& d) {
+            EXPECT_TRUE(d.Window()->grab().save(QString::fromStdString(drawtest::OutputPath("print_settings_dialog.png"))));
+            // The white font sample stands on the dialog's picture.
+            const QPoint im_Muster = d.FonttestPN.Widget()->geometry().bottomLeft() + QPoint(3, -3);
+            EXPECT_EQ(d.Frame3d1.Widget()->grab().toImage().pixelColor(im_Muster),
+                      d.Frame3d1.Picture().pixelColor(im_Muster));
+            klick(d.drbutt);
+            EXPECT_EQ(druckerdialoge, 1);
+            klick(d.Okbutt);  // asks for the printer once more, then closes
+            EXPECT_FALSE(d.Loaded());
+        };
+        EXPECT_EQ(Druck_Einst_zeig(), 0);  // the printer dialog was cancelled
+        EXPECT_EQ(druckerdialoge, 2);
+        dialog = [&](DruckEInstell& d) {
+            klick(d.Abbutt);
+            EXPECT_FALSE(d.Loaded());
+        };
+        EXPECT_EQ(Druck_Einst_zeig(), 0);
+        EXPECT_EQ(druckerdialoge, 2);
+    }
 }
 
 TEST_F(ProtocolWindowTest, SettingsDialogShowsDatesFontAndPaper) {

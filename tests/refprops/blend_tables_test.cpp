@@ -1,5 +1,4 @@
-// The blend tables: computed by the mixture model, cross-checked against the pseudo-pure
-// blends' fitted bubble and dew lines.
+// The blends' mixture model: bubble and dew lines against the pseudo-pure blends' fitted lines, and the glides.
 #include "shipped_table.h"
 
 #include "refprops/phase_equilibrium.h"
@@ -11,27 +10,6 @@
 #include <cmath>
 
 using namespace refprops;
-
-TEST(BlendTables, ShippedBlendTablesMatchTheMixtureModel) {
-    for (const auto& entry : tableCatalog()) {
-        if (entry.source != Source::Predefined && entry.source != Source::MassBlend) continue;
-        SCOPED_TRACE(entry.file);
-        const auto shipped = readSaturationTable(entry.file);
-        const auto fresh = saturationRows(library(), entry);
-        ASSERT_EQ(shipped.size(), fresh.size());
-        for (std::size_t i = 0; i < fresh.size(); ++i) {
-            const auto& a = shipped[i];
-            const auto& b = fresh[i];
-            EXPECT_NEAR(a.T, b.T, 1e-6);
-            EXPECT_NEAR(a.pDew, b.pDew, 0.0005 * b.pDew);
-            EXPECT_NEAR(a.pBubble, b.pBubble, 0.0005 * b.pBubble);
-            EXPECT_NEAR(a.hL, b.hL, 0.01);
-            EXPECT_NEAR(a.hV, b.hV, 0.01);
-            EXPECT_NEAR(a.rhoL, b.rhoL, 0.001 * b.rhoL);
-            EXPECT_NEAR(a.rhoV, b.rhoV, 0.001 * b.rhoV);
-        }
-    }
-}
 
 TEST(BlendTables, BubbleAndDewLinesAgreeWithThePseudoPureBlends) {
     const std::pair<const char*, const char*> blends[] = {

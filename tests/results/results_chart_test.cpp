@@ -10,11 +10,12 @@
 #include "climate/climate_state.h"
 #include "platform/draw/image_surface.h"
 #include "platform/draw/recording_surface.h"
+#include "platform/runtime/state_reset.h"
 #include "platform/runtime/str.h"
 #include "refrigerant/refrigerant_state.h"
 #include "result_file_fixture.h"
 #include "results/forms/results_chart.h"
-#include "results/plant_form_values.h"
+#include "results/results_inputs.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
 #include "temp_folder.h"
@@ -36,8 +37,10 @@ struct Strich {
 };
 
 struct ResultsChartTest : ::testing::Test {
+    const ErgebnisEingaben eingaben{"thermostatisch", "Drehzahl", "Ersparnis", "1200 EUR", "5400"};
+
     ResultsChartTest() {
-        texte = {};
+        rt::ResetProgramState();
         texte.AirCoCap_89 = "Ergebnisse";
         texte.Leistung_Cap = "Leistung";
         texte.Diagramm_Cap = "Diagramm";
@@ -54,19 +57,12 @@ struct ResultsChartTest : ::testing::Test {
         klima.AnwendBer_Txt = "Klima";
         klima.Monat_Name = "Dezember";
         KM.KaelteM_Name = "R290";
-        projektdatenWerte = {"thermostatisch", "Drehzahl", "Ersparnis", "1200 EUR", "5400"};
     }
-    ~ResultsChartTest() override {
-        texte = {};
-        prog = {};
-        klima = {};
-        KM = {};
-        projektdatenWerte = {};
-    }
+    ~ResultsChartTest() override { rt::ResetProgramState(); }
 
     const std::vector<draw::DrawCall>& Zeichnen(const Graf_Daten& g, bool jahr,
                                                 Grafik_Ziel ziel = Grafik_Ziel::Fenster) {
-        Grafik_zeichnen(canvas, g, jahr, ziel);
+        Grafik_zeichnen(canvas, g, jahr, ziel, eingaben);
         return surface.Calls();
     }
     // Vertical strokes of a colour, in chart units.
@@ -254,7 +250,8 @@ TEST_F(ResultsChartTest, FixtureChartsAsPictures) {
         bild.SetBackColor(0xC0C0C0);
         bild.Cls();
         bild.SetFontSize(10);
-        Grafik_zeichnen(bild, Graf_Daten_lesen(jahr ? Graf_Jahr : Graf_Monat, "März"), jahr, Grafik_Ziel::Fenster);
+        Grafik_zeichnen(bild, Graf_Daten_lesen(jahr ? Graf_Jahr : Graf_Monat, "März"), jahr, Grafik_Ziel::Fenster,
+                        eingaben);
         EXPECT_TRUE(bild.SavePng(std::string(WENDRASOL_TEST_OUTPUT_DIR) +
                                  (jahr ? "/results_year_chart.png" : "/results_month_chart.png")));
     }

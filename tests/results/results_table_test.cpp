@@ -2,6 +2,7 @@
 // shows, the decimal separator the settings choose, and a missing file.
 #include <gtest/gtest.h>
 
+#include "platform/runtime/state_reset.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/form.h"
 #include "result_file_fixture.h"
@@ -24,8 +25,7 @@ struct TabellenFenster : ui::Form {
 
 struct ResultsTableTest : ::testing::Test {
     ResultsTableTest() {
-        kparam = {};
-        texte = {};
+        rt::ResetProgramState();
         texte.AirCoCap_87 = "Monat";
         texte.AirCoCap_89 = "Stunde";
         texte.AirCoCap_35 = "Tag";
@@ -33,10 +33,7 @@ struct ResultsTableTest : ::testing::Test {
         texte.WRG_Cap = "WRG";
         texte.Enthitzung_Cap = "Enthitzung";
     }
-    ~ResultsTableTest() override {
-        kparam = {};
-        texte = {};
-    }
+    ~ResultsTableTest() override { rt::ResetProgramState(); }
     std::string Zelle(int r, int c) const { return fenster.grid.TextMatrix(r, c); }
 
     testing_files::TempFolder folder;

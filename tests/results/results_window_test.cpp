@@ -3,6 +3,7 @@
 // period choice, the row jump, the cell editor and the right-click menu, and the printout.
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QDir>
 #include <QImage>
 #include <QWidget>
@@ -12,12 +13,14 @@
 #include "climate/forms/spread_edit_state.h"
 #include "platform/draw/printer.h"
 #include "platform/runtime/msgbox.h"
+#include "platform/runtime/state_reset.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/screen_clipboard.h"
+#include "platform/ui/twips.h"
+#include "real_click.h"
 #include "result_file_fixture.h"
 #include "results/forms/results_window.h"
-#include "results/plant_form_values.h"
 #include "shell/language_texts.h"
 #include "shell/print_services.h"
 #include "shell/program_state.h"
@@ -39,19 +42,11 @@ using shell::texte;
 
 namespace {
 
-void Zuruecksetzen() {
-    kparam = {};
-    texte = {};
-    prog = {};
-    klima = {};
-    projektdatenWerte = {};
-    SpreadEdit_Zustand = {};
-    druckDienste = {};
-}
-
 struct ResultsWindowTest : ::testing::Test {
+    const ErgebnisEingaben eingaben{"thermostatisch", "Drehzahl", "Ersparnis", "1200 EUR", "5400"};
+
     ResultsWindowTest() {
-        Zuruecksetzen();
+        rt::ResetProgramState();
         vorher_ = ui::SetModalHook([this](const ui::ModalEvent& e) -> int {
             if (!e.form) return rt::vbCancel;
             if (fenster) fenster(dynamic_cast<SUN&>(*e.form));
@@ -64,17 +59,16 @@ struct ResultsWindowTest : ::testing::Test {
         klima.City_Name = "Eschborn";
         klima.AnwendBer_Txt = texte.Profil4_Txt;
         klima.Monat_Name = texte.Monat12_Txt;
-        projektdatenWerte = {"thermostatisch", "Drehzahl", "Ersparnis", "1200 EUR", "5400"};
     }
     ~ResultsWindowTest() override {
         ui::SetModalHook(vorher_);
-        Zuruecksetzen();
+        rt::ResetProgramState();
     }
 
     // Opens the window modally and runs the test's steps on it.
     void Oeffnen(std::function<void(SUN&)> schritte) {
         fenster = std::move(schritte);
-        SUNForm()->Show(ui::vbModal);
+        SUN_zeigen(eingaben);
         EXPECT_FALSE(SUNForm().Loaded());
     }
     static int Gelbe_Punkte(const SUN& sun) {
@@ -236,12 +230,54 @@ TEST_F(ResultsWindowTest, EditorAndRightClickMenuWorkOnTheTable) {
         g.SetColSel(3);
         g.MouseUp(ui::vbRightButton, 0, x + 3000, y + 1000);
         sun.CutLabel.Click();
-        EXPECT_EQ(ui::Clipboard::GetText(), " .5\t 22\t\r 1\t 23\t\r");
+        EXPECT_EQ(ui::Clipboard::GetText(), " .5\t 22\t\r\n 1\t 23\t\r\n");
         EXPECT_EQ(g.TextMatrix(6, 2), "");
         EXPECT_EQ(g.TextMatrix(7, 3), "");
         sun.DataButt.Click();  // the file's texts come back
         EXPECT_EQ(g.TextMatrix(7, 3), " 23");
         sun.OKbutt.Click();
+    });
+}
+
+// The middle of a cell of the table, in the grid's pixels (the table is not scrolled).
+QPoint Zellenmitte(const ui::FlexGrid& g, int row, int col) {
+    double x = g.ColWidth(col) / 2, y = g.RowHeight(row) / 2;
+    for (int c = 0; c < col; ++c) x += g.ColWidth(c);
+    for (int r = 0; r < row; ++r) y += g.RowHeight(r);
+    const QWidget* innen = static_cast<QAbstractScrollArea*>(g.Widget())->viewport();
+    return innen->mapTo(g.Widget(), QPoint(ui::TwipsToPixels(x), ui::TwipsToPixels(y)));
+}
+
+TEST_F(ResultsWindowTest, APersonsClicksOpenTheTableAndWorkItsMenu) {
+    Oeffnen([&](SUN& sun) {
+        sun.Move(0, 0, 1024 * 15, 768 * 15);
+        ui::FlexGrid& g = sun.Spread1;
+        EXPECT_EQ(testing_ui::ClickOn(sun.DataButt), sun.DataButt_l.Widget());
+        EXPECT_TRUE(sun.Panel3D1.Visible());
+        sun.Panel3D1.SetVisible(false);
+        testing_ui::ClickAt(sun.DataButt, {1, 1});
+        EXPECT_TRUE(sun.Panel3D1.Visible());
+
+        // A click on a cell opens the editor there.
+        testing_ui::ClickAt(g, Zellenmitte(g, 6, 2));
+        EXPECT_EQ(g.Row(), 6);
+        EXPECT_EQ(g.Col(), 2);
+        EXPECT_TRUE(sun.Spread1Text.Visible());
+        EXPECT_EQ(sun.Spread1Text.Text(), " .5");
+
+        // A right click on a cell opens the menu there; its entry copies the cell and closes the menu only.
+        testing_ui::ClickAt(g, Zellenmitte(g, 7, 3), Qt::RightButton);
+        EXPECT_TRUE(sun.RClick_PN.Visible());
+        EXPECT_EQ(testing_ui::ClickOn(sun.CopyLabel), sun.CopyLabel.Widget());
+        EXPECT_EQ(ui::Clipboard::GetText(), " 23");
+        EXPECT_FALSE(sun.RClick_PN.Visible());
+        EXPECT_TRUE(sun.Panel3D1.Visible());
+
+        // A click on the window beside the table closes the table.
+        testing_ui::ClickAt(sun, {sun.ClientWidget()->width() - 4, 20});
+        EXPECT_FALSE(sun.Panel3D1.Visible());
+        testing_ui::ClickOn(sun.OKbutt);
+        EXPECT_FALSE(sun.Loaded());
     });
 }
 

@@ -47,6 +47,10 @@ TEST(Str, WritesTheOriginalsForm) {
     for (const auto& c : kNumbers) EXPECT_EQ(rt::Str(c.value), c.str) << c.str;
 }
 
+TEST(Str, TrimmedLosesOnlyTheBlankOfAValueThatIsNotNegative) {
+    for (const auto& c : kNumbers) EXPECT_EQ(rt::StrTrimmed(c.value), c.str[0] == ' ' ? c.str + 1 : c.str) << c.str;
+}
+
 TEST(Str, ReadsBackThroughValToTheSameFifteenDigits) {
     for (double v : {12.5, -0.5, 1.0 / 3, 1e-5, -2.5e20, 273.15 - 40})
         EXPECT_EQ(rt::Str(rt::Val(rt::Str(v))), rt::Str(v)) << v;

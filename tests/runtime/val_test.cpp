@@ -40,11 +40,17 @@ TEST(Val, TellsANumberBeyondTheRangeOfADoubleFromZero) {
     }
 }
 
-TEST(Val, TellsATextThatIsOneNumberAsAWhole) {
-    for (const char* number : {"12", " -3.5 ", "\t+.5", "1E3", "2.5d-2", "0", "5.", "233.15"})
-        EXPECT_TRUE(rt::IsNumberText(number)) << number;
-    for (const char* other : {"", "   ", "18O", "1 2", "12 kW", "&H10", "1e400", "-", ".", "1E", "3,5", "1.2.3", "e5"})
-        EXPECT_FALSE(rt::IsNumberText(other)) << other;
+TEST(AsNumber, AWholeTextWithBlanksAroundAndThePointAsDecimalSeparator) {
+    const struct {
+        const char* text;
+        std::optional<double> expected;
+    } cases[] = {
+        {" 12.5 ", 12.5}, {"+3", 3}, {"-2e3", -2000}, {".5", 0.5}, {"0", 0},
+        {"", std::nullopt}, {"   ", std::nullopt}, {"3,5", std::nullopt}, {"12 kW", std::nullopt},
+        {"1 2", std::nullopt}, {"+-1", std::nullopt}, {"-", std::nullopt}, {"1e999", std::nullopt},
+        {"inf", std::nullopt}, {"&H10", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(rt::AsNumber(c.text), c.expected) << '"' << c.text << '"';
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // The catalogue list merge: installed records stay byte for byte, new keys of the setup list are
-// appended, and the catalogues' data files are installed.
+// appended, and each catalogue's two data files are installed together or not at all.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "file_dates.h"
 #include "recording_display.h"
 #include "setup/catalogue_merge.h"
 #include "setup/file_groups.h"
@@ -31,7 +32,7 @@ struct CatalogueMergeTest : ::testing::Test {
     testing_files::TempFolder folder;
     std::string setup = folder / "setup";
     std::string daten = folder / "install";
-    Installation lauf{setup, "", daten, daten};
+    Installation lauf{setup, "", "", daten, daten};
     Aufzeichnung anzeige;
     Aktivitaetsbalken balken;
 };
@@ -52,7 +53,8 @@ TEST_F(CatalogueMergeTest, InstalledRecordsStayAndNewKeysAreAppended) {
     for (const char* name : {"KPBETA1xN.RDM", "KPBETA1xI.RDM", "KPGAMMAN.RDM", "KPGAMMAI.RDM"})
         WriteBytes(setup + "/" + name, std::string("new ") + name);
     WriteBytes(daten + "/KPALPHAN.RDM", "A's data");
-    WriteBytes(daten + "/KPBETA1xN.RDM", "user B data");
+    // B's installed data file lacks its partner: both come from the setup.
+    WriteBytes(daten + "/KPBETA1xN.RDM", "old B data");
 
     Installieren();
 
@@ -61,7 +63,7 @@ TEST_F(CatalogueMergeTest, InstalledRecordsStayAndNewKeysAreAppended) {
     EXPECT_FALSE(Exists(daten + "/katalg.lst"));
     EXPECT_FALSE(Exists(daten + "/temp.lst"));
     EXPECT_EQ(ReadBytes(daten + "/KPALPHAN.RDM"), "A's data");
-    EXPECT_EQ(ReadBytes(daten + "/KPBETA1xN.RDM"), "user B data");
+    EXPECT_EQ(ReadBytes(daten + "/KPBETA1xN.RDM"), "new KPBETA1xN.RDM");
     EXPECT_EQ(ReadBytes(daten + "/KPBETA1xI.RDM"), "new KPBETA1xI.RDM");
     EXPECT_EQ(ReadBytes(daten + "/KPGAMMAN.RDM"), "new KPGAMMAN.RDM");
     EXPECT_EQ(anzeige.seitenbilder, std::vector<std::string>{"backg06.bmp"});
@@ -74,6 +76,47 @@ TEST_F(CatalogueMergeTest, InstalledRecordsStayAndNewKeysAreAppended) {
     const std::string nach_erstem = ReadBytes(daten + "/Katalg.lst");
     Installieren();
     EXPECT_EQ(ReadBytes(daten + "/Katalg.lst"), nach_erstem);
+}
+
+TEST_F(CatalogueMergeTest, APairIsReplacedWhenEitherSetupFileIsNewerAndNotAtAllWhenOneIsMissing) {
+    WriteBytes(setup + "/Katalg.lst", "\"KPNEW01\",\"newer\"\r\n\"KPOLD01\",\"older\"\r\n\"KPHALF1\",\"half\"\r\n");
+    struct Paar {
+        const char* name;
+        long setup_n, setup_i, daten;  // dates; 0: no such file
+    };
+    for (const Paar& p : {Paar{"KPNEW01", 200, 100, 150}, Paar{"KPOLD01", 100, 100, 150}, Paar{"KPHALF1", 200, 0, 150}}) {
+        for (const char* e : {"N.RDM", "I.RDM"}) {
+            const std::string datei = std::string(p.name) + e;
+            const long setup_datum = e[0] == 'N' ? p.setup_n : p.setup_i;
+            if (setup_datum) {
+                WriteBytes(setup + "/" + datei, "new");
+                Datum(setup + "/" + datei, setup_datum);
+            }
+            WriteBytes(daten + "/" + datei, "old");
+            Datum(daten + "/" + datei, p.daten);
+        }
+    }
+    Installieren();
+    EXPECT_EQ(ReadBytes(daten + "/KPNEW01N.RDM"), "new");
+    EXPECT_EQ(ReadBytes(daten + "/KPNEW01I.RDM"), "new");
+    EXPECT_EQ(ReadBytes(daten + "/KPOLD01N.RDM"), "old");
+    EXPECT_EQ(ReadBytes(daten + "/KPOLD01I.RDM"), "old");
+    EXPECT_EQ(ReadBytes(daten + "/KPHALF1N.RDM"), "old");
+    EXPECT_EQ(ReadBytes(daten + "/KPHALF1I.RDM"), "old");
+    EXPECT_EQ(lauf.Fehler, 1);
+    EXPECT_EQ(anzeige.log, std::vector<std::string>{setup + "/KPHALF1I.RDM:  File missing."});
+}
+
+TEST_F(CatalogueMergeTest, AnInstalledListThatIsALinkIsReplacedByAFileAndItsTargetKept) {
+    WriteBytes(folder / "elsewhere.lst", "\"KPOTHER\",\"outside\"\r\n");
+    std::filesystem::create_symlink(folder / "elsewhere.lst", daten + "/Katalg.lst");
+    std::filesystem::create_symlink(folder / "elsewhere.lst", daten + "/temp.lst");
+    WriteBytes(setup + "/Katalg.lst", "\"KPALPHA\",\"A\"\r\n");
+    Installieren();
+    EXPECT_FALSE(Ist_Link(daten + "/Katalg.lst"));
+    EXPECT_EQ(ReadBytes(daten + "/Katalg.lst"), "\"KPALPHA\",\"A\"\r\n");
+    EXPECT_EQ(ReadBytes(folder / "elsewhere.lst"), "\"KPOTHER\",\"outside\"\r\n");
+    EXPECT_FALSE(Exists(daten + "/temp.lst"));
 }
 
 TEST_F(CatalogueMergeTest, AFirstInstallationRewritesTheSetupListRecordByRecord) {

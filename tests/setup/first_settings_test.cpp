@@ -3,7 +3,9 @@
 
 #include <filesystem>
 
+#include "file_dates.h"
 #include "platform/runtime/cp1252.h"
+#include "recording_display.h"
 #include "setup/first_settings.h"
 #include "temp_folder.h"
 
@@ -20,14 +22,17 @@ struct FirstSettingsTest : ::testing::Test {
         std::filesystem::create_directory(setup);
         std::filesystem::create_directory(ziel);
     }
+    void Einstellungen_schreiben() { Erste_Einstellungen(lauf, anzeige); }
     testing_files::TempFolder folder;
     std::string setup = folder / "setup";
     std::string ziel = folder / "install";
+    Installation lauf{setup, "", "", ziel, ziel};
+    Aufzeichnung anzeige;
 };
 
 TEST_F(FirstSettingsTest, TheShippedSettingsBecomeOneLineOf24Items) {
     std::filesystem::copy_file(std::string(WENDRASOL_DATA_DIR) + "/kparam.dat", setup + "/kparam.dat");
-    Erste_Einstellungen(setup, ziel);
+    Einstellungen_schreiben();
     EXPECT_EQ(ReadBytes(ziel + "/kparam.dat"), "\"\",\"" + ziel +
                                                    "\",\"\",\"GER\",\"EUR\",\"Arial\",\"\",0,\"\",\"\",\"\",0,"
                                                    "\"C:\\\",0,0,35,\" 2.5\",\"\",\"\",0,\"\",1,\"\",\" 1\"\r\n");
@@ -35,7 +40,7 @@ TEST_F(FirstSettingsTest, TheShippedSettingsBecomeOneLineOf24Items) {
 
 TEST_F(FirstSettingsTest, AShortFileTakesTheValuesOfMissingItems) {
     WriteBytes(setup + "/KPARAM.DAT", rt::Utf8ToAnsi("\"x\",\"C:\\old\",\"\",\"ENG\",\"CHF\",\"Verdana\",\"Büro Nord\",3\r\n"));
-    Erste_Einstellungen(setup, ziel);
+    Einstellungen_schreiben();
     EXPECT_EQ(rt::AnsiToUtf8(ReadBytes(ziel + "/kparam.dat")),
               "\"x\",\"" + ziel +
                   "\",\"\",\"ENG\",\"CHF\",\"Verdana\",\"Büro Nord\",3,\"\",\"\",\"\",0,\"\",0,0,35,\" 2.5\",\"\",\"\",0,"
@@ -43,14 +48,22 @@ TEST_F(FirstSettingsTest, AShortFileTakesTheValuesOfMissingItems) {
 }
 
 TEST_F(FirstSettingsTest, TheUsersSettingsStayAndNoSetupFileWritesNothing) {
-    Erste_Einstellungen(setup, ziel);
+    Einstellungen_schreiben();
     EXPECT_FALSE(Exists(ziel + "/kparam.dat"));
 
     WriteBytes(setup + "/kparam.dat", "\"\",\"\",\"\",\"ENG\"\r\n");
     WriteBytes(ziel + "/Kparam.dat", "user settings");
-    Erste_Einstellungen(setup, ziel);
+    Einstellungen_schreiben();
     EXPECT_EQ(ReadBytes(ziel + "/Kparam.dat"), "user settings");
     EXPECT_FALSE(Exists(ziel + "/kparam.dat"));
+
+    // A link in its place counts as the user's file: nothing is written where it points.
+    std::filesystem::remove(ziel + "/Kparam.dat");
+    std::filesystem::create_symlink(folder / "elsewhere", ziel + "/kparam.dat");
+    Einstellungen_schreiben();
+    EXPECT_TRUE(Ist_Link(ziel + "/kparam.dat"));
+    EXPECT_FALSE(Exists(folder / "elsewhere"));
+    EXPECT_EQ(lauf.Fehler, 0);
 }
 
 }  // namespace

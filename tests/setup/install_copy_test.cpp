@@ -1,13 +1,16 @@
-// An installation run from a small setup folder into a temporary install folder: shipped files are
-// replaced, the user's files stay, links are not followed, and the file groups show their progress.
+// An installation run from a small setup folder into a temporary install folder: newer shipped files
+// replace older ones, the user's files stay, links are never followed, failures are counted, and the
+// file groups show their progress.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
 #include <filesystem>
 
+#include "file_dates.h"
 #include "recording_display.h"
 #include "setup/file_groups.h"
+#include "setup/file_replace.h"
 #include "setup/install_copy.h"
 #include "setup/install_run.h"
 #include "temp_folder.h"
@@ -20,11 +23,28 @@ using testing_files::Exists;
 using testing_files::ReadBytes;
 using testing_files::WriteBytes;
 
+constexpr long kAlt = 1'600'000'000;  // an earlier installation
+constexpr long kNeu = 1'700'000'000;  // the setup's files
+constexpr long kSpaeter = 1'750'000'000;  // edited after the setup's files were made
+
 struct InstallRunTest : ::testing::Test {
     InstallRunTest() {
         std::filesystem::create_directory(setup);
         std::filesystem::create_directory(outside);
-        lauf = {setup, folder / "Wendrasol", folder / "install", ""};
+        lauf = {setup, folder / "Wendrasol", folder / "Wendrasol-start", folder / "install", "", false, 0};
+        WriteBytes(lauf.Programm, "program");
+        ::chmod(lauf.Programm.c_str(), 0755);
+        WriteBytes(lauf.Starter, "starter");
+        ::chmod(lauf.Starter.c_str(), 0755);
+    }
+    void Setup_Datei(const std::string& name, const std::string& inhalt) {
+        WriteBytes(setup + "/" + name, inhalt);
+        Datum(setup + "/" + name, kNeu);
+    }
+    void Installiert(const std::string& name, const std::string& inhalt, long datum) {
+        std::filesystem::create_directories(lauf.Ziel_Ordner);
+        WriteBytes(lauf.Ziel_Ordner + "/" + name, inhalt);
+        Datum(lauf.Ziel_Ordner + "/" + name, datum);
     }
     testing_files::TempFolder folder;
     std::string setup = folder / "setup";
@@ -33,44 +53,42 @@ struct InstallRunTest : ::testing::Test {
     Aufzeichnung anzeige;
 };
 
-TEST_F(InstallRunTest, ShippedFilesReplaceOldOnesAndUserFilesStay) {
-    WriteBytes(setup + "/R22.DAT", "new table");
-    WriteBytes(setup + "/logo.bmp", "picture");
-    WriteBytes(setup + "/Caption.GER", "captions");
-    WriteBytes(setup + "/SPEZBK.DAT", "shipped parameters");
-    WriteBytes(setup + "/Sample.PRJ", "shipped sample");
-    WriteBytes(setup + "/Armstd.rdm", "standards");
-    WriteBytes(setup + "/kparam.dat", "\"\",\"\",\"\",\"GER\",\"EUR\",\"Arial\",\"\",0\r\n");
-    WriteBytes(lauf.Programm, "program");
-    ::chmod(lauf.Programm.c_str(), 0755);
-    WriteBytes(outside + "/secret.dat", "outside");
-    std::filesystem::create_symlink(outside + "/secret.dat", setup + "/link.dat");
-
-    std::filesystem::create_directory(lauf.Ziel_Ordner);
+TEST_F(InstallRunTest, AReinstallRefreshesOlderReferenceDataAndKeepsTheUsersFiles) {
+    for (const char* name : {"R22.DAT", "AC_CITY.DAT", "Armstd.rdm", "Caption.GER", "SPEZBK.DAT", "Sample.PRJ"})
+        Setup_Datei(name, std::string("new ") + name);
+    Setup_Datei("kparam.dat", "\"\",\"\",\"\",\"GER\",\"EUR\",\"Arial\",\"\",0\r\n");
     const std::string ziel = lauf.Ziel_Ordner;
-    WriteBytes(ziel + "/r22.dat", "old table");
-    WriteBytes(ziel + "/spezbk.dat", "user parameters");
-    WriteBytes(ziel + "/Sample.prj", "user project");
-    WriteBytes(ziel + "/kparam.dat", "user settings");
-    WriteBytes(ziel + "/I300.dat", "stale");
+    Installiert("r22.dat", "old table", kAlt);
+    Installiert("AC_CITY.DAT", "old climate", kAlt);
+    Installiert("Armstd.rdm", "old standards", kAlt);
+    Installiert("Caption.GER", "captions edited later", kSpaeter);
+    Installiert("spezbk.dat", "user parameters", kAlt);
+    Installiert("Sample.prj", "user project", kAlt);
+    Installiert("kparam.dat", "user settings", kAlt);
+    Installiert("I300.dat", "stale", kAlt);
 
     Dateien_Kopieren(lauf, anzeige);
 
+    EXPECT_EQ(lauf.Fehler, 0) << testing::PrintToString(anzeige.log);
     EXPECT_EQ(lauf.Daten_Ordner, ziel);
-    EXPECT_EQ(ReadBytes(ziel + "/r22.dat"), "new table");
+    EXPECT_EQ(ReadBytes(ziel + "/r22.dat"), "new R22.DAT");
     EXPECT_FALSE(Exists(ziel + "/R22.DAT"));
-    EXPECT_EQ(ReadBytes(ziel + "/logo.bmp"), "picture");
-    EXPECT_EQ(ReadBytes(ziel + "/Caption.GER"), "captions");
-    EXPECT_EQ(ReadBytes(ziel + "/Armstd.rdm"), "standards");
+    EXPECT_EQ(ReadBytes(ziel + "/AC_CITY.DAT"), "new AC_CITY.DAT");
+    EXPECT_EQ(ReadBytes(ziel + "/Armstd.rdm"), "new Armstd.rdm");
+    EXPECT_EQ(ReadBytes(ziel + "/Caption.GER"), "captions edited later");
     EXPECT_EQ(ReadBytes(ziel + "/spezbk.dat"), "user parameters");
     EXPECT_EQ(ReadBytes(ziel + "/Sample.prj"), "user project");
     EXPECT_EQ(ReadBytes(ziel + "/kparam.dat"), "user settings");
     EXPECT_FALSE(Exists(ziel + "/I300.dat"));
-    EXPECT_FALSE(Exists(ziel + "/link.dat"));
     EXPECT_EQ(ReadBytes(ziel + "/Wendrasol"), "program");
-    struct stat st {};
-    ASSERT_EQ(::stat((ziel + "/Wendrasol").c_str(), &st), 0);
-    EXPECT_TRUE(st.st_mode & S_IXUSR);
+    EXPECT_EQ(Rechte(ziel + "/Wendrasol") & S_IXUSR, S_IXUSR);
+    EXPECT_FALSE(Exists(ziel + "/Wendrasol-start"));
+    EXPECT_TRUE(Programm_angekommen(lauf));
+
+    // A refreshed copy carries the setup's date, so the next run from the same setup copies nothing.
+    Installiert("r22.dat", "edited by hand", kNeu);
+    Dateien_Kopieren(lauf, anzeige);
+    EXPECT_EQ(ReadBytes(ziel + "/r22.dat"), "edited by hand");
 
     ASSERT_FALSE(anzeige.prozente.empty());
     EXPECT_EQ(anzeige.prozente.front(), " 2 %");
@@ -81,32 +99,107 @@ TEST_F(InstallRunTest, ShippedFilesReplaceOldOnesAndUserFilesStay) {
     EXPECT_EQ(anzeige.schritte.back(), "");
 }
 
-TEST_F(InstallRunTest, AFirstInstallationCreatesTheFolderAndAMissingParentStopsNothing) {
-    WriteBytes(setup + "/R22.DAT", "table");
-    Dateien_Kopieren(lauf, anzeige);
-    EXPECT_EQ(ReadBytes(lauf.Ziel_Ordner + "/R22.DAT"), "table");
+TEST_F(InstallRunTest, LinksAreNeverFollowed) {
+    Setup_Datei("R22.DAT", "new table");
+    Setup_Datei("ERG_TEMP.DAT", "shipped results");
+    WriteBytes(outside + "/secret.dat", "outside");
+    ::chmod((outside + "/secret.dat").c_str(), 0600);
+    std::filesystem::create_symlink(outside + "/secret.dat", setup + "/link.dat");
+    std::filesystem::create_directories(lauf.Ziel_Ordner);
+    const std::string ziel = lauf.Ziel_Ordner;
+    std::filesystem::create_symlink(outside + "/secret.dat", ziel + "/R22.DAT");
+    std::filesystem::create_symlink(outside + "/secret.dat", ziel + "/ERG_TEMP.DAT");
+    std::filesystem::create_symlink(outside + "/secret.dat", ziel + "/Wendrasol");
 
-    Installation tief = lauf;
-    tief.Ziel_Ordner = folder / "missing/deeper";
-    Aufzeichnung zweite;
-    Dateien_Kopieren(tief, zweite);
-    EXPECT_FALSE(Exists(folder / "missing"));
-    EXPECT_EQ(zweite.prozente.back(), " 100 %");
+    Dateien_Kopieren(lauf, anzeige);
+
+    EXPECT_EQ(lauf.Fehler, 0);
+    // A link in place of shipped data or the program becomes a file of its own; a user file stays as it is.
+    EXPECT_FALSE(Ist_Link(ziel + "/R22.DAT"));
+    EXPECT_EQ(ReadBytes(ziel + "/R22.DAT"), "new table");
+    EXPECT_FALSE(Ist_Link(ziel + "/Wendrasol"));
+    EXPECT_EQ(ReadBytes(ziel + "/Wendrasol"), "program");
+    EXPECT_TRUE(Ist_Link(ziel + "/ERG_TEMP.DAT"));
+    EXPECT_EQ(ReadBytes(outside + "/secret.dat"), "outside");
+    EXPECT_EQ(Rechte(outside + "/secret.dat"), 0600u);
+    // A link among the setup's files is not installed.
+    EXPECT_FALSE(Exists(ziel + "/link.dat"));
 }
 
-TEST_F(InstallRunTest, AWriteProtectedTargetIsLoggedAndKept) {
-    WriteBytes(setup + "/Caption.ENG", "new");
-    std::filesystem::create_directory(lauf.Ziel_Ordner);
+TEST_F(InstallRunTest, AFolderThatCannotBeCreatedCopiesNothingAndCountsAFailure) {
+    Setup_Datei("R22.DAT", "table");
+    WriteBytes(folder / "afile", "a file where a folder should be");
+    lauf.Ziel_Ordner = folder / "afile/inst";
+
+    Dateien_Kopieren(lauf, anzeige);
+
+    EXPECT_EQ(lauf.Fehler, 1);
+    EXPECT_EQ(anzeige.log, std::vector<std::string>{lauf.Ziel_Ordner + ":  Folder not created."});
+    EXPECT_TRUE(anzeige.prozente.empty());
+    EXPECT_FALSE(Programm_angekommen(lauf));
+}
+
+TEST_F(InstallRunTest, AFirstInstallationCreatesTheFolderWithItsParents) {
+    Setup_Datei("R22.DAT", "table");
+    lauf.Ziel_Ordner = folder / "missing/deeper/inst";
+    Dateien_Kopieren(lauf, anzeige);
+    EXPECT_EQ(lauf.Fehler, 0) << testing::PrintToString(anzeige.log);
+    EXPECT_EQ(ReadBytes(lauf.Ziel_Ordner + "/R22.DAT"), "table");
+    EXPECT_TRUE(Programm_angekommen(lauf));
+}
+
+TEST_F(InstallRunTest, AWriteProtectedTargetIsLoggedCountedAndKept) {
+    Setup_Datei("Caption.ENG", "new");
+    Installiert("Caption.ENG", "old", kAlt);
     lauf.Daten_Ordner = lauf.Ziel_Ordner;
     const std::string ziel = lauf.Ziel_Ordner + "/Caption.ENG";
-    WriteBytes(ziel, "old");
     testing_files::MakeReadOnly(ziel);
 
     Gruppe_Kopieren(8, lauf.Ziel_Ordner, lauf, anzeige);
 
     EXPECT_EQ(ReadBytes(ziel), "old");
-    ASSERT_EQ(anzeige.log.size(), 1u);
-    EXPECT_EQ(anzeige.log[0], ziel + ":  File still write protected.");
+    EXPECT_EQ(lauf.Fehler, 1);
+    EXPECT_EQ(anzeige.log, std::vector<std::string>{ziel + ":  File still write protected."});
+}
+
+TEST_F(InstallRunTest, ForEveryUserTheFilesAreWritableByTheirOwnerOnlyAndTheStarterComesAlong) {
+    Setup_Datei("R22.DAT", "table");
+    ::chmod((setup + "/R22.DAT").c_str(), 0600);
+    ::chmod(lauf.Programm.c_str(), 0700);
+    lauf.Systemweit = true;
+    lauf.Ziel_Ordner = folder / "opt/DOVO-Ostrevel";
+
+    Dateien_Kopieren(lauf, anzeige);
+
+    EXPECT_EQ(lauf.Fehler, 0);
+    EXPECT_EQ(Rechte(folder / "opt"), 0755u);
+    EXPECT_EQ(Rechte(lauf.Ziel_Ordner), 0755u);
+    EXPECT_EQ(Rechte(lauf.Ziel_Ordner + "/R22.DAT"), 0644u);
+    EXPECT_EQ(Rechte(lauf.Ziel_Ordner + "/Wendrasol"), 0755u);
+    EXPECT_EQ(ReadBytes(lauf.Ziel_Ordner + "/Wendrasol-start"), "starter");
+    EXPECT_EQ(Rechte(lauf.Ziel_Ordner + "/Wendrasol-start"), 0755u);
+    EXPECT_TRUE(Programm_angekommen(lauf));
+    std::filesystem::remove(lauf.Ziel_Ordner + "/Wendrasol-start");
+    EXPECT_FALSE(Programm_angekommen(lauf));
+}
+
+TEST_F(InstallRunTest, ACopyNeverReplacesAFolderOrAWriteProtectedFileAndNeverReadsThroughALink) {
+    WriteBytes(folder / "source", "content");
+    std::filesystem::create_directory(folder / "a folder");
+    WriteBytes(folder / "protected", "kept");
+    testing_files::MakeReadOnly(folder / "protected");
+    std::filesystem::create_symlink(folder / "source", folder / "source link");
+
+    EXPECT_FALSE(Datei_kopieren(folder / "source", folder / "a folder", false));
+    EXPECT_FALSE(Datei_kopieren(folder / "source", folder / "protected", false));
+    EXPECT_EQ(ReadBytes(folder / "protected"), "kept");
+    EXPECT_FALSE(Datei_kopieren(folder / "source link", folder / "copy", false));
+    EXPECT_FALSE(Exists(folder / "copy"));
+    EXPECT_TRUE(Datei_kopieren(folder / "source", folder / "copy", false));
+    EXPECT_EQ(ReadBytes(folder / "copy"), "content");
+    // Nothing is left behind beside the targets.
+    EXPECT_EQ(testing_files::Listing(folder.path()),
+              "Wendrasol Wendrasol-start a folder copy outside protected setup source source link");
 }
 
 TEST_F(InstallRunTest, AGroupShowsItsFilesTheActivityBarAndTheSlideshow) {
@@ -137,11 +230,13 @@ TEST_F(InstallRunTest, AGroupShowsItsFilesTheActivityBarAndTheSlideshow) {
     EXPECT_FALSE(Exists(lauf.Ziel_Ordner + "/EXKP001N.RDM"));
 }
 
-TEST(UserFiles, MatchTheFilesTheProgramChanges) {
-    for (const char* name : {"kparam.dat", "KPARAM.DAT", "Temp_Sim.dat", "AC_CITY.DAT", "Profil12.prf", "katalg.lst",
-                             "EXKP001N.RDM", "Armstd.rdm", "Anlage.PRJ", "SubAct.dat", "TalvOpt.dat"})
+TEST(UserFiles, AreTheFilesTheUserOrTheProgramChanges) {
+    for (const char* name : {"kparam.dat", "KPARAM.DAT", "Temp_Sim.dat", "SPEZBK.DAT", "ERG_TEMP.DAT", "ergEN1.DAT",
+                             "JG_Temp.dat", "Profil12.prf", "katalg.lst", "Anlage.PRJ", "SubAct.dat", "TalvOpt.dat",
+                             "energk.dat", "enerAct.dat"})
         EXPECT_TRUE(Nutzerdatei(name)) << name;
-    for (const char* name : {"R22.DAT", "Caption.GER", "logo.bmp", "hxdata.dat", "Wendrasol"})
+    for (const char* name : {"R22.DAT", "Caption.GER", "logo.bmp", "hxdata.dat", "Wendrasol", "AC_CITY.DAT",
+                             "COUNTRY.DAT", "Armstd.rdm", "EXKP001N.RDM"})
         EXPECT_FALSE(Nutzerdatei(name)) << name;
 }
 

@@ -7,6 +7,7 @@ namespace setup {
 
 namespace {
 
+
 const std::string P = "DOVO-Wendrasol";
 
 TEST(PageTexts, LanguageCodesAreComparedExactly) {
@@ -36,6 +37,18 @@ TEST(PageTexts, FinishTextNamesTheInstallFolder) {
     EXPECT_EQ(Texte_der_Sprache("FRA", P, "/opt/X").Fertig_Text,
               "Version complet de " + P + " installer a répertoire :\r\n\r\n   /opt/X.\r\n\r\n"
               "Le menu principal se trouve dans le repertoire sous Wendrasol  . ");
+}
+
+TEST(PageTexts, AfterFailedStepsTheFinishTextSaysHowMany) {
+    EXPECT_EQ(Fehler_Text("GER", P, "/opt/X", 3),
+              P + " wurde im Pfad /opt/X nicht vollständig installiert. Fehlgeschlagene Schritte: 3 (siehe Liste).");
+    EXPECT_EQ(Fehler_Text("ger", P, "/opt/X", 1),
+              P + " was not installed completely in directory /opt/X. Failed steps: 1 (see the log).");
+    for (const char* code : {"ITA", "FRA", "ESP"}) {
+        const std::string text = Fehler_Text(code, P, "/opt/X", 12);
+        EXPECT_NE(text.find("/opt/X"), std::string::npos) << code;
+        EXPECT_NE(text.find(": 12 "), std::string::npos) << code;
+    }
 }
 
 TEST(PageTexts, TheDescriptionHasFiveParagraphs) {

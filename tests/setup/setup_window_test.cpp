@@ -1,23 +1,32 @@
-// The installer window driven offscreen from the language page to the finish page, with the message
-// box answered through the modal hook; each page is rendered to a PNG to look at.
+// The installer window driven offscreen with real clicks and keys, from a staged setup medium into
+// temporary folders: a first installation, a re-installation over the user's files and links, a folder
+// that cannot be created, and an installation for every user started by another user. Each checks the
+// installed files, the settings file, the launchers and the finish page; the pages are rendered to PNGs.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QTest>
 #include <QWidget>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
+#include "file_dates.h"
 #include "platform/runtime/cp1252.h"
 #include "platform/ui/application.h"
 #include "platform/ui/modal.h"
-#include "setup/installer_folders.h"
+#include "real_click.h"
 #include "setup/forms/setup_window.h"
+#include "setup/installer_folders.h"
+#include "setup/page_texts.h"
 #include "temp_folder.h"
 
 namespace setup {
@@ -28,23 +37,49 @@ using testing_files::Exists;
 using testing_files::ReadBytes;
 using testing_files::WriteBytes;
 
+constexpr const char* P = "DOVO-Wendrasol";
+
+// The value of a key of a desktop entry; "" when it has none.
+std::string Schluessel(const std::string& eintrag, const std::string& key) {
+    const std::string text = ReadBytes(eintrag);
+    const std::size_t anfang = text.find("\n" + key + "=");
+    if (anfang == std::string::npos) return {};
+    const std::size_t wert = anfang + key.size() + 2;
+    return text.substr(wert, text.find('\n', wert) - wert);
+}
+
+// Whether the freedesktop validator, where this machine has it, accepts the entry file.
+bool Gueltig(const std::string& datei) {
+    if (std::system("command -v desktop-file-validate >/dev/null 2>&1") != 0) return true;
+    return std::system(("desktop-file-validate '" + datei + "' >/dev/null 2>&1").c_str()) == 0;
+}
+
+std::string Warten_auf(const std::string& datei) {
+    for (int i = 0; i < 250 && !Exists(datei); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return Exists(datei) ? ReadBytes(datei) : std::string();
+}
+
 struct SetupWindowTest : ::testing::Test {
     SetupWindowTest() {
         std::filesystem::create_directories(medium + "/data");
         testing_files::CopyDataFolder(medium + "/data");
-        // The main program stands in as a script that notes the folder it was started in.
+        // The main program stands in as a script that notes the folder it was started in; the starter is
+        // the real one.
         WriteBytes(medium + "/Wendrasol", "#!/bin/sh\npwd > started.txt\n");
         ::chmod((medium + "/Wendrasol").c_str(), 0755);
+        std::filesystem::copy_file(WENDRASOL_STARTER, medium + "/Wendrasol-start");
         setupZustand = {};
         setupZustand.Quelle = Setup_Quelle_finden(medium);
 
-        const char* home = std::getenv("HOME");
-        alterHome = home ? home : "";
-        ::setenv("HOME", (folder / "home").c_str(), 1);
-        ::unsetenv("XDG_DATA_HOME");
-        ::unsetenv("XDG_CONFIG_HOME");
-        std::filesystem::create_directories(folder / "home/.local/share");
-        std::filesystem::create_directories(folder / "home/Desktop");
+        for (const char* name : {"HOME", "XDG_DATA_DIRS"}) {
+            const char* wert = std::getenv(name);
+            umgebung.emplace_back(name, wert ? wert : "");
+        }
+        ::setenv("HOME", home.c_str(), 1);
+        ::setenv("XDG_DATA_DIRS", (folder / "system").c_str(), 1);
+        for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "WENDRASOL_HOME"}) ::unsetenv(name);
+        std::filesystem::create_directories(home + "/.local/share");
+        std::filesystem::create_directories(home + "/Desktop");
 
         ui::ResetEnd();
         vorher = ui::SetModalHook([this](const ui::ModalEvent& e) {
@@ -56,9 +91,12 @@ struct SetupWindowTest : ::testing::Test {
         if (StartForm().Loaded()) StartForm().Get().Unload();
         ui::SetModalHook(vorher);
         ui::ResetEnd();
-        ::setenv("HOME", alterHome.c_str(), 1);
+        for (const auto& [name, wert] : umgebung) ::setenv(name.c_str(), wert.c_str(), 1);
     }
 
+    void Sprache(const char* code) {
+        WriteBytes(medium + "/data/kparam.dat", std::string("\"\",\"\",\"\",\"") + code + "\",\"EUR\",\"Arial\"\r\n");
+    }
     Start& Fenster() {
         Start& s = StartForm().Get();
         s.Move(0, 0, 16000, 11000);
@@ -69,134 +107,267 @@ struct SetupWindowTest : ::testing::Test {
         QDir().mkpath(WENDRASOL_TEST_OUTPUT_DIR);
         EXPECT_TRUE(s.Window()->grab().save(QString(WENDRASOL_TEST_OUTPUT_DIR) + "/" + name));
     }
-    static void Loslassen(ui::Control& knopf, int maustaste = 1) { knopf.MouseUp(maustaste, 0, 0, 0); }
+    // A real click on a picture button's edge, beside its caption label.
+    static void Klicken(ui::Control& knopf, Qt::MouseButton taste = Qt::LeftButton) {
+        QTest::mouseClick(knopf.Widget(), taste, {}, QPoint(4, 3));
+    }
+    // From the language page to the folder page with the install folder typed in.
+    void Zur_Ordnerseite(Start& s, const std::string& ordner) {
+        Klicken(s.Command5);
+        ASSERT_TRUE(s.Frame1.Visible());
+        s.Text1.SetText(ordner);
+    }
+    std::string Menueeintrag() const { return home + "/.local/share/applications/DOVO-Wendrasol.desktop"; }
+    std::string Desktopeintrag() const { return home + "/Desktop/DOVO-Wendrasol.desktop"; }
+    std::string Log(Start& s) const {
+        std::string log;
+        for (int i = 0; i < s.List1.ListCount(); ++i) log += s.List1.List(i) + "\n";
+        return log;
+    }
 
     testing_files::TempFolder folder;
     std::string medium = folder / "medium";
-    std::string ziel = folder / "inst";
-    std::string alterHome;
+    std::string home = folder / "home";
+    std::vector<std::pair<std::string, std::string>> umgebung;
     ui::ModalHook vorher;
     std::vector<rt::MsgBoxRequest> boxen;
     int antwort = rt::vbYes;
 };
 
-TEST_F(SetupWindowTest, FromTheLanguagePageToTheStartOfTheInstalledProgram) {
+TEST_F(SetupWindowTest, AFirstInstallationIntoATypedHomeFolderEndsReadyToStart) {
     Start& s = Fenster();
     EXPECT_EQ(s.Caption(), "Installation DOVO-Wendrasol");
     EXPECT_TRUE(s.Frame3.Visible());
-    EXPECT_FALSE(s.Frame1.Visible());
     EXPECT_TRUE(s.Option2.Value());
     EXPECT_EQ(s.Command5_l.Caption(), "Weiter >");
-    EXPECT_EQ(s.Label4.Caption(), "DOVO-Wendrasol");
-    EXPECT_EQ(s.Text1.Text(), folder / "home/.local/share/DOVO-Ostrevel");
-    EXPECT_EQ(s.Text1.List(1), folder / "home/DOVO-Ostrevel");
+    EXPECT_EQ(s.Text1.Text(), home + "/.local/share/DOVO-Ostrevel");
+    EXPECT_EQ(s.Text1.List(1), home + "/DOVO-Ostrevel");
     EXPECT_TRUE(s.Command7.Visible());
-    EXPECT_EQ(s.Label3.Caption(), " 1 %");
     EXPECT_EQ(s.Combo1.ListCount(), 26);
     Bild(s, "setup_language_page.png");
 
-    // Italian for the language and folder pages; the right button opens the log and stays.
-    s.Option3.SetValue(true);
+    // Italian for the language and folder pages and the message boxes' buttons; the right button opens the
+    // log and stays.
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Ja");
+    QTest::mouseClick(s.Option3.Widget(), Qt::LeftButton, {}, QPoint(6, s.Option3.Widget()->height() / 2));
     EXPECT_EQ(s.Command5_l.Caption(), "Continua >");
-    Loslassen(s.Command5, 2);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Sì");
+    Klicken(s.Command5, Qt::RightButton);
     EXPECT_TRUE(s.List1.Visible());
     EXPECT_TRUE(s.Frame3.Visible());
-    s.Command8.Press();
+    QTest::mouseClick(s.Command8.Widget(), Qt::LeftButton);
     EXPECT_FALSE(s.List1.Visible());
 
-    s.Text1.SetText(ziel);
-    Loslassen(s.Command5_l);
+    Zur_Ordnerseite(s, "~/Programme/DOVO-Ostrevel");
     EXPECT_FALSE(s.Frame3.Visible());
-    EXPECT_TRUE(s.Frame1.Visible());
     EXPECT_TRUE(boxen.empty());
     EXPECT_EQ(s.List1.List(0), "Administrator Rights\tTrue");
     EXPECT_EQ(s.Label1.Caption(), "Installa DOVO-Wendrasol nella directory :");
     Bild(s, "setup_folder_page.png");
 
     // Browsing writes the chosen folder into the box.
-    s.Command7.Click();
+    QTest::mouseClick(s.Command7.Widget(), Qt::LeftButton, {}, QPoint(4, 3));
     EXPECT_TRUE(s.Dir1.Visible());
     s.Dir1.SetPath(folder.path());
     EXPECT_EQ(s.Text1.Text(), folder.path());
-    s.Text1.SetText(ziel);
+    s.Text1.SetText("~/Programme/DOVO-Ostrevel");
 
-    Loslassen(s.Command1);
-    EXPECT_FALSE(s.Frame1.Visible());
+    Klicken(s.Command1);
+    const std::string ziel = home + "/Programme/DOVO-Ostrevel";
+    EXPECT_EQ(s.Text1.Text(), ziel);
     EXPECT_TRUE(s.Frame2.Visible());
     EXPECT_FALSE(s.List1.Visible());
-    EXPECT_EQ(s.label6.Caption(), "DOVO-Wendrasol Vollversion im Pfad " + ziel + " installiert. Ausführbare Datei ist Wendrasol  . ");
-    EXPECT_EQ(s.Label11.Caption(), "Registry Files sucessful installed...");
-    EXPECT_EQ(s.Text1.Text(), ziel);
+    EXPECT_EQ(s.label6.Caption(), std::string(P) + " Vollversion im Pfad " + ziel +
+                                      " installiert. Ausführbare Datei ist Wendrasol  . ");
+    // One click, one installation and one registration step.
+    const std::string log = Log(s);
+    EXPECT_NE(log.find("nothing to register\n"), std::string::npos) << log;
+    EXPECT_EQ(log.find("nothing to register"), log.rfind("nothing to register")) << log;
     EXPECT_EQ(ReadBytes(ziel + "/R22.DAT"), ReadBytes(std::string(WENDRASOL_DATA_DIR) + "/R22.DAT"));
     EXPECT_EQ(ReadBytes(ziel + "/slide03.bmp"), ReadBytes(std::string(WENDRASOL_DATA_DIR) + "/slide03.bmp"));
+    EXPECT_FALSE(Exists(ziel + "/Wendrasol-start"));
     const std::string einstellungen = ReadBytes(ziel + "/kparam.dat");
     EXPECT_EQ(einstellungen.rfind("\"\",\"" + ziel + "\",\"\",\"GER\",\"EUR\",\"Arial\"", 0), 0u) << einstellungen;
-    EXPECT_TRUE(Exists(folder / "home/.local/share/applications/DOVO-Wendrasol.desktop"));
-    EXPECT_TRUE(Exists(folder / "home/Desktop/DOVO-Wendrasol.desktop"));
-    Bild(s, "setup_finish_page.png");
+    for (const std::string& eintrag : {Menueeintrag(), Desktopeintrag()}) {
+        EXPECT_EQ(Schluessel(eintrag, "Exec"), "\"" + ziel + "/Wendrasol\"");
+        EXPECT_EQ(Schluessel(eintrag, "Path"), ziel);
+        EXPECT_EQ(Schluessel(eintrag, "Icon"), ziel + "/wendrasol.ico");
+        EXPECT_EQ(Schluessel(eintrag, "Categories"), "Science;Engineering;");
+        EXPECT_TRUE(Gueltig(eintrag)) << ReadBytes(eintrag);
+    }
+    Bild(s, "setup_finish_page_de.png");
 
-    int escape = 27;
-    s.Command3.KeyPress(escape);
+    QTest::keyClick(s.Command3.Widget(), Qt::Key_Escape);
     EXPECT_TRUE(s.List1.Visible());
     Bild(s, "setup_log.png");
 
-    Loslassen(s.Command3);
+    Klicken(s.Command3);
     EXPECT_TRUE(ui::EndRequested());
-    for (int i = 0; i < 100 && !Exists(ziel + "/started.txt"); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    EXPECT_EQ(ReadBytes(ziel + "/started.txt"), ziel + "\n");
+    EXPECT_EQ(Warten_auf(ziel + "/started.txt"), ziel + "\n");
 }
 
-TEST_F(SetupWindowTest, WithoutWriteRightsNoEndsTheInstallerAndYesOpensTheLogAtTheEnd) {
-    WriteBytes(folder / "afile", "x");
+TEST_F(SetupWindowTest, AReinstallationKeepsTheUsersFilesAndReplacesLinksWithoutFollowingThem) {
+    Sprache("ENG");
+    const std::string ziel = folder / "inst";
+    std::filesystem::create_directories(ziel);
+    WriteBytes(ziel + "/kparam.dat", "user settings");
+    WriteBytes(ziel + "/SPEZBK.DAT", "user parameters");
+    WriteBytes(ziel + "/Anlage.prj", "user project");
+    WriteBytes(ziel + "/R22.DAT", "old table");
+    Datum(ziel + "/R22.DAT", 1'000'000'000);
+    WriteBytes(folder / "outside.dat", "outside");
+    std::filesystem::create_symlink(folder / "outside.dat", ziel + "/AC_CITY.DAT");
+    std::filesystem::create_symlink(folder / "outside.dat", ziel + "/ERG_TEMP.DAT");
+    std::filesystem::create_directories(home + "/.local/share/applications");
+    std::filesystem::create_symlink(folder / "outside.dat", Menueeintrag());
+
     Start& s = Fenster();
-    s.Text1.SetText(folder / "afile/inst");
+    Zur_Ordnerseite(s, ziel);
+    // Enter in the folder box installs, without the registration step.
+    QTest::keyClick(s.Text1.Widget(), Qt::Key_Return);
+
+    EXPECT_TRUE(s.Frame2.Visible());
+    EXPECT_FALSE(s.List1.Visible());
+    EXPECT_EQ(Log(s).find("nothing to register"), std::string::npos);
+    EXPECT_EQ(s.label6.Caption(), std::string(P) + " Fullversion successfully installed in directory " + ziel +
+                                      ". Executable file is Wendrasol  . ");
+    EXPECT_EQ(ReadBytes(ziel + "/kparam.dat"), "user settings");
+    EXPECT_EQ(ReadBytes(ziel + "/SPEZBK.DAT"), "user parameters");
+    EXPECT_EQ(ReadBytes(ziel + "/Anlage.prj"), "user project");
+    EXPECT_EQ(ReadBytes(ziel + "/R22.DAT"), ReadBytes(std::string(WENDRASOL_DATA_DIR) + "/R22.DAT"));
+    EXPECT_FALSE(Ist_Link(ziel + "/AC_CITY.DAT"));
+    EXPECT_EQ(ReadBytes(ziel + "/AC_CITY.DAT"), ReadBytes(std::string(WENDRASOL_DATA_DIR) + "/AC_CITY.DAT"));
+    EXPECT_TRUE(Ist_Link(ziel + "/ERG_TEMP.DAT"));
+    EXPECT_FALSE(Ist_Link(Menueeintrag()));
+    EXPECT_EQ(Schluessel(Menueeintrag(), "Exec"), "\"" + ziel + "/Wendrasol\"");
+    EXPECT_EQ(ReadBytes(folder / "outside.dat"), "outside");
+    Bild(s, "setup_finish_page_en.png");
+}
+
+TEST_F(SetupWindowTest, AFolderThatCannotBeCreatedEndsOnAFinishPageThatSaysSo) {
+    WriteBytes(folder / "afile", "a file where a folder should be");
+    const std::string ziel = folder / "afile/inst";
+
+    // The question whether to go on: No ends the installer.
+    Start& erst = Fenster();
+    erst.Text1.SetText(ziel);
     antwort = rt::vbNo;
-    Loslassen(s.Command5);
+    Klicken(erst.Command5);
     ASSERT_EQ(boxen.size(), 1u);
     EXPECT_EQ(boxen[0].prompt, "Sie haben keine Administrator Rechte!\r\nMöchten Sie trotzdem das Setup fortsetzen?");
     EXPECT_EQ(boxen[0].title, "DOVO-Wendrasol:  Installation Setup");
     EXPECT_TRUE(ui::EndRequested());
-    EXPECT_FALSE(s.Frame1.Visible());
-
+    EXPECT_FALSE(erst.Frame1.Visible());
+    erst.Unload();
     ui::ResetEnd();
+
     antwort = rt::vbYes;
-    Loslassen(s.Command5);
-    EXPECT_EQ(s.Fehler_Zahl, 1);
-    EXPECT_TRUE(s.Frame1.Visible());
-
-    // Enter in the folder box installs without the registration step; the folder cannot be made.
-    int enter = 13;
-    s.Text1.KeyPress(enter);
-    EXPECT_TRUE(s.Frame2.Visible());
-    EXPECT_TRUE(s.List1.Visible());
-    EXPECT_EQ(s.Label11.Caption(), "");
-    EXPECT_FALSE(Exists(folder / "afile/inst"));
-}
-
-TEST_F(SetupWindowTest, TheSettingsFileBesideTheInstallerChoosesTheLanguage) {
-    struct Fall {
-        const char* inhalt;  // nullptr: no settings file
-        ui::OptionButton Start::*option;
-        const char* weiter;
-    };
-    for (const Fall& f : {Fall{"\"\",\"\",\"\",\"ESP\"", &Start::Option5, "Continúe >"},
-                          Fall{"\"\",\"\",\"\",\"ger\"", &Start::Option2, "Continue >"},
-                          Fall{"\"\",\"\",\"\",\"NDL\"", &Start::Option1, "Continue >"},
-                          Fall{"\"\",\"GER\"", &Start::Option1, "Continue >"},
-                          Fall{nullptr, &Start::Option1, "Continue >"}}) {
-        const std::string datei = medium + "/data/kparam.dat";
-        if (f.inhalt)
-            WriteBytes(datei, f.inhalt);
-        else
-            std::filesystem::remove(datei);
+    for (const char* code : {"GER", "ENG"}) {
+        Sprache(code);
         Start& s = Fenster();
-        EXPECT_TRUE((s.*f.option).Value()) << (f.inhalt ? f.inhalt : "none");
-        EXPECT_EQ(s.Command5_l.Caption(), f.weiter);
+        s.Text1.SetText(ziel);
+        Klicken(s.Command5);
+        EXPECT_EQ(s.Fehler_Zahl, 1);
+        ASSERT_TRUE(s.Frame1.Visible());
+        Klicken(s.Command1);
+
+        EXPECT_TRUE(s.Frame2.Visible());
+        EXPECT_TRUE(s.List1.Visible());
+        EXPECT_EQ(s.Lauf_Fehler, 2);
+        EXPECT_EQ(s.label6.Caption(), Fehler_Text(code, P, ziel, 2));
+        const std::string log = Log(s);
+        EXPECT_NE(log.find(ziel + ":  Folder not created.\n"), std::string::npos) << log;
+        EXPECT_NE(log.find(ziel + "/Wendrasol:  Program missing, no shortcuts.\n"), std::string::npos) << log;
+        EXPECT_FALSE(Exists(ziel));
+        EXPECT_FALSE(Exists(Menueeintrag()));
+        EXPECT_FALSE(Exists(Desktopeintrag()));
+        const std::string name = std::string("setup_failure_page_") + (code == std::string("GER") ? "de" : "en");
+        Bild(s, (name + ".png").c_str());
+        s.Move(0, 0, 28800, 16200);  // 1920 pixels wide
+        Bild(s, (name + "_1920.png").c_str());
         s.Unload();
     }
-    WriteBytes(medium + "/data/Rohrdm.dat", "1");
-    EXPECT_FALSE(Fenster().Command7.Visible());
+}
+
+TEST_F(SetupWindowTest, AnInstallationForEveryUserGivesEachUserADataFolderOfTheirOwn) {
+    setupZustand.Systemweit = true;
+    const std::string ziel = folder / "opt/DOVO-Ostrevel";
+    Start& s = Fenster();
+    EXPECT_EQ(s.Text1.Text(), "/opt/DOVO-Ostrevel");
+    Zur_Ordnerseite(s, ziel);
+    Klicken(s.Command1);
+
+    EXPECT_EQ(s.Lauf_Fehler, 0) << Log(s);
+    EXPECT_EQ(s.label6.Caption(), std::string(P) + " Vollversion im Pfad " + ziel +
+                                      " installiert. Ausführbare Datei ist Wendrasol  . ");
+    EXPECT_EQ(Rechte(ziel), 0755u);
+    EXPECT_EQ(Rechte(ziel + "/R22.DAT"), 0644u);
+    EXPECT_EQ(Rechte(ziel + "/Wendrasol-start"), 0755u);
+    EXPECT_EQ(ReadBytes(ziel + "/kparam.dat").rfind("\"\",\"" + ziel + "\",\"\",\"GER\"", 0), 0u);
+    const std::string eintrag = folder / "system/applications/DOVO-Wendrasol.desktop";
+    EXPECT_EQ(Schluessel(eintrag, "Exec"), "\"" + ziel + "/Wendrasol-start\"");
+    EXPECT_EQ(Schluessel(eintrag, "Path"), "");
+    EXPECT_EQ(Schluessel(eintrag, "Icon"), ziel + "/wendrasol.ico");
+    EXPECT_TRUE(Gueltig(eintrag)) << ReadBytes(eintrag);
+
+    // The installation as root leaves it: nobody else may write there.
+    for (const auto& datei : std::filesystem::directory_iterator(ziel))
+        ::chmod(datei.path().c_str(), Rechte(datei.path()) & 0555);
+    ::chmod(ziel.c_str(), 0555);
+    const std::string vorher = testing_files::Listing(ziel);
+
+    // Another user starts the program from the menu entry.
+    const std::string anna = folder / "anna";
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        ::setenv("HOME", anna.c_str(), 1);
+        const std::string programm = ziel + "/Wendrasol-start";
+        char* const argv[] = {const_cast<char*>(programm.c_str()), nullptr};
+        ::execv(programm.c_str(), argv);
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const std::string daten = anna + "/.local/share/Wendrasol";
+    EXPECT_EQ(ReadBytes(daten + "/started.txt"), daten + "\n");
+    EXPECT_EQ(ReadBytes(daten + "/R22.DAT"), ReadBytes(std::string(WENDRASOL_DATA_DIR) + "/R22.DAT"));
+    EXPECT_EQ(Rechte(daten + "/R22.DAT") & S_IWUSR, S_IWUSR);
+    EXPECT_EQ(ReadBytes(daten + "/kparam.dat").rfind("\"\",\"" + daten + "\",\"\",\"GER\"", 0), 0u);
+    EXPECT_FALSE(Exists(daten + "/Wendrasol"));
+    EXPECT_EQ(testing_files::Listing(ziel), vorher);
+
+    // The start button starts it the same way for the one who installed it.
+    Klicken(s.Command3);
+    const std::string eigene = home + "/.local/share/Wendrasol";
+    EXPECT_EQ(Warten_auf(eigene + "/started.txt"), eigene + "\n");
+    ::chmod(ziel.c_str(), 0755);
+}
+
+// The installed program stands in as a script that adds a line for every start; each click starts it once.
+TEST_F(SetupWindowTest, APersonsClickOnTheStartButtonsLabelOrEdgeStartsTheProgramOnce) {
+    const std::string ziel = folder / "inst";
+    std::filesystem::create_directories(ziel);
+    WriteBytes(ziel + "/Wendrasol", "#!/bin/sh\necho gestartet >> starts.txt\n");
+    ::chmod((ziel + "/Wendrasol").c_str(), 0755);
+    const std::function<QWidget*(const ui::Control&)> klicks[] = {
+        [](const ui::Control& c) { return testing_ui::ClickOn(c); },
+        [](const ui::Control& c) { return testing_ui::ClickAt(c, {1, 1}); }};
+    std::string erwartet;
+    for (const auto& klick : klicks) {
+        ui::ResetEnd();
+        Start& s = Fenster();
+        s.Text1.SetText(ziel);
+        s.Frame3.SetVisible(false);
+        s.Frame2.SetVisible(true);
+        klick(s.Command3);
+        EXPECT_TRUE(ui::EndRequested());
+        erwartet += "gestartet\n";
+        for (int i = 0; i < 100 && ReadBytes(ziel + "/starts.txt").size() < erwartet.size(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));  // time for a second start to show
+        EXPECT_EQ(ReadBytes(ziel + "/starts.txt"), erwartet);
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ namespace setup {
 
 namespace {
 
+
 using testing_files::WriteBytes;
 
 struct SlideshowTest : ::testing::Test {

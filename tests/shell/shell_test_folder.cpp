@@ -1,25 +1,12 @@
 #include "shell_test_folder.h"
 
-#include "climate/climate_state.h"
 #include "platform/runtime/cp1252.h"
-#include "refrigerant/refrigerant_state.h"
-#include "shell/language_texts.h"
-#include "shell/program_state.h"
-#include "shell/settings.h"
+#include "platform/runtime/state_reset.h"
 
 namespace shell {
 
-using climate::klimaTexte;
-using refrigerant::KM;
-
 ShellTestFolder::ShellTestFolder() {
-    kparam = {};
-    einstellungsStand = {};
-    texte = {};
-    prog = {};
-    KM = {};
-    klimaTexte = {};
-    rt::Prog_Titel = "Dovo Wendrasol";
+    rt::ResetProgramState();
     vorher_ = rt::SetMsgBoxHandler([this](const rt::MsgBoxRequest& r) {
         boxen.push_back(r);
         return antwort;

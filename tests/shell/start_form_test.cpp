@@ -3,7 +3,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include "climate/climate_state.h"
+#include "platform/draw/printer_dialog.h"
+#include "platform/runtime/state_reset.h"
 #include "shell/forms/help_box.h"
 #include "platform/ui/application.h"
 #include "refrigerant/permitted.h"
@@ -12,6 +16,7 @@
 #include "shell/program_state.h"
 #include "shell/settings.h"
 #include "modal_recorder.h"
+#include "real_click.h"
 #include "shell/forms/start_form.h"
 #include "temp_folder.h"
 
@@ -25,11 +30,7 @@ namespace {
 
 struct StartFormTest : ::testing::Test, ModalRecorder {
     StartFormTest() {
-        kparam = {};
-        texte = {};
-        prog = {};
-        KM = {};
-        klimaTexte = {};
+        rt::ResetProgramState();
         ui::ResetEnd();
     }
     ~StartFormTest() override {
@@ -58,6 +59,7 @@ TEST_F(StartFormTest, StartUpShowsTheGermanStartScreenAndHandsTheTextsOn) {
     EXPECT_EQ(start.Caption().rfind("Dovo Wendrasol 10.01.1 : ", 0), 0u) << start.Caption();
     EXPECT_EQ(prog.Prog_Mode, "SIM");
     EXPECT_TRUE(boxen.empty());
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Ja");  // the message boxes' buttons
 
     EXPECT_EQ(KM.Texte.Sprache, "GER");
     EXPECT_EQ(KM.Texte.Kaeltemittel_Cap, texte.Kaeltemittel_Cap);
@@ -75,6 +77,7 @@ TEST_F(StartFormTest, EnglishRecaptionsTheScreenAndTheRefrigerantRefusalSpeaksEn
     const std::string profil_deutsch = klimaTexte.Profil_Txt[0];
     start.ENGlish.Click();
     EXPECT_EQ(kparam.Sprache, "ENG");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Yes");
     EXPECT_EQ(start.Command3D6_l.Caption(), texte.Berechnung_Cap);
     EXPECT_NE(start.Command3D6_l.Caption(), "Berechnung");
     EXPECT_NE(start.Command3D11_l.Caption(), "Beenden");
@@ -174,6 +177,32 @@ TEST_F(StartFormTest, AnEmptyLanguageItemGivesOneLanguageOnTheStartScreen) {
     EXPECT_EQ(start.InfoPn2.Caption(), "Bereit - bitte eine Funktion wählen.");
     EXPECT_EQ(klimaTexte.Monatsnamen[0], "Januar");
     EXPECT_EQ(KM.Texte.Sprache, "GER");
+}
+
+TEST_F(StartFormTest, APersonsClickOnAButtonsLabelOrEdgeActsOnce) {
+    Start& start = Startbild();
+    start.Move(0, 0, 1280 * 15, 1024 * 15);
+    int druckerdialoge = 0, hilfen = 0;
+    const draw::PrinterDialogHook vorher = draw::SetPrinterDialogHook([&](const draw::PrinterDialogRequest&) {
+        ++druckerdialoge;
+        return draw::PrinterDialogAnswer{};
+    });
+    fenster = [&](ui::Form& form) { hilfen += dynamic_cast<Hilfebox*>(&form) != nullptr; };
+    antwort = rt::vbNo;
+    const std::pair<ui::PictureBox*, std::function<int()>> knoepfe[] = {
+        {&start.PriButt, [&] { return druckerdialoge; }},
+        {&start.Command3D1, [&] { return hilfen; }},
+        {&start.Command3D11, [&] { return static_cast<int>(boxen.size()); }}};
+    for (const auto& [knopf, aktionen] : knoepfe) {
+        const int vorher_aktionen = aktionen();
+        EXPECT_NE(testing_ui::ClickOn(*knopf), knopf->Widget()) << "the caption label lies in the middle";
+        EXPECT_EQ(aktionen(), vorher_aktionen + 1) << knopf->Name() << " label";
+        EXPECT_EQ(testing_ui::ClickAt(*knopf, {1, 1}), knopf->Widget());
+        EXPECT_EQ(aktionen(), vorher_aktionen + 2) << knopf->Name() << " edge";
+    }
+    EXPECT_TRUE(start.InfoG_3.Visible());  // No to the exit question, and no second question
+    EXPECT_FALSE(ui::EndRequested());
+    draw::SetPrinterDialogHook(vorher);
 }
 
 // The share of an area's pixels in one colour.

@@ -8,7 +8,10 @@ ModalRecorder::ModalRecorder() {
             boxen.push_back(*e.message);
             return antwort;
         }
-        if (!e.form) return rt::vbCancel;
+        if (!e.form) {
+            ++dialoge;
+            return rt::vbCancel;
+        }
         if (fenster) fenster(*e.form);
         if (e.form->Loaded()) e.form->Unload();
         return 0;

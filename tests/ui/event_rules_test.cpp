@@ -1,5 +1,6 @@
 // Which events fire when code or the user changes a control.
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -81,6 +82,37 @@ TEST(EventRules, PickingAnItemFiresClickNotChange) {
     EXPECT_EQ(c->click, 1);
     EXPECT_EQ(c->change, 0);
     EXPECT_EQ(f.KaelteM.ListIndex(), 1);
+}
+
+// Where the first character of a combo box's text stands, in pixels from the left of its text field
+// (negative when the field shows a later part of the text).
+int AnfangLinks(const ui::ComboBox& combo) {
+    QLineEdit* edit = static_cast<QComboBox*>(combo.Widget())->lineEdit();
+    edit->grab();  // the field decides which part of the text it shows when it is drawn
+    const int cursor = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    return cursor - edit->fontMetrics().horizontalAdvance(edit->text().left(edit->cursorPosition()));
+}
+
+TEST(EventRules, AComboTooNarrowForItsTextShowsTheStartWhetherSetOrPicked) {
+    Sample f;
+    f.Show();
+    f.KaelteM.Move(0, 0, 1200, 315);
+    QLineEdit* edit = static_cast<QComboBox*>(f.KaelteM.Widget())->lineEdit();
+    f.KaelteM.SetText("ohne Winterregelung");
+    EXPECT_GE(AnfangLinks(f.KaelteM), 0);
+    f.KaelteM.AddItem("mit Winterregelung über Drehzahl");
+    f.KaelteM.AddItem("ohne Winterregelung, Verflüssigungsdruck gleitend");
+    EXPECT_GE(AnfangLinks(f.KaelteM), 0);
+    QTest::keyClick(edit, Qt::Key_Down);  // the user picks the next entry of the list
+    EXPECT_EQ(f.KaelteM.Text(), f.KaelteM.List(f.KaelteM.ListIndex()));
+    EXPECT_GE(AnfangLinks(f.KaelteM), 0);
+
+    // What the user types stays where it is typed, even when the list changes meanwhile.
+    edit->setFocus();
+    edit->end(false);
+    QTest::keyClicks(edit, " xyz");
+    f.KaelteM.AddItem("R744");
+    EXPECT_EQ(edit->cursorPosition(), edit->text().size());
 }
 
 TEST(EventRules, ListOnlyComboRefusesForeignText) {

@@ -9,11 +9,11 @@
 #include "climate/forms/grid_binding.h"
 #include "climate/forms/grid_clipboard.h"
 #include "climate/forms/location_lists.h"
-#include "climate/forms/window_handover.h"
 #include "platform/runtime/msgbox.h"
 #include "platform/runtime/rounding.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/screen_clipboard.h"
+#include "shell/forms/data_picture.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
 #include "shell/settings.h"
@@ -21,6 +21,7 @@
 namespace climate {
 
 using shell::Caption_Texte;
+using shell::Datenbild;
 using shell::kparam;
 using shell::prog;
 using shell::texte;
@@ -42,6 +43,12 @@ ui::FormSlot<JahresGang>& JahresGangForm() {
     return slot;
 }
 
+std::int16_t JahresGang_zeigen(std::int16_t modus) {
+    prog.JG_Status = modus;
+    JahresGangForm()->Show(ui::vbModal);
+    return prog.JG_Status;
+}
+
 JahresGang::JahresGang() : ui::Form("JahresGang") {
     SetWidth(14025);
     SetHeight(7170);
@@ -58,7 +65,7 @@ JahresGang::JahresGang() : ui::Form("JahresGang") {
     AnwendBereich.Move(240, 1980, 2475, 315);
     Label7.Move(270, 2490, 2415, 255);
     Bez_Profil.Move(270, 2730, 2415, 285);
-    Bildknopf(Rechbutt, Rechbutt_l, 3210, 1860, 2415, 495);
+    ui::ArrangePictureButton(Rechbutt, Rechbutt_l, 3210, 1860);
     Label1.Move(6120, 180, 5295, 255);
     Panel3D3.Move(6060, 420, 2595, 1755);
     Panel3D2.Move(8820, 420, 2595, 1755);
@@ -80,9 +87,9 @@ JahresGang::JahresGang() : ui::Form("JahresGang") {
     Spread1.SetCols(kSpalten);
 
     SSPanel2.Move(11100, 3510, 2835, 3525);
-    Bildknopf(SpeichButt, SpeichButt_l, 180, 120, 2415, 495);
-    Bildknopf(Abbutt, Abbutt_l, 210, 2250, 2415, 495);
-    Bildknopf(OKbutt, OKbutt_l, 210, 2850, 2415, 495);
+    ui::ArrangePictureButton(SpeichButt, SpeichButt_l, 180, 120);
+    ui::ArrangePictureButton(Abbutt, Abbutt_l, 210, 2250);
+    ui::ArrangePictureButton(OKbutt, OKbutt_l, 210, 2850);
     OKbutt_l.SetFont({"MS Sans Serif", 9.75, true});
     OKbutt_l.SetCaption("O.K.");
 
@@ -102,7 +109,7 @@ JahresGang::JahresGang() : ui::Form("JahresGang") {
     };
     OKbutt.MouseUp = OKbutt_l.MouseUp = [this](int, int, double, double) { OK_gedrueckt(); };
     Abbutt.MouseUp = Abbutt_l.MouseUp = [this](int, int, double, double) {
-        klima.JG_Status = 0;
+        prog.JG_Status = 0;
         Unload();
     };
 
@@ -129,10 +136,10 @@ void JahresGang::Form_Load() {
     Profil_laden();
     JG_Spread_config();
     if (!Bilddesign()) return;
-    Bild_aus_Daten(*this, "QZ_Bk011.jpg");
-    Bild_aus_Daten(SSPanel1, "QZ_Bk011.jpg");
-    Bild_aus_Daten(SSPanel2, "QZ_Bk042.jpg");
-    Bild_aus_Daten(SSPanel2, "QZ_Bk011.jpg");
+    Datenbild(*this, "QZ_Bk011.jpg");
+    Datenbild(SSPanel1, "QZ_Bk011.jpg");
+    Datenbild(SSPanel2, "QZ_Bk042.jpg");
+    Datenbild(SSPanel2, "QZ_Bk011.jpg");
     SSPanel1.SetAppearance(ui::vbFlat);
     SSPanel2.SetAppearance(ui::vbFlat);
     // The temperatures then always follow the middle choices.
@@ -150,7 +157,7 @@ void JahresGang::Form_Resize() {
 
 void JahresGang::Form_QueryUnload(int&, int UnloadMode) {
     // Closed through the window's frame: the caller must not go on with the file of an earlier O.K.
-    if (UnloadMode == ui::vbFormControlMenu) klima.JG_Status = 0;
+    if (UnloadMode == ui::vbFormControlMenu) prog.JG_Status = 0;
 }
 
 void JahresGang::Orte_fuell() {
@@ -179,15 +186,15 @@ void JahresGang::JG_Spread_config() {
     Option3d3.SetCaption(t.Stufe4_3);
     Option3d6.SetCaption(t.Stufe4_3);
     Rechbutt_l.SetCaption(t.Berechnung_Cap);
-    Bild_aus_Daten(Rechbutt, "brcap.bmp");
+    Datenbild(Rechbutt, "brcap.bmp");
     SpeichButt_l.SetCaption(t.Sichern_Cap + " Profil");
-    Bild_aus_Daten(SpeichButt, "PSCAP.bmp");
+    Datenbild(SpeichButt, "PSCAP.bmp");
     Abbutt_l.SetCaption(t.Abbruch_Cap);
-    Bild_aus_Daten(Abbutt, "abcap.bmp");
-    Bild_aus_Daten(OKbutt, "OKcap.bmp");
-    if (klima.JG_Status == 1) {
+    Datenbild(Abbutt, "abcap.bmp");
+    Datenbild(OKbutt, "OKcap.bmp");
+    if (prog.JG_Status == 1) {
         OKbutt_l.SetCaption(t.Berechnung_Cap);
-        Bild_aus_Daten(OKbutt, "BRCAP.bmp");
+        Datenbild(OKbutt, "BRCAP.bmp");
     }
 
     for (const std::string* profil : {&t.Profil1_Txt, &t.Profil2_Txt, &t.Profil3_Txt, &t.Profil4_Txt, &t.Profil5_Txt,
@@ -252,12 +259,12 @@ void JahresGang::Neu_rechnen() {
 }
 
 void JahresGang::OK_gedrueckt() {
-    klimaFenster.Lade_Sperre = 1;
+    prog.Lade_Sperre = 1;
     klima.Country_Name = Combo1.Text();
     klima.City_Name = OrteListe.Text();
     klima.AnwendBer_Txt = AnwendBereich.Text();
     JG_Temp_schreib();
-    klima.JG_Status = 1;
+    prog.JG_Status = 1;
     Unload();
 }
 

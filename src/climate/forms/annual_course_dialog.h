@@ -1,10 +1,11 @@
 #pragma once
 // The annual-course dialog: the monthly temperatures of the reference city and the load profile of the
 // application range, shown in one grid before every annual calculation. O.K. writes the annual-course
-// file and answers klima.JG_Status = 1; cancelling (also through the window's frame) answers 0.
+// file, sets Lade_Sperre and answers JG_Status = 1 (shell::prog); cancelling (also through the window's frame)
+// answers 0.
 //
-// The caller hands in the call mode in klima.JG_Status (1 a calculation follows, 0 the profile only), the
-// application range in klima.AnwendBer_Txt and the project's country in klima.Country_Name.
+// The caller hands in the call mode in JG_Status (JahresGang_zeigen does), the application range in
+// klima.AnwendBer_Txt and the project's country in klima.Country_Name. It reads no refrigerant state.
 #include <cstdint>
 
 #include "climate/climate_forms.h"
@@ -87,5 +88,10 @@ private:
 
 // The program's annual-course dialog, made afresh for every showing.
 ui::FormSlot<JahresGang>& JahresGangForm();
+
+// The calculation start's showing of the dialog: hands the call mode in through JG_Status (1 a calculation
+// follows, 0 the profile only), shows the dialog modally and returns its answer, 1 after O.K. and 0 after
+// cancel or closing.
+std::int16_t JahresGang_zeigen(std::int16_t modus);
 
 }  // namespace climate

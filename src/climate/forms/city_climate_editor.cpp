@@ -7,20 +7,23 @@
 #include "climate/climate_state.h"
 #include "climate/forms/form_looks.h"
 #include "climate/forms/grid_binding.h"
-#include "climate/forms/window_handover.h"
+#include "platform/runtime/text_functions.h"
 #include "platform/system/wheel_keys.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/screen_clipboard.h"
+#include "shell/forms/data_picture.h"
 #include "shell/language_texts.h"
+#include "shell/program_state.h"
 #include "shell/settings.h"
-#include "shell/text_trim.h"
 
 namespace climate {
 
+using rt::Trim;
+using rt::Upper;
 using shell::Caption_Texte;
-using shell::Trim;
-using shell::Upper;
+using shell::Datenbild;
 using shell::kparam;
+using shell::prog;
 using shell::texte;
 
 namespace {
@@ -57,9 +60,9 @@ editcity::editcity() : ui::Form("editcity") {
     CountrySpText.Move(1380, 480, 1335, 285);
     for (ui::TextBox* t : {&Spread1Text, &CountrySpText}) t->SetBackColor(kHellgelb);
     IceC.Move(5340, 120, 3495, 4275);
-    Bildknopf(Command3D1, Command3D1_l, 1080, 3840, 2355, 495);
-    Bildknopf(OKbutt, OKbutt_l, 4380, 8460, 2355, 495);
-    Bildknopf(abbutt, abbutt_l, 7020, 8460, 2355, 495);
+    ui::ArrangePictureButton(Command3D1, Command3D1_l, 1080, 3840, 2355);
+    ui::ArrangePictureButton(OKbutt, OKbutt_l, 4380, 8460, 2355);
+    ui::ArrangePictureButton(abbutt, abbutt_l, 7020, 8460, 2355);
     SPS_Sich.Move(9570, 8460, 555, 495);
     SPS_Sich.SetBorderStyle(0);
     OKbutt_l.SetFont({"MS Sans Serif", 9.75, true});
@@ -72,7 +75,7 @@ editcity::editcity() : ui::Form("editcity") {
     Command3D1.Click = Command3D1_l.Click = [this] { Land_laden(); };
     OKbutt.Click = OKbutt_l.Click = [this] {
         Sichern();
-        klimaFenster.Sub_Form_shown = 3;
+        prog.Sub_Form_shown = 3;
         Unload();
     };
     SPS_Sich.Click = [this] { Sichern(); };
@@ -114,10 +117,10 @@ void editcity::Form_Load() {
     for (int c = 2; c < kStaedteSpalten; ++c) Spread1.SetColWidth(c, 2000);
     Spread1.SetRowHeight(0, 480);
     Spaltenkoepfe();
-    Bild_aus_Daten(IceC, "iceCube.bmp");
+    Datenbild(IceC, "iceCube.bmp");
     if (Bilddesign()) {
-        Bild_aus_Daten(*this, "QZ_Bk011.jpg");
-        Bild_aus_Daten(Panel3D2, "QZ_Back01.jpg");
+        Datenbild(*this, "QZ_Bk011.jpg");
+        Datenbild(Panel3D2, "QZ_Back01.jpg");
         Spread1.SetBackColor(kHellgrau);
         CountrySp.SetBackColor(kHellgrau);
         Design_Beschriftung({&Command3D1_l, &OKbutt_l, &abbutt_l});
@@ -147,13 +150,13 @@ void editcity::Spaltenkoepfe() {
 void editcity::Form_Activate() {
     const Caption_Texte& t = texte;
     SetCaption(t.AirCoCap_86 + " " + t.Bearbeiten_Cap);
-    Bild_aus_Daten(OKbutt, "okcap.bmp");
+    Datenbild(OKbutt, "okcap.bmp");
     abbutt_l.SetCaption(t.Abbruch_Cap);
-    Bild_aus_Daten(abbutt, "abcap.bmp");
+    Datenbild(abbutt, "abcap.bmp");
     Command3D1_l.SetCaption(Upper(kparam.Sprache) == "FRA" ? t.Laden_Cap + " les " + t.AirCoCap_86
                                                             : t.AirCoCap_86 + " " + t.Laden_Cap);
-    Bild_aus_Daten(Command3D1, "plcap.bmp");
-    Bild_aus_Daten(SPS_Sich, "mpscap.bmp");
+    Datenbild(Command3D1, "plcap.bmp");
+    Datenbild(SPS_Sich, "mpscap.bmp");
     Staedte_lesen();
     Laender_lesen();
 }

@@ -1,9 +1,6 @@
 #include "climate/forms/form_looks.h"
 
-#include "platform/files/file_io.h"
-#include "platform/ui/form.h"
 #include "platform/ui/label.h"
-#include "platform/ui/picture_box.h"
 #include "shell/settings.h"
 
 namespace climate {
@@ -15,19 +12,7 @@ namespace {
 
 constexpr int kWeiss = 15;
 
-std::string Datenpfad(const std::string& datei) { return files::Data_Folder() + "/" + datei; }
-
 }  // namespace
-
-void Bild_aus_Daten(ui::PictureContainer& box, const std::string& datei) { box.LoadPicture(Datenpfad(datei)); }
-
-void Bild_aus_Daten(ui::Form& form, const std::string& datei) { form.LoadPicture(Datenpfad(datei)); }
-
-void Bildknopf(ui::PictureButton& knopf, ui::Label& beschriftung, double left, double top, double width,
-               double height) {
-    knopf.Move(left, top, width, height);
-    ui::ArrangePictureButton(knopf, beschriftung);
-}
 
 bool Bilddesign() { return kparam.Design_Nr >= 1 && kparam.Design_Nr <= 5; }
 

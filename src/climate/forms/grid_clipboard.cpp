@@ -1,6 +1,7 @@
 #include "climate/forms/grid_clipboard.h"
 
 #include <string>
+#include <string_view>
 
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/screen_clipboard.h"
@@ -31,7 +32,7 @@ void Gitter_kopieren(ui::FlexGrid& grid, std::int16_t art) {
                 text += grid.Text() + '\t';
                 if (art == 1) grid.SetText("");
             }
-            text += '\r';
+            text += "\r\n";
         }
     }
     ui::Clipboard::SetText(text);
@@ -39,23 +40,23 @@ void Gitter_kopieren(ui::FlexGrid& grid, std::int16_t art) {
 
 void Gitter_einfuegen(ui::FlexGrid& grid) {
     const int x0 = grid.Col();
-    int x = x0, y = grid.Row();
-    std::string s = ui::Clipboard::GetText();
-    for (;;) {
-        const auto tab = s.find('\t');
-        const auto cr = s.find('\r');
-        if (tab == std::string::npos || cr == std::string::npos) return;
-        if (tab < cr) {
-            if (x < grid.Cols() && y < grid.Rows()) {
+    const std::string text = ui::Clipboard::GetText();
+    std::string_view rest(text);
+    for (int y = grid.Row(); !rest.empty() && y < grid.Rows(); ++y) {
+        const auto ende = rest.find_first_of("\r\n");
+        const std::string_view zeile = rest.substr(0, ende);
+        const bool crlf = ende != std::string_view::npos && rest.substr(ende, 2) == "\r\n";
+        rest = ende == std::string_view::npos ? std::string_view() : rest.substr(ende + (crlf ? 2 : 1));
+        int x = x0;
+        for (std::size_t anfang = 0; anfang < zeile.size(); ++x) {
+            const auto tab = zeile.find('\t', anfang);
+            const std::string_view zelle = zeile.substr(anfang, tab == std::string_view::npos ? tab : tab - anfang);
+            if (x < grid.Cols()) {
                 Gehe_zu(grid, y, x);
-                grid.SetText(s.substr(0, tab));
+                grid.SetText(std::string(zelle));
             }
-            s.erase(0, tab + 1);
-            ++x;
-        } else {
-            s.erase(0, cr + 1);
-            ++y;
-            x = x0;
+            if (tab == std::string_view::npos) break;
+            anfang = tab + 1;
         }
     }
 }

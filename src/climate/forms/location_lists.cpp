@@ -4,11 +4,11 @@
 #include "climate/climate_state.h"
 #include "climate/text_items.h"
 #include "platform/files/file_io.h"
-#include "shell/text_trim.h"
+#include "platform/runtime/text_functions.h"
 
 namespace climate {
 
-using shell::Trim;
+using rt::Trim;
 
 namespace {
 

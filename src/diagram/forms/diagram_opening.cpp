@@ -3,11 +3,13 @@
 #include "diagram/diagram_state.h"
 #include "logph_window.h"
 #include "platform/runtime/number_text.h"
+#include "platform/runtime/text_functions.h"
 #include "platform/ui/form.h"
 #include "refrigerant/name_range.h"
 #include "refrigerant/permitted.h"
 #include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
+#include "shell/program_state.h"
 
 namespace diagram {
 
@@ -15,13 +17,10 @@ using refrigerant::KM;
 using refrigerant::KM_Bereich;
 using refrigerant::KM_erlaubt;
 using shell::Caption_Texte;
+using shell::prog;
 using shell::texte;
 
 namespace {
-
-void Zeiger(DiagrammEingaben& form, int form_zeiger) {
-    if (form.Mauszeiger) form.Mauszeiger(form_zeiger);
-}
 
 // The plant kind's stage text and stage count; a kind none of the three items names keeps both.
 void Stufen(const std::string& art) {
@@ -37,50 +36,44 @@ void Stufen(const std::string& art) {
     }
 }
 
-std::string Ohne_Blanks(const std::string& text) {
-    const auto a = text.find_first_not_of(' ');
-    if (a == std::string::npos) return "";
-    return text.substr(a, text.find_last_not_of(' ') - a + 1);
-}
-
 // The number before the first "°C" of the winter text, or of the whole text.
 double Winterwert(const std::string& text) {
-    std::string wert = text.substr(std::min(text.find_first_not_of(' '), text.size()));
+    std::string wert = rt::LTrim(text);
     if (const auto c = wert.find("°C"); c != std::string::npos) wert = wert.substr(0, c);
     return rt::Val_Komma(wert);
 }
 
 }  // namespace
 
-void LogPh_zeig(DiagrammEingaben& form) {
-    Zeiger(form, ui::vbHourglass);
+void LogPh_zeig(const DiagrammEingaben& e, shell::Eingabeform& form) {
+    form.Mauszeiger(ui::vbHourglass);
     KM.WT_SLFL_flag = 0;
     KM.ECO_flag = 0;
-    dia.Verd_Typ_Txt = Ohne_Blanks(form.Combo1);
-    if (form.Check3D1) KM.WT_SLFL_flag = 1;
-    Stufen(form.Anlagenart_Combo);
+    dia.Verd_Typ_Txt = rt::Trim(e.Combo1);
+    if (e.Check3D1) KM.WT_SLFL_flag = 1;
+    Stufen(e.Anlagenart_Combo);
     dia.LogPh_Modus = 2;
-    KM.Kreis_Zustand.t0_K = rt::Val_Komma(form.t0) + 273.15;
-    KM.Kreis_Zustand.tc_K = rt::Val_Komma(form.Tc) + 273.15;
+    KM.Kreis_Zustand.t0_K = rt::NumberOf(e.t0) + 273.15;
+    KM.Kreis_Zustand.tc_K = rt::NumberOf(e.Tc) + 273.15;
     KM.dp_SL_mbar = 0;
     KM.dp_DL_mbar = 0;
-    if (form.ECO_OPT) KM.ECO_flag = 1;
+    if (e.ECO_OPT) KM.ECO_flag = 1;
     if (KM_erlaubt(KM.KaelteM_Name) == 1) {
-        if (form.KaelteM_zeigen) form.KaelteM_zeigen(KM.KaelteM_Name);
-        Zeiger(form, ui::vbDefault);
+        form.KaelteM_zeigen(KM.KaelteM_Name);
+        form.Mauszeiger(ui::vbDefault);
         return;
     }
     KM_Bereich();
-    if (form.energk_schreib) form.energk_schreib();
-    dia.tcWinter_min = Winterwert(form.WinterRGart);
+    form.energk_schreib();
+    dia.tcWinter_min = Winterwert(e.WinterRGart);
     if (KM.CO2_Transkrit == 1) {
-        KM.pGasK_bar = rt::Val_Komma(form.P_gasK);
+        KM.pGasK_bar = rt::NumberOf(e.P_gasK);
         KM.Satt_t0.pc = KM.pGasK_bar;
     }
-    if (form.Kreis_Rech) form.Kreis_Rech();
+    form.Kreis_Rech();
     logp_HForm()->Show(ui::vbModal);
-    dia.Sub_Form_shown = 1;
-    Zeiger(form, ui::vbDefault);
+    prog.Sub_Form_shown = 1;
+    form.Mauszeiger(ui::vbDefault);
 }
 
 }  // namespace diagram

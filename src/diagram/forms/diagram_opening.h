@@ -1,13 +1,23 @@
 #pragma once
-// Opening the diagram from the plant input form: the cycle settings of the form's fields go into the
-// program-wide cycle variables, the refrigerant is checked, the design point is calculated and the
-// diagram window is shown modally.
-#include <functional>
+// Opening the diagram from the plant input form (LogPh_zeig): the cycle settings of the form's fields go into
+// the refrigerant state and the diagram's variables, the refrigerant is checked, the form computes the design
+// point and the diagram window is shown modally.
+//
+// Refrigerant state (refrigerant::KM). The caller leaves the plant's refrigerant and cycle kind there:
+// KaelteM_Name, CO2_Transkrit, ParaL_flag, VerdTyp_Nr, VerdBauart_Nr. The opening sets WT_SLFL_flag, ECO_flag,
+// Kreis_Zustand.t0_K and tc_K, dp_SL_mbar and dp_DL_mbar (0), and for transcritical CO2 pGasK_bar and
+// Satt_t0.pc; KM_Bereich settles the name and its range, and the form's Kreis_Rech leaves the design point
+// (Satt_t0, Satt_tc, Stoffwerte, Kreis_Zustand, Kreis_Vorgabe, Mitteldruck, Q0_kW, p_MD, t_MD). Every drawing
+// of the window starts from that design point and puts it back, so the caller finds the design point there
+// afterwards, not the chart's last pass.
 #include <string>
+
+#include "shell/input_form.h"
 
 namespace diagram {
 
-// What the opening reads from the plant input form and what it calls there. The input form fills it.
+// What the opening reads of the plant input form: each field carries the name of the control it stands for
+// and holds its text as shown, or for a check box whether it is ticked.
 struct DiagrammEingaben {
     std::string Combo1;            // evaporation type
     bool Check3D1 = false;         // suction-line/liquid-line heat exchanger
@@ -16,16 +26,9 @@ struct DiagrammEingaben {
     bool ECO_OPT = false;          // economiser
     std::string WinterRGart;       // winter regulation: the lowest condensing temperature with "°C"
     std::string P_gasK;            // gas-cooler pressure, bar
-    // The design-point calculation (mode 6, load factor 1, load 100).
-    std::function<void()> Kreis_Rech;
-    // Writes the energy data file.
-    std::function<void()> energk_schreib;
-    // Shows a refused refrigerant's name in the refrigerant list.
-    std::function<void(const std::string&)> KaelteM_zeigen;
-    // The input form's mouse pointer.
-    std::function<void(int)> Mauszeiger;
 };
 
-void LogPh_zeig(DiagrammEingaben& form);
+// The input form's diagram button and menu. Sets Sub_Form_shown to 1 once the window has closed.
+void LogPh_zeig(const DiagrammEingaben& eingaben, shell::Eingabeform& form);
 
 }  // namespace diagram

@@ -38,11 +38,16 @@ namespace {
 constexpr ui::Color kWeiss = 0xFFFFFF;
 constexpr double kPanelHoehe = 1260;
 
+// A caption or unit label stands on the panel's colour or picture.
+void Auf_Panel(ui::Label& label) { label.SetBackStyle(ui::vbTransparent); }
+
 // One caption, value and unit triple of a panel row.
 void Tripel(ui::Label& caption, ui::Label& wert, ui::Label& einheit, double left, double top) {
     caption.Move(left, top, 1300, 255);
     wert.Move(left + 1300, top - 30, 1000, 315);
     einheit.Move(left + 2350, top, 600, 255);
+    Auf_Panel(caption);
+    Auf_Panel(einheit);
 }
 
 void Wertfeld(ui::Label& wert) {
@@ -51,19 +56,6 @@ void Wertfeld(ui::Label& wert) {
     wert.SetAlignment(ui::vbRightJustify);
     wert.SetFontSize(9.75);
     wert.SetFontBold(true);
-}
-
-// The window's buttons are 2415 x 495; the load places them.
-void Bildknopf(ui::PictureButton& knopf, ui::Label& beschriftung) {
-    knopf.Move(knopf.Left(), knopf.Top(), 2415, 495);
-    ui::ArrangePictureButton(knopf, beschriftung);
-}
-
-// The Str form of a number without its leading blank.
-std::string Str_ohne_Blank(double v) {
-    std::string s = rt::Str(v);
-    if (!s.empty() && s[0] == ' ') s.erase(0, 1);
-    return s;
 }
 
 // Moves a scroll bar to the whole-number part of a value; a value outside its range leaves it.
@@ -105,6 +97,8 @@ logp_H::logp_H() : ui::Form("logp_H") {
         box[i][1]->SetBorderStyle(ui::vbFixedSingle);
         box[i][1]->SetBackColor(kWeiss);
         box[i][2]->Move(1860, top, 780, 255);
+        Auf_Panel(*box[i][0]);
+        Auf_Panel(*box[i][2]);
     }
     Command1.Move(900, 2490, 900, 285);
     Command1.Click = [this] { StoffDatF.SetVisible(false); };
@@ -133,6 +127,7 @@ logp_H::logp_H() : ui::Form("logp_H") {
 void logp_H::Layout_Panel() {
     Panel3D1.SetBackColor(draw::QBColor(7));
     Label1.Move(120, 60, 1100, 255);
+    Auf_Panel(Label1);
     Kmittel.Move(1220, 30, 1800, 315);
     Tripel(Label2, VerdTemp, Label4, 3120, 60);
     Tripel(Label3, KondTemp, Label5, 6120, 60);
@@ -148,11 +143,13 @@ void logp_H::Layout_Panel() {
         Wertfeld(*l);
     Kmittel.SetAlignment(ui::vbLeftJustify);
     for (ui::Label* l : {&Label16, &tGlide, &Label17, &Label19}) l->SetVisible(false);
-    Bildknopf(Command3D1, Command3D1_l);
-    Bildknopf(Command3D2, Command3D2_l);
+    // The buttons take their places when the window is resized.
+    for (auto [knopf, beschriftung] : {std::pair{&Command3D1, &Command3D1_l}, std::pair{&Command3D2, &Command3D2_l}})
+        ui::ArrangePictureButton(*knopf, *beschriftung, knopf->Left(), knopf->Top());
 }
 
 void logp_H::Form_Load() {
+    auslegung_ = KM;
     logpH_Var.tcK_Start = KM.Kreis_Zustand.tc_K;
     Move(0, 0, ui::Screen::Width(), ui::Screen::Height());
     Design_setzen();
@@ -193,9 +190,9 @@ void logp_H::Form_Activate() {
     Command3D2_l.SetCaption("      " + t.Drucken_Cap);
     Datenbild(Command3D2, "PRCAP.bmp");
     for (ui::Label* l : {&Label4, &Label5, &Label11, &Label17, &Label20, &Label34}) l->SetCaption(t.Unit_C);
-    dia.Lade_Sperre = 1;
+    prog.Lade_Sperre = 1;
     Werte_fuellen();
-    dia.Lade_Sperre = 0;
+    prog.Lade_Sperre = 0;
     Zeichnen();
     SetCaption(rt::Prog_Titel + " " + kparam.Prog_Version + " : h,log p - " + t.Diagramm_Cap + " " + KM.KaelteM_Name);
     Kmittel.SetCaption(KM.KaelteM_Name + " / GWP =" + rt::Str(KM.KaelteM_GWP));
@@ -204,9 +201,9 @@ void logp_H::Form_Activate() {
 // The what-if boxes from the cycle variables and the first four design defaults.
 void logp_H::Werte_fuellen() {
     const double t0 = KM.Kreis_Zustand.t0_K - 273.15, tc = KM.Kreis_Zustand.tc_K - 273.15;
-    to_act.SetText(Str_ohne_Blank(t0));
+    to_act.SetText(rt::StrTrimmed(t0));
     Schieben(to_scroll, t0);
-    tc_act.SetText(Str_ohne_Blank(tc));
+    tc_act.SetText(rt::StrTrimmed(tc));
     Schieben(tc_Scroll, tc);
 
     std::array<std::string, 4> vorgabe;
@@ -254,6 +251,7 @@ void logp_H::Zeichnen() {
     z.anzeige = {VerdTemp.Caption(), KondTemp.Caption(), EnthDiff.Caption(), VerdLeist_DIN.Caption(), xDampf.Caption(),
                  EER_ACT.Caption(),  DruckV.Caption(),   UeberhVD.Caption(), EndSaugG.Caption(),      Label19.Visible()};
     LogPh_zeichnen(z);
+    KM = auslegung_;
     const std::array<std::pair<ui::TextBox*, std::string*>, 6> boxen = {{{&to_act, &z.werte.to_act},
                                                                          {&tc_act, &z.werte.tc_act},
                                                                          {&toh_EV_act, &z.werte.toh_EV_act},

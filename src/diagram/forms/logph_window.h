@@ -11,6 +11,7 @@
 #include "platform/ui/picture_box.h"
 #include "platform/ui/range_controls.h"
 #include "platform/ui/textbox.h"
+#include "refrigerant/refrigerant_state.h"
 
 namespace diagram {
 
@@ -77,6 +78,10 @@ private:
     void Design_setzen();
     void Werte_fuellen();
     void Ablesung_zeigen(double X, double Y);
+
+    // The refrigerant state of the design point the window was opened on. Every drawing starts from it and
+    // gives it back afterwards, whatever its passes left.
+    refrigerant::Kaeltemittel_Zustand auslegung_;
 };
 
 ui::FormSlot<logp_H>& logp_HForm();

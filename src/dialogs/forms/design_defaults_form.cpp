@@ -2,9 +2,7 @@
 
 #include "shell/forms/data_picture.h"
 #include "dialog_controls.h"
-#include "dialogs/dialogs_state.h"
 #include "dialogs/line_abbreviations.h"
-#include "dialogs/plant_form_link.h"
 #include "shell/forms/help_box.h"
 #include "platform/files/file_io.h"
 #include "platform/ui/screen_clipboard.h"
@@ -66,11 +64,10 @@ ui::FormSlot<Vorgaben>& VorgabenForm() {
     return slot;
 }
 
-void Vorgaben_zeigen() {
-    ui::Form* eingabe = projektdaten.Projektdaten;
-    if (eingabe) eingabe->SetMousePointer(ui::vbHourglass);
+void Vorgaben_zeigen(shell::Eingabeform& form) {
+    form.Mauszeiger(ui::vbHourglass);
     VorgabenForm()->Show(ui::vbModal);
-    if (eingabe) eingabe->SetMousePointer(ui::vbDefault);
+    form.Mauszeiger(ui::vbDefault);
 }
 
 Vorgaben::Vorgaben() : ui::Form("Vorgaben") {
@@ -108,13 +105,13 @@ Vorgaben::Vorgaben() : ui::Form("Vorgaben") {
     Feldzeile(Pn15, rechts, reihe(oben2, 3), Label30, Text15, nullptr);
     Feldzeile(Pn16, rechts, reihe(oben2, 4), Label33, Text16, &Label34);
 
-    Bildknopf(Command3D1, Label35, 480, 6480, 2415);
-    Bildknopf(Command3D2, Command3D2_l, 3120, 6480, 2415);
-    Bildknopf(StandardButt, StandardButt_l, 5760, 6480, 2415);
-    Bildknopf(Command3D3, Command3D3_l, 8400, 6480, 2415);
+    ui::ArrangePictureButton(Command3D1, Label35, 480, 6480);
+    ui::ArrangePictureButton(Command3D2, Command3D2_l, 3120, 6480);
+    ui::ArrangePictureButton(StandardButt, StandardButt_l, 5760, 6480);
+    ui::ArrangePictureButton(Command3D3, Command3D3_l, 8400, 6480);
     Command3D1.Click = Label35.Click = [this] { Speichern(true); };
     Command3D2.Click = Command3D2_l.Click = [this] {
-        dialoge.Vorgaben_Status = 1;
+        prog.Vorgaben_Status = 1;
         Unload();
     };
     StandardButt.Click = StandardButt_l.Click = [this] { Speichern(false); };
@@ -135,7 +132,7 @@ void Vorgaben::Form_Load() {
 void Vorgaben::Design_setzen() {
     const std::int16_t design = kparam.Design_Nr;
     if (design < 1 || design > 5) return;
-    LoadPicture(files::Data_Folder() + "/QZ_Back01.jpg");
+    Datenbild(*this, "QZ_Back01.jpg");
     Datenbild(GrundP, "QZ_Back01.jpg");
     Picture1.SetAppearance(ui::vbFlat);
     GrundP.SetAppearance(ui::vbFlat);
@@ -238,7 +235,7 @@ void Vorgaben::Speichern(bool schliessen) {
         Speicherfehler_melden(std::string(SubAct_Datei) + ", " + TalvOpt_Datei + ", " + EnerAct_Datei);
         return;
     }
-    dialoge.Vorgaben_Status = 7;
+    prog.Vorgaben_Status = 7;
     if (schliessen) Unload();
 }
 
@@ -247,7 +244,7 @@ void Vorgaben::Form_Resize() {
 }
 
 void Vorgaben::Form_QueryUnload(int&, int) {
-    if (dialoge.Vorgaben_Status == 0) dialoge.Vorgaben_Status = 1;
+    if (prog.Vorgaben_Status == 0) prog.Vorgaben_Status = 1;
 }
 
 }  // namespace dialogs

@@ -9,6 +9,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/textbox.h"
+#include "shell/input_form.h"
 
 namespace dialogs {
 
@@ -70,7 +71,8 @@ private:
 
 ui::FormSlot<Vorgaben>& VorgabenForm();
 
-// The input form's settings button: the hourglass over the input form while the dialog is shown modally.
-void Vorgaben_zeigen();
+// The input form's settings button: the hourglass over the input form while the dialog is shown modally. The
+// dialog reads nothing of the form and no refrigerant state.
+void Vorgaben_zeigen(shell::Eingabeform& form);
 
 }  // namespace dialogs

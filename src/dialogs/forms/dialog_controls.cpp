@@ -1,7 +1,5 @@
 #include "dialog_controls.h"
 
-#include <string>
-
 namespace dialogs {
 
 void Ueberschrift(ui::Label& label, double left, double top, double width) {
@@ -10,11 +8,5 @@ void Ueberschrift(ui::Label& label, double left, double top, double width) {
     label.SetBorderStyle(ui::vbFixedSingle);
     label.SetAlignment(ui::vbCenter);
 }
-
-void Bildknopf(ui::PictureButton& knopf, ui::Label& beschriftung, double left, double top, double width) {
-    knopf.Move(left, top, width, 495);
-    ui::ArrangePictureButton(knopf, beschriftung);
-}
-
 
 }  // namespace dialogs

@@ -6,7 +6,6 @@
 #include "dialog_controls.h"
 #include "dialogs/heat_recovery_file.h"
 #include "dialogs/heat_recovery_tables.h"
-#include "dialogs/plant_form_link.h"
 #include "platform/files/file_io.h"
 #include "platform/runtime/msgbox.h"
 #include "save_failure.h"
@@ -45,8 +44,6 @@ std::string Kaltwasser_Wort() {
     return wort;
 }
 
-std::string Text_von(const ui::TextBox* feld) { return feld ? feld->Text() : std::string(); }
-
 }  // namespace
 
 ui::FormSlot<WRG>& WRGForm() {
@@ -54,7 +51,13 @@ ui::FormSlot<WRG>& WRGForm() {
     return slot;
 }
 
-void WRG_zeigen() { WRGForm()->Show(ui::vbModal); }
+void WRG_zeigen(const WRG_Eingaben& eingaben, shell::Eingabeform& form) {
+    WRG& fenster = WRGForm().Get();
+    fenster.Qheiz.SetText(eingaben.Q_heat);
+    fenster.T_vorl.SetText(eingaben.T_heat);
+    fenster.Eingabeform = &form;
+    fenster.Show(ui::vbModal);
+}
 
 WRG::WRG() : ui::Form("WRG") {
     SetTitleButtons(false, false);
@@ -95,9 +98,9 @@ WRG::WRG() : ui::Form("WRG") {
     }
 
     SSPanel1.Move(0, 7200, 10575, 1035);
-    Bildknopf(OKbutt, OKbutt_l, 1380, 300, 2355);
-    Bildknopf(WRGspeich, WRGspeich_l, 4380, 300, 2355);
-    Bildknopf(abbutt, abbutt_l, 7440, 300, 2355);
+    ui::ArrangePictureButton(OKbutt, OKbutt_l, 1380, 300, 2355);
+    ui::ArrangePictureButton(WRGspeich, WRGspeich_l, 4380, 300, 2355);
+    ui::ArrangePictureButton(abbutt, abbutt_l, 7440, 300, 2355);
     OKbutt_l.SetFont({"MS Sans Serif", 9.75, true});
 
     // The efficiency and the loss follow the three lists, whether a text is typed or picked.
@@ -109,8 +112,6 @@ WRG::WRG() : ui::Form("WRG") {
 }
 
 void WRG::Form_Load() {
-    Qheiz.SetText(Text_von(projektdaten.Q_heat));
-    T_vorl.SetText(Text_von(projektdaten.T_heat));
     Captions_setzen(Kaltwasser_Wort());
     const Caption_Texte& t = texte;
     for (const std::string* s : {&t.Brennst1_Txt, &t.Brennst2_Txt, &t.Brennst3_Txt, &t.Brennst4_Txt})
@@ -163,7 +164,7 @@ void WRG::Captions_setzen(const std::string& kaltwasser) {
 void WRG::Design_setzen() {
     const std::int16_t design = kparam.Design_Nr;
     if (design < 1 || design > 5) return;
-    LoadPicture(files::Data_Folder() + "/QZ_Bk01.jpg");
+    Datenbild(*this, "QZ_Bk01.jpg");
     Datenbild(SSPanel1, "QZ_Bk0v.jpg");
     SSPanel1.SetAppearance(ui::vbFlat);
     const bool hell = design == 2 || design == 3;
@@ -223,8 +224,7 @@ void WRG::Speichern() {
         Speicherfehler_melden(SPEZBK_Datei);
         return;
     }
-    if (projektdaten.Q_heat) projektdaten.Q_heat->SetText(Qheiz.Text());
-    if (projektdaten.T_heat) projektdaten.T_heat->SetText(T_vorl.Text());
+    if (Eingabeform) Eingabeform->WRG_Heizung_setzen(Qheiz.Text(), T_vorl.Text());
     Unload();
 }
 

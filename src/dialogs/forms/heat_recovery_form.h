@@ -2,14 +2,22 @@
 // The heat-recovery window: the parameters with which the year simulation values recovered heat (cold-water
 // temperature, heat-exchanger differences, the fuel it replaces with the four fuel prices, the boiler's
 // efficiency and standby loss) and the input form's heating load and flow temperature. Each opening loads
-// the parameter file and the two fields anew; O.K. and save write both back and close, cancel closes.
+// the parameter file and the two fields anew; O.K. and save write both back and close, cancel closes. The
+// window reads no refrigerant state.
 #include "platform/ui/combobox.h"
 #include "platform/ui/form.h"
 #include "platform/ui/label.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/textbox.h"
+#include "shell/input_form.h"
 
 namespace dialogs {
+
+// What the heat-recovery window reads of the plant input form: the texts of its two heating fields.
+struct WRG_Eingaben {
+    std::string Q_heat;  // heating load of the heat recovery, kW
+    std::string T_heat;  // its flow temperature, °C
+};
 
 class WRG : public ui::Form {
 public:
@@ -24,6 +32,9 @@ public:
     void WRG_Datei_lesen();
     // False when the parameter file could not be written.
     bool WRG_Datei_schreib();
+
+    // The input form that opened the window; O.K. and save hand the two heating fields back to it.
+    shell::Eingabeform* Eingabeform = nullptr;
 
     // Left column: hot water.
     ui::Label Label1_1{*this, "Label1_1"}, Label2_1{*this, "Label2_1"}, Label3_1{*this, "Label3_1"};
@@ -61,7 +72,7 @@ private:
 
 ui::FormSlot<WRG>& WRGForm();
 
-// The input form's heat-recovery details button: shows the window modally.
-void WRG_zeigen();
+// The input form's heat-recovery details button: shows the window modally with the form's heating fields.
+void WRG_zeigen(const WRG_Eingaben& eingaben, shell::Eingabeform& form);
 
 }  // namespace dialogs

@@ -6,6 +6,18 @@
 
 namespace draw {
 
+namespace {
+constexpr double kMillimetresPerInch = 25.4;
+}  // namespace
+
+QRectF PrintableArea(const QPageLayout& sheet, double dpi) {
+    QPageLayout printable = sheet;
+    printable.setMode(QPageLayout::StandardMode);
+    printable.setMargins(sheet.minimumMargins());
+    const QRectF mm = printable.paintRect(QPageLayout::Millimeter);
+    return {mm.topLeft() * dpi / kMillimetresPerInch, mm.size() * dpi / kMillimetresPerInch};
+}
+
 PrinterSurface::PrinterSurface() : printer_(QPrinter::HighResolution) {
     printer_.setResolution(kPrinterDpi);
     printer_.setFullPage(true);
@@ -32,14 +44,16 @@ void PrinterSurface::UsePdfFile(const std::string& path) {
 }
 
 QSizeF PrinterSurface::SheetInches() const {
-    constexpr double kMillimetresPerInch = 25.4;
     return printer_.pageLayout().fullRect(QPageLayout::Millimeter).size() / kMillimetresPerInch;
 }
 
-QSizeF PrinterSurface::Size() const {
+QRectF PrinterSurface::Area() const {
     const QSizeF inches = SheetInches();
-    return QSizeF(inches.width() * DpiX(), inches.height() * DpiY());
+    const QRectF sheet(0, 0, inches.width() * DpiX(), inches.height() * DpiY());
+    return toPdf_ ? sheet : PrintableArea(printer_.pageLayout(), printer_.resolution());
 }
+
+QSizeF PrinterSurface::Size() const { return Area().size(); }
 
 double PrinterSurface::DpiX() const { return printer_.resolution(); }
 double PrinterSurface::DpiY() const { return printer_.resolution(); }
@@ -67,6 +81,7 @@ QPainter* PrinterSurface::Painter() {
                      : "Der Drucker \"" + Target() + "\" kann nicht drucken. Der Druck wurde nicht ausgeführt.");
             return nullptr;
         }
+        painter_.translate(Area().topLeft());
         pagePending_ = false;
     } else if (pagePending_) {
         pagePending_ = false;

@@ -1,7 +1,8 @@
 #pragma once
-// The printer's pages: a system printer or a PDF file, the full sheet as the drawable area. The document
-// begins with the first drawing step; a new page is opened only when something is drawn after NewPage,
-// so NewPage followed by EndDoc adds no blank page. A job that cannot start or end is reported once.
+// The printer's pages: a system printer or a PDF file. The drawable area is the printable area of a
+// system printer's sheet and the whole sheet of a PDF file; drawing starts at its top left corner. The
+// document begins with the first drawing step; a new page is opened only when something is drawn after
+// NewPage, so NewPage followed by EndDoc adds no blank page. A job that cannot start or end is reported once.
 #include <QPrinter>
 
 #include "painter_surface.h"
@@ -10,6 +11,10 @@ namespace draw {
 
 // The resolution of every printer page, so that pen widths in device pixels look alike on all printers.
 inline constexpr int kPrinterDpi = 600;
+
+// The part of a sheet a printer can print on, in pixels at the resolution from the sheet's top left
+// corner: the sheet less the margins that the printer's device leaves blank.
+QRectF PrintableArea(const QPageLayout& sheet, double dpi);
 
 class PrinterSurface : public PainterSurface {
 public:
@@ -25,6 +30,8 @@ public:
     bool ToPdf() const { return toPdf_; }
     // The sheet as oriented, in inches.
     QSizeF SheetInches() const;
+    // The drawable area in device pixels from the sheet's top left corner.
+    QRectF Area() const;
 
     QSizeF Size() const override;
     double DpiX() const override;

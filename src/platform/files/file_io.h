@@ -1,5 +1,5 @@
 #pragma once
-// The file layer every subsystem reads and writes through.
+// The file layer the whole program reads and writes through.
 #include "platform/files/delete_file.h"
 #include "platform/files/file_messages.h"
 #include "platform/files/file_numbers.h"

@@ -57,4 +57,11 @@ std::string Spezial_Ordner(std::int32_t folderCode) {
     }
 }
 
+std::string Nutzer_Datenordner() {
+    const std::string eigener = EnvOr("WENDRASOL_HOME", "");
+    if (!eigener.empty()) return eigener;
+    const std::string daten = Spezial_Ordner(28);
+    return daten.empty() ? std::string() : daten + "/Wendrasol";
+}
+
 }  // namespace files

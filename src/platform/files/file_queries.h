@@ -19,4 +19,9 @@ std::int64_t Datei_Laenge(const std::string& path);
 // or when the home folder is unknown.
 std::string Spezial_Ordner(std::int32_t folderCode);
 
+// The user's own data folder of the program, which scripts/run and the starter of an installation for
+// every user prepare: WENDRASOL_HOME when set, otherwise "Wendrasol" in the user's data folder (28).
+// "" when neither is known.
+std::string Nutzer_Datenordner();
+
 }  // namespace files

@@ -6,20 +6,10 @@
 #include "platform/runtime/str.h"
 
 namespace files {
-namespace {
-
-// The Str form without its leading blank; a value that is not finite is written as 0.
-std::string NumberText(double v) {
-    std::string s = rt::Str(v);
-    if (!s.empty() && s.front() == ' ') s.erase(0, 1);
-    return s;
-}
-
-}  // namespace
 
 std::string WriteItem::Encoded() const {
     if (isText_) return '"' + rt::Utf8ToAnsi(rt::QuoteSafe(text_)) + '"';
-    return NumberText(number_);
+    return rt::StrTrimmed(number_);
 }
 
 bool Write(int nr, std::initializer_list<WriteItem> items) {

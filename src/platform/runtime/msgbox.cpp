@@ -2,9 +2,16 @@
 
 #include <utility>
 
+#include "state_reset.h"
+
 namespace rt {
 
-std::string Prog_Titel = "Dovo Wendrasol";
+namespace {
+constexpr const char* kProgTitel = "Dovo Wendrasol";
+}  // namespace
+
+std::string Prog_Titel = kProgTitel;
+[[maybe_unused]] const bool registriert = RegisterReset([] { Prog_Titel = kProgTitel; });
 
 namespace {
 MsgBoxHandler& handlerSlot() {

@@ -1,25 +1,23 @@
 #include "number_text.h"
 
 #include "cp1252.h"
+#include "state_reset.h"
+#include "text_functions.h"
 #include "val.h"
 
 namespace rt {
 
 ResultTexts resultTexts;
+[[maybe_unused]] const bool registriert = ResetsToDefault(resultTexts);
 
 namespace {
-
-std::string leftTrimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    return first == std::string_view::npos ? std::string() : std::string(text.substr(first));
-}
 
 // The text with its first `from` replaced by `to`, both neighbours stripped of leading blanks;
 // the text unchanged when it holds no `from`.
 std::string swapSeparator(const std::string& text, char from, char to) {
     const std::size_t at = text.find(from);
     if (at == std::string::npos) return text;
-    return leftTrimmed(std::string_view(text).substr(0, at)) + to + leftTrimmed(std::string_view(text).substr(at + 1));
+    return LTrim(std::string_view(text).substr(0, at)) + to + LTrim(std::string_view(text).substr(at + 1));
 }
 
 constexpr std::string_view kTwoApostrophes = "''";
@@ -31,6 +29,8 @@ double Val_Komma(std::string& text) {
     if (text.find_first_not_of(' ') == std::string::npos) return 0;
     return Val(text);
 }
+
+double NumberOf(std::string text) { return Val_Komma(text); }
 
 std::string Komma_tausch(const std::string& text, int Dezimal_Modus) {
     switch (Dezimal_Modus) {

@@ -20,6 +20,9 @@ extern ResultTexts resultTexts;
 // blank once trimmed gives 0.
 double Val_Komma(std::string& text);
 
+// What Val_Komma reads from a copy of the text: the caller's text stays as it is.
+double NumberOf(std::string text);
+
 // A number text shown with the separator of the decimal mode: mode 0 turns the first "," into ".",
 // mode 1 the first "." into ","; the parts around a replaced separator lose their leading blanks, a text
 // without that separator stays as it is. Any other mode shows the text unchanged.

@@ -35,6 +35,12 @@ std::string Str(double value) {
     return (d.negative ? "-" : " ") + unsignedText(d, ".", false);
 }
 
+std::string StrTrimmed(double value) {
+    std::string s = Str(value);
+    if (s.starts_with(' ')) s.erase(0, 1);
+    return s;
+}
+
 std::string CStr(double value) { return CStr(value, DecimalSeparator()); }
 
 std::string CStr(double value, std::string_view decimalSeparator) {

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "text_functions.h"
+
 namespace rt {
 namespace {
 
@@ -56,7 +58,6 @@ double radixValue(const std::string& s) {
 // (E or D) with digits.
 struct DecimalNumber {
     std::string text;        // for from_chars: "e" as exponent letter, no leading "+"
-    std::size_t length = 0;  // characters of the text taken
     long long exponent = 0;  // the exponent as written (clamped far beyond the range of a double)
     long long firstDigitPlace = 0;  // power of ten of the first digit that is not 0, before the exponent
 };
@@ -98,14 +99,9 @@ bool readDecimal(const std::string& s, DecimalNumber& out) {
             if (out.exponent < 1000000) out.exponent = out.exponent * 10 + (s[j] - '0');
         }
         if (negative) out.exponent = -out.exponent;
-        if (exponent.size() > 1 && std::isdigit(static_cast<unsigned char>(exponent.back()))) {
-            number += exponent;
-            i = j;
-        } else {
-            out.exponent = 0;
-        }
+        if (exponent.size() > 1 && std::isdigit(static_cast<unsigned char>(exponent.back()))) number += exponent;
+        else out.exponent = 0;
     }
-    out.length = i;
     out.text = number;
     return true;
 }
@@ -134,12 +130,18 @@ bool ValOverflows(std::string_view text) {
     return result.ec == std::errc::result_out_of_range && number.firstDigitPlace + number.exponent > 0;
 }
 
-bool IsNumberText(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return false;
-    const std::string s(text.substr(first, text.find_last_not_of(" \t") - first + 1));
-    DecimalNumber number;
-    return readDecimal(s, number) && number.length == s.size() && !ValOverflows(s);
+std::optional<double> AsNumber(std::string_view text) {
+    const std::string trimmed = Trim(text);
+    std::string_view number = trimmed;
+    // from_chars takes no leading "+".
+    if (number.starts_with('+')) {
+        number.remove_prefix(1);
+        if (number.starts_with('-')) return std::nullopt;
+    }
+    double v = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), v);
+    if (error != std::errc() || end != number.data() + number.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
 }
 
 }  // namespace rt

@@ -1,5 +1,6 @@
 #pragma once
 // The original language's number reading: what its Val function does.
+#include <optional>
 #include <string_view>
 
 namespace rt {
@@ -14,9 +15,9 @@ double Val(std::string_view text);
 // 400-digit number): Val reads it as 0, and a reader that checks its items takes it as invalid.
 bool ValOverflows(std::string_view text);
 
-// True when the whole text, blanks and tabs around it allowed, is one decimal number as Val reads it (sign,
-// digits with at most one ".", an exponent with E or D) that fits a double: "12", " -3.5 ", "1E3"; not "",
-// "18O", "1 2", "&H10" or "1e400". For readers that check their items.
-bool IsNumberText(std::string_view text);
+// The number a whole text stands for, blanks around it allowed, or nothing (a grid's generic sort and the
+// climate tables order numbers by value): an optional sign, digits with "." as the decimal point whatever
+// the locale, an optional exponent. A text with anything else, or an infinite value, is no number.
+std::optional<double> AsNumber(std::string_view text);
 
 }  // namespace rt

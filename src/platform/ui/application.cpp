@@ -2,11 +2,15 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLocale>
 #include <QCloseEvent>
 #include <QPalette>
 #include <QStyleFactory>
+#include <QTimer>
 
+#include "platform/runtime/dialog_language.h"
 #include "platform/ui/colors_fonts.h"
+#include "platform/ui/dialog_language.h"
 #include "platform/ui/form.h"
 #include "platform/ui/modal.h"
 #include "platform/runtime/yield.h"
@@ -60,6 +64,8 @@ void InitApplication(QApplication& app) {
     if (QStyle* style = QStyleFactory::create("Fusion")) app.setStyle(style);
     app.setPalette(DesktopPalette());
     app.setFont(draw::ToQFont(FontSpec{}));
+    SetDialogLocale(QLocale::system());
+    rt::SetDialogLanguageHandler([](const std::string& code) { SetDialogLanguage(code); });
     InstallMsgBoxDialog();
     rt::SetYieldHandler([] { DoEvents(); });
 }
@@ -87,7 +93,16 @@ void End() {
 
 bool EndRequested() { return g_endRequested; }
 
-void ResetEnd() { g_endRequested = false; }
+void ResetEnd() {
+    if (!g_endRequested) return;
+    g_endRequested = false;
+    // End told every event loop to return at once; one run of the program's loop clears that, so that
+    // the dialogs shown from here on wait for their answer again.
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        QTimer::singleShot(0, app, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+    }
+}
 
 int Run(QApplication& app) { return g_endRequested ? 0 : app.exec(); }
 

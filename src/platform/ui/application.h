@@ -4,8 +4,8 @@ class QApplication;
 
 namespace ui {
 
-// Sets the look every form expects: a plain desktop style, the form font, the message box dialog; routines
-// without windows yield through DoEvents.
+// Sets the look every form expects: a plain desktop style, the form font, the message box dialog, and the
+// toolkit's own texts in the desktop's language; routines without windows yield through DoEvents.
 void InitApplication(QApplication& app);
 
 enum class UserInput { Hold, Process };

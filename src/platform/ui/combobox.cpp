@@ -30,7 +30,7 @@ ComboBox::ComboBox(Container& parent, std::string name, int style)
         b->setEditable(true);
         b->setInsertPolicy(QComboBox::NoInsert);
         b->setCompleter(nullptr);
-        b->lineEdit()->installEventFilter(Context());
+        WatchWidget(b->lineEdit());
         QObject::connect(b->lineEdit(), &QLineEdit::textEdited, Context(), [this] {
             listIndex_ = -1;
             Raise(Change);
@@ -38,11 +38,13 @@ ComboBox::ComboBox(Container& parent, std::string name, int style)
     }
     static_cast<DropDownCombo*>(b)->onDropDown = [this] { Raise(DropDown); };
     QObject::connect(b, &QComboBox::activated, Context(), [this](int index) {
+        ShowStart();
         listIndex_ = index;
         Raise(Click);
     });
     // Keys typed into the list of a list-only box move the choice: that is a pick as well.
     QObject::connect(b, &QComboBox::currentIndexChanged, Context(), [this](int index) {
+        ShowStart();
         if (byCode_ || index == listIndex_ || style_ != vbComboDropdownList || index < 0) return;
         listIndex_ = index;
         Raise(Click);
@@ -50,6 +52,30 @@ ComboBox::ComboBox(Container& parent, std::string name, int style)
 }
 
 QComboBox* ComboBox::box() const { return static_cast<QComboBox*>(Widget()); }
+
+void ComboBox::SetEditText(const QString& text) {
+    box()->setEditText(text);
+    ShowStart();
+}
+
+// Changes the list by code; the text field keeps its text, shown as it was.
+void ComboBox::ChangeList(const std::function<void()>& change) {
+    QLineEdit* edit = box()->lineEdit();
+    const QString text = edit ? edit->text() : QString();
+    const int cursor = edit ? edit->cursorPosition() : 0;
+    byCode_ = true;
+    change();
+    if (edit) {
+        box()->setEditText(text);
+        edit->setCursorPosition(cursor);
+    }
+    byCode_ = false;
+}
+
+// A long text is shown from its start, which says what it is; the user's typing keeps its own place.
+void ComboBox::ShowStart() {
+    if (QLineEdit* edit = box()->lineEdit()) edit->setCursorPosition(0);
+}
 
 QString ComboBox::EditText() const {
     return style_ == vbComboDropdownList ? (listIndex_ >= 0 ? box()->itemText(listIndex_) : QString())
@@ -70,7 +96,7 @@ bool ComboBox::SetText(const std::string& text) {
     const bool changed = value != EditText();
     byCode_ = true;
     if (match >= 0 && match != box()->currentIndex()) box()->setCurrentIndex(match);
-    box()->setEditText(value);
+    SetEditText(value);
     byCode_ = false;
     listIndex_ = match;
     if (changed) Raise(Change);
@@ -82,11 +108,7 @@ void ComboBox::AddItem(const std::string& item, int index) {
     const int count = box()->count();
     if (index < 0 || index > count)
         index = sorted_ ? SortedPosition(count, [this](int i) { return box()->itemText(i); }, value) : count;
-    const QString text = EditText();
-    byCode_ = true;
-    box()->insertItem(index, value);
-    if (style_ != vbComboDropdownList) box()->setEditText(text);
-    byCode_ = false;
+    ChangeList([&] { box()->insertItem(index, value); });
     if (listIndex_ >= index) ++listIndex_;
     if (style_ == vbComboDropdownList && listIndex_ < 0) box()->setCurrentIndex(-1);
     newIndex_ = index;
@@ -94,17 +116,14 @@ void ComboBox::AddItem(const std::string& item, int index) {
 
 bool ComboBox::RemoveItem(int index) {
     if (index < 0 || index >= box()->count()) return false;
-    const QString text = EditText();
-    byCode_ = true;
-    box()->removeItem(index);
     if (listIndex_ == index)
         listIndex_ = -1;
     else if (listIndex_ > index)
         --listIndex_;
-    if (style_ != vbComboDropdownList) box()->setEditText(text);
-    box()->setCurrentIndex(listIndex_);
-    if (style_ != vbComboDropdownList) box()->setEditText(text);
-    byCode_ = false;
+    ChangeList([&] {
+        box()->removeItem(index);
+        box()->setCurrentIndex(listIndex_);
+    });
     return true;
 }
 
@@ -123,11 +142,7 @@ std::string ComboBox::List(int index) const {
 
 bool ComboBox::SetList(int index, const std::string& item) {
     if (index < 0 || index >= box()->count()) return false;
-    const QString text = EditText();
-    byCode_ = true;
-    box()->setItemText(index, QString::fromStdString(item));
-    if (style_ != vbComboDropdownList) box()->setEditText(text);
-    byCode_ = false;
+    ChangeList([&] { box()->setItemText(index, QString::fromStdString(item)); });
     return true;
 }
 
@@ -136,7 +151,7 @@ bool ComboBox::SetListIndex(int index) {
     if (index == listIndex_) return true;
     byCode_ = true;
     box()->setCurrentIndex(index);
-    if (index < 0 && style_ != vbComboDropdownList) box()->setEditText(QString());
+    if (index < 0 && style_ != vbComboDropdownList) SetEditText(QString());
     byCode_ = false;
     listIndex_ = index;
     Raise(Click);

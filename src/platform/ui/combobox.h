@@ -2,6 +2,7 @@
 // A combo box: editable (a text field with a drop-down list; any text may be typed) or list-only.
 // Picking an item fires Click, not Change; setting ListIndex from code to another item fires Click;
 // typing, or setting Text from code to a different text, fires Change.
+#include <functional>
 #include <string>
 
 #include "platform/ui/control.h"
@@ -42,6 +43,9 @@ public:
 private:
     QComboBox* box() const;
     QString EditText() const;
+    void SetEditText(const QString& text);
+    void ChangeList(const std::function<void()>& change);
+    void ShowStart();
 
     int style_;
     int listIndex_ = -1;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QWidget>
 
 #include "platform/runtime/cp1252.h"
@@ -36,13 +37,21 @@ protected:
             case QEvent::MouseButtonRelease:
             case QEvent::MouseMove:
             case QEvent::MouseButtonDblClick:
-                Mouse(static_cast<QMouseEvent*>(event), static_cast<QWidget*>(watched));
+                if (!OnOwnScrollBar(static_cast<QWidget*>(watched)))
+                    Mouse(static_cast<QMouseEvent*>(event), static_cast<QWidget*>(watched));
                 return false;
             default: return false;
         }
     }
 
 private:
+    // The scroll bars of a list or a grid handle their own mouse: a click there is no click on the control.
+    bool OnOwnScrollBar(QWidget* target) const {
+        for (QWidget* w = target; w && w != control_.widget_; w = w->parentWidget())
+            if (qobject_cast<QScrollBar*>(w)) return true;
+        return false;
+    }
+
     bool KeyPressed(QKeyEvent* event, QWidget* target) {
         Form& form = control_.OwnerForm();
         const int shift = ShiftFromQt(event->modifiers());
@@ -124,12 +133,8 @@ Control::Control(Container& parent, std::string name, QWidget* widget, Color bac
       events_(std::make_unique<detail::ControlEvents>(*this)), back_(back), fore_(fore) {
     widget->setObjectName(QString::fromStdString(name_));
     widget->setParent(parent.ClientWidget());
-    widget->setMouseTracking(true);
-    widget->installEventFilter(events_.get());
-    for (QWidget* child : widget->findChildren<QWidget*>()) {
-        child->setMouseTracking(true);
-        child->installEventFilter(events_.get());
-    }
+    WatchWidget(widget);
+    for (QWidget* child : widget->findChildren<QWidget*>()) WatchWidget(child);
     const QSize size = widget->sizeHint().isValid() ? widget->sizeHint() : QSize(81, 21);
     width_ = PixelsToTwips(size.width());
     height_ = PixelsToTwips(size.height());
@@ -144,6 +149,14 @@ Control::~Control() {
 }
 
 QObject* Control::Context() const { return events_.get(); }
+
+// The control handles the widget's keys and mouse; a mouse event stays with the control, whether a
+// handler took it or not, and never travels on to the container under it.
+void Control::WatchWidget(QWidget* widget) {
+    widget->setMouseTracking(true);
+    widget->setAttribute(Qt::WA_NoMousePropagation);
+    widget->installEventFilter(events_.get());
+}
 
 void Control::ApplyGeometry() {
     if (!widget_) return;

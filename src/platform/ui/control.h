@@ -78,6 +78,8 @@ protected:
 
     // The object that owns the toolkit connections of the control; they end with the control.
     QObject* Context() const;
+    // Turns a widget of the control (itself or a part made later) into the control's keys and mouse.
+    void WatchWidget(QWidget* widget);
     // Takes the size the widget gave itself (auto-size) as the control's size.
     void TakeWidgetSize();
     // Labels, picture boxes and panels click on a left press and release over them.

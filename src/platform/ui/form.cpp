@@ -139,15 +139,22 @@ private:
         const double x = at.x(), y = at.y();
         const int shift = ShiftFromQt(e->modifiers());
         const int button = kind == 1 ? static_cast<int>(e->buttons() & 7) : static_cast<int>(e->button() & 7);
-        if (kind == 0) form_.Form_MouseDown(button, shift, x, y);
+        if (kind == 0) {
+            if (e->button() == Qt::LeftButton) pressed_ = true;
+            form_.Form_MouseDown(button, shift, x, y);
+        }
         if (kind == 1) form_.Form_MouseMove(button, shift, x, y);
         if (kind == 2) {
+            // A click on the window: pressed and released on the window itself.
+            const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+            if (e->button() == Qt::LeftButton) pressed_ = false;
             form_.Form_MouseUp(button, shift, x, y);
-            if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) form_.Form_Click();
+            if (click) form_.Form_Click();
         }
     }
     Form& form_;
     bool painting_ = false;
+    bool pressed_ = false;
 };
 
 }  // namespace detail

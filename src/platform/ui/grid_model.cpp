@@ -8,13 +8,6 @@
 namespace ui {
 
 namespace {
-// Whether a text is a number as a whole (blanks around it allowed).
-bool IsNumber(const std::string& text, double& value) {
-    bool ok = false;
-    value = QString::fromStdString(text).trimmed().toDouble(&ok);
-    return ok;
-}
-
 // -1, 0 or 1 as a sorts before, with or after b.
 int Compare(const std::string& a, const std::string& b, int how) {
     auto sign = [](auto x, auto y) { return x < y ? -1 : y < x ? 1 : 0; };
@@ -26,8 +19,8 @@ int Compare(const std::string& a, const std::string& b, int how) {
         case flexSortStringAscending: case flexSortStringDescending:
             return a.compare(b) < 0 ? -1 : a == b ? 0 : 1;
         default: {
-            double x, y;
-            if (IsNumber(a, x) && IsNumber(b, y)) return sign(x, y);
+            const auto x = rt::AsNumber(a), y = rt::AsNumber(b);
+            if (x && y) return sign(*x, *y);
             return QString::compare(QString::fromStdString(a), QString::fromStdString(b), Qt::CaseInsensitive);
         }
     }

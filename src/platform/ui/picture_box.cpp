@@ -167,4 +167,10 @@ void ArrangePictureButton(PictureButton& button, Label& caption) {
     caption.SetBackStyle(vbTransparent);
 }
 
+void ArrangePictureButton(PictureButton& button, Label& caption, double left, double top, double width,
+                          double height) {
+    button.Move(left, top, width, height);
+    ArrangePictureButton(button, caption);
+}
+
 }  // namespace ui

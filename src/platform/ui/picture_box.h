@@ -98,4 +98,11 @@ public:
 // 120 twips below the button's top, 255 twips high, across the button's width.
 void ArrangePictureButton(PictureButton& button, Label& caption);
 
+// The usual size of a picture button, twips.
+inline constexpr double kPictureButtonWidth = 2415, kPictureButtonHeight = 495;
+
+// The button placed at (left, top) in the given size, then given the usual face.
+void ArrangePictureButton(PictureButton& button, Label& caption, double left, double top,
+                          double width = kPictureButtonWidth, double height = kPictureButtonHeight);
+
 }  // namespace ui

@@ -12,8 +12,6 @@ namespace protocol {
 
 namespace {
 
-std::string Wert_Text(double v) { return Ohne_fuehrende_Blanks(rt::Str(v)); }
-
 bool Breite_Skala(double E, double M) { return E >= 2 * M; }
 
 // Factors of the label and marker places on the window, by scale.
@@ -23,8 +21,8 @@ struct Faktoren {
 
 }  // namespace
 
-void Diagramm_drucken(draw::Canvas& c, double& y, double W, double H, const draw::Picture& balken) {
-    const Sim_Kennwerte& k = protokollEingaben.Kennwerte;
+void Diagramm_drucken(draw::Canvas& c, double& y, double W, double H, const draw::Picture& balken,
+                      const Sim_Kennwerte& k) {
     const double M = k.MEPS_Wert;
     const double E = k.Eff_Wert;
     const bool breit = Breite_Skala(E, M);
@@ -32,7 +30,7 @@ void Diagramm_drucken(draw::Canvas& c, double& y, double W, double H, const draw
     c.PaintPicture(balken, 0.07 * W, y * H);
     const double ticks[4] = {breit ? 3 * M : 2 * M, breit ? 2 * M : 1.5 * M, M, M / 2};
     const double orte[4] = {0.08, 0.36, 0.64, 0.90};
-    for (int i = 0; i < 4; ++i) Text_an(c, orte[i] * W, (y + 0.03) * H, Wert_Text(ticks[i]));
+    for (int i = 0; i < 4; ++i) Text_an(c, orte[i] * W, (y + 0.03) * H, rt::StrTrimmed(ticks[i]));
     Text_an(c, 0.63 * W, (y + 0.078) * H, "MEPS");
     // Without a minimum efficiency the markers have no place.
     const double s = 2 * M - M / 2;
@@ -42,7 +40,7 @@ void Diagramm_drucken(draw::Canvas& c, double& y, double W, double H, const draw
         c.SetDrawWidth(12);
         c.Line((xm + 0.1) * W, (y + 0.045) * H, (xm + 0.1) * W, (y + 0.076) * H);
         Text_an(c, (xe + 0.08 - 0.01) * W, (y - 0.012) * H, k.Eff_Kennzahl);
-        Text_an(c, (xe + 0.08) * W, (y + 0.005) * H, Wert_Text(E));
+        Text_an(c, (xe + 0.08) * W, (y + 0.005) * H, rt::StrTrimmed(E));
         c.SetDrawWidth(12);
         c.Line((xe + 0.1) * W, (y + 0.02) * H, (xe + 0.1) * W, (y + 0.076) * H);
     }
@@ -51,7 +49,7 @@ void Diagramm_drucken(draw::Canvas& c, double& y, double W, double H, const draw
 }
 
 void Diagramm_zeigen(ErgebEdit& f, double y, double W, double H) {
-    ProtokollEingaben& e = protokollEingaben;
+    ProtokollEingaben& e = f.Eingaben();
     const double top = (y + 0.12) * H;
     f.Picture_g.Move(f.Twips_X(0.11 * W), f.Twips_Y(top));
     // The box's width in page units; the places inside the box are multiples of it, taken as twips.
@@ -60,7 +58,7 @@ void Diagramm_zeigen(ErgebEdit& f, double y, double W, double H) {
     std::string leistung = e.LeistZ;
     const double E = rt::Val_Komma(leistung);
     e.Kennwerte.Eff_Wert = E;
-    f.act_meps.SetCaption(Wert_Text(E));
+    f.act_meps.SetCaption(rt::StrTrimmed(E));
     const double a = f.act_meps.Width();
     for (ui::Label* l : {&f.MEPS_label_l, &f.MEPS_label_m, &f.MEPS_label, &f.MEPS_label_r}) l->SetTop(540);
 
@@ -72,12 +70,11 @@ void Diagramm_zeigen(ErgebEdit& f, double y, double W, double H) {
     const double s = (breit ? 2.5 : 1.5) * M;
     const double d = l - r;
     const Faktoren k = breit ? Faktoren{0.6, 1.6, 1.33, 1.5, 0.67} : Faktoren{0.1, 1.2, 1.65, 1.65, 1.18};
-    const auto Zahl = [](double v) { return Ohne_fuehrende_Blanks(rt::CStr(v)); };
     f.MEPS_label_l.SetLeft(1);
-    f.MEPS_label_l.SetCaption(Zahl(l));
-    f.MEPS_label_m.SetCaption(Zahl(m));
-    f.MEPS_label_r.SetCaption(Zahl(r));
-    f.MEPS_label.SetCaption(Zahl(M));
+    f.MEPS_label_l.SetCaption(rt::CStr(l));
+    f.MEPS_label_m.SetCaption(rt::CStr(m));
+    f.MEPS_label_r.SetCaption(rt::CStr(r));
+    f.MEPS_label.SetCaption(rt::CStr(M));
     // Without a minimum efficiency the places cannot be computed; the labels and markers stay where they are.
     if (s == 0 || d == 0) return;
     f.MEPS_label_r.SetLeft(w * (l + k.kr * M) / s);

@@ -5,6 +5,7 @@
 // (3 M, 2 M, M, M/2).
 #include "platform/draw/canvas.h"
 #include "platform/draw/picture.h"
+#include "protocol/protocol_inputs.h"
 
 namespace protocol {
 
@@ -13,12 +14,13 @@ class ErgebEdit;
 // The chart picture of the protocol window's chart box.
 inline constexpr const char* kEffizienzBalken = "effbar.bmp";
 
-// Paper: the chart in line with the text at the running height y (a fraction of H), which grows by 0.12.
-// Uses the stored achieved value Eff_Wert.
-void Diagramm_drucken(draw::Canvas& c, double& y, double W, double H, const draw::Picture& balken);
+// Paper: the chart of the values `k` in line with the text at the running height y (a fraction of H), which
+// grows by 0.12. Uses the stored achieved value Eff_Wert.
+void Diagramm_drucken(draw::Canvas& c, double& y, double W, double H, const draw::Picture& balken,
+                      const Sim_Kennwerte& k);
 
 // Screen: moves the window's chart box 0.12 H below the running height y and places its labels and markers.
-// Reads the achieved value anew from LeistZ and stores it in Eff_Wert. y does not change.
+// Reads the achieved value anew from the window's LeistZ and stores it in its Eff_Wert. y does not change.
 void Diagramm_zeigen(ErgebEdit& fenster, double y, double W, double H);
 
 }  // namespace protocol

@@ -1,6 +1,7 @@
 #include "page_head.h"
 
 #include "form_elements.h"
+#include "platform/runtime/text_functions.h"
 #include "protocol/date_text.h"
 #include "protocol/protocol_inputs.h"
 #include "protocol/protocol_lines.h"
@@ -32,7 +33,6 @@ struct Kopf_Masse {
 constexpr Kopf_Masse kDruck{0.04, 0.005, 0.041, 0.22, 0.85};
 constexpr Kopf_Masse kAnsicht{0, 0, 0.01, 0.15, 0.77};
 
-std::string Ohne_End_Blanks(const std::string& s) { return s.substr(0, s.find_last_not_of(' ') + 1); }
 
 void Titel_fett(draw::Canvas& c, double x, double y, const std::string& titel) {
     c.SetFontBold(true);
@@ -42,7 +42,7 @@ void Titel_fett(draw::Canvas& c, double x, double y, const std::string& titel) {
 
 std::string Nutzer_Zeile(const std::string& text) {
     const Caption_Texte& t = texte;
-    return t.Benutzer_Cap + prog.Trenn + " " + Ohne_End_Blanks(kparam.Nutzer_Name) + "  -  " + t.Seite_Cap + " : " +
+    return t.Benutzer_Cap + prog.Trenn + " " + rt::RTrim(kparam.Nutzer_Name) + "  -  " + t.Seite_Cap + " : " +
            text;
 }
 

@@ -1,8 +1,9 @@
 #include "print_settings_form.h"
 
-#include "form_elements.h"
 #include "platform/draw/printer.h"
 #include "platform/runtime/msgbox.h"
+#include "platform/runtime/state_reset.h"
+#include "platform/runtime/text_functions.h"
 #include "platform/ui/screen_clipboard.h"
 #include "protocol/date_text.h"
 #include "protocol/protocol_inputs.h"
@@ -11,21 +12,21 @@
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
 #include "shell/settings.h"
-#include "shell/text_trim.h"
 
 namespace protocol {
 
+using rt::Trim;
 using shell::Bild_laden;
 using shell::Caption_Texte;
 using shell::Datenbild;
 using shell::Design_Schriftgroesse;
 using shell::StartForm;
-using shell::Trim;
 using shell::kparam;
 using shell::prog;
 using shell::texte;
 
 std::function<void()> ProjLaden_Logo_zeigen;
+[[maybe_unused]] const bool registriert = rt::ResetsToDefault(ProjLaden_Logo_zeigen);
 
 namespace {
 
@@ -41,7 +42,7 @@ ui::FormSlot<DruckEInstell>& DruckEInstellForm() {
 
 std::int16_t Druck_Einst_zeig() {
     DruckEInstellForm()->Show(ui::vbModal);
-    protokoll.Sub_Form_shown = 1;
+    prog.Sub_Form_shown = 1;
     return prog.Dlg_Modus;
 }
 
@@ -57,14 +58,15 @@ DruckEInstell::DruckEInstell() : ui::Form("DruckEInstell") {
     FonttestPN.SetAlignment(ui::vbCenter);
     FonttestPN.SetForeColor(kWeiss);
     FonttestPN.SetBorderStyle(ui::vbFixedSingle);
+    FonttestPN.SetBackStyle(ui::vbTransparent);  // the white sample stands on the dialog's picture
     fontlist.Move(4110, 960, 2685, 315);
     fontlist.SetSorted(true);
     Label6.Move(4260, 5160, 2385, 255);
     Label6.SetBackStyle(ui::vbTransparent);
     Date_Combo.Move(4260, 5400, 2385, 315);
-    Bildknopf(drbutt, drbutt_l, 4260, 5880);
-    Bildknopf(Abbutt, Abbutt_l, 4260, 6480);
-    Bildknopf(Okbutt, Okbutt_l, 4260, 7080);
+    ui::ArrangePictureButton(drbutt, drbutt_l, 4260, 5880);
+    ui::ArrangePictureButton(Abbutt, Abbutt_l, 4260, 6480);
+    ui::ArrangePictureButton(Okbutt, Okbutt_l, 4260, 7080);
     Label3.Move(240, 7080, 3735, 255);
     Label3.SetBackStyle(ui::vbTransparent);
     Picture1.Move(210, 7320, 3735, 1275);

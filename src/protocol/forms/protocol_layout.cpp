@@ -89,7 +89,7 @@ void Protokoll_zeigen(ErgebEdit& fenster, const std::string& titel, int art) {
 }
 
 void Protokoll_drucken(draw::Printer& printer, const std::string& datei, const std::string& titel,
-                       const draw::Picture& balken) {
+                       const draw::Picture& balken, const Sim_Kennwerte& kennwerte) {
     printer.SetOrientation(draw::vbPRORPortrait);
     const double W = printer.Width();
     const double H = printer.Height();
@@ -97,7 +97,7 @@ void Protokoll_drucken(draw::Printer& printer, const std::string& datei, const s
     printer.SetFontSize(8);
     const std::vector<std::string> items = Protokoll_Items(datei);
     const double unten = Protokoll_Zeilen(printer, kPapierSeite, W, H, items,
-                                          [&](double& y) { Diagramm_drucken(printer, y, W, H, balken); });
+                                          [&](double& y) { Diagramm_drucken(printer, y, W, H, balken, kennwerte); });
     for (double x : {0.06, 0.96}) printer.Line(x * W, kPapierSeite.start * H, x * W, unten * H);
     printer.EndDoc();
 }

@@ -8,6 +8,7 @@
 #include "platform/draw/canvas.h"
 #include "platform/draw/picture.h"
 #include "platform/draw/printer.h"
+#include "protocol/protocol_inputs.h"
 
 namespace protocol {
 
@@ -39,8 +40,8 @@ double Protokoll_Zeilen(draw::Canvas& c, const Seiten_Masse& m, double W, double
 void Protokoll_zeigen(ErgebEdit& fenster, const std::string& titel, int art);
 
 // Prints the protocol file `datei` on the printer as one portrait page with the printed head: `titel` is the
-// head's title, `balken` the chart picture.
+// head's title, `balken` the chart picture, `kennwerte` the values of the chart.
 void Protokoll_drucken(draw::Printer& printer, const std::string& datei, const std::string& titel,
-                       const draw::Picture& balken);
+                       const draw::Picture& balken, const Sim_Kennwerte& kennwerte);
 
 }  // namespace protocol

@@ -1,7 +1,6 @@
 #include "protocol_window.h"
 
 #include "efficiency_chart.h"
-#include "form_elements.h"
 #include "print_settings_form.h"
 #include "protocol/protocol_inputs.h"
 #include "protocol/protocol_writer.h"
@@ -51,16 +50,17 @@ ui::FormSlot<ErgebEdit>& ErgebEditForm() {
     return slot;
 }
 
-void Erg_start() {
-    const ProtokollEingaben& e = protokollEingaben;
+void Erg_start(ProtokollEingaben& e) {
     protokoll.Proj_Name = e.ProjektNam;
     protokoll.Proj_Beschr = e.ProBeschr;
     protokoll.Prot_Standort = e.WRGEinsp[11];
     protokoll.Prot_Strasse = e.WRGEinsp[9] + "§$&" + e.Str_Hnr;
     protokoll.Prot_Ort = e.WRGEinsp[10] + "§$&" + e.PLZ_ort;
-    Protokoll_schreib(0);
-    ErgebEditForm()->Show(ui::vbModal);
-    protokoll.Sub_Form_shown = 1;
+    Protokoll_schreib(e, 0);
+    ErgebEdit& fenster = ErgebEditForm().Get();
+    fenster.Eingaben_setzen(e);
+    fenster.Show(ui::vbModal);
+    prog.Sub_Form_shown = 1;
 }
 
 ErgebEdit::ErgebEdit() : ui::Form("ErgebEdit") {
@@ -85,7 +85,7 @@ ErgebEdit::ErgebEdit() : ui::Form("ErgebEdit") {
     PrintHead_l.SetBackStyle(ui::vbTransparent);
     for (auto [knopf, beschriftung] : {std::pair{&Command3D2, &Command3D2_l}, std::pair{&Command3D3, &Command3D3_l},
                                        std::pair{&Command3D1, &Command3D1_l}})
-        Bildknopf(*knopf, *beschriftung, 120, 0);
+        ui::ArrangePictureButton(*knopf, *beschriftung, 120, 0);
     Command3D1_l.SetFont({"MS Sans Serif", 9.75, true});
 
     VScroll1.Move(8460, 300, 255, 5775);
@@ -199,12 +199,13 @@ void ErgebEdit::Form_Activate() {
 void ErgebEdit::Protokoll_Ansicht() {
     VScroll1.SetMax(1);
     VScroll1.SetValue(1);
-    SetCaption(protokollEingaben.Caption);
+    SetCaption(Eingaben().Caption);
     Protokoll_zeigen(*this, Caption(), 1);
 }
 
 void ErgebEdit::Protokoll_drucken(const std::string& datei) {
-    protocol::Protokoll_drucken(draw::ThePrinter(), datei, Caption(), draw::Picture(Picture_g.Picture()));
+    protocol::Protokoll_drucken(draw::ThePrinter(), datei, Caption(), draw::Picture(Picture_g.Picture()),
+                                Eingaben().Kennwerte);
 }
 
 double ErgebEdit::Twips_X(double x) const {

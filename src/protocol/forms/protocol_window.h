@@ -1,6 +1,10 @@
 #pragma once
 // The protocol window: the result protocol as a page on screen with its page head and efficiency chart,
 // a side panel with the project, the page-head switch and the print, cancel and O.K. buttons.
+//
+// Its opening routine Erg_start takes the input form's record (protocol/protocol_inputs.h). The protocol file
+// it writes reads the design point from the refrigerant state (Satt_t0.p0, Satt_t0.pc, Kreis_Zustand.pc_min):
+// the caller leaves the last calculation's design point there. The window itself reads no refrigerant state.
 #include <cstdint>
 #include <string>
 
@@ -10,6 +14,7 @@
 #include "platform/ui/line_shape.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/range_controls.h"
+#include "protocol/protocol_inputs.h"
 
 namespace protocol {
 
@@ -61,15 +66,24 @@ public:
 
     std::int16_t Aktiv_Flag = 0;
 
+    // The record the window shows, handed in by its opening routine: the title, the achieved value and the
+    // efficiency results. The window refreshes Kennwerte.Eff_Wert in it from LeistZ.
+    ProtokollEingaben& Eingaben() { return *eingaben_; }
+    void Eingaben_setzen(ProtokollEingaben& eingaben) { eingaben_ = &eingaben; }
+
 private:
     void Design_setzen();
     double InnenBreite() const;
     double InnenHoehe() const;
+
+    ProtokollEingaben ohne_Eingaben_;  // shown until an opening routine hands a record in
+    ProtokollEingaben* eingaben_ = &ohne_Eingaben_;
 };
 
 ui::FormSlot<ErgebEdit>& ErgebEditForm();
 
-// The input form's print buttons: fills the head variables, writes the protocol file and shows the window.
-void Erg_start();
+// The input form's print buttons: fills the head variables, writes the protocol file of `eingaben` and shows
+// the window on it. Sets Sub_Form_shown to 1 once the window has closed.
+void Erg_start(ProtokollEingaben& eingaben);
 
 }  // namespace protocol

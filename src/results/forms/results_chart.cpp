@@ -1,3 +1,4 @@
+#include "platform/runtime/text_functions.h"
 #include "results/forms/results_chart.h"
 
 #include <algorithm>
@@ -10,7 +11,6 @@
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "refrigerant/refrigerant_state.h"
-#include "results/plant_form_values.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
 
@@ -46,12 +46,7 @@ double Wert(const std::vector<double>& reihe, int i) {
 std::string Name(const std::vector<std::string>& reihe, int i) {
     if (i < 0 || i >= static_cast<int>(reihe.size())) return {};
     const std::string& s = reihe[i];
-    return s.substr(std::min(s.find_first_not_of(' '), s.size()));
-}
-
-std::string Zahl_kurz(double x) {
-    const std::string s = rt::Str(x);
-    return s.front() == ' ' ? s.substr(1) : s;
+    return rt::LTrim(s);
 }
 
 double Temp_y(double t) { return kBasis - kBasis * t / kTempSpanne; }
@@ -59,9 +54,9 @@ double Last_y(double last) { return kBasis - kEerHoehe * (last / kLastTeiler) / 
 
 class Grafik {
 public:
-    Grafik(draw::Canvas& c, const Graf_Daten& g, bool jahr, Grafik_Ziel ziel)
-        : c_(c), g_(g), jahr_(jahr), papier_(ziel == Grafik_Ziel::Drucker), n_(jahr ? 12 : 24), s_(jahr ? 2 : 1),
-          b_(papier_ ? kDruckerBreiten : kFensterBreiten) {}
+    Grafik(draw::Canvas& c, const Graf_Daten& g, bool jahr, Grafik_Ziel ziel, const ErgebnisEingaben& e)
+        : c_(c), g_(g), e_(e), jahr_(jahr), papier_(ziel == Grafik_Ziel::Drucker), n_(jahr ? 12 : 24),
+          s_(jahr ? 2 : 1), b_(papier_ ? kDruckerBreiten : kFensterBreiten) {}
 
     void Zeichnen() {
         if (papier_)
@@ -108,7 +103,7 @@ private:
             const double v = k / 2.0;
             if (!(v < 1.3 * M_)) break;
             Strich(250, Eer_y(v), 350, Eer_y(v), b_.kurve, draw::QBColor(kGrau));
-            Text(10, Eer_y(v) - 110, Zahl_kurz(v));
+            Text(10, Eer_y(v) - 110, rt::StrTrimmed(v));
         }
     }
 
@@ -152,7 +147,7 @@ private:
         if (last > 0) {
             const double o = jahr_ ? 0 : 200, oben = Last_y(last);
             for (int k = 1; k <= s_; ++k) Strich(x + o + 50 * k, oben, x + o + 50 * k, kBasis, b_.balken, draw::QBColor(kBlau));
-            Text(x + 50 * s_, oben + 230, Zahl_kurz(last) + "%");
+            Text(x + 50 * s_, oben + 230, rt::StrTrimmed(last) + "%");
             if (jahr_) Text(x + o + 50 * s_ + 100, oben, texte.AirCoCap_35);
         }
         const double last5 = Wert(g_.Graf_Last5, i);
@@ -160,32 +155,32 @@ private:
             const double o = 50.0 * s_, oben = Last_y(last5);
             for (int k = 1; k <= s_; ++k)
                 Strich(x + o + 50 * k, oben, x + o + 50 * k, kBasis, b_.balken, draw::QBColor(kGruen));
-            Text(x + o + 50 * s_ + 100, oben + 230, Zahl_kurz(last5) + "%");
+            Text(x + o + 50 * s_ + 100, oben + 230, rt::StrTrimmed(last5) + "%");
             Text(x + o + 50 * s_ + 100, oben, texte.AirCoCap_85);
         }
     }
 
     void Achsen_und_Koepfe() {
         const Caption_Texte& t = texte;
-        const Projektdaten_Werte& p = projektdatenWerte;
         Strich(300, kBasis, 10300, kBasis, b_.achse);
         Strich(300, 10300, 300, 1000, b_.achse);
         Text(2000, -500, t.AirCoCap_89 + " - " + t.Leistung_Cap + " " + t.Diagramm_Cap);
         Text(2000, 100, klima.City_Name + " " + klima.AnwendBer_Txt + " - " + t.AirCoCap_87 + ": " + klima.Monat_Name);
         Text(2000, 350, t.Kaeltemittel_Cap + prog.Trenn + " " + KM.KaelteM_Name);
-        Text(2000, 600, t.ExpVentil_Cap + prog.Trenn + " " + p.Combo1_Text + " ; " + p.RGart_Text);
-        Text(2000, 850, p.WRGEinsp0_Caption + " " + p.BetrKo_Caption + (papier_ ? "   / " : "   /") + p.kWstunden_Text);
+        Text(2000, 600, t.ExpVentil_Cap + prog.Trenn + " " + e_.Combo1 + " ; " + e_.RGart);
+        Text(2000, 850, e_.WRGEinsp0 + " " + e_.BetrKo + (papier_ ? "   / " : "   /") + e_.kWstunden);
         Text(350, 500, "EER/COP /[-]");
         Strich(10300, 1000, 10300, 10300, b_.rechts);
         for (int temp = papier_ ? -10 : -15; temp <= 40; temp += 5) {
             Strich(10250, Temp_y(temp), 10350, Temp_y(temp), b_.rechts);
-            Text(papier_ ? 10350 : 10390, Temp_y(temp) - 110, Zahl_kurz(temp));
+            Text(papier_ ? 10350 : 10390, Temp_y(temp) - 110, rt::StrTrimmed(temp));
         }
         Text(9000, 500, t.Temperatur_Cap + " /[" + t.Unit_C + "]");
     }
 
     draw::Canvas& c_;
     const Graf_Daten& g_;
+    const ErgebnisEingaben& e_;
     const bool jahr_, papier_;
     const int n_, s_;
     const Linienbreiten b_;
@@ -196,8 +191,9 @@ private:
 
 }  // namespace
 
-void Grafik_zeichnen(draw::Canvas& canvas, const Graf_Daten& reihen, bool jahr, Grafik_Ziel ziel) {
-    Grafik(canvas, reihen, jahr, ziel).Zeichnen();
+void Grafik_zeichnen(draw::Canvas& canvas, const Graf_Daten& reihen, bool jahr, Grafik_Ziel ziel,
+                     const ErgebnisEingaben& eingaben) {
+    Grafik(canvas, reihen, jahr, ziel, eingaben).Zeichnen();
 }
 
 }  // namespace results

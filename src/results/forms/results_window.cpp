@@ -10,6 +10,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/screen_clipboard.h"
 #include "results/forms/results_chart.h"
+#include "shell/forms/data_picture.h"
 #include "shell/language_texts.h"
 #include "shell/print_services.h"
 #include "shell/program_state.h"
@@ -17,13 +18,12 @@
 
 namespace results {
 
-using climate::Bild_aus_Daten;
 using climate::Bilddesign;
-using climate::Bildknopf;
 using climate::Design_Beschriftung;
 using shell::Caption_Texte;
-using shell::kparam;
+using shell::Datenbild;
 using shell::druckDienste;
+using shell::kparam;
 using shell::prog;
 using shell::texte;
 
@@ -33,7 +33,7 @@ constexpr ui::Color kGrau = 0xC0C0C0;
 constexpr ui::Color kGelb = 0x00FFFF, kGruen = 0x00FF00, kBlau = 0xFF0000, kSchwarz = 0x000000;
 constexpr ui::Color kGitterHell = 0xE0E0E0;
 constexpr int kWeiss = 15;
-constexpr double kKnopfBreite = 2415, kKnopfHoehe = 495, kKnopfAbstand = 2580;
+constexpr double kKnopfAbstand = 2580;
 // A legend text reaches up to the next legend entry.
 constexpr double kLegendenBreite = 2800, kLegendenHoehe = 300;
 
@@ -55,6 +55,12 @@ ui::FormSlot<SUN>& SUNForm() {
     return slot;
 }
 
+void SUN_zeigen(const ErgebnisEingaben& eingaben) {
+    SUN& fenster = SUNForm().Get();
+    fenster.Eingaben = eingaben;
+    fenster.Show(ui::vbModal);
+}
+
 SUN::SUN() : ui::Form("SUN") {
     Move(0, 0, 18690, 11010);
     SetTitleButtons(false, true);
@@ -71,7 +77,7 @@ SUN::SUN() : ui::Form("SUN") {
         {&OKbutt, &OKbutt_l}, {&abbutt, &abbutt_l}, {&Printbutt, &Printbutt_l}, {&DataButt, &DataButt_l}};
     double left = 300;
     for (const auto& [knopf, beschriftung] : knoepfe) {
-        Bildknopf(*knopf, *beschriftung, left, 540, kKnopfBreite, kKnopfHoehe);
+        ui::ArrangePictureButton(*knopf, *beschriftung, left, 540);
         knopf->SetAutoSize(true);
         left += kKnopfAbstand;
     }
@@ -135,9 +141,9 @@ void SUN::Form_Load() {
     Label5.SetCaption(t.tamb_Cap + " " + t.AirCoCap_85);
     Scroll_combo(500, 1);
     if (Bilddesign()) {
-        Bild_aus_Daten(*this, "QZ_Bk011.jpg");
-        Bild_aus_Daten(SSPanel1, "QZ_Bk011.jpg");
-        Bild_aus_Daten(Panel3D1, "QZ_Bk011.jpg");
+        Datenbild(*this, "QZ_Bk011.jpg");
+        Datenbild(SSPanel1, "QZ_Bk011.jpg");
+        Datenbild(Panel3D1, "QZ_Bk011.jpg");
         Spread1.SetBackColor(kGitterHell);
         Design_Beschriftung(
             {&OKbutt_l, &abbutt_l, &Printbutt_l, &DataButt_l, &Label1, &Label2, &Label3, &Label4, &Label5});
@@ -150,15 +156,15 @@ void SUN::Form_Activate() {
     const Caption_Texte& t = texte;
     SetMousePointer(ui::vbHourglass);
     // The window fills the screen and is not moved.
-    Bild_aus_Daten(OKbutt, "okcap.bmp");
+    Datenbild(OKbutt, "okcap.bmp");
     abbutt_l.SetCaption(t.Abbruch_Cap);
-    Bild_aus_Daten(abbutt, "abcap.bmp");
-    Bild_aus_Daten(Picture1, "logo.bmp");
+    Datenbild(abbutt, "abcap.bmp");
+    Datenbild(Picture1, "logo.bmp");
     Picture1.LoadPicture(kparam.Logo_Pfad);
     Printbutt_l.SetCaption(t.Drucken_Cap);
-    Bild_aus_Daten(Printbutt, "Prcap.bmp");
+    Datenbild(Printbutt, "Prcap.bmp");
     SetCaption(t.AirCoCap_89 + " - " + t.Leistung_Cap + " " + t.Diagramm_Cap);
-    Bild_aus_Daten(DataButt, "stcap.bmp");
+    Datenbild(DataButt, "stcap.bmp");
     CopyLabel.SetCaption(t.Kopieren_Cap);
     PasteLabel.SetCaption(t.Einfuegen_Cap);
     CutLabel.SetCaption(t.Ausschneiden_Cap);
@@ -224,7 +230,7 @@ void SUN::Graf_zeichnen(std::int16_t art) {
     fenster.SetForeColor(draw::QBColor(kparam.Design_Nr == 2 || kparam.Design_Nr == 3 ? kWeiss : 0));
     fenster.SetFontSize(10);
     fenster.SetFontBold(false);
-    if (art == 2 || art == 4) Grafik_zeichnen(fenster, reihen_, art == 2, Grafik_Ziel::Fenster);
+    if (art == 2 || art == 4) Grafik_zeichnen(fenster, reihen_, art == 2, Grafik_Ziel::Fenster, Eingaben);
     if (art != 3) return;
     draw::Printer& drucker = draw::ThePrinter();
     if (druckDienste.Druck_Kopf)
@@ -233,7 +239,7 @@ void SUN::Graf_zeichnen(std::int16_t art) {
     drucker.SetForeColor(draw::QBColor(0));
     drucker.SetFontSize(9);
     // The printout is always the year, read afresh, whatever the window shows.
-    Grafik_zeichnen(drucker, results::Graf_Daten_lesen(Graf_Jahr, ""), true, Grafik_Ziel::Drucker);
+    Grafik_zeichnen(drucker, results::Graf_Daten_lesen(Graf_Jahr, ""), true, Grafik_Ziel::Drucker, Eingaben);
     drucker.EndDoc();
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // The results viewer: the chart of the year or of one month of the last year simulation, the table of
-// every simulated hour on request, and the printed year chart. It reads the hourly result file and
-// program-wide values only and hands nothing back.
+// every simulated hour on request, and the printed year chart. It reads the hourly result file, the input
+// form's record for the charts' heading and program-wide values, and hands nothing back.
 //
-// The plant input form shows it modally when the year simulation's results are there, after filling
-// projektdatenWerte (results/plant_form_values.h) for the charts' heading.
+// The plant input form opens it with SUN_zeigen when the year simulation's results are there. Of the
+// refrigerant state the charts read KaelteM_Name only; of the climate state City_Name, AnwendBer_Txt and
+// Monat_Name.
 #include <cstdint>
 
 #include "climate/forms/editable_grid.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/picture_box.h"
 #include "platform/ui/textbox.h"
 #include "results/chart_series.h"
+#include "results/results_inputs.h"
 
 namespace results {
 
@@ -39,6 +41,9 @@ public:
 
     // The series of the chart last loaded.
     const Graf_Daten& Graf_Reihen() const { return reihen_; }
+
+    // The input form's texts of the charts' heading, handed in by the opening routine.
+    ErgebnisEingaben Eingaben;
 
     // Legend.
     ui::Shape Shape1{*this, "Shape1"}, Shape2{*this, "Shape2"}, Shape3{*this, "Shape3"};
@@ -94,5 +99,8 @@ private:
 
 // The program's results viewer, made afresh for every showing.
 ui::FormSlot<SUN>& SUNForm();
+
+// The input form's results buttons: shows the viewer modally with the form's texts `eingaben`.
+void SUN_zeigen(const ErgebnisEingaben& eingaben);
 
 }  // namespace results

@@ -5,11 +5,11 @@
 #include "climate/forms/grid_clipboard.h"
 #include "climate/forms/spread_edit_state.h"
 #include "platform/runtime/str.h"
+#include "platform/runtime/text_functions.h"
 #include "platform/ui/application.h"
 #include "platform/ui/keys.h"
 #include "results/forms/results_table.h"
 #include "results/forms/results_window.h"
-#include "shell/text_trim.h"
 
 namespace results {
 
@@ -17,7 +17,7 @@ using climate::Gitter_einfuegen;
 using climate::Gitter_kopieren;
 using climate::Gitter_loeschen;
 using climate::SpreadEdit_Zustand;
-using shell::Trim;
+using rt::Trim;
 
 namespace {
 

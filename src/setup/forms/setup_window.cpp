@@ -6,21 +6,22 @@
 #include "platform/files/file_io.h"
 #include "platform/files/file_queries.h"
 #include "platform/files/path_resolution.h"
+#include "platform/runtime/dialog_language.h"
 #include "platform/runtime/msgbox.h"
+#include "platform/runtime/text_functions.h"
+#include "platform/system/process_start.h"
 #include "platform/ui/application.h"
 #include "setup/desktop_entry.h"
 #include "setup/install_copy.h"
 #include "setup/install_run.h"
 #include "setup/installer_folders.h"
 #include "setup/page_texts.h"
-#include "setup/program_start.h"
 #include "setup/setup_state.h"
 #include "setup/slideshow.h"
-#include "shell/text_trim.h"
 
 namespace setup {
 
-using shell::Upper;
+using rt::Upper;
 
 namespace {
 
@@ -272,6 +273,7 @@ void Start::Form_Resize() {
 }
 
 void Start::Texte_Sprache(const std::string& code) {
+    rt::SetDialogLanguage(code);
     const Seitentexte t = Texte_der_Sprache(code, Prog_Name, setupZustand.Ziel_Ordner);
     Command1_l.SetCaption(t.Weiter);
     Command5_l.SetCaption(t.Weiter);
@@ -279,7 +281,7 @@ void Start::Texte_Sprache(const std::string& code) {
     Command6_l.SetCaption(t.Abbrechen);
     Command7_l.SetCaption(t.Suchen);
     Label1.SetCaption(t.Ordner_Titel);
-    label6.SetCaption(t.Fertig_Text);
+    label6.SetCaption(Lauf_Fehler ? Fehler_Text(code, Prog_Name, setupZustand.Ziel_Ordner, Lauf_Fehler) : t.Fertig_Text);
     Admin_Meldung = t.Admin_Meldung;
     Label4.SetCaption("DOVO-Wendrasol");
     Label9.SetCaption("DOVO-Wendrasol");
@@ -288,7 +290,7 @@ void Start::Texte_Sprache(const std::string& code) {
 }
 
 bool Start::IsAdmin() {
-    const bool darf = Ordner_beschreibbar(Text1.Text());
+    const bool darf = Ordner_beschreibbar(Absoluter_Ordner(Text1.Text()));
     List1.AddItem(std::string("Administrator Rights\t") + (darf ? "True" : "False"));
     if (darf) return true;
     if (rt::MsgBox(Admin_Meldung, rt::vbYesNo, Prog_Name + ":  Installation Setup") == rt::vbNo) {
@@ -303,62 +305,52 @@ void Start::Installieren() {
     SetMousePointer(ui::vbHourglass);
     Label3.SetVisible(true);
     Label11.SetVisible(true);
-    setupZustand.Ziel_Ordner = Text1.Text();
+    // The folder as typed may be relative or start with "~": the shortcuts and the finish page need it whole.
+    setupZustand.Ziel_Ordner = Absoluter_Ordner(Text1.Text());
+    Text1.SetText(setupZustand.Ziel_Ordner);
     Command2.SetVisible(false);
     Command1.SetVisible(false);
     Frame1.SetVisible(true);
     Label11.SetCaption("Searching for ...");
-    const std::string menue = GetSpecialFolder(kMenueOrdner);
-    Ordner_anlegen(menue);
-    Verknuepfungen_anlegen(setupZustand.Ziel_Ordner, Prog_Name, Link_Name, {menue, GetSpecialFolder(kDesktopOrdner)},
-                           *this);
-    SetMousePointer(ui::vbDefault);
     Dir1.SetVisible(false);
 
     Picture7.SetVisible(true);
     Picture17.SetVisible(true);
-    setupZustand.Ziel_Ordner = Text1.Text();
-    SetMousePointer(ui::vbHourglass);
-    Installation lauf{setupZustand.Quelle.Ordner, setupZustand.Quelle.Programm, setupZustand.Ziel_Ordner, ""};
+    Installation lauf{setupZustand.Quelle.Ordner, setupZustand.Quelle.Programm, setupZustand.Quelle.Starter,
+                      setupZustand.Ziel_Ordner, "", setupZustand.Systemweit};
     Dateien_Kopieren(lauf, *this);
+
+    // The shortcuts only once the program they start is there.
+    if (Programm_angekommen(lauf)) {
+        const std::string menue = GetSpecialFolder(kMenueOrdner);
+        Ordner_anlegen(menue, lauf.Systemweit);
+        Verknuepfungen_anlegen(lauf, Prog_Name, Link_Name, {menue, GetSpecialFolder(kDesktopOrdner)}, *this);
+    } else {
+        Fehlschlag(lauf, *this, Pfad_in(lauf.Ziel_Ordner, kProgrammdatei) + ":  Program missing, no shortcuts.");
+    }
     SetMousePointer(ui::vbDefault);
 
+    Lauf_Fehler = lauf.Fehler;
+    Fehler_Zahl = static_cast<std::int16_t>(Fehler_Zahl + lauf.Fehler);
     Texte_Sprache(Setup_Sprache);
+    if (Lauf_Fehler) {
+        Picture5.LoadPicture(Setup_Datei("Fehler.bmp"));
+        Picture5.SetLeft((Frame2.Width() - Picture5.Width()) / 2);
+    }
     Frame1.SetVisible(false);
     Frame2.SetVisible(true);
     if (Fehler_Zahl != 0) Log_zeigen(true);
     Command3.SetFocus();
 }
 
-void Start::Reg_Machen() {
-    SetMousePointer(ui::vbHourglass);
-    Balken_Zaehler = 0;
-    Picture17.SetVisible(true);
-    Picture7.SetVisible(true);
-    Shape9.SetWidth(0);
-    Label11.SetCaption("Analysing System Resources...");
-    setupZustand.Ziel_Ordner = Text1.Text();
-    Aktivitaet(15 / 49.0);
-    ui::DoEvents();
-    Aktivitaet(40 / 49.0);
-    RegCount();
-    Aktivitaet(1);
-    RegCount();
-    Label11.SetCaption("Registry Files sucessful installed...");
-    Text1.SetText(setupZustand.Ziel_Ordner);
-    SetMousePointer(ui::vbDefault);
-}
-
-void Start::RegCount() {
-    ui::DoEvents();
-    if (++Balken_Zaehler > 100) Balken_Zaehler = 1;
-    Shape2.SetWidth(Picture7.Width() * Balken_Zaehler / 99);
-}
+void Start::Reg_Machen() { List1.AddItem("nothing to register"); }
 
 void Start::start_QZ() {
     SetMousePointer(ui::vbHourglass);
-    setupZustand.Ziel_Ordner = Text1.Text();
-    Programm_starten(files::detail::JoinFolder(setupZustand.Ziel_Ordner, kProgrammdatei), setupZustand.Ziel_Ordner);
+    setupZustand.Ziel_Ordner = Absoluter_Ordner(Text1.Text());
+    // For every user the starter chooses the user's own data folder; otherwise the install folder is it.
+    const char* programm = setupZustand.Systemweit ? kStarterdatei : kProgrammdatei;
+    sys::Programm_starten(files::detail::JoinFolder(setupZustand.Ziel_Ordner, programm), setupZustand.Ziel_Ordner);
     ui::End();
 }
 

@@ -29,8 +29,8 @@ public:
     void Texte_Sprache(const std::string& code);
     // The installation run: shortcuts, copying, then the finish page.
     void Installieren();
-    // The step after the run when "Register .DLL/.OCX files" is ticked: the controls are compiled into
-    // the program here, so it only shows its progress.
+    // The step after the run when "Register .DLL/.OCX files" is ticked: there are no controls to
+    // register here, which the log says.
     void Reg_Machen();
     // Starts the installed program in the install folder and ends the installer.
     void start_QZ();
@@ -40,6 +40,8 @@ public:
     std::string Link_Name;
     std::int16_t Fehler_Zahl = 0;
     std::string Admin_Meldung;
+    // The steps of the installation run that failed; the finish page says so when there are any.
+    int Lauf_Fehler = 0;
 
     // Language page.
     ui::PictureBox Frame3{*this, "Frame3"};
@@ -94,10 +96,7 @@ private:
     bool IsAdmin();
     void Log_zeigen(bool sichtbar);
     void Bild_zeigen(const std::string& name);
-    void RegCount();
     std::string Setup_Datei(const std::string& name) const;
-
-    std::int16_t Balken_Zaehler = 0;
 };
 
 // The installer's window.

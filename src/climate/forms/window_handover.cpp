@@ -1,7 +1,0 @@
-#include "climate/forms/window_handover.h"
-
-namespace climate {
-
-KlimaFensterWorte klimaFenster;
-
-}  // namespace climate

@@ -1,7 +1,0 @@
-#include "dialogs_state.h"
-
-namespace dialogs {
-
-Dialoge_Zustand dialoge;
-
-}  // namespace dialogs

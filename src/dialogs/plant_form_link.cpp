@@ -1,7 +1,0 @@
-#include "plant_form_link.h"
-
-namespace dialogs {
-
-Projektdaten_Anbindung projektdaten;
-
-}  // namespace dialogs

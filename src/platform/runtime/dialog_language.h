@@ -1,0 +1,18 @@
+#pragma once
+// The language of the dialogs the window layer shows (the buttons of message boxes, the printer and file
+// dialogs), set by routines without windows when the program's language changes. The window layer installs
+// the handler; without one, setting the language does nothing.
+#include <functional>
+#include <string>
+
+namespace rt {
+
+using DialogLanguageHandler = std::function<void(const std::string& code)>;
+
+// Installs the handler that takes the language code on; returns the previous one.
+DialogLanguageHandler SetDialogLanguageHandler(DialogLanguageHandler handler);
+
+// The program's language code ("GER", "ENG", ...), handed to the installed handler.
+void SetDialogLanguage(const std::string& code);
+
+}  // namespace rt

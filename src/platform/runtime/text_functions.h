@@ -1,0 +1,22 @@
+#pragma once
+// The original language's text functions on UTF-8 text: blanks trimmed, capitals and lengths as the
+// Windows-1252 code page has them.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace rt {
+
+// The text without leading and trailing blanks (Trim), without leading blanks (LTrim), without trailing
+// blanks (RTrim). Only the blank counts, not tabs or line ends.
+std::string Trim(std::string_view s);
+std::string LTrim(std::string_view s);
+std::string RTrim(std::string_view s);
+
+// The number of characters of a text, one per byte of its Windows-1252 form ("Öl" has 2).
+std::size_t Zeichenzahl(std::string_view s);
+
+// The text in capitals, letter by letter of the Windows-1252 code page ("kühl" -> "KÜHL").
+std::string Upper(std::string_view s);
+
+}  // namespace rt

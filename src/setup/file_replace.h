@@ -1,0 +1,51 @@
+#pragma once
+// Writing the installer's files without ever following a link: a file is written beside its target and
+// takes the target's place in one step, with its permissions set before; a link at the target is
+// replaced by the file, never written through.
+#include <sys/stat.h>
+
+#include <string>
+#include <string_view>
+
+namespace setup {
+
+// True when the path names a regular file (not a link) whose write permission is off: it is neither
+// replaced nor deleted.
+bool Schreibgeschuetzt(const std::string& pfad);
+
+// A new file beside its target, waiting to take the target's place. A folder or a write-protected file
+// at the target is never replaced. Removed again unless it has taken its place.
+class Neue_Datei {
+public:
+    // Writes the content with the given permissions and, when given, the modification time of its source.
+    Neue_Datei(const std::string& ziel, std::string_view inhalt, mode_t rechte, const timespec* geaendert = nullptr);
+    ~Neue_Datei();
+    Neue_Datei(const Neue_Datei&) = delete;
+    Neue_Datei& operator=(const Neue_Datei&) = delete;
+
+    // True when the file is written completely and may take the target's place.
+    bool Bereit() const { return !temp_.empty(); }
+    // Puts the file in the target's place. False, and the target stays as it was, when it cannot.
+    bool Einsetzen();
+
+private:
+    std::string ziel_;
+    std::string temp_;
+};
+
+// Writes the content as the target with the given permissions. False when nothing was written.
+bool Datei_schreiben(const std::string& ziel, std::string_view inhalt, mode_t rechte);
+
+// Reads a regular file, never through a link. False when it is none or cannot be read.
+bool Datei_lesen(const std::string& pfad, std::string& inhalt, struct stat& st);
+
+// The permissions of an installed copy of a source: for every user (a system-wide installation) readable
+// by all and writable by its owner only, executable when the source is; otherwise the source's own,
+// writable by the user.
+mode_t Rechte_der_Kopie(const struct stat& quelle, bool fuer_alle);
+
+// Copies a regular file (never a link) onto the target, with the source's modification time, so that a
+// later installation can tell whether its copy is newer. False when nothing was copied.
+bool Datei_kopieren(const std::string& quelle, const std::string& ziel, bool fuer_alle);
+
+}  // namespace setup

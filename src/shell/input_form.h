@@ -1,0 +1,26 @@
+#pragma once
+// What the windows opened from the plant input form call back on that form. The input form implements it and
+// hands itself to the opening routines of the diagram, the heat-recovery dialog and the design-defaults
+// dialog; everything else a window reads of the form comes in its opening routine's record.
+#include <string>
+
+namespace shell {
+
+class Eingabeform {
+public:
+    virtual ~Eingabeform() = default;
+
+    // The form's mouse pointer (ui::vbDefault, ui::vbHourglass).
+    virtual void Mauszeiger(int zeiger) = 0;
+    // The design-point calculation of the plant on the form (Kreis_Rech with mode 6, load factor 1 and load
+    // 100): leaves the design point's state points, pressures and powers in the refrigerant state.
+    virtual void Kreis_Rech() = 0;
+    // Writes the energy data file "energk.dat" from the form's fields.
+    virtual void energk_schreib() = 0;
+    // Puts the refrigerant name back into the form's refrigerant list after the refrigerant was refused.
+    virtual void KaelteM_zeigen(const std::string& name) = 0;
+    // The heat recovery's heating load (kW) and flow temperature (°C) into the form's fields Q_heat and T_heat.
+    virtual void WRG_Heizung_setzen(const std::string& Q_heat, const std::string& T_heat) = 0;
+};
+
+}  // namespace shell
