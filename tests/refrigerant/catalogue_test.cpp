@@ -92,6 +92,16 @@ TEST_F(Catalogue, ShortDataFileGrowsToRecord51) {
     EXPECT_EQ(inhalt.substr(50 * 570, 41), "2" + std::string(39, ' ') + '\0');
 }
 
+TEST_F(Catalogue, ANulInTheCatalogueListReachesNoOtherFile) {
+    // Without the check the key "GER\0abc" opened "GERN.rdm" up to its NUL, that is "GER", and wrote
+    // record 51 into it.
+    Schreibe("GER", "unrelated");
+    Schreibe("katalg.lst", std::string("\"GER\0abc\",\"Liste\"\r\n", 19));
+    KM.KaelteM_Name = "R290";
+    Katalog_Liste();
+    EXPECT_EQ(Lies("GER"), "unrelated");
+}
+
 TEST_F(Catalogue, MissingOrOutsideDataFileIsNeitherCreatedNorWritten) {
     EXPECT_EQ(Katalog_Typ("ABCDEKD"), 4);
     EXPECT_FALSE(std::filesystem::exists("ABCDEKDN.rdm"));
