@@ -27,7 +27,7 @@ void JG_Temp_rech(JahresGangModell& form) {
     }
 }
 
-void JG_Temp_schreib(JahresGangModell& form) {
+bool JG_Temp_schreib(JahresGangModell& form) {
     form.OrteListe = kBezugsort;
     klima.City_Name = form.OrteListe;
     const int nr = files::FreeFile();
@@ -39,6 +39,7 @@ void JG_Temp_schreib(JahresGangModell& form) {
     for (int r = 1; r <= kMonths; ++r)
         for (int c = 1; c <= kColumns; ++c) WriteLine(nr, form.Spread1.TextMatrix(r, c));
     files::Close(nr);
+    return files::LastWriteSucceeded();
 }
 
 }  // namespace climate

@@ -22,7 +22,8 @@ inline const std::string kJahresgangDateiLesen = "JG_TEMP.DAT";
 // of that city in klima.Country_Name, in the regional number form.
 void JG_Temp_rech(JahresGangModell& form);
 
-// Puts the reference location into the city box and klima.City_Name, then writes the file.
-void JG_Temp_schreib(JahresGangModell& form);
+// Puts the reference location into the city box and klima.City_Name, then writes the file. False when the file
+// could not be written; an earlier file is then left whole.
+bool JG_Temp_schreib(JahresGangModell& form);
 
 }  // namespace climate

@@ -13,7 +13,6 @@ constexpr int kCityRecords = 50;
 
 }  // namespace
 
-// The file ends the search where it ends.
 std::optional<Klima_Satz> Klima_Satz_suchen(const std::string& cityName) {
     const std::string wanted = rt::Trim(cityName);
     const int nr = files::FreeFile();

@@ -21,8 +21,9 @@ namespace climate {
 rt::Var Klima_Wert(const std::optional<Klima_Satz>& record, std::int16_t selector, const std::string& monthName,
                    const std::array<std::string, 12>& monthNames);
 
-// The first of the first 50 records of the city climate file of klima.Country_Name whose name equals the
-// city's (both trimmed, letter case counts); nothing when there is none.
+// The first of the first 50 records of the city climate file of klima.Country_Name whose name is the city
+// (both names trimmed, letter case counts); none when the file ends or holds no such record. A caller that
+// asks for many values of one city (the year simulation, every hour) searches once and uses Klima_Wert.
 std::optional<Klima_Satz> Klima_Satz_suchen(const std::string& cityName);
 
 // Searches the first 50 records of the file for the city (both names trimmed, letter case counts) and

@@ -6,12 +6,61 @@
 
 namespace refrigerant {
 
+namespace {
+
+constexpr std::size_t kSpalten = 6;
+
+// What the lookups need to know of the table beyond its numbers, worked out once for each reading of the file:
+// the lines before the end line, whether they rise in temperature, and their pressure range.
+struct Tabellenbild {
+    std::shared_ptr<const std::vector<double>> zahlen;
+    std::size_t zeilen = 0;
+    bool aufsteigend = true;
+    double p_min = 0, p_max = 0;
+};
+
+const Tabellenbild& Bild(const std::shared_ptr<const std::vector<double>>& zahlen) {
+    static Tabellenbild bild;
+    if (bild.zahlen == zahlen) return bild;
+    bild = {zahlen};
+    const std::vector<double>& z = *zahlen;
+    for (std::size_t i = 0; i + kSpalten <= z.size(); i += kSpalten) {
+        const double t = z[i], p = z[i + 1], h = z[i + 2];
+        if (t == 0 || p == 0 || h == 0) break;  // end line
+        if (bild.zeilen > 0 && t < z[i - kSpalten]) bild.aufsteigend = false;
+        if (bild.zeilen == 0 || p < bild.p_min) bild.p_min = p;
+        if (bild.zeilen == 0 || p > bild.p_max) bild.p_max = p;
+        ++bild.zeilen;
+    }
+    return bild;
+}
+
+// The offset of the first line at or above the temperature t (°C); the table's lines rise in temperature, so
+// every line before it is one the lookups pass over. 0 for a table whose lines do not rise.
+std::size_t Erste_Zeile_ab(const Tabellenbild& bild, double t) {
+    if (!bild.aufsteigend) return 0;
+    const std::vector<double>& z = *bild.zahlen;
+    std::size_t unten = 0, oben = bild.zeilen;
+    while (unten < oben) {
+        const std::size_t mitte = (unten + oben) / 2;
+        if (z[mitte * kSpalten] < t)
+            unten = mitte + 1;
+        else
+            oben = mitte;
+    }
+    return unten * kSpalten;
+}
+
+}  // namespace
+
 void CO2_Tabelle(double T, double p, int mode) {
-    const auto zahlen = Zahlen_der_Datei("CO2_sh01.dat", 6);
+    const auto zahlen = Zahlen_der_Datei("CO2_sh01.dat", kSpalten);
     if (!zahlen) return;
     const double t_C = T - 273.15;
     double h_vorher = 0;
-    for (std::size_t i = 0; i + 6 <= zahlen->size(); i += 6) {
+    // Mode 3 looks from 1 K below; the search starts a little further down, the loop keeps its own test.
+    const std::size_t erste = Erste_Zeile_ab(Bild(zahlen), mode == 3 ? t_C - 2 : t_C);
+    for (std::size_t i = erste; i + kSpalten <= zahlen->size(); i += kSpalten) {
         const double t = (*zahlen)[i], p_zeile = (*zahlen)[i + 1], h = (*zahlen)[i + 2];
         const double v = (*zahlen)[i + 3], cp = (*zahlen)[i + 4];
         if (t == 0 || p_zeile == 0 || h == 0) return;  // end line
@@ -41,6 +90,16 @@ void CO2_Tabelle(double T, double p, int mode) {
         }
         h_vorher = h;
     }
+}
+
+bool CO2_Tabelle_Druckbereich(double& p_min, double& p_max) {
+    const auto zahlen = Zahlen_der_Datei("CO2_sh01.dat", kSpalten);
+    if (!zahlen) return false;
+    const Tabellenbild& bild = Bild(zahlen);
+    if (bild.zeilen == 0) return false;
+    p_min = bild.p_min;
+    p_max = bild.p_max;
+    return true;
 }
 
 }  // namespace refrigerant

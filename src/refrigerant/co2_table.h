@@ -11,4 +11,7 @@ namespace refrigerant {
 // multiple of six), or no line fits, nothing is written.
 void CO2_Tabelle(double T, double p, int mode);
 
+// The lowest and the highest pressure (bar) of the table; false when the file is missing or holds no line.
+bool CO2_Tabelle_Druckbereich(double& p_min, double& p_max);
+
 }  // namespace refrigerant

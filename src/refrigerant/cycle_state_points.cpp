@@ -86,6 +86,8 @@ bool Kreis_Punkte(double t0, double tc, double tSaug, double& dtU) {
             const Stelle siedepunkt(s0.pc, 2);
             siedepunkt.nach(&Satt_Zeile::hFl, sc.hFl_tc);
             siedepunkt.nach(&Satt_Zeile::rhoDa, sc.rhoDa_tc);
+            // The vapour entering the condenser is saturated at the dew point of that pressure, not of tc.
+            Stelle(s0.pc, 1).nach(&Satt_Zeile::hDa, sc.hDa_tc);
             const Stelle taupunkt(s0.p0, 1);
             taupunkt.nach(&Satt_Zeile::rhoDa, s0.rhoDa_t0);
             taupunkt.nach(&Satt_Zeile::hDa, s0.hDa_t0);

@@ -93,7 +93,8 @@ struct Kaeltemittel_Zustand {
     int16_t KaelteM_GWP = 0;
     std::string Tabellen_Datei;  // table file name the registry found ("" when unknown)
     std::string Fehlende_Tabelle;  // the table file a lookup found missing or empty
-    bool Tabelle_gemeldet = false;  // the missing table has been reported in this calculation
+    bool Tabelle_gemeldet = false;  // this calculation has said why it stopped (a missing table, a point beyond
+                                    // the tables or the compressor model)
     int16_t tMin_KM = 0;         // application range, °C
     int16_t tMax_KM = 0;
 

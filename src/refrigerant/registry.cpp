@@ -87,23 +87,38 @@ constexpr std::array<Eintrag, 64> Register{{
     {"CO2", "R744", nullptr, "CO2.DAT", 18, 1},
 }};
 
+// The entry of a key (name or alias), or nullptr. The calculation asks for the same refrigerant many times
+// over, so the entry of the last key is kept.
+const Eintrag* Eintrag_von(const std::string& key) {
+    static std::string letzter_Schluessel;
+    static const Eintrag* letzter = nullptr;
+    if (key == letzter_Schluessel && letzter != nullptr) return letzter;
+    letzter = nullptr;
+    for (const Eintrag& e : Register)
+        if (key == e.name || (e.alias != nullptr && key == e.alias)) {
+            letzter = &e;
+            break;
+        }
+    letzter_Schluessel = key;
+    return letzter;
+}
+
 }  // namespace
 
 int16_t KM_Register() {
     KM.Satt_Zeilen = 0;
-    const std::string key = KM_Schluessel(KM.KaelteM_Name);
-    for (const Eintrag& e : Register) {
-        if (key != e.name && (e.alias == nullptr || key != e.alias)) continue;
-        if (e.neuer_Name != nullptr) KM.KaelteM_Name = e.neuer_Name;
-        KM.Satt_Zeilen = e.zeilen;
-        KM.KaelteM_GWP = e.gwp;
-        KM.Tabellen_Datei = e.datei;
-        rt::resultTexts.Rueckgabe_Text = e.datei;
-        return e.zeilen;
+    const Eintrag* e = Eintrag_von(KM_Schluessel(KM.KaelteM_Name));
+    if (e == nullptr) {
+        KM.Tabellen_Datei.clear();
+        rt::resultTexts.Rueckgabe_Text.clear();
+        return 0;
     }
-    KM.Tabellen_Datei.clear();
-    rt::resultTexts.Rueckgabe_Text.clear();
-    return 0;
+    if (e->neuer_Name != nullptr) KM.KaelteM_Name = e->neuer_Name;
+    KM.Satt_Zeilen = e->zeilen;
+    KM.KaelteM_GWP = e->gwp;
+    KM.Tabellen_Datei = e->datei;
+    rt::resultTexts.Rueckgabe_Text = e->datei;
+    return e->zeilen;
 }
 
 }  // namespace refrigerant

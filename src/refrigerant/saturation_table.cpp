@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -54,20 +56,36 @@ Satt_Zeile Satz(Zeile c, int mode) {
 
 int Schluessel_Spalte(int mode) { return mode == 1 ? 1 : mode == 2 ? 2 : 0; }
 
+// The rows of the selected refrigerant's table; none, with the table's file name left in KM.Fehlende_Tabelle,
+// when the refrigerant is not registered or its file is missing or holds no row.
+// The rows are converted once for each reading of the file.
+const std::vector<Zeile>& Tabellen_Zeilen(int16_t rows) {
+    struct Umgerechnet {
+        std::shared_ptr<const std::vector<double>> zahlen;
+        std::vector<Zeile> zeilen;
+    };
+    static std::map<std::string, Umgerechnet> umgerechnet;
+    static const std::vector<Zeile> keine;
+    const std::string datei = rows > 0 ? KM.Tabellen_Datei : KM_Schluessel(KM.KaelteM_Name) + ".DAT";
+    const std::vector<Zeile>* zeilen = &keine;
+    if (rows > 0) {
+        if (const auto zahlen = Zahlen_der_Datei(datei, kSpalten)) {
+            Umgerechnet& u = umgerechnet[datei];
+            if (u.zahlen != zahlen) u = {zahlen, Zeilen(*zahlen, datei)};
+            zeilen = &u.zeilen;
+        }
+    }
+    if (zeilen->empty()) KM.Fehlende_Tabelle = datei;
+    return *zeilen;
+}
+
 }  // namespace
 
 bool KM_Tabelle(double x, int16_t& rows, int mode) {
     rows = KM_Register();
-    const std::string datei = rows > 0 ? KM.Tabellen_Datei : KM_Schluessel(KM.KaelteM_Name) + ".DAT";
     if (mode == 33) return rows > 0;
-    std::vector<Zeile> zeilen;
-    if (rows > 0) {
-        if (const auto zahlen = Zahlen_der_Datei(datei, kSpalten)) zeilen = Zeilen(*zahlen, datei);
-    }
-    if (zeilen.empty()) {
-        KM.Fehlende_Tabelle = datei;
-        return false;
-    }
+    const std::vector<Zeile>& zeilen = Tabellen_Zeilen(rows);
+    if (zeilen.empty()) return false;
     const int spalte = Schluessel_Spalte(mode);
     std::size_t oben = 0;
     while (oben < zeilen.size() && zeilen[oben][spalte] < x) ++oben;
@@ -77,6 +95,14 @@ bool KM_Tabelle(double x, int16_t& rows, int mode) {
     const std::size_t unten = oben > 0 ? oben - 1 : 0;
     KM.Satt_unten = Satz(zeilen[unten], mode);
     KM.Satt_oben = Satz(zeilen[oben], mode);
+    return true;
+}
+
+bool KM_Tabelle_Bereich(double& T_erste_K, double& T_letzte_K) {
+    const std::vector<Zeile>& zeilen = Tabellen_Zeilen(KM_Register());
+    if (zeilen.empty()) return false;
+    T_erste_K = zeilen.front()[0];
+    T_letzte_K = zeilen.back()[0];
     return true;
 }
 

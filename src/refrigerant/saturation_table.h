@@ -16,4 +16,8 @@ namespace refrigerant {
 // temperatures that do not increase.
 bool KM_Tabelle(double x, int16_t& rows, int mode);
 
+// The temperatures (K) of the first and the last row of the selected refrigerant's table. False, with the table's
+// file name in KM.Fehlende_Tabelle, when the refrigerant is not registered or its table is missing or empty.
+bool KM_Tabelle_Bereich(double& T_erste_K, double& T_letzte_K);
+
 }  // namespace refrigerant

@@ -3,6 +3,7 @@
 // fill and the recalculations.
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <QWidget>
 
 #include "climate/annual_course.h"
@@ -100,6 +101,42 @@ TEST_F(AnnualCourseDialogTest, CancelAndTheWindowFrameAnswerZeroAndWriteNothing)
         EXPECT_EQ(prog.Lade_Sperre, 0);
         EXPECT_EQ(testing_files::ReadBytes(folder / kJahresgangDatei), "earlier\r\n");
     }
+}
+
+// The window beneath the dialog clears the hand-shake word when it becomes active again, as the input form does.
+class Beneath : public ui::Form {
+public:
+    Beneath() : ui::Form("Beneath") {}
+    void Form_Activate() override { prog.JG_Status = 0; }
+};
+
+TEST_F(AnnualCourseDialogTest, TheCallerGetsTheAnswerBeforeItsWindowIsActiveAgain) {
+    Beneath unten;
+    unten.Show();
+    klima.AnwendBer_Txt = texte.Profil4_Txt;
+    for (const bool ok : {true, false}) {
+        fenster = [&](ui::Form& f) {
+            auto& jg = dynamic_cast<JahresGang&>(f);
+            QTest::mouseClick((ok ? jg.OKbutt_l : jg.Abbutt_l).Widget(), Qt::LeftButton);
+        };
+        EXPECT_EQ(JahresGang_zeigen(1), ok ? 1 : 0);
+        EXPECT_EQ(prog.JG_Status, 0);  // cleared by the window beneath
+    }
+    unten.Unload();
+}
+
+TEST_F(AnnualCourseDialogTest, AnAnnualCourseFileThatCannotBeWrittenIsReportedAndAnswersZero) {
+    testing_files::WriteBytes(folder / kJahresgangDatei, "earlier\r\n");
+    testing_files::MakeReadOnly(folder / kJahresgangDatei);
+    klima.AnwendBer_Txt = texte.Profil4_Txt;
+    fenster = [&](ui::Form& f) {
+        QTest::mouseClick(dynamic_cast<JahresGang&>(f).OKbutt_l.Widget(), Qt::LeftButton);
+    };
+    EXPECT_EQ(JahresGang_zeigen(1), 0);
+    EXPECT_EQ(prog.JG_Status, 0);
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].prompt, "Die Datei konnte nicht gespeichert werden: " + folder.path() + "/" + kJahresgangDatei);
+    EXPECT_EQ(testing_files::ReadBytes(folder / kJahresgangDatei), "earlier\r\n");
 }
 
 TEST_F(AnnualCourseDialogTest, OptionsFillAndCityPicksRecalculateTheGrid) {

@@ -68,6 +68,7 @@ TEST_F(Cycle, BlendWithGlide) {
     EXPECT_DOUBLE_EQ(s0.pDa_t0, 5.0);
     EXPECT_NEAR(s0.pc, 14.8, 1e-9);  // midway between dew 14.6 and bubble 15.0
     EXPECT_NEAR(sc.hFl_tc, 199, 1e-9);  // at the bubble point of 14.8 bar
+    EXPECT_NEAR(sc.hDa_tc, 425.5, 1e-9);  // at the dew point of 14.8 bar, not at 40 °C
     EXPECT_NEAR(sc.rhoDa_tc, 44.5, 1e-9);
     EXPECT_NEAR(s0.hDa_t0, 400.4, 1e-9);  // at the dew point of 4.76 bar
     EXPECT_NEAR(s0.rhoDa_t0, 20.4, 1e-9);
@@ -126,6 +127,15 @@ TEST_F(Cycle, ACO2TableThatIsNoTableGivesNothing) {
         EXPECT_EQ(KM.h_t2, -1);
         EXPECT_EQ(KM.Satt_tc.hFl_tc, -1);
     }
+}
+
+TEST_F(Cycle, CO2TablePressureRangeEndsAtItsEndLine) {
+    double p_min = 0, p_max = 0;
+    ASSERT_TRUE(CO2_Tabelle_Druckbereich(p_min, p_max));
+    EXPECT_EQ(p_min, 90);
+    EXPECT_EQ(p_max, 150);
+    std::filesystem::remove("CO2_sh01.dat");
+    EXPECT_FALSE(CO2_Tabelle_Druckbereich(p_min, p_max));
 }
 
 TEST_F(Cycle, TranscriticalCO2PowerTakesTheTableEnthalpyWhateverTheFlag) {

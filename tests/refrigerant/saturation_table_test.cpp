@@ -126,6 +126,19 @@ TEST_F(SaturationTable, NoTableLeavesTheRowsAlone) {
     }
 }
 
+TEST_F(SaturationTable, RangeFromTheFirstRowToTheRowBeforeTheEndRow) {
+    Kopiere({"R22.DAT"});
+    KM.KaelteM_Name = "R22";
+    double erste = 0, letzte = 0;
+    ASSERT_TRUE(KM_Tabelle_Bereich(erste, letzte));
+    EXPECT_DOUBLE_EQ(erste, 243.15);
+    EXPECT_DOUBLE_EQ(letzte, 268.15);
+    KM.KaelteM_Name = "R999";
+    EXPECT_FALSE(KM_Tabelle_Bereich(erste, letzte));
+    EXPECT_EQ(KM.Fehlende_Tabelle, "R999.DAT");
+    EXPECT_DOUBLE_EQ(erste, 243.15);
+}
+
 TEST_F(SaturationTable, RowCountOnly) {
     EXPECT_TRUE(Suche("PROPAN", 300, 33));
     EXPECT_EQ(zeilen_, 38);

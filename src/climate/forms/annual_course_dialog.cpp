@@ -9,6 +9,7 @@
 #include "climate/forms/grid_binding.h"
 #include "climate/forms/grid_clipboard.h"
 #include "climate/forms/location_lists.h"
+#include "platform/files/save_failure.h"
 #include "platform/runtime/msgbox.h"
 #include "platform/runtime/rounding.h"
 #include "platform/ui/keys.h"
@@ -36,6 +37,9 @@ constexpr double kSpaltenBreite[kSpalten] = {450, 1600, 2200, 2200, 2200, 2200, 
 
 void Option_setzen(ui::OptionButton& option, double top) { option.Move(120, top, 2355, 315); }
 
+// The answer of the showing in progress, kept when the dialog closes.
+std::int16_t g_antwort = 0;
+
 }  // namespace
 
 ui::FormSlot<JahresGang>& JahresGangForm() {
@@ -45,8 +49,9 @@ ui::FormSlot<JahresGang>& JahresGangForm() {
 
 std::int16_t JahresGang_zeigen(std::int16_t modus) {
     prog.JG_Status = modus;
+    g_antwort = 0;
     JahresGangForm()->Show(ui::vbModal);
-    return prog.JG_Status;
+    return g_antwort;
 }
 
 JahresGang::JahresGang() : ui::Form("JahresGang") {
@@ -158,6 +163,7 @@ void JahresGang::Form_Resize() {
 void JahresGang::Form_QueryUnload(int&, int UnloadMode) {
     // Closed through the window's frame: the caller must not go on with the file of an earlier O.K.
     if (UnloadMode == ui::vbFormControlMenu) prog.JG_Status = 0;
+    g_antwort = UnloadMode == ui::vbFormCode && prog.JG_Status == 1 ? 1 : 0;
 }
 
 void JahresGang::Orte_fuell() {
@@ -230,7 +236,7 @@ void JahresGang::Anzeigen(const JahresGangModell& modell) {
     Bez_Profil.SetText(modell.Bez_Profil);
 }
 
-void JahresGang::Ausfuehren(void (*routine)(JahresGangModell&)) {
+void JahresGang::Ausfuehren(const std::function<void(JahresGangModell&)>& routine) {
     Spread1.SetVisible(false);
     JahresGangModell modell = Modell();
     routine(modell);
@@ -240,7 +246,11 @@ void JahresGang::Ausfuehren(void (*routine)(JahresGangModell&)) {
 
 void JahresGang::JG_Temp_rech() { Ausfuehren(climate::JG_Temp_rech); }
 void JahresGang::Profil_laden() { Ausfuehren(climate::Profil_laden); }
-void JahresGang::JG_Temp_schreib() { Ausfuehren(climate::JG_Temp_schreib); }
+bool JahresGang::JG_Temp_schreib() {
+    bool geschrieben = false;
+    Ausfuehren([&](JahresGangModell& modell) { geschrieben = climate::JG_Temp_schreib(modell); });
+    return geschrieben;
+}
 void JahresGang::Profil_schreib(const std::string& profil) { climate::Profil_schreib(Modell(), profil); }
 
 void JahresGang::Spread1Edit(std::int16_t c1, std::int16_t r1) { gitter_.Platzieren(c1, r1); }
@@ -263,8 +273,12 @@ void JahresGang::OK_gedrueckt() {
     klima.Country_Name = Combo1.Text();
     klima.City_Name = OrteListe.Text();
     klima.AnwendBer_Txt = AnwendBereich.Text();
-    JG_Temp_schreib();
-    prog.JG_Status = 1;
+    if (JG_Temp_schreib()) {
+        prog.JG_Status = 1;
+    } else {
+        files::Speicherfehler_melden(kJahresgangDatei);
+        prog.JG_Status = 0;
+    }
     Unload();
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 // The annual-course dialog: the monthly temperatures of the reference city and the load profile of the
 // application range, shown in one grid before every annual calculation. O.K. writes the annual-course
-// file, sets Lade_Sperre and answers JG_Status = 1 (shell::prog); cancelling (also through the window's frame)
-// answers 0.
+// file, sets Lade_Sperre and answers JG_Status = 1 (shell::prog); a file that cannot be written is reported and
+// answers 0, as cancelling does (also through the window's frame).
 //
 // The caller hands in the call mode in JG_Status (JahresGang_zeigen does), the application range in
 // klima.AnwendBer_Txt and the project's country in klima.Country_Name. It reads no refrigerant state.
 #include <cstdint>
+#include <functional>
 
 #include "climate/climate_forms.h"
 #include "climate/forms/editable_grid.h"
@@ -41,8 +42,8 @@ public:
     void Profil_laden();
     // Saves the loads and the designation under the profile that the text names.
     void Profil_schreib(const std::string& profil);
-    // Writes "JG_Temp.dat" from the grid.
-    void JG_Temp_schreib();
+    // Writes "JG_Temp.dat" from the grid; false when it could not be written.
+    bool JG_Temp_schreib();
 
     void Spread1Edit(std::int16_t c1, std::int16_t r1);
     void spread1copy(std::int16_t art);
@@ -75,7 +76,7 @@ private:
     JahresGangModell Modell() const;
     void Anzeigen(const JahresGangModell& modell);
     // Runs a climate routine on the dialog, with the grid hidden meanwhile.
-    void Ausfuehren(void (*routine)(JahresGangModell&));
+    void Ausfuehren(const std::function<void(JahresGangModell&)>& routine);
     // The city box always shows the reference location.
     void Bezugsort_zeigen();
     void Neu_rechnen();
@@ -90,8 +91,9 @@ private:
 ui::FormSlot<JahresGang>& JahresGangForm();
 
 // The calculation start's showing of the dialog: hands the call mode in through JG_Status (1 a calculation
-// follows, 0 the profile only), shows the dialog modally and returns its answer, 1 after O.K. and 0 after
-// cancel or closing.
+// follows, 0 the profile only), shows the dialog modally and returns its answer: 1 when the user confirmed it
+// and the file was written, 0 otherwise. The answer is taken when the dialog closes, before the window beneath
+// it becomes active again (and clears JG_Status).
 std::int16_t JahresGang_zeigen(std::int16_t modus);
 
 }  // namespace climate

@@ -6,7 +6,7 @@
 #include "shell/forms/help_box.h"
 #include "platform/files/file_io.h"
 #include "platform/ui/screen_clipboard.h"
-#include "save_failure.h"
+#include "platform/files/save_failure.h"
 #include "shell/design_defaults.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
@@ -232,7 +232,7 @@ bool Vorgaben::Vorgaben_schreib() {
 // stays open with the edits so that nothing typed is lost.
 void Vorgaben::Speichern(bool schliessen) {
     if (!Vorgaben_schreib()) {
-        Speicherfehler_melden(std::string(SubAct_Datei) + ", " + TalvOpt_Datei + ", " + EnerAct_Datei);
+        files::Speicherfehler_melden(std::string(SubAct_Datei) + ", " + TalvOpt_Datei + ", " + EnerAct_Datei);
         return;
     }
     prog.Vorgaben_Status = 7;

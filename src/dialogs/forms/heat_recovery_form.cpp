@@ -8,7 +8,7 @@
 #include "dialogs/heat_recovery_tables.h"
 #include "platform/files/file_io.h"
 #include "platform/runtime/msgbox.h"
-#include "save_failure.h"
+#include "platform/files/save_failure.h"
 #include "shell/language_texts.h"
 #include "shell/settings.h"
 
@@ -221,7 +221,7 @@ bool WRG::WRG_Datei_schreib() {
 // as it was.
 void WRG::Speichern() {
     if (!WRG_Datei_schreib()) {
-        Speicherfehler_melden(SPEZBK_Datei);
+        files::Speicherfehler_melden(SPEZBK_Datei);
         return;
     }
     if (Eingabeform) Eingabeform->WRG_Heizung_setzen(Qheiz.Text(), T_vorl.Text());

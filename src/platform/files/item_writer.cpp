@@ -13,6 +13,10 @@ std::string WriteItem::Encoded() const {
 }
 
 bool Write(int nr, std::initializer_list<WriteItem> items) {
+    return Write(nr, std::span<const WriteItem>(items.begin(), items.size()));
+}
+
+bool Write(int nr, std::span<const WriteItem> items) {
     detail::OpenFile* file = detail::FileOf(nr);
     if (!file || !file->out) return false;
     std::string line;

@@ -1,6 +1,7 @@
 #pragma once
 // Writing text data files line by line: items separated by commas, the line ended by CR LF.
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -33,5 +34,7 @@ private:
 // without a leading blank or a zero before the point (".18", "-2.5", "1124"). Returns false, and the line
 // is lost, when the number has no file open for writing.
 bool Write(int nr, std::initializer_list<WriteItem> items);
+// The same for a line whose items are known only at run time.
+bool Write(int nr, std::span<const WriteItem> items);
 
 }  // namespace files

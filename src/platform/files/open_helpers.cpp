@@ -12,6 +12,7 @@
 #include "file_numbers.h"
 #include "file_table.h"
 #include "helper_state.h"
+#include "input_snapshot_store.h"
 #include "path_resolution.h"
 
 namespace files {
@@ -99,7 +100,22 @@ std::unique_ptr<OpenFile> OpenForRecords(const std::string& path, int recordLeng
     return file;
 }
 
+// An input held by an active snapshot; false when the file must be opened from the disk.
+bool OpenHeldInput(const std::string& name, int nr) {
+    const detail::HeldInput* held = detail::FindHeldInput(name);
+    if (!held) return false;
+    Close(nr);
+    if (!held->present) return true;
+    auto file = std::make_unique<OpenFile>();
+    file->path = held->path;
+    file->data = held->data;
+    detail::Attach(nr, std::move(file));
+    return true;
+}
+
 void OpenPath(const std::string& name, int nr, Mode mode, int recordLength = 0) {
+    if (mode == Mode::Input && OpenHeldInput(name, nr)) return;
+    if (mode != Mode::Input) detail::ForgetHeldInputs();
     const std::string path = detail::ResolvePath(name);
     Close(nr);
     std::unique_ptr<OpenFile> file;
@@ -109,7 +125,10 @@ void OpenPath(const std::string& name, int nr, Mode mode, int recordLength = 0) 
             file = OpenForWriting(path, mode);
             if (!file) detail::NoteWriteOutcome(false);
             break;
-        case Mode::Input: file = OpenForInput(path); break;
+        case Mode::Input:
+            file = OpenForInput(path);
+            detail::HoldInput(name, file ? detail::HeldInput{true, file->path, file->data} : detail::HeldInput{});
+            break;
         case Mode::Random: file = OpenForRecords(path, recordLength); break;
     }
     if (file) detail::Attach(nr, std::move(file));

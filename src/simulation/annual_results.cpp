@@ -1,0 +1,72 @@
+#include "annual_results.h"
+
+#include <algorithm>
+
+#include "dialogs/heat_recovery_file.h"
+#include "platform/runtime/number_text.h"
+#include "platform/runtime/rounding.h"
+#include "platform/runtime/str.h"
+#include "refrigerant/guarded_math.h"
+#include "simulation_state.h"
+
+namespace simulation {
+
+using dialogs::SPEZBK_Brennstoffwerte;
+using dialogs::SPEZBK_Brennstoffwerte_lesen;
+using refrigerant::Teile;
+
+namespace {
+
+constexpr double kTage = 365;  // the hot-water demand's days per year
+
+// Share in % to one decimal, rounded half up; 0 without demand.
+double Anteil(double waerme, double bedarf) {
+    double r = 0;
+    if (!Teile(1000 * waerme, bedarf, r)) return 0;
+    return rt::Int(0.05 + r) / 10;
+}
+
+}  // namespace
+
+double Saisonwert(const YearSums& s, double Verd_Faktor) {
+    const double gesamt = s.E_V + s.E_A + s.E_E + s.E_F + s.E_P;
+    double R = 0, wert = 0;
+    if (!Teile(s.E_V + s.kWh_FreeC, gesamt, R)) return 0;
+    if (!Teile(R * s.Summe_EER, s.Summe_Last * Verd_Faktor, wert)) return 0;
+    return wert;
+}
+
+void Jahresergebnisse_speichern(const YearSums& s, const HourPlant& anlage, FieldTexts& felder) {
+    const YearInputs& w = anlage.w;
+    sim.kWh_Verd = s.E_V;
+    sim.kWh_Abtau = s.E_A;
+    sim.kWh_Verfl = s.E_F;
+    sim.kWh_VerDa = s.E_E;
+    sim.kWh_Pumpe = s.E_P;
+    sim.kWh_FreeC = s.kWh_FreeC;
+    sim.Wasser_kg = s.Wasser_kg;
+    sim.COP_min = s.COP_min;
+    sim.COP_max = s.COP_max;
+    sim.Saison_Wert = Saisonwert(s, sim.Verd_Faktor);
+
+    const double WW_Bedarf = w.Q_WW_Tag * kTage;
+    sim.WRG_WW_kWh = std::clamp(s.WRG_WW_kWh, 0.0, std::max(WW_Bedarf, 0.0));
+    sim.WRG_Heiz_kWh = s.WRG_Heiz_kWh;
+    sim.WRG_WW_Anteil = anlage.WaterCheck ? Anteil(sim.WRG_WW_kWh, WW_Bedarf) : 0;
+    sim.WRG_Heiz_Anteil = anlage.HeizCheck ? Anteil(sim.WRG_Heiz_kWh, s.Summe_Heizbedarf) : 0;
+
+    // The fuel the recovered heat replaces, and what it costs and emits.
+    const SPEZBK_Brennstoffwerte b = SPEZBK_Brennstoffwerte_lesen();
+    double B = 0;
+    Teile(sim.WRG_WW_kWh + sim.WRG_Heiz_kWh, b.Heizwert, B);
+    felder.WRGspar = rt::CStr(rt::Int(100 * B * b.Preis + 0.005) / 100);
+    felder.WRgCO2 = rt::CStr(rt::Int(B * b.CO2_Faktor) / 1000);
+}
+
+std::optional<std::string> Kaeltepreis(double Betr_Kosten, double Saison_Wert, const std::string& kWstunden) {
+    double preis = 0;
+    if (!Teile(1000 * Betr_Kosten, Saison_Wert * rt::NumberOf(kWstunden), preis)) return std::nullopt;
+    return rt::CStr(rt::Int(preis) / 1000);
+}
+
+}  // namespace simulation

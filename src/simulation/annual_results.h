@@ -1,0 +1,23 @@
+#pragma once
+// The plant's annual results from the sums of the hours: the electric energy per consumer, the seasonal ratio,
+// the shares of the heat demands that heat recovery covers and the fuel, money and CO2 it saves.
+#include <string>
+
+#include "hour_energies.h"
+#include "simulation_results.h"
+
+namespace simulation {
+
+// The seasonal ratio: the load-weighted mean of the hourly efficiencies, corrected by the compressor energy the
+// plant would need without free cooling over the energy all its consumers need. 0 without load or energy.
+double Saisonwert(const YearSums& s, double Verd_Faktor);
+
+// Stores the annual figures in sim and writes the saving labels: every energy, the water, the recovered heat
+// (at most the demand) with its shares, the efficiency range and the seasonal ratio.
+void Jahresergebnisse_speichern(const YearSums& s, const HourPlant& anlage, FieldTexts& felder);
+
+// The cost of one kWh of cold from the annual cost and the annual energy text of the annual summary; none when
+// it cannot be formed.
+std::optional<std::string> Kaeltepreis(double Betr_Kosten, double Saison_Wert, const std::string& kWstunden);
+
+}  // namespace simulation

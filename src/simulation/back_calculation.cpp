@@ -1,0 +1,79 @@
+#include "back_calculation.h"
+
+#include <string>
+
+#include "platform/runtime/msgbox.h"
+#include "platform/runtime/number_text.h"
+#include "platform/runtime/rounding.h"
+#include "platform/runtime/str.h"
+#include "refrigerant/guarded_math.h"
+#include "result_grid.h"
+#include "simulation_state.h"
+#include "year_simulation.h"
+
+namespace simulation {
+
+using refrigerant::Teile;
+
+namespace {
+
+// The capacity at which the plant needs the target W, from the energies of the run at 100 kW: the fans and
+// pumps are taken as they are, compressors and defrosting scale with the capacity. Cut to 0.01 kW.
+std::optional<double> Kaelteleistung(double W) {
+    const double D1 = W - (sim.kWh_Verfl + sim.kWh_VerDa + sim.kWh_Pumpe);
+    double D2 = 0, Q = 0;
+    if (!Teile(sim.kWh_Abtau * D1, sim.kWh_Verd, D2)) return std::nullopt;
+    if (!Teile(100 * (D1 - D2), sim.kWh_Verd, Q)) return std::nullopt;
+    return rt::Int(100 * Q) / 100;
+}
+
+// No capacity: the form's fields stay as they were, and the figures of the run at 100 kW are not shown as
+// the plant's.
+void Ergebnis_passt_nicht(SimulationResults& erg) {
+    erg.Felder = {};
+    erg.RechPN2_sichtbar = false;
+    erg.Eingabe_geaendert = 1;
+    erg.Saisonwert_gueltig = false;
+    erg.Meps = {};
+    erg.LeistZ_Farbe = kWeiss;
+}
+
+}  // namespace
+
+bool Q0_Rueckrech(const PlantInputs& form, SimulationResults& erg, SimulationHost& host) {
+    if (erg.laeuft) return false;
+    erg.laeuft = true;
+    erg.Felder = {};
+    const double W = rt::NumberOf(form.kWstunden);
+    PlantInputs lauf = form;
+    lauf.Q0 = "100";
+    if (Jahres_Sim(lauf, erg, host)) {
+        const std::optional<double> Q = Kaelteleistung(W);
+        if (erg.Fehlstunden > 0) {
+            Ergebnis_passt_nicht(erg);  // the run has said which hours failed
+        } else if (sim.JahresSim_OK != 1) {
+            rt::MsgBox("Die Rückrechnung braucht eine Jahressimulation; die Methode " + sim.Eff_Kennzahl +
+                           " rechnet nur den Auslegungspunkt.",
+                       rt::vbOKOnly + rt::vbExclamation);
+            Ergebnis_passt_nicht(erg);
+        } else if (!Q || *Q <= 0) {
+            rt::MsgBox("Aus " + rt::CStr(W) + " kWh/a lässt sich keine Kälteleistung über 0 kW zurückrechnen: "
+                       "Lüfter und Pumpen der Anlage brauchen schon " +
+                           rt::CStr(rt::Int(sim.kWh_Verfl + sim.kWh_VerDa + sim.kWh_Pumpe)) + " kWh/a.",
+                       rt::vbOKOnly + rt::vbExclamation);
+            Ergebnis_passt_nicht(erg);
+        } else {
+            lauf.Q0 = rt::CStr(*Q);
+            erg.Felder.Q0 = lauf.Q0;
+            if (Jahres_Sim(lauf, erg, host)) {
+                const std::string ziel = rt::Str(W);
+                erg.Felder.Punkt.kWstunden = ziel;
+                Rueckrechnung_fuellen(lauf, W, ziel, erg);
+            }
+        }
+    }
+    erg.laeuft = false;
+    return true;
+}
+
+}  // namespace simulation

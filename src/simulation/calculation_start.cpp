@@ -1,0 +1,78 @@
+#include "calculation_start.h"
+
+#include "climate/climate_state.h"
+#include "cycle_calculation.h"
+#include "field_updates.h"
+#include "platform/runtime/msgbox.h"
+#include "platform/runtime/text_functions.h"
+#include "refrigerant/refrigerant_state.h"
+#include "shell/language_texts.h"
+#include "simulation_state.h"
+#include "year_inputs.h"
+#include "year_simulation.h"
+
+namespace simulation {
+
+using climate::klima;
+using refrigerant::KM;
+using rt::Trim;
+using shell::texte;
+
+bool Rech_start_Schritte(std::int16_t modus, PlantInputs& form, SimulationResults& erg, SimulationHost& host) {
+    const double p0 = KM.Satt_t0.p0;
+    bool gerechnet = false;
+    PointResults punkt;
+    if (Kreis_Rech(0, 1, 100, form, punkt, host)) {
+        Uebernehmen(punkt, erg.Felder.Punkt);
+        if (Winter_Temperatur(form.WinterRGart) + 1 < sim.tcWinter_min) {
+            rt::MsgBox("Verdichter ausserhalb der Einsatzgrenzen oder Druckdifferenz zu gering!\r\n"
+                       "Angegebene Temperatur Verflüssigung Winterregelung zu niedrig!",
+                       rt::vbOKOnly + rt::vbCritical);
+        } else {
+            host.ShowHourglass(true);
+            klima.AnwendBer_Txt = form.AnwendBereich;
+            const bool bestaetigt = host.JahresGang_zeigen(modus);
+            erg.JG_gezeigt = 1;
+            if (modus == 1 && bestaetigt) {
+                erg.Felder.Label30 = " " + klima.City_Name + "/" + klima.Country_Name + " ";
+                const std::string art = Trim(form.Rechart_combo);
+                if (art == texte.Rechart1_Txt || art == texte.Rechart2_Txt) {
+                    form.Indirekt_Anlage = 1;
+                    erg.Felder.Indirekt_Anlage = 1;
+                }
+                form.AnwendBereich = klima.AnwendBer_Txt;
+                erg.Felder.VScroll1_oben = true;
+                gerechnet = Jahres_Sim(form, erg, host);
+            }
+            form.AnwendBereich = klima.AnwendBer_Txt;
+            erg.Felder.AnwendBereich = klima.AnwendBer_Txt;
+        }
+    }
+    KM.Satt_t0.p0 = p0;
+    host.ShowHourglass(false);
+    return gerechnet;
+}
+
+bool Rech_start(std::int16_t modus, const PlantInputs& form, SimulationResults& erg, SimulationHost& host) {
+    if (erg.laeuft) return false;
+    erg.laeuft = true;
+    erg.Felder = {};
+    PlantInputs lauf = form;
+    Rech_start_Schritte(modus, lauf, erg, host);
+    erg.laeuft = false;
+    return true;
+}
+
+void Drucken_oder_Rechnen(const PlantInputs& form, SimulationResults& erg, SimulationHost& host) {
+    if (erg.laeuft) return;
+    if (erg.Eingabe_geaendert == 0)
+        host.Erg_start();
+    else
+        Rech_start(1, form, erg, host);
+}
+
+float Rech_prog_bar_Breite(std::int16_t prog, double rahmen) {
+    return static_cast<float>(prog) * static_cast<float>(rahmen) / 12.0F;
+}
+
+}  // namespace simulation

@@ -1,0 +1,28 @@
+#pragma once
+// The start of every annual calculation from the input form: the design-point check of the winter control,
+// the annual-course dialog and the year simulation; and the print buttons, which print the protocol of the last
+// calculation or, when an input has changed since, calculate first.
+#include <cstdint>
+
+#include "plant_inputs.h"
+#include "simulation_host.h"
+#include "simulation_results.h"
+
+namespace simulation {
+
+// modus 1: the annual calculation after the dialog (the calculate buttons); 0: the dialog only (the profile
+// buttons). Runs on the inputs as they are now; refused (false) while a run is in progress.
+bool Rech_start(std::int16_t modus, const PlantInputs& form, SimulationResults& erg, SimulationHost& host);
+
+// The print buttons: the protocol when no input changed since the last calculation, otherwise the calculation
+// (nothing is printed then). Refused while a run is in progress.
+void Drucken_oder_Rechnen(const PlantInputs& form, SimulationResults& erg, SimulationHost& host);
+
+// The width of the progress bar at month prog for a frame `rahmen` wide, in single precision.
+float Rech_prog_bar_Breite(std::int16_t prog, double rahmen);
+
+// The steps of the calculation start on the run's own copy of the inputs; true when a year simulation reached
+// its results. The year simulation calls it when the dialog has not been shown yet.
+bool Rech_start_Schritte(std::int16_t modus, PlantInputs& form, SimulationResults& erg, SimulationHost& host);
+
+}  // namespace simulation

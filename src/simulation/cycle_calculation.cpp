@@ -1,0 +1,264 @@
+#include "cycle_calculation.h"
+
+#include <array>
+#include <string>
+
+#include "energy_summary.h"
+#include "lowest_condensing_pressure.h"
+#include "part_load.h"
+#include "platform/runtime/number_text.h"
+#include "platform/runtime/msgbox.h"
+#include "platform/runtime/rounding.h"
+#include "platform/runtime/str.h"
+#include "platform/runtime/text_functions.h"
+#include "refrigerant/compressor_model.h"
+#include "refrigerant/compressor_power.h"
+#include "refrigerant/economiser.h"
+#include "refrigerant/guarded_math.h"
+#include "refrigerant/missing_table.h"
+#include "refrigerant/refrigerant_state.h"
+#include "shell/design_defaults.h"
+#include "shell/language_texts.h"
+#include "shell/settings.h"
+#include "simulation_state.h"
+#include "table_limits.h"
+#include "table_lookups.h"
+#include "transcritical_co2.h"
+
+namespace simulation {
+
+using refrigerant::Bauart_Faktor_find;
+using refrigerant::Eco_Bilanz;
+using refrigerant::KM;
+using refrigerant::Kreis_Leistung;
+using refrigerant::Kreis_Vorgabe_Typ;
+using refrigerant::Kreis_Zustand_Typ;
+using refrigerant::Satt_t0_Typ;
+using refrigerant::Satt_tc_Typ;
+using refrigerant::Setze;
+using refrigerant::Stofftabelle_Meldung_neu;
+using refrigerant::Teile;
+using refrigerant::Verd_Endtemp;
+using shell::Caption_Texte;
+using shell::SubAct_Texte;
+using shell::SubAct_lesen;
+using shell::TalvOpt_Werte;
+using shell::kparam;
+using shell::texte;
+
+namespace {
+
+constexpr double kKelvin = 273.15;
+
+// The working values of one call.
+struct Point {
+    std::int16_t modus = 0;
+    double x = 1;     // load fraction, for the line pressure drops
+    double t0 = 0;    // evaporating temperature of the point, °C
+    double tc = 0;    // condensing (gas-cooler outlet) temperature of the point, °C
+    double d = 0;     // evaporator temperature difference at the point's load, K
+    std::array<double, 4> SubAct{};   // items 1 to 4 of "SubAct.dat"
+    std::array<double, 4> TalvOpt{};  // the pressure settings of "TalvOpt.dat"
+};
+
+// A check box's value: 1 checked, 0 unchecked; grey leaves the flag as it is.
+void TakeCheckBox(std::int16_t value, std::int16_t& flag) {
+    if (value == 0 || value == 1) flag = value;
+}
+
+void ReadDefaults(Point& p) {
+    const SubAct_Texte items = SubAct_lesen();
+    for (std::size_t i = 0; i < p.SubAct.size(); ++i) p.SubAct[i] = rt::NumberOf(items[i]);
+    p.TalvOpt = TalvOpt_Werte();
+}
+
+// The evaporator superheat, the suction-line superheat and the liquid subcooling of the point, by expansion kind.
+void SuperheatAndSubcooling(const PlantInputs& form, Point& p) {
+    const Caption_Texte& t = texte;
+    const std::string kind = rt::Trim(form.Combo1);
+    const double s2 = p.SubAct[1];
+    const double dtV_K = KM.dtV_K;
+    double a0 = 0, a1 = 0;
+    if (kind == "Teilüberflutete Verdampfung") {
+        a0 = 2;
+        a1 = 5;
+        Teile(5 * p.d, dtV_K, a1);
+    } else if (kind == t.Verdampf4_Txt) {
+        a0 = 1;
+        a1 = 4;
+    } else if (kind == t.Verdampf2_Txt) {
+        a0 = 0.85 * p.d;
+        a1 = s2;
+        Teile(s2 * 0.85 * p.d, dtV_K, a1);
+    } else {
+        a0 = p.d;
+        a1 = s2;
+        Teile(s2 * p.d, dtV_K, a1);
+    }
+    Kreis_Vorgabe_Typ& vorgabe = KM.Kreis_Vorgabe;
+    vorgabe.Ueberh_K = p.d;
+    vorgabe.tSaugEnd = p.t0 + a0 + a1;
+    vorgabe.Unterk_K = p.SubAct[2];
+}
+
+// The set-up: flags, winter lowering, the point's temperatures, the design defaults and the superheats.
+void SetUp(const PlantInputs& form, const std::optional<double>& Tc_Stunde, double last, Point& p) {
+    TakeCheckBox(form.Check3D1, KM.WT_SLFL_flag);
+    TakeCheckBox(form.ECO_OPT, KM.ECO_flag);
+    const double tc_Text = Tc_Stunde ? *Tc_Stunde : rt::NumberOf(form.Tc);
+    sim.dtc_Winter = 0;
+    if (p.modus == 0 || p.modus == 3 || p.modus == 5) {
+        Winter_Korr(form, tc_Text);
+        if (sim.Verd_Faktor == 0) sim.Verd_Faktor = 1;
+    }
+    KM.Q0_kW = rt::NumberOf(form.Q0);
+    p.t0 = rt::NumberOf(form.t0);
+    if (p.modus == 1) KM.dtV_K = 0;
+    if (p.modus == 3) {
+        if (const auto d = Teillast_dt(form, last, KM.dtV_K, 1, p.t0)) p.d = *d;
+    }
+    if (p.modus != 0) p.t0 = p.t0 + KM.dtV_K - p.d;
+    if (KM.CO2_Transkrit == 1) sim.pGK_Wert = rt::NumberOf(form.P_gasK);
+    if (p.modus != 3) sim.tc_Auslegung = rt::NumberOf(form.Tc);
+    else sim.dtc_Winter = 0;
+    p.tc = tc_Text - sim.dtc_Winter;
+    ReadDefaults(p);
+    SuperheatAndSubcooling(form, p);
+    if (KM.VerdBauart_Nr == 0) KM.VerdBauart_Nr = 2;
+    KM.Bauart_Faktor = Bauart_Faktor_find(KM.VerdBauart_Nr);
+}
+
+// The state points of the point. CO2 far below its condensing temperature first gets a cycle just above the
+// evaporating temperature, whose heat capacities the suction-line heat exchanger takes.
+bool StatePoints(const PlantInputs& form, Point& p) {
+    Kreis_Vorgabe_Typ& vorgabe = KM.Kreis_Vorgabe;
+    const bool co2_vorab = (KM.KaelteM_Name == "CO2" || KM.KaelteM_Name == "R744") && p.tc > p.t0 + 12;
+    if (co2_vorab && form.Gleitopt) p.tc = p.tc + KM.dtV_K - p.d;
+    if (!WithinTables(p.t0, p.tc)) return false;
+    if (co2_vorab && !StatePointsAt(p.t0, p.t0 + 7, vorgabe.tSaugEnd, vorgabe.Unterk_K)) return false;
+    if (KM.WT_SLFL_flag != 0) {
+        const double extra = p.SubAct[3];
+        vorgabe.Unterk_K = p.SubAct[2] + extra;
+        double erwaermung = 0;
+        if (Teile(extra * KM.Stoffwerte.cpFl, KM.Stoffwerte.cpDa_Ueberh, erwaermung))
+            vorgabe.tSaugEnd = vorgabe.tSaugEnd + erwaermung;
+    }
+    if (!StatePointsAt(p.t0, p.tc, vorgabe.tSaugEnd, vorgabe.Unterk_K)) return false;
+    return KM.CO2_Transkrit != 1 || IntermediatePressure(p.t0, p.tc);
+}
+
+// Mode 1 asks whether to compute the winter condensing temperature instead of the power.
+bool WinterQuestion(CalculationHost& host) {
+    const Caption_Texte& t = texte;
+    host.HideAssistant();
+    return host.AskYesNo(t.Berechnung_Cap + " " + t.Temperatur_Cap + " " + t.TalvCap_47 + " ?",
+                         rt::Prog_Titel + " " + kparam.Prog_Version + " : " + t.Kaeltemittel_Cap + " " +
+                             KM.KaelteM_Name);
+}
+
+double PlantKindFactor(const std::string& kind) {
+    const Caption_Texte& t = texte;
+    if (kind == t.Anlagenart23_Cap + " - " + t.Einstufig_Cap) return 0.8;
+    if (kind == t.Anlagenart23_Cap + " - " + t.Zweistufig_Cap) return 0.88;
+    return 1;  // the compact plant and any other kind
+}
+
+double ConstructionFactor(const std::string& construction) {
+    const Caption_Texte& t = texte;
+    if (construction == t.VerdBauart1_Txt) return 0.95;
+    if (construction == t.VerdBauart3_Txt) return 1.06;
+    return 1;
+}
+
+double CompressorTypeFactor(const std::string& type) {
+    const Caption_Texte& t = texte;
+    if (type == "Scroll") return 0.99;
+    if (type == t.VerdTyp2_Txt) return 0.97;
+    if (type == "Turbo") return 0.96;
+    if (type == "Rollkolben") return 1.03;
+    return 1.01;  // the first type and any other
+}
+
+// Far from any plant (a single stage over a very high pressure ratio) the compressor model's discharge state
+// gives a negative compression work; the calculation stops there rather than show it.
+bool PositivePower(const Point& p) {
+    if (KM.Kreis_Zustand.P_Verd_kW >= 0) return true;
+    if (KM.Tabelle_gemeldet) return false;
+    KM.Tabelle_gemeldet = true;
+    rt::MsgBox("Der Betriebspunkt (Verdampfung " + rt::CStr(p.t0) + " °C, Verflüssigung " + rt::CStr(p.tc) +
+                   " °C) liegt außerhalb des Bereichs des Verdichtermodells: die Verdichterleistung wird negativ.",
+               rt::vbOKOnly + rt::vbExclamation);
+    return false;
+}
+
+// Mass flow, discharge temperature, line pressure drops and compressor power of the point, with the factors of
+// the plant, and the energy summary. False when the power comes out negative.
+bool Power(const PlantInputs& form, const Point& p, PointResults& ergebnis) {
+    Satt_t0_Typ& s0 = KM.Satt_t0;
+    const Satt_tc_Typ& sc = KM.Satt_tc;
+    Kreis_Zustand_Typ& kz = KM.Kreis_Zustand;
+    const Kreis_Vorgabe_Typ& vorgabe = KM.Kreis_Vorgabe;
+    const bool transkritisch = KM.CO2_Transkrit == 1;
+
+    s0.rhoSaug = s0.rhoSaug * (1 - (vorgabe.tSaugEnd - p.t0) / 1500);
+    KM.dp_SL_mbar = 0;
+    KM.dp_DL_mbar = 0;
+    if (transkritisch)
+        TranscriticalMassFlows(p.tc);
+    else
+        kz.m_KM = Eco_Bilanz(1, KM.Q0_kW);
+
+    const double T2 = Verd_Endtemp(10, s0.p0, s0.pc, vorgabe.tSaugEnd + kKelvin, KM.Stoffwerte.kappa_eff);
+    ergebnis.tSLeit = rt::CStr(rt::Int(10 * vorgabe.tSaugEnd) / 10);
+    Setze(T2 - kKelvin, sim.tEnd_Verd);
+
+    const double x2 = p.x * p.x;
+    Setze(1000 * sc.dpdT_t0 * x2, KM.dp_SL_mbar);
+    Setze(500 * sc.dpdT_Verh * sc.dpdT_t0 * x2, KM.dp_DL_mbar);
+    if (transkritisch) KM.dp_DL_mbar = 0;
+
+    const double P = Kreis_Leistung(s0.p0 - KM.dp_SL_mbar / 1000, s0.pc + KM.dp_DL_mbar / 1000, kz.t0_K, kz.tc_K,
+                                    kz.m_KM, vorgabe.tSaugEnd, sc.hDa_tc, s0.hDa_t0);
+    kz.P_Verd_kW = P;
+    if (transkritisch) ParallelCompressor(P, p.tc);
+    if (!PositivePower(p)) return false;
+
+    kz.P_Verd_kW = PlantKindFactor(form.Anlagenart_Combo) * kz.P_Verd_kW;
+    sim.Energie_Faktor = sim.Verd_Faktor * sim.Energie_Faktor;
+    kz.P_Verd_kW = CompressorTypeFactor(rt::Trim(form.verdichter_typ)) * ConstructionFactor(rt::Trim(form.Verdichterbauart)) *
+                   kz.P_Verd_kW;
+
+    const double H = sim.Verd_Faktor * sim.Betr_Std;
+    Setze(kz.P_Verd_kW * H * sim.Betr_Tage * sim.Strompreis * sim.Energie_Faktor, sim.Betr_Kosten);
+    Teile(KM.Q0_kW, kz.P_Verd_kW, sim.EER_Punkt);
+    Energie_Kosten(kz.P_Verd_kW, H, sim.Betr_Tage, sim.Strompreis, sim.Energie_Faktor, sim.CO2_Faktor, p.modus, form,
+                   ergebnis);
+    return true;
+}
+
+bool Calculate(const PlantInputs& form, Point& p, double last, const std::optional<double>& Tc_Stunde,
+               PointResults& ergebnis, CalculationHost& host) {
+    SetUp(form, Tc_Stunde, last, p);
+    if (!StatePoints(form, p)) return false;
+    const bool winter = p.modus == 0 || p.modus == 2 || (p.modus == 1 && WinterQuestion(host));
+    if (winter) return LowestCondensingPressure(p.modus, p.t0, p.TalvOpt, form, ergebnis);
+    return Power(form, p, ergebnis);
+}
+
+}  // namespace
+
+bool Kreis_Rech(std::int16_t modus, double x, double last, const PlantInputs& form, PointResults& ergebnis,
+                CalculationHost& host, std::optional<double> Tc_Stunde) {
+    host.ShowHourglass(true);
+    if (modus != 3 && modus != 5) Stofftabelle_Meldung_neu();
+    Point p;
+    p.modus = modus;
+    p.x = x;
+    const bool berechnet = Calculate(form, p, last, Tc_Stunde, ergebnis, host);
+    KM.Kreis_Zustand.t0_K = rt::NumberOf(form.t0) + kKelvin;
+    sim.Rech_done = 1;
+    host.ShowHourglass(false);
+    return berechnet;
+}
+
+}  // namespace simulation

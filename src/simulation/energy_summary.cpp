@@ -1,0 +1,62 @@
+#include "energy_summary.h"
+
+#include <cmath>
+
+#include "platform/runtime/rounding.h"
+#include "platform/runtime/str.h"
+#include "refrigerant/guarded_math.h"
+#include "refrigerant/refrigerant_name.h"
+#include "refrigerant/refrigerant_state.h"
+#include "shell/language_texts.h"
+#include "simulation_state.h"
+
+namespace simulation {
+
+using refrigerant::KM;
+using refrigerant::KM_Schluessel;
+using refrigerant::KM_in_Liste;
+using refrigerant::Setze;
+using refrigerant::Teile;
+using shell::texte;
+
+namespace {
+
+// The natural refrigerants need less compressor power than the cycle model gives.
+double RefrigerantFactor(const std::string& name) {
+    const std::string key = KM_Schluessel(name);
+    if (KM_in_Liste("AMMONIAK|R717|R723", key)) return 0.89;
+    if (KM_in_Liste("R290|PROPAN|R600A|R290_600|ETHAN|ETHYLEN|METHAN|R50|R170|R1150", key)) return 0.9;
+    return 1;
+}
+
+// A label's text: the number in the regional form, or empty when it cannot be formed.
+std::string Label(double value, bool formed) { return formed && std::isfinite(value) ? rt::CStr(value) : ""; }
+
+}  // namespace
+
+void Energie_Kosten(double& P, double H, double D, double preis, double F, double co2, std::int16_t modus,
+                    const PlantInputs& form, PointResults& ergebnis) {
+    if (modus != 7) P = RefrigerantFactor(form.KaelteM) * P;
+    const double h = form.RGart == texte.RGart1_Txt ? 24 : H;
+    double E = 0;
+    if (modus == 5) {
+        E = sim.Verd_Faktor * sim.kWh_Verd + sim.kWh_Abtau + sim.kWh_Verfl + sim.kWh_VerDa + sim.kWh_Pumpe;
+        Setze(E * preis, sim.Betr_Kosten);
+    } else if (modus == 6) {
+        return;
+    } else {
+        Setze(P * h * D * preis * F, sim.Betr_Kosten);
+        E = P * h * D * F;
+        const bool formed = Teile(KM.Q0_kW, P, sim.EER_Punkt);
+        if (formed) sim.EER_Std = sim.EER_Punkt;
+        ergebnis.LeistZ = Label(rt::Int(sim.EER_Punkt * 100) / 100, formed);
+    }
+    double kosten_je_kWh = 0;
+    const bool preis_formed = Teile(1000 * sim.Betr_Kosten, sim.EER_Punkt * E, kosten_je_kWh);
+    ergebnis.Kaelte_P = Label(rt::Int(kosten_je_kWh) / 1000, preis_formed);
+    ergebnis.BetrKo = Label(rt::Int(sim.Betr_Kosten), true);
+    ergebnis.kWstunden = std::isfinite(E) ? rt::Str(rt::Int(E)) : "";
+    ergebnis.co2consum = Label(rt::Int(E * co2) / 1000, true);
+}
+
+}  // namespace simulation

@@ -1,0 +1,33 @@
+#include "headless_host.h"
+
+#include "climate/annual_course.h"
+#include "climate/climate_file_name.h"
+#include "climate/climate_state.h"
+#include "climate/load_profiles.h"
+
+namespace simulation {
+
+using climate::JG_Temp_rech;
+using climate::JG_Temp_schreib;
+using climate::JahresGangModell;
+using climate::Klima_Dateiname;
+using climate::Profil_laden;
+using climate::kBezugsort;
+using climate::klima;
+using climate::klimaTexte;
+
+bool HeadlessHost::JahresGang_zeigen(std::int16_t) {
+    // The country as the dialog's city list pads it.
+    Klima_Dateiname(klima.Country_Name);
+    if (klima.Country_Name.find_first_not_of(' ') == std::string::npos) klima.Country_Name = "GERMANY_";
+    JahresGangModell jahr;
+    jahr.Combo1 = klima.Country_Name;
+    jahr.OrteListe = kBezugsort;
+    jahr.AnwendBereich = klima.AnwendBer_Txt;
+    for (int m = 1; m <= 12; ++m) jahr.Spread1.SetTextMatrix(m, 1, klimaTexte.Monatsnamen[m - 1]);
+    JG_Temp_rech(jahr);
+    Profil_laden(jahr);
+    return JG_Temp_schreib(jahr);
+}
+
+}  // namespace simulation

@@ -1,0 +1,24 @@
+#pragma once
+// A host for runs without a window (the year-run tool, the benchmark, the tests): no waits, no yields, no
+// pointer; the annual-course dialog is answered as if the user confirmed what it shows when it opens.
+#include "simulation_host.h"
+
+namespace simulation {
+
+class HeadlessHost : public SimulationHost {
+public:
+    void ShowHourglass(bool) override {}
+    void HideAssistant() override {}
+    bool AskYesNo(const std::string&, const std::string&) override { return false; }
+    // Writes the annual course of the reference location and the load profile of klima.AnwendBer_Txt, as the
+    // dialog's O.K. does; true when the file was written.
+    bool JahresGang_zeigen(std::int16_t modus) override;
+    void Lauf(bool) override {}
+    void Rech_prog_bar(std::int16_t) override {}
+    void Stunde_zeigen(const HourDisplay&) override {}
+    void Warte_ms(int) override {}
+    void DoEvents() override {}
+    void Erg_start() override {}
+};
+
+}  // namespace simulation

@@ -1,0 +1,153 @@
+#include "hour_energies.h"
+
+#include <algorithm>
+
+#include "platform/runtime/rounding.h"
+#include "refrigerant/guarded_math.h"
+
+namespace simulation {
+
+using refrigerant::Potenz;
+using refrigerant::Teile;
+
+namespace {
+
+constexpr double tG = 12;  // outdoor temperature from which the condenser fans run, °C
+
+// Heat recovery: the discharge-gas superheat heats the hot water, and what the hot water leaves (or, without
+// hot-water recovery, the superheat or the whole condenser heat) heats the building. Neither gives negative heat.
+void Waermerueckgewinnung(const HourPoint& p, const HourPlant& a, HourValues& v, YearSums& s) {
+    const YearInputs& w = a.w;
+    const double last = p.L / 100;
+    v.Q_WWr = 0;
+    v.Q_Hr = 0;
+    double r_W = 0;
+    if (a.WaterCheck) {
+        double anteil = 0;
+        Teile((p.t2 - w.dt_WTenth) - p.tc, p.t2 - p.tc, anteil);
+        v.Q_WWr = std::max(0.0, rt::Int(100 * p.Q_Enthitz * last * anteil) / 100);
+        double ww = 0;
+        if (Teile(rt::Int(1000 * v.Q_WWr / w.Q_WW_h), 10, ww)) v.WW = std::min(ww, 100.0);
+        Teile(v.Q_WWr, w.Q_WW_h, r_W);
+        s.WRG_WW_kWh += v.Q_WWr * p.D;
+    } else {
+        v.WW = 0;
+    }
+
+    const double a_H = std::max(0.0, (15 - p.t_h) / 30);
+    v.Heizbedarf = a_H * w.Q_heat;
+    double r_H = 0;
+    if (a.HeizCheck) {
+        s.Summe_Heizbedarf += v.Heizbedarf * p.D;
+        if (r_W >= 1 || !a.WaterCheck) {
+            const double t_Heiz = w.T_heat + w.DT_verfl;
+            double Q_H = 0;
+            if (t_Heiz > p.tc)
+                Teile(p.Q_Enthitz * last * (p.t2 - t_Heiz), p.t2 - p.tc, Q_H);
+            else
+                Teile((1 + p.EER) * w.Q0_Sim * last, p.EER, Q_H);
+            const double rest = a.WaterCheck ? Q_H - w.Q_WW_h : Q_H;
+            v.Q_Hr = std::max(0.0, rt::Int(100 * rest) / 100);
+            Teile(v.Q_Hr, v.Heizbedarf, r_H);
+            s.WRG_Heiz_kWh += std::min(r_H, 1.0) * v.Heizbedarf * p.D;
+        }
+    }
+    v.H = std::min(r_H, 1.0);
+}
+
+// The condenser fans hold the condensing temperature at the winter temperature: off while the air plus the
+// difference stays at 12 °C or below, then a rising share up to the winter temperature, full above.
+double Luefteranteil(double t, double dtc, double tc_Winter) {
+    const double t_Vfl = t + dtc;
+    if (t_Vfl <= tG) return 0;
+    double a_F = 1;
+    if (t < tG)
+        Teile(t_Vfl - tG, tc_Winter - tG, a_F);
+    else if (t_Vfl < tc_Winter)
+        a_F = 1 - (tc_Winter - t_Vfl) / (tc_Winter - tG);
+    if (tc_Winter <= tG) a_F = 1;
+    return std::clamp(a_F, 0.0, 1.0);
+}
+
+}  // namespace
+
+double Abtau_Faktor(std::int16_t Abtau_Art) {
+    switch (Abtau_Art) {
+    case 1: case 2: return 0.075;
+    case 3: return 0.12;
+    case 4: return 0.1;
+    case 5: return 0;
+    default: return 1;
+    }
+}
+
+void Stunde_rechnen(const HourPoint& p, HourPlant& a, HourValues& v, YearSums& s) {
+    YearInputs& w = a.w;
+    const double last = p.L / 100;
+    const bool mit_Last = p.L > 0;
+    Waermerueckgewinnung(p, a, v, s);
+
+    // Compressors, or free cooling while the air is cold enough.
+    v.P_V = 0;
+    Teile(w.Q0_Sim * last, p.EER, v.P_V);
+    double E_V = v.P_V * p.D;
+    bool freie_Kuehlung = false;
+    if (a.FreeC_Check && mit_Last && p.t + w.dt_FreeC < w.t_nutz) {
+        const double E_V0 = E_V;
+        double r_F = 0;
+        Teile(w.dt_FreeC, w.t_nutz - p.t, r_F);
+        double f = 0;
+        Potenz(r_F, 2.25, f);
+        if (w.P_Pumpe == 0) w.P_Pumpe = 0.03 * w.Q0_Sim;
+        v.P_V = w.Pel_freeCool * f;
+        E_V = v.P_V * p.D;
+        s.kWh_FreeC += E_V0 - E_V;
+        freie_Kuehlung = true;
+    }
+    s.E_V += E_V;
+
+    if (p.wz > 0) {
+        double m_W = 0;
+        if (Teile(3600 * (p.EER + 1) * v.P_V, (2500.5 - 47.2 * (p.t + w.dt_FreeC) / 20) * p.f_ad, m_W))
+            s.Wasser_kg += m_W * p.D;
+    }
+
+    v.P_A = 2.2 * w.Q0_Sim * last * (w.Abtau_Dauer / 60) / 24;
+    const double E_A = v.P_A * p.D * Abtau_Faktor(w.Abtau_Art);
+    s.E_A += E_A;
+
+    v.P_F = 0;
+    double E_F = 0;
+    if (mit_Last) {
+        const double L_F = w.VflLuefter_geregelt ? p.L : 100;
+        v.P_F = Luefteranteil(p.t, p.dtc, w.tc_Winter) * w.P_VflLuefter * L_F / 100;
+        if (!freie_Kuehlung) E_F = v.P_F * p.D;
+    }
+    s.E_F += E_F;
+
+    v.P_E = w.P_VerdaLuefter * last;
+    const double E_E = v.P_E * p.D;
+    s.E_E += E_E;
+
+    double E_P = 0;
+    if (a.Indirekt_Anlage && mit_Last) {
+        double f_P = 1;
+        if (w.Pumpe_geregelt) {
+            Potenz(last, 2.5, f_P);
+            f_P = std::max(f_P, 0.075);
+        }
+        E_P = w.P_Pumpe * f_P * p.D;
+    }
+    s.E_P += E_P;
+
+    if (mit_Last) {
+        s.Summe_Last += last * p.D;
+        s.Summe_EER += p.EER * last * p.D;
+        const double eer = rt::Round2(p.EER);
+        if (p.EER < s.COP_min) s.COP_min = eer;
+        if (p.EER > s.COP_max) s.COP_max = eer;
+    }
+    v.E_h = E_V + E_E + E_F + E_A + E_P;
+}
+
+}  // namespace simulation

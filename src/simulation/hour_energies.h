@@ -1,0 +1,69 @@
+#pragma once
+// What one simulated hour draws and recovers, once the cycle calculation has given its efficiency: the electric
+// power and energy of the compressors (or the free-cooling fans), condenser fans, evaporator fans, defrosting and
+// pumps, the water of a wetted condenser, and the heat that heat recovery gives to hot water and heating. Each
+// hour stands for that hour on every day of its month, so its energies are its powers times the month's days.
+#include "plant_inputs.h"
+#include "year_inputs.h"
+
+namespace simulation {
+
+// The conditions of the hour.
+struct HourPoint {
+    double L = 0;          // load, %
+    double D = 0;          // days of the month
+    double t_h = 0;        // outdoor temperature, °C
+    double t = 0;          // air temperature at the condenser, °C
+    double dtc = 0;        // condenser difference, K
+    double tc = 0;         // condensing temperature, °C
+    double wz = 0;         // water evaporated by a wetted condenser (positive) or none
+    double f_ad = 0;       // water factor of a wetted condenser
+    double EER = 0;        // efficiency of the hour's cycle
+    double t2 = 0;         // discharge temperature, °C
+    double Q_Enthitz = 0;  // heat of the discharge-gas superheat at full capacity, kW
+};
+
+// The hour's values as the hourly result file shows them.
+struct HourValues {
+    double P_V = 0;   // compressors, or the free-cooling fans in a free-cooling hour, kW
+    double P_F = 0;   // condenser fans, kW
+    double P_E = 0;   // evaporator fans, kW
+    double P_A = 0;   // defrosting before the factor of the defrost kind, kW
+    double E_h = 0;   // electric energy of all consumers over the month's days, kWh
+    double Heizbedarf = 0;  // heating demand, kW
+    double Q_Hr = 0;  // heat to the heating, kW
+    double Q_WWr = 0; // heat to the hot water, kW
+    double H = 0;     // share of the heating demand covered, 0 to 1
+    double WW = 0;    // share of the hot-water demand covered, %, one decimal
+};
+
+// Sums over the hours of a run.
+struct YearSums {
+    double E_V = 0, E_A = 0, E_F = 0, E_E = 0, E_P = 0;  // compressors, defrosting, condenser and evaporator fans,
+                                                         // pumps, kWh
+    double Summe_Last = 0;        // load fraction times days, over the hours with load
+    double Summe_EER = 0;         // efficiency times load fraction times days
+    double Summe_Heizbedarf = 0;  // heating demand, kWh
+    double WRG_WW_kWh = 0;        // heat to the hot water, kWh
+    double WRG_Heiz_kWh = 0;      // heat to the heating, kWh
+    double kWh_FreeC = 0;         // compressor energy saved by free cooling, kWh
+    double Wasser_kg = 0;         // water of a wetted condenser, kg
+    double COP_min = 38, COP_max = 0;  // lowest and highest efficiency of the hours with load, 0.01
+};
+
+// The plant's values of the run that the hours read; the hours change two of them: the water-cooled and cascade
+// condensers have no condenser fans, and free cooling gives a plant without pumps pumps of 3 % of its capacity.
+struct HourPlant {
+    YearInputs w;
+    bool WaterCheck = false, HeizCheck = false, FreeC_Check = false;
+    bool Indirekt_Anlage = false;
+};
+
+// Steps of one hour with a computed cycle; adds the hour to the sums and leaves its values for the file.
+void Stunde_rechnen(const HourPoint& p, HourPlant& anlage, HourValues& v, YearSums& summen);
+
+// The defrost kind's factor on the defrost energy: electric 1, hot and cold gas 0.075, circulating air 0.12,
+// warm brine 0.1, none 0.
+double Abtau_Faktor(std::int16_t Abtau_Art);
+
+}  // namespace simulation

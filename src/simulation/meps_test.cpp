@@ -1,0 +1,111 @@
+#include "meps_test.h"
+
+#include <string>
+
+#include "condenser_kind.h"
+#include "platform/runtime/number_text.h"
+#include "platform/runtime/rounding.h"
+#include "platform/runtime/str.h"
+#include "platform/runtime/text_functions.h"
+#include "refrigerant/guarded_math.h"
+#include "shell/language_texts.h"
+#include "simulation_state.h"
+
+namespace simulation {
+
+using refrigerant::Potenz;
+using shell::Caption_Texte;
+using rt::Trim;
+using shell::texte;
+
+namespace {
+
+// The coefficients of a temperature class.
+struct Klasse {
+    double a, Q_ref, c, t_ref, k;
+};
+
+Klasse Temperaturklasse(const std::string& Tempbereich) {
+    const Caption_Texte& t = texte;
+    if (Tempbereich == t.Tempb_p4_Txt) return {6.87, 725, 0.152, 12, 0.025};
+    if (Tempbereich == t.Tempb_p10_Txt) return {6.72, 650, 0.16, 22, 0.03};
+    if (Tempbereich == t.Tempb_m28_Txt) return {3.15, 350, 0.134, -18, 0.018};
+    if (Tempbereich == t.Tempb_m40_Txt) return {2.37, 300, 0.124, -30, 0.015};
+    return {5.3, 700, 0.144, 2, 0.021};  // the -6 °C range and any other text
+}
+
+double Verfluessigerfaktor(const PlantInputs& form) {
+    using enum Verfluessigerart;
+    switch (Verfluessigerart_von(form.Vfl_typ)) {
+    case FA: case FI: return 0.96;
+    case W: return Trim(form.Rechart_combo) == texte.Rechart6_Txt ? 1.85 : 1.15;
+    case KB: case KI: return 1.85;
+    case LD: case FD: return 1.05;
+    case KT: return 1.085;
+    default: return 1;
+    }
+}
+
+std::string Zahl_ohne_Blank(double x) { return rt::LTrim(rt::Str(x)); }
+
+void Skala(double M, double Eff, MepsDisplay& m) {
+    const double H = 100 * M;
+    const bool kurz = Eff < 2 * M;
+    const double oben = rt::Int((kurz ? 2 : 3) * H) / 100;
+    const double mitte = rt::Int((kurz ? 1.5 : 2) * H) / 100;
+    const double p = kurz ? 0.64 : 0.73;
+    const std::string weit(kurz ? 31 : 35, ' ');
+    const std::string eng(kurz ? 25 : 16, ' ');
+    const double halb = rt::Int(H / 2) / 100;
+    m.MEPS_label = Zahl_ohne_Blank(oben) + weit + Zahl_ohne_Blank(mitte) + weit + rt::Str(M) + eng + rt::Str(halb);
+    m.MEPS_Left = p;
+    m.Line_M_X = p + 0.033;
+    m.Line3_X = (oben - Eff) / (oben - halb);
+    m.act_meps = Zahl_ohne_Blank(Eff);
+}
+
+}  // namespace
+
+std::optional<double> Mindesteffizienz(const PlantInputs& form) {
+    const double Q0 = rt::NumberOf(form.Q0);
+    if (!(Q0 > 0)) return std::nullopt;
+    const Klasse k = Temperaturklasse(form.Tempbereich);
+    double potenz = 0;
+    if (!Potenz(k.Q_ref / Q0, k.c, potenz)) return std::nullopt;
+    double M = k.a - potenz;
+    if (rt::NumberOf(form.LueftcapVerDa) <= 0) M = 1.1 * M;
+    if (form.Indir_opt) M = 0.9 * M;
+    M = Verfluessigerfaktor(form) * M;
+    M = M * (1 + k.k * (rt::NumberOf(form.t_nutz) - k.t_ref));
+    return rt::Round2(M);
+}
+
+void MEPS_find(const PlantInputs& form, SimulationResults& erg) {
+    erg.Meps = {};
+    erg.LeistZ_Farbe = kWeiss;
+    sim.MEPS_Wert = 0;
+    sim.Eff_Wert = 0;
+    const std::optional<double> M = Mindesteffizienz(form);
+    if (!M || !erg.Saisonwert_gueltig || erg.Eingabe_geaendert != 0) return;
+
+    const double Eff = rt::Round2(sim.Saison_Wert);
+    sim.MEPS_Wert = *M;
+    sim.Eff_Wert = Eff;
+    MepsDisplay& m = erg.Meps;
+    m.gezeigt = true;
+    const std::string satz = "Mindestanforderungen hinsichtlich der Energieeffizienz nach der Kälte-Klima-Richtlinie.";
+    if (Eff < *M) {
+        m.MEPS_OK_Farbe = kRot;
+        m.MEPS_OK_Label = sim.Eff_Kennzahl + " < MEPS";
+        m.Label2 = "Die gewählte Anlagenauslegung erfüllt nicht die " + satz + "\r\n" +
+                   "Bitte passen Sie die Anlagenkonfiguration an.";
+    } else {
+        m.MEPS_OK_Farbe = kGruen;
+        m.MEPS_OK_Label = sim.Eff_Kennzahl + " > MEPS";
+        m.Label2 = "Die gewählte Anlagenauslegung erfüllt die " + satz;
+    }
+    erg.LeistZ_Farbe = m.MEPS_OK_Farbe;
+    Skala(*M, Eff, m);
+}
+
+}  // namespace simulation

@@ -1,0 +1,20 @@
+#pragma once
+// The minimum efficiency (MEPS) of the funding guideline for the plant's temperature class and capacity,
+// corrected for the evaporator fans, an indirect system, the condenser type and the use temperature, and the
+// verdict on the seasonal ratio of the last run with its scale.
+#include <optional>
+
+#include "plant_inputs.h"
+#include "simulation_results.h"
+
+namespace simulation {
+
+// The plant's minimum, rounded half up to 0.01; none without a capacity above 0.
+std::optional<double> Mindesteffizienz(const PlantInputs& form);
+
+// The verdict on the seasonal ratio of the last complete run, when it belongs to the inputs shown and the
+// plant has a capacity: the colours of LeistZ and the verdict label, the words, the scale's ticks and markers,
+// and sim.MEPS_Wert and sim.Eff_Wert. Otherwise no verdict is shown and both values are 0.
+void MEPS_find(const PlantInputs& form, SimulationResults& erg);
+
+}  // namespace simulation

@@ -1,0 +1,24 @@
+#pragma once
+// How the compressor control type changes the plant's temperatures: the temperature difference of an exchanger
+// at part load, and the winter lowering of the condensing temperature.
+#include <cstdint>
+#include <optional>
+
+#include "plant_inputs.h"
+#include "platform/runtime/empty.h"
+
+namespace simulation {
+
+// The temperature difference (K) of the evaporator (art 1) or the condenser (any other art) at the load `last` (%),
+// from the design difference dt, by the control type (RGart). The evaporator of a plant with floating evaporating
+// temperature (Gleitopt) follows the load and is held at 2.5 K at least, at 4.5 K when t0 (°C) lies below -15.
+// No value when the load gives no difference (no load for the on/off condenser, a negative load).
+std::optional<double> Teillast_dt(const PlantInputs& form, double last, double dt, std::int16_t art, rt::Var t0);
+
+// The winter lowering of the condensing temperature tc (°C) that the winter control reaches, by the application
+// range and the control type, into sim.dtc_Winter (0 when tc does not lie above the winter temperature). A winter
+// box that holds a temperature also sets sim.tcWinter_min to it; without winter control the winter temperature
+// is the condenser temperature difference + 10 °C.
+void Winter_Korr(const PlantInputs& form, double tc);
+
+}  // namespace simulation

@@ -1,0 +1,23 @@
+#pragma once
+// The result grid ERG_Spread on the results panel: the plant's annual electric energy by consumer with its
+// shares, the water of a wetted condenser, the heat of heat recovery and the saving of free cooling. The
+// protocol reads its cells back, so their texts begin with their numbers.
+#include <string>
+
+#include "plant_inputs.h"
+#include "simulation_results.h"
+
+namespace simulation {
+
+// The empty grid: the head of the text column and the running numbers of the rows that can carry content.
+GridTexts ERG_Spread_config();
+
+// Shows the results panel with the method name and the grid of the last calculation's figures (sim), the shares
+// taken of the annual energy that the text kWstunden shows.
+void Erg_fuell(const PlantInputs& form, const std::string& kWstunden, SimulationResults& erg);
+
+// The grid after a back-calculation: rows 1 to 7 only, the shares taken of the target W, whose text kWstunden
+// row 6 shows.
+void Rueckrechnung_fuellen(const PlantInputs& form, double W, const std::string& kWstunden, SimulationResults& erg);
+
+}  // namespace simulation

@@ -1,0 +1,24 @@
+#pragma once
+// The configuration rules that a year simulation applies to its plant before the first hour: the temperature
+// range from the temperatures, the refrigerant's factor on the evaporator temperature difference, and the
+// energy data file. The input form's own rules use the same routines.
+#include <string>
+
+#include "plant_inputs.h"
+
+namespace simulation {
+
+// The temperature range of the use temperature s = t0 + evaporator difference (+ 6 K for an indirect system):
+// +10 °C from 15, +4 °C from 7, -6 °C from -16, -28 °C from -28, -40 °C below.
+std::string Tempbereich_find(const PlantInputs& form);
+
+// The refrigerant's factor on the evaporator temperature difference, by the trimmed KaelteM text: 0.88 for
+// ammonia and CO2, 0.92 for the hydrocarbons, 1 otherwise.
+double Verdampfer_Faktor(const std::string& KaelteM);
+
+// The energy data of the form: sim's operating hours, energy factor and days become 0, the price and the CO2
+// factor come from EnergKost and Spezco2emission; written to "energk.dat" as one line of these five numbers.
+// A file that cannot be written is not reported.
+void energk_schreib(const PlantInputs& form);
+
+}  // namespace simulation

@@ -1,0 +1,22 @@
+#pragma once
+// The seasonal method of the plant type: SEPR for process cooling, SEER for air-conditioning, ESEER for the
+// design-point method without an hourly simulation.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace simulation {
+
+struct SeasonalMethod {
+    std::string Eff_Kennzahl;        // "SEPR", "SEER" or "ESEER"
+    std::int16_t JahresSim_OK = 1;   // 1 when the method simulates the year hour by hour
+    // The application and temperature range that a composite plant-type text fixes.
+    std::optional<std::string> AnwendBereich;
+    std::optional<std::string> Tempbereich;
+};
+
+// The method of the plant-type text, compared exactly. Besides the six plant types of the list it knows the
+// composite texts a project file can hold (the calculation word, the method and a range).
+SeasonalMethod Methode_der_Anlagenart(const std::string& Rechart_combo);
+
+}  // namespace simulation

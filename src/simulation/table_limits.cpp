@@ -1,0 +1,75 @@
+#include "table_limits.h"
+
+#include <string>
+
+#include "platform/runtime/msgbox.h"
+#include "platform/runtime/str.h"
+#include "refrigerant/co2_table.h"
+#include "refrigerant/missing_table.h"
+#include "refrigerant/refrigerant_name.h"
+#include "refrigerant/refrigerant_state.h"
+#include "refrigerant/saturation_table.h"
+
+namespace simulation {
+
+using refrigerant::CO2_Tabelle_Druckbereich;
+using refrigerant::KM;
+using refrigerant::KM_Tabelle_Bereich;
+using refrigerant::KM_ist_CO2;
+using refrigerant::Stofftabelle_fehlt_melden;
+
+namespace {
+
+constexpr double kKelvin = 273.15;
+constexpr double kCO2_kritisch = 30;  // °C: from here on the state points take CO2 as transcritical
+constexpr const char* kCO2_Tabelle = "CO2_sh01.dat";
+
+// Temperatures typed in °C meet the table's kelvin rows only up to rounding.
+constexpr double kRundung = 1e-6;
+
+bool Inside(double value, double low, double high) { return value >= low - kRundung && value <= high + kRundung; }
+
+// what: the value's name with its article, as the sentence begins with it. Said once per calculation, as the
+// missing table is: a year simulation whose summer hours lie beyond the table says it once, not for every hour.
+void Outside(const std::string& what, double value, const std::string& unit, const std::string& table, double low,
+             double high) {
+    if (KM.Tabelle_gemeldet) return;
+    KM.Tabelle_gemeldet = true;
+    rt::MsgBox(what + " " + rt::CStr(value) + " " + unit + " liegt außerhalb der Tabelle " + table + " (" +
+                   rt::CStr(low) + " " + unit + " bis " + rt::CStr(high) + " " + unit + ").",
+               rt::vbOKOnly + rt::vbExclamation);
+}
+
+}  // namespace
+
+bool WithinTables(double t0, double tc) {
+    double T_erste = 0, T_letzte = 0;
+    if (!KM_Tabelle_Bereich(T_erste, T_letzte)) {
+        Stofftabelle_fehlt_melden();
+        return false;
+    }
+    const double t_erste = T_erste - kKelvin, t_letzte = T_letzte - kKelvin;
+    const std::string& tabelle = KM.Tabellen_Datei;
+    if (!Inside(t0, t_erste, t_letzte)) {
+        Outside("Die Verdampfungstemperatur", t0, "°C", tabelle, t_erste, t_letzte);
+        return false;
+    }
+    const bool transkritisch = KM_ist_CO2(KM.KaelteM_Name) && tc > kCO2_kritisch;
+    if (!transkritisch) {
+        if (Inside(tc, t_erste, t_letzte)) return true;
+        Outside("Die Verflüssigungstemperatur", tc, "°C", tabelle, t_erste, t_letzte);
+        return false;
+    }
+    double p_min = 0, p_max = 0;
+    if (!CO2_Tabelle_Druckbereich(p_min, p_max)) {
+        KM.Fehlende_Tabelle = kCO2_Tabelle;
+        Stofftabelle_fehlt_melden();
+        return false;
+    }
+    const double pGK = KM.pGasK_bar == 0 ? 95 : KM.pGasK_bar;
+    if (Inside(pGK, p_min, p_max)) return true;
+    Outside("Der Gaskühlerdruck", pGK, "bar", kCO2_Tabelle, p_min, p_max);
+    return false;
+}
+
+}  // namespace simulation

@@ -1,0 +1,53 @@
+#pragma once
+// The working values of one year simulation, read once from the plant before its first hour.
+#include <cstdint>
+#include <string>
+
+#include "plant_inputs.h"
+
+namespace simulation {
+
+struct YearInputs {
+    double tc_Eingabe = 0;      // design condensing temperature, °C
+    double tc_Winter = 0;       // winter condensing temperature, °C
+    double Q0_Sim = 0;          // refrigerating capacity, kW
+    double P_VflLuefter = 0;    // condenser fans at full load, kW
+    bool VflLuefter_geregelt = true;
+    double P_Pumpe = 0;         // secondary pumps at full load, kW
+    bool Pumpe_geregelt = true;
+    double P_VerdaLuefter = 0;  // evaporator fans, kW
+    double tWasser = 0;         // cold water, °C
+    double dt_WTenth = 0;       // temperature difference of the hot-water heat recovery, K
+    double DT_verfl = 0;        // temperature difference of the heating heat recovery, K
+    double Q_WW_Tag = 0;        // hot-water heat per day, kWh
+    double Q_WW_h = 0;          // the same per hour, kW
+    double T_heat = 0;          // heating flow temperature, °C
+    double Q_heat = 0;          // heating load, kW
+    double dt_FreeC = 0;        // temperature difference of the free-cooling heat exchanger, K
+    double Pel_freeCool = 0;    // free-cooling fans, kW
+    double t_nutz = 0;          // use temperature, °C
+    double DT_v = 0;            // evaporator temperature difference, K
+    double tambient = 0;        // room of an indoor condenser, °C
+    double t_K_wasser = 0;      // cooling water, °C
+    std::int16_t Abtau_Art = 0;
+    double Abtau_Dauer = 0;     // defrost minutes per day
+};
+
+// The winter condensing temperature of the WinterRGart text: the number in front of "°C", or the number of the
+// whole text (0 for a text that names no temperature).
+double Winter_Temperatur(const std::string& WinterRGart);
+
+// The defrost kind of the selected option: 4 warm brine, 2 cold gas, 1 hot gas, 3 circulating air, 5 none,
+// 0 electric when none is selected.
+std::int16_t Abtau_Art_der_Optionen(const PlantInputs& form);
+
+// Defrost minutes per day at the use temperature and evaporator difference, with the evaporator difference of
+// the run dtV_K and that of the control type d_E: (a / 8) · 30 · d_E / 8, a = |t_nutz - DT_v| but at most
+// dtV_K, shortened step by step the warmer the evaporator; none above +4 °C.
+double Abtau_Dauer_pro_Tag(double t_nutz, double DT_v, double dtV_K, double d_E);
+
+// The working values of the plant, with the three items of "SPEZBK.DAT" and the run's evaporator difference
+// (already scaled by the refrigerant's factor).
+YearInputs Laufwerte_lesen(const PlantInputs& form, double dtV_K);
+
+}  // namespace simulation

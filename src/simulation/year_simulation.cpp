@@ -1,0 +1,309 @@
+#include "year_simulation.h"
+
+#include <string>
+
+#include "annual_course_input.h"
+#include "annual_results.h"
+#include "calculation_start.h"
+#include "climate/annual_course.h"
+#include "climate/city_climate_lookup.h"
+#include "climate/climate_file_name.h"
+#include "climate/climate_state.h"
+#include "climate/design_day_curves.h"
+#include "condensing_temperature.h"
+#include "cycle_calculation.h"
+#include "dialogs/heat_recovery_file.h"
+#include "field_updates.h"
+#include "hour_energies.h"
+#include "hourly_result_output.h"
+#include "humid_air.h"
+#include "meps_test.h"
+#include "part_load.h"
+#include "platform/files/input_snapshot.h"
+#include "platform/files/save_failure.h"
+#include "platform/runtime/msgbox.h"
+#include "platform/runtime/number_text.h"
+#include "platform/runtime/rounding.h"
+#include "platform/runtime/str.h"
+#include "refrigerant/co2_gas_cooler.h"
+#include "refrigerant/guarded_math.h"
+#include "refrigerant/missing_table.h"
+#include "refrigerant/name_range.h"
+#include "refrigerant/permitted.h"
+#include "refrigerant/refrigerant_name.h"
+#include "refrigerant/refrigerant_state.h"
+#include "result_grid.h"
+#include "rules_before_run.h"
+#include "seasonal_method.h"
+#include "shell/language_texts.h"
+#include "simulation_state.h"
+#include "year_inputs.h"
+
+namespace simulation {
+
+using climate::Klima_Datei;
+using climate::Klima_Satz;
+using climate::Klima_Satz_suchen;
+using climate::Klima_Wert;
+using climate::Lastprofil_h;
+using climate::Tagesgang_T;
+using climate::kJahresgangDatei;
+using climate::klima;
+using climate::klimaTexte;
+using dialogs::SPEZBK_Default;
+using refrigerant::CO2_pGK_opt;
+using refrigerant::KM;
+using refrigerant::KM_Bereich;
+using refrigerant::KM_erlaubt;
+using refrigerant::KM_ist_CO2;
+using refrigerant::Stofftabelle_Meldung_neu;
+using refrigerant::Teile;
+using shell::texte;
+
+namespace {
+
+constexpr int kStunden = 24;
+
+// The state points count a CO2 condensing temperature above 30 °C as gas-cooler outlet at 31 °C or more: such an
+// hour runs transcritical, every other hour subcritical.
+std::int16_t CO2_Regime(double tc) { return tc > 30 ? 1 : 0; }
+
+double Monatstage(int monat) { return monat == 2 ? 28 : 30.63; }
+
+// What a run keeps from its start and puts back at its end.
+struct RunStart {
+    double pc = 0, p0 = 0;
+    std::int16_t CO2_Transkrit = 0;
+};
+
+void Zustand_zurueck(const RunStart& start, const PlantInputs& form) {
+    if (KM.KaelteM_Name == "CO2" || KM.KaelteM_Name == "R744") {
+        KM.pGasK_bar = rt::NumberOf(form.P_gasK);
+        KM.Satt_t0.pc = KM.pGasK_bar;
+    } else {
+        KM.Satt_t0.pc = start.pc;
+    }
+    KM.Satt_t0.p0 = start.p0;
+    KM.CO2_Transkrit = start.CO2_Transkrit;
+}
+
+// A run that stops with its message: no new results and no seasonal ratio, the earlier hourly file stays, the
+// Tc box gets back the design value the hours showed their own values in.
+bool Abbrechen(const std::string& meldung, const RunStart& start, const PlantInputs& form, SimulationResults& erg,
+               SimulationHost& host) {
+    rt::MsgBox(meldung, rt::vbOKOnly + rt::vbExclamation);
+    Zustand_zurueck(start, form);
+    erg.Saisonwert_gueltig = false;
+    erg.Felder.Punkt.LeistZ = "";
+    erg.Felder.Tc = form.Tc;
+    host.Lauf(false);
+    return false;
+}
+
+// The end of every run that reached its results: the design values come back, the form variables say that the
+// results belong to the inputs, the grid is filled and the MEPS test runs.
+void Ende(const RunStart& start, const PlantInputs& form, const std::string& kWstunden, SimulationResults& erg,
+          SimulationHost& host) {
+    host.Lauf(false);
+    erg.Eingabe_geaendert = 0;
+    Erg_fuell(form, kWstunden, erg);
+    MEPS_find(form, erg);
+    Zustand_zurueck(start, form);
+}
+
+// The hours of the run and their sums.
+class YearRun {
+public:
+    YearRun(PlantInputs& form, SimulationResults& erg, SimulationHost& host, const RunStart& start)
+        : form_(form), erg_(erg), host_(host), start_(start) {}
+
+    bool Ausfuehren();
+
+private:
+    bool Monat(int m, const MonthCourse& monat, const Klima_Satz& ort);
+    // One hour; false when the run must stop.
+    bool Stunde(int m, int h, const MonthCourse& monat, double phi_m);
+
+    PlantInputs& form_;
+    SimulationResults& erg_;
+    SimulationHost& host_;
+    const RunStart& start_;
+    HourPlant anlage_;
+    YearSums summen_;
+    HourlyResultFile datei_;
+    Verfluessigerart art_ = Verfluessigerart::Andere;
+    double dtc_ = 0;       // condenser difference; an hour whose load gives none keeps the previous hour's
+    double phi_ = 0;       // outdoor humidity; likewise
+    double letzte_p_ = 0;  // load-curve share of the last hour
+    int fehlstunden_ = 0;
+};
+
+bool YearRun::Ausfuehren() {
+    KM.dtV_K = KM.dtV_K * Verdampfer_Faktor(form_.KaelteM);
+    anlage_.w = Laufwerte_lesen(form_, KM.dtV_K);
+    anlage_.WaterCheck = form_.WaterCheck == 1;
+    anlage_.HeizCheck = form_.HeizCheck == 1;
+    anlage_.FreeC_Check = form_.FreeC_Check == 1;
+    anlage_.Indirekt_Anlage = form_.Indirekt_Anlage == 1;
+    sim.Abtau_Art = anlage_.w.Abtau_Art;
+    art_ = Verfluessigerart_von(form_.Vfl_typ);
+
+    const std::optional<AnnualCourse> jahr = Jahresgang_lesen();
+    if (!jahr)
+        return Abbrechen("Die Jahresgangdatei " + kJahresgangDatei +
+                             " enthält keine zwölf vollständigen Monate. Bitte den Jahresgang erneut bestätigen.",
+                         start_, form_, erg_, host_);
+    const std::optional<Klima_Satz> ort = Klima_Satz_suchen(klima.City_Name);
+    if (!ort)
+        return Abbrechen("Der Bezugsort " + klima.City_Name + " fehlt in der Klimadatei " +
+                             Klima_Datei(klima.Country_Name) + ". Die Jahressimulation ist nicht möglich.",
+                         start_, form_, erg_, host_);
+
+    Stofftabelle_Meldung_neu();
+    // The hours read the same design defaults, pressure settings and tables again and again: from memory.
+    const files::InputSnapshot halten;
+    for (int m = 1; m <= 12; ++m)
+        if (!Monat(m, (*jahr)[m - 1], *ort)) return false;
+
+    if (!datei_.Schreiben()) files::Speicherfehler_melden(kErgebnisDatei);
+    erg_.Fehlstunden = fehlstunden_;
+    Jahresergebnisse_speichern(summen_, anlage_, erg_.Felder);
+
+    // The annual summary at the design point.
+    KM.CO2_Transkrit = start_.CO2_Transkrit;
+    if (KM_ist_CO2(KM.KaelteM_Name)) KM.pGasK_bar = rt::NumberOf(form_.P_gasK);
+    PointResults punkt;
+    Kreis_Rech(5, 1, letzte_p_, form_, punkt, host_);
+    Uebernehmen(punkt, erg_.Felder.Punkt);
+    erg_.Felder.Punkt.LeistZ = rt::CStr(rt::Round2(sim.Saison_Wert));
+    const std::string kWstunden = punkt.kWstunden.value_or(form_.kWstunden);
+    if (auto preis = Kaeltepreis(sim.Betr_Kosten, sim.Saison_Wert, kWstunden)) erg_.Felder.Punkt.Kaelte_P = preis;
+    erg_.Felder.Tc = form_.Tc;
+    erg_.Saisonwert_gueltig = fehlstunden_ == 0;
+    Ende(start_, form_, kWstunden, erg_, host_);
+    if (fehlstunden_ > 0)
+        rt::MsgBox(std::to_string(fehlstunden_) + " von 288 Stunden der Jahressimulation konnten nicht berechnet "
+                       "werden: der Kältekreis dieser Stunden ist nicht berechenbar. Sie fehlen in den Jahreswerten; "
+                       "ein Nachweis der Mindesteffizienz ist so nicht möglich.",
+                   rt::vbOKOnly + rt::vbExclamation);
+    return true;
+}
+
+bool YearRun::Monat(int m, const MonthCourse& monat, const Klima_Satz& ort) {
+    klima.Monat_Name = monat.Items[0];
+    host_.Rech_prog_bar(static_cast<std::int16_t>(m));
+    datei_.Monat(monat);
+    const double phi_m = Klima_Wert(ort, 8, klima.Monat_Name, klimaTexte.Monatsnamen);
+    for (int h = 1; h <= kStunden; ++h)
+        if (!Stunde(m, h, monat, phi_m)) return false;
+    return true;
+}
+
+bool YearRun::Stunde(int m, int h, const MonthCourse& monat, double phi_m) {
+    const YearInputs& w = anlage_.w;
+    const std::string stunde = rt::Str(h) + "h";
+    host_.Warte_ms(2);
+
+    HourPoint p;
+    p.D = Monatstage(m);
+    letzte_p_ = Lastprofil_h(static_cast<std::int16_t>(h));
+    p.L = monat.L5 + (letzte_p_ / 100) * (monat.L15 - monat.L5);
+    if (auto dtc = Teillast_dt(form_, p.L, form_.dtVerfl_Wert, 0, rt::Empty)) dtc_ = *dtc;
+    p.t_h = Tagesgang_T(monat.tmax, monat.tmin, monat.tmax - monat.tmin, static_cast<std::int16_t>(h));
+    double anteil = 0;
+    if (Teile(p.t_h - monat.tmin, monat.tmax - monat.tmin, anteil)) phi_ = phi_m + rt::Int((1 - anteil) * (92 - phi_m));
+
+    const CondenserAir luft{p.t_h, phi_, dtc_, w.tc_Winter, w.tambient, w.t_K_wasser, start_.CO2_Transkrit == 1};
+    CondenserHour vfl;
+    const HumidAir feucht = Verfluessigung(art_, luft, vfl);
+    if (feucht == HumidAir::Koeffizienten_fehlen)
+        return Abbrechen("Die Datei " + std::string(HX_Datei) +
+                             " mit den Werten feuchter Luft fehlt oder ist unvollständig. Die Jahressimulation "
+                             "wurde abgebrochen.",
+                         start_, form_, erg_, host_);
+    if (vfl.ohne_Luefter) anlage_.w.P_VflLuefter = 0;
+    p.t = vfl.t;
+    p.dtc = vfl.dtc;
+    p.tc = vfl.tc;
+    p.wz = vfl.wz;
+    p.f_ad = vfl.f_ad;
+
+    if (KM_ist_CO2(KM.KaelteM_Name)) {
+        KM.pGasK_bar = CO2_pGK_opt(p.tc).value_or(0);
+        KM.CO2_Transkrit = CO2_Regime(p.tc);
+    }
+    host_.DoEvents();
+    PointResults punkt;
+    sim.EER_Std = 0;
+    const bool berechnet =
+        feucht == HumidAir::Ok && Kreis_Rech(3, p.L / 100, p.L, form_, punkt, host_, p.tc) && sim.EER_Std > 0;
+    if (KM.Satt_t0.pc < KM.Kreis_Zustand.pc_min) KM.Kreis_Zustand.pc_min = KM.Satt_t0.pc;
+
+    host_.DoEvents();
+    HourValues v;
+    if (berechnet) {
+        p.EER = sim.EER_Std;
+        p.t2 = sim.tEnd_Verd;
+        p.Q_Enthitz = KM.Kreis_Zustand.Q_Enthitz_kW;
+        Stunde_rechnen(p, anlage_, v, summen_);
+    } else {
+        ++fehlstunden_;
+    }
+    host_.DoEvents();
+    datei_.Stunde(Stundenzeile(h, p, v, w.Q0_Sim));
+    host_.Stunde_zeigen({texte.Kaeltemittel_Cap + " " + KM.KaelteM_Name + " / " + monat.Items[0] + " / " + stunde,
+                         rt::CStr(p.tc), punkt.LeistZ.value_or("")});
+    return true;
+}
+
+}  // namespace
+
+bool Jahres_Sim(PlantInputs& form, SimulationResults& erg, SimulationHost& host) {
+    KM.KaelteM_Name = form.KaelteM;
+    const std::int16_t verweigert = KM_erlaubt(KM.KaelteM_Name);
+    erg.LeistZ_Farbe = kWeiss;
+    if (verweigert == 1) return false;
+
+    const SeasonalMethod methode = Methode_der_Anlagenart(form.Rechart_combo);
+    if (methode.JahresSim_OK == 1 && erg.JG_gezeigt == 0) return Rech_start_Schritte(1, form, erg, host);
+
+    RunStart start{KM.Satt_t0.pc, KM.Satt_t0.p0, 0};
+    KM.Kreis_Zustand.pc_min = 200;
+    host.Lauf(true);
+    KM.CO2_Transkrit = KM_ist_CO2(KM.KaelteM_Name) && rt::NumberOf(form.Tc) > 31 ? 1 : 0;
+    start.CO2_Transkrit = KM.CO2_Transkrit;
+
+    sim.Eff_Kennzahl = methode.Eff_Kennzahl;
+    sim.JahresSim_OK = methode.JahresSim_OK;
+    if (methode.AnwendBereich) {
+        form.AnwendBereich = *methode.AnwendBereich;
+        erg.Felder.AnwendBereich = form.AnwendBereich;
+    }
+    if (methode.Tempbereich) form.Tempbereich = *methode.Tempbereich;
+    if (methode.JahresSim_OK == 1) erg.RechPN2_Hoehe = 7400;
+
+    form.Tempbereich = Tempbereich_find(form);
+    erg.Felder.Tempbereich = form.Tempbereich;
+    KM_Bereich();
+    energk_schreib(form);
+    SPEZBK_Default(texte);
+    KM.dtV_K = rt::NumberOf(form.DT_v_combo);
+    erg.RechPN2_sichtbar = false;
+    sim.Saison_Wert = 0;
+    erg.Saisonwert_gueltig = false;
+
+    if (methode.JahresSim_OK != 1) {
+        PointResults punkt;
+        if (!Kreis_Rech(0, 1, 0, form, punkt, host)) {
+            Zustand_zurueck(start, form);
+            host.Lauf(false);
+            return false;
+        }
+        Uebernehmen(punkt, erg.Felder.Punkt);
+        Ende(start, form, punkt.kWstunden.value_or(form.kWstunden), erg, host);
+        return true;
+    }
+    return YearRun(form, erg, host, start).Ausfuehren();
+}
+
+}  // namespace simulation

@@ -1,0 +1,116 @@
+// The diagram opened on a propane plant whose design point the plant calculation computes, as the input form
+// runs it: the chart draws the cycle at that design point's pressures and the window gives the design point back.
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QDir>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+#include "chart_test_folder.h"
+#include "diagram/chart_scale.h"
+#include "diagram/diagram_state.h"
+#include "diagram/forms/diagram_opening.h"
+#include "diagram/forms/logph_window.h"
+#include "input_form_stand_in.h"
+#include "real_click.h"
+#include "refrigerant/refrigerant_state.h"
+#include "shell/language_texts.h"
+#include "shell/program_state.h"
+#include "simulation/cycle_calculation.h"
+
+namespace diagram {
+
+using refrigerant::KM;
+using shell::texte;
+
+namespace {
+
+struct QuietHost : simulation::CalculationHost {
+    void ShowHourglass(bool) override {}
+    void HideAssistant() override {}
+    bool AskYesNo(const std::string&, const std::string&) override { return false; }
+};
+
+// The longest run of one colour in the picture's rows around the height of the pressure p.
+int Line(const QImage& bild, const ui::Form& w, double p, QColor farbe) {
+    Dia_Skala s;
+    s.pDia_max = logpH_Var.pDia_max;
+    s.pDia_Dekaden = logpH_Var.pDia_Dekaden;
+    double y = 0;
+    if (!s.Y(p, y)) return 0;
+    const auto& c = w.Canvas();
+    const int zeile = static_cast<int>((y - c.ScaleTop()) / c.ScaleHeight() * bild.height());
+    int laengste = 0;
+    for (int r = zeile - 1; r <= zeile + 1; ++r) {
+        int lauf = 0;
+        for (int x = 0; x < bild.width(); ++x) {
+            lauf = bild.pixelColor(x, r) == farbe ? lauf + 1 : 0;
+            laengste = std::max(laengste, lauf);
+        }
+    }
+    return laengste;
+}
+
+TEST_F(DiagrammTest, DrawsTheCycleThePlantCalculationGives) {
+    shell::prog.Prog_Mode = "SIM_PRO";
+    KM.KaelteM_Name = "R290";
+    DiagrammEingaben eingaben;
+    eingaben.Combo1 = texte.Verdampf1_Txt;
+    eingaben.Anlagenart_Combo = texte.Anlagenart1_Cap + " - " + texte.Standard_Cap;
+    eingaben.t0 = "-10";
+    eingaben.Tc = "35";
+    eingaben.WinterRGart = " 20 °C";
+    simulation::PlantInputs anlage;
+    anlage.KaelteM = "R290";
+    anlage.Q0 = "20";
+    anlage.t0 = eingaben.t0;
+    anlage.Tc = eingaben.Tc;
+    anlage.Combo1 = eingaben.Combo1;
+    anlage.Anlagenart_Combo = eingaben.Anlagenart_Combo;
+    anlage.WinterRGart = eingaben.WinterRGart;
+
+    EingabeformErsatz form;
+    QuietHost host;
+    refrigerant::Satt_t0_Typ auslegung;
+    refrigerant::Kreis_Zustand_Typ zustand;
+    form.kreis_rech = [&] {
+        simulation::PointResults ergebnis;
+        ASSERT_TRUE(simulation::Kreis_Rech(6, 1, 100, anlage, ergebnis, host));
+        auslegung = KM.Satt_t0;
+        zustand = KM.Kreis_Zustand;
+    };
+    std::string t0_Feld, tc_Feld;
+    int verdampfung = 0, verfluessigung = 0, daneben = 0;
+    fenster = [&](ui::Form& f) {
+        auto& w = dynamic_cast<logp_H&>(f);
+        QDir().mkpath(WENDRASOL_TEST_OUTPUT_DIR);
+        const QImage bild = w.Window()->grab().toImage();
+        bild.save(QString(WENDRASOL_TEST_OUTPUT_DIR) + "/logph_propan_auslegung.png");
+        t0_Feld = w.to_act.Text();
+        tc_Feld = w.tc_act.Text();
+        // The design pass draws black; the winter pass evaporates at the same pressure and draws over it in blue.
+        verdampfung = Line(bild, w, auslegung.p0, QColor(0, 0, 255));
+        verfluessigung = Line(bild, w, auslegung.pc, Qt::black);
+        daneben = Line(bild, w, auslegung.pc * 1.15, Qt::black);
+        testing_ui::ClickOn(w.Command3D1_l);
+    };
+    LogPh_zeig(eingaben, form);
+
+    EXPECT_EQ(t0_Feld, "-10");
+    EXPECT_EQ(tc_Feld, "35");
+    EXPECT_GT(verdampfung, 200);
+    EXPECT_GT(verfluessigung, 200);
+    EXPECT_LT(daneben, 50);
+    // The window drew from the calculated design point and gives it back unchanged.
+    EXPECT_EQ(KM.Satt_t0.p0, auslegung.p0);
+    EXPECT_EQ(KM.Satt_t0.pc, auslegung.pc);
+    EXPECT_EQ(KM.Kreis_Zustand.P_Verd_kW, zustand.P_Verd_kW);
+    EXPECT_EQ(KM.Kreis_Zustand.m_KM, zustand.m_KM);
+    EXPECT_FALSE(logp_HForm().Loaded());
+}
+
+}  // namespace
+
+}  // namespace diagram

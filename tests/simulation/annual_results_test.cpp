@@ -1,0 +1,287 @@
+// The annual results from the hours' sums, the result grid that shows them and the MEPS verdict on them.
+#include <cmath>
+#include <string>
+
+#include "calculation_fixture.h"
+#include "shell/language_texts.h"
+#include "simulation/annual_results.h"
+#include "simulation/meps_test.h"
+#include "simulation/result_grid.h"
+#include "simulation/simulation_state.h"
+
+using shell::Caption_Texte;
+using shell::texte;
+
+namespace {
+
+using namespace simulation;
+
+// Every hour with EER 3 and no free cooling: 40000 kWh of compressors, 10000 of the other consumers.
+YearSums Summen(double E_V = 40000) {
+    YearSums s;
+    s.E_V = E_V;
+    s.E_F = 4000;
+    s.E_E = 3000;
+    s.E_A = 2000;
+    s.E_P = 1000;
+    s.Summe_Last = 100;
+    s.Summe_EER = 300;
+    return s;
+}
+
+TEST_F(CalculationTest, SeasonalRatioWeighsTheHourlyEfficiencyByTheShareOfTheCompressors) {
+    EXPECT_NEAR(Saisonwert(Summen(), 1), 0.8 * 3, 1e-12);
+    YearSums frei = Summen();
+    frei.kWh_FreeC = 10000;
+    EXPECT_NEAR(Saisonwert(frei, 1), 3, 1e-12);
+    // No load, or load without energy: 0, never a value of an earlier run.
+    YearSums ohne_Last = Summen();
+    ohne_Last.Summe_Last = 0;
+    EXPECT_EQ(Saisonwert(ohne_Last, 1), 0);
+    EXPECT_EQ(Saisonwert(YearSums{.Summe_Last = 100, .Summe_EER = 300}, 1), 0);
+}
+
+TEST_F(CalculationTest, HeatRecoverySavesFuelMoneyAndCO2) {
+    // Fuel with a price of 0.9 a unit, 10 kWh a unit and 2.5 kg CO2 a unit.
+    testing_files::WriteBytes(folder / "SPEZBK.DAT", "\"15\"\r\n\"6\"\r\n\"6\"\r\n\"Heizöl\"\r\n\".9\"\r\n\"10\"\r\n"
+                                                     "\"2.5\"\r\n\"90\"\r\n\"8\"\r\n");
+    YearSums s = Summen();
+    s.WRG_WW_kWh = 1000;
+    sim.Verd_Faktor = 1;
+    HourPlant anlage;
+    anlage.WaterCheck = true;
+    anlage.w.Q_WW_Tag = 10;
+    FieldTexts felder;
+    Jahresergebnisse_speichern(s, anlage, felder);
+    EXPECT_EQ(felder.WRGspar, "90");    // 100 units of fuel
+    EXPECT_EQ(felder.WRgCO2, "0.25");   // tonnes
+    EXPECT_EQ(sim.WRG_WW_Anteil, 27.4);  // 1000 of 3650 kWh
+    EXPECT_NEAR(sim.Saison_Wert, 2.4, 1e-12);
+
+    // More heat than the year's hot water needs counts as the demand: at most 100 %.
+    s.WRG_WW_kWh = 5000;
+    Jahresergebnisse_speichern(s, anlage, felder);
+    EXPECT_EQ(sim.WRG_WW_kWh, 3650);
+    EXPECT_EQ(sim.WRG_WW_Anteil, 100);
+    EXPECT_EQ(felder.WRGspar, "328.5");
+
+    // Heating only, its share of the heating demand.
+    s.WRG_WW_kWh = 0;
+    s.WRG_Heiz_kWh = 1500;
+    s.Summe_Heizbedarf = 2000;
+    anlage = {};
+    anlage.HeizCheck = true;
+    Jahresergebnisse_speichern(s, anlage, felder);
+    EXPECT_EQ(sim.WRG_Heiz_Anteil, 75);
+    EXPECT_EQ(sim.WRG_WW_Anteil, 0);
+    EXPECT_EQ(felder.WRGspar, "135");
+}
+
+TEST_F(CalculationTest, CostOfColdCutToTheThousandth) {
+    EXPECT_EQ(Kaeltepreis(1000, 2.4, " 10000"), "0.041");  // 1000 / 24000 cut
+    EXPECT_EQ(Kaeltepreis(1000, 0, " 10000"), std::nullopt);
+    EXPECT_EQ(Kaeltepreis(1000, 2.4, ""), std::nullopt);
+}
+
+// The grid's figures of a calculation.
+struct GridTest : CalculationTest {
+    GridTest() {
+        sim.Verd_Faktor = 1;
+        sim.Eff_Kennzahl = "SEPR";
+    }
+    GridTexts Fuellen(const std::string& kWstunden) {
+        Erg_fuell(form, kWstunden, erg);
+        return erg.ERG_Spread;
+    }
+    PlantInputs form;
+    SimulationResults erg;
+};
+
+TEST_F(GridTest, EnergiesAreCutAndSharesTruncated) {
+    sim.kWh_Verd = 1.9;
+    sim.kWh_Verfl = 3;
+    sim.Wasser_kg = 987;
+    form.Vfl_typ = "Kühlturm";
+    const GridTexts g = Fuellen("15");
+    EXPECT_TRUE(erg.RechPN2_sichtbar);
+    EXPECT_EQ(erg.RechPN2_Top, 3000);
+    EXPECT_EQ(erg.RechPN2_Left, 4000);
+    EXPECT_EQ(erg.Label45, "SEPR");
+    EXPECT_EQ(g[0][1], texte.VerbCapt_5);
+    EXPECT_EQ(g[1][1], texte.Verdichter_Cap + " : ");
+    EXPECT_EQ(g[1][2], " 1 kWh/a");
+    EXPECT_EQ(g[1][3], " 12.66 %");  // 1.9 of 15
+    EXPECT_EQ(g[2][3], " 20 %");
+    EXPECT_EQ(g[6][1], "Summe Energiebedarf:");
+    EXPECT_EQ(g[6][2], "15 kWh/a");
+    EXPECT_EQ(g[6][3], "100%");
+    EXPECT_EQ(g[7][1], "Kühlturm : ");
+    EXPECT_EQ(g[7][2], " .9 m³  ");
+    EXPECT_EQ(g[7][3], texte.HXCapt_17 + " /a");
+    sim.kWh_Verd = 1;
+    EXPECT_EQ(Fuellen("15")[1][3], " 6.66 %");
+    sim.kWh_Verd = 3;
+    EXPECT_EQ(Fuellen("400")[1][3], " .75 %");
+}
+
+TEST_F(GridTest, WithoutAnAnnualEnergyTheSharesStayEmpty) {
+    sim.kWh_Verd = 100;
+    for (const std::string T : {"", "0"}) {
+        const GridTexts g = Fuellen(T);
+        EXPECT_EQ(g[1][2], " 100 kWh/a");
+        EXPECT_EQ(g[1][3], "");
+        EXPECT_EQ(g[6][2], T + " kWh/a");
+    }
+}
+
+TEST_F(GridTest, RecoveryAndFreeCoolingRowsFollowTheirBoxes) {
+    sim.WRG_WW_kWh = 1234.5;
+    sim.WRG_WW_Anteil = 27.4;
+    sim.kWh_FreeC = 100;
+    GridTexts g = Fuellen("900");
+    const int nummern[] = {1, 2, 3, 4, 5, 6, 7, 0, 8, 9, 10, 0, 11};
+    for (int r = 1; r <= 13; ++r) EXPECT_EQ(g[r][0], nummern[r - 1] ? std::to_string(nummern[r - 1]) : "") << r;
+    for (int r = 9; r <= 13; ++r) EXPECT_EQ(g[r][1] + g[r][2] + g[r][3], "") << r;
+
+    form.HeizCheck = 1;  // either box fills all three rows
+    form.FreeC_Check = 1;
+    g = Fuellen("900");
+    EXPECT_EQ(g[9][1], texte.WRG_Cap + " : ");
+    EXPECT_EQ(g[10][1], texte.TalvCap_52 + " " + texte.Waermenutz_Cap + " : ");
+    EXPECT_EQ(g[10][2], " 1234 kWh/a");
+    EXPECT_EQ(g[10][3], " 27.4 %");
+    EXPECT_EQ(g[11][2], " 0 kWh/a");
+    EXPECT_EQ(g[13][2], " 100 kWh/a");
+    EXPECT_EQ(g[13][3], " 10 %");  // the saving of saving plus T
+}
+
+TEST_F(GridTest, BackCalculationShowsTheConsumersAgainstTheTarget) {
+    sim.kWh_Verd = 30000;
+    sim.kWh_Verfl = 10000;
+    sim.Verd_Faktor = 2;  // not applied after a back-calculation
+    form.HeizCheck = 1;
+    form.Vfl_typ = texte.Verfluessiger_Cap + " " + texte.Vfl_Luft_Txt + " - Außenaufstellung";
+    Rueckrechnung_fuellen(form, 50000, " 50000", erg);
+    const GridTexts& g = erg.ERG_Spread;
+    EXPECT_EQ(g[1][2], " 30000 kWh/a");
+    EXPECT_EQ(g[1][3], " 60 %");
+    EXPECT_EQ(g[2][3], " 20 %");
+    EXPECT_EQ(g[6][1], "Summe Energiebedarf : ");
+    EXPECT_EQ(g[6][2], " 50000 kWh/a");
+    EXPECT_EQ(g[7][1], form.Vfl_typ + " : ");  // the condenser word once
+    for (int r = 9; r <= 13; ++r) EXPECT_EQ(g[r][1] + g[r][2], "") << r;
+    EXPECT_EQ(erg.RechKern_BackPN_Top, 7400);
+
+    form.Vfl_typ = "Kühlturm";
+    Rueckrechnung_fuellen(form, 50000, " 50000", erg);
+    EXPECT_EQ(erg.ERG_Spread[7][1], texte.Verfluessiger_Cap + " Kühlturm : ");
+}
+
+// A plant whose last run gave the seasonal ratio `eff`.
+struct MepsTest : CalculationTest {
+    MepsTest() {
+        sim.Eff_Kennzahl = "SEPR";
+        erg.Saisonwert_gueltig = true;
+        form.Q0 = "70";
+        form.Tempbereich = texte.Tempb_m6_Txt;
+        form.LueftcapVerDa = "1";
+        form.t_nutz = "2";
+        form.Vfl_typ = texte.Verfluessiger_Cap + " " + texte.Vfl_Luft_Txt + " - Außenaufstellung";
+    }
+    void Test(double eff) {
+        sim.Saison_Wert = eff;
+        MEPS_find(form, erg);
+    }
+    PlantInputs form;
+    SimulationResults erg;
+};
+
+TEST_F(MepsTest, MinimumOfTheClassCorrectedForThePlant) {
+    const Caption_Texte& t = texte;
+    EXPECT_EQ(*Mindesteffizienz(form), 3.91);  // 5.3 - 10^0.144
+    form.Q0 = "650";
+    form.Tempbereich = t.Tempb_p10_Txt;
+    form.t_nutz = "22";
+    EXPECT_EQ(*Mindesteffizienz(form), 5.72);
+
+    form.Q0 = "70";
+    form.Tempbereich = t.Tempb_m6_Txt;
+    form.LueftcapVerDa = "";
+    form.Indir_opt = true;
+    form.Vfl_typ = t.Vfl_Wasser_Txt;
+    form.t_nutz = "0";
+    EXPECT_EQ(*Mindesteffizienz(form), 4.26);
+    form.Rechart_combo = " " + t.Rechart6_Txt + " ";
+    EXPECT_EQ(*Mindesteffizienz(form), 6.85);
+    form.Tempbereich = "";  // class 2 as well
+    EXPECT_EQ(*Mindesteffizienz(form), 6.85);
+
+    for (const std::string Q0 : {"0", "", "-5"}) {
+        form.Q0 = Q0;
+        EXPECT_FALSE(Mindesteffizienz(form)) << Q0;
+    }
+}
+
+TEST_F(MepsTest, VerdictInGreenOrRed) {
+    const double M = *Mindesteffizienz(form);
+    Test(M);  // equal passes
+    EXPECT_TRUE(erg.Meps.gezeigt);
+    EXPECT_EQ(erg.Meps.MEPS_OK_Label, "SEPR > MEPS");
+    EXPECT_EQ(erg.Meps.MEPS_OK_Farbe, kGruen);
+    EXPECT_EQ(erg.LeistZ_Farbe, kGruen);
+    EXPECT_EQ(erg.Meps.Label2, "Die gewählte Anlagenauslegung erfüllt die Mindestanforderungen hinsichtlich der "
+                               "Energieeffizienz nach der Kälte-Klima-Richtlinie.");
+    EXPECT_EQ(sim.MEPS_Wert, M);
+    EXPECT_EQ(sim.Eff_Wert, M);
+
+    Test(M - 0.01);
+    EXPECT_EQ(erg.Meps.MEPS_OK_Label, "SEPR < MEPS");
+    EXPECT_EQ(erg.LeistZ_Farbe, kRot);
+    EXPECT_EQ(erg.Meps.Label2, "Die gewählte Anlagenauslegung erfüllt nicht die Mindestanforderungen hinsichtlich "
+                               "der Energieeffizienz nach der Kälte-Klima-Richtlinie.\r\n"
+                               "Bitte passen Sie die Anlagenkonfiguration an.");
+}
+
+TEST_F(MepsTest, ScaleTicksAndMarkers) {
+    // M = 2.96: 3.907 at a use temperature 11.54 K below the class's 2 °C. Below 2 M the short range.
+    form.t_nutz = "-9,54";
+    const double M = *Mindesteffizienz(form);
+    ASSERT_EQ(M, 2.96);
+    Test(3.5);
+    const MepsDisplay& m = erg.Meps;
+    EXPECT_EQ(m.MEPS_label, "5.92" + std::string(31, ' ') + "4.44" + std::string(31, ' ') + " 2.96" +
+                                std::string(25, ' ') + " 1.48");
+    EXPECT_NEAR(m.Line3_X, (5.92 - 3.5) / (5.92 - 1.48), 1e-12);
+    EXPECT_NEAR(m.MEPS_Left, 0.64, 1e-12);
+    EXPECT_NEAR(m.Line_M_X, 0.673, 1e-12);
+    EXPECT_EQ(m.act_meps, "3.5");
+
+    Test(2 * M);  // from twice the minimum on: the long range
+    EXPECT_EQ(m.MEPS_label, "8.88" + std::string(35, ' ') + "5.92" + std::string(35, ' ') + " 2.96" +
+                                std::string(16, ' ') + " 1.48");
+    EXPECT_NEAR(m.MEPS_Left, 0.73, 1e-12);
+    Test(10);  // beyond the top tick: outside the picture
+    EXPECT_LT(m.Line3_X, 0);
+}
+
+TEST_F(MepsTest, NoVerdictWithoutACompleteRunForTheInputsShown) {
+    Test(5);
+    ASSERT_TRUE(erg.Meps.gezeigt);
+    erg.Eingabe_geaendert = 1;  // an input changed since
+    Test(5);
+    EXPECT_FALSE(erg.Meps.gezeigt);
+    EXPECT_EQ(erg.LeistZ_Farbe, kWeiss);
+    EXPECT_EQ(sim.MEPS_Wert, 0);
+
+    erg.Eingabe_geaendert = 0;
+    erg.Saisonwert_gueltig = false;  // LeistZ shows a design-point value, or hours failed
+    Test(5);
+    EXPECT_FALSE(erg.Meps.gezeigt);
+
+    erg.Saisonwert_gueltig = true;
+    form.Q0 = "0";
+    Test(5);
+    EXPECT_FALSE(erg.Meps.gezeigt);
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+#pragma once
+// A copy of the shipped data folder as the current folder, the shell started with its German texts, the
+// refrigerant and calculation state of a fresh start, the message boxes recorded, a recording host, and plants described as the input form
+// describes them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/runtime/msgbox.h"
+
+#include "recording_host.h"
+#include "simulation/cycle_calculation.h"
+#include "temp_folder.h"
+
+struct CalculationTest : ::testing::Test {
+    CalculationTest();
+    ~CalculationTest() override;
+
+    // A plant with the form's first items: dry expansion, compact plant, semi-hermetic reciprocating compressor,
+    // on/off control, winter control to 20 °C; not transcritical.
+    simulation::PlantInputs Plant(const std::string& refrigerant, double t0, double tc, double Q0) const;
+    // Selects the refrigerant as the refrigerant rules do.
+    void Refrigerant(const std::string& name) const;
+    // A CO2 plant above the critical point, as the CO2 rules leave it.
+    void Transcritical(double pGasK) const;
+    // Kreis_Rech with the load fraction 1 and the load 100 %.
+    bool Run(std::int16_t modus, const simulation::PlantInputs& form);
+
+    testing_files::TempDataFolder folder;
+    std::vector<std::string> messages;  // every message box shown, answered with its default button
+    rt::MsgBoxHandler previous_handler;
+    RecordingHost host;
+    simulation::PointResults results;
+};

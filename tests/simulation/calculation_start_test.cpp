@@ -1,0 +1,133 @@
+// The calculation start: the winter-limit check, the annual-course dialog and its answer, the run it starts and
+// what the form shows afterwards; one run at a time; the print buttons.
+#include <cmath>
+#include <string>
+
+#include "climate/annual_course.h"
+#include "platform/runtime/str.h"
+#include "refrigerant/refrigerant_state.h"
+#include "shell/language_texts.h"
+#include "simulation/calculation_start.h"
+#include "simulation/simulation_state.h"
+#include "year_fixture.h"
+
+using climate::kJahresgangDatei;
+using refrigerant::KM;
+using shell::texte;
+
+namespace {
+
+using namespace simulation;
+
+TEST_F(YearTest, WinterControlBelowTheCompressorsLimitIsRefused) {
+    PlantInputs form = Anlage("propane_air_cooled");
+    form.WinterRGart = "20 °C";  // the compressor needs 23 °C at least
+    KM.Satt_t0.p0 = 1.234;
+    testing_files::WriteBytes(folder / "ERG_TEMP.DAT", "earlier\r\n");
+    EXPECT_TRUE(Rechnen(form));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Verdichter ausserhalb der Einsatzgrenzen oder Druckdifferenz zu gering!\r\n"
+                           "Angegebene Temperatur Verflüssigung Winterregelung zu niedrig!");
+    EXPECT_GT(sim.tcWinter_min, 21);
+    EXPECT_TRUE(sim_host.dialog_modi.empty());
+    EXPECT_EQ(erg.JG_gezeigt, 0);
+    EXPECT_EQ(KM.Satt_t0.p0, 1.234);
+    EXPECT_EQ(testing_files::ReadBytes(folder / "ERG_TEMP.DAT"), "earlier\r\n");
+}
+
+TEST_F(YearTest, CalculateRunsTheYearAfterTheConfirmedDialog) {
+    PlantInputs form = Anlage("propane_air_cooled");
+    form.Tc = "40,0";
+    ASSERT_TRUE(Rechnen(form));
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_EQ(sim_host.dialog_modi, std::vector<std::int16_t>{1});
+    EXPECT_EQ(erg.JG_gezeigt, 1);
+    EXPECT_EQ(erg.Felder.Label30, " Eschborn/GERMANY_ ");
+    EXPECT_EQ(erg.Felder.AnwendBereich, form.AnwendBereich);
+    EXPECT_TRUE(erg.Felder.VScroll1_oben);
+    // The progress: one run, twelve months, 288 hours with their waits and three yields each.
+    EXPECT_EQ(sim_host.laeufe, (std::vector<bool>{true, false}));
+    EXPECT_EQ(sim_host.monate, (std::vector<std::int16_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    ASSERT_EQ(sim_host.stunden.size(), 288u);
+    EXPECT_EQ(sim_host.stunden[0].Label64, texte.Kaeltemittel_Cap + " R290 / Januar /  1h");
+    EXPECT_EQ(sim_host.stunden[0].Tc, "25");
+    EXPECT_FALSE(sim_host.stunden[0].LeistZ.empty());
+    EXPECT_EQ(sim_host.gewartet_ms, 288 * 2);
+    EXPECT_EQ(sim_host.ereignisse, 288 * 3);
+    // The results: the design Tc back as typed, the seasonal ratio in LeistZ, the grid and the verdict.
+    EXPECT_EQ(erg.Felder.Tc, "40,0");
+    EXPECT_EQ(erg.Felder.Punkt.LeistZ, rt::CStr(std::floor((sim.Saison_Wert + 0.005) * 100) / 100));
+    EXPECT_EQ(erg.Eingabe_geaendert, 0);
+    EXPECT_TRUE(erg.Saisonwert_gueltig);
+    EXPECT_TRUE(erg.RechPN2_sichtbar);
+    EXPECT_EQ(erg.RechPN2_Hoehe, 7400);
+    EXPECT_TRUE(erg.Meps.gezeigt);
+    EXPECT_EQ(Ergebnisdatei().size(), 300u);
+    EXPECT_FALSE(erg.laeuft);
+}
+
+TEST_F(YearTest, TheProfileButtonShowsTheDialogOnly) {
+    const PlantInputs form = Anlage("propane_air_cooled");
+    ASSERT_TRUE(Rech_start(0, form, erg, sim_host));
+    EXPECT_EQ(sim_host.dialog_modi, std::vector<std::int16_t>{0});
+    EXPECT_TRUE(testing_files::Exists(folder / kJahresgangDatei));
+    EXPECT_FALSE(testing_files::Exists(folder / "ERG_TEMP.DAT"));
+    EXPECT_FALSE(erg.Felder.Label30);
+    EXPECT_EQ(erg.Felder.AnwendBereich, form.AnwendBereich);
+    EXPECT_EQ(erg.JG_gezeigt, 1);
+}
+
+TEST_F(YearTest, ACancelledDialogStartsNoRun) {
+    const PlantInputs form = Anlage("propane_air_cooled");
+    testing_files::WriteBytes(folder / "ERG_TEMP.DAT", "earlier\r\n");
+    sim_host.bestaetigen = false;  // cancelled, or the file could not be written
+    ASSERT_TRUE(Rechnen(form));
+    EXPECT_TRUE(sim_host.laeufe.empty());
+    EXPECT_EQ(testing_files::ReadBytes(folder / "ERG_TEMP.DAT"), "earlier\r\n");
+    EXPECT_FALSE(erg.Felder.Label30);
+    EXPECT_FALSE(erg.Felder.Punkt.LeistZ);
+    EXPECT_FALSE(erg.RechPN2_sichtbar);
+    EXPECT_EQ(erg.JG_gezeigt, 1);  // shown all the same
+}
+
+TEST_F(YearTest, ASecondStartIsRefusedWhileARunIsInProgress) {
+    const PlantInputs form = Anlage("propane_air_cooled");
+    int abgelehnt = 0;
+    sim_host.bei_Stunde = [&] {
+        if (!Rech_start(1, form, erg, sim_host)) ++abgelehnt;
+        Drucken_oder_Rechnen(form, erg, sim_host);
+    };
+    ASSERT_TRUE(Rechnen(form));
+    EXPECT_EQ(abgelehnt, 288);
+    EXPECT_EQ(sim_host.dialog_modi.size(), 1u);
+    EXPECT_EQ(sim_host.protokolle, 0);
+    sim_host.bei_Stunde = nullptr;
+    EXPECT_TRUE(Rechnen(form));  // afterwards a start works again
+}
+
+TEST_F(YearTest, PrintButtonsPrintOrCalculate) {
+    const PlantInputs form = Anlage("propane_air_cooled");
+    erg.Eingabe_geaendert = 1;
+    Drucken_oder_Rechnen(form, erg, sim_host);
+    EXPECT_EQ(sim_host.protokolle, 0);
+    EXPECT_EQ(sim_host.dialog_modi.size(), 1u);  // calculated instead
+    EXPECT_EQ(erg.Eingabe_geaendert, 0);
+    Drucken_oder_Rechnen(form, erg, sim_host);
+    EXPECT_EQ(sim_host.protokolle, 1);
+    EXPECT_EQ(sim_host.dialog_modi.size(), 1u);
+}
+
+TEST_F(YearTest, AnIndirectPlantTypeCountsItsPumps) {
+    PlantInputs form = Anlage("ammonia_brine");
+    form.Indirekt_Anlage = 0;
+    ASSERT_TRUE(Rechnen(form));
+    EXPECT_EQ(erg.Felder.Indirekt_Anlage, 1);
+    EXPECT_GT(sim.kWh_Pumpe, 0);
+}
+
+TEST_F(YearTest, ProgressBarWidthInSinglePrecision) {
+    EXPECT_EQ(Rech_prog_bar_Breite(6, 125), 62.5F);
+    EXPECT_EQ(Rech_prog_bar_Breite(12, 1000), 1000.0F);
+}
+
+}  // namespace

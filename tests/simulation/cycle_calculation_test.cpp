@@ -1,0 +1,307 @@
+// The cycle calculation's modes, its set-up of the operating point and the stops outside the tables.
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "calculation_fixture.h"
+#include "platform/runtime/str.h"
+#include "refrigerant/missing_table.h"
+#include "refrigerant/refrigerant_state.h"
+#include "shell/language_texts.h"
+#include "simulation/simulation_state.h"
+
+using refrigerant::KM;
+using refrigerant::Stofftabelle_Meldung_neu;
+using shell::Caption_Texte;
+using shell::texte;
+
+namespace {
+
+using refrigerant::KM;
+using refrigerant::Stofftabelle_Meldung_neu;
+using shell::Caption_Texte;
+using shell::texte;
+
+using simulation::PlantInputs;
+using simulation::PointResults;
+using simulation::sim;
+
+struct CycleCalculation : CalculationTest {
+    PlantInputs propane = Plant("R290", -10, 35, 20);
+};
+
+TEST_F(CycleCalculation, ModeOneAsksAndNoGivesThePowerAtTheT0Text) {
+    KM.dtV_K = 8;
+    EXPECT_TRUE(Run(1, propane));
+    EXPECT_EQ(host.assistant_hidden, 1);
+    EXPECT_EQ(host.questions, std::vector<std::string>{"Berechnung Temperatur Winterregelung ?"});
+    EXPECT_EQ(host.titles, std::vector<std::string>{"Dovo Wendrasol 10.01.1 : Kältemittel R290"});
+    EXPECT_EQ(host.pointer, (std::vector<bool>{true, false}));
+    EXPECT_EQ(KM.dtV_K, 0);
+    EXPECT_DOUBLE_EQ(KM.Kreis_Zustand.t0_K, 263.15);
+    EXPECT_TRUE(results.LeistZ && results.tSLeit && results.kWstunden);
+    EXPECT_EQ(results.WinterRGart, std::nullopt);
+}
+
+TEST_F(CycleCalculation, WinterModesWriteTheLimitAndOnlyTheInteractiveOnesTheBox) {
+    host.answer_yes = true;
+    EXPECT_TRUE(Run(1, propane));
+    EXPECT_EQ(results.WinterRGart, " 36 °C");  // 3.45 + 7 + 1 + 1 bar: 36.4 °C in the table
+    EXPECT_EQ(results.LeistZ, std::nullopt);
+    EXPECT_EQ(results.tSLeit, std::nullopt);
+    EXPECT_NEAR(KM.Kreis_Zustand.pc_min, 3.4528 + 9, 1e-12);
+    const double tcWinter_min = sim.tcWinter_min;
+
+    host.questions.clear();
+    EXPECT_TRUE(Run(2, propane));
+    EXPECT_TRUE(host.questions.empty());
+    EXPECT_EQ(results.WinterRGart, " 36 °C");
+
+    sim.tcWinter_min = 0;
+    EXPECT_TRUE(Run(0, propane));
+    EXPECT_TRUE(host.questions.empty());
+    EXPECT_EQ(results.WinterRGart, std::nullopt);
+    EXPECT_EQ(results.LeistZ, std::nullopt);
+    EXPECT_EQ(sim.tcWinter_min, tcWinter_min);
+}
+
+TEST_F(CycleCalculation, DiagramModeOnlyAppliesTheRefrigerantFactorAndFanRuleModeNone) {
+    EXPECT_TRUE(Run(7, propane));
+    const double P7 = KM.Kreis_Zustand.P_Verd_kW;
+    EXPECT_DOUBLE_EQ(sim.EER_Punkt, 20 / P7);
+    EXPECT_TRUE(results.LeistZ && results.co2consum);
+
+    EXPECT_TRUE(Run(6, propane));
+    EXPECT_DOUBLE_EQ(KM.Kreis_Zustand.P_Verd_kW, 0.9 * P7);
+    EXPECT_TRUE(results.tSLeit);
+    EXPECT_EQ(results.LeistZ, std::nullopt);
+    EXPECT_EQ(results.kWstunden, std::nullopt);
+}
+
+TEST_F(CycleCalculation, SuperheatFollowsTheExpansionKindAndTheLoad) {
+    const Caption_Texte& t = texte;
+    propane.RGart = t.RGart3_Txt;  // 0.98 of the design difference at any load
+    const double d = 0.98 * 8;
+    const struct {
+        std::string kind;
+        std::int16_t modus;
+        double point_t0, a0, a1;  // evaporating temperature of the point, superheats
+    } cases[] = {
+        {t.Verdampf1_Txt, 7, -2, 0, 0},
+        {t.Verdampf1_Txt, 1, -10, 0, 5},  // dtV_K becomes 0: the suction-line superheat keeps its unscaled value
+        {t.Verdampf1_Txt, 3, -10 + 8 - d, d, 5 * d / 8},
+        {t.Verdampf2_Txt, 3, -10 + 8 - d, 0.85 * d, 5 * 0.85 * d / 8},
+        {t.Verdampf2_Txt, 1, -10, 0, 5},
+        {"Teilüberflutete Verdampfung", 7, -2, 2, 0},
+        {"Teilüberflutete Verdampfung", 1, -10, 2, 5},
+        {"Teilüberflutete Verdampfung", 3, -10 + 8 - d, 2, 5 * d / 8},
+        {" " + t.Verdampf4_Txt + " ", 3, -10 + 8 - d, 1, 4},
+    };
+    for (const auto& c : cases) {
+        KM.dtV_K = 8;
+        propane.Combo1 = c.kind;
+        EXPECT_TRUE(Run(c.modus, propane));
+        const double tSaug = c.point_t0 + c.a0 + c.a1;
+        EXPECT_NEAR(KM.Kreis_Vorgabe.tSaugEnd, tSaug, 1e-12) << c.kind << " mode " << c.modus;
+        EXPECT_NEAR(KM.Kreis_Vorgabe.Ueberh_K, c.modus == 3 ? d : 0, 1e-12) << c.kind << " mode " << c.modus;
+        EXPECT_EQ(KM.Kreis_Vorgabe.Unterk_K, 2);
+        EXPECT_EQ(results.tSLeit, rt::CStr(std::floor(10 * KM.Kreis_Vorgabe.tSaugEnd) / 10));
+        EXPECT_DOUBLE_EQ(KM.Kreis_Zustand.t0_K, 263.15);  // the t0 text, whatever the point used
+    }
+}
+
+TEST_F(CycleCalculation, HourlyModeTakesTheHoursCondensingTemperatureWithoutWinterLowering) {
+    KM.dtV_K = 8;
+    propane.Tc = "40";
+    EXPECT_TRUE(Run(0, propane));
+    EXPECT_EQ(sim.Verd_Faktor, 1);
+    EXPECT_EQ(sim.tc_Auslegung, 40);
+
+    results = {};
+    EXPECT_TRUE(simulation::Kreis_Rech(3, 0.5, 50, propane, results, host, 28.5));
+    EXPECT_EQ(sim.dtc_Winter, 0);
+    EXPECT_DOUBLE_EQ(KM.Kreis_Zustand.tc_K, 28.5 + 273.15);
+    EXPECT_EQ(sim.tc_Auslegung, 40);
+    EXPECT_EQ(KM.Q0_kW, 20);  // the full capacity: the load enters through the temperature differences
+    EXPECT_NEAR(KM.dp_SL_mbar, 1000 * KM.Satt_tc.dpdT_t0 * 0.25, 1e-9);
+    EXPECT_TRUE(results.LeistZ);
+    EXPECT_EQ(sim.EER_Std, sim.EER_Punkt);
+}
+
+TEST_F(CycleCalculation, DesignModesLowerTheCondensingTemperatureForWinterControl) {
+    propane.WinterRGart = "25 °C";
+    propane.Tc = "40";
+    propane.RGart = texte.RGart4_Txt;
+    EXPECT_TRUE(Run(5, propane));
+    const double w = 1.2 * std::pow(17.0, 0.833);
+    EXPECT_NEAR(sim.dtc_Winter, w, 1e-12);
+    EXPECT_NEAR(KM.Kreis_Zustand.tc_K, 40 - w + 273.15, 1e-9);
+
+    EXPECT_TRUE(Run(7, propane));  // the fan rule's design point is not lowered
+    EXPECT_EQ(sim.dtc_Winter, 0);
+    EXPECT_DOUBLE_EQ(KM.Kreis_Zustand.tc_K, 40 + 273.15);
+}
+
+TEST_F(CycleCalculation, EnergyFactorIsTakenTimesTheCompressorFactor) {
+    sim.Energie_Faktor = 0.9;
+    EXPECT_TRUE(Run(7, propane));  // before any mode 0, 3 or 5 the compressor factor is still 0
+    EXPECT_EQ(sim.Verd_Faktor, 0);
+    EXPECT_EQ(sim.Energie_Faktor, 0);
+
+    sim.Energie_Faktor = 0.9;
+    EXPECT_TRUE(Run(5, propane));
+    EXPECT_EQ(sim.Verd_Faktor, 1);
+    EXPECT_EQ(sim.Energie_Faktor, 0.9);
+}
+
+TEST_F(CycleCalculation, SuctionLineHeatExchangerAddsItsSubcoolingAndWarmsTheSuctionGas) {
+    EXPECT_TRUE(Run(7, propane));
+    const double cpFl = KM.Stoffwerte.cpFl, cpU = KM.Stoffwerte.cpDa_Ueberh;
+    propane.Check3D1 = 1;
+    EXPECT_TRUE(Run(7, propane));
+    EXPECT_EQ(KM.WT_SLFL_flag, 1);
+    EXPECT_EQ(KM.Kreis_Vorgabe.Unterk_K, 2 + 5);
+    EXPECT_NEAR(KM.Kreis_Vorgabe.tSaugEnd, -10 + 5 + 5 * cpFl / cpU, 1e-12);
+}
+
+TEST_F(CycleCalculation, CO2FarBelowItsCondensingTemperatureFloatsWithTheEvaporator) {
+    PlantInputs co2 = Plant("R744", -10, 20, 30);
+    co2.Gleitopt = true;
+    KM.dtV_K = 8;
+    EXPECT_TRUE(Run(3, co2));
+    const double d = 8 * 1.15 * 1;  // floating, first kind, full load
+    EXPECT_NEAR(KM.Kreis_Zustand.tc_K, 20 + 8 - d + 273.15, 1e-9);
+    EXPECT_EQ(KM.Kreis_Vorgabe.Unterk_K, 3);  // subcritical CO2
+    EXPECT_EQ(KM.p_MD, 0);                     // no intermediate pressure below the critical point
+}
+
+TEST_F(CycleCalculation, ParallelCompressorRunsAboveTwentyThreeDegrees) {
+    PlantInputs co2 = Plant("R744", -10, 35, 30);
+    Transcritical(89.6);
+    KM.ParaL_flag = 1;
+    const auto hour = [&](double tc) {
+        results = {};
+        EXPECT_TRUE(simulation::Kreis_Rech(3, 1, 100, co2, results, host, tc));
+        return KM.Kreis_Zustand.P_Verd_kW;
+    };
+    hour(23);
+    EXPECT_DOUBLE_EQ(KM.Kreis_Zustand.m_KM, KM.Mitteldruck.m_MD + KM.Mitteldruck.m_ND);
+    const double P = hour(30);
+    EXPECT_DOUBLE_EQ(KM.Kreis_Zustand.m_KM, KM.Mitteldruck.m_ND);
+    co2.ECO_OPT = 1;
+    EXPECT_NEAR(hour(30), 0.98 * P, 1e-12 * P);
+    KM.ParaL_flag = 0;
+    hour(30);
+    EXPECT_DOUBLE_EQ(KM.Kreis_Zustand.m_KM, KM.Mitteldruck.m_MD + KM.Mitteldruck.m_ND);
+}
+
+// The texts a calculation writes into the form.
+std::string Texts(const PointResults& r) {
+    std::string s;
+    for (const auto* field : {&r.LeistZ, &r.Kaelte_P, &r.BetrKo, &r.kWstunden, &r.co2consum, &r.tSLeit, &r.WinterRGart})
+        s += field->value_or("-") + "|";
+    return s;
+}
+
+// The state points and results a calculation leaves, byte for byte.
+std::string Snapshot(const PointResults& r) {
+    std::string s;
+    const auto add = [&s](const auto& value) { s.append(reinterpret_cast<const char*>(&value), sizeof value); };
+    add(KM.Satt_t0);
+    add(KM.Satt_tc);
+    add(KM.Stoffwerte);
+    add(KM.Kreis_Zustand);
+    add(KM.Kreis_Vorgabe);
+    for (double v : {sim.EER_Punkt, sim.EER_Std, sim.tEnd_Verd, sim.Betr_Kosten, sim.tcWinter_min, sim.dtc_Winter})
+        add(v);
+    return s + Texts(r);
+}
+
+TEST_F(CycleCalculation, SameInputsGiveTheSameResultsBitForBit) {
+    PlantInputs co2 = Plant("R744", -10, 35, 30);
+    const auto once = [&](const PlantInputs& form, std::int16_t modus, bool transcritical) {
+        Refrigerant(form.KaelteM);
+        KM.CO2_Transkrit = transcritical ? 1 : 0;
+        KM.pGasK_bar = 89.6;
+        KM.ParaL_flag = transcritical ? 1 : 0;
+        EXPECT_TRUE(Run(modus, form));
+        return Snapshot(results);
+    };
+    for (std::int16_t modus : {0, 3, 5, 6, 7}) {
+        const std::string a = once(propane, modus, false);
+        EXPECT_EQ(once(propane, modus, false), a) << modus;
+        const std::string b = once(co2, modus, true);
+        EXPECT_EQ(once(co2, modus, true), b) << modus;
+        EXPECT_EQ(once(propane, modus, false), a) << modus;  // the CO2 plant in between leaves nothing behind
+    }
+}
+
+TEST_F(CycleCalculation, MissingDesignDefaultsAreRebuiltBeforeTheyAreRead) {
+    for (const char* inhalt : {static_cast<const char*>(nullptr), ""}) {
+        std::filesystem::remove(folder / "SubAct.dat");
+        if (inhalt) testing_files::WriteBytes(folder / "SubAct.dat", inhalt);
+        EXPECT_TRUE(Run(1, propane));
+        EXPECT_EQ(KM.Kreis_Vorgabe.tSaugEnd, -5);  // 5 K in the suction line
+        EXPECT_EQ(KM.Kreis_Vorgabe.Unterk_K, 2);
+        EXPECT_TRUE(std::filesystem::file_size(folder / "SubAct.dat") > 0);
+    }
+}
+
+TEST_F(CycleCalculation, RefrigerantWithoutTableStopsWithTheMessageOncePerCalculation) {
+    std::filesystem::remove(folder / "R22.DAT");
+    const PlantInputs r22 = Plant("R22", -10, 35, 20);
+    const PointResults leer;
+    EXPECT_FALSE(Run(7, r22));
+    EXPECT_FALSE(Run(7, r22));
+    const std::string meldung = "Für das Kältemittel R22 fehlt die Stofftabelle R22.DAT.";
+    EXPECT_EQ(messages, (std::vector<std::string>{meldung, meldung}));
+    EXPECT_EQ(Texts(results), Texts(leer));
+    EXPECT_EQ(host.pointer.back(), false);
+
+    messages.clear();
+    Stofftabelle_Meldung_neu();  // the start of the year simulation's run
+    for (int hour = 0; hour < 3; ++hour) EXPECT_FALSE(simulation::Kreis_Rech(3, 1, 100, r22, results, host, 30));
+    EXPECT_EQ(messages, std::vector<std::string>{meldung});  // the year simulation's run reports it once
+}
+
+TEST_F(CycleCalculation, PointsNoPlantCanHaveStopWithAMessage) {
+    const struct {
+        const char* refrigerant;
+        double t0, tc, pGasK;
+        const char* message;  // none: the point is calculated
+    } cases[] = {
+        {"ETHYLEN", -30, 20, 0,
+         "Die Verflüssigungstemperatur 20 °C liegt außerhalb der Tabelle R1150.DAT (-120 °C bis 5 °C)."},
+        {"R717", -85, 80, 0,
+         "Die Verdampfungstemperatur -85 °C liegt außerhalb der Tabelle AMMONIAK.DAT (-80 °C bis 75 °C)."},
+        {"R717", -80, 75, 0,  // inside the table, but over a pressure ratio of 741 in one stage
+         "Der Betriebspunkt (Verdampfung -80 °C, Verflüssigung 75 °C) liegt außerhalb des Bereichs des "
+         "Verdichtermodells: die Verdichterleistung wird negativ."},
+        {"R717", -40, 45, 0, nullptr},
+        {"R744", -10, 35, 180,
+         "Der Gaskühlerdruck 180 bar liegt außerhalb der Tabelle CO2_sh01.dat (30 bar bis 170 bar)."},
+        {"R744", -10, 35, 170, nullptr},
+        {"R744", -10, 30, 0, nullptr},  // the state points look 1 K past the table's end: that stays
+    };
+    for (const auto& c : cases) {
+        messages.clear();
+        const PlantInputs form = Plant(c.refrigerant, c.t0, c.tc, 20);
+        if (c.pGasK > 0) Transcritical(c.pGasK);
+        EXPECT_EQ(Run(7, form), c.message == nullptr) << c.refrigerant;
+        EXPECT_EQ(messages, c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
+        if (!c.message) {
+            EXPECT_GT(KM.Kreis_Zustand.P_Verd_kW, 0) << c.refrigerant;
+        }
+    }
+}
+
+// A zeotropic blend condenses at the mean of its dew and bubble pressure; its compression ends at the dew point of
+// that pressure, so that its efficiency stays below the Carnot limit at a small lift.
+TEST_F(CycleCalculation, BlendStaysBelowTheCarnotLimit) {
+    for (double tc : {5.0, 10.0, 20.0}) {
+        EXPECT_TRUE(Run(7, Plant("R290_600", 0, tc, 10)));
+        EXPECT_LT(sim.EER_Punkt, 273.15 / tc) << tc;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+// Three reference plants run a whole year without a window, as the year-run tool runs them, and write the hourly
+// result file and the annual figures of their golden files (tests/fixtures/year_simulation). The key figures are
+// checked by hand below, from the plants' descriptions, the load profiles and the heat-recovery defaults.
+//
+// Load-hours of the year, sum over the months of D x (24 L5 + 9 (L15 - L5)) / 100 (the design day's load curve
+// adds up to 900 %; D = 28 in February, 30.63 otherwise):
+//   food retail profile, L5/L15 40/50, 45/55, 50/60, 55/65, 60/70, 65/80, 80/100, 65/80, 60/70, 55/65, 50/60,
+//   45/55 %: 161.7 x 30.63 + 11.7 x 28 = 5280.471 h
+//   industrial process profile, 65/75, 65/75, 70/80, 70/85, 75/90, 85/95, 90/100, 80/95, 85/90, 75/85, 70/80,
+//   65/75 %: 210 x 30.63 + 16.5 x 28 = 6894.3 h
+//
+// Propane, 25 kW, -6/40 °C, on/off, air-cooled outdoors, electric defrost, hot water 300 l/d at 55 °C:
+//   evaporator fans 0.8 kW x 5280.471 h = 4224.38 kWh/a
+//   defrost: e = 2 - 8 = -6 °C, dtV_K = 8 x 0.92 = 7.36 K, d_E = 1.09 x 7.36 = 8.0224 K, a = 6 K:
+//     (6/8) x 30 x 8.0224 / 8 x 0.9 x 0.8 x 0.67 = 10.884 min a day; 2.2 x 25 kW x 10.884/60 / 24 = 0.4157 kW
+//     per 100 % load, x 5280.471 h = 2195.21 kWh/a
+//   hot water: 4.19 x 300 x (55 - 15) / 3600 = 13.967 kWh a day, 5097.83 kWh/a, covered whole (100 %); fuel 1
+//     of the defaults (0.55 a unit of 10.5 kWh, 2.66 kg CO2): 485.5 units, 267.02 a year, 1.291 t CO2
+//   MEPS class -6 °C: 5.3 - (700/25)^0.144 = 5.3 - 1.6158 = 3.684, no corrections: 3.68
+//   compressors 22381.6 kWh/a, total 32747 kWh/a: the load-weighted mean hourly EER 5.958 times 22381.6/32747
+//     gives SEPR 4.07 > 3.68
+// Ammonia brine, 400 kW, -13/35 °C, adiabatic condenser, regulated 7.5 kW brine pumps, heating, free cooling:
+//   pumps: 7.5 kW x (L/100)^2.5 (at least 0.075) over the 288 hours and their days = 36969.93 kWh/a
+//   no evaporator fans and no defrost: 0 kWh/a
+//   MEPS: 5.3 - (700/400)^0.144 = 4.216; no fans x 1.1, indirect x 0.9, adiabatic x 1.05, use temperature -2 °C:
+//     x (1 + 0.021 x (-2 - 2)) = 4.01
+// CO2, 80 kW, -6 °C, gas cooler 35 °C / 89 bar, parallel compression, hot water 500 l/d at 60 °C and heating:
+//   evaporator fans 2.5 kW x 5280.471 h = 13201.18 kWh/a
+//   defrost: dtV_K = 6 x 0.88 = 5.28 K, d_E = 1.04 x 5.28 = 5.4912 K, a = 5.28 K: 6.556 min a day,
+//     2.2 x 80 x 6.556/60 / 24 x 5280.471 h = 4231.29 kWh/a
+//   hot water 4.19 x 500 x 45 / 3600 x 365 = 9558.44 kWh/a, covered whole
+//   MEPS: 5.3 - (700/80)^0.144 = 3.933, x (1 + 0.021 x (0 - 2)) = 3.77; SEPR 3.31 < 3.77: fails
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/runtime/str.h"
+#include "simulation/simulation_state.h"
+#include "year_fixture.h"
+#include "year_run.h"
+
+using year_run::Jahr_rechnen;
+using year_run::Jahresbericht;
+
+namespace {
+
+using namespace simulation;
+
+const std::string kGolden = std::string(WENDRASOL_FIXTURES_DIR) + "/year_simulation/";
+
+// Compares with the golden file; a difference leaves the new file in the test output folder.
+void Vergleichen(const std::string& neu, const std::string& golden_name) {
+    const std::string golden = testing_files::ReadBytes(kGolden + golden_name);
+    if (neu == golden) return;
+    std::filesystem::create_directories(WENDRASOL_TEST_OUTPUT_DIR);
+    testing_files::WriteBytes(std::string(WENDRASOL_TEST_OUTPUT_DIR) + "/" + golden_name, neu);
+    ADD_FAILURE() << golden_name << " differs from its golden file; the new one is in " << WENDRASOL_TEST_OUTPUT_DIR;
+}
+
+struct ReferencePlantTest : YearTest {
+    SimulationResults Jahr(const std::string& name) {
+        std::vector<std::string> fehler;
+        const year_run::PlantDescription anlage = year_run::Anlage_lesen(kGolden + name + ".plant", fehler);
+        EXPECT_TRUE(fehler.empty());
+        const SimulationResults erg = Jahr_rechnen(anlage);
+        EXPECT_TRUE(messages.empty()) << messages.front();
+        Vergleichen(testing_files::ReadBytes(folder / "ERG_TEMP.DAT"), name + ".ERG_TEMP.DAT");
+        Vergleichen(Jahresbericht(erg), name + ".report.txt");
+        EXPECT_EQ(erg.Fehlstunden, 0);
+        // Every consumer's energy adds up to the annual energy the form shows.
+        const double gesamt = sim.kWh_Verd + sim.kWh_Verfl + sim.kWh_VerDa + sim.kWh_Abtau + sim.kWh_Pumpe;
+        EXPECT_EQ(erg.Felder.Punkt.kWstunden, rt::Str(std::floor(gesamt)));
+        return erg;
+    }
+};
+
+constexpr double kLasthandel = 5280.471;  // load-hours of the food retail profile
+
+TEST_F(ReferencePlantTest, AirCooledPropaneForCommercialRefrigeration) {
+    const SimulationResults erg = Jahr("propane_air_cooled");
+    EXPECT_NEAR(sim.kWh_VerDa, 0.8 * kLasthandel, 1e-6);
+    EXPECT_NEAR(sim.kWh_Abtau, 2195.21, 0.01);
+    EXPECT_EQ(sim.kWh_Pumpe, 0);
+    EXPECT_NEAR(sim.WRG_WW_kWh, 5097.83, 0.01);
+    EXPECT_EQ(sim.WRG_WW_Anteil, 100);
+    EXPECT_EQ(erg.Felder.WRGspar, "267.02");
+    EXPECT_EQ(sim.MEPS_Wert, 3.68);
+    EXPECT_EQ(erg.Felder.Punkt.LeistZ, "4.07");
+    EXPECT_EQ(erg.Meps.MEPS_OK_Label, "SEPR > MEPS");
+}
+
+TEST_F(ReferencePlantTest, IndirectAmmoniaBrinePlant) {
+    const SimulationResults erg = Jahr("ammonia_brine");
+    EXPECT_NEAR(sim.kWh_Pumpe, 36969.93, 0.01);
+    EXPECT_EQ(sim.kWh_VerDa, 0);
+    EXPECT_EQ(sim.kWh_Abtau, 0);
+    EXPECT_GT(sim.kWh_FreeC, 0);
+    EXPECT_GT(sim.Wasser_kg, 0);
+    EXPECT_GT(sim.WRG_Heiz_Anteil, 0);
+    EXPECT_LE(sim.WRG_Heiz_Anteil, 100);
+    EXPECT_EQ(sim.MEPS_Wert, 4.01);
+    EXPECT_EQ(erg.Meps.MEPS_OK_Label, "SEPR > MEPS");
+}
+
+TEST_F(ReferencePlantTest, TranscriticalCO2WithParallelCompression) {
+    const SimulationResults erg = Jahr("co2_transcritical");
+    EXPECT_NEAR(sim.kWh_VerDa, 2.5 * kLasthandel, 1e-6);
+    EXPECT_NEAR(sim.kWh_Abtau, 4231.29, 0.01);
+    EXPECT_NEAR(sim.WRG_WW_kWh, 9558.44, 0.01);
+    EXPECT_GT(sim.WRG_Heiz_kWh, 0);
+    EXPECT_EQ(sim.MEPS_Wert, 3.77);
+    EXPECT_EQ(erg.Meps.MEPS_OK_Label, "SEPR < MEPS");
+    EXPECT_EQ(erg.LeistZ_Farbe, kRot);
+}
+
+}  // namespace

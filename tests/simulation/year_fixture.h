@@ -1,0 +1,54 @@
+#pragma once
+// The year simulation on the reference plants in a copy of the shipped data folder: the plants as their
+// descriptions give them, and a host that records what the run asked of the window and answers the
+// annual-course dialog as told.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "calculation_fixture.h"
+#include "plant_description.h"
+#include "simulation/headless_host.h"
+#include "simulation/simulation_results.h"
+
+class RecordingSimulationHost : public simulation::HeadlessHost {
+public:
+    bool JahresGang_zeigen(std::int16_t modus) override {
+        dialog_modi.push_back(modus);
+        const bool antwort = bestaetigen && HeadlessHost::JahresGang_zeigen(modus);
+        if (nach_Dialog) nach_Dialog();
+        return antwort;
+    }
+    void Lauf(bool beginnt) override { laeufe.push_back(beginnt); }
+    void Rech_prog_bar(std::int16_t prog) override { monate.push_back(prog); }
+    void Stunde_zeigen(const simulation::HourDisplay& stunde) override {
+        stunden.push_back(stunde);
+        if (bei_Stunde) bei_Stunde();
+    }
+    void Warte_ms(int ms) override { gewartet_ms += ms; }
+    void DoEvents() override { ++ereignisse; }
+    void Erg_start() override { ++protokolle; }
+
+    bool bestaetigen = true;                 // the user's answer in the annual-course dialog
+    std::function<void()> nach_Dialog;       // what happens to the annual course after the dialog
+    std::function<void()> bei_Stunde;        // what the user does while an hour is shown
+    std::vector<std::int16_t> dialog_modi;
+    std::vector<bool> laeufe;
+    std::vector<std::int16_t> monate;
+    std::vector<simulation::HourDisplay> stunden;
+    int gewartet_ms = 0;
+    int ereignisse = 0;
+    int protokolle = 0;
+};
+
+struct YearTest : CalculationTest {
+    // A reference plant of tests/fixtures/year_simulation, set up as its rules leave it.
+    simulation::PlantInputs Anlage(const std::string& name);
+    // The calculate button.
+    bool Rechnen(const simulation::PlantInputs& form);
+    // The lines of the hourly result file, without their CR LF, decoded to UTF-8.
+    std::vector<std::string> Ergebnisdatei() const;
+
+    RecordingSimulationHost sim_host;
+    simulation::SimulationResults erg;
+};

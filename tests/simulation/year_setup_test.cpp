@@ -1,0 +1,179 @@
+// What a year simulation takes from the plant before its first hour: the method of the plant type, the winter
+// temperature, the defrost kind and time, the hot-water heat, the rules it applies and the annual course it reads.
+#include <filesystem>
+#include <string>
+
+#include "calculation_fixture.h"
+#include "platform/runtime/str.h"
+#include "climate/annual_course.h"
+#include "shell/language_texts.h"
+#include "simulation/annual_course_input.h"
+#include "simulation/rules_before_run.h"
+#include "simulation/seasonal_method.h"
+#include "simulation/simulation_state.h"
+#include "simulation/year_inputs.h"
+
+using climate::kJahresgangDatei;
+using shell::Caption_Texte;
+using shell::texte;
+
+namespace {
+
+using namespace simulation;
+
+TEST_F(CalculationTest, ThePlantTypeChoosesTheMethod) {
+    const Caption_Texte& t = texte;
+    const struct {
+        std::string text;
+        std::string kennzahl;
+        int hourly;
+        std::string anwend, temp;  // the ranges the text fixes, "" for none
+    } cases[] = {
+        {t.Rechart1_Txt, "SEER", 1, "", ""},
+        {"Gewerbe-Klima-Prozesskälteanlagen AC (DX)", "SEER", 1, "", ""},
+        {t.Rechart2_Txt, "SEPR", 1, "", ""},
+        {t.Rechart3_Txt, "SEPR", 1, "", ""},
+        {t.Rechart4_Txt, "SEPR", 1, "", ""},
+        {t.Rechart6_Txt, "SEPR", 1, "", ""},
+        {t.Methode_VDI_Txt + " VDI 2067", "ESEER", 0, "", ""},
+        {t.Methode_VDI_Txt, "SEPR", 1, "", ""},  // the bare word is no method of its own
+        {" " + t.Rechart1_Txt, "SEPR", 1, "", ""},  // compared untrimmed
+        {t.Berechnung_Cap + " SEPR " + t.Profil7_Txt + " " + t.Tempb_m28_Txt, "SEPR", 1, t.Profil7_Txt,
+         t.Tempb_m28_Txt},
+        {t.Berechnung_Cap + " SEER  " + t.Profil3_Txt, "SEER", 1, t.Profil3_Txt, t.Tempb_p10_Txt},
+    };
+    for (const auto& c : cases) {
+        const SeasonalMethod m = Methode_der_Anlagenart(c.text);
+        EXPECT_EQ(m.Eff_Kennzahl, c.kennzahl) << c.text;
+        EXPECT_EQ(m.JahresSim_OK, c.hourly) << c.text;
+        EXPECT_EQ(m.AnwendBereich.value_or(""), c.anwend) << c.text;
+        EXPECT_EQ(m.Tempbereich.value_or(""), c.temp) << c.text;
+    }
+}
+
+TEST_F(CalculationTest, WinterTemperatureIsTheNumberBeforeTheDegreeSign) {
+    const struct {
+        std::string text;
+        double t;
+    } cases[] = {{"25 °C", 25}, {"25°C", 25}, {"  12,5 °C", 12.5}, {"18", 18}, {"ohne Winterregelung", 0}, {"", 0}};
+    for (const auto& c : cases) EXPECT_EQ(Winter_Temperatur(c.text), c.t) << c.text;
+}
+
+TEST_F(CalculationTest, DefrostKindIsTheLastSelectedOptionInReadingOrder) {
+    PlantInputs form;
+    EXPECT_EQ(Abtau_Art_der_Optionen(form), 0);  // none selected: electric
+    form.WSoleAbt = true;
+    EXPECT_EQ(Abtau_Art_der_Optionen(form), 4);
+    form.HeissGAbt = true;
+    EXPECT_EQ(Abtau_Art_der_Optionen(form), 1);
+    form.ohneAbt = true;
+    EXPECT_EQ(Abtau_Art_der_Optionen(form), 5);
+}
+
+TEST_F(CalculationTest, DefrostTimeShrinksWithTheWarmerEvaporator) {
+    const double basis = (6.0 / 8) * 30 * 8 / 8;  // 22.5 minutes at e = -6 °C with a = 6 K
+    const struct {
+        double t_nutz, DT_v, dtV_K, d_E, minutes;
+    } cases[] = {
+        {2, 8, 8, 8, basis * 0.9 * 0.8 * 0.67},                // about 10.9 minutes a day
+        {-2, 8, 8, 8, (8.0 / 8) * 30 * 0.9 * 0.8},             // e = -10: a at most dtV_K, 0.72 of the base
+        {5, 8, 8, 8, (3.0 / 8) * 30 * 0.9 * 0.8 * 0.67 * 0.47},  // e = -3
+        {13, 8, 8, 8, 0},                                       // e = 5: no defrost
+        {-30, 8, 8, 8, 30},                                     // e = -38: no shortening
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(Abtau_Dauer_pro_Tag(c.t_nutz, c.DT_v, c.dtV_K, c.d_E), c.minutes, 1e-12) << c.t_nutz;
+}
+
+TEST_F(CalculationTest, HotWaterHeatFollowsAmountAndTemperatureRise) {
+    testing_files::WriteBytes(folder / "SPEZBK.DAT", "\"15\"\r\n\"6\"\r\n\"6\"\r\n");
+    PlantInputs form;
+    form.M_enth = "200";
+    form.T_enth = "60";
+    const YearInputs w = Laufwerte_lesen(form, 8);
+    EXPECT_NEAR(w.Q_WW_Tag, 4.19 * 200 * 45 / 3600, 1e-12);  // about 10.5 kWh a day
+    EXPECT_NEAR(w.Q_WW_h, 0.4365, 1e-4);
+    EXPECT_EQ(w.dt_WTenth, 6);
+}
+
+TEST_F(CalculationTest, TemperatureRangeFollowsTheUseTemperature) {
+    const Caption_Texte& t = texte;
+    const struct {
+        double t0, DT_v;
+        bool indirekt;
+        std::string range;
+    } cases[] = {
+        {7, 8, false, t.Tempb_p10_Txt},  {6.9, 8, false, t.Tempb_p4_Txt},  {-1, 8, false, t.Tempb_p4_Txt},
+        {-24, 8, false, t.Tempb_m6_Txt}, {-36, 8, false, t.Tempb_m28_Txt}, {-36.1, 8, false, t.Tempb_m40_Txt},
+        {-13, 5, true, t.Tempb_m6_Txt},  {3, 8, true, t.Tempb_p10_Txt},
+    };
+    for (const auto& c : cases) {
+        PlantInputs form;
+        form.t0 = rt::CStr(c.t0);
+        form.DT_v_combo = rt::CStr(c.DT_v);
+        form.Indir_opt = c.indirekt;
+        EXPECT_EQ(Tempbereich_find(form), c.range) << c.t0;
+    }
+}
+
+TEST_F(CalculationTest, RefrigerantFactorOnTheEvaporatorDifference) {
+    const struct {
+        std::string name;
+        double f;
+    } cases[] = {{"R717", 0.88}, {" CO2 ", 0.88}, {"R744", 0.88}, {"R290", 0.92}, {"PROPYLEN", 0.92},
+                 {"R134A", 1}, {"R1234YF", 1}};
+    for (const auto& c : cases) EXPECT_EQ(Verdampfer_Faktor(c.name), c.f) << c.name;
+}
+
+TEST_F(CalculationTest, EnergyDataTakePriceAndEmissionAndZeroTheRest) {
+    sim.Betr_Std = 18;
+    sim.Betr_Tage = 365;
+    sim.Energie_Faktor = 0.9;
+    PlantInputs form;
+    form.EnergKost = ",25";
+    form.Spezco2emission = ".38";
+    energk_schreib(form);
+    EXPECT_EQ(sim.Betr_Std, 0);
+    EXPECT_EQ(sim.Betr_Tage, 0);
+    EXPECT_EQ(sim.Energie_Faktor, 0);
+    EXPECT_EQ(sim.Strompreis, 0.25);
+    EXPECT_EQ(sim.CO2_Faktor, 0.38);
+    EXPECT_EQ(testing_files::ReadBytes(folder / "energk.dat"), "0,0,.25,0,.38\r\n");
+}
+
+// An annual-course file of `monate` complete months as the dialog writes it.
+std::string Jahresgang(int monate) {
+    std::string text = "\"GERMANY_\"\r\n\"Eschborn\"\r\n\"\"\r\n\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
+    for (int m = 1; m <= monate; ++m) {
+        for (const std::string item : {"M" + std::to_string(m), std::string("26,4"), std::string("15,6"),
+                                       std::string(" 80"), std::string(" 65")})
+            text += "\"" + item + "\"\r\n";
+        for (int i = 6; i <= 10; ++i) text += "\"\"\r\n";
+    }
+    return text;
+}
+
+TEST_F(CalculationTest, AnnualCourseIsReadOnlyWithTwelveCompleteMonths) {
+    testing_files::WriteBytes(folder / kJahresgangDatei, Jahresgang(12));
+    const auto jahr = Jahresgang_lesen();
+    ASSERT_TRUE(jahr);
+    const MonthCourse& dezember = (*jahr)[11];
+    EXPECT_EQ(dezember.Items[0], "M12");
+    EXPECT_EQ(dezember.Items[1], "26,4");  // kept as written, for the hourly file
+    EXPECT_EQ(dezember.tmax, 26.4);
+    EXPECT_EQ(dezember.tmin, 15.6);
+    EXPECT_EQ(dezember.L15, 80);
+    EXPECT_EQ(dezember.L5, 65);
+
+    // A file that ends early gives no course: no month repeats the one before.
+    std::string kurz = Jahresgang(12);
+    kurz.resize(kurz.size() - 8);
+    testing_files::WriteBytes(folder / kJahresgangDatei, kurz);
+    EXPECT_FALSE(Jahresgang_lesen());
+    testing_files::WriteBytes(folder / kJahresgangDatei, Jahresgang(11));
+    EXPECT_FALSE(Jahresgang_lesen());
+    std::filesystem::remove(folder / kJahresgangDatei);
+    EXPECT_FALSE(Jahresgang_lesen());
+}
+
+}  // namespace

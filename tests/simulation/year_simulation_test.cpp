@@ -1,0 +1,226 @@
+// The year simulation's run as a whole: the hourly file it writes, the runs it refuses or stops with a message,
+// hours whose cycle cannot be computed, a year without load, the method without hourly simulation, and the
+// cycle of each hour in its own regime.
+#include <cmath>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "climate/annual_course.h"
+#include "climate/climate_state.h"
+#include "platform/runtime/str.h"
+#include "refrigerant/refrigerant_state.h"
+#include "shell/language_texts.h"
+#include "simulation/cycle_calculation.h"
+#include "simulation/humid_air.h"
+#include "simulation/simulation_state.h"
+#include "year_fixture.h"
+
+using climate::kJahresgangDatei;
+using climate::klima;
+using refrigerant::KM;
+using shell::texte;
+
+namespace {
+
+using namespace simulation;
+
+// The items of a line of the hourly result file: quoted texts separated by commas.
+std::vector<std::string> Items(const std::string& zeile) {
+    std::vector<std::string> items;
+    const std::string trenner = "\",\"";
+    std::size_t a = 1;
+    for (std::size_t e; (e = zeile.find(trenner, a)) != std::string::npos; a = e + trenner.size())
+        items.push_back(zeile.substr(a, e - a));
+    items.push_back(zeile.substr(a, zeile.size() - 1 - a));
+    return items;
+}
+
+// Replaces item `spalte` (1 to 10) of every month of the annual-course file.
+void Jahresgang_aendern(const std::string& datei, int spalte, const std::string& text) {
+    std::istringstream in(testing_files::ReadBytes(datei));
+    std::string neu;
+    int n = 0;
+    for (std::string z; std::getline(in, z); ++n)
+        neu += (n >= 4 && (n - 4) % 10 == spalte - 1 ? "\"" + text + "\"\r" : z) + "\n";
+    testing_files::WriteBytes(datei, neu);
+}
+
+TEST_F(YearTest, HourlyFileHasAMonthLineAndTwentyFourHourLinesPerMonth) {
+    const PlantInputs form = Anlage("propane_air_cooled");
+    sim_host.nach_Dialog = [&] { Jahresgang_aendern(folder / kJahresgangDatei, 2, "26,4"); };
+    ASSERT_TRUE(Rechnen(form));
+    const auto zeilen = Ergebnisdatei();
+    ASSERT_EQ(zeilen.size(), 300u);
+    for (int m = 0; m < 12; ++m) {
+        const auto monat = Items(zeilen[25 * m]);
+        ASSERT_EQ(monat.size(), 5u);
+        EXPECT_EQ(monat[0], texte.Monat_Txt(m + 1));
+        EXPECT_EQ(monat[1], "26,4");  // the annual course's text as it stands
+        for (int h = 1; h <= 24; ++h) {
+            const auto stunde = Items(zeilen[25 * m + h]);
+            ASSERT_EQ(stunde.size(), 16u);
+            EXPECT_EQ(stunde[0], rt::Str(h) + "h");  // 16 items: no number with a comma in an hour line
+        }
+    }
+}
+
+TEST_F(YearTest, AnIncompleteAnnualCourseStopsTheRun) {
+    const PlantInputs form = Anlage("propane_air_cooled");
+    testing_files::WriteBytes(folder / "ERG_TEMP.DAT", "earlier\r\n");
+    sim_host.nach_Dialog = [&] {
+        std::string jahr = testing_files::ReadBytes(folder / kJahresgangDatei);
+        testing_files::WriteBytes(folder / kJahresgangDatei, jahr.substr(0, jahr.size() / 2));
+    };
+    ASSERT_TRUE(Rechnen(form));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Die Jahresgangdatei JG_Temp.dat enthält keine zwölf vollständigen Monate. Bitte den "
+                           "Jahresgang erneut bestätigen.");
+    EXPECT_EQ(sim_host.laeufe, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(sim_host.stunden.empty());
+    EXPECT_EQ(testing_files::ReadBytes(folder / "ERG_TEMP.DAT"), "earlier\r\n");
+    EXPECT_FALSE(erg.Saisonwert_gueltig);
+    EXPECT_FALSE(erg.Meps.gezeigt);
+}
+
+TEST_F(YearTest, AReferenceCityMissingFromTheClimateFileStopsTheRun) {
+    const PlantInputs form = Anlage("propane_air_cooled");
+    klima.Country_Name = "Italy";  // its city file has no Eschborn
+    ASSERT_TRUE(Rechnen(form));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Der Bezugsort Eschborn fehlt in der Klimadatei Italy___.DAT. Die Jahressimulation ist "
+                           "nicht möglich.");
+    EXPECT_TRUE(sim_host.stunden.empty());
+    EXPECT_FALSE(testing_files::Exists(folder / "ERG_TEMP.DAT"));
+}
+
+TEST_F(YearTest, MissingHumidAirCoefficientsStopTheRunOfAWettedCondenser) {
+    const PlantInputs form = Anlage("ammonia_brine");
+    std::filesystem::remove(folder / "hxdata.dat");
+    ASSERT_TRUE(Rechnen(form));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Die Datei hxdata.dat mit den Werten feuchter Luft fehlt oder ist unvollständig. Die "
+                           "Jahressimulation wurde abgebrochen.");
+    EXPECT_FALSE(testing_files::Exists(folder / "ERG_TEMP.DAT"));
+    EXPECT_EQ(sim_host.laeufe.back(), false);
+    EXPECT_FALSE(erg.Saisonwert_gueltig);
+    EXPECT_EQ(erg.Felder.Punkt.LeistZ, "");  // no seasonal ratio, not the hour's efficiency it stopped at
+    EXPECT_EQ(erg.Felder.Tc, form.Tc);       // the design value back in the Tc box
+}
+
+TEST_F(YearTest, HoursWhoseCycleCannotBeComputedAddNothingAndAreReported) {
+    // The propane table ends at 35 °C: the warmest afternoons of July lie beyond it.
+    const std::string tabelle = testing_files::ReadBytes(folder / "PROPAN.DAT");
+    std::string gekuerzt;
+    std::istringstream in(tabelle);
+    for (std::string z; std::getline(in, z) && z.rfind("313.15", 0) != 0;) gekuerzt += z + "\n";
+    testing_files::WriteBytes(folder / "PROPAN.DAT", gekuerzt);
+    PlantInputs form = Anlage("propane_air_cooled");
+    form.Tc = "35";
+    ASSERT_TRUE(Rechnen(form));
+    ASSERT_EQ(messages.size(), 2u);  // the first hour beyond the table, and the count
+    EXPECT_NE(messages[0].find("außerhalb der Tabelle PROPAN.DAT"), std::string::npos);
+    EXPECT_EQ(messages[1], "6 von 288 Stunden der Jahressimulation konnten nicht berechnet werden: der Kältekreis "
+                           "dieser Stunden ist nicht berechenbar. Sie fehlen in den Jahreswerten; ein Nachweis der "
+                           "Mindesteffizienz ist so nicht möglich.");
+    EXPECT_EQ(erg.Fehlstunden, 6);
+    EXPECT_FALSE(erg.Meps.gezeigt);
+    EXPECT_EQ(sim.MEPS_Wert, 0);
+    // The failed hours write no efficiency and no energy, and the sums hold only the computed hours.
+    const auto zeilen = Ergebnisdatei();
+    double summe = 0;
+    int leer = 0;
+    for (const std::string& z : zeilen) {
+        const auto items = Items(z);
+        if (items.size() != 16) continue;
+        if (items[3] == " 0") {
+            ++leer;
+            EXPECT_EQ(items[4], " 0");
+            EXPECT_EQ(items[5], " 0");
+        }
+        summe += std::stod(items[5]);
+    }
+    EXPECT_EQ(leer, 6);
+    const double gesamt = sim.kWh_Verd + sim.kWh_Verfl + sim.kWh_VerDa + sim.kWh_Abtau + sim.kWh_Pumpe;
+    EXPECT_NEAR(summe, gesamt, 282 * 0.051);  // each hour's figure is written up to 0.05 kWh higher
+}
+
+TEST_F(YearTest, AYearWithoutLoadShowsNoEarlierSeasonalRatio) {
+    const PlantInputs form = Anlage("propane_air_cooled");
+    ASSERT_TRUE(Rechnen(form));
+    ASSERT_GT(sim.Saison_Wert, 3);
+    sim_host.nach_Dialog = [&] {
+        Jahresgang_aendern(folder / kJahresgangDatei, 4, " 0");
+        Jahresgang_aendern(folder / kJahresgangDatei, 5, " 0");
+    };
+    ASSERT_TRUE(Rechnen(form));
+    EXPECT_EQ(sim.Saison_Wert, 0);
+    EXPECT_EQ(erg.Felder.Punkt.LeistZ, "0");
+    EXPECT_EQ(sim.kWh_Verd + sim.kWh_Verfl + sim.kWh_VerDa + sim.kWh_Abtau, 0);
+    EXPECT_EQ(sim.COP_min, 38);
+    for (const std::string& z : Ergebnisdatei())
+        if (Items(z).size() == 16) EXPECT_EQ(Items(z)[5], " 0");
+}
+
+TEST_F(YearTest, TheDesignPointMethodSimulatesNoHours) {
+    PlantInputs form = Anlage("propane_air_cooled");
+    form.Rechart_combo = texte.Methode_VDI_Txt + " VDI 2067";
+    testing_files::WriteBytes(folder / "ERG_TEMP.DAT", "earlier\r\n");
+    ASSERT_TRUE(Rechnen(form));
+    EXPECT_EQ(sim.Eff_Kennzahl, "ESEER");
+    EXPECT_EQ(sim.JahresSim_OK, 0);
+    EXPECT_TRUE(sim_host.stunden.empty());
+    EXPECT_EQ(testing_files::ReadBytes(folder / "ERG_TEMP.DAT"), "earlier\r\n");
+    EXPECT_EQ(erg.Eingabe_geaendert, 0);
+    EXPECT_FALSE(erg.Meps.gezeigt);  // no seasonal ratio to judge
+}
+
+TEST_F(YearTest, TheAnnualSummaryRunsAtTheDesignPoint) {
+    const PlantInputs form = Anlage("co2_transcritical");
+    ASSERT_TRUE(Rechnen(form));
+    const double EER_Jahr = sim.EER_Punkt;
+    PointResults punkt;
+    ASSERT_TRUE(Kreis_Rech(5, 1, 100, form, punkt, sim_host));
+    EXPECT_EQ(sim.EER_Punkt, EER_Jahr);  // not the last hour's point at 20 °C
+    EXPECT_EQ(KM.CO2_Transkrit, 1);
+    EXPECT_EQ(KM.pGasK_bar, 89);
+}
+
+TEST_F(YearTest, EveryCO2HourRunsInItsOwnRegimeBelowTheCarnotLimit) {
+    const PlantInputs form = Anlage("co2_transcritical");
+    ASSERT_TRUE(Rechnen(form));
+    ASSERT_EQ(erg.Fehlstunden, 0);
+    // The evaporator is never warmer than t0 + dtV_K (-6 °C + 0.88 x 6 K).
+    const double T0 = -6 + 0.88 * 6 + 273.15;
+    int unter = 0, ueber = 0;
+    for (const std::string& z : Ergebnisdatei()) {
+        const auto items = Items(z);
+        if (items.size() != 16) continue;
+        const double tc = std::stod(items[2]), EER = std::stod(items[3]);
+        const double carnot = T0 / (tc + 273.15 - T0);
+        EXPECT_GT(EER, 0) << z;
+        EXPECT_LT(EER, carnot) << z;
+        (tc > 30 ? ueber : unter)++;
+    }
+    EXPECT_GT(unter, 200);  // most of the year below the critical point
+    EXPECT_GT(ueber, 0);
+}
+
+TEST_F(YearTest, HeatRecoveryTakesTheDischargeGasOfBothCompressorsOfAParallelPlant) {
+    const PlantInputs form = Anlage("co2_transcritical");
+    KM.dtV_K = 6 * 0.88;
+    PointResults punkt;
+    double Q[2] = {};
+    for (std::int16_t paral : {0, 1}) {
+        KM.ParaL_flag = paral;
+        ASSERT_TRUE(Kreis_Rech(3, 1, 100, form, punkt, sim_host, 35.0));
+        Q[paral] = KM.Kreis_Zustand.Q_Enthitz_kW;
+    }
+    // The parallel compressor's gas leaves cooler, so the total is somewhat less than with the main compressors
+    // alone, but far more than the parallel compressor's share of about a third.
+    EXPECT_LT(Q[1], Q[0]);
+    EXPECT_GT(Q[1], 0.7 * Q[0]);
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+#include "year_run.h"
+
+#include <sstream>
+
+#include "climate/climate_state.h"
+#include "platform/runtime/number_text.h"
+#include "platform/runtime/str.h"
+#include "refrigerant/name_range.h"
+#include "refrigerant/refrigerant_name.h"
+#include "refrigerant/refrigerant_state.h"
+#include "simulation/calculation_start.h"
+#include "simulation/headless_host.h"
+#include "simulation/simulation_state.h"
+
+namespace year_run {
+
+using climate::klima;
+using refrigerant::KM;
+using refrigerant::KM_Bereich;
+using refrigerant::KM_ist_CO2;
+
+void Anlage_einstellen(const PlantDescription& anlage) {
+    // The refrigerant as the refrigerant rules select it, and the transcritical state the CO2 rules leave.
+    const simulation::PlantInputs& form = anlage.form;
+    KM.KaelteM_Name = form.KaelteM;
+    KM_Bereich();
+    if (KM_ist_CO2(KM.KaelteM_Name) && rt::NumberOf(form.Tc) > 31) {
+        KM.CO2_Transkrit = 1;
+        KM.pGasK_bar = rt::NumberOf(form.P_gasK);
+    }
+    KM.ParaL_flag = static_cast<std::int16_t>(anlage.ParaL_flag);
+    KM.VerdBauart_Nr = static_cast<std::int16_t>(anlage.VerdBauart_Nr);
+    klima.Country_Name = anlage.Country_Name;
+}
+
+simulation::SimulationResults Jahr_rechnen(const PlantDescription& anlage) {
+    Anlage_einstellen(anlage);
+    simulation::SimulationResults erg;
+    simulation::HeadlessHost host;
+    simulation::Rech_start(1, anlage.form, erg, host);
+    return erg;
+}
+
+namespace {
+
+std::string Zahl(double x) { return rt::Str(x); }
+
+void Feld(std::ostringstream& out, const char* name, const std::optional<std::string>& text) {
+    out << name << " = " << (text ? "\"" + *text + "\"" : "(unverändert)") << "\n";
+}
+
+}  // namespace
+
+std::string Jahresbericht(const simulation::SimulationResults& erg) {
+    using simulation::sim;
+    std::ostringstream out;
+    out << "Methode = " << sim.Eff_Kennzahl << "\n";
+    out << "Fehlstunden = " << erg.Fehlstunden << "\n";
+    out << "kWh_Verd =" << Zahl(sim.kWh_Verd) << "\n";
+    out << "kWh_Verfl =" << Zahl(sim.kWh_Verfl) << "\n";
+    out << "kWh_VerDa =" << Zahl(sim.kWh_VerDa) << "\n";
+    out << "kWh_Abtau =" << Zahl(sim.kWh_Abtau) << "\n";
+    out << "kWh_Pumpe =" << Zahl(sim.kWh_Pumpe) << "\n";
+    out << "kWh_FreeC =" << Zahl(sim.kWh_FreeC) << "\n";
+    out << "Wasser_kg =" << Zahl(sim.Wasser_kg) << "\n";
+    out << "WRG_WW_kWh =" << Zahl(sim.WRG_WW_kWh) << "  WRG_WW_Anteil =" << Zahl(sim.WRG_WW_Anteil) << "\n";
+    out << "WRG_Heiz_kWh =" << Zahl(sim.WRG_Heiz_kWh) << "  WRG_Heiz_Anteil =" << Zahl(sim.WRG_Heiz_Anteil) << "\n";
+    out << "Saison_Wert =" << Zahl(sim.Saison_Wert) << "\n";
+    out << "COP_min =" << Zahl(sim.COP_min) << "  COP_max =" << Zahl(sim.COP_max) << "\n";
+    out << "MEPS_Wert =" << Zahl(sim.MEPS_Wert) << "  Eff_Wert =" << Zahl(sim.Eff_Wert) << "\n";
+    const auto& m = erg.Meps;
+    out << "Urteil = " << (m.gezeigt ? m.MEPS_OK_Label : "(keins)") << "\n";
+    if (m.gezeigt) out << "MEPS_label = \"" << m.MEPS_label << "\"\n";
+    const auto& f = erg.Felder;
+    Feld(out, "LeistZ", f.Punkt.LeistZ);
+    Feld(out, "kWstunden", f.Punkt.kWstunden);
+    Feld(out, "Kaelte_P", f.Punkt.Kaelte_P);
+    Feld(out, "BetrKo", f.Punkt.BetrKo);
+    Feld(out, "co2consum", f.Punkt.co2consum);
+    Feld(out, "WRGspar", f.WRGspar);
+    Feld(out, "WRgCO2", f.WRgCO2);
+    Feld(out, "Tempbereich", f.Tempbereich);
+    out << "ERG_Spread:\n";
+    for (const auto& zeile : erg.ERG_Spread) {
+        out << " ";
+        for (const std::string& zelle : zeile) out << "| " << zelle << " ";
+        out << "|\n";
+    }
+    return out.str();
+}
+
+}  // namespace year_run
