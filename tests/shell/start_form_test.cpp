@@ -59,6 +59,9 @@ TEST_F(StartFormTest, StartUpShowsTheGermanStartScreenAndHandsTheTextsOn) {
     EXPECT_EQ(start.Caption().rfind("Dovo Wendrasol 10.01.1 : ", 0), 0u) << start.Caption();
     EXPECT_EQ(prog.Prog_Mode, "SIM");
     EXPECT_TRUE(boxen.empty());
+    // The shipped settings name no data folder: the default logo is the data folder's, for the page heads.
+    EXPECT_EQ(kparam.Logo_Pfad, folder / "qzsample.jpg");
+    EXPECT_FALSE(start.Picture_p.Picture().isNull());
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Ja");  // the message boxes' buttons
 
     EXPECT_EQ(KM.Texte.Sprache, "GER");
