@@ -34,8 +34,13 @@ struct SPEZBK_Felder {
 
 // Writes the default content when the file is missing or empty: 15 °C, 6 K, 6 K, fuel 1 at .55 with its
 // heating value and CO2 factor, 90 % and 8 %, the four prices .55, .71, .26, .14, fuel 1, boiler type
-// Stufe4_2 and standby class Stufe3_2. A file with any content is left as it is.
+// Stufe4_2 and standby class Stufe3_2. A file with empty number items is written again with the defaults in
+// their place (items 5 to 7 from its fuel, or the default fuel's when it names none of the four); its list
+// choices stay as they are.
 void SPEZBK_Default(const shell::Caption_Texte& t);
+
+// Every empty item of `felder` takes the item of `aus` (unless that is empty as well); true when one did.
+bool FillEmptyItems(SPEZBK_Felder& felder, const SPEZBK_Felder& aus);
 
 // The first `anzahl` items. One text takes each item in turn and is not cleared, so every item beyond the
 // file's end is the last item read ("" when the file is missing or empty).

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/files/file_io.h"
+#include "shell/language_loaders.h"
 
 namespace dialogs {
 
@@ -30,6 +31,13 @@ int Brennstoff_Nr(const std::string& brennstoff, const Caption_Texte& t) {
                                                       &t.Brennst4_Txt};
     for (std::size_t i = 0; i < namen.size(); ++i)
         if (brennstoff == *namen[i]) return static_cast<int>(i) + 1;
+    // A fuel stored in another language is the fuel at the same place of that language's list.
+    if (brennstoff.empty()) return 0;
+    for (const char* code : shell::kSprachcodes) {
+        const std::array<std::string, 4> fremd = shell::Brennstoff_Texte(code);
+        for (std::size_t i = 0; i < fremd.size(); ++i)
+            if (brennstoff == fremd[i]) return static_cast<int>(i) + 1;
+    }
     return 0;
 }
 

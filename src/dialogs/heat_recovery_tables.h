@@ -9,7 +9,8 @@
 
 namespace dialogs {
 
-// 1 to 4 for the texts of Brennst1_Txt to Brennst4_Txt (litre, m³, kg, kWh of electricity); 0 for any other.
+// 1 to 4 for the texts of Brennst1_Txt to Brennst4_Txt (litre, m³, kg, kWh of electricity), also for the fuel
+// texts of another language's "HEATCAP." file in the data folder; 0 for any other text.
 int Brennstoff_Nr(const std::string& brennstoff, const shell::Caption_Texte& t);
 
 // Art 1: the fuel's heating value in kWh per unit; art 2: its CO2 factor in kg per unit. Electricity has the

@@ -4,6 +4,7 @@
 
 #include "platform/system/wheel_keys.h"
 #include "platform/ui/screen_clipboard.h"
+#include "rules/rule_events.h"
 
 namespace plantform {
 
@@ -18,6 +19,7 @@ constexpr int kNurAlt = 4;
 Projektdaten::Projektdaten() : ui::Form("Projektdaten") {
     Seitenentwurf();
     Tipps_binden();
+    rules::Regeln_binden(*this);
 
     VScroll1.Change = [this] { VScroll1_Change(); };
     VScroll1.GotFocus = [this] { sys::Hook_Wheel(VScroll1); };

@@ -22,6 +22,7 @@
 #include "platform/ui/textbox.h"
 #include "protocol/protocol_inputs.h"
 #include "results/results_inputs.h"
+#include "simulation/plant_inputs.h"
 
 namespace plantform {
 
@@ -49,12 +50,25 @@ public:
     protocol::ProtokollEingaben Eingaben_fuer_Protokoll(const protocol::Sim_Kennwerte& kennwerte) const;
     results::ErgebnisEingaben Eingaben_fuer_Ergebnisse() const;
     dialogs::WRG_Eingaben Eingaben_fuer_WRG() const;
+    // The plant as the cycle calculation and the year simulation read it, with the values the rules keep.
+    simulation::PlantInputs Eingaben_fuer_Rechnung() const;
 
     // Form-level words and numbers shared by the form's handlers and rules.
     std::int16_t Anpass_Sperre = 0;
     std::int16_t Eingabe_geaendert = 0;
     double dp_Faktor = 0;
-    double COP_Auslegung = 0;
+
+    // Kept by the configuration rules; the calculation reads the first three.
+    double dtVerfl_Wert = 0;           // condenser temperature difference last applied, K
+    double pGasK_Wert = 0;             // gas-cooler pressure last accepted from P_gasK, bar
+    std::int16_t Indirekt_Anlage = 0;  // 1 for the plant types with a brine circuit
+    double t0_Wert = 0;                // evaporating temperature as the evaporator rules last computed it, °C
+    double dT_Sole = 0;                // brine temperature difference of an indirect system, K
+
+    // The plant's cycle at one operating point from the form's fields, its results shown in the form's fields
+    // (the calculation's modes). x is the load fraction for the line pressure drops, last the load in %.
+    // Mode 1 asks the user first. False when the calculation stopped with a message.
+    bool Kreis_Rech(std::int16_t modus, double x, double last);
 
     // The window's direct children. The pages come first so that the scroll bar, the tab strip and the
     // side column stand in front of them.

@@ -176,7 +176,10 @@ void Projektdaten::Anlagenfelder_entwerfen() {
     // Funding-programme data.
     Beschriftung(WRGEinsp[5], 120, 150, 2300);
     Zahlenfeld(WartungI, 2520, 150, 1215);
-    Beschriftung(WRGEinsp[6], 120, 600, 3615);
+    // The operating points' caption names the plant type: two lines above their field.
+    WRGEinsp[6].Move(120, 480, 3615, 435);
+    WRGEinsp[6].SetBackStyle(ui::vbTransparent);
+    WRGEinsp[6].SetWordWrap(true);
     Feld(Fullzustand, 120, 930, 3615);
     Beschriftung(WRGEinsp[7], 120, 1410, 2300);
     Feld(Leitungsdimension, 2520, 1410, 1215);

@@ -1,8 +1,10 @@
 // The lists of the input form in the user's language, and the set-up that fills them with the captions.
 #include <string>
 
+#include "list_entries.h"
 #include "projektdaten.h"
 #include "platform/runtime/text_functions.h"
+#include "rules/condenser_types.h"
 #include "shell/language_texts.h"
 
 namespace plantform {
@@ -10,19 +12,6 @@ namespace plantform {
 using rt::Trim;
 using shell::Caption_Texte;
 using shell::texte;
-
-namespace {
-
-void Eintraege(ui::ComboBox& liste, std::initializer_list<std::string> eintraege) {
-    for (const std::string& e : eintraege) liste.AddItem(e);
-}
-
-// Whole numbers from `von` in steps of `schritt` down to `bis`, each with the given prefix.
-void Zahlen(ui::ComboBox& liste, int von, int bis, int schritt, const std::string& vor = "") {
-    for (int z = von; schritt > 0 ? z <= bis : z >= bis; z += schritt) liste.AddItem(vor + std::to_string(z));
-}
-
-}  // namespace
 
 void Projektdaten::DT_Lamellen_Listen_fuellen() {
     Zahlen(DT_v_combo, 3, 15, 1);
@@ -62,12 +51,7 @@ void Projektdaten::Listen_fuellen() {
                               t.Profil20_Txt, t.Profil21_Txt});
     for (ui::ComboBox* groesse : {&vdsize, &VFlsize}) Eintraege(*groesse, {t.Stufe3_1, t.Stufe3_2, t.Stufe3_3});
 
-    const std::string luft = " " + t.Vfl_Luft_Txt;
-    Eintraege(Vfl_typ, {t.Verfluessiger_Cap + luft + " - Außenaufstellung", t.Verfluessiger_Cap + luft + " - Innenaufstellung",
-                        t.Verfluessiger_Cap + luft + "/adiabt", t.Vfl_Fam2_Txt + luft + " - Außenaufstellung",
-                        t.Vfl_Fam2_Txt + luft + " - Innenaufstellung", t.Vfl_Fam2_Txt + luft + "/adiabt", "Kühlturm",
-                        t.Vfl_Wasser_Txt, t.Kaskade_Cap + " - Booster " + t.Direkt_Cap,
-                        t.Kaskade_Cap + " - " + t.Indirekt_Cap});
+    for (const std::string& typ : rules::Vfl_typ_Eintraege(t.Verfluessiger_Cap)) Vfl_typ.AddItem(typ);
 
     Zahlen(t_K_wasser, 44, -8, -2);
     Eintraege(dtVerfl, {"15", "12", "10", "8", "7", "6", "5", "4", "3", "2", "1", "0"});

@@ -78,4 +78,57 @@ results::ErgebnisEingaben Projektdaten::Eingaben_fuer_Ergebnisse() const {
 
 dialogs::WRG_Eingaben Projektdaten::Eingaben_fuer_WRG() const { return {Q_heat.Text(), T_heat.Text()}; }
 
+simulation::PlantInputs Projektdaten::Eingaben_fuer_Rechnung() const {
+    simulation::PlantInputs a;
+    a.Q0 = Q0.Text();
+    a.t0 = t0.Text();
+    a.Tc = Tc.Text();
+    a.P_gasK = P_gasK.Text();
+    a.KaelteM = KaelteM.Text();
+    a.Combo1 = Combo1.Text();
+    a.Anlagenart_Combo = Anlagenart_Combo.Text();
+    a.Verdichterbauart = Verdichterbauart.Text();
+    a.verdichter_typ = verdichter_typ.Text();
+    a.Rechart_combo = Rechart_combo.Text();
+    a.RGart = RGart.Text();
+    a.WinterRGart = WinterRGart.Text();
+    a.AnwendBereich = AnwendBereich.Text();
+    a.Check3D1 = static_cast<std::int16_t>(Check3D1.Value());
+    a.ECO_OPT = static_cast<std::int16_t>(ECO_OPT.Value());
+    a.Gleitopt = Gleitopt.Value();
+    a.dtVerfl_Wert = dtVerfl_Wert;
+    a.Indirekt_Anlage = Indirekt_Anlage;
+
+    a.t_nutz = t_nutz.Text();
+    a.Lueftcap = Lueftcap.Text();
+    a.LueftcapVerDa = LueftcapVerDa.Text();
+    a.PumpCap = PumpCap.Text();
+    a.T_enth = T_enth.Text();
+    a.M_enth = M_enth.Text();
+    a.T_heat = T_heat.Text();
+    a.Q_heat = Q_heat.Text();
+    a.dt_freeC = dt_freeC.Text();
+    a.Pel_freeCool = Pel_freeCool.Text();
+    a.EnergKost = EnergKost.Text();
+    a.Spezco2emission = Spezco2emission.Text();
+    a.kWstunden = kWstunden.Text();
+    a.Tempbereich = Tempbereich.Text();
+    a.DT_v_combo = DT_v_combo.Text();
+    a.RGartL = RGartL.Text();
+    a.RGartP = RGartP.Text();
+    a.Vfl_typ = Vfl_typ.Text();
+    a.tambient = tambient.Text();
+    a.t_K_wasser = t_K_wasser.Text();
+    a.WaterCheck = static_cast<std::int16_t>(WaterCheck.Value());
+    a.HeizCheck = static_cast<std::int16_t>(HeizCheck.Value());
+    a.FreeC_Check = static_cast<std::int16_t>(FreeC_Check.Value());
+    a.Indir_opt = Indir_opt.Value();
+    a.WSoleAbt = WSoleAbt.Value();
+    a.KaltGAbt = KaltGAbt.Value();
+    a.HeissGAbt = HeissGAbt.Value();
+    a.Umluft_Abt = Umluft_Abt.Value();
+    a.ohneAbt = ohneAbt.Value();
+    return a;
+}
+
 }  // namespace plantform

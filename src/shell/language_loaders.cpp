@@ -1,5 +1,6 @@
 #include "language_loaders.h"
 
+#include <array>
 #include <span>
 #include <string>
 #include <vector>
@@ -31,11 +32,11 @@ struct Zuordnung {
     std::string T::*feld;
 };
 
-// Reads the entries of stem & language into `eintraege` (1 to its size - 1), from the first on, and returns
-// the number of the last entry read; the entries after it keep their texts.
-int Eintraege_lesen(const std::string& stamm, std::vector<std::string>& eintraege) {
+// Reads the entries of stem & language code into `eintraege` (1 to its size - 1), from the first on, and
+// returns the number of the last entry read; the entries after it keep their texts.
+int Eintraege_lesen(const std::string& stamm, const std::string& code, std::vector<std::string>& eintraege) {
     const int nr = files::FreeFile();
-    files::Open_Input_Data(stamm + kparam.Sprache, nr);
+    files::Open_Input_Data(stamm + code, nr);
     int gelesen = 0;
     for (int n = 1; n < static_cast<int>(eintraege.size()) && files::Input(nr, eintraege[n]); ++n) gelesen = n;
     files::Close(nr);
@@ -44,7 +45,7 @@ int Eintraege_lesen(const std::string& stamm, std::vector<std::string>& eintraeg
 
 // Loads one file: its entries, then every named variable whose entry was read.
 int Datei_laden(const std::string& stamm, std::vector<std::string>& eintraege, std::span<const Zuordnung> felder) {
-    const int gelesen = Eintraege_lesen(stamm, eintraege);
+    const int gelesen = Eintraege_lesen(stamm, kparam.Sprache, eintraege);
     for (const Zuordnung& z : felder)
         if (z.eintrag <= gelesen) texte.*z.feld = eintraege[z.eintrag];
     return gelesen;
@@ -96,13 +97,16 @@ const Zuordnung kSoleCapt[] = {{3, &T::Verdampfer_Cap}, {4, &T::Kaeltemittel_Cap
 
 const Zuordnung kVerbCapt[] = {{2, &T::Anzahl_Cap}, {5, &T::VerbCapt_5}};
 
+// The entries of the four fuels Brennst1_Txt to Brennst4_Txt in the "HEATCAP." file.
+constexpr int kBrennstoff_Eintrag[] = {21, 22, 55, 56};
+
 const Zuordnung kHEATCAP[] = {
     {1, &T::StartTitel_Cap}, {8, &T::Stufe3_1},       {9, &T::Stufe3_2},           {10, &T::Stufe3_3},
     {14, &T::Stufe4_1},      {15, &T::Stufe4_2},      {16, &T::Stufe4_3},          {17, &T::Stufe4_4},
-    {21, &T::Brennst1_Txt},  {22, &T::Brennst2_Txt},  {24, &T::Tempb_Cap},         {27, &T::WinterRG_ohne_Txt},
+    {kBrennstoff_Eintrag[0], &T::Brennst1_Txt},  {kBrennstoff_Eintrag[1], &T::Brennst2_Txt},  {24, &T::Tempb_Cap},         {27, &T::WinterRG_ohne_Txt},
     {29, &T::BereitV_Cap},   {32, &T::HEATCAP_32},    {33, &T::HEATCAP_33},        {34, &T::HEATCAP_34},
-    {42, &T::Wirkgrad_Cap},  {53, &T::HEATCAP_53},    {54, &T::HEATCAP_54},        {55, &T::Brennst3_Txt},
-    {56, &T::Brennst4_Txt},
+    {42, &T::Wirkgrad_Cap},  {53, &T::HEATCAP_53},    {54, &T::HEATCAP_54},        {kBrennstoff_Eintrag[2], &T::Brennst3_Txt},
+    {kBrennstoff_Eintrag[3], &T::Brennst4_Txt},
 };
 
 const Zuordnung kHXCapt[] = {{4, &T::HXCapt_4}, {17, &T::HXCapt_17}, {19, &T::VerbCapt_5}};
@@ -172,6 +176,14 @@ void SoleCapt_laden() {
 void VerbCapt_laden() { Datei_laden("VerbCapt.", texte.VerbCapt_Eintrag, kVerbCapt); }
 
 void HEATCAP_laden() { Datei_laden("HEATCAP.", texte.HEATCAP_Eintrag, kHEATCAP); }
+
+std::array<std::string, 4> Brennstoff_Texte(const std::string& code) {
+    std::vector<std::string> eintraege(kBrennstoff_Eintrag[3] + 1);
+    Eintraege_lesen("HEATCAP.", code, eintraege);
+    std::array<std::string, 4> texte_der_Sprache;
+    for (std::size_t i = 0; i < texte_der_Sprache.size(); ++i) texte_der_Sprache[i] = eintraege[kBrennstoff_Eintrag[i]];
+    return texte_der_Sprache;
+}
 
 void HXCapt_laden() {
     Datei_laden("HXCapt.", texte.HXCapt_Eintrag, kHXCapt);

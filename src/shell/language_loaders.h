@@ -2,8 +2,13 @@
 // The loaders of the per-language text files: each reads the file of the language in kparam.Sprache
 // (the file's stem followed by the code, in the data folder) by position into `texte`.
 // A missing file changes nothing; a short file fills its first entries only.
+#include <array>
+#include <string>
 
 namespace shell {
+
+// The language codes of the program.
+inline constexpr std::array<const char*, 9> kSprachcodes{"GER", "ENG", "FRA", "ESP", "NDL", "ITA", "POR", "SWE", "TWA"};
 
 // "Caption.": 311 entries, the hint texts, then the unit symbols and the texts of the file helpers' messages
 void Caption_laden();
@@ -11,6 +16,9 @@ void DrawCap_laden();   // "DrawCap.": 22 entries
 void SoleCapt_laden();  // "SoleCapt.": 28 entries; then the evaporation and condensation words from entries 9, 10
 void VerbCapt_laden();  // "VerbCapt.": 24 entries
 void HEATCAP_laden();   // "HEATCAP.": 57 entries
+// The four fuel texts (Brennst1_Txt to Brennst4_Txt) of the language code's "HEATCAP." file, whatever language
+// is loaded; empty where the file has none.
+std::array<std::string, 4> Brennstoff_Texte(const std::string& code);
 void HXCapt_laden();    // "HXCapt.": 20 entries; then HEATCAP_34 := "Brennstoffkosten"
 void AirCoCap_laden();  // "AirCoCap.": 118 entries
 void PEDcap_laden();    // "PEDcap.": 30 entries

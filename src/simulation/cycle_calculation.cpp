@@ -6,8 +6,8 @@
 #include "energy_summary.h"
 #include "lowest_condensing_pressure.h"
 #include "part_load.h"
-#include "platform/runtime/number_text.h"
 #include "platform/runtime/msgbox.h"
+#include "platform/runtime/number_text.h"
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "platform/runtime/text_functions.h"
@@ -16,6 +16,7 @@
 #include "refrigerant/economiser.h"
 #include "refrigerant/guarded_math.h"
 #include "refrigerant/missing_table.h"
+#include "refrigerant/refrigerant_name.h"
 #include "refrigerant/refrigerant_state.h"
 #include "shell/design_defaults.h"
 #include "shell/language_texts.h"
@@ -30,6 +31,7 @@ namespace simulation {
 using refrigerant::Bauart_Faktor_find;
 using refrigerant::Eco_Bilanz;
 using refrigerant::KM;
+using refrigerant::KM_ist_CO2;
 using refrigerant::Kreis_Leistung;
 using refrigerant::Kreis_Vorgabe_Typ;
 using refrigerant::Kreis_Zustand_Typ;
@@ -132,7 +134,7 @@ void SetUp(const PlantInputs& form, const std::optional<double>& Tc_Stunde, doub
 // evaporating temperature, whose heat capacities the suction-line heat exchanger takes.
 bool StatePoints(const PlantInputs& form, Point& p) {
     Kreis_Vorgabe_Typ& vorgabe = KM.Kreis_Vorgabe;
-    const bool co2_vorab = (KM.KaelteM_Name == "CO2" || KM.KaelteM_Name == "R744") && p.tc > p.t0 + 12;
+    const bool co2_vorab = KM_ist_CO2(KM.KaelteM_Name) && p.tc > p.t0 + 12;
     if (co2_vorab && form.Gleitopt) p.tc = p.tc + KM.dtV_K - p.d;
     if (!WithinTables(p.t0, p.tc)) return false;
     if (co2_vorab && !StatePointsAt(p.t0, p.t0 + 7, vorgabe.tSaugEnd, vorgabe.Unterk_K)) return false;

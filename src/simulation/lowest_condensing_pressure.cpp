@@ -4,14 +4,16 @@
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "platform/runtime/text_functions.h"
+#include "refrigerant/refrigerant_name.h"
 #include "refrigerant/refrigerant_state.h"
-#include "table_lookups.h"
 #include "shell/language_texts.h"
 #include "simulation_state.h"
+#include "table_lookups.h"
 
 namespace simulation {
 
 using refrigerant::KM;
+using refrigerant::KM_ist_CO2;
 using refrigerant::Satt_Zeile;
 using shell::Caption_Texte;
 using shell::texte;
@@ -44,7 +46,7 @@ bool LowestCondensingPressure(std::int16_t modus, double t0, const std::array<do
     const Caption_Texte& t = texte;
     const auto [dp_ExpV1, dp_ExpV2, dp_Verdampfer, dp_Verfluessiger] = TalvOpt;
     const double p0 = KM.Satt_t0.p0;
-    const bool co2 = KM.KaelteM_Name == "CO2" || KM.KaelteM_Name == "R744";
+    const bool co2 = KM_ist_CO2(KM.KaelteM_Name);
     double k = 2.08;
     if (co2) k = t0 < -20 ? 1.81 : 1.86;
     const double dp_Ventil = SmallValveDifference(form.Combo1) ? dp_ExpV2 : dp_ExpV1;

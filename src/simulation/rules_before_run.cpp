@@ -23,10 +23,10 @@ std::string Tempbereich_find(const PlantInputs& form) {
 }
 
 double Verdampfer_Faktor(const std::string& KaelteM) {
-    const std::string name = Trim(KaelteM);
+    const std::string name = rt::Upper(Trim(KaelteM));
     for (const char* r : {"R12", "R11", "R409A", "R401A", "R401B", "ISC_49", "R413A", "R134A"})
         if (name == r) return 1;
-    if (name == texte.TalvCap_35) return 1;
+    if (name == rt::Upper(Trim(texte.TalvCap_35))) return 1;
     for (const char* r : {"AMMONIAK", "R717", "R723", "CO2", "R744"})
         if (name == r) return 0.88;
     for (const char* r : {"R290", "PROPAN", "R600A", "R290_600", "ETHAN", "ETHYLEN", "METHAN", "R50", "R170", "R1150",

@@ -77,7 +77,7 @@ struct RunStart {
 };
 
 void Zustand_zurueck(const RunStart& start, const PlantInputs& form) {
-    if (KM.KaelteM_Name == "CO2" || KM.KaelteM_Name == "R744") {
+    if (KM_ist_CO2(KM.KaelteM_Name)) {
         KM.pGasK_bar = rt::NumberOf(form.P_gasK);
         KM.Satt_t0.pc = KM.pGasK_bar;
     } else {

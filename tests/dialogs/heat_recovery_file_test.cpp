@@ -47,7 +47,7 @@ struct HeatRecoveryFileTest : ::testing::Test {
     }
 };
 
-TEST_F(HeatRecoveryFileTest, DefaultsAreWrittenWhenTheFileIsMissingOrEmptyOnly) {
+TEST_F(HeatRecoveryFileTest, DefaultsAreWrittenWhenTheFileIsMissingOrEmpty) {
     const std::string erwartet =
         Zeilen({R"("15")", R"("6")", R"("6")", R"("Heizöl")", R"(".55")", R"("10.5")", R"("2.66")", R"("90")",
                 R"("8")", kZehnLeere, R"(".55")", R"(".71")", R"(".26")", R"(".14")", R"("Heizöl")",
@@ -59,12 +59,56 @@ TEST_F(HeatRecoveryFileTest, DefaultsAreWrittenWhenTheFileIsMissingOrEmptyOnly) 
     SPEZBK_Default(t);
     EXPECT_EQ(ReadBytes(folder / "SPEZBK.DAT"), erwartet);
 
-    // Seventeen lines of empty items have a length: they stay.
+    // A file with every item filled stays as it is.
+    ASSERT_TRUE(SPEZBK_Felder_schreiben(Beispiel(), t, std::string("1,5")));
+    const std::string gefuellt = ReadBytes(folder / "SPEZBK.DAT");
+    SPEZBK_Default(t);
+    EXPECT_EQ(ReadBytes(folder / "SPEZBK.DAT"), gefuellt);
+}
+
+TEST_F(HeatRecoveryFileTest, EmptyNumberItemsAreRepairedWithTheDefaultsAndTheChoicesStay) {
+    // Seventeen lines of empty items, as an exit wrote them from an empty copy: every number item gets its default,
+    // items 5 to 7 those of the default fuel, since the file names none.
     std::string leer;
     for (int i = 0; i < 17; ++i) leer += "\"\"\r\n";
     WriteBytes(folder / "SPEZBK.DAT", leer);
     SPEZBK_Default(t);
-    EXPECT_EQ(ReadBytes(folder / "SPEZBK.DAT"), leer);
+    EXPECT_EQ(ReadBytes(folder / "SPEZBK.DAT"),
+              Zeilen({R"("15")", R"("6")", R"("6")", R"("")", R"(".55")", R"("10.5")", R"("2.66")", R"("90")",
+                      R"("8")", kZehnLeere, R"(".55")", R"(".71")", R"(".26")", R"(".14")", R"("")", R"("")",
+                      R"("")"}));
+    EXPECT_EQ(SPEZBK_Brennstoffwerte_lesen().Heizwert, 10.5);
+
+    // Empty numbers beside the choices of a file: the numbers take the defaults, the fuel gives items 5 to 7.
+    SPEZBK_Felder f = Beispiel();
+    f.tWasser = "";
+    f.Preis[1] = "";
+    f.Verlust = "";
+    ASSERT_TRUE(SPEZBK_Felder_schreiben(f, t));
+    SPEZBK_Default(t);
+    const SPEZBK_Felder repariert = SPEZBK_Felder_lesen();
+    EXPECT_EQ(repariert.tWasser, "15");
+    EXPECT_EQ(repariert.Verlust, "8");
+    EXPECT_EQ(repariert.Preis[1], ".71");
+    EXPECT_EQ(repariert.dt_WTenth, "5,5");
+    EXPECT_EQ(repariert.Brennstoff, t.Brennst2_Txt);
+    EXPECT_EQ(repariert.Kesseltyp, t.Stufe4_3);
+    EXPECT_EQ(SPEZBK_Items(5)[4], ".71");
+}
+
+TEST_F(HeatRecoveryFileTest, AFuelOfAnotherLanguageIsFoundByItsPlaceInThatLanguagesList) {
+    // The shipped English list: its second fuel is this language's second fuel.
+    testing_files::CopyDataFolder(folder.path());
+    SPEZBK_Felder f = Beispiel();
+    f.Brennstoff = "Natural gas";
+    ASSERT_TRUE(SPEZBK_Felder_schreiben(f, t));
+    const std::vector<std::string> items = SPEZBK_Items(26);
+    EXPECT_EQ(items[3], "Natural gas");
+    EXPECT_EQ(items[4], ".8");
+    EXPECT_EQ(items[5], "9.85");
+    EXPECT_EQ(items[6], "2.02");
+    EXPECT_EQ(Brennstoff_Nr("Heating oil", t), 1);
+    EXPECT_EQ(Brennstoff_Nr("Fernwärme", t), 0);
 }
 
 TEST_F(HeatRecoveryFileTest, FieldsReadBackAsWrittenAndTheFuelGivesItems5To7) {

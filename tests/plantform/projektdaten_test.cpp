@@ -357,6 +357,7 @@ TEST_F(ProjektdatenTest, TheWindowsRecordsTakeTheFieldsAsTheyAreShown) {
     form.ProjektNam.SetText("Kühlhaus Nord");
     form.Str_Hnr.SetText("Hafenstraße 3");
     form.PLZ_ort.SetText("20457 Hamburg");
+    form.Indir_opt.SetValue(true);  // before t0: switching the system on computes t0 from the use temperature
     form.t0.SetText("-10");
     form.Tc.SetText("40");
     form.P_gasK.SetText("90");
@@ -365,7 +366,6 @@ TEST_F(ProjektdatenTest, TheWindowsRecordsTakeTheFieldsAsTheyAreShown) {
     form.WinterRGart.SetText(form.WinterRGart.List(10));
     form.Anlagenart_Combo.SetText(form.Anlagenart_Combo.List(2));
     form.Check3D1.SetValue(ui::vbChecked);
-    form.Indir_opt.SetValue(true);
     form.kWstunden.SetText("91000");
     form.LeistZ.SetCaption("3,10");
     form.BetrKo.SetCaption("1200 EUR");
@@ -411,6 +411,25 @@ TEST_F(ProjektdatenTest, TheWindowsRecordsTakeTheFieldsAsTheyAreShown) {
 
     const dialogs::WRG_Eingaben w = form.Eingaben_fuer_WRG();
     EXPECT_EQ(w.Q_heat + "/" + w.T_heat, "40/55");
+
+    // The calculation's record with the values the rules keep on the form.
+    form.dtVerfl_Wert = 7.5;
+    form.Indirekt_Anlage = 1;
+    form.Gleitopt.SetValue(true);
+    const simulation::PlantInputs a = form.Eingaben_fuer_Rechnung();
+    EXPECT_EQ(a.t0 + "/" + a.Tc + "/" + a.P_gasK, "-10/40/90");
+    EXPECT_EQ(a.Combo1, d.Combo1);
+    EXPECT_EQ(a.RGart, p.RGart);
+    EXPECT_EQ(a.WinterRGart, "10 °C");
+    EXPECT_EQ(a.Check3D1, ui::vbChecked);
+    EXPECT_EQ(a.ECO_OPT, ui::vbUnchecked);
+    EXPECT_TRUE(a.Gleitopt);
+    EXPECT_EQ(a.dtVerfl_Wert, 7.5);
+    EXPECT_EQ(a.Indirekt_Anlage, 1);
+    EXPECT_TRUE(a.Indir_opt);
+    EXPECT_EQ(a.Q_heat + "/" + a.T_heat, "40/55");
+    EXPECT_EQ(a.kWstunden, "91000");
+    EXPECT_FALSE(a.ohneAbt);
 }
 
 TEST_F(ProjektdatenTest, APlantTypeReadBackStaysAsItIs) {

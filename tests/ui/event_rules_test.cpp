@@ -84,6 +84,20 @@ TEST(EventRules, PickingAnItemFiresClickNotChange) {
     EXPECT_EQ(f.KaelteM.ListIndex(), 1);
 }
 
+TEST(EventRules, EnterInAComboTextIsAKeyNotAPick) {
+    Sample f;
+    std::unique_ptr<Counts> c(Watch(f.KaelteM));
+    int enter = 0;
+    f.KaelteM.KeyPress = [&enter](int& KeyAscii) { enter += KeyAscii == 13; };
+    for (auto* name : {"R290", "R717"}) f.KaelteM.AddItem(name);
+    QLineEdit* edit = static_cast<QComboBox*>(f.KaelteM.Widget())->lineEdit();
+    QTest::keyClicks(edit, "R717");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(enter, 1);
+    EXPECT_EQ(c->click, 0);
+    EXPECT_EQ(f.KaelteM.Text(), "R717");
+}
+
 // Where the first character of a combo box's text stands, in pixels from the left of its text field
 // (negative when the field shows a later part of the text).
 int AnfangLinks(const ui::ComboBox& combo) {

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include "platform/ui/list_order.h"
@@ -20,6 +21,22 @@ protected:
         QComboBox::showPopup();
     }
 };
+
+// Enter in the text of an editable box is a key (KeyPress 13) and no more: the text field does not hand it on to
+// the box, which would raise KeyPress a second time, and does not choose the list item that matches the text,
+// which would raise Click as a pick does.
+class EnterStaysAKey : public QObject {
+public:
+    explicit EnterStaysAKey(QObject* parent) : QObject(parent) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        return key == Qt::Key_Return || key == Qt::Key_Enter;
+    }
+};
+
 }  // namespace
 
 ComboBox::ComboBox(Container& parent, std::string name, int style)
@@ -30,6 +47,8 @@ ComboBox::ComboBox(Container& parent, std::string name, int style)
         b->setEditable(true);
         b->setInsertPolicy(QComboBox::NoInsert);
         b->setCompleter(nullptr);
+        // Installed before the control's own filter, so that it sees the key after KeyPress was raised.
+        b->lineEdit()->installEventFilter(new EnterStaysAKey(Context()));
         WatchWidget(b->lineEdit());
         QObject::connect(b->lineEdit(), &QLineEdit::textEdited, Context(), [this] {
             listIndex_ = -1;

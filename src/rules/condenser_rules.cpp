@@ -1,0 +1,286 @@
+#include "condenser_rules.h"
+
+#include <optional>
+
+#include "co2_rules.h"
+#include "condenser_types.h"
+#include "fan_power_rules.h"
+#include "field_values.h"
+#include "plantform/list_entries.h"
+#include "platform/runtime/msgbox.h"
+#include "platform/runtime/number_text.h"
+#include "platform/runtime/rounding.h"
+#include "platform/runtime/str.h"
+#include "platform/runtime/text_functions.h"
+#include "refrigerant/name_range.h"
+#include "refrigerant/refrigerant_state.h"
+#include "shell/language_texts.h"
+#include "shell/program_state.h"
+#include "simulation/simulation_state.h"
+
+namespace rules {
+
+using refrigerant::KM;
+using shell::Caption_Texte;
+using shell::texte;
+
+namespace {
+
+Vfl_Nr TypeOf(const plantform::Projektdaten& f) { return Vfl_typ_Nr(f.Vfl_typ.Text()); }
+
+bool Cascade(Vfl_Nr typ) { return typ == kBooster || typ == kCascade; }
+
+bool Indoor(Vfl_Nr typ) { return typ == kAirIndoor || typ == kFamily2Indoor; }
+
+void SetAmbient(plantform::Projektdaten& f, const char* temperatur, bool frei) {
+    f.tambient.SetText(temperatur);
+    f.tambient.SetEnabled(frei);
+}
+
+// The cooling-water (or upper-stage) temperature with its caption and unit.
+void ShowCoolingWater(plantform::Projektdaten& f, bool sichtbar) {
+    for (ui::Control* c : {static_cast<ui::Control*>(&f.Label44), static_cast<ui::Control*>(&f.Label_t[1]),
+                           static_cast<ui::Control*>(&f.t_K_wasser)})
+        c->SetVisible(sichtbar);
+}
+
+void CoolingWaterList(plantform::Projektdaten& f, int von, int bis, int schritt) {
+    f.t_K_wasser.Clear();
+    plantform::Zahlen(f.t_K_wasser, von, bis, schritt);
+}
+
+// The condenser temperature difference of the size class, K.
+double CondenserSizeDifference(const std::string& groesse, bool transkritisch) {
+    const Caption_Texte& t = texte;
+    const std::string s = rt::Trim(groesse);
+    if (s == t.Stufe3_1) return transkritisch ? 7 : 15;
+    if (s == t.Stufe3_3) return transkritisch ? 3 : 7;
+    return transkritisch ? 5 : 10;
+}
+
+// The winter control never lies above a new condensing temperature tc: a higher winter value becomes tc.
+void WinterClamp(plantform::Projektdaten& f, double tc) {
+    const std::string w = rt::LTrim(f.WinterRGart.Text());
+    if (w == texte.WinterRG_ohne_Txt || WinterTemperature(w) <= tc) return;
+    simulation::sim.tcWinter_min = tc;
+    f.WinterRGart.SetText(rt::Str(tc) + " °C");
+}
+
+// Steps 2 to 4 of the condensing-temperature rule with the condenser temperature difference dt.
+void CondensingTemperatureFrom(plantform::Projektdaten& f, double dt) {
+    switch (TypeOf(f)) {
+    case kWaterCooled:
+        if (!rt::Trim(f.t_K_wasser.Text()).empty()) {
+            const double tc = rt::NumberOf(f.t_K_wasser.Text()) + dt / 2;
+            f.Tc.SetText(rt::CStr(tc));
+            f.WinterRGart.SetText(rt::Str(tc) + "°C");
+        }
+        break;
+    case kBooster:
+    case kCascade: break;
+    default: {
+        const double tc = rt::NumberOf(f.tambient.Text()) + dt + (SecondFamily(f.Vfl_typ.Text()) ? 3 : 0);
+        f.Tc.SetText(rt::CStr(tc));
+        break;
+    }
+    }
+}
+
+// The condensing-temperature rule: Tc from the ambient or the cooling water and the difference in dtVerfl.
+void CondensingTemperature(plantform::Projektdaten& f) {
+    const double dt = rt::NumberOf(f.dtVerfl.Text());
+    f.dtVerfl_Wert = dt;
+    CondensingTemperatureFrom(f, dt);
+}
+
+// A CO2 plant that does not run transcritical keeps the condensing temperature its defaults gave.
+bool SubcriticalCO2() { return KM.CO2_Transkrit == 0 && IsCO2(); }
+
+// Mode 0: the defaults of the type; the new condensing temperature, where the type gives one as a number.
+std::optional<double> TypeDefaults(plantform::Projektdaten& f, Vfl_Nr typ, double ambient) {
+    const Caption_Texte& t = texte;
+    ShowCoolingWater(f, false);
+    switch (typ) {
+    case kAirIndoor:
+    case kFamily2Indoor:
+        ambient = 20;
+        SetAmbient(f, "20", true);
+        break;
+    case kWaterCooled:
+        ShowCoolingWater(f, true);
+        if (f.Rechart_combo.Text() == t.Rechart6_Txt) {
+            f.t_K_wasser.SetText("-6");
+            f.Tc.SetText("-4");
+            f.dtVerfl.SetText("4");
+            f.WinterRGart.SetText("-4°C");
+            return std::nullopt;
+        }
+        f.t_K_wasser.SetText("32");
+        f.Tc.SetText("34");
+        f.dtVerfl.SetText("4");
+        f.WinterRGart.SetText("34°C");
+        return 34;
+    case kBooster:
+        ShowCoolingWater(f, true);
+        f.t_K_wasser.SetText("-6");
+        f.Tc.SetText("-6");
+        f.dtVerfl.SetText("0");
+        f.WinterRGart.SetText("-6");
+        return std::nullopt;
+    case kCascade:
+        CoolingWaterList(f, 12, -12, -1);
+        f.t_K_wasser.SetText("-6");
+        f.dtVerfl.SetText("4");
+        f.Tc.SetText("-2");
+        ShowCoolingWater(f, true);
+        return std::nullopt;
+    default: break;  // outdoor, adiabatic and cooling tower keep 35 °C
+    }
+    const double dt = rt::Int(10 * CondenserSizeDifference(f.VFlsize.Text(), KM.CO2_Transkrit == 1)) / 10;
+    f.dtVerfl_Wert = dt;
+    f.Tc.SetText(rt::CStr(ambient + dt));
+    f.dtVerfl.SetText(rt::CStr(dt));
+    return ambient + dt;
+}
+
+// Mode 1: the condensing temperature again from the cooling water or the ambient.
+std::optional<double> Recalculated(plantform::Projektdaten& f, Vfl_Nr typ) {
+    if (Cascade(typ)) return std::nullopt;
+    const double dt = rt::NumberOf(f.dtVerfl.Text());
+    f.dtVerfl_Wert = dt;
+    const double tc = typ == kWaterCooled
+                          ? rt::NumberOf(f.t_K_wasser.Text()) + dt / 2
+                          : rt::NumberOf(f.tambient.Text()) + dt + (SecondFamily(f.Vfl_typ.Text()) ? 3 : 0);
+    f.Tc.SetText(rt::CStr(tc));
+    return tc;
+}
+
+void RecalculateUnlessCascade(plantform::Projektdaten& f) {
+    if (Cascade(TypeOf(f))) return;
+    CO2_Anpass(f, 1);
+    Verfl_Default(f, 1);
+}
+
+}  // namespace
+
+void Verfl_Default(plantform::Projektdaten& f, std::int16_t modus) {
+    const Vfl_Nr typ = TypeOf(f);
+    double ambient = 35;
+    if (modus == 1 && Indoor(typ))
+        ambient = rt::NumberOf(f.tambient.Text());  // an indoor condenser keeps the room temperature typed for it
+    else
+        SetAmbient(f, "35", false);
+    const std::optional<double> tc = modus == 0 ? TypeDefaults(f, typ, ambient) : Recalculated(f, typ);
+    if (tc) WinterClamp(f, *tc);
+}
+
+void Verfl_Anpass(plantform::Projektdaten& f) {
+    const Caption_Texte& t = texte;
+    const Vfl_Nr typ = TypeOf(f);
+    if (Cascade(typ)) {
+        CoolingWaterList(f, 12, -12, -1);
+        const bool kaskade = typ == kCascade;
+        f.t_K_wasser.SetText("-6");
+        f.dtVerfl.SetText(kaskade ? "4" : "0");
+        f.Tc.SetText(kaskade ? "-2" : "-6");
+        f.WinterRGart.SetText(kaskade ? "-2°C" : "-6°C");
+        ShowCoolingWater(f, false);
+        f.Rechart_combo.SetText(t.Rechart6_Txt);
+        return;
+    }
+    f.Label44.SetCaption(t.Temperatur_Cap + " " + t.Vorlauf_Cap + " :");
+    CoolingWaterList(f, 44, -8, -2);
+    Verfl_Default(f, 0);
+    CO2_Anpass(f, 1);
+}
+
+void Vfl_typ_Click(plantform::Projektdaten& f) {
+    Verfl_Anpass(f);
+    CO2_Anpass(f, 1);
+    CondensingTemperature(f);
+    CO2_Anpass(f, 1);
+    Eff_class(f, 1);
+}
+
+void VFlsize_Click(plantform::Projektdaten& f) {
+    CO2_Anpass(f, 1);
+    Verfl_Default(f, 0);
+    f.dtVerfl_Wert = rt::NumberOf(f.dtVerfl.Text());
+    if (SubcriticalCO2()) return;
+    CondensingTemperature(f);
+}
+
+void dtVerfl_Click(plantform::Projektdaten& f) {
+    CO2_Anpass(f, 1);
+    CondensingTemperature(f);
+    Eff_class(f, 1);
+}
+
+void dtVerfl_KeyPress(plantform::Projektdaten& f, int& KeyAscii) {
+    if (KeyAscii != kEnter) return;
+    CO2_Anpass(f, 1);
+    const double dt = rt::NumberOf(f.dtVerfl.Text());
+    f.dtVerfl_Wert = dt;
+    if (!SubcriticalCO2()) CondensingTemperatureFrom(f, dt);
+    Eff_class(f, 1);
+}
+
+void t_K_wasser_Click(plantform::Projektdaten& f) { RecalculateUnlessCascade(f); }
+
+void t_K_wasser_KeyPress(plantform::Projektdaten& f, int& KeyAscii) {
+    if (KeyAscii == kEnter) RecalculateUnlessCascade(f);
+}
+
+void tambient_Click(plantform::Projektdaten& f) {
+    if (Indoor(TypeOf(f)))
+        f.tambient.SetEnabled(true);
+    else
+        SetAmbient(f, "35", false);
+}
+
+void tambient_KeyUp(plantform::Projektdaten& f) {
+    switch (TypeOf(f)) {
+    case kAirIndoor:
+    case kFamily2Indoor:
+    case kWaterCooled:
+    case kBooster:
+    case kCascade: break;
+    default: f.tambient.SetText("35");
+    }
+}
+
+void tambient_KeyPress(plantform::Projektdaten& f, int& KeyAscii) {
+    if (KeyAscii == kEnter) Verfl_Default(f, 1);
+}
+
+void Tc_KeyPress(plantform::Projektdaten& f, int& KeyAscii) {
+    if (KeyAscii != kEnter) return;
+    const Caption_Texte& t = texte;
+    refrigerant::KM_Bereich();
+    const double tc = rt::NumberOf(f.Tc.Text());
+    if (tc < rt::NumberOf(f.t0.Text())) {
+        rt::MsgBox(t.Hinweis_Cap[55], rt::vbOKOnly);
+        return;
+    }
+    if (tc > KM.tMax_KM) {
+        rt::MsgBox(t.Hinweis_Cap[54] + shell::prog.CrLf + "tmax = " + rt::Str(KM.tMax_KM) + " " + t.Unit_C + " !",
+                   rt::vbOKOnly);
+        return;
+    }
+    const std::string w0 = rt::LTrim(f.WinterRGart.Text());
+    CO2_Anpass(f, 1);
+    Verfl_Default(f, 1);
+    if (w0 != t.WinterRG_ohne_Txt) WinterClamp(f, tc);
+}
+
+void AmbientT_Click(plantform::Projektdaten& f) {
+    const Caption_Texte& t = texte;
+    const std::string stufe = rt::Trim(f.AmbientT.Text());
+    const char* temperatur = stufe == t.Stufe4_1 ? "30" : stufe == t.Stufe4_3 ? "38" : stufe == t.Stufe4_4 ? "40" : "35";
+    f.tambient.SetText(temperatur);
+    Verfl_Default(f, 0);
+}
+
+void VERFL_Eff_combo_Click(plantform::Projektdaten& f) { Eff_class(f, 1); }
+
+}  // namespace rules

@@ -1,0 +1,91 @@
+#include "energy_data_file.h"
+
+#include <array>
+#include <cctype>
+#include <optional>
+#include <string_view>
+
+#include "field_values.h"
+#include "platform/files/file_io.h"
+#include "platform/runtime/number_text.h"
+#include "platform/runtime/str.h"
+#include "platform/runtime/text_functions.h"
+#include "platform/runtime/val.h"
+#include "refrigerant/name_range.h"
+#include "simulation/rules_before_run.h"
+#include "simulation/simulation_state.h"
+
+namespace rules {
+
+using simulation::sim;
+
+namespace {
+
+constexpr const char* kEnergk_Datei = "energk.dat";
+
+// A number as the file writes it: an optional sign, digits with at most one point, an optional exponent.
+bool IsNumberText(std::string_view text) {
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+    bool ziffern = false, punkt = false;
+    for (; i < text.size(); ++i) {
+        if (std::isdigit(static_cast<unsigned char>(text[i])))
+            ziffern = true;
+        else if (text[i] == '.' && !punkt)
+            punkt = true;
+        else
+            break;
+    }
+    if (!ziffern) return false;
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+        const std::size_t anfang = i;
+        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
+        if (i == anfang) return false;
+    }
+    return i == text.size();
+}
+
+// The field's text of an item: its number in the plain form, or the default for an item that is missing,
+// empty or no number.
+std::string FieldText(const std::optional<std::string>& item, const char* standard) {
+    if (!item) return standard;
+    const std::string text = rt::Trim(*item);
+    return IsNumberText(text) ? rt::Str(rt::Val(text)) : standard;
+}
+
+void WriteOnEnter(plantform::Projektdaten& f, int KeyAscii) {
+    if (KeyAscii != kEnter) return;
+    refrigerant::KM_Bereich();
+    energk_schreib(f);
+}
+
+}  // namespace
+
+void energk_lesen(plantform::Projektdaten& f) {
+    std::array<std::optional<std::string>, 5> items;
+    const int nr = files::FreeFile();
+    files::Open_Input(kEnergk_Datei, nr);
+    for (std::optional<std::string>& item : items) {
+        std::string text;
+        if (!files::Input(nr, text)) break;
+        item = text;
+    }
+    files::Close(nr);
+
+    const std::array<double*, 5> werte = {&sim.Betr_Std, &sim.Energie_Faktor, &sim.Strompreis, &sim.Betr_Tage,
+                                          &sim.CO2_Faktor};
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i]) *werte[i] = rt::Val(*items[i]);
+    f.EnergKost.SetText(FieldText(items[2], ".18"));
+    f.Spezco2emission.SetText(FieldText(items[4], ".58"));
+}
+
+void energk_schreib(plantform::Projektdaten& f) { simulation::energk_schreib(f.Eingaben_fuer_Rechnung()); }
+
+void EnergKost_KeyPress(plantform::Projektdaten& f, int& KeyAscii) { WriteOnEnter(f, KeyAscii); }
+
+void Spezco2emission_KeyPress(plantform::Projektdaten& f, int& KeyAscii) { WriteOnEnter(f, KeyAscii); }
+
+}  // namespace rules

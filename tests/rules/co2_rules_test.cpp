@@ -1,0 +1,135 @@
+// Transcritical CO2: the state from the refrigerant and Tc with its captions and fields, the checked gas-cooler
+// pressure, the optimum pressure and the pick of the refrigerant.
+#include <gtest/gtest.h>
+
+#include "refrigerant/refrigerant_state.h"
+#include "rules/co2_rules.h"
+#include "real_click.h"
+#include "rules_fixture.h"
+#include "shell/language_texts.h"
+
+namespace rules_test {
+
+using refrigerant::KM;
+using shell::texte;
+
+namespace {
+
+class CO2RulesTest : public RulesTest {
+protected:
+    CO2RulesTest() {
+        Plant("CO2");
+        form.Show();
+    }
+};
+
+TEST_F(CO2RulesTest, TheStateFollowsTheRefrigerantAndTc) {
+    struct Fall {
+        std::string name, Tc, P_gasK;
+        int transkritisch;
+        std::string P_gasK_nachher;
+        double pGasK_bar;
+    };
+    const Fall faelle[] = {
+        {"R744", "36", "", 1, "95", 0},      {"R744", "36", "0", 1, "95", 0},    {"R744", "36", "100", 1, "100", 100},
+        {"R744", "31", "", 0, "", 0},        {"R744", "31.5", "", 1, "95", 0},   {"R744", "31,5", "", 1, "95", 0},
+        {"CO2", "", "", 1, "95", 0},         {" co2 ", "36", "", 1, "95", 0},    {"R744", "36", "-5", 1, "-5", 0},
+        {"R290", "45", "", 0, "", 0},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name + " " + fall.Tc + " " + fall.P_gasK);
+        KM.KaelteM_Name = fall.name;
+        KM.pGasK_bar = 0;
+        form.Tc.SetText(fall.Tc);
+        form.P_gasK.SetText(fall.P_gasK);
+        rules::CO2_Anpass(form, 1);
+        EXPECT_EQ(KM.CO2_Transkrit, fall.transkritisch);
+        EXPECT_EQ(form.P_gasK.Text(), fall.P_gasK_nachher);
+        EXPECT_EQ(KM.pGasK_bar, fall.pGasK_bar);
+        EXPECT_EQ(form.Tc.Text(), fall.Tc);
+        for (const ui::Control* c : {static_cast<const ui::Control*>(&form.P_gasK), static_cast<const ui::Control*>(&form.P_GK),
+                                     static_cast<const ui::Control*>(&form.ParaL_Check),
+                                     static_cast<const ui::Control*>(&form.Paral_lab),
+                                     static_cast<const ui::Control*>(&form.Druck_butt)})
+            EXPECT_EQ(c->Visible(), fall.transkritisch == 1) << c->Name();
+    }
+}
+
+TEST_F(CO2RulesTest, TheCaptionsNameTheGasCoolerOnlyWhileTranscritical) {
+    const shell::Caption_Texte& t = texte;
+    const std::string kondensator = t.Caption_14_Start;
+    form.Tc.SetText("40");
+    rules::CO2_Anpass(form, 1);
+    const std::string& hinweis = t.Hinweis_Cap[19];
+    const std::string rest = hinweis.substr(hinweis.find('X') + 1);
+    EXPECT_EQ(form.Label6.Caption(), t.Temperatur_Cap + " " + rest + " " + t.GasK_Cap + " /[°C] : ");
+    EXPECT_EQ(form.P_GK.Caption(), t.Druck_Cap + " " + t.GasK_Cap + " /[bar a] : ");
+    EXPECT_EQ(form.Label50.Caption(), t.TempDiff_Cap + " " + t.GasK_Cap + " /[K] : ");
+    EXPECT_EQ(t.Verfluessiger_Cap, t.GasK_Cap);
+    const std::string groesse = form.Label8.Caption();
+
+    // Back below 31 °C: the condenser word of the language in every caption.
+    form.Tc.SetText("25");
+    rules::CO2_Anpass(form, 1);
+    EXPECT_EQ(t.Verfluessiger_Cap, kondensator);
+    EXPECT_EQ(form.Label6.Caption(), t.Temperatur_Cap + " " + t.Verfluessigung_Cap + " /[°C] : ");
+    EXPECT_EQ(form.Label8.Caption(), t.Flaeche_Cap + "/" + t.Leistung_Cap + " " + kondensator + " :");
+    EXPECT_EQ(form.Label50.Caption(), t.TempDiff_Cap + " " + kondensator + " /[K] : ");
+    EXPECT_NE(groesse, "");
+}
+
+TEST_F(CO2RulesTest, TheGasCoolerPressureIsCheckedOnEnter) {
+    form.Tc.SetText("35");
+    rules::CO2_Anpass(form, 1);
+    KM.pGasK_bar = 95;
+    TypeAndEnter(form.P_gasK, "70");
+    const std::vector<std::string> boxen = Boxes();
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_NE(boxen[0].find("< 74 bar !"), std::string::npos);
+    EXPECT_EQ(form.P_gasK.Text(), "  ?  ");
+    EXPECT_EQ(KM.pGasK_bar, 95);
+
+    TypeAndEnter(form.P_gasK, "74");
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(KM.pGasK_bar, 74);
+    EXPECT_EQ(form.pGasK_Wert, 74);
+
+    // A subcritical plant takes no pressure.
+    form.Tc.SetText("30");
+    TypeAndEnter(form.P_gasK, "60");
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(KM.pGasK_bar, 74);
+}
+
+TEST_F(CO2RulesTest, TheButtonProposesTheOptimumPressure) {
+    form.Tc.SetText("35");
+    form.t0.SetText("-10");
+    rules::CO2_Anpass(form, 1);
+    testing_ui::ClickOn(form.Druck_butt);
+    EXPECT_EQ(form.P_gasK.Text(), "89.6");
+    EXPECT_DOUBLE_EQ(KM.Satt_t0.pc, 89.6);
+    EXPECT_DOUBLE_EQ(KM.Kreis_Zustand.t0_K, 263.15);
+
+    // Outside 10 to 55 °C the formula has no optimum: the pressure stays.
+    form.Tc.SetText("60");
+    testing_ui::ClickOn(form.Druck_butt);
+    EXPECT_EQ(form.P_gasK.Text(), "89.6");
+    EXPECT_DOUBLE_EQ(KM.Satt_t0.pc, 89.6);
+}
+
+TEST_F(CO2RulesTest, PickingTheRefrigerantSetsItsStateAndShowsItsGWP) {
+    form.Tc.SetText("45");
+    Pick(form.KaelteM, "R744");
+    EXPECT_EQ(KM.CO2_Transkrit, 1);
+    EXPECT_EQ(form.KaelteM.ToolTipText(), KM.KaelteM_Name + "/ GWP = 1");
+    EXPECT_GT(KM.Satt_Zeilen, 0);
+    Pick(form.KaelteM, "PROPAN");
+    EXPECT_EQ(KM.CO2_Transkrit, 0);
+    EXPECT_FALSE(form.P_gasK.Visible());
+    EXPECT_EQ(form.KaelteM.ToolTipText(), KM.KaelteM_Name + "/ GWP = 3");
+    EXPECT_TRUE(Boxes().empty());
+}
+
+}  // namespace
+
+}  // namespace rules_test

@@ -1,0 +1,233 @@
+// The condenser block: what each of the ten condenser types sets, the size classes, the winter clamp, the
+// checks on Enter in Tc and the ambient temperature of an indoor condenser.
+#include <gtest/gtest.h>
+
+#include "platform/runtime/str.h"
+#include "refrigerant/refrigerant_state.h"
+#include "rules/condenser_rules.h"
+#include "rules_fixture.h"
+#include "shell/language_texts.h"
+#include "simulation/simulation_state.h"
+
+namespace rules_test {
+
+using refrigerant::KM;
+using shell::texte;
+
+namespace {
+
+class CondenserRulesTest : public RulesTest {
+protected:
+    CondenserRulesTest() {
+        Plant();
+        form.Show();
+    }
+
+    std::string Type(int place) { return form.Vfl_typ.List(place - 1); }
+
+    // Picks a condenser type, also when it is already shown.
+    void PickType(int place) {
+        if (form.Vfl_typ.Text() == Type(place)) form.Vfl_typ.SetText("");
+        Pick(form.Vfl_typ, Type(place));
+    }
+};
+
+TEST_F(CondenserRulesTest, EachTypeSetsItsCondensingTemperature) {
+    const shell::Caption_Texte& t = texte;
+    struct Fall {
+        int typ;
+        std::string tambient;
+        bool frei;
+        std::string dtVerfl, Tc, winter, t_K_wasser;
+        bool kuehlwasser;  // the cooling-water field is shown
+        std::string erstes, letztes;  // its list
+        std::string rechart;
+    };
+    const Fall faelle[] = {
+        {1, "35", false, "10", "45", "15 °C", "", false, "44", "-8", t.Rechart3_Txt},
+        {2, "20", true, "10", "30", "15 °C", "", false, "44", "-8", t.Rechart3_Txt},
+        {3, "35", false, "10", "45", "15 °C", "", false, "44", "-8", t.Rechart3_Txt},
+        // The second family condenses 3 K higher.
+        {4, "35", false, "10", "48", "15 °C", "", false, "44", "-8", t.Rechart3_Txt},
+        {5, "20", true, "10", "33", "15 °C", "", false, "44", "-8", t.Rechart3_Txt},
+        {6, "35", false, "10", "48", "15 °C", "", false, "44", "-8", t.Rechart3_Txt},
+        {7, "35", false, "10", "45", "15 °C", "", false, "44", "-8", t.Rechart3_Txt},
+        // Water-cooled: Tc = 32 + 4 / 2, and the winter value follows it.
+        {8, "35", false, "4", "34", " 34°C", "32", true, "44", "-8", t.Rechart3_Txt},
+        // The cascade types make the plant the booster/cascade type.
+        {9, "35", false, "0", "-6", "-6°C", "-6", false, "12", "-12", t.Rechart6_Txt},
+        {10, "35", false, "4", "-2", "-2°C", "-6", false, "12", "-12", t.Rechart6_Txt},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.typ);
+        form.Rechart_combo.SetText(t.Rechart3_Txt);
+        form.WinterRGart.SetText("15 °C");
+        form.t_K_wasser.SetText("");
+        PickType(fall.typ);
+        EXPECT_EQ(form.tambient.Text(), fall.tambient);
+        EXPECT_EQ(form.tambient.Enabled(), fall.frei);
+        EXPECT_EQ(form.dtVerfl.Text(), fall.dtVerfl);
+        EXPECT_DOUBLE_EQ(form.dtVerfl_Wert, std::stod(fall.dtVerfl));
+        EXPECT_EQ(form.Tc.Text(), fall.Tc);
+        EXPECT_EQ(form.WinterRGart.Text(), fall.winter);
+        EXPECT_EQ(form.t_K_wasser.Text(), fall.t_K_wasser);
+        EXPECT_EQ(form.t_K_wasser.Visible(), fall.kuehlwasser);
+        EXPECT_EQ(form.Label44.Visible(), fall.kuehlwasser);
+        EXPECT_EQ(form.t_K_wasser.List(0), fall.erstes);
+        EXPECT_EQ(form.t_K_wasser.List(form.t_K_wasser.ListCount() - 1), fall.letztes);
+        EXPECT_EQ(form.Rechart_combo.Text(), fall.rechart);
+        EXPECT_FALSE(form.Lueftcap.Text().empty());
+    }
+    EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(CondenserRulesTest, TheWaterCooledBoosterPlantStartsAtMinus6) {
+    form.Rechart_combo.SetText(texte.Rechart6_Txt);
+    form.Vfl_typ.SetText(Type(8));
+    rules::Verfl_Default(form, 0);
+    EXPECT_EQ(form.t_K_wasser.Text(), "-6");
+    EXPECT_EQ(form.Tc.Text(), "-4");
+    EXPECT_EQ(form.dtVerfl.Text(), "4");
+    EXPECT_EQ(form.WinterRGart.Text(), "-4°C");
+    EXPECT_TRUE(form.t_K_wasser.Visible());
+
+    // An empty cooling-water temperature counts as 0 when Tc is computed again.
+    form.t_K_wasser.SetText("");
+    rules::Verfl_Default(form, 1);
+    EXPECT_EQ(form.Tc.Text(), "2");
+}
+
+TEST_F(CondenserRulesTest, TheSizeClassGivesTheTemperatureDifference) {
+    const shell::Caption_Texte& t = texte;
+    struct Fall {
+        std::string kaeltemittel, Tc_vorher;
+        int typ;
+        std::string groesse, dtVerfl, Tc;
+    };
+    const Fall faelle[] = {
+        {"R290", "45", 1, t.Stufe3_1, "15", "50"},
+        {"R290", "45", 1, t.Stufe3_2, "10", "45"},
+        {"R290", "45", 1, t.Stufe3_3, "7", "42"},
+        {"R290", "45", 4, t.Stufe3_2, "10", "48"},
+        // Transcritical CO2 (Tc above 31 °C): smaller differences.
+        {"R744", "45", 1, t.Stufe3_1, "7", "42"},
+        {"R744", "45", 1, t.Stufe3_2, "5", "40"},
+        {"CO2", "45", 1, t.Stufe3_3, "3", "38"},
+        // Subcritical CO2 keeps the Tc of the defaults: no 3 K of the second family, in any spelling.
+        {"R744", "25", 4, t.Stufe3_2, "10", "45"},
+        {"co2", "25", 4, t.Stufe3_2, "10", "45"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.kaeltemittel + " " + std::to_string(fall.typ) + " " + fall.groesse);
+        KM.KaelteM_Name = fall.kaeltemittel;
+        form.Vfl_typ.SetText(Type(fall.typ));
+        form.Tc.SetText(fall.Tc_vorher);
+        if (form.VFlsize.Text() == fall.groesse) form.VFlsize.SetText("");
+        Pick(form.VFlsize, fall.groesse);
+        EXPECT_EQ(form.dtVerfl.Text(), fall.dtVerfl);
+        EXPECT_EQ(form.Tc.Text(), fall.Tc);
+    }
+}
+
+TEST_F(CondenserRulesTest, TheWinterControlNeverLiesAboveTheNewCondensingTemperature) {
+    const shell::Caption_Texte& t = texte;
+    struct Fall {
+        std::string winter, nachher;
+        double tcWinter_min;
+    };
+    const Fall faelle[] = {{"40°C", " 38 °C", 38}, {"  40 °C", " 38 °C", 38}, {"40", " 38 °C", 38},
+                           {"35 °C", "35 °C", -1}, {t.WinterRG_ohne_Txt, t.WinterRG_ohne_Txt, -1}};
+    form.Vfl_typ.SetText(Type(1));
+    form.dtVerfl.SetText("3");
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.winter);
+        simulation::sim.tcWinter_min = -1;
+        form.WinterRGart.SetText(fall.winter);
+        TypeAndEnter(form.tambient, "35");
+        EXPECT_EQ(form.Tc.Text(), "38");
+        EXPECT_EQ(form.WinterRGart.Text(), fall.nachher);
+        EXPECT_EQ(simulation::sim.tcWinter_min, fall.tcWinter_min);
+    }
+}
+
+TEST_F(CondenserRulesTest, EnterInTcChecksItAgainstT0AndTheRefrigerantsLimit) {
+    const shell::Caption_Texte& t = texte;
+    form.t0.SetText("-6");
+    TypeAndEnter(form.Tc, "-7");
+    EXPECT_EQ(Boxes(), std::vector<std::string>{t.Hinweis_Cap[55]});
+    EXPECT_EQ(form.Tc.Text(), "-7");
+
+    // "12,4" is below an evaporating temperature of 12.5.
+    form.t0.SetText("12,5");
+    TypeAndEnter(form.Tc, "12,4");
+    EXPECT_EQ(Boxes(), std::vector<std::string>{t.Hinweis_Cap[55]});
+
+    form.t0.SetText("-6");
+    TypeAndEnter(form.Tc, "99");
+    const std::vector<std::string> boxen = Boxes();
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0], t.Hinweis_Cap[54] + "\r\ntmax = " + rt::Str(KM.tMax_KM) + " °C !");
+    EXPECT_EQ(form.Tc.Text(), "99");
+
+    // A condensing temperature within the limits: Tc follows the ambient again, the winter value the typed one.
+    form.WinterRGart.SetText("50 °C");
+    TypeAndEnter(form.Tc, "48");
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(form.Tc.Text(), "45");
+    EXPECT_EQ(form.WinterRGart.Text(), " 45 °C");
+}
+
+TEST_F(CondenserRulesTest, AnIndoorCondenserKeepsTheRoomTemperatureTyped) {
+    PickType(2);
+    ASSERT_TRUE(form.tambient.Enabled());
+    TypeAndEnter(form.tambient, "26");
+    EXPECT_EQ(form.tambient.Text(), "26");
+    EXPECT_TRUE(form.tambient.Enabled());
+    EXPECT_EQ(form.Tc.Text(), "36");
+    TypeAndEnter(form.Tc, "40");
+    EXPECT_EQ(form.tambient.Text(), "26");
+    EXPECT_EQ(form.Tc.Text(), "36");
+    TypeAndEnter(form.t_K_wasser, "30");
+    EXPECT_EQ(form.tambient.Text(), "26");
+    EXPECT_TRUE(form.tambient.Enabled());
+
+    // The second family indoors as well, 3 K higher.
+    PickType(5);
+    TypeAndEnter(form.tambient, "24");
+    EXPECT_EQ(form.Tc.Text(), "37");
+
+    // An outdoor condenser stands at 35 °C whatever the field held.
+    PickType(1);
+    form.tambient.SetText("28");
+    TypeAndEnter(form.Tc, "40");
+    EXPECT_EQ(form.tambient.Text(), "35");
+    EXPECT_FALSE(form.tambient.Enabled());
+}
+
+TEST_F(CondenserRulesTest, AGasCoolerTypeIsRecognisedAfterThePlantLeftTheTranscriticalState) {
+    // The list built while a CO2 plant ran transcritical carries the gas-cooler word.
+    Pick(form.KaelteM, "CO2");
+    ASSERT_EQ(KM.CO2_Transkrit, 1);
+    Pick(form.Rechart_combo, texte.Rechart3_Txt);
+    Boxes();
+    ASSERT_EQ(form.Vfl_typ.List(1).rfind(texte.GasK_Cap, 0), 0u);
+    PickType(2);
+    form.Tc.SetText("20");
+    rules::Verfl_Default(form, 1);  // Enter in the cooling water: subcritical now
+    ASSERT_EQ(KM.CO2_Transkrit, 0);
+    Pick(form.tambient, "24");
+    EXPECT_TRUE(form.tambient.Enabled());
+    EXPECT_EQ(form.tambient.Text(), "24");
+}
+
+TEST_F(CondenserRulesTest, TheAmbientLevelEndsInTheTypesDefaults) {
+    const shell::Caption_Texte& t = texte;
+    form.AmbientT.SetText("");
+    Pick(form.AmbientT, t.Stufe4_4);
+    EXPECT_EQ(form.tambient.Text(), "35");
+    EXPECT_EQ(form.Tc.Text(), "45");
+}
+
+}  // namespace
+
+}  // namespace rules_test

@@ -1,0 +1,120 @@
+#include "rules_fixture.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include "platform/runtime/msgbox.h"
+#include "real_click.h"
+#include "platform/runtime/state_reset.h"
+#include "refrigerant/refrigerant_state.h"
+#include "refrigerant/registry.h"
+#include "shell/language_loaders.h"
+#include "shell/language_texts.h"
+#include "shell/program_state.h"
+#include "shell/settings.h"
+#include "simulation/simulation_state.h"
+
+namespace rules_test {
+
+using shell::texte;
+
+RulesTest::RulesTest(const std::string& sprache) {
+    rt::ResetProgramState();
+    simulation::sim = {};
+    shell::prog.Trenn = " : ";
+    shell::prog.CrLf = "\r\n";
+    shell::kparam.Waehrung = "EUR";
+    shell::kparam.Prog_Version = "10.01.1";
+    rt::Prog_Titel = "Dovo Wendrasol";
+    shell::kparam.Sprache = sprache;
+    shell::Texte_beim_Start_laden();
+    recorder.antwort = rt::vbNo;
+    form.DT_Lamellen_Listen_fuellen();
+    form.Sprache_Anpass();
+    form.KaelteM_Combo1_fuellen();
+}
+
+void RulesTest::Plant(const std::string& kaeltemittel) {
+    const shell::Caption_Texte& t = texte;
+    refrigerant::KM.KaelteM_Name = kaeltemittel;
+    refrigerant::KM_Register();
+    form.KaelteM.SetText(kaeltemittel);
+    form.Q0.SetText("20");
+    form.Rechart_combo.SetText(t.Rechart3_Txt);
+    form.AnwendBereich.SetText(t.Profil4_Txt);
+    form.Tempbereich.SetText(t.Tempb_m6_Txt);
+    form.Vfl_typ.SetText(form.Vfl_typ.List(0));
+    form.VFlsize.SetText(t.Stufe3_2);
+    form.vdsize.SetText(t.Stufe3_2);
+    form.Leitungsdimension.SetText(" 3");
+    form.verdichter_typ.SetText(t.VerdTyp1_Txt);
+    form.Verdichterbauart.SetText(t.VerdBauart2_Txt);
+    form.Anlagenart_Combo.SetText(form.Anlagenart_Combo.List(0));
+    form.RGart.SetText(t.RGart2_Txt);
+    form.Combo1.SetText(form.Combo1.List(0));
+    form.WinterRGart.SetText("15 °C");
+    form.EnergKost.SetText(".2");
+    form.Spezco2emission.SetText(".5");
+    form.Dir_opt.SetValue(true);
+    form.tambient.SetText("35");
+    form.dtVerfl.SetText("10");
+    form.Tc.SetText("45");
+    form.DT_v_combo.SetText("8");
+    form.t_nutz.SetText("2");
+    form.t0.SetText("-6");
+    form.dT_Sole = 6;
+    form.t0_Wert = -6;
+    recorder.boxen.clear();
+}
+
+std::vector<std::string> RulesTest::Boxes() {
+    std::vector<std::string> texte_der_Boxen;
+    for (const rt::MsgBoxRequest& box : recorder.boxen) texte_der_Boxen.push_back(box.prompt);
+    recorder.boxen.clear();
+    return texte_der_Boxen;
+}
+
+int RulesTest::Questions() const {
+    int fragen = 0;
+    for (const rt::MsgBoxRequest& box : recorder.boxen)
+        if ((box.buttons & 7) == rt::vbYesNo) ++fragen;
+    return fragen;
+}
+
+void Pick(ui::ComboBox& combo, const std::string& entry) {
+    auto* box = static_cast<QComboBox*>(combo.Widget());
+    const int index = box->findText(QString::fromStdString(entry), Qt::MatchExactly);
+    ASSERT_GE(index, 0) << entry;
+    box->showPopup();
+    QAbstractItemView* view = box->view();
+    const QModelIndex eintrag = view->model()->index(index, box->modelColumn());
+    view->scrollTo(eintrag);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(eintrag).center());
+}
+
+void ClickBox(const ui::Control& control) { testing_ui::ClickAt(control, QPoint(8, control.Widget()->height() / 2)); }
+
+namespace {
+
+QWidget* Editor(ui::Control& field) {
+    QWidget* w = field.Widget();
+    if (auto* box = qobject_cast<QComboBox*>(w); box && box->lineEdit()) w = box->lineEdit();
+    return w;
+}
+
+}  // namespace
+
+void TypeInto(ui::Control& field, const std::string& text) {
+    QWidget* w = Editor(field);
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->selectAll();
+    QTest::keyClicks(w, QString::fromStdString(text));
+}
+
+void TypeAndEnter(ui::Control& field, const std::string& text) {
+    TypeInto(field, text);
+    QTest::keyClick(Editor(field), Qt::Key_Return);
+}
+
+}  // namespace rules_test
