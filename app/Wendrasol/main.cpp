@@ -7,6 +7,7 @@
 #include "platform/system/process_start.h"
 #include "platform/ui/application.h"
 #include "platform/ui/screen_clipboard.h"
+#include "plantform/projektdaten.h"
 #include "print_services_wiring.h"
 #include "shell/data_folder_start.h"
 #include "shell/forms/start_form.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     Druckdienste_verbinden();
+    plantform::Eingabeform_anmelden();
     shell::Start& start = shell::StartForm().Get();
     if (ui::EndRequested()) return 0;
     start.Move(0, 0, ui::Screen::Width(), ui::Screen::Height());

@@ -13,7 +13,6 @@ struct Diagramm_Zustand {
     std::int16_t Stufen_Anz = 0;   // compression stages of the two-stage plant kinds (1 or 2)
     double pMD_Dia = 0;            // intermediate pressure of the chart, bar a
     double tMD_Dia = 0;            // its saturation temperature, °C
-    double tcWinter_min = 0;       // lowest condensing temperature of the winter regulation, °C
     std::int16_t DiaG_Anzahl = 0;  // recorded operating states for the playback; none in this program
 };
 

@@ -7,6 +7,12 @@ void Beschriftung(ui::Label& label, double left, double top, double width) {
     label.SetBackStyle(ui::vbTransparent);
 }
 
+void Beschriftung_zweizeilig(ui::Label& label, double left, double top, double width) {
+    label.Move(left, top - 60, width, 450);
+    label.SetBackStyle(ui::vbTransparent);
+    label.SetWordWrap(true);
+}
+
 void Feld(ui::Control& feld, double left, double top, double width) { feld.Move(left, top, width, kZeile); }
 
 void Zahlenfeld(ui::TextBox& feld, double left, double top, double width) {
@@ -16,7 +22,7 @@ void Zahlenfeld(ui::TextBox& feld, double left, double top, double width) {
 
 void Ergebnisfeld(ui::Label& feld, double left, double top, double width) {
     feld.Move(left, top, width, 285);
-    feld.SetBackColor(0xFFFFFF);
+    feld.SetBackColor(kErgebnisfarbe);
     feld.SetBorderStyle(ui::vbFixedSingle);
     feld.SetAlignment(ui::vbRightJustify);
 }

@@ -6,9 +6,13 @@
 namespace plantform {
 
 constexpr double kZeile = 315;  // height of an input field and of its row
+constexpr ui::Color kErgebnisfarbe = 0xFFFFFF;  // background of a result field
 
 // A caption label, one line high, transparent on its panel.
 void Beschriftung(ui::Label& label, double left, double top, double width);
+// A caption that may take two lines, beside the field of the row at `top`; the rows around it stand 480 twips
+// apart.
+void Beschriftung_zweizeilig(ui::Label& label, double left, double top, double width);
 // An input field one row high; a text box that holds a number is right-aligned.
 void Feld(ui::Control& feld, double left, double top, double width);
 void Zahlenfeld(ui::TextBox& feld, double left, double top, double width);

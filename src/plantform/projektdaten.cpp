@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "form_layout.h"
 #include "platform/system/wheel_keys.h"
 #include "platform/ui/screen_clipboard.h"
 #include "rules/rule_events.h"
+#include "shell/input_form_opening.h"
 
 namespace plantform {
 
@@ -16,9 +18,19 @@ constexpr int kNurAlt = 4;
 
 }  // namespace
 
+ui::FormSlot<Projektdaten>& ProjektdatenForm() {
+    static ui::FormSlot<Projektdaten> slot;
+    return slot;
+}
+
+void Eingabeform_anmelden() {
+    shell::Projektdaten_zeigen = [] { ProjektdatenForm()->Show(ui::vbModal); };
+}
+
 Projektdaten::Projektdaten() : ui::Form("Projektdaten") {
     Seitenentwurf();
     Tipps_binden();
+    Ausgaenge_binden();
     rules::Regeln_binden(*this);
 
     VScroll1.Change = [this] { VScroll1_Change(); };
@@ -60,6 +72,14 @@ void Projektdaten::SSTab1_Click() {
     case 2: VScroll1.SetValue(15); break;
     default: break;
     }
+}
+
+void Projektdaten::Ergebnisse_leeren() {
+    for (ui::Label* feld : {&LeistZ, &Kaelte_P, &BetrKo, &co2consum, &WRGspar, &WRgCO2, &tSLeit})
+        feld->SetCaption("");
+    LeistZ.SetBackColor(kErgebnisfarbe);
+    kWstunden.SetText("");
+    RechPN2.SetVisible(false);
 }
 
 void Projektdaten::Form_Resize() {

@@ -22,15 +22,30 @@
 #include "platform/ui/textbox.h"
 #include "protocol/protocol_inputs.h"
 #include "results/results_inputs.h"
+#include "shell/input_form.h"
 #include "simulation/plant_inputs.h"
 
 namespace plantform {
 
-class Projektdaten : public ui::Form {
+class Projektdaten : public ui::Form, public shell::Eingabeform {
 public:
     Projektdaten();
 
+    // The load brings back the working state of the last run; it fails (the window is not shown) when a
+    // background picture of the design style is missing.
+    void Form_Load() override;
+    void Form_Activate() override;
     void Form_Resize() override;
+    // Closing the window is a way out like the cancel button.
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
+
+    // The way out of the form and the end of the program: art = 1 keeps the working state for the next start
+    // (the autosave); every art writes the heat-recovery parameters, the energy data and the settings, which
+    // lose the logo path. A file that could not be written is reported before the program ends.
+    void Ende_Sim(std::int16_t& art);
+
+    // Empties the results shown, which belong to another plant once a project was opened.
+    void Ergebnisse_leeren();
 
     // Places the three pages for the scroll position n (0 to 15).
     void PanellAnpass(std::int16_t& n);
@@ -52,6 +67,13 @@ public:
     dialogs::WRG_Eingaben Eingaben_fuer_WRG() const;
     // The plant as the cycle calculation and the year simulation read it, with the values the rules keep.
     simulation::PlantInputs Eingaben_fuer_Rechnung() const;
+
+    // What those windows call back on the form.
+    void Mauszeiger(int zeiger) override;
+    void Kreis_Rech() override;
+    void energk_schreib() override;
+    void KaelteM_zeigen(const std::string& name) override;
+    void WRG_Heizung_setzen(const std::string& Q_heat, const std::string& T_heat) override;
 
     // Form-level words and numbers shared by the form's handlers and rules.
     std::int16_t Anpass_Sperre = 0;
@@ -241,6 +263,15 @@ public:
     ui::Menu rech_b{*this, "rech_b", ""}, logphDia{*this, "logphDia", ""};
 
 private:
+    // The first-start set-up of the load; false when the design style's pictures could not be loaded.
+    bool Einrichten();
+    // The design styles 1 to 5: background pictures, flat panels, caption colours and fonts; false at the
+    // first picture that cannot be loaded.
+    bool Designstil(std::int16_t design);
+    void Ausgaenge_binden();
+    bool geladen_ = false;      // the load ran to its end
+    bool ende_laeuft_ = false;  // Ende_Sim has begun
+
     // The design: places, sizes, fonts, colours and values of every part of the window.
     void Seitenentwurf();
     void Projektfelder_entwerfen();
@@ -268,5 +299,12 @@ private:
     void VScroll1_KeyDown(int& KeyCode, int Shift);
     void SSTab1_Click();
 };
+
+// The program's input form.
+ui::FormSlot<Projektdaten>& ProjektdatenForm();
+
+// Lets the start form show the input form: the last step of the start-up and the start screen's calculation
+// button.
+void Eingabeform_anmelden();
 
 }  // namespace plantform

@@ -173,18 +173,18 @@ void Projektdaten::Anlagenfelder_entwerfen() {
     Label30.SetAlignment(ui::vbCenter);
     Label30.SetBackStyle(ui::vbTransparent);
 
-    // Funding-programme data.
-    Beschriftung(WRGEinsp[5], 120, 150, 2300);
-    Zahlenfeld(WartungI, 2520, 150, 1215);
-    // The operating points' caption names the plant type: two lines above their field.
-    WRGEinsp[6].Move(120, 480, 3615, 435);
+    // Funding-programme data: the long captions above their fields; the operating points' caption names the
+    // plant type, on two lines.
+    Beschriftung(WRGEinsp[5], 120, 150, 3615);
+    Zahlenfeld(WartungI, 120, 450, 1215);
+    WRGEinsp[6].Move(120, 840, 3615, 435);
     WRGEinsp[6].SetBackStyle(ui::vbTransparent);
     WRGEinsp[6].SetWordWrap(true);
-    Feld(Fullzustand, 120, 930, 3615);
-    Beschriftung(WRGEinsp[7], 120, 1410, 2300);
-    Feld(Leitungsdimension, 2520, 1410, 1215);
-    Beschriftung(WRGEinsp[8], 120, 1860, 2300);
-    Feld(WaermeD, 2520, 1860, 1215);
+    Feld(Fullzustand, 120, 1320, 3615);
+    Beschriftung(WRGEinsp[7], 120, 1740, 2460);
+    Feld(Leitungsdimension, 2640, 1740, 1095);
+    Beschriftung(WRGEinsp[8], 120, 2160, 2460);
+    Feld(WaermeD, 2640, 2160, 1095);
     WRGEinsp[8].SetVisible(false);
     WaermeD.SetVisible(false);
 
@@ -203,10 +203,12 @@ void Projektdaten::Anlagenfelder_entwerfen() {
 }
 
 void Projektdaten::Verfluessiger_entwerfen() {
-    // Two columns of caption and field. The winter control's entries are long: its field reaches into the
-    // second column, in the row where that column has no caption.
-    constexpr double L1 = 120, LB1 = 3500, F1 = 3660, FB1 = 1200;
-    constexpr double L2 = 5040, LB2 = 2010, F2 = 7110, FB2 = 1650;
+    // Two columns of caption and field, the rows 480 twips apart so that a long caption can take two lines. The
+    // winter control's entries are long: its field reaches into the second column, in the row where that column
+    // has no caption.
+    constexpr double L1 = 120, LB1 = 3600, F1 = 3780, FB1 = 1200;
+    constexpr double L2 = 5040, LB2 = 2595, F2 = 7695, FB2 = 1650;
+    constexpr double Z1 = 720, Z2 = 1200, Z3 = 1680, Z4 = 2160, Z5 = 2640, Z6 = 3120;
     Beschriftung(Label38, L1, 180, 2500);
     Feld(Vfl_typ, 2700, 180, 4200);
     Leistbutt.Move(7200, 90, 555, 495);
@@ -214,35 +216,35 @@ void Projektdaten::Verfluessiger_entwerfen() {
     for (ui::PictureButton* knopf : {&Leistbutt, &Druck_butt}) knopf->SetBorderStyle(0);
     Druck_butt.SetVisible(false);
 
-    Beschriftung(Label8, L1, 720, LB1);
-    Feld(VFlsize, F1, 720, FB1);
-    Beschriftung(Label50, L1, 1140, LB1);
-    Feld(dtVerfl, F1, 1140, FB1);
-    Beschriftung(Label6, L1, 1560, LB1);
-    Zahlenfeld(Tc, F1, 1560, FB1);
-    Beschriftung(Label35, L1, 1980, LB1);
-    Feld(WinterRGart, F1, 1980, 2160);
-    Beschriftung(P_GK, L1, 2400, LB1);
-    Zahlenfeld(P_gasK, F1, 2400, FB1);
-    Haken(ParaL_Check, Paral_lab, L1, 2820, LB1);
+    Beschriftung(Label8, L1, Z1, LB1);
+    Feld(VFlsize, F1, Z1, FB1);
+    Beschriftung_zweizeilig(Label50, L1, Z2, LB1);
+    Feld(dtVerfl, F1, Z2, FB1);
+    Beschriftung(Label6, L1, Z3, LB1);
+    Zahlenfeld(Tc, F1, Z3, FB1);
+    Beschriftung_zweizeilig(Label35, L1, Z4, LB1);
+    Feld(WinterRGart, F1, Z4, 2160);
+    Beschriftung(P_GK, L1, Z5, LB1);
+    Zahlenfeld(P_gasK, F1, Z5, FB1);
+    Haken(ParaL_Check, Paral_lab, L1, Z6, LB1);
     for (ui::Control* c : {static_cast<ui::Control*>(&P_GK), static_cast<ui::Control*>(&P_gasK),
                            static_cast<ui::Control*>(&ParaL_Check), static_cast<ui::Control*>(&Paral_lab)})
         c->SetVisible(false);
 
-    Beschriftung(Label9, L2, 720, LB2);
-    Feld(tambient, F2, 720, 1100);
-    Beschriftung(Label_t[0], F2 + 1160, 720, 480);
-    Beschriftung(Label63, L2, 1140, LB2);
-    Feld(RGartL, F2, 1140, 2400);
-    Beschriftung(Label40, L2, 1560, LB2);
-    Zahlenfeld(Lueftcap, F2, 1560, FB2);
-    Feld(VERFL_Eff_combo, F2, 1980, 800);
+    Beschriftung(Label9, L2, Z1, LB2);
+    Feld(tambient, F2, Z1, 1100);
+    Beschriftung(Label_t[0], F2 + 1160, Z1, 480);
+    Beschriftung(Label63, L2, Z2, LB2);
+    Feld(RGartL, F2, Z2, 2400);
+    Beschriftung(Label40, L2, Z3, LB2);
+    Zahlenfeld(Lueftcap, F2, Z3, FB2);
+    Feld(VERFL_Eff_combo, F2, Z4, 800);
     VERFL_Eff_combo.SetText("A");
-    Picture4.Move(F2 + 900, 1950, 750, 375);
+    Picture4.Move(F2 + 900, Z4 - 30, 750, 375);
     Picture4.SetBorderStyle(0);
-    Beschriftung(Label44, L2, 2400, LB2);
-    Feld(t_K_wasser, F2, 2400, 1100);
-    Beschriftung(Label_t[1], F2 + 1160, 2400, 480);
+    Beschriftung(Label44, L2, Z5, LB2);
+    Feld(t_K_wasser, F2, Z5, 1100);
+    Beschriftung(Label_t[1], F2 + 1160, Z5, 480);
     for (ui::Label* l : {&Label_t[0], &Label_t[1]}) l->SetCaption("°C");
 
     // The ambient level lies below the panel's foot.
@@ -250,14 +252,14 @@ void Projektdaten::Verfluessiger_entwerfen() {
 }
 
 void Projektdaten::Verdampfer_entwerfen() {
-    constexpr double L = 120, LB = 3300, F = 3500, FB = 1800;
+    constexpr double L = 120, LB = 4100, F = 4260, FB = 1095;
     Beschriftung(Label7, L, 150, LB);
     Feld(vdsize, F, 150, FB);
     Beschriftung(Label43, L, 540, LB);
     Zahlenfeld(LueftcapVerDa, F, 540, FB);
     Feld(VERDA_Eff_combo, F, 930, 800);
     VERDA_Eff_combo.SetText("B");
-    Picture8.Move(F + 900, 900, 750, 375);
+    Picture8.Move(F - 840, 900, 750, 375);
     Picture8.SetBorderStyle(0);
     Beschriftung(Label46, L, 1320, LB);
     Feld(Lamm_AB_combo, F, 1320, FB);
@@ -280,8 +282,8 @@ void Projektdaten::Verdampfer_entwerfen() {
 
     Picture5.Move(L, 3420, 5235, 375);
     Picture5.SetBorderStyle(0);
-    ConstOpt.Move(60, 45, 2500, 285);
-    Gleitopt.Move(2640, 45, 2500, 285);
+    ConstOpt.Move(30, 45, 2600, 285);
+    Gleitopt.Move(2630, 45, 2600, 285);
     ConstOpt.SetValue(true);
 
     // The defrost kinds in two columns.

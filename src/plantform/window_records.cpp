@@ -1,4 +1,5 @@
 #include "plantform/projektdaten.h"
+#include "rules/energy_data_file.h"
 
 namespace plantform {
 
@@ -129,6 +130,19 @@ simulation::PlantInputs Projektdaten::Eingaben_fuer_Rechnung() const {
     a.Umluft_Abt = Umluft_Abt.Value();
     a.ohneAbt = ohneAbt.Value();
     return a;
+}
+
+void Projektdaten::Mauszeiger(int zeiger) { SetMousePointer(zeiger); }
+
+void Projektdaten::Kreis_Rech() { Kreis_Rech(6, 1, 100); }
+
+void Projektdaten::energk_schreib() { rules::energk_schreib(*this); }
+
+void Projektdaten::KaelteM_zeigen(const std::string& name) { KaelteM.SetText(name); }
+
+void Projektdaten::WRG_Heizung_setzen(const std::string& Q, const std::string& T) {
+    Q_heat.SetText(Q);
+    T_heat.SetText(T);
 }
 
 }  // namespace plantform

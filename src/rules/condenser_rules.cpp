@@ -61,7 +61,7 @@ double CondenserSizeDifference(const std::string& groesse, bool transkritisch) {
 // The winter control never lies above a new condensing temperature tc: a higher winter value becomes tc.
 void WinterClamp(plantform::Projektdaten& f, double tc) {
     const std::string w = rt::LTrim(f.WinterRGart.Text());
-    if (w == texte.WinterRG_ohne_Txt || WinterTemperature(w) <= tc) return;
+    if (w == texte.WinterRG_ohne_Txt || Winter_Temperatur(w) <= tc) return;
     simulation::sim.tcWinter_min = tc;
     f.WinterRGart.SetText(rt::Str(tc) + " °C");
 }

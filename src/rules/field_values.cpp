@@ -9,10 +9,4 @@ namespace rules {
 
 bool IsCO2() { return refrigerant::KM_ist_CO2(refrigerant::KM.KaelteM_Name); }
 
-double WinterTemperature(const std::string& text) {
-    std::string wert = rt::LTrim(text);
-    if (const auto c = wert.find("°C"); c != std::string::npos) wert = wert.substr(0, c);
-    return rt::NumberOf(wert);
-}
-
 }  // namespace rules

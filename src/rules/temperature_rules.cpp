@@ -25,17 +25,6 @@ constexpr double kSole = 6;  // K: the brine temperature difference of an indire
 
 double Brine(const plantform::Projektdaten& f) { return f.Indir_opt.Value() ? f.dT_Sole : 0; }
 
-// Air (off-cycle) defrost is offered only for a warm evaporator: from a use temperature tn of 4 °C and an
-// evaporating temperature tn - d of -2 °C on. Only the enabled states change.
-void DefrostOptions(plantform::Projektdaten& f, double tn, double d) {
-    if (tn < 4 || (f.Umluft_Abt.Enabled() && tn - d < -2)) {
-        f.Umluft_Abt.SetEnabled(false);
-        f.ELABTau.SetEnabled(true);
-    } else if (tn >= 4 && tn - d >= -2) {
-        f.Umluft_Abt.SetEnabled(true);
-    }
-}
-
 // t0 from t_nutz and DT_v_combo, the text in the form the caller writes.
 void EvaporatingFromUse(plantform::Projektdaten& f, std::string (*text)(double)) {
     const double d = rt::NumberOf(f.DT_v_combo.Text());
@@ -49,6 +38,15 @@ std::string Regional(double x) { return rt::CStr(x); }
 std::string Plain(double x) { return rt::Str(x); }
 
 }  // namespace
+
+void DefrostOptions(plantform::Projektdaten& f, double tn, double d) {
+    if (tn < 4 || (f.Umluft_Abt.Enabled() && tn - d < -2)) {
+        f.Umluft_Abt.SetEnabled(false);
+        f.ELABTau.SetEnabled(true);
+    } else if (tn >= 4 && tn - d >= -2) {
+        f.Umluft_Abt.SetEnabled(true);
+    }
+}
 
 void Tempbereich_Anpass(plantform::Projektdaten& f) {
     RangeDefaults r = DefaultsOfRange(f.Tempbereich.Text());

@@ -19,6 +19,10 @@ void Anwend_Anpass(plantform::Projektdaten& f, std::int16_t art);
 // also writes t0 and DT_v_combo, with any other value only dtV_K.
 void Verda_Anpass(plantform::Projektdaten& f, std::int16_t nur);
 
+// Air (off-cycle) defrost is offered only for a warm evaporator: from a use temperature tn of 4 °C and an
+// evaporating temperature tn - d of -2 °C on. Only the enabled states change.
+void DefrostOptions(plantform::Projektdaten& f, double tn, double d);
+
 // The handlers.
 void Dir_Indir_opt_Click(plantform::Projektdaten& f);  // the Click of Dir_opt and of Indir_opt
 void DT_v_combo_Click(plantform::Projektdaten& f);

@@ -153,10 +153,10 @@ void kparam_lesen() {
     Sprachtexte_weitergeben();
 }
 
-void kparam_schreib() {
+bool kparam_speichern() {
     if (einstellungsStand.Lesefehler) {
         Einmal_melden(texte.Caption_276.empty() ? kUnveraendert : texte.Caption_276);
-        return;
+        return true;
     }
     const kparam_Satz& k = kparam;
     const int nr = files::FreeFile();
@@ -169,7 +169,11 @@ void kparam_schreib() {
     files::Write(nr, {k.Logo_Pfad, rt::Str(k.KP_Wert24), k.Datum_Format, k.Font_Size, k.KP_Liste27,
                       k.Papier_Format, std::to_string(k.Druck_Lage), k.Prog_Version});
     files::Close(nr);
-    if (!files::LastWriteSucceeded()) Einmal_melden(files::fileHelpers.messages.saveFailed);
+    return files::LastWriteSucceeded();
+}
+
+void kparam_schreib() {
+    if (!kparam_speichern()) Einmal_melden(files::fileHelpers.messages.saveFailed);
 }
 
 double Design_Schriftgroesse() {

@@ -63,9 +63,11 @@ void kparam_Kopf_lesen();
 // to "qzsample.jpg" in the data folder of item 2, or in the current folder when item 2 is empty.
 void kparam_lesen();
 
-// Writes the 30 items. A file that cannot be written is reported once per run. After a read that failed
-// its checks (or found the file there but unreadable) nothing is written, so the user's file stays as it
-// is to be mended, and that is reported once per run.
+// Writes the 30 items: false when the file could not be written (the old one stays whole). After a read that
+// failed its checks (or found the file there but unreadable) nothing is written, so the user's file stays as
+// it is to be mended; the user is told so once per run, and the result is true.
+bool kparam_speichern();
+// As kparam_speichern, and a file that cannot be written is reported once per run in the user's language.
 void kparam_schreib();
 
 // The caption font size of the screen designs 1 to 5: the settings' font size for the language code "TWA",

@@ -41,9 +41,13 @@ void energk_schreib(const PlantInputs& form) {
     sim.Strompreis = rt::NumberOf(form.EnergKost);
     sim.Betr_Tage = 0;
     sim.CO2_Faktor = rt::NumberOf(form.Spezco2emission);
+    energk_Datei_schreiben(sim.Strompreis, sim.CO2_Faktor);
+}
+
+void energk_Datei_schreiben(double Strompreis, double CO2_Faktor) {
     const int nr = files::FreeFile();
     files::Open_Output("energk.dat", nr);
-    files::Write(nr, {sim.Betr_Std, sim.Energie_Faktor, sim.Strompreis, sim.Betr_Tage, sim.CO2_Faktor});
+    files::Write(nr, {0, 0, Strompreis, 0, CO2_Faktor});
     files::Close(nr);
 }
 

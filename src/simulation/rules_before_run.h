@@ -20,5 +20,8 @@ double Verdampfer_Faktor(const std::string& KaelteM);
 // factor come from EnergKost and Spezco2emission; written to "energk.dat" as one line of these five numbers.
 // A file that cannot be written is not reported.
 void energk_schreib(const PlantInputs& form);
+// The file's line of a price and a CO2 factor (the other three items 0), the energy data left as they are: a
+// project save and the autosave write it so.
+void energk_Datei_schreiben(double Strompreis, double CO2_Faktor);
 
 }  // namespace simulation

@@ -16,6 +16,7 @@
 #include "refrigerant/saturation_table.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
+#include "simulation/simulation_state.h"
 
 namespace diagram {
 
@@ -92,7 +93,7 @@ TEST_F(DiagrammKreisTest, PropaneDesignPointCornersSitOnTheStatePoints) {
 TEST_F(DiagrammKreisTest, WinterPassFollowsInLightBlueAndTheRunModeComesBack) {
     Auslegung("PROPAN", -10, 40);
     prog.Prog_Mode = "SIM_PRO";
-    dia.tcWinter_min = 20;
+    simulation::sim.tcWinter_min = 20;
     LogPh_zeichnen(ziel);
     EXPECT_EQ(prog.Prog_Mode, "SIM_PRO");
     // The cycle state is the winter point's.
@@ -145,7 +146,7 @@ TEST_F(DiagrammKreisTest, EconomiserDrawsTwoPressureLevelsWithItsInjectionBranch
     Auslegung("PROPAN", -10, 40);
     KM.ECO_flag = 1;
     prog.Prog_Mode = "SIM_PRO";
-    dia.tcWinter_min = 25;
+    simulation::sim.tcWinter_min = 25;
     LogPh_zeichnen(ziel);
     EXPECT_EQ(dia.Stufen_Anz, 2);
     EXPECT_EQ(KM.Q0_kW, 10);
@@ -168,7 +169,7 @@ TEST_F(DiagrammKreisTest, TwoStageKindFeedsTheEvaporatorFromTheIntermediatePress
     prog.Prog_Mode = "SIM_PRO";
     dia.Dia_Stufentext = "2stage";
     dia.Stufen_Anz = 1;
-    dia.tcWinter_min = 40;  // the winter pass repeats the design pass
+    simulation::sim.tcWinter_min = 40;  // the winter pass repeats the design pass
     LogPh_zeichnen(ziel);
     const double p0 = KM.Satt_t0.p0, pc = KM.Satt_t0.pc;
     EXPECT_NEAR(dia.pMD_Dia, std::pow(pc * p0, 0.45), 1e-9);

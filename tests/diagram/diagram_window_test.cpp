@@ -26,6 +26,7 @@
 #include "shell/print_services.h"
 #include "shell/program_state.h"
 #include "shell/settings.h"
+#include "simulation/simulation_state.h"
 
 namespace diagram {
 
@@ -102,7 +103,7 @@ TEST_F(DiagrammFensterTest, OpensWithTheDesignPointAndDrawsTheChart) {
     EXPECT_TRUE(gezeigt);
     EXPECT_EQ(dia.Verd_Typ_Txt, "Trockenexpansion");
     EXPECT_EQ(dia.Dia_Stufentext, "Komp");
-    EXPECT_DOUBLE_EQ(dia.tcWinter_min, 20.5);
+    EXPECT_DOUBLE_EQ(simulation::sim.tcWinter_min, 20.5);
     EXPECT_EQ(prog.Sub_Form_shown, 1);
     EXPECT_EQ(kondensation, "40");
     EXPECT_FALSE(druckverh.empty());

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/forms/heat_recovery_form.h"
+#include "modal_recorder.h"
 #include "platform/runtime/msgbox.h"
 #include "platform/runtime/state_reset.h"
 #include "platform/ui/screen_clipboard.h"
@@ -430,6 +432,25 @@ TEST_F(ProjektdatenTest, TheWindowsRecordsTakeTheFieldsAsTheyAreShown) {
     EXPECT_EQ(a.Q_heat + "/" + a.T_heat, "40/55");
     EXPECT_EQ(a.kWstunden, "91000");
     EXPECT_FALSE(a.ohneAbt);
+}
+
+TEST_F(ProjektdatenTest, TheHeatRecoveryWindowHandsItsHeatingFieldsBackToTheForm) {
+    Sprache("GER");
+    Eingerichtet();
+    form.Q_heat.SetText("40");
+    form.T_heat.SetText("55");
+    ModalRecorder modal;
+    std::string gezeigt;
+    modal.fenster = [&](ui::Form& fenster) {
+        auto& wrg = dynamic_cast<dialogs::WRG&>(fenster);
+        gezeigt = wrg.Qheiz.Text() + "/" + wrg.T_vorl.Text();
+        wrg.Qheiz.SetText("65");
+        wrg.T_vorl.SetText("45");
+        testing_ui::ClickOn(wrg.OKbutt);
+    };
+    dialogs::WRG_zeigen(form.Eingaben_fuer_WRG(), form);
+    EXPECT_EQ(gezeigt, "40/55");
+    EXPECT_EQ(form.Q_heat.Text() + "/" + form.T_heat.Text(), "65/45");
 }
 
 TEST_F(ProjektdatenTest, APlantTypeReadBackStaysAsItIs) {

@@ -153,7 +153,12 @@ TEST_F(HeatingPageTest, WithoutAFileThePageShowsTheDefaultsAndTheExitKeepsThem) 
 
 TEST_F(HeatingPageTest, AnEmptyPageNeverReplacesTheFilesValues) {
     ASSERT_TRUE(dialogs::SPEZBK_Felder_schreiben(Sample(), texte));
-    rules::SPEZBK_schreib(form);  // the page was never read: all its fields are empty
+    // A page whose fields are all empty.
+    for (ui::TextBox* feld : {&form.tWasser, &form.dt_WTenth, &form.DT_verfl, &form.WirkGK, &form.Verlust, &form.Text11,
+                              &form.Text12, &form.Text13, &form.Text14})
+        feld->SetText("");
+    for (ui::ComboBox* liste : {&form.Combo3_1, &form.Combo1_1, &form.Combo2_1}) liste->SetText("");
+    rules::SPEZBK_schreib(form);
     const dialogs::SPEZBK_Felder f = dialogs::SPEZBK_Felder_lesen();
     EXPECT_EQ(f.tWasser, "12");
     EXPECT_EQ(f.WirkGK, "96");

@@ -31,9 +31,8 @@ RulesTest::RulesTest(const std::string& sprache) {
     shell::kparam.Sprache = sprache;
     shell::Texte_beim_Start_laden();
     recorder.antwort = rt::vbNo;
-    form.DT_Lamellen_Listen_fuellen();
-    form.Sprache_Anpass();
-    form.KaelteM_Combo1_fuellen();
+    // The form's own load: its lists, the working state (none in the folder) and the rules that follow it.
+    form.Load();
 }
 
 void RulesTest::Plant(const std::string& kaeltemittel) {

@@ -179,11 +179,14 @@ TEST_F(SettingsTest, TheDefaultLogoLiesInTheDataFolderAndOutlivesAStartExitStart
     kparam_lesen();
     EXPECT_EQ(kparam.Logo_Pfad, folder / "qzsample.jpg");
     EXPECT_TRUE(testing_files::Exists(files::ResolveExisting(kparam.Logo_Pfad)));
-    kparam_schreib();
-    kparam = {};
-    kparam_Kopf_lesen();
-    kparam_lesen();
-    EXPECT_EQ(kparam.Logo_Pfad, folder / "qzsample.jpg");
+    for (const bool logo_geleert : {false, true}) {  // the start screen's exit, the input form's exit
+        if (logo_geleert) kparam.Logo_Pfad.clear();
+        kparam_schreib();
+        kparam = {};
+        kparam_Kopf_lesen();
+        kparam_lesen();
+        EXPECT_EQ(kparam.Logo_Pfad, folder / "qzsample.jpg") << logo_geleert;
+    }
     EXPECT_TRUE(folder.boxen.empty());
 }
 

@@ -14,6 +14,7 @@
 #include "refrigerant/properties.h"
 #include "refrigerant/refrigerant_state.h"
 #include "shell/program_state.h"
+#include "simulation/simulation_state.h"
 
 namespace diagram {
 
@@ -41,7 +42,7 @@ void Einstellen(Dia_Lauf& l, Dia_Kreis& k) {
         k.tc = logpH_Var.tcK_Start - 273.15;
         if (Dia_CO2()) k.Unterk_Eingabe = 0;
     } else {
-        k.tc = dia.tcWinter_min;
+        k.tc = simulation::sim.tcWinter_min;
         if (!l.papier) l.c.SetForeColor(draw::QBColor(9));
     }
     Unterk_K() = k.Unterk_Eingabe;

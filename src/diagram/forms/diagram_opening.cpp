@@ -10,6 +10,8 @@
 #include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
+#include "simulation/simulation_state.h"
+#include "simulation/year_inputs.h"
 
 namespace diagram {
 
@@ -36,13 +38,6 @@ void Stufen(const std::string& art) {
     }
 }
 
-// The number before the first "°C" of the winter text, or of the whole text.
-double Winterwert(const std::string& text) {
-    std::string wert = rt::LTrim(text);
-    if (const auto c = wert.find("°C"); c != std::string::npos) wert = wert.substr(0, c);
-    return rt::Val_Komma(wert);
-}
-
 }  // namespace
 
 void LogPh_zeig(const DiagrammEingaben& e, shell::Eingabeform& form) {
@@ -65,7 +60,7 @@ void LogPh_zeig(const DiagrammEingaben& e, shell::Eingabeform& form) {
     }
     KM_Bereich();
     form.energk_schreib();
-    dia.tcWinter_min = Winterwert(e.WinterRGart);
+    simulation::sim.tcWinter_min = simulation::Winter_Temperatur(e.WinterRGart);
     if (KM.CO2_Transkrit == 1) {
         KM.pGasK_bar = rt::NumberOf(e.P_gasK);
         KM.Satt_t0.pc = KM.pGasK_bar;

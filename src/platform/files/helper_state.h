@@ -23,6 +23,9 @@ struct FileMessageTexts {
 
 // The current folder of the process.
 std::string CurrentFolder();
+// Makes a folder (a stored name: "\" read as a separator, found without regard to case) the current folder of
+// the process; false, with the current folder unchanged, when it cannot be entered.
+bool ChDir(const std::string& folder);
 
 struct FileHelpers {
     // The folder of the program's data files: the current folder at start; the settings reader sets it.

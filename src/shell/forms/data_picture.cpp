@@ -4,13 +4,13 @@
 
 namespace shell {
 
-void Bild_laden(ui::PictureContainer& box, const std::string& pfad) { box.LoadPicture(pfad); }
+bool Bild_laden(ui::PictureContainer& box, const std::string& pfad) { return box.LoadPicture(pfad); }
 
 namespace {
 std::string Datenpfad(const std::string& datei) { return files::Data_Folder() + "/" + datei; }
 }  // namespace
 
-void Datenbild(ui::PictureContainer& box, const std::string& datei) { Bild_laden(box, Datenpfad(datei)); }
+bool Datenbild(ui::PictureContainer& box, const std::string& datei) { return Bild_laden(box, Datenpfad(datei)); }
 
 void Datenbild(ui::Form& form, const std::string& datei) { form.LoadPicture(Datenpfad(datei)); }
 

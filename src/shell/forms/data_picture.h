@@ -1,5 +1,5 @@
 #pragma once
-// Pictures of the forms: a file that cannot be read leaves the picture as it was.
+// Pictures of the forms: a file that cannot be read leaves the picture as it was (false).
 #include <string>
 
 #include "platform/ui/form.h"
@@ -8,9 +8,9 @@
 namespace shell {
 
 // The picture of a file (a path as stored, "\" read as a folder separator).
-void Bild_laden(ui::PictureContainer& box, const std::string& pfad);
+bool Bild_laden(ui::PictureContainer& box, const std::string& pfad);
 // The picture of a file in the data folder, in a picture box or panel or on a window.
-void Datenbild(ui::PictureContainer& box, const std::string& datei);
+bool Datenbild(ui::PictureContainer& box, const std::string& datei);
 void Datenbild(ui::Form& form, const std::string& datei);
 
 }  // namespace shell

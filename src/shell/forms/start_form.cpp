@@ -13,6 +13,7 @@
 #include "platform/ui/screen_clipboard.h"
 #include "shell/about_box.h"
 #include "shell/help_texts.h"
+#include "shell/input_form_opening.h"
 #include "shell/language_loaders.h"
 #include "shell/language_switch.h"
 #include "shell/language_texts.h"
@@ -252,8 +253,9 @@ void Formen_entladen() {
         if (form->Loaded()) form->Unload();
 }
 
-// The plant input form opens here once it exists; until then the start screen stays.
-void Start::Eingabeform_zeigen() {}
+void Start::Eingabeform_zeigen() {
+    if (Projektdaten_zeigen) Projektdaten_zeigen();
+}
 
 void Start::Hilfe_zeigen() { HilfeboxForm()->Show(ui::vbModal); }
 

@@ -1,0 +1,85 @@
+// The input form's start: its load brings back the working state of the last run, its activation sets the tab
+// captions.
+#include "platform/runtime/msgbox.h"
+#include "platform/ui/application.h"
+#include "platform/ui/screen_clipboard.h"
+#include "projektdaten.h"
+#include "project/forms/project_files.h"
+#include "project/forms/record_transfer.h"
+#include "project/project_state.h"
+#include "refrigerant/catalogue_list.h"
+#include "rules/co2_rules.h"
+#include "rules/compressor_rules.h"
+#include "rules/energy_data_file.h"
+#include "rules/heating_comparison.h"
+#include "rules/temperature_rules.h"
+#include "shell/language_texts.h"
+#include "shell/program_state.h"
+#include "shell/settings.h"
+#include "simulation/simulation_state.h"
+#include "simulation/year_inputs.h"
+
+namespace plantform {
+
+using shell::prog;
+
+void Projektdaten::Form_Load() {
+    SetTop(1);
+    SetHeight(0.97 * ui::Screen::Height());
+    prog.Prog_Mode = "SIM_PRO";
+    SetMousePointer(ui::vbHourglass);
+    if (prog.Sub_Form_shown == 0 && !Einrichten()) {
+        // The window is not shown; the start form goes on with its own load.
+        SetMousePointer(ui::vbDefault);
+        Unload();
+        return;
+    }
+    geladen_ = true;
+    SetMousePointer(ui::vbDefault);
+}
+
+bool Projektdaten::Einrichten() {
+    Anpass_Sperre = 1;
+    rt::Prog_Titel = "Dovo Wendrasol";
+    DT_Lamellen_Listen_fuellen();
+    int nr = 0;
+    const project::Anlagen_Daten satz = project::Proj_lesen(*this, project::Autosave_Datei, nr, 0);
+    rules::Anwend_Anpass(*this, 2);
+    dp_Faktor = 1;
+    simulation::sim.tcWinter_min = simulation::Winter_Temperatur(WinterRGart.Text());
+    if (Tc.Text().empty() && dtVerfl.Text().empty()) rules::CO2_Anpass(*this, 1);
+    rules::energk_lesen(*this);
+    Sprache_Anpass();
+    rules::CO2_Anpass(*this, 1);
+    rules::Verd_Typ_Anpass(*this);
+    if (simulation::sim.Rech_done == 0) refrigerant::Katalog_Liste();
+    // The range defaults that the rules above applied give way to the temperatures of the working state.
+    project::Temperaturen_aus_Satz(*this, satz);
+    rules::SPEZBK_lesen(*this);
+    RechKern_BackPN.Move(2800, 7400);
+    Qheiz.SetText(Q_heat.Text());
+    T_vorl.SetText(T_heat.Text());
+    SSTab1.SetTab(0);
+    Anpass_Sperre = 0;
+    KaelteM_Combo1_fuellen();
+    std::int16_t oben = 0;
+    PanellAnpass(oben);
+    // The defrost option of the working state was chosen as the record was read.
+    const std::int16_t design = shell::kparam.Design_Nr;
+    return design < 1 || design > 5 || Designstil(design);
+}
+
+void Projektdaten::Form_Activate() {
+    ui::DoEvents(ui::UserInput::Process);
+    SetMousePointer(ui::vbHourglass);
+    if (Anpass_Sperre == 0 && prog.JG_Status == 0) {
+        const shell::Caption_Texte& t = shell::texte;
+        SSTab1.SetTabCaption(0, t.Berechnung_Cap);
+        SSTab1.SetTabCaption(1, t.Anlagen_Cap + t.Daten_Cap);
+        SSTab1.SetTabCaption(2, t.FreeCool_Cap);
+    }
+    SetMousePointer(ui::vbDefault);
+    prog.JG_Status = 0;
+}
+
+}  // namespace plantform

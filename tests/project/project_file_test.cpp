@@ -1,0 +1,124 @@
+// Project files: saving and opening a project, files this program does not accept, and a save that fails.
+#include <gtest/gtest.h>
+
+#include "project/forms/project_files.h"
+#include "project/forms/record_transfer.h"
+#include "project/project_state.h"
+#include "project_fixture.h"
+#include "shell/language_texts.h"
+#include "shell/program_state.h"
+#include "simulation/simulation_state.h"
+
+namespace project_test {
+
+using plantform::Projektdaten;
+using project::projekt;
+
+namespace {
+
+struct ProjectFileTest : ::testing::Test {
+    ProjectFileTest() {
+        Neu_beginnen("GER");
+        for (Projektdaten* f : {&quelle, &ziel}) {
+            f->DT_Lamellen_Listen_fuellen();
+            f->Sprache_Anpass();
+            f->KaelteM_Combo1_fuellen();
+        }
+        Anlage_eintragen(quelle);
+        shell::prog.Prog_Mode = "SIM_PRO";
+    }
+
+    // Saves the source form's plant as `datei` in the test folder.
+    bool Speichern(const std::string& datei) {
+        projekt.Proj_Datei = datei;
+        projekt.Proj_Name = quelle.ProjektNam.Text();
+        projekt.Proj_Beschr = quelle.ProBeschr.Text();
+        return project::Proj_speich(quelle, shell::prog.Prog_Mode, folder.path());
+    }
+
+    testing_files::TempDataFolder folder;
+    ModalRecorder modal;
+    Projektdaten quelle, ziel;
+};
+
+TEST_F(ProjectFileTest, AnOpenedProjectHasTheSavedInputsAndNoResults) {
+    ASSERT_TRUE(Speichern("Kühlhaus Süd.PRJ"));
+    const std::string datei = testing_files::ReadBytes(folder / "Kühlhaus Süd.PRJ");
+    EXPECT_EQ(datei.rfind("\"K\xFChlhaus S\xFC" "d \x96 Erweiterung", 0), 0u) << "the head line in the ANSI code page";
+    EXPECT_NE(datei.find("\"\",\"SIM_PRO\"\r\n\"R290\"\r\n"), std::string::npos);
+
+    ziel.LeistZ.SetCaption("2.71");
+    ziel.LeistZ.SetBackColor(0x00FF00);
+    ziel.BetrKo.SetCaption("12345");
+    ziel.kWstunden.SetText("58000");
+    ziel.RechPN2.SetVisible(true);
+    projekt = {};
+    simulation::sim.JahresSim_OK = 0;
+    ASSERT_TRUE(project::Proj_oeffnen(ziel, folder / "Kühlhaus Süd.PRJ"));
+    EXPECT_EQ(Vergleichbar(ziel), Vergleichbar(quelle));
+    EXPECT_EQ(projekt.Proj_Name, quelle.ProjektNam.Text());
+    EXPECT_EQ(projekt.Proj_Beschr, quelle.ProBeschr.Text());
+    EXPECT_EQ(shell::prog.Prog_Mode, "SIM_PRO");
+    EXPECT_EQ(shell::prog.Lade_Sperre, 0);
+
+    // The saved results flag and the results shown belong to another calculation.
+    EXPECT_EQ(simulation::sim.JahresSim_OK, 0);
+    EXPECT_EQ(ziel.LeistZ.Caption(), "");
+    EXPECT_EQ(ziel.LeistZ.BackColor(), 0xFFFFFFu);
+    EXPECT_EQ(ziel.BetrKo.Caption(), "");
+    EXPECT_EQ(ziel.kWstunden.Text(), "");
+    EXPECT_FALSE(ziel.RechPN2.Visible());
+    EXPECT_TRUE(modal.boxen.empty());
+}
+
+TEST_F(ProjectFileTest, AFileThatIsNoProjectOfThisProgramIsRefusedAndNothingChanges) {
+    struct Fall {
+        const char* was;
+        std::string inhalt;
+    };
+    const std::string rumpf = "\"R717\"\r\n\"900\"\r\n\"-35\"\r\n";
+    const Fall faelle[] = {
+        {"another type word", "\"Fremd\",\"Beschreibung\",\"\",\"SIM\"\r\n" + rumpf},
+        {"an empty type word", "\"Fremd\",\"Beschreibung\",\"\",\"\"\r\n" + rumpf},
+        {"a head of three items", "\"Fremd\",\"Beschreibung\",\"\""},
+        {"an empty file", ""},
+    };
+    projekt.Proj_Name = "Bisher";
+    projekt.Proj_Beschr = "Bisherige Anlage";
+    const project::Anlagen_Daten vorher = Vergleichbar(quelle);
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        modal.boxen.clear();
+        testing_files::WriteBytes(folder / "fremd.prj", fall.inhalt);
+        EXPECT_FALSE(project::Proj_oeffnen(quelle, folder / "fremd.prj"));
+        ASSERT_EQ(modal.boxen.size(), 1u);
+        EXPECT_NE(modal.boxen[0].prompt.find("kein Projekt dieses Programms"), std::string::npos);
+        EXPECT_NE(modal.boxen[0].prompt.find(folder / "fremd.prj"), std::string::npos);
+        EXPECT_EQ(Vergleichbar(quelle), vorher);
+        EXPECT_EQ(shell::prog.Prog_Mode, "SIM_PRO");
+        EXPECT_EQ(projekt.Proj_Name, "Bisher");
+        EXPECT_EQ(projekt.Proj_Beschr, "Bisherige Anlage");
+        EXPECT_EQ(simulation::sim.JahresSim_OK, 1);
+    }
+
+    // A file that cannot be opened is handed back to the caller without a message.
+    modal.boxen.clear();
+    EXPECT_FALSE(project::Proj_oeffnen(quelle, folder / "nicht da.prj"));
+    EXPECT_TRUE(modal.boxen.empty());
+}
+
+TEST_F(ProjectFileTest, AProjectThatCannotBeWrittenIsReportedAndTheOlderFileStaysWhole) {
+    ASSERT_TRUE(Speichern("Anlage.prj"));
+    const std::string gespeichert = testing_files::ReadBytes(folder / "Anlage.prj");
+    testing_files::MakeReadOnly(folder / "Anlage.prj");
+    quelle.Q0.SetText("99");
+    EXPECT_FALSE(Speichern("Anlage.prj"));
+    ASSERT_EQ(modal.boxen.size(), 1u);
+    EXPECT_EQ(modal.boxen[0].prompt, shell::texte.Hinweis_Cap[50] + "\r\n" + folder.path() + "/Anlage.prj");
+    EXPECT_EQ(testing_files::ReadBytes(folder / "Anlage.prj"), gespeichert);
+    EXPECT_EQ(quelle.Q0.Text(), "99");
+}
+
+}  // namespace
+
+}  // namespace project_test

@@ -1,0 +1,119 @@
+#include "project_fixture.h"
+
+#include "climate/climate_state.h"
+#include "platform/runtime/state_reset.h"
+#include "platform/runtime/number_text.h"
+#include "platform/runtime/str.h"
+#include "platform/ui/application.h"
+#include "project/forms/record_transfer.h"
+#include "project/project_state.h"
+#include "refrigerant/refrigerant_state.h"
+#include "shell/forms/start_form.h"
+#include "shell/input_form_opening.h"
+#include "shell/language_loaders.h"
+#include "shell/language_texts.h"
+#include "shell/program_state.h"
+#include "shell/settings.h"
+#include "simulation/simulation_state.h"
+
+namespace project_test {
+
+using plantform::Projektdaten;
+
+void Neu_beginnen(const std::string& sprache) {
+    rt::ResetProgramState();
+    shell::prog.Trenn = " : ";
+    shell::kparam.Sprache = sprache;
+    shell::kparam.Waehrung = "EUR";
+    shell::kparam.Prog_Version = "10.01.1";
+    shell::Texte_beim_Start_laden();
+}
+
+void Anlage_eintragen(Projektdaten& f) {
+    refrigerant::KM.KaelteM_Name = "R290";
+    f.KaelteM.SetText("R290");
+    f.Q0.SetText("45,5");
+    // The system and the use temperature first: the system's rule recomputes the evaporating temperature.
+    f.Indir_opt.SetValue(true);
+    f.t_nutz.SetText("10");
+    f.DT_v_combo.SetText("9");
+    f.t0.SetText("-5");
+    f.tambient.SetText("32");
+    f.AnwendBereich.SetText(f.AnwendBereich.List(3));
+    f.vdsize.SetText(f.vdsize.List(0));
+    f.VFlsize.SetText(f.VFlsize.List(2));
+    f.AmbientT.SetText(f.AmbientT.List(1));
+    f.Tempbereich.SetText(f.Tempbereich.List(0));
+    f.WartungI.SetText("2");
+    f.Fullzustand.SetText("to = -5°C, tc = 40°C");
+    f.Leitungsdimension.SetText(f.Leitungsdimension.List(2));
+    f.WaermeD.SetText("Mineralwolle 50 mm");
+    f.Verdichterbauart.SetText(f.Verdichterbauart.List(1));
+    f.RGart.SetText(f.RGart.List(2));
+    f.WinterRGart.SetText("25 °C");
+    climate::klima.Country_Name = "Germany_";
+    climate::klima.City_Name = "Frankfurt am Main";
+    simulation::sim.JahresSim_OK = 1;
+    f.Combo1.SetText(f.Combo1.List(2));
+    f.PumpCap.SetText("1.5");
+    f.RGartP.SetText(f.RGartP.List(1));
+    f.Lueftcap.SetText("2.25");
+    f.RGartL.SetText(f.RGartL.List(1));
+    f.LueftcapVerDa.SetText("1.1");
+    simulation::sim.Abtau_Art = 2;
+    f.verdichter_typ.SetText("Scroll");
+    f.T_heat.SetText("55");
+    f.Q_heat.SetText("20");
+    f.T_enth.SetText("60");
+    f.M_enth.SetText("500");
+    f.WaterCheck.SetValue(ui::vbChecked);
+    f.dt_freeC.SetText("6");
+    f.ProjektNam.SetText("Kühlhaus Süd – Erweiterung der Tiefkühl- und Normalkühlräume, Bauabschnitt 2");
+    f.ProBeschr.SetText("Verbundanlage mit drei Scrollverdichtern, luftgekühlter Verflüssiger auf dem Dach");
+    f.Anlagenart_Combo.SetText(f.Anlagenart_Combo.List(1));
+    f.Tc.SetText("40");
+    f.dtVerfl.SetText("10");
+    f.P_gasK.SetText("");
+    f.Vfl_typ.SetText(f.Vfl_typ.List(0));
+    f.Pel_freeCool.SetText("0.8");
+    f.VERFL_Eff_combo.SetText("A+");
+    f.Rechart_combo.SetText(f.Rechart_combo.List(1));
+    f.t_K_wasser.SetText("30");
+    f.Str_Hnr.SetText("Hafenstraße 117–119");
+    f.PLZ_ort.SetText("60327 Frankfurt am Main");
+    f.Gleitopt.SetValue(true);
+    f.Zus_Bez.SetText("Lebensmittel-Großhandel, Kühlhaus 3");
+    f.VERDA_Eff_combo.SetText("C");
+    f.Lamm_AB_combo.SetText("10");
+    f.ECO_OPT.SetValue(ui::vbChecked);
+    f.FreeC_Check.SetValue(ui::vbChecked);
+    f.HeizCheck.SetValue(ui::vbChecked);
+    f.HeissGAbt.SetValue(true);
+    f.EnergKost.SetText(".21");
+    f.Spezco2emission.SetText(".38");
+}
+
+project::Anlagen_Daten Vergleichbar(const Projektdaten& form) {
+    project::Anlagen_Daten satz = project::Satz_vom_Formular(form);
+    for (int n : {24, 26, 28, project::Item_EnergKost, project::Item_Spezco2emission})
+        satz[n - 1] = rt::Str(rt::NumberOf(satz[n - 1]));
+    for (int n : {23, 15, 7}) satz.erase(satz.begin() + (n - 1));
+    return satz;
+}
+
+bool Programm_starten(ModalRecorder& modal, const std::function<void(Projektdaten&)>& im_formular) {
+    plantform::Eingabeform_anmelden();
+    bool gezeigt = false;
+    modal.fenster = [&](ui::Form& fenster) {
+        if (auto* form = dynamic_cast<Projektdaten*>(&fenster)) {
+            gezeigt = true;
+            im_formular(*form);
+        }
+    };
+    shell::StartForm().Get();
+    modal.fenster = nullptr;
+    ui::ResetEnd();
+    return gezeigt;
+}
+
+}  // namespace project_test

@@ -1,0 +1,32 @@
+#pragma once
+// The input form in a copy of the shipped data folder: a plant of realistic inputs for every item of the record,
+// the record in a form that compares across a round trip, and a start of the program as a user starts it.
+#include <functional>
+#include <string>
+
+#include "modal_recorder.h"
+#include "plantform/projektdaten.h"
+#include "project/plant_record.h"
+#include "temp_folder.h"
+
+namespace project_test {
+
+// Every program-wide value back to its start value, and the language texts of a language as the start-up reads them.
+void Neu_beginnen(const std::string& sprache);
+
+// An air-cooled propane plant for commercial refrigeration with every item of the record filled: texts with
+// umlauts, commas and long names, list entries of the form's language, every check box and option set away
+// from the form's design value.
+void Anlage_eintragen(plantform::Projektdaten& form);
+
+// The record of the form with the items that do not survive a round trip as texts made comparable: the dropped
+// items 7, 15 and 23 are left out, and the number items that a reader writes back in another form (the powers,
+// the energy price and factor) are given as numbers.
+project::Anlagen_Daten Vergleichbar(const plantform::Projektdaten& form);
+
+// Starts the program as its main does: the start form's load ends by showing the input form modally, which
+// `im_formular` gets to work on and must leave by one of its ways out. Returns whether the input form was shown;
+// afterwards the program's end is taken back so the next start can follow.
+bool Programm_starten(ModalRecorder& modal, const std::function<void(plantform::Projektdaten&)>& im_formular);
+
+}  // namespace project_test
