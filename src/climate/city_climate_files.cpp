@@ -24,6 +24,31 @@ std::string CellOrEmpty(const CellTable& grid, int row, int col) {
     return row < grid.Rows() && col < grid.Cols() ? grid.TextMatrix(row, col) : std::string();
 }
 
+Klima_Satz Row(const CellTable& grid, int row) {
+    Klima_Satz record;
+    for (int c = 1; c <= kKlimaItems; ++c) record[c - 1] = CellOrEmpty(grid, row, c);
+    return record;
+}
+
+bool BlankRecord(const Klima_Satz& record) {
+    return std::all_of(record.begin(), record.end(), [](const std::string& item) { return Blank(item); });
+}
+
+// The records the file takes, in order: the grid's rows down to its last one that is not blank, then a
+// blank record and the kept records behind it.
+std::vector<Klima_Satz> RecordsToWrite(const KlimaEditorModell& form) {
+    int last = 0;
+    for (int r = 1; r < form.Spread1.Rows(); ++r)
+        if (!BlankRecord(Row(form.Spread1, r))) last = r;
+    std::vector<Klima_Satz> records;
+    for (int r = 1; r <= last; ++r) records.push_back(Row(form.Spread1, r));
+    if (!form.Verborgen.empty()) {
+        records.push_back(Klima_Satz{});
+        records.insert(records.end(), form.Verborgen.begin(), form.Verborgen.end());
+    }
+    return records;
+}
+
 }  // namespace
 
 void Laender_lesen(KlimaEditorModell& form) {
@@ -60,6 +85,14 @@ void Staedte_lesen(KlimaEditorModell& form) {
         for (int c = 4; c <= kKlimaItems; ++c) grid.SetTextMatrix(r, c, NextItem(nr));
         n = r;
     }
+    // The records behind the blank one are kept for the next save, blank ones left out.
+    form.Verborgen.clear();
+    for (int c = 4; c <= kKlimaItems && n < kCityRecords; ++c) NextItem(nr);
+    for (int r = n + 2; r <= kCityRecords && !files::Eof(nr); ++r) {
+        Klima_Satz record;
+        for (std::string& item : record) item = NextItem(nr);
+        if (!BlankRecord(record)) form.Verborgen.push_back(record);
+    }
     files::Close(nr);
     grid.SetRows(n + 1);
     grid.SortRows(1, n, 1);
@@ -69,12 +102,22 @@ void Staedte_lesen(KlimaEditorModell& form) {
 
 void Staedte_schreib(const KlimaEditorModell& form) {
     const std::string datei = Klima_Dateiname(klima.Country_Name);
+    std::vector<Klima_Satz> records = RecordsToWrite(form);
+    records.resize(kCityRecords);
     const int nr = files::FreeFile();
     files::Open_Output_Data(datei, nr);
-    for (int r = 1; r <= kCityRecords; ++r)
-        for (int c = 1; c <= kKlimaItems; ++c) WriteLine(nr, CellOrEmpty(form.Spread1, r, c));
+    for (const Klima_Satz& record : records)
+        for (const std::string& item : record) WriteLine(nr, item);
     files::Close(nr);
     if (!files::LastWriteSucceeded()) files::ReportSaveFailure(files::Data_Folder() + "/" + datei);
+}
+
+std::vector<std::string> Staedte_ueberzaehlig(const KlimaEditorModell& form) {
+    const std::vector<Klima_Satz> records = RecordsToWrite(form);
+    std::vector<std::string> names;
+    for (std::size_t i = kCityRecords; i < records.size(); ++i)
+        if (!BlankRecord(records[i])) names.push_back(Blank(records[i][0]) ? "#" + std::to_string(i + 1) : records[i][0]);
+    return names;
 }
 
 }  // namespace climate

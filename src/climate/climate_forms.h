@@ -2,8 +2,10 @@
 // What the routines of this folder see of the annual-course dialog and of the city climate editor:
 // their grids as text tables and the texts of their boxes. The forms bind their controls to these.
 #include <string>
+#include <vector>
 
 #include "climate/cell_table.h"
+#include "climate/climate_state.h"
 #include "climate/monthly_temperature_model.h"
 
 namespace climate {
@@ -20,10 +22,12 @@ struct JahresGangModell {
 };
 
 // The city climate editor: the country list (rows 1 to 138, column 1 the name) and the cities of one
-// country (columns 1 to 10 the items of a climate record).
+// country (columns 1 to 10 the items of a climate record), and the records of the city file behind its
+// first blank record, which the editor does not show but keeps.
 struct KlimaEditorModell {
     CellTable CountrySp{139, 2};
     CellTable Spread1{40, 11};
+    std::vector<Klima_Satz> Verborgen;
 };
 
 }  // namespace climate

@@ -74,6 +74,7 @@ public:
     void energk_schreib() override;
     void KaelteM_zeigen(const std::string& name) override;
     void WRG_Heizung_setzen(const std::string& Q_heat, const std::string& T_heat) override;
+    void SPEZBK_lesen() override;
 
     // Form-level words and numbers shared by the form's handlers and rules.
     std::int16_t Anpass_Sperre = 0;

@@ -1,5 +1,6 @@
 #include "plantform/projektdaten.h"
 #include "rules/energy_data_file.h"
+#include "rules/heating_comparison.h"
 
 namespace plantform {
 
@@ -144,5 +145,7 @@ void Projektdaten::WRG_Heizung_setzen(const std::string& Q, const std::string& T
     Q_heat.SetText(Q);
     T_heat.SetText(T);
 }
+
+void Projektdaten::SPEZBK_lesen() { rules::SPEZBK_lesen(*this); }
 
 }  // namespace plantform

@@ -1,9 +1,11 @@
 #include "protocol_writer.h"
 
 #include <string>
+#include <vector>
 
 #include "climate/climate_state.h"
 #include "platform/files/file_io.h"
+#include "platform/runtime/cp1252.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
@@ -31,15 +33,53 @@ const std::string kCrLf = "\r\n";
 // The web page of the funding agency on the funding programme.
 constexpr const char* kFoerderSeite = "www.dovo.de/kaelte-klima-richtlinie";
 
+// The longest item that is not a rule: 150 characters and more would read as nothing or as a rule.
+constexpr std::size_t kLaengstesItem = 149;
+// Where a long plain text is wrapped: what fits one line of the page.
+constexpr std::size_t kZeilenLaenge = 90;
+
+// A text of at most `laenge` characters (in the code page's count): a longer one is cut and ends with "…".
+std::string Gekuerzt(const std::string& text, std::size_t laenge) {
+    const std::string ansi = rt::Utf8ToAnsi(text);
+    if (ansi.size() <= laenge) return text;
+    return rt::AnsiToUtf8(ansi.substr(0, laenge - 1)) + "…";
+}
+
+// An item cut to the longest item; of a two-column item each column keeps its share of the line.
+std::string Item_gekuerzt(const std::string& text) {
+    const std::size_t marke = text.find(kZweispaltig);
+    if (marke == std::string::npos) return Gekuerzt(text, kLaengstesItem);
+    const std::size_t marken_laenge = rt::Utf8ToAnsi(kZweispaltig).size();
+    const std::string links = Gekuerzt(text.substr(0, marke), (kLaengstesItem - marken_laenge) / 2);
+    const std::size_t rest = kLaengstesItem - marken_laenge - rt::Utf8ToAnsi(links).size();
+    return links + kZweispaltig + Gekuerzt(text.substr(marke + std::string(kZweispaltig).size()), rest);
+}
+
+// A plain text in lines of at most kZeilenLaenge characters, broken at blanks where there are any.
+std::vector<std::string> Umbrochen(const std::string& text) {
+    std::vector<std::string> zeilen;
+    std::string rest = rt::Utf8ToAnsi(text);
+    while (rest.size() > kZeilenLaenge) {
+        std::size_t bruch = rest.rfind(' ', kZeilenLaenge);
+        if (bruch == std::string::npos || bruch == 0) bruch = kZeilenLaenge;
+        zeilen.push_back(rt::AnsiToUtf8(rest.substr(0, bruch)));
+        rest = rt::LTrim(rest.substr(bruch));
+    }
+    zeilen.push_back(rt::AnsiToUtf8(rest));
+    return zeilen;
+}
+
 class Schreiber {
 public:
     explicit Schreiber(int nr) : nr_(nr) {}
 
-    void Item(const std::string& text) { files::Write(nr_, {text}); }
+    // A text item; one that would reach the length of a rule is cut, so that no user text turns into a
+    // rule or vanishes.
+    void Item(const std::string& text) { files::Write(nr_, {Item_gekuerzt(text)}); }
     // The text and an empty second item on one line.
-    void Paar(const std::string& text) { files::Write(nr_, {text, ""}); }
+    void Paar(const std::string& text) { files::Write(nr_, {Item_gekuerzt(text), ""}); }
     void Trenner() { Item(kCrLf); }
-    void Linie() { Item(kEinzug + std::string(155, '-') + kCrLf); }
+    void Linie() { files::Write(nr_, {kEinzug + std::string(155, '-') + kCrLf}); }
     // An indented text followed by a separator.
     void Zeile(const std::string& text) {
         Item(kEinzug + text);
@@ -77,7 +117,8 @@ void Anlage_schreiben(Schreiber& s, const ProtokollEingaben& e) {
     s.Zeile(t.Tempb_Cap + T + e.Tempbereich + kZweispaltig + t.tamb_Cap + T + e.AmbientT + "/ " + e.tambient + " °C");
     s.Zeile("DOVO-" + t.Kaelteleistung_Cap + T + e.WartungI + " kW" + kZweispaltig + "Setpoint" + T + e.Fullzustand);
     const std::string zusatz = Trim(e.Zus_Bez);
-    if (!zusatz.empty()) s.Zeile(zusatz);
+    if (!zusatz.empty())
+        for (const std::string& zeile : Umbrochen(zusatz)) s.Zeile(zeile);
     s.Linie();
     s.Linie();
     s.Trenner();
@@ -129,6 +170,11 @@ void Aggregate_schreiben(Schreiber& s, const ProtokollEingaben& e) {
     s.Linie();
 }
 
+bool Urteil_moeglich(const ProtokollEingaben& e) {
+    std::string leistung = e.LeistZ;
+    return e.Kennwerte.MEPS_Wert > 0 && rt::Val_Komma(leistung) > 0;
+}
+
 // CO2, energy parts, seasonal ratio and verdict.
 void Ergebnis_schreiben(Schreiber& s, const ProtokollEingaben& e) {
     const Caption_Texte& t = texte;
@@ -156,6 +202,8 @@ void Ergebnis_schreiben(Schreiber& s, const ProtokollEingaben& e) {
     s.Paar(kEinzug + "MEPS" + T + rt::Str(k.MEPS_Wert));
     s.Linie();
     s.Trenner();
+    // Without a minimum or an achieved seasonal value there is nothing to judge.
+    if (!Urteil_moeglich(e)) return;
     std::string leistung = e.LeistZ;
     if (rt::Val_Komma(leistung) < k.MEPS_Wert) {
         s.Zeile("Die gewählte Anlagenauslegung erfüllt nicht die Mindestanforderungen");
@@ -171,7 +219,7 @@ void Ergebnis_schreiben(Schreiber& s, const ProtokollEingaben& e) {
 void Schluss_schreiben(Schreiber& s, const ProtokollEingaben& e) {
     const Caption_Texte& t = texte;
     if (e.Rechart_combo != t.Methode_VDI_Txt + " VDI 2067") {
-        s.Item(kEinzug + kDiagramm);
+        if (Urteil_moeglich(e)) s.Item(kEinzug + kDiagramm);
     } else {
         for (int nr : {41, 42, 43, 44, 45, 40}) s.Zeile(t.Info_Txt[nr]);
         if (!t.Info_Txt[39].empty()) s.Zeile(t.Info_Txt[39]);
@@ -190,7 +238,7 @@ void Schluss_schreiben(Schreiber& s, const ProtokollEingaben& e) {
 
 }  // namespace
 
-void Protokoll_schreib(const ProtokollEingaben& e, std::int16_t /*art*/) {
+bool Protokoll_schreib(const ProtokollEingaben& e, std::int16_t /*art*/) {
     const int nr = files::FreeFile();
     files::Open_Output(Protokoll_Datei, nr);
     Schreiber s(nr);
@@ -199,6 +247,7 @@ void Protokoll_schreib(const ProtokollEingaben& e, std::int16_t /*art*/) {
     Ergebnis_schreiben(s, e);
     Schluss_schreiben(s, e);
     files::Close(nr);
+    return files::LastWriteSucceeded();
 }
 
 }  // namespace protocol

@@ -21,6 +21,10 @@ public:
     virtual void KaelteM_zeigen(const std::string& name) = 0;
     // The heat recovery's heating load (kW) and flow temperature (°C) into the form's fields Q_heat and T_heat.
     virtual void WRG_Heizung_setzen(const std::string& Q_heat, const std::string& T_heat) = 0;
+    // Reads the heat-recovery parameter file "SPEZBK.DAT" into the form's own copy of its fields again. The
+    // heat-recovery window calls it after it has saved the file, so that the copy the form writes back at the
+    // program's end holds what was saved.
+    virtual void SPEZBK_lesen() = 0;
 };
 
 }  // namespace shell

@@ -121,6 +121,7 @@ const Zuordnung kAirCoCap[] = {
     {82, &T::Stufe4_2},      {85, &T::AirCoCap_85},       {86, &T::AirCoCap_86},    {87, &T::AirCoCap_87},
     {89, &T::AirCoCap_89},   {99, &T::Land_Cap},          {100, &T::WinterRG_ohne_Txt},
     {108, &T::ConstOpt_Cap}, {109, &T::Gleitopt_Cap},     {112, &T::AirCoCap_112},  {115, &T::AirCoCap_115},
+    {119, &T::Staedte_zuviel_Cap},
 };
 
 const Zuordnung kPEDcap[] = {{2, &T::Stufe4_1},           {3, &T::Stufe3_2},        {4, &T::Stufe4_3},

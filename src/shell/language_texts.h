@@ -20,7 +20,7 @@ struct Caption_Texte {
     std::vector<std::string> VerbCapt_Eintrag = std::vector<std::string>(25);
     std::vector<std::string> HEATCAP_Eintrag = std::vector<std::string>(58);
     std::vector<std::string> HXCapt_Eintrag = std::vector<std::string>(21);
-    std::vector<std::string> AirCoCap_Eintrag = std::vector<std::string>(119);
+    std::vector<std::string> AirCoCap_Eintrag = std::vector<std::string>(120);
     std::vector<std::string> PEDcap_Eintrag = std::vector<std::string>(31);
     std::vector<std::string> TalvCap_Eintrag = std::vector<std::string>(88);
 
@@ -65,6 +65,8 @@ struct Caption_Texte {
     std::string AirCoCap_3, AirCoCap_4, AirCoCap_35, AirCoCap_52, AirCoCap_79, AirCoCap_80, AirCoCap_81,
         AirCoCap_85, AirCoCap_86, AirCoCap_87, AirCoCap_89, Land_Cap, ConstOpt_Cap, Gleitopt_Cap, AirCoCap_112,
         AirCoCap_115;
+    // The climate editor's warning that a country's file holds 50 cities at most.
+    std::string Staedte_zuviel_Cap;
     // The month names in calendar order (AirCoCap entries 65 to 76).
     std::string Monat1_Txt, Monat2_Txt, Monat3_Txt, Monat4_Txt, Monat5_Txt, Monat6_Txt, Monat7_Txt, Monat8_Txt,
         Monat9_Txt, Monat10_Txt, Monat11_Txt, Monat12_Txt;

@@ -134,8 +134,12 @@ void SetUp(const PlantInputs& form, const std::optional<double>& Tc_Stunde, doub
 // evaporating temperature, whose heat capacities the suction-line heat exchanger takes.
 bool StatePoints(const PlantInputs& form, Point& p) {
     Kreis_Vorgabe_Typ& vorgabe = KM.Kreis_Vorgabe;
-    const bool co2_vorab = KM_ist_CO2(KM.KaelteM_Name) && p.tc > p.t0 + 12;
+    const bool co2 = KM_ist_CO2(KM.KaelteM_Name);
+    const bool co2_vorab = co2 && p.tc > p.t0 + 12;
     if (co2_vorab && form.Gleitopt) p.tc = p.tc + KM.dtV_K - p.d;
+    // The year simulation's points run in the regime of their own condensing temperature: the state points take
+    // CO2 above 30 °C as gas-cooler outlet at 31 °C or more, transcritical; below, the cycle is subcritical.
+    if (co2 && (p.modus == 3 || p.modus == 5)) KM.CO2_Transkrit = p.tc > 30 ? 1 : 0;
     if (!WithinTables(p.t0, p.tc)) return false;
     if (co2_vorab && !StatePointsAt(p.t0, p.t0 + 7, vorgabe.tSaugEnd, vorgabe.Unterk_K)) return false;
     if (KM.WT_SLFL_flag != 0) {
@@ -257,6 +261,13 @@ bool Kreis_Rech(std::int16_t modus, double x, double last, const PlantInputs& fo
     p.modus = modus;
     p.x = x;
     const bool berechnet = Calculate(form, p, last, Tc_Stunde, ergebnis, host);
+    // The annual summary takes the year's energies, not the point's: it stands also when the design point cannot
+    // be computed, so that no earlier plant's annual energy, cost and CO2 stay in the fields.
+    if (!berechnet && modus == 5) {
+        double P = 0;
+        Energie_Kosten(P, sim.Verd_Faktor * sim.Betr_Std, sim.Betr_Tage, sim.Strompreis, sim.Energie_Faktor,
+                       sim.CO2_Faktor, modus, form, ergebnis);
+    }
     KM.Kreis_Zustand.t0_K = rt::NumberOf(form.t0) + kKelvin;
     sim.Rech_done = 1;
     host.ShowHourglass(false);

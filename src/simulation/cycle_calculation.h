@@ -9,7 +9,8 @@
 //      temperature: Yes as mode 0 and the winter box text, No the power and the result fields
 //   2  as mode 1 answered Yes, without asking
 //   3  one hour of the year simulation: part load `last` (%) at the hour's condensing temperature
-//   5  after the year simulation's last hour: the annual summary from sim.kWh_*
+//   5  after the year simulation's last hour: the annual summary from sim.kWh_*, also when the design point
+//      cannot be computed
 //   6  the diagram's cycle: state points and power, only the refrigerant factor of the summary
 //   7  the fan-power rule's design point: power and result fields without the refrigerant factor
 // In every mode but 0 the point evaporates at the t0 text + dtV_K, less in mode 3 the evaporator's temperature
@@ -20,8 +21,9 @@
 // dtV_K, VerdTyp_Nr, VerdBauart_Nr.
 // Leaves there the state points of the operating point (Satt_t0, Satt_tc, Stoffwerte, Kreis_Vorgabe, Kreis_Zustand
 // with m_KM, P_Verd_kW and pc_min, Mitteldruck, p_MD and t_MD for transcritical CO2), except that t0_K ends as the
-// t0 text + 273.15. Writes the flags WT_SLFL_flag, ECO_flag, VerdBauart_Nr (0 becomes 2), Bauart_Faktor and, in
-// mode 1, dtV_K := 0. Reads and writes the program-wide values of `sim`.
+// t0 text + 273.15. Writes the flags WT_SLFL_flag, ECO_flag, VerdBauart_Nr (0 becomes 2), Bauart_Faktor, in
+// mode 1 dtV_K := 0, and in the year simulation's modes 3 and 5 CO2_Transkrit of a CO2 plant: 1 when the point's
+// condensing temperature lies above 30 °C, else 0. Reads and writes the program-wide values of `sim`.
 //
 // The design defaults "SubAct.dat" (rebuilt first when missing or empty) and the pressure settings "TalvOpt.dat"
 // are read at every call.

@@ -23,9 +23,9 @@ void Waermerueckgewinnung(const HourPoint& p, const HourPlant& a, HourValues& v,
     v.Q_Hr = 0;
     double r_W = 0;
     if (a.WaterCheck) {
-        double anteil = 0;
-        Teile((p.t2 - w.dt_WTenth) - p.tc, p.t2 - p.tc, anteil);
-        v.Q_WWr = std::max(0.0, rt::Int(100 * p.Q_Enthitz * last * anteil) / 100);
+        double Q_WWr = 0;
+        Teile(100 * p.Q_Enthitz * last * ((p.t2 - w.dt_WTenth) - p.tc), p.t2 - p.tc, Q_WWr);
+        v.Q_WWr = std::max(0.0, rt::Int(Q_WWr) / 100);
         double ww = 0;
         if (Teile(rt::Int(1000 * v.Q_WWr / w.Q_WW_h), 10, ww)) v.WW = std::min(ww, 100.0);
         Teile(v.Q_WWr, w.Q_WW_h, r_W);
@@ -44,8 +44,8 @@ void Waermerueckgewinnung(const HourPoint& p, const HourPlant& a, HourValues& v,
             double Q_H = 0;
             if (t_Heiz > p.tc)
                 Teile(p.Q_Enthitz * last * (p.t2 - t_Heiz), p.t2 - p.tc, Q_H);
-            else
-                Teile((1 + p.EER) * w.Q0_Sim * last, p.EER, Q_H);
+            else if (double je_kW = 0; Teile(1 + p.EER, p.EER, je_kW))
+                Q_H = je_kW * w.Q0_Sim * last;
             const double rest = a.WaterCheck ? Q_H - w.Q_WW_h : Q_H;
             v.Q_Hr = std::max(0.0, rt::Int(100 * rest) / 100);
             Teile(v.Q_Hr, v.Heizbedarf, r_H);
@@ -89,20 +89,24 @@ void Stunde_rechnen(const HourPoint& p, HourPlant& a, HourValues& v, YearSums& s
 
     // Compressors, or free cooling while the air is cold enough.
     v.P_V = 0;
-    Teile(w.Q0_Sim * last, p.EER, v.P_V);
+    if (double je_kW = 0; Teile(1, p.EER, je_kW)) v.P_V = je_kW * w.Q0_Sim * last;
     double E_V = v.P_V * p.D;
     bool freie_Kuehlung = false;
-    if (a.FreeC_Check && mit_Last && p.t + w.dt_FreeC < w.t_nutz) {
-        const double E_V0 = E_V;
-        double r_F = 0;
-        Teile(w.dt_FreeC, w.t_nutz - p.t, r_F);
-        double f = 0;
-        Potenz(r_F, 2.25, f);
+    if (a.FreeC_Check && p.t + w.dt_FreeC < w.t_nutz) {
+        // A plant without pumps of its own gets pumps of 3 % of its capacity from the first free-cooling hour
+        // on, also when that hour has no load.
         if (w.P_Pumpe == 0) w.P_Pumpe = 0.03 * w.Q0_Sim;
-        v.P_V = w.Pel_freeCool * f;
-        E_V = v.P_V * p.D;
-        s.kWh_FreeC += E_V0 - E_V;
-        freie_Kuehlung = true;
+        if (mit_Last) {
+            const double E_V0 = E_V;
+            double r_F = 0;
+            Teile(w.dt_FreeC, w.t_nutz - p.t, r_F);
+            double f = 0;
+            Potenz(r_F, 2.25, f);
+            v.P_V = w.Pel_freeCool * f;
+            E_V = v.P_V * p.D;
+            s.kWh_FreeC += E_V0 - E_V;
+            freie_Kuehlung = true;
+        }
     }
     s.E_V += E_V;
 
@@ -125,7 +129,7 @@ void Stunde_rechnen(const HourPoint& p, HourPlant& a, HourValues& v, YearSums& s
     }
     s.E_F += E_F;
 
-    v.P_E = w.P_VerdaLuefter * last;
+    v.P_E = w.P_VerdaLuefter * p.L / 100;
     const double E_E = v.P_E * p.D;
     s.E_E += E_E;
 

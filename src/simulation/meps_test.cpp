@@ -14,6 +14,7 @@
 namespace simulation {
 
 using refrigerant::Potenz;
+using refrigerant::Teile;
 using shell::Caption_Texte;
 using rt::Trim;
 using shell::texte;
@@ -60,7 +61,7 @@ void Skala(double M, double Eff, MepsDisplay& m) {
     m.MEPS_label = Zahl_ohne_Blank(oben) + weit + Zahl_ohne_Blank(mitte) + weit + rt::Str(M) + eng + rt::Str(halb);
     m.MEPS_Left = p;
     m.Line_M_X = p + 0.033;
-    m.Line3_X = (oben - Eff) / (oben - halb);
+    Teile(oben - Eff, oben - halb, m.Line3_X);  // a minimum of 0 gives no range: the line stays where it was
     m.act_meps = Zahl_ohne_Blank(Eff);
 }
 

@@ -12,7 +12,7 @@ namespace simulation {
 // The temperature difference (K) of the evaporator (art 1) or the condenser (any other art) at the load `last` (%),
 // from the design difference dt, by the control type (RGart). The evaporator of a plant with floating evaporating
 // temperature (Gleitopt) follows the load and is held at 2.5 K at least, at 4.5 K when t0 (°C) lies below -15.
-// No value when the load gives no difference (no load for the on/off condenser, a negative load).
+// No value when the load gives no difference (no load for the condenser in continuous operation, a negative load).
 std::optional<double> Teillast_dt(const PlantInputs& form, double last, double dt, std::int16_t art, rt::Var t0);
 
 // The winter lowering of the condensing temperature tc (°C) that the winter control reaches, by the application

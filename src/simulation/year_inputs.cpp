@@ -48,7 +48,6 @@ double Abtau_Dauer_pro_Tag(double t_nutz, double DT_v, double dtV_K, double d_E)
 YearInputs Laufwerte_lesen(const PlantInputs& form, double dtV_K) {
     const std::string& ungeregelt = texte.RGart2_Txt;
     YearInputs w;
-    w.tc_Eingabe = rt::NumberOf(form.Tc);
     w.tc_Winter = Winter_Temperatur(form.WinterRGart);
     w.Q0_Sim = rt::NumberOf(form.Q0);
     w.P_VflLuefter = rt::NumberOf(form.Lueftcap);

@@ -8,7 +8,6 @@
 namespace simulation {
 
 struct YearInputs {
-    double tc_Eingabe = 0;      // design condensing temperature, °C
     double tc_Winter = 0;       // winter condensing temperature, °C
     double Q0_Sim = 0;          // refrigerating capacity, kW
     double P_VflLuefter = 0;    // condenser fans at full load, kW

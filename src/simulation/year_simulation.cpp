@@ -64,10 +64,6 @@ namespace {
 
 constexpr int kStunden = 24;
 
-// The state points count a CO2 condensing temperature above 30 °C as gas-cooler outlet at 31 °C or more: such an
-// hour runs transcritical, every other hour subcritical.
-std::int16_t CO2_Regime(double tc) { return tc > 30 ? 1 : 0; }
-
 double Monatstage(int monat) { return monat == 2 ? 28 : 30.63; }
 
 // What a run keeps from its start and puts back at its end.
@@ -170,7 +166,6 @@ bool YearRun::Ausfuehren() {
     Jahresergebnisse_speichern(summen_, anlage_, erg_.Felder);
 
     // The annual summary at the design point.
-    KM.CO2_Transkrit = start_.CO2_Transkrit;
     if (KM_ist_CO2(KM.KaelteM_Name)) KM.pGasK_bar = rt::NumberOf(form_.P_gasK);
     PointResults punkt;
     Kreis_Rech(5, 1, letzte_p_, form_, punkt, host_);
@@ -229,10 +224,7 @@ bool YearRun::Stunde(int m, int h, const MonthCourse& monat, double phi_m) {
     p.wz = vfl.wz;
     p.f_ad = vfl.f_ad;
 
-    if (KM_ist_CO2(KM.KaelteM_Name)) {
-        KM.pGasK_bar = CO2_pGK_opt(p.tc).value_or(0);
-        KM.CO2_Transkrit = CO2_Regime(p.tc);
-    }
+    if (KM_ist_CO2(KM.KaelteM_Name)) KM.pGasK_bar = CO2_pGK_opt(p.tc).value_or(0);
     host_.DoEvents();
     PointResults punkt;
     sim.EER_Std = 0;

@@ -1,8 +1,9 @@
 // The annual-course dialog in a copy of the shipped data folder: O.K. writes Eschborn's course with the
-// load profile and answers 1, cancel and the window frame answer 0 and write nothing, the grid's column
-// fill and the recalculations.
+// load profile and answers 1 (and refuses a country without Eschborn), cancel and the window frame answer 0
+// and write nothing, the grid's column fill and the recalculations, short list files and the column heads.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QTest>
 #include <QWidget>
 
@@ -10,8 +11,10 @@
 #include "climate/climate_state.h"
 #include "climate/forms/annual_course_dialog.h"
 #include "climate_window_fixture.h"
+#include "platform/runtime/cp1252.h"
 #include "platform/runtime/str.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/twips.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
 #include "shell/settings.h"
@@ -135,8 +138,66 @@ TEST_F(AnnualCourseDialogTest, AnAnnualCourseFileThatCannotBeWrittenIsReportedAn
     EXPECT_EQ(JahresGang_zeigen(1), 0);
     EXPECT_EQ(prog.JG_Status, 0);
     ASSERT_EQ(boxen.size(), 1u);
-    EXPECT_EQ(boxen[0].prompt, "Die Datei konnte nicht gespeichert werden: " + folder.path() + "/" + kJahresgangDatei);
+    // The message names the file and says why in the user's language.
+    EXPECT_EQ(boxen[0].prompt, folder.path() + "/" + kJahresgangDatei + "\r\n\r\n" + texte.Caption_271 + ".\r\n\r\n" +
+                                   texte.Caption_272 + "!");
     EXPECT_EQ(testing_files::ReadBytes(folder / kJahresgangDatei), "earlier\r\n");
+}
+
+TEST_F(AnnualCourseDialogTest, OKRefusesACountryWhoseFileHasNoRecordOfTheReferenceCity) {
+    klima.Country_Name = "Germany";
+    klima.AnwendBer_Txt = texte.Profil4_Txt;
+    int laender = 0;
+    fenster = [&](ui::Form& f) {
+        auto& jg = dynamic_cast<JahresGang&>(f);
+        laender = jg.Combo1.ListCount();
+        jg.Combo1.SetListIndex(1);  // Austria: no city file here
+        QTest::mouseClick(jg.OKbutt_l.Widget(), Qt::LeftButton);
+        EXPECT_TRUE(jg.Loaded());
+        // The message box's closing made the dialog active again: the country list is not doubled.
+        jg.Form_Activate();
+        EXPECT_EQ(jg.Combo1.ListCount(), laender);
+        // The German list's name without its padding finds the German city file.
+        jg.Combo1.SetListIndex(0);
+        QTest::mouseClick(jg.OKbutt_l.Widget(), Qt::LeftButton);
+        EXPECT_FALSE(jg.Loaded());
+    };
+    EXPECT_EQ(JahresGang_zeigen(1), 1);
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].prompt, "Eschborn / Austria_ : " + texte.Hinweis_Cap[57]);
+    EXPECT_EQ(klima.Country_Name, "Germany_");
+    EXPECT_EQ(Zeilen(kJahresgangDatei)[0], Quoted("Germany_"));
+    EXPECT_GT(laender, 10);
+}
+
+TEST_F(AnnualCourseDialogTest, ShortCountryAndCityFilesGiveTheirEntriesOnce) {
+    testing_files::WriteBytes(folder / "COUNTRY.DAT", rt::Utf8ToAnsi("\"Germany\"\r\n\"Nordland\"\r\n\"Südland\"\r\n"));
+    std::string staedte;
+    for (const char* stadt : {"Eschborn", "Kiel"}) {
+        staedte += "\"" + std::string(stadt) + "\"\r\n";
+        for (int i = 2; i <= 10; ++i) staedte += "\"1\"\r\n";
+    }
+    testing_files::WriteBytes(folder / "AC_CITY.DAT", staedte);
+    klima.Country_Name = "Germany";
+    std::vector<std::string> laender, orte;
+    fenster = [&](ui::Form& f) {
+        auto& jg = dynamic_cast<JahresGang&>(f);
+        for (int i = 0; i < jg.Combo1.ListCount(); ++i) laender.push_back(jg.Combo1.List(i));
+        for (int i = 0; i < jg.OrteListe.ListCount(); ++i) orte.push_back(jg.OrteListe.List(i));
+        // The column heads take the head row's two lines and show whole.
+        EXPECT_TRUE(jg.Spread1.WordWrap());
+        const QFontMetrics schrift = jg.Spread1.Widget()->fontMetrics();
+        for (int c = 1; c <= 5; ++c) {
+            const QRect platz(0, 0, ui::TwipsToPixels(jg.Spread1.ColWidth(c)) - 7, 1000);
+            EXPECT_LE(schrift.boundingRect(platz, Qt::TextWordWrap, QString::fromStdString(jg.Spread1.TextMatrix(0, c)))
+                          .height(),
+                      ui::TwipsToPixels(jg.Spread1.RowHeight(0)))
+                << c;
+        }
+    };
+    JahresGang_zeigen(0);
+    EXPECT_EQ(laender, (std::vector<std::string>{"Germany", "Nordland", "Südland"}));
+    EXPECT_EQ(orte, (std::vector<std::string>{"Eschborn", "Kiel"}));
 }
 
 TEST_F(AnnualCourseDialogTest, OptionsFillAndCityPicksRecalculateTheGrid) {

@@ -1,5 +1,6 @@
 // The city climate editor in a copy of the shipped data folder: an edited city saved by O.K., a new
-// country with its first city saved without closing, scrolling by keys, and cancel writing nothing.
+// country with its first city saved without closing, scrolling by keys, cancel writing nothing, records
+// behind a blank one kept, and the questions before rows or edits would be dropped.
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -8,6 +9,7 @@
 #include "climate/climate_state.h"
 #include "climate/forms/city_climate_editor.h"
 #include "climate_window_fixture.h"
+#include "platform/runtime/msgbox.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
 
@@ -111,6 +113,7 @@ TEST_F(CityClimateEditorTest, ANewCountryAndItsFirstCitySaveWithoutClosing) {
 
 TEST_F(CityClimateEditorTest, KeysScrollByARowAndCancelWritesNothing) {
     klima.Country_Name = "Germany";
+    antwort = rt::vbNo;  // asked whether to save the typed city before closing: no
     fenster = [&](ui::Form& f) {
         auto& ec = dynamic_cast<editcity&>(f);
         ec.CountrySp.SetRow(5);
@@ -138,6 +141,77 @@ TEST_F(CityClimateEditorTest, KeysScrollByARowAndCancelWritesNothing) {
     EXPECT_FALSE(testing_files::Exists(folder / "Austria_.DAT"));
     EXPECT_EQ(testing_files::ReadBytes(folder / "COUNTRY.DAT"),
               testing_files::ReadBytes(std::string(WENDRASOL_DATA_DIR) + "/COUNTRY.DAT"));
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].prompt, texte.Hinweis_Cap[60]);
+}
+
+// A city file of the records named, ten items each; "" is a blank record.
+std::string Staedte(const std::vector<std::string>& namen) {
+    std::string datei;
+    for (const std::string& name : namen) {
+        datei += Quoted(name) + "\r\n";
+        for (int i = 2; i <= 10; ++i) datei += Quoted(name.empty() ? "" : std::to_string(i)) + "\r\n";
+    }
+    return datei;
+}
+
+TEST_F(CityClimateEditorTest, RecordsBehindABlankRecordAreKeptBySaving) {
+    testing_files::WriteBytes(folder / "Chile___.DAT", Staedte({"Valparaiso", "Arica", "", "Santiago"}));
+    klima.Country_Name = "Chile";
+    fenster = [&](ui::Form& f) {
+        auto& ec = dynamic_cast<editcity&>(f);
+        EXPECT_EQ(ec.Spread1.TextMatrix(1, 1), "Arica");
+        EXPECT_EQ(ec.Spread1.TextMatrix(2, 1), "Valparaiso");
+        EXPECT_EQ(ec.Spread1.TextMatrix(3, 1), "");
+        Eintippen(ec.Spread1, ec.Spread1Text, 1, 2, "31");
+        QTest::keyClick(ec.Spread1Text.Widget(), Qt::Key_Return);
+        ec.OKbutt.Click();
+    };
+    KlimaEditorForm()->Show(ui::vbModal);
+    const auto zeilen = Zeilen("Chile___.DAT");
+    ASSERT_EQ(zeilen.size(), 500u);
+    EXPECT_EQ(zeilen[0], Quoted("Arica"));
+    EXPECT_EQ(zeilen[1], Quoted("31"));
+    EXPECT_EQ(zeilen[10], Quoted("Valparaiso"));
+    EXPECT_EQ(zeilen[20], Quoted(""));
+    EXPECT_EQ(zeilen[30], Quoted("Santiago"));
+    EXPECT_EQ(zeilen[31], Quoted("2"));
+    EXPECT_TRUE(boxen.empty());
+}
+
+TEST_F(CityClimateEditorTest, RowsBeyondFiftyAndUnsavedEditsAreNotDroppedWithoutAsking) {
+    std::vector<std::string> namen;
+    for (int i = 1; i <= 49; ++i) namen.push_back("Ort " + std::to_string(100 + i));
+    testing_files::WriteBytes(folder / "Chile___.DAT", Staedte(namen));
+    const std::string vorher = testing_files::ReadBytes(folder / "Chile___.DAT");
+    klima.Country_Name = "Chile";
+    fenster = [&](ui::Form& f) {
+        auto& ec = dynamic_cast<editcity&>(f);
+        ec.Spread1.SetTextMatrix(50, 1, "Ort 150");
+        ec.Spread1.SetTextMatrix(51, 1, "Ort 151");
+        // Loading another country's cities asks first; cancelling keeps the edits.
+        antwort = rt::vbCancel;
+        ec.CountrySp.SetRow(2);
+        ec.Command3D1_l.Click();
+        EXPECT_EQ(klima.Country_Name, "Chile___");
+        EXPECT_EQ(ec.Spread1.TextMatrix(51, 1), "Ort 151");
+        // Saving warns that row 51 has no place in the file; cancelling that writes nothing.
+        ec.SPS_Sich.Click();
+        EXPECT_EQ(testing_files::ReadBytes(folder / "Chile___.DAT"), vorher);
+        // Confirmed, the first 50 are written; nothing is left to ask about when closing.
+        antwort = rt::vbOK;
+        ec.OKbutt_l.Click();
+        EXPECT_FALSE(ec.Loaded());
+    };
+    KlimaEditorForm()->Show(ui::vbModal);
+    ASSERT_EQ(boxen.size(), 3u);
+    EXPECT_EQ(boxen[0].prompt, texte.Hinweis_Cap[60]);
+    EXPECT_EQ(boxen[1].prompt, texte.Staedte_zuviel_Cap + "\r\n\r\nOrt 151");
+    EXPECT_EQ(boxen[2].prompt, boxen[1].prompt);
+    const auto zeilen = Zeilen("Chile___.DAT");
+    ASSERT_EQ(zeilen.size(), 500u);
+    EXPECT_EQ(zeilen[490], Quoted("Ort 150"));
+    EXPECT_EQ(std::count(zeilen.begin(), zeilen.end(), Quoted("Ort 151")), 0);
 }
 
 }  // namespace

@@ -218,12 +218,15 @@ TEST_F(EditableGridTest, GridKeysDeleteCutPasteAndCopy) {
     EXPECT_EQ(Cell(1, 1), "");
     EXPECT_EQ(Cell(1, 2), "");
 
-    // Ctrl+C copies, Shift+Delete cuts, an upper-case V and Shift+Insert paste.
+    // Ctrl+C copies, Shift+Delete cuts, Ctrl+V and Shift+Insert paste; a capital V is a letter like any other.
     Select(3, 3, 3, 4);
     QTest::keyClick(grid(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(ui::Clipboard::GetText(), "33\t34\t\r\n");
     Select(5, 1, 5, 1);
     QTest::keyClick(grid(), 'V');
+    EXPECT_EQ(Cell(5, 1), "51");
+    EXPECT_EQ(Cell(5, 2), "52");
+    QTest::keyClick(grid(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(Cell(5, 1), "33");
     EXPECT_EQ(Cell(5, 2), "34");
     Select(2, 3, 2, 3);

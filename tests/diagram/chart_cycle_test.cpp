@@ -3,15 +3,21 @@
 // through the receiver.
 #include <gtest/gtest.h>
 
+#include <QRectF>
 #include <cmath>
+#include <tuple>
 
 #include "chart_recorder.h"
 #include "chart_test_folder.h"
 #include "design_point.h"
 #include "diagram/forms/chart_drawing.h"
+#include "diagram/forms/chart_frame.h"
+#include "diagram/forms/cycle_context.h"
 #include "diagram/chart_scale.h"
 #include "diagram/chart_table.h"
 #include "diagram/diagram_state.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/number_text.h"
 #include "refrigerant/refrigerant_state.h"
 #include "refrigerant/saturation_table.h"
 #include "shell/language_texts.h"
@@ -101,10 +107,82 @@ TEST_F(DiagrammKreisTest, WinterPassFollowsInLightBlueAndTheRunModeComesBack) {
     const double y_pc = Y(KM.Satt_t0.pc), y_po = Y(KM.Satt_t0.p0);
     const double x_Ventil = X(KM.Satt_tc.hFl_tc - KM.Stoffwerte.cpFl * 2);
     EXPECT_TRUE(a.Linie(kHellblau, x_Ventil, y_po, x_Ventil, y_pc));
-    // The window's bracket of pass 2 lies 18 units lower.
-    EXPECT_TRUE(a.Linie(kHellblau, x_Ventil, y_po, x_Ventil, y_po + 35));
+    // The window's bracket of pass 2 lies 36 units lower, below the design pass's texts.
+    EXPECT_TRUE(a.Linie(kHellblau, x_Ventil, y_po, x_Ventil, y_po + 53));
     EXPECT_EQ(a.c.ForeColor(), draw::QBColor(9));
     EXPECT_FALSE(ziel.anzeige.DruckV.empty());
+}
+
+// The texts a drawing put at the cycle's points, as boxes in chart units.
+std::vector<QRectF> Kreis_Texte(const Aufnahme& a) {
+    std::vector<QRectF> boxen;
+    for (const auto& [text, at] : a.Texte()) {
+        for (const char* anfang : {"tend=", "hend=", "h1=", "h2=", "dho=", "po=", "pc=", "to=", "tc=", "dh=", "p="}) {
+            if (text.rfind(anfang, 0) != 0 && text.rfind(texte.Dampfgehalt_Cap, 0) != 0) continue;
+            boxen.push_back(QRectF(at.x(), at.y(), a.c.TextWidth(text), a.c.TextHeight(text) * 0.8));
+            break;
+        }
+    }
+    return boxen;
+}
+
+TEST_F(DiagrammKreisTest, TheWinterPassWritesBesideTheDesignPassAndThePanelReadsTheDesignPoint) {
+    prog.Prog_Mode = "SIM_PRO";
+    for (const auto& [name, t0, tc, winter] :
+         {std::tuple{"PROPAN", -10.0, 40.0, 20.0}, std::tuple{"AMMONIAK", -30.0, 35.0, 20.0}}) {
+        SCOPED_TRACE(name);
+        // The panel of a drawing whose winter pass repeats the design pass: the design point's values.
+        Auslegung(name, t0, tc);
+        simulation::sim.tcWinter_min = tc;
+        LogPh_zeichnen(ziel);
+        const Dia_Anzeige auslegung = ziel.anzeige;
+        Aufnahme b;
+        Auslegung(name, t0, tc);
+        ziel.fenster = &b.c;
+        simulation::sim.tcWinter_min = winter;
+        LogPh_zeichnen(ziel);
+        for (const auto& [wert, erwartet] :
+             {std::pair{ziel.anzeige.EnthDiff, auslegung.EnthDiff}, {ziel.anzeige.DruckV, auslegung.DruckV},
+              {ziel.anzeige.EER_ACT, auslegung.EER_ACT}, {ziel.anzeige.xDampf, auslegung.xDampf},
+              {ziel.anzeige.VerdLeist_DIN, auslegung.VerdLeist_DIN}, {ziel.anzeige.EndSaugG, auslegung.EndSaugG}})
+            EXPECT_EQ(wert, erwartet);
+        // The panel's refrigerating effect is the one written at the evaporation line.
+        std::string panel = auslegung.EnthDiff, chart;
+        for (const auto& [text, at] : b.Texte())
+            if (chart.empty() && text.rfind("dho=", 0) == 0) chart = text.substr(4);
+        EXPECT_NEAR(rt::Val_Komma(chart), rt::Val_Komma(panel), 0.11);
+        const std::vector<QRectF> boxen = Kreis_Texte(b);
+        EXPECT_GE(boxen.size(), 16u);
+        for (std::size_t i = 0; i < boxen.size(); ++i)
+            for (std::size_t j = i + 1; j < boxen.size(); ++j)
+                EXPECT_FALSE(boxen[i].intersects(boxen[j])) << i << " " << j;
+    }
+}
+
+TEST_F(DiagrammKreisTest, OnPaperTheWinterPassIsGreyAndTheCycleHeavierThanTheGrid) {
+    Auslegung("PROPAN", -10, 40);
+    simulation::sim.tcWinter_min = 20;
+    prog.Prog_Mode = "2stage";
+    Dia_Lauf l{a.c, true, &a.c, Skala(), ziel.anzeige};
+    l.t0 = -10;
+    l.tohEV = 6;
+    l.tohSL = 5;
+    l.tu = 2;
+    l.Durchlaeufe = 2;
+    Dia_Rahmen_zeichnen(a.c, l.s, true);
+    Dia_Kreis k;
+    k.Unterk_Eingabe = 2;
+    for (k.Durchgang = 1; k.Durchgang <= 2; ++k.Durchgang) Kreis_Durchgang(l, k);
+    int gitter = 0, auslegung = 0, winter = 0;
+    for (const draw::DrawCall& d : a.flaeche.Calls()) {
+        if (d.kind != draw::DrawCall::Line) continue;
+        if (d.width == 1 && d.style == draw::vbSolid && d.color == kSchwarz && d.a.y() == d.b.y()) ++gitter;
+        if (d.width == kPapierLinie && d.color == kSchwarz) ++auslegung;
+        if (d.width == kPapierLinie / 2 && d.color == draw::ToQColor(draw::QBColor(8))) ++winter;
+    }
+    EXPECT_GT(gitter, 5);
+    EXPECT_GE(auslegung, 4);
+    EXPECT_GE(winter, 4);
 }
 
 TEST_F(DiagrammKreisTest, TranscriticalCarbonDioxideRunsThroughTheReceiver) {

@@ -169,6 +169,18 @@ TEST_F(DiagrammSkalaTest, DomeIsothermsEveryTenKelvin) {
     EXPECT_EQ(a.c.ForeColor(), draw::QBColor(0));
 }
 
+TEST_F(DiagrammSkalaTest, IsothermsEndAtTheVapourLineWhereItTurnsBackNearTheCriticalPoint) {
+    for (const char* name : {"PROPAN", "AMMONIAK", "ETHYLEN", "R744"}) {
+        SCOPED_TRACE(name);
+        const auto zeilen = Dia_Zeilen_lesen(name);
+        const Dia_Skala s = Dia_Skala_finden(zeilen, Dia_Tabelle(name));
+        Aufnahme a;
+        Dia_Dom_zeichnen(a.c, s, zeilen, name, false);
+        // No isotherm piece runs from high up the dome down across the chart to the enthalpy axis.
+        for (const auto& l : a.Linien(draw::ToQColor(draw::QBColor(4)))) EXPECT_LT(std::abs(l.a.y() - l.b.y()), 100);
+    }
+}
+
 }  // namespace
 
 }  // namespace diagram

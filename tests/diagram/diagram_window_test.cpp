@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QTest>
 #include <QWidget>
+#include <filesystem>
 
 #include "chart_test_folder.h"
 #include "climate/climate_state.h"
@@ -19,9 +20,13 @@
 #include "input_form_stand_in.h"
 #include "platform/draw/printer.h"
 #include "platform/runtime/number_text.h"
+#include "platform/runtime/cp1252.h"
+#include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
+#include "protocol/protocol_writer.h"
 #include "real_click.h"
 #include "refrigerant/refrigerant_state.h"
+#include "shell/language_loaders.h"
 #include "shell/language_texts.h"
 #include "shell/print_services.h"
 #include "shell/program_state.h"
@@ -64,6 +69,16 @@ struct DiagrammFensterTest : DiagrammTest {
     }
 };
 
+// A left click into the chart at the height of the pressure p (bar a).
+void Klick_bei(logp_H& w, double p) {
+    Dia_Skala s;
+    s.pDia_max = logpH_Var.pDia_max;
+    s.pDia_Dekaden = logpH_Var.pDia_Dekaden;
+    double y = 0;
+    ASSERT_TRUE(s.Y(p, y));
+    w.Form_MouseDown(1, 0, 300, y);
+}
+
 void Bild_speichern(ui::Form& form, const std::string& name) {
     QDir().mkpath(WENDRASOL_TEST_OUTPUT_DIR);
     EXPECT_TRUE(form.Window()->grab().save(QString(WENDRASOL_TEST_OUTPUT_DIR) + "/" + QString::fromStdString(name)));
@@ -88,12 +103,7 @@ TEST_F(DiagrammFensterTest, OpensWithTheDesignPointAndDrawsTheChart) {
         kondensation = w.KondTemp.Caption();
         druckverh = w.DruckV.Caption();
         // A click at the height of 10 bar reads out the saturation state there.
-        Dia_Skala s;
-        s.pDia_max = logpH_Var.pDia_max;
-        s.pDia_Dekaden = logpH_Var.pDia_Dekaden;
-        double y = 0;
-        ASSERT_TRUE(s.Y(10, y));
-        w.Form_MouseDown(1, 0, 300, y);
+        Klick_bei(w, 10);
         EXPECT_TRUE(w.StoffDatF.Visible());
         p_klick = w.p0F.Caption();
         EXPECT_EQ(w.Label3.Caption(), "t :");
@@ -206,6 +216,107 @@ TEST_F(DiagrammFensterTest, PrintDrawsOnePageWithTheHeadOnThePrinter) {
     EXPECT_GT(testing_files::ReadBytes(pdf).size(), 1000u);
 }
 
+TEST_F(DiagrammFensterTest, AProtocolPrintedAfterTheDiagramShowsTheDesignPoint) {
+    eingaben.ECO_OPT = true;
+    double p0 = 0, pc = 0;
+    form.kreis_rech = [&] {
+        Auslegungspunkt(KM.KaelteM_Name, KM.Kreis_Zustand.t0_K - 273.15, KM.Kreis_Zustand.tc_K - 273.15);
+        KM.Q0_kW = 25;
+        p0 = KM.Satt_t0.p0;
+        pc = KM.Satt_t0.pc;
+    };
+    fenster = [](ui::Form& f) { dynamic_cast<logp_H&>(f).Command3D1_l.Click(); };
+    LogPh_zeig(eingaben, form);
+    // The chart's passes ran with 10 kW and the winter point; the design point is back.
+    EXPECT_EQ(dia.Stufen_Anz, 2);
+    EXPECT_EQ(KM.Q0_kW, 25);
+    EXPECT_EQ(KM.Satt_t0.p0, p0);
+    EXPECT_EQ(KM.Satt_t0.pc, pc);
+    protocol::ProtokollEingaben protokoll;
+    protokoll.t0 = "-10";
+    protokoll.Tc = "40";
+    ASSERT_TRUE(protocol::Protokoll_schreib(protokoll, 0));
+    const std::string datei = rt::AnsiToUtf8(testing_files::ReadBytes(folder / "ergEN1.DAT"));
+    EXPECT_NE(datei.find("-10 °C/" + rt::Str(rt::Cut(p0, 2)) + " bar"), std::string::npos);
+    EXPECT_NE(datei.find("40 °C /" + rt::Str(rt::Cut(pc, 2)) + " bar"), std::string::npos);
+}
+
+TEST_F(DiagrammFensterTest, AMissingTableGivesTheRefrigerantRoutinesMessageAndNoWindow) {
+    std::filesystem::remove(folder / "PROPAN.DAT");
+    bool geoeffnet = false;
+    fenster = [&](ui::Form&) { geoeffnet = true; };
+    LogPh_zeig(eingaben, form);
+    EXPECT_FALSE(geoeffnet);
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_NE(boxen[0].prompt.find("PROPAN.DAT"), std::string::npos);
+    EXPECT_EQ(form.zeiger.back(), ui::vbDefault);
+}
+
+TEST_F(DiagrammFensterTest, AfterAResizeTheChartIsDrawnForTheNewSize) {
+    int rechts = 0;
+    fenster = [&](ui::Form& f) {
+        auto& w = dynamic_cast<logp_H&>(f);
+        w.Move(0, 0, 1000 * 15, 700 * 15);
+        w.Move(0, 0, 1900 * 15, 1050 * 15);
+        const QImage bild = w.Window()->grab().toImage();
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                if (bild.pixelColor(x, y) == QColor(0, 128, 128)) rechts = std::max(rechts, x);
+        w.Command3D1_l.Click();
+    };
+    LogPh_zeig(eingaben, form);
+    // The dome's vapour line reaches about 525 of the 825 chart units across the wider window.
+    EXPECT_GT(rechts, 1100);
+}
+
+// The three sample plants on screen, 1024 and 1920 pixels wide, in German and English, and on paper.
+TEST_F(DiagrammFensterTest, SamplePlantsOnScreenAndOnPaper) {
+    struct Anlage {
+        const char* name;
+        const char* kaeltemittel;
+        const char* t0;
+        const char* tc;
+        int transkritisch;
+        const char* winter;
+    };
+    const Anlage anlagen[] = {{"propane", "PROPAN", "-10", "35", 0, "20 °C"},
+                              {"ammonia", "AMMONIAK", "-30", "35", 0, "20 °C"},
+                              {"co2", "R744", "-10", "35", 1, "15 °C"}};
+    for (const char* sprache : {"GER", "ENG"}) {
+        kparam.Sprache = sprache;
+        shell::Texte_beim_Start_laden();
+        for (const Anlage& a : anlagen) {
+            SCOPED_TRACE(std::string(sprache) + " " + a.name);
+            KM.KaelteM_Name = a.kaeltemittel;
+            KM.CO2_Transkrit = static_cast<std::int16_t>(a.transkritisch);
+            KM.ParaL_flag = static_cast<std::int16_t>(a.transkritisch);
+            eingaben.Anlagenart_Combo = texte.Anlagenart1_Cap + " - " + texte.Standard_Cap;
+            eingaben.t0 = a.t0;
+            eingaben.Tc = a.tc;
+            eingaben.P_gasK = "89.6";
+            eingaben.WinterRGart = a.winter;
+            const std::string stamm = std::string("logph_") + a.name + "_" + sprache;
+            fenster = [&](ui::Form& f) {
+                auto& w = dynamic_cast<logp_H&>(f);
+                for (const auto [breite, hoehe] : {std::pair{1024, 768}, std::pair{1920, 1080}}) {
+                    w.Move(0, 0, breite * 15, hoehe * 15);
+                    Bild_speichern(w, stamm + "_" + std::to_string(breite) + ".png");
+                }
+                w.Unload();
+            };
+            LogPh_zeig(eingaben, form);
+            const std::string pdf = std::string(WENDRASOL_TEST_OUTPUT_DIR) + "/" + stamm + ".pdf";
+            druckDienste.Druck_Einst_zeig = [&]() -> std::int16_t {
+                draw::ThePrinter().UsePdfFile(pdf);
+                return 1;
+            };
+            Drucken_und_schliessen();
+            EXPECT_GT(testing_files::ReadBytes(pdf).size(), 1000u);
+        }
+    }
+    EXPECT_TRUE(boxen.empty());
+}
+
 TEST_F(DiagrammFensterTest, TranscriticalCarbonDioxideWindow) {
     KM.KaelteM_Name = "R744";
     KM.CO2_Transkrit = 1;
@@ -213,15 +324,20 @@ TEST_F(DiagrammFensterTest, TranscriticalCarbonDioxideWindow) {
     eingaben.P_gasK = "90";
     eingaben.WinterRGart = "15 °C";
     std::string gaskuehler, zwischendruck;
+    std::vector<std::string> ueber_der_Tabelle;
     fenster = [&](ui::Form& f) {
         auto& w = dynamic_cast<logp_H&>(f);
         Bild_speichern(w, "logph_co2.png");
         gaskuehler = w.p_GC_act.Text();
         zwischendruck = w.p_Int_act.Text();
+        Klick_bei(w, 108.001);
+        ueber_der_Tabelle = {w.p0F.Caption(), w.t0F.Caption(), w.hsF.Caption(), w.hTF.Caption()};
         w.Unload();
     };
     LogPh_zeig(eingaben, form);
     EXPECT_EQ(gaskuehler, "90");
+    // Above the table's top (the critical point) a click shows the pressure and no saturation values.
+    EXPECT_EQ(ueber_der_Tabelle, (std::vector<std::string>{rt::CStr(108), "—", "—", "—"}));
     // The receiver lies 8 bar above the design point's evaporating pressure.
     EXPECT_DOUBLE_EQ(dia.pMD_Dia, KM.Satt_t0.p0 + 8);
     EXPECT_EQ(zwischendruck, rt::CStr(dia.pMD_Dia));

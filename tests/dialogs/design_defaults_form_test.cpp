@@ -1,5 +1,5 @@
 // The design-defaults dialog driven through the modal hook: it shows the three defaults files, O.K. and
-// store write them, cancel, closing and the help window's return do not.
+// store write them, cancel and closing do not, and the help window's return keeps the edits.
 #include <gtest/gtest.h>
 
 #include "dialogs/forms/design_defaults_form.h"
@@ -139,16 +139,18 @@ TEST_F(DesignDefaultsFormTest, CancelAndClosingWriteNothingAndAnswer1AfterAStore
     EXPECT_EQ(prog.Vorgaben_Status, 7);
 }
 
-TEST_F(DesignDefaultsFormTest, ReturningFromHelpShowsTheFilesAgain) {
+TEST_F(DesignDefaultsFormTest, ReturningFromHelpKeepsTheUnsavedEdits) {
     Oeffnen([](Vorgaben& v) {
         v.Text1.SetText("99");
         v.Text16.SetText("1");
         v.Command3D3_l.Click();
         EXPECT_EQ(prog.Uebergabe_Text, texte.Einstellungen_Cap);
         EXPECT_FALSE(HilfeboxForm().Loaded());
-        EXPECT_EQ(v.Text1.Text(), " 6");
-        EXPECT_EQ(v.Text16.Text(), ".6");
+        EXPECT_EQ(v.Text1.Text(), "99");
+        EXPECT_EQ(v.Text16.Text(), "1");
+        v.Command3D1.Click();
     });
+    EXPECT_EQ(SubAct_lesen()[0], "99");
 }
 
 TEST_F(DesignDefaultsFormTest, AFailedWriteIsReportedAndTheDialogStaysOpen) {

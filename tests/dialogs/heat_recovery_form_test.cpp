@@ -136,6 +136,8 @@ TEST_F(HeatRecoveryFormTest, OKAndSaveWriteTheFileAndCopyBothFieldsBack) {
         });
         EXPECT_EQ(folder.eingabe.Q_heat, "etwa 30");
         EXPECT_EQ(folder.eingabe.T_heat, ok ? "45" : "50");
+        // The input form reads the saved file into its copy, which it writes back at the program's end.
+        EXPECT_EQ(folder.eingabe.spezbk_gelesen, ok ? 1 : 2);
         const std::vector<std::string> items = SPEZBK_Items(27);
         EXPECT_EQ(items[0], ok ? "12" : "11");
         EXPECT_EQ(items[3], t.Brennst4_Txt);
@@ -165,6 +167,7 @@ TEST_F(HeatRecoveryFormTest, CancelAndTheCloseBoxWriteNothing) {
         EXPECT_EQ(ReadBytes(folder / "SPEZBK.DAT"), vorher);
         EXPECT_EQ(folder.eingabe.Q_heat, "40");
         EXPECT_EQ(folder.eingabe.T_heat, "55");
+        EXPECT_EQ(folder.eingabe.spezbk_gelesen, 0);
     }
 }
 
@@ -180,6 +183,7 @@ TEST_F(HeatRecoveryFormTest, AFailedWriteIsReportedAndTheWindowStaysWithTheInput
     ASSERT_EQ(folder.boxen.size(), 1u);
     EXPECT_NE(folder.boxen[0].prompt.find("SPEZBK.DAT"), std::string::npos);
     EXPECT_EQ(folder.eingabe.Q_heat, "40");
+    EXPECT_EQ(folder.eingabe.spezbk_gelesen, 0);
     EXPECT_EQ(ReadBytes(folder / "SPEZBK.DAT"), vorher);
 }
 

@@ -47,7 +47,7 @@ class Language {
   static const std::map<std::string, std::size_t>& Counts() {
     static const std::map<std::string, std::size_t> counts = {
         {"Caption.", 311}, {"DrawCap.", 22},  {"SoleCapt.", 28}, {"VerbCapt.", 24},
-        {"HEATCAP.", 57},  {"HXCapt.", 20},   {"AirCoCap.", 118}, {"PEDcap.", 30},
+        {"HEATCAP.", 57},  {"HXCapt.", 20},   {"AirCoCap.", 119}, {"PEDcap.", 30},
         {"TalvCap.", 87},  {"infoTXT.", 66},  {"Solebez.", 1},   {".dat", 9}};
     return counts;
   }

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/runtime/cp1252.h"
+#include "platform/runtime/text_functions.h"
 #include "protocol/date_text.h"
 #include "protocol/protocol_lines.h"
 #include "protocol/protocol_writer.h"
@@ -134,8 +135,11 @@ TEST_F(ProtocolFileTest, OptionalItemsAndVerdict) {
          "Die gewählte Anlagenauslegung erfüllt die Mindestanforderungen"},
         {"ratio a hundredth below", [](ProtokollEingaben& e) { e.LeistZ = "2,49"; },
          "Bitte passen Sie die Anlagenkonfiguration an."},
-        {"empty ratio", [](ProtokollEingaben& e) { e.LeistZ = ""; },
-         "Die gewählte Anlagenauslegung erfüllt nicht die Mindestanforderungen"},
+        // Without an achieved value or a minimum there is nothing to judge: no verdict and no chart.
+        {"empty ratio", [](ProtokollEingaben& e) { e.LeistZ = ""; }, "!hinsichtlich der Energieeffizienz nach der Kälte-Klima-Richtlinie."},
+        {"empty ratio, chart", [](ProtokollEingaben& e) { e.LeistZ = ""; }, "!CHART"},
+        {"no minimum", [](ProtokollEingaben& e) { e.Kennwerte.MEPS_Wert = 0; }, "!hinsichtlich der Energieeffizienz nach der Kälte-Klima-Richtlinie."},
+        {"no minimum, chart", [](ProtokollEingaben& e) { e.Kennwerte.MEPS_Wert = 0; }, "!CHART"},
         {"electric defrost", [](ProtokollEingaben& e) { e.Kennwerte.Abtau_Art = 0; }, "Lam : 7 mm | Abt : El. Abtauung"},
         {"no defrost", [](ProtokollEingaben& e) { e.Kennwerte.Abtau_Art = 5; }, "Lam : 7 mm | Abt : ohne Abtauung"},
         {"indirect", [](ProtokollEingaben& e) { e.Dir_opt = false; }, "Nutz temp : -2 °C | Verd : indirekt"},
@@ -181,6 +185,45 @@ TEST_F(ProtocolFileTest, PressuresAreCutAndAMissingEvaporatingPressureDropsTheRa
     Protokoll_schreib(eingaben, 0);
     z = Gezeigt();
     EXPECT_EQ(std::count_if(z.begin(), z.end(), [](const std::string& s) { return s.find("pc min") != s.npos; }), 0);
+}
+
+TEST_F(ProtocolFileTest, LongUserTextsAreWrappedOrCutNeverDroppedOrRules) {
+    // 142 and 200 characters: as items of their own they would vanish or read as rules.
+    const std::string wort = "Tiefkühllager ";
+    std::string zusatz;
+    while (rt::Utf8ToAnsi(zusatz).size() < 200) zusatz += wort;
+    eingaben.Zus_Bez = zusatz;
+    eingaben.Q0 = std::string(142, '9');
+    eingaben.Rechart_combo = std::string(160, 'R');
+    Protokoll_schreib(eingaben, 0);
+    std::string gezeigt;
+    int zusatz_zeilen = 0;
+    for (const std::string& item : Protokoll_Items(Protokoll_Datei)) {
+        const Protokoll_Zeile z = Zeile_einordnen(item);
+        EXPECT_NE(z.art, Protokoll_Zeile::Ignoriert);
+        if (z.art == Protokoll_Zeile::Linie) EXPECT_NE(item.find(std::string(155, '-')), std::string::npos);
+        if (z.art == Protokoll_Zeile::Text && z.links.rfind("Tiefkühllager", 0) == 0) {
+            ++zusatz_zeilen;
+            gezeigt += z.links + " ";
+        }
+    }
+    // The designation in lines of its words, every word kept.
+    EXPECT_GE(zusatz_zeilen, 3);
+    EXPECT_EQ(rt::Trim(gezeigt), rt::Trim(zusatz));
+    // A field too long for its column is cut with an ellipsis; the other column stays.
+    const std::vector<std::string> z = Gezeigt();
+    EXPECT_EQ(std::count_if(z.begin(), z.end(), [](const std::string& s) {
+                  return s.rfind("Kl : 999", 0) == 0 && s.find("… | Km : PROPAN") != std::string::npos;
+              }),
+              1);
+    EXPECT_EQ(std::count_if(z.begin(), z.end(), [](const std::string& s) { return s.rfind("H Wendrasol :   RRR", 0) == 0; }), 1);
+}
+
+TEST_F(ProtocolFileTest, AFileThatCannotBeWrittenIsReportedAndKeepsItsContent) {
+    testing_files::WriteBytes(folder / "ergEN1.DAT", "\"old\"\r\n");
+    testing_files::MakeReadOnly(folder / "ergEN1.DAT");
+    EXPECT_FALSE(Protokoll_schreib(eingaben, 0));
+    EXPECT_EQ(testing_files::ReadBytes(folder / "ergEN1.DAT"), "\"old\"\r\n");
 }
 
 TEST_F(ProtocolFileTest, ADoubleQuoteTypedIntoAFieldDoesNotBreakTheItems) {

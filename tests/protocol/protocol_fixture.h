@@ -110,4 +110,18 @@ inline ProtokollEingaben Protokoll_Beispiel() {
     return e;
 }
 
+// Every row of the energy grid filled, a long additional designation and a seasonal ratio below the minimum:
+// the longest protocol a plant gives.
+inline void Alle_Zeilen(ProtokollEingaben& e) {
+    const char* teile[] = {"Verdichter", "Verflüssigerlüfter", "Verdampferlüfter", "Abtauung", "Pumpen",
+                           "Steuerung", "Kurbelwannenheizung", "Ölsumpfheizung", "Gesamt", "Wasserverbrauch",
+                           "Wärmerückgewinnung Warmwasser", "Wärmerückgewinnung Heizung", "Freie Kühlung"};
+    for (int zeile = 1; zeile <= 13; ++zeile)
+        e.ERG_Spread[zeile] = {"", teile[zeile - 1], std::to_string(1000 * zeile), std::to_string(zeile) + ",5"};
+    e.Zus_Bez = "Erweiterung der Tiefkühlzelle 3 im Hochregallager Halle 2, Anschluss an die bestehende "
+                "Wärmerückgewinnung für das Brauchwasser der Kantine und die Fußbodenheizung der Werkstatt";
+    e.LeistZ = "2,31";
+    e.Kennwerte.Eff_Wert = 2.31;
+}
+
 }  // namespace protocol

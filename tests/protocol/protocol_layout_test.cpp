@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <tuple>
 
 #include "protocol/forms/efficiency_chart.h"
 #include "protocol/forms/page_head.h"
 #include "platform/draw/recording_surface.h"
 #include "platform/runtime/msgbox.h"
 #include "protocol/date_text.h"
+#include "protocol/protocol_lines.h"
 #include "protocol/protocol_writer.h"
 #include "protocol_fixture.h"
 #include "protocol/forms/protocol_layout.h"
@@ -79,10 +82,10 @@ const std::vector<std::string> kItems = {
 TEST(ProtocolLayout, LinesOnPaper) {
     Seite s;
     std::vector<double> diagramm;
-    const double unten = Protokoll_Zeilen(s.c, kPapierSeite, 1000, 1000, kItems, [&](double& y) {
+    const Protokoll_Seiten seiten = Protokoll_Zeilen(s.c, kPapierSeite, 1000, 1000, kItems, [&](double& y) {
         diagramm.push_back(y);
         y += 0.12;
-    });
+    }, 1);
     // Rule at the start height 0.155, two-column line 0.005 below it, then 0.0158 per line; the table row
     // takes 0.0118, the picture band 0.07, the room picture nothing but its font size.
     EXPECT_EQ(s.Texte(), (std::vector<std::string>{"90,160 abc 9", "550,160 def 9", "90,192 Kopfzz B 9",
@@ -91,19 +94,66 @@ TEST(ProtocolLayout, LinesOnPaper) {
     ASSERT_EQ(diagramm.size(), 1u);
     EXPECT_NEAR(diagramm[0], 0.305, 1e-9);
     EXPECT_EQ(s.Linien(), (std::vector<std::string>{"60,155-960,155 1", "60,441-960,441 1"}));
-    EXPECT_NEAR(unten, 0.4408, 1e-9);
+    EXPECT_EQ(seiten.anzahl, 1);
+    EXPECT_NEAR(seiten.erste_Linie, 0.155, 1e-9);
+    EXPECT_NEAR(seiten.letzte_Linie, 0.4408, 1e-9);
 }
 
 TEST(ProtocolLayout, LinesOnScreen) {
     Seite s;
     double diagramm = 0;
-    Protokoll_Zeilen(s.c, kBildschirmSeite, 1000, 1000, kItems, [&](double& y) { diagramm = y; });
-    // Start 0.142, line step 0.014, table step 0.015; headings are not bold; the chart takes no height.
+    Protokoll_Zeilen(s.c, kBildschirmSeite, 1000, 1000, kItems, [&](double& y) { diagramm = y; }, 1);
+    // Start 0.142, line step 0.014, table step 0.015; headings are not bold; the chart takes its height as on
+    // paper, so that the lines after it stand below it.
     EXPECT_EQ(s.Texte(), (std::vector<std::string>{"90,147 abc 8", "550,147 def 8", "90,175 Kopfzz 8",
                                                    "90,189 abcde 8", "85,203 a 6", "290,203 b 6", "380,203 c 6",
-                                                   "520,203 d 6", "660,203 e 6", "800,203 f 6", "90,288 Ende! 8"}));
+                                                   "520,203 d 6", "660,203 e 6", "800,203 f 6", "90,408 Ende! 8"}));
     EXPECT_NEAR(diagramm, 0.288, 1e-9);
-    EXPECT_EQ(s.Linien(), (std::vector<std::string>{"80,142-940,142 1", "80,302-940,302 1"}));
+    EXPECT_EQ(s.Linien(), (std::vector<std::string>{"80,142-940,142 1", "80,422-940,422 1"}));
+}
+
+// The heights of a page's texts and rules, in thousandths of the page.
+std::vector<long> Hoehen(const draw::RecordingSurface& flaeche) {
+    std::vector<long> h;
+    for (const draw::DrawCall& d : flaeche.Calls())
+        if (d.kind == draw::DrawCall::Text || d.kind == draw::DrawCall::Line) h.push_back(std::lround(d.a.y()));
+    return h;
+}
+
+TEST(ProtocolLayout, AProtocolLongerThanAPageGoesOnOnTheNextPageFramedByRules) {
+    // A rule, 70 plain lines, the chart near the foot of the first page and a closing rule.
+    std::vector<std::string> items = {kAcht + std::string(157, '-')};
+    for (int i = 1; i <= 70; ++i) {
+        items.push_back(kAcht + "Zeile " + std::to_string(i));
+        if (i == 45) items.push_back(kAcht + "§§§$%&");
+    }
+    items.push_back(kAcht + std::string(157, '-'));
+    for (const Seiten_Masse* m : {&kPapierSeite, &kBildschirmSeite}) {
+        SCOPED_TRACE(m->papier ? "paper" : "screen");
+        int zeilen = 0, diagramme = 0;
+        std::vector<double> diagramm_oben;
+        int anzahl = 0;
+        for (int seite = 1; seite <= std::max(anzahl, 1); ++seite) {
+            Seite s;
+            const Protokoll_Seiten p = Protokoll_Zeilen(s.c, *m, 1000, 1000, items, [&](double& y) {
+                ++diagramme;
+                diagramm_oben.push_back(y);
+            }, seite);
+            anzahl = p.anzahl;
+            for (const std::string& t : s.Texte()) zeilen += t.find(" Zeile ") != std::string::npos;
+            // Nothing below the page's last line, and the page is framed: it opens and closes with a rule.
+            for (long h : Hoehen(s.flaeche)) EXPECT_LE(h, std::lround(1000 * m->unten));
+            const std::vector<std::string> l = s.Linien();
+            ASSERT_GE(l.size(), 2u);
+            EXPECT_NEAR(p.erste_Linie, m->start, 1e-9);
+            EXPECT_EQ(std::stol(l.back().substr(l.back().find(',') + 1)), std::lround(1000 * p.letzte_Linie));
+        }
+        EXPECT_EQ(anzahl, 2);
+        EXPECT_EQ(zeilen, 70);
+        // The chart is drawn once, whole on one page.
+        ASSERT_EQ(diagramme, 1);
+        EXPECT_LE(diagramm_oben[0] + kDiagrammHoehe, m->unten);
+    }
 }
 
 struct PageHeadTest : ::testing::Test {
@@ -170,21 +220,32 @@ TEST_F(PageHeadTest, ReportLineSplitsAtTheFirstMarker) {
                   {"ganz", {"10,20 ganz 8.25"}}};
     for (const auto& f : faelle) {
         Seite s;
-        Druck_Zeile(s.c, 10, 20, f.zeile, 100);
+        Druck_Zeile(s.c, 10, 20, f.zeile, 100, 1000);
         EXPECT_EQ(s.Texte(), f.texte) << f.zeile;
     }
 }
 
-TEST(EfficiencyChart, PaperScales) {
+// The x of the text centred on a place, from its left corner and width.
+long Mitte(const Seite& s, const std::string& t) {
+    for (const draw::DrawCall& d : s.flaeche.Calls())
+        if (d.kind == draw::DrawCall::Text && d.text == t) return std::lround(d.a.x() + s.c.TextWidth(t) / 2);
+    return -1;
+}
+
+TEST(EfficiencyChart, PaperPlacesTheAchievedValueByTheTicksItDraws) {
     const struct {
         double M, E;
         std::vector<std::string> ticks;
-        long meps_x, eff_x;
+        long eff_x;
     } faelle[] = {
-        {2, 3, {"4", "3", "2", "1"}, 651, 367},     // narrow: the achieved marker by the tick 3
-        {2, 2, {"4", "3", "2", "1"}, 651, 633},     // E = M: just left of the MEPS marker
-        {2, 3.99, {"4", "3", "2", "1"}, 651, 103},  // just below 2 M: still narrow
-        {2, 4, {"6", "4", "2", "1"}, 651, 367},     // E = 2 M: wide, by the tick 2 M
+        {2, 3, {"4", "3", "2", "1"}, 367},     // narrow: by the tick 3
+        {2, 2, {"4", "3", "2", "1"}, 633},     // E = M: at the MEPS marker
+        {2, 3.99, {"4", "3", "2", "1"}, 103},  // just below 2 M: still narrow
+        {2, 4, {"6", "4", "2", "1"}, 367},     // E = 2 M: wide, by the tick 2 M
+        {2, 5, {"6", "4", "2", "1"}, 233},     // wide, half way between the ticks 6 and 4
+        {2, 6, {"6", "4", "2", "1"}, 100},     // wide, at the tick 3 M
+        {2, 7, {"6", "4", "2", "1"}, 80},      // beyond the highest tick: held at the bar's left end
+        {2, 0.2, {"4", "3", "2", "1"}, 935},   // far below M/2: held at the bar's right end
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.E);
@@ -196,15 +257,16 @@ TEST(EfficiencyChart, PaperScales) {
         double y = 0.5;
         Diagramm_drucken(s.c, y, 1000, 1000, drawtest::SamplePicture(), k);
         EXPECT_NEAR(y, 0.62, 1e-12);
-        const std::vector<std::string> t = s.Texte();
-        ASSERT_EQ(t.size(), 7u);
-        const char* orte[] = {"80,550 ", "360,550 ", "640,550 ", "900,550 "};
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(t[i].substr(0, t[i].rfind(' ')), orte[i] + f.ticks[i]);
-        EXPECT_EQ(t[4].substr(0, 12), "630,598 MEPS");
+        // The ticks are centred on 0.1, 0.367, 0.633 and 0.9 of the width, MEPS under the marker at 0.633.
+        const long orte[] = {100, 367, 633, 900};
+        for (int i = 0; i < 4; ++i) EXPECT_NEAR(Mitte(s, f.ticks[i]), orte[i], 1) << f.ticks[i];
+        EXPECT_NEAR(Mitte(s, "MEPS"), 633, 1);
         const std::vector<std::string> l = s.Linien();
         ASSERT_EQ(l.size(), 2u);
-        EXPECT_EQ(l[0], std::to_string(f.meps_x) + ",565-" + std::to_string(f.meps_x) + ",596 12");
+        EXPECT_EQ(l[0], "633,565-633,596 12");
         EXPECT_EQ(l[1], std::to_string(f.eff_x) + ",540-" + std::to_string(f.eff_x) + ",596 12");
+        // The achieved value and the method's name stand over the marker, on the page.
+        EXPECT_NEAR(Mitte(s, "SEPR"), std::clamp(f.eff_x, 40L, 960L), 25);
         EXPECT_EQ(s.c.DrawWidth(), 2);
     }
     // Without a minimum efficiency only the picture, the ticks and the MEPS caption are drawn.
@@ -215,31 +277,47 @@ TEST(EfficiencyChart, PaperScales) {
     EXPECT_EQ(s.Texte().size(), 5u);
 }
 
-TEST(ProtocolPrintout, IsExactlyOnePdfPage) {
+TEST(ProtocolPrintout, ALongProtocolGoesOnOnASecondPageAndEveryPageIsFramed) {
     testing_files::TempFolder folder;
-    ProtokollEingaben eingaben = Protokoll_Beispiel();
-    eingaben.Kennwerte.Eff_Wert = 3.1;
-    Protokoll_schreib(eingaben, 0);
-    const std::string protokoll_text = testing_files::ReadBytes(folder / "ergEN1.DAT");
-    // Many more lines than a page holds still make one page.
-    std::string viel = protokoll_text;
-    for (int i = 0; i < 3; ++i) viel += viel;
     std::vector<std::string> meldungen;
     const rt::MsgBoxHandler vorher = rt::SetMsgBoxHandler([&](const rt::MsgBoxRequest& r) {
         meldungen.push_back(r.prompt);
         return rt::vbOK;
     });
-    for (const auto& [name, inhalt] : {std::pair{"protocol_printout.pdf", protokoll_text},
-                                       std::pair{"protocol_printout_overlong.pdf", viel}}) {
-        testing_files::WriteBytes(folder / "ergEN1.DAT", inhalt);
+    ProtokollEingaben kurz = Protokoll_Beispiel();
+    kurz.Kennwerte.Eff_Wert = 3.1;
+    ProtokollEingaben voll = kurz;
+    Alle_Zeilen(voll);
+    for (const auto& [name, eingaben, seiten] :
+         {std::tuple{"protocol_printout.pdf", kurz, 1}, std::tuple{"protocol_printout_full.pdf", voll, 2}}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(Protokoll_schreib(eingaben, 0));
+        // The layout of the paper pages: every line of the file on a page, none below the page's foot.
+        const std::vector<std::string> items = Protokoll_Items("ergEN1.DAT");
+        int gezeigt = 0;
+        for (int seite = 1; seite <= seiten; ++seite) {
+            Seite s;
+            const Protokoll_Seiten p = Protokoll_Zeilen(s.c, kPapierSeite, 1000, 1000, items, [](double& y) { y += 0; }, seite);
+            EXPECT_EQ(p.anzahl, seiten);
+            gezeigt += static_cast<int>(s.Texte().size());
+            for (long h : Hoehen(s.flaeche)) EXPECT_LE(h, 950);
+        }
+        int texte = 0;
+        for (const std::string& item : items) {
+            const Protokoll_Zeile z = Zeile_einordnen(item);
+            if (z.art == Protokoll_Zeile::Text || z.art == Protokoll_Zeile::Zweispaltig)
+                texte += !z.links.empty() + !z.rechts.empty();
+        }
+        EXPECT_EQ(gezeigt, texte);
+
         draw::Printer printer;
         const std::string pdf = drawtest::OutputPath(name);
         QFile::remove(QString::fromStdString(pdf));
         printer.UsePdfFile(pdf);
         printer.SetOrientation(draw::vbPRORLandscape);
-        Protokoll_drucken(printer, "ergEN1.DAT", "Dovo Wendrasol", draw::LoadPicture(std::string(WENDRASOL_DATA_DIR) + "/effbar.bmp"),
-                          eingaben.Kennwerte);
-        EXPECT_EQ(drawtest::PdfPageCount(pdf), 1) << name;
+        Protokoll_drucken(printer, "ergEN1.DAT", "Dovo Wendrasol",
+                          draw::LoadPicture(std::string(WENDRASOL_DATA_DIR) + "/effbar.bmp"), eingaben.Kennwerte);
+        EXPECT_EQ(drawtest::PdfPageCount(pdf), seiten);
         EXPECT_EQ(printer.Orientation(), draw::vbPRORPortrait);
         EXPECT_NE(drawtest::ReadFile(pdf).find("/MediaBox [0 0 595.000000 842.000000]"), std::string::npos);
     }

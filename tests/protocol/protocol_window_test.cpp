@@ -101,7 +101,7 @@ TEST_F(ProtocolWindowTest, ShowsTheProtocolWithItsChartAndClosesWithOK) {
         EXPECT_EQ(f.MEPS_label_r.Caption(), rt::CStr(1.25));
         // Narrow scale: the achieved marker lies left of the MEPS marker.
         EXPECT_LT(f.Line3.X1(), f.Line4.X1());
-        EXPECT_TRUE(f.Picture1.Visible());
+        EXPECT_FALSE(f.Picture1.Visible());  // no logo chosen: the empty box would cover the head's rules
         QDir().mkpath(WENDRASOL_TEST_OUTPUT_DIR);
         f.Window()->grab().save(QString(WENDRASOL_TEST_OUTPUT_DIR) + "/protocol_window.png");
         // E = M on the narrow scale: both markers at one place; E = 2 M takes the wide scale.
@@ -123,6 +123,70 @@ TEST_F(ProtocolWindowTest, ShowsTheProtocolWithItsChartAndClosesWithOK) {
     EXPECT_EQ(protokoll.Prot_Strasse, "Straße§$&Hafenstraße 3");
     EXPECT_EQ(protokoll.Prot_Standort, "Standort");
     EXPECT_TRUE(testing_files::Exists(folder / "ergEN1.DAT"));
+    EXPECT_TRUE(meldungen.empty());
+}
+
+TEST_F(ProtocolWindowTest, AProtocolFileThatCannotBeWrittenIsSaidAndNoEarlierProtocolShows) {
+    testing_files::WriteBytes(folder / "ergEN1.DAT", "\"        an earlier plant\"\r\n");
+    testing_files::MakeReadOnly(folder / "ergEN1.DAT");
+    bool gezeigt = false;
+    fenster = [&](ErgebEdit&) { gezeigt = true; };
+    Erg_start(eingaben);
+    EXPECT_FALSE(gezeigt);
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_NE(meldungen[0].find("ergEN1.DAT"), std::string::npos);
+    EXPECT_NE(meldungen[0].find(texte.Caption_271), std::string::npos);
+    EXPECT_EQ(testing_files::ReadBytes(folder / "ergEN1.DAT"), "\"        an earlier plant\"\r\n");
+}
+
+// The longest protocol of a propane plant on screen, 1024 and 1920 pixels wide, in German and English: the
+// window pages through it with its scroll bar, the chart's markers stand inside the box at any width, and
+// the printout has every page.
+TEST_F(ProtocolWindowTest, ALongProtocolPagesOnScreenAndPrintsEveryPage) {
+    for (const char* sprache : {"GER", "ENG"}) {
+        eingaben = Protokoll_Beispiel();
+        kparam.Sprache = sprache;
+        kparam.Prog_Version = "10.01.1";
+        kparam.Druck_Font = "Arial";
+        rt::Prog_Titel = "Dovo Wendrasol";
+        Texte_beim_Start_laden();
+        Alle_Zeilen(eingaben);
+        eingaben.Rechart_combo = texte.Rechart1_Txt;
+        eingaben.Kennwerte.MEPS_Wert = 2.46;
+        eingaben.Kennwerte.Eff_Kennzahl = "SEPR";
+        for (const auto [breite, hoehe] : {std::pair{1024, 768}, std::pair{1366, 768}, std::pair{1920, 1080}}) {
+            SCOPED_TRACE(std::string(sprache) + " " + std::to_string(breite));
+            const std::string name = "protocol_" + std::string(sprache) + "_" + std::to_string(breite);
+            const std::string datei = Pdf_Datei(name + ".pdf");
+            pdf = datei;
+            dialog = [](DruckEInstell& d) { d.Okbutt.Click(); };
+            fenster = [&](ErgebEdit& f) {
+                f.Move(0, 0, breite * 15, hoehe * 15);
+                f.Canvas().Cls();
+                f.Protokoll_Ansicht();
+                EXPECT_EQ(f.VScroll1.Max(), 2);
+                EXPECT_EQ(f.Caption(), eingaben.Caption);
+                for (int seite = 1; seite <= 2; ++seite) {
+                    f.VScroll1.SetValue(seite);
+                    if (f.Picture_g.Visible()) {
+                        // Both markers inside the box, the method's name above it.
+                        for (const ui::Line* l : {&f.Line3, &f.Line4}) {
+                            EXPECT_GE(l->X1(), 0);
+                            EXPECT_LE(l->X1(), f.Picture_g.Width());
+                        }
+                        EXPECT_EQ(f.Label45.Caption(), "SEPR");
+                        EXPECT_GT(f.Line3.X1(), f.Line4.X1());  // below the minimum: right of it
+                    }
+                    EXPECT_TRUE(f.Window()->grab().save(QString::fromStdString(
+                        drawtest::OutputPath(name + "_page" + std::to_string(seite) + ".png"))));
+                }
+                f.Command3D2.MouseUp(1, 0, 0, 0);
+                f.Command3D1.MouseUp(1, 0, 0, 0);
+            };
+            Erg_start(eingaben);
+            EXPECT_EQ(drawtest::PdfPageCount(datei), 2);
+        }
+    }
     EXPECT_TRUE(meldungen.empty());
 }
 
@@ -216,15 +280,21 @@ TEST_F(ProtocolWindowTest, APersonsClickOnTheSettingsDialogsButtonsActsOnce) {
     const std::function<QWidget*(const ui::Control&)> klicks[] = {
         [](const ui::Control& c) { return testing_ui::ClickOn(c); },      // on the caption label
         [](const ui::Control& c) { return testing_ui::ClickAt(c, {1, 1}); }};  // on the button's edge
-    kparam.Design_Nr = 1;
-    for (const auto& klick : klicks) {
+    for (const auto& [klick, design] : {std::pair{klicks[0], 1}, std::pair{klicks[1], 0}}) {
+        kparam.Design_Nr = static_cast<std::int16_t>(design);
         druckerdialoge = 0;
         dialog = [&](DruckEInstell& d) {
-            EXPECT_TRUE(d.Window()->grab().save(QString::fromStdString(drawtest::OutputPath("print_settings_dialog.png"))));
-            // The white font sample stands on the dialog's picture.
+            EXPECT_TRUE(d.Window()->grab().save(QString::fromStdString(
+                drawtest::OutputPath("print_settings_dialog_design" + std::to_string(design) + ".png"))));
+            // The white font sample stands on a dark field of its own, and the logo caption shows whole.
             const QPoint im_Muster = d.FonttestPN.Widget()->geometry().bottomLeft() + QPoint(3, -3);
-            EXPECT_EQ(d.Frame3d1.Widget()->grab().toImage().pixelColor(im_Muster),
-                      d.Frame3d1.Picture().pixelColor(im_Muster));
+            EXPECT_EQ(d.Frame3d1.Widget()->grab().toImage().pixelColor(im_Muster), QColor(0, 64, 128));
+            const QWidget* logo = d.Label3.Widget();
+            EXPECT_LE(logo->fontMetrics()
+                          .boundingRect(QRect(0, 0, logo->width(), 10000), Qt::TextWordWrap,
+                                        QString::fromStdString(d.Label3.Caption()))
+                          .height(),
+                      logo->height());
             klick(d.drbutt);
             EXPECT_EQ(druckerdialoge, 1);
             klick(d.Okbutt);  // asks for the printer once more, then closes
@@ -280,6 +350,8 @@ TEST_F(ProtocolWindowTest, DrawRunModeOffersPaperAndOrientation) {
         EXPECT_EQ(d.Zoom_Wert.Caption(), "150 %");
         d.Linien_Slider.SetValue(4);
         EXPECT_EQ(d.Linien_Muster.BorderWidth(), 4);
+        d.Groesse_Combo.Click();  // no size chosen yet: the sample keeps its size
+        EXPECT_EQ(d.FonttestPN.Font().size, 13.5);
         d.Groesse_Combo.SetListIndex(0);
         EXPECT_EQ(d.FonttestPN.Font().size, 3);
         d.Papier_Combo.SetListIndex(1);

@@ -5,7 +5,9 @@
 
 #include <QDir>
 #include <algorithm>
+#include <QRectF>
 #include <cmath>
+#include <limits>
 
 #include "climate/climate_state.h"
 #include "platform/draw/image_surface.h"
@@ -29,12 +31,15 @@ using shell::texte;
 
 namespace {
 
-const QColor kGelb(255, 255, 0), kBlau(0, 0, 255), kGruen(0, 255, 0), kGrau(128, 128, 128);
+const QColor kGelb(255, 255, 0), kBlau(0, 0, 255), kGruen(0, 255, 0), kGrau(128, 128, 128), kViolett(128, 0, 128);
 
 struct Strich {
     double x, y1, y2;
     int breite;
 };
+
+// A window's chart height from its device pixel: -1000 to 12500 over 1250 pixels.
+double Y(double pixel) { return pixel * 13500 / 1250 - 1000; }
 
 struct ResultsChartTest : ::testing::Test {
     const ErgebnisEingaben eingaben{"thermostatisch", "Drehzahl", "Ersparnis", "1200 EUR", "5400"};
@@ -62,7 +67,7 @@ struct ResultsChartTest : ::testing::Test {
 
     const std::vector<draw::DrawCall>& Zeichnen(const Graf_Daten& g, bool jahr,
                                                 Grafik_Ziel ziel = Grafik_Ziel::Fenster) {
-        Grafik_zeichnen(canvas, g, jahr, ziel, eingaben);
+        Grafik_zeichnen(canvas, g, jahr, ziel, eingaben, jahr ? "Januar - Dezember" : "März");
         return surface.Calls();
     }
     // Vertical strokes of a colour, in chart units.
@@ -70,7 +75,7 @@ struct ResultsChartTest : ::testing::Test {
         std::vector<Strich> s;
         for (const draw::DrawCall& c : surface.Calls())
             if (c.kind == draw::DrawCall::Line && c.color == farbe && c.a.x() == c.b.x())
-                s.push_back({c.a.x() * 10, c.a.y() * 10, c.b.y() * 10, c.width});
+                s.push_back({c.a.x() * 10, Y(c.a.y()), Y(c.b.y()), c.width});
         return s;
     }
     const draw::DrawCall* Text(const std::string& text) const {
@@ -132,7 +137,7 @@ TEST_F(ResultsChartTest, YearBarsStandWhereTheValuesPutThem) {
     const draw::DrawCall* prozent = Text("62%");
     ASSERT_NE(prozent, nullptr);
     EXPECT_NEAR(prozent->a.x() * 10, 9600 + 100, 1e-6);
-    EXPECT_NEAR(prozent->a.y() * 10, Last_y(62) + 230, 1e-6);
+    EXPECT_NEAR(Y(prozent->a.y()), Last_y(62) + 230, 1e-6);
     EXPECT_NE(Text(" 1200 "), nullptr);
     EXPECT_NE(Text("kWh"), nullptr);
 }
@@ -160,11 +165,11 @@ TEST_F(ResultsChartTest, EerScaleTicksAndExtremes) {
         const draw::DrawCall* max = Text("EER/COPmax = " + rt::Str(f.max));
         ASSERT_NE(max, nullptr);  // above January's point, whichever month holds the maximum
         EXPECT_NEAR(max->a.x() * 10, 800 + 75, 1e-6);
-        EXPECT_NEAR(max->a.y() * 10, y(2) - 250, 1e-6);
+        EXPECT_NEAR(Y(max->a.y()), y(2) - 250, 1e-6);
         const draw::DrawCall* min = Text("EER/COPmin =  1.5");
         ASSERT_NE(min, nullptr);  // on the first of the two smallest
         EXPECT_NEAR(min->a.x() * 10, 800 * 6 + 75, 1e-6);
-        EXPECT_NEAR(min->a.y() * 10, y(1.5), 1e-6);
+        EXPECT_NEAR(Y(min->a.y()), y(1.5), 1e-6);
     }
 }
 
@@ -179,22 +184,23 @@ TEST_F(ResultsChartTest, MonthChartHasGapsWithoutLoadAndNoNightBars) {
     }
     const auto& calls = Zeichnen(g, false);
 
-    // The EER/COP polyline: 13 segments between hours 7 and 20, all in the drawing colour.
+    // The EER/COP polyline: 13 segments between hours 7 and 20, in its own colour (not the 5:00 temperature's
+    // black).
     const auto eer = std::count_if(calls.begin(), calls.end(), [](const draw::DrawCall& c) {
-        return c.kind == draw::DrawCall::Line && c.color == QColor(0, 0, 0) && c.width == 3 && c.a.x() != c.b.x() &&
+        return c.kind == draw::DrawCall::Line && c.color == kViolett && c.width == 3 && c.a.x() != c.b.x() &&
                c.a.y() != c.b.y();
     });
     EXPECT_EQ(eer, 0);  // every segment is level at 3.5
     const auto waagrecht = std::count_if(calls.begin(), calls.end(), [](const draw::DrawCall& c) {
-        return c.kind == draw::DrawCall::Line && c.color == QColor(0, 0, 0) && c.width == 3 && c.a.y() == c.b.y() &&
-               std::abs(c.a.y() * 10 - 2300) < 1e-6;
+        return c.kind == draw::DrawCall::Line && c.color == kViolett && c.width == 3 && c.a.y() == c.b.y() &&
+               std::abs(Y(c.a.y()) - 2300) < 1e-6;
     });
     EXPECT_EQ(waagrecht, 13);
     // The minimum 0 stands on the first hour without load, at the baseline.
     const draw::DrawCall* min = Text("EER/COPmin =  0");
     ASSERT_NE(min, nullptr);
     EXPECT_NEAR(min->a.x() * 10, 400 + 75, 1e-6);
-    EXPECT_NEAR(min->a.y() * 10, 9300, 1e-6);
+    EXPECT_NEAR(Y(min->a.y()), 9300, 1e-6);
     EXPECT_NE(Text("EER/COPmax =  3.5"), nullptr);
     EXPECT_TRUE(Striche(kGruen).empty());
     const auto blau = Striche(kBlau);
@@ -202,6 +208,20 @@ TEST_F(ResultsChartTest, MonthChartHasGapsWithoutLoadAndNoNightBars) {
     Erwarte_Strich(blau.back(), 400 * 7 + 200 + 50, Last_y(60), 9);
     EXPECT_EQ(Striche(kGelb).size(), 48u);
     EXPECT_EQ(Text("Tag"), nullptr);  // the load's time word only in the year chart
+    EXPECT_NE(Text("Eschborn Klima - Monat: März"), nullptr);  // the month shown, not the last simulated
+}
+
+TEST_F(ResultsChartTest, AHugeOrEndlessEerGivesAFewTicksAtMost) {
+    for (const double riesig : {1e9, std::numeric_limits<double>::infinity()}) {
+        SCOPED_TRACE(riesig);
+        surface = draw::RecordingSurface(1080, 1250, 96);
+        Graf_Daten g = Reihen(24);
+        for (int h = 1; h <= 24; ++h) g.Graf_EER[h] = 3;
+        g.Graf_EER[12] = riesig;
+        Zeichnen(g, false);
+        EXPECT_LE(Anzahl(kGrau), 12);
+        EXPECT_EQ(Anzahl(kGrau) > 0, std::isfinite(riesig));
+    }
 }
 
 TEST_F(ResultsChartTest, EmptySeriesDrawAxesAndHeadingsOnly) {
@@ -210,7 +230,7 @@ TEST_F(ResultsChartTest, EmptySeriesDrawAxesAndHeadingsOnly) {
     EXPECT_EQ(Anzahl(kGrau), 0);
     EXPECT_EQ(Text("EER/COPmax =  0"), nullptr);
     EXPECT_NE(Text(" 0 "), nullptr);  // the energy labels stay
-    EXPECT_NE(Text("Eschborn Klima - Monat: Dezember"), nullptr);
+    EXPECT_NE(Text("Eschborn Klima - Monat: Januar - Dezember"), nullptr);  // the period shown
     EXPECT_NE(Text("Kältemittel :  R290"), nullptr);
     EXPECT_NE(Text("Expansionsventil :  thermostatisch ; Drehzahl"), nullptr);
     EXPECT_NE(Text("Ersparnis 1200 EUR   /5400"), nullptr);
@@ -241,6 +261,35 @@ TEST_F(ResultsChartTest, PaperUsesItsOwnMappingWidthsAndTicks) {
     EXPECT_NE(Text("Ersparnis 1200 EUR   / 5400"), nullptr);
 }
 
+TEST_F(ResultsChartTest, PaperHasALegendAndMonthNamesThatStandApart) {
+    texte.HEATCAP_54 = "Energiebedarf";
+    texte.Kaelteleistung_Cap = "Kälteleistung";
+    texte.tamb_Cap = "Außentemperatur";
+    for (const bool jahr : {true, false}) {
+        SCOPED_TRACE(jahr);
+        surface = draw::RecordingSurface(794, 1123, 96);  // an A4 sheet
+        canvas.SetFontSize(9);
+        Graf_Daten g = Reihen(jahr ? 12 : 24);
+        const char* monate[] = {"Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August", "September",
+                                "Oktober", "November", "Dezember"};
+        for (int i = 1; i <= (jahr ? 12 : 24); ++i) {
+            g.Graf_EER[i] = 3;
+            g.Graf_Name[i] = jahr ? monate[i - 1] : std::to_string(i) + "h";
+        }
+        Zeichnen(g, jahr, Grafik_Ziel::Drucker);
+        for (const Legenden_Eintrag& e : Legende(jahr)) EXPECT_NE(Text(e.text), nullptr) << e.text;
+        EXPECT_NE(Text("EER/COP"), nullptr);
+        // The slot names under the axis do not run into each other.
+        std::vector<QRectF> namen;
+        for (const draw::DrawCall& c : surface.Calls())
+            if (c.kind == draw::DrawCall::Text && std::abs(c.a.y() * 15000 / 1123 - 3000 - 9400) < 20)
+                namen.push_back(QRectF(c.a, QSizeF(canvas.TextWidth(c.text) * 794 / 12000, 1)));
+        ASSERT_EQ(namen.size(), jahr ? 12u : 24u);
+        for (std::size_t i = 0; i < namen.size(); ++i)
+            for (std::size_t j = i + 1; j < namen.size(); ++j) EXPECT_FALSE(namen[i].intersects(namen[j]));
+    }
+}
+
 TEST_F(ResultsChartTest, FixtureChartsAsPictures) {
     testing_files::TempFolder folder;
     Fixture_schreiben(folder.path(), {.monat_komma = true});
@@ -251,7 +300,7 @@ TEST_F(ResultsChartTest, FixtureChartsAsPictures) {
         bild.Cls();
         bild.SetFontSize(10);
         Grafik_zeichnen(bild, Graf_Daten_lesen(jahr ? Graf_Jahr : Graf_Monat, "März"), jahr, Grafik_Ziel::Fenster,
-                        eingaben);
+                        eingaben, jahr ? "Januar - Dezember" : "März");
         EXPECT_TRUE(bild.SavePng(std::string(WENDRASOL_TEST_OUTPUT_DIR) +
                                  (jahr ? "/results_year_chart.png" : "/results_month_chart.png")));
     }

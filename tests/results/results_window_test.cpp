@@ -7,20 +7,26 @@
 #include <QDir>
 #include <QImage>
 #include <QWidget>
+#include <cmath>
+#include <fstream>
 #include <functional>
 
 #include "climate/climate_state.h"
 #include "climate/forms/spread_edit_state.h"
 #include "platform/draw/printer.h"
+#include "platform/runtime/cp1252.h"
 #include "platform/runtime/msgbox.h"
 #include "platform/runtime/state_reset.h"
+#include "platform/runtime/str.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/screen_clipboard.h"
 #include "platform/ui/twips.h"
 #include "real_click.h"
+#include "refrigerant/refrigerant_state.h"
 #include "result_file_fixture.h"
 #include "results/forms/results_window.h"
+#include "shell/language_loaders.h"
 #include "shell/language_texts.h"
 #include "shell/print_services.h"
 #include "shell/program_state.h"
@@ -86,6 +92,11 @@ struct ResultsWindowTest : ::testing::Test {
     testing_files::TempDataFolder folder;
     std::function<void(SUN&)> fenster;
 
+    static std::string drawtest_pdf(const std::string& name) {
+        QDir().mkpath(WENDRASOL_TEST_OUTPUT_DIR);
+        return std::string(WENDRASOL_TEST_OUTPUT_DIR) + "/" + name + ".pdf";
+    }
+
 private:
     ui::ModalHook vorher_;
 };
@@ -120,6 +131,62 @@ TEST_F(ResultsWindowTest, OpensOnTheYearChartAndShowsTheTableOnRequest) {
         EXPECT_FALSE(sun.Panel3D1.Visible());
         sun.OKbutt_l.Click();
     });
+}
+
+// A year of a propane plant (-10/35 °C) with the month names of the language shown.
+void Jahr_schreiben(const std::string& folder) {
+    const double t15[12] = {2.7, 4.4, 9.2, 14.1, 18.9, 22.1, 24.2, 23.9, 19.8, 14.2, 7.8, 3.9};
+    const double last15[12] = {55, 58, 65, 72, 82, 92, 100, 98, 86, 72, 62, 56};
+    std::ofstream out(folder + "/ERG_TEMP.DAT", std::ios::binary);
+    const auto zeile = [&](const std::vector<std::string>& items) {
+        std::string z;
+        for (const std::string& item : items) z += (z.empty() ? "\"" : ",\"") + item + "\"";
+        out << rt::Utf8ToAnsi(z) << "\r\n";
+    };
+    for (int m = 1; m <= 12; ++m) {
+        const double t5 = t15[m - 1] - 8, last5 = last15[m - 1] - 15;
+        zeile({texte.Monat_Txt(m), rt::Str(t15[m - 1]), rt::Str(t5), rt::Str(last15[m - 1]), rt::Str(last5)});
+        for (int h = 1; h <= 24; ++h) {
+            const double anteil = 0.5 - 0.5 * std::cos((h - 3) * 3.14159 / 12);
+            const double t = t5 + (t15[m - 1] - t5) * anteil, last = last5 + (last15[m - 1] - last5) * anteil;
+            const double tc = std::max(20.0, t + 10), eer = std::round(100 * (5.2 - 0.07 * (tc - 20))) / 100;
+            const double kompressor = std::round(100 * 25 * last / 100 / eer) / 100;
+            const double summe = std::round(30 * (kompressor + 0.6));
+            zeile({rt::Str(h) + "h", rt::Str(std::round(10 * t) / 10), rt::Str(std::round(10 * tc) / 10),
+                   rt::Str(eer), rt::Str(kompressor), rt::Str(summe), rt::Str(std::round(last)), ".35", ".25", "0",
+                   rt::Str(std::round(25 * last) / 100), "4", "2.5", "1.5", "60", "45"});
+        }
+    }
+}
+
+// The year and a month chart and their printouts, 1024 and 1920 pixels wide, in German and English.
+TEST_F(ResultsWindowTest, YearAndMonthChartsAndPrintoutsAsPictures) {
+    for (const char* sprache : {"GER", "ENG"}) {
+        kparam.Sprache = sprache;
+        shell::Texte_beim_Start_laden();
+        Jahr_schreiben(folder.path());
+        klima.AnwendBer_Txt = texte.Profil4_Txt;
+        refrigerant::KM.KaelteM_Name = "PROPAN";
+        for (const int monat : {0, 7}) {
+            const std::string name = std::string("results_") + sprache + (monat == 0 ? "_year" : "_july");
+            const std::string pdf = drawtest_pdf(name);
+            druckDienste.Druck_Einst_zeig = [&] {
+                draw::ThePrinter().UsePdfFile(pdf);
+                return std::int16_t{1};
+            };
+            Oeffnen([&](SUN& sun) {
+                for (const auto [breite, hoehe] : {std::pair{1024, 768}, std::pair{1920, 1080}}) {
+                    sun.Move(0, 0, breite * 15, hoehe * 15);
+                    sun.Combo1.SetListIndex(monat);
+                    EXPECT_EQ(sun.Graf_Reihen().Punkte(), monat == 0 ? 12 : 24);
+                    Bild_speichern(sun, name + "_" + std::to_string(breite) + ".png");
+                }
+                sun.Printbutt_l.Click();
+                sun.OKbutt.Click();
+            });
+            EXPECT_GT(testing_files::ReadBytes(pdf).size(), 1000u);
+        }
+    }
 }
 
 TEST_F(ResultsWindowTest, ScreenDesignsSetTheLooksOfButtonsAndLegend) {
@@ -158,12 +225,18 @@ TEST_F(ResultsWindowTest, PeriodChoiceReloadsAndRedraws) {
         EXPECT_EQ(sun.Graf_Reihen().Graf_Name[24], "24h");
         EXPECT_GT(Gelbe_Punkte(sun), 0);
 
-        sun.Combo2.SetListIndex(1);  // the second chart kind waits for the next period choice
-        EXPECT_EQ(sun.Graf_Reihen().Punkte(), 24);
-        EXPECT_GT(Gelbe_Punkte(sun), 0);
+        // The month chart's legend: no 5:00 entries, the hour's load and temperature.
+        EXPECT_FALSE(sun.Shape2.Visible());
+        EXPECT_FALSE(sun.Line2.Visible());
+        EXPECT_EQ(sun.Label3.Caption(), texte.Kaelteleistung_Cap);
+        EXPECT_TRUE(sun.Line3.Visible());
+        EXPECT_EQ(sun.Label6.Caption(), "EER/COP");
+        // No chart draws the heating series: that chart kind is not offered.
+        EXPECT_EQ(sun.Combo2.ListCount(), 1);
         sun.Combo1.SetListIndex(0);
         EXPECT_EQ(sun.Graf_Reihen().Punkte(), 12);
-        EXPECT_EQ(Gelbe_Punkte(sun), 0);
+        EXPECT_TRUE(sun.Shape2.Visible());
+        EXPECT_EQ(sun.Label3.Caption(), texte.Kaelteleistung_Cap + " " + texte.AirCoCap_35);
 
         sun.Combo2.SetText("anders");  // no chart kind: the choice changes nothing
         sun.Combo1.SetListIndex(5);
@@ -281,7 +354,7 @@ TEST_F(ResultsWindowTest, APersonsClicksOpenTheTableAndWorkItsMenu) {
     });
 }
 
-TEST_F(ResultsWindowTest, PrintsTheYearChartOnlyWhenConfirmed) {
+TEST_F(ResultsWindowTest, PrintsTheChosenPeriodOnlyWhenConfirmedAndShowsItAgainAfterTheDialog) {
     const std::string pdf = folder / "sun.pdf";
     draw::ThePrinter().UsePdfFile(pdf);
     std::string titel;
@@ -296,6 +369,10 @@ TEST_F(ResultsWindowTest, PrintsTheYearChartOnlyWhenConfirmed) {
             sun.Combo1.SetListIndex(2);
             sun.Printbutt_l.Click();
             EXPECT_EQ(prog.Dlg_Modus, 0);
+            // Back from the dialog, the window shows the month it showed before.
+            sun.Form_Activate();
+            EXPECT_EQ(sun.Graf_Reihen().Punkte(), 24);
+            EXPECT_EQ(sun.Graf_Reihen().Graf_Name[1], "1h");
             sun.OKbutt.Click();
         });
         EXPECT_EQ(testing_files::Exists(pdf), antwort == 1);

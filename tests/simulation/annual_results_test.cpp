@@ -262,6 +262,12 @@ TEST_F(MepsTest, ScaleTicksAndMarkers) {
     EXPECT_NEAR(m.MEPS_Left, 0.73, 1e-12);
     Test(10);  // beyond the top tick: outside the picture
     EXPECT_LT(m.Line3_X, 0);
+
+    form.Q0 = "0,00655";  // a minimum of 0: all ticks 0, no place for the achieved value, and no NaN
+    ASSERT_EQ(*Mindesteffizienz(form), 0);
+    Test(1);
+    EXPECT_EQ(m.MEPS_OK_Label, "SEPR > MEPS");
+    EXPECT_EQ(m.Line3_X, 0);
 }
 
 TEST_F(MepsTest, NoVerdictWithoutACompleteRunForTheInputsShown) {

@@ -180,8 +180,8 @@ TEST_F(CycleCalculation, ParallelCompressorRunsAboveTwentyThreeDegrees) {
     Transcritical(89.6);
     KM.ParaL_flag = 1;
     const auto hour = [&](double tc) {
-        results = {};
-        EXPECT_TRUE(simulation::Kreis_Rech(3, 1, 100, co2, results, host, tc));
+        co2.Tc = rt::CStr(tc);
+        EXPECT_TRUE(Run(7, co2));
         return KM.Kreis_Zustand.P_Verd_kW;
     };
     hour(23);
@@ -293,6 +293,24 @@ TEST_F(CycleCalculation, PointsNoPlantCanHaveStopWithAMessage) {
             EXPECT_GT(KM.Kreis_Zustand.P_Verd_kW, 0) << c.refrigerant;
         }
     }
+}
+
+// The annual summary after the year's hours takes the year's energies; a design point the tables cannot give does
+// not leave an earlier plant's annual energy, cost and CO2 in the fields.
+TEST_F(CycleCalculation, TheAnnualSummaryStandsWhenTheDesignPointCannotBeComputed) {
+    const PlantInputs ethylen = Plant("ETHYLEN", -30, 20, 20);  // condensing above the table's 5 °C
+    sim.Strompreis = 0.2;
+    sim.CO2_Faktor = 0.5;
+    sim.kWh_Verd = 400;
+    sim.kWh_Abtau = 30;
+    sim.kWh_Verfl = 50;
+    sim.kWh_VerDa = 20;
+    sim.kWh_Pumpe = 10;
+    EXPECT_FALSE(Run(5, ethylen));
+    EXPECT_EQ(messages.size(), 1U);
+    EXPECT_EQ(results.kWstunden, " 510");
+    EXPECT_EQ(results.BetrKo, "102");
+    EXPECT_EQ(results.co2consum, rt::CStr(0.255));
 }
 
 // A zeotropic blend condenses at the mean of its dew and bubble pressure; its compression ends at the dew point of

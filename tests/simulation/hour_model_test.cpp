@@ -172,6 +172,59 @@ TEST_F(CalculationTest, FreeCoolingReplacesTheCompressorsWhileTheAirIsColdEnough
     EXPECT_EQ(h.anlage.w.P_Pumpe, 3);  // 3 % of the capacity from now on
 }
 
+TEST_F(CalculationTest, AColdHourWithoutLoadStillGivesTheFreeCoolerItsPumps) {
+    Stunde h;
+    h.anlage.FreeC_Check = true;
+    h.anlage.Indirekt_Anlage = true;
+    h.anlage.w.dt_FreeC = 5;
+    h.anlage.w.P_Pumpe = 0;
+    h.anlage.w.Pumpe_geregelt = false;
+    h.p.L = 0;
+    h.p.t = 0;
+    h.rechnen();
+    EXPECT_EQ(h.s.kWh_FreeC + h.s.E_P, 0);  // the hour itself books nothing
+    EXPECT_EQ(h.anlage.w.P_Pumpe, 3);
+    // The next hour with load, too warm for free cooling, runs the pumps.
+    h.p.L = 100;
+    h.p.t = 20;
+    h.rechnen();
+    EXPECT_NEAR(h.s.E_P, 3 * 30.63, 1e-9);
+}
+
+// Values that fall on half a hundredth come out as the formulas give them, evaluated in their own order.
+TEST_F(CalculationTest, HalfHundredthsRoundAsTheHourFormulasGiveThem) {
+    Stunde verdampfer;  // evaporator fans 7.5 kW x 41 / 100 = 3.075 kW
+    verdampfer.p.L = 41;
+    verdampfer.anlage.w.P_VerdaLuefter = 7.5;
+    verdampfer.rechnen();
+    EXPECT_EQ(Stundenzeile(1, verdampfer.p, verdampfer.v, 100)[8], " 3.08");
+
+    Stunde verdichter;  // compressors (1 / 4.4) x 55 kW x 49 / 100 = 6.125 kW
+    verdichter.p.L = 49;
+    verdichter.p.EER = 4.4;
+    verdichter.anlage.w.Q0_Sim = 55;
+    verdichter.rechnen();
+    EXPECT_EQ(Stundenzeile(1, verdichter.p, verdichter.v, 55)[4], " 6.13");
+
+    Stunde warmwasser;  // 10 kW of superheat x 60 % x (50 - 8 - 20) / (50 - 20) = 4.4 kW
+    warmwasser.p = {60, 30.63, 20, 20, 5, 20, 0, 0, 4, 50, 10};
+    warmwasser.anlage.WaterCheck = true;
+    warmwasser.anlage.w.Q_WW_h = 10;
+    warmwasser.anlage.w.dt_WTenth = 8;
+    warmwasser.rechnen();
+    EXPECT_EQ(warmwasser.v.Q_WWr, 4.4);
+
+    Stunde heizung;  // the whole condenser heat (1 + 3.2) / 3.2 x 80 kW x 60 % = 63 kW
+    heizung.p = {60, 30.63, 0, 0, 5, 25, 0, 0, 3.2, 70, 20};
+    heizung.anlage.HeizCheck = true;
+    heizung.anlage.w.Q0_Sim = 80;
+    heizung.anlage.w.Q_heat = 200;
+    heizung.anlage.w.T_heat = 20;
+    heizung.anlage.w.DT_verfl = 5;  // 25 °C, not above the condensing temperature
+    heizung.rechnen();
+    EXPECT_EQ(heizung.v.Q_Hr, 63);
+}
+
 TEST_F(CalculationTest, AnHourWithoutLoadBooksNoEnergy) {
     Stunde h;
     h.p.L = 0;

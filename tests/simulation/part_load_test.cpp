@@ -71,7 +71,7 @@ TEST_F(CalculationTest, CondenserDifferenceFollowsTheControlType) {
         double last;
         std::optional<double> r;
     } cases[] = {
-        {1, 25, 40}, {1, 0, std::nullopt},  // on/off: no difference without load
+        {1, 25, 40}, {1, 0, std::nullopt},  // continuous operation: no difference without load
         {2, 25, 10.8}, {3, 25, 5.2}, {4, 25, 5.25}, {5, 25, 5.4}, {0, 25, 10},
         {4, 100, 10.5}, {3, -1, std::nullopt},
     };

@@ -24,12 +24,16 @@
 //   no evaporator fans and no defrost: 0 kWh/a
 //   MEPS: 5.3 - (700/400)^0.144 = 4.216; no fans x 1.1, indirect x 0.9, adiabatic x 1.05, use temperature -2 °C:
 //     x (1 + 0.021 x (-2 - 2)) = 4.01
+//   SEPR: the load-weighted mean hourly EER 6.790 times (compressors 367421 + free-cooling saving 45447 kWh/a)
+//     over the total 434365 kWh/a gives 6.45 > 4.01
 // CO2, 80 kW, -6 °C, gas cooler 35 °C / 89 bar, parallel compression, hot water 500 l/d at 60 °C and heating:
 //   evaporator fans 2.5 kW x 5280.471 h = 13201.18 kWh/a
 //   defrost: dtV_K = 6 x 0.88 = 5.28 K, d_E = 1.04 x 5.28 = 5.4912 K, a = 5.28 K: 6.556 min a day,
 //     2.2 x 80 x 6.556/60 / 24 x 5280.471 h = 4231.29 kWh/a
 //   hot water 4.19 x 500 x 45 / 3600 x 365 = 9558.44 kWh/a, covered whole
-//   MEPS: 5.3 - (700/80)^0.144 = 3.933, x (1 + 0.021 x (0 - 2)) = 3.77; SEPR 3.31 < 3.77: fails
+//   MEPS: 5.3 - (700/80)^0.144 = 3.933, x (1 + 0.021 x (0 - 2)) = 3.77
+//   SEPR: the load-weighted mean hourly EER 4.172 times compressors 103571 over the total 130684 kWh/a gives
+//     3.31 < 3.77: fails
 #include <cmath>
 #include <filesystem>
 #include <fstream>

@@ -145,8 +145,8 @@ TEST_F(CalculationTest, EnergyDataTakePriceAndEmissionAndZeroTheRest) {
 std::string Jahresgang(int monate) {
     std::string text = "\"GERMANY_\"\r\n\"Eschborn\"\r\n\"\"\r\n\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
     for (int m = 1; m <= monate; ++m) {
-        for (const std::string item : {"M" + std::to_string(m), std::string("26,4"), std::string("15,6"),
-                                       std::string(" 80"), std::string(" 65")})
+        for (const std::string& item : {"M" + std::to_string(m), std::string("26,4"), std::string("15,6"),
+                                        std::string(" 80"), std::string(" 65")})
             text += "\"" + item + "\"\r\n";
         for (int i = 6; i <= 10; ++i) text += "\"\"\r\n";
     }

@@ -159,8 +159,11 @@ TEST_F(YearTest, AYearWithoutLoadShowsNoEarlierSeasonalRatio) {
     EXPECT_EQ(erg.Felder.Punkt.LeistZ, "0");
     EXPECT_EQ(sim.kWh_Verd + sim.kWh_Verfl + sim.kWh_VerDa + sim.kWh_Abtau, 0);
     EXPECT_EQ(sim.COP_min, 38);
-    for (const std::string& z : Ergebnisdatei())
-        if (Items(z).size() == 16) EXPECT_EQ(Items(z)[5], " 0");
+    for (const std::string& z : Ergebnisdatei()) {
+        if (Items(z).size() == 16) {
+            EXPECT_EQ(Items(z)[5], " 0");
+        }
+    }
 }
 
 TEST_F(YearTest, TheDesignPointMethodSimulatesNoHours) {
@@ -176,15 +179,22 @@ TEST_F(YearTest, TheDesignPointMethodSimulatesNoHours) {
     EXPECT_FALSE(erg.Meps.gezeigt);  // no seasonal ratio to judge
 }
 
-TEST_F(YearTest, TheAnnualSummaryRunsAtTheDesignPoint) {
-    const PlantInputs form = Anlage("co2_transcritical");
+// The winter control at 28 °C lowers the design gas-cooler outlet of 35 °C to about 27.5 °C: a subcritical point,
+// which the parallel compressor of the transcritical cycle would give a negative power and a message.
+TEST_F(YearTest, TheAnnualSummaryRunsAtTheDesignPointInTheRegimeOfThatPoint) {
+    PlantInputs form = Anlage("co2_transcritical");
+    form.WinterRGart = "28 °C";
     ASSERT_TRUE(Rechnen(form));
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_EQ(erg.Fehlstunden, 0);
     const double EER_Jahr = sim.EER_Punkt;
+    EXPECT_GT(EER_Jahr, 0);
+    EXPECT_EQ(KM.CO2_Transkrit, 1);  // the plant's own regime is back after the run
+    EXPECT_EQ(KM.pGasK_bar, 89);
     PointResults punkt;
     ASSERT_TRUE(Kreis_Rech(5, 1, 100, form, punkt, sim_host));
     EXPECT_EQ(sim.EER_Punkt, EER_Jahr);  // not the last hour's point at 20 °C
-    EXPECT_EQ(KM.CO2_Transkrit, 1);
-    EXPECT_EQ(KM.pGasK_bar, 89);
+    EXPECT_EQ(KM.CO2_Transkrit, 0);
 }
 
 TEST_F(YearTest, EveryCO2HourRunsInItsOwnRegimeBelowTheCarnotLimit) {

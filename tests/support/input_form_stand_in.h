@@ -13,6 +13,7 @@ struct EingabeformErsatz : shell::Eingabeform {
     int energk_geschrieben = 0;
     std::string kaeltemittel;          // the name put back into the refrigerant list
     std::string Q_heat, T_heat;        // the heating fields as the heat-recovery window handed them back
+    int spezbk_gelesen = 0;            // how often the form read the heat-recovery parameter file again
 
     void Mauszeiger(int z) override { zeiger.push_back(z); }
     void Kreis_Rech() override {
@@ -24,4 +25,5 @@ struct EingabeformErsatz : shell::Eingabeform {
         Q_heat = q;
         T_heat = t;
     }
+    void SPEZBK_lesen() override { ++spezbk_gelesen; }
 };

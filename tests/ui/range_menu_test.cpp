@@ -3,7 +3,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "platform/draw/colors.h"
 #include "platform/ui/form.h"
+#include "platform/ui/label.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/range_controls.h"
 #include "platform/ui/tab_strip.h"
@@ -57,6 +59,23 @@ TEST(TabStrip, ClickTellsThePreviousTab) {
     EXPECT_FALSE(f.SSTab1.SetTab(3));
     EXPECT_EQ(previous, (std::vector<int>{0, 2}));
     EXPECT_EQ(f.SSTab1.TabCaption(1), "Kühlung");
+}
+
+// Controls standing behind the strip (a scrolled page) never show through beside or above its tabs.
+TEST(TabStrip, CoversWhatLiesBehindIt) {
+    PageForm f;
+    ui::Label hinten{f, "hinten", "Seite"};
+    hinten.SetBackColor(draw::RGB(255, 0, 0));
+    hinten.Move(0, 0, 6000, 900);
+    f.SSTab1.Widget()->raise();
+    f.SSTab1.Move(0, 0, 6000, 450);
+    f.Show();
+    const QImage bild = f.Window()->grab().toImage();
+    const QRect leiste = f.SSTab1.Widget()->geometry();
+    for (int x = leiste.left(); x <= leiste.right(); x += 7)
+        for (int y = leiste.top(); y <= leiste.bottom(); y += 3)
+            ASSERT_NE(bild.pixelColor(x, y), QColor(255, 0, 0)) << x << "," << y;
+    f.Unload();
 }
 
 TEST(Menus, ItemsClickAndCarryTheirStates) {

@@ -22,7 +22,7 @@ TABLES = (
     ("VerbCapt", 24, lambda lang: "VerbCapt." + lang),
     ("HEATCAP", 57, lambda lang: "HEATCAP." + lang),
     ("HXCapt", 20, lambda lang: "HXCapt." + lang),
-    ("AirCoCap", 118, lambda lang: "AirCoCap." + lang),
+    ("AirCoCap", 119, lambda lang: "AirCoCap." + lang),
     ("PEDcap", 30, lambda lang: "PEDcap." + lang),
     ("TalvCap", 87, lambda lang: "TalvCap." + lang),
     ("infoTXT", 66, lambda lang: "infoTXT." + lang),

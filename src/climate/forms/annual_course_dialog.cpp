@@ -3,6 +3,8 @@
 #include <string>
 
 #include "climate/annual_course.h"
+#include "climate/city_climate_lookup.h"
+#include "climate/climate_file_name.h"
 #include "climate/climate_state.h"
 #include "climate/load_profiles.h"
 #include "climate/forms/form_looks.h"
@@ -31,6 +33,8 @@ namespace {
 
 constexpr ui::Color kGrau = 0xC0C0C0;
 constexpr int kMonate = 12;
+// The hint "no climate data found for this location".
+constexpr int kKeineKlimadaten = 57;
 constexpr int kSpalten = 11;
 constexpr double kKopfHoehe = 480;
 constexpr double kSpaltenBreite[kSpalten] = {450, 1600, 2200, 2200, 2200, 2200, 0, 0, 0, 0, 0};
@@ -172,7 +176,11 @@ void JahresGang::Orte_fuell() {
 }
 
 void JahresGang::Laender_fuell() {
-    for (const std::string& land : Laender_Namen()) Combo1.AddItem(land);
+    // Filled anew at every activation (also when a message box closes over the dialog), the shown text kept.
+    const std::string land = Combo1.Text();
+    Combo1.Clear();
+    for (const std::string& name : Laender_Namen()) Combo1.AddItem(name);
+    Combo1.SetText(land);
 }
 
 void JahresGang::JG_Spread_config() {
@@ -210,6 +218,8 @@ void JahresGang::JG_Spread_config() {
 
     for (int c = 0; c < kSpalten; ++c) Spread1.SetColWidth(c, kSpaltenBreite[c]);
     Spread1.SetRowHeight(0, kKopfHoehe);
+    // The column heads take the head row's two lines where one is too short for them.
+    Spread1.SetWordWrap(true);
     Spread1.SetTextMatrix(0, 1, t.AirCoCap_87);
     Spread1.SetTextMatrix(0, 2, t.Temperatur_Cap + " " + t.AirCoCap_35 + " (15:00) /[°C]");
     Spread1.SetTextMatrix(0, 3, t.Temperatur_Cap + " " + t.AirCoCap_85 + " (5:00) /[°C]");
@@ -269,8 +279,22 @@ void JahresGang::Neu_rechnen() {
 }
 
 void JahresGang::OK_gedrueckt() {
+    // The year is calculated with the reference location's climate from the chosen country's city file: a
+    // country whose file does not hold it is refused, and the dialog stays open.
+    std::string land = Combo1.Text();
+    Klima_Dateiname(land);
+    const std::string vorher = klima.Country_Name;
+    klima.Country_Name = land;
+    const bool gefunden = Klima_Satz_suchen(kBezugsort).has_value();
+    klima.Country_Name = vorher;
+    if (!gefunden) {
+        rt::MsgBox(kBezugsort + " / " + land + " : " + texte.Hinweis_Cap[kKeineKlimadaten],
+                   rt::vbOKOnly + rt::vbExclamation);
+        return;
+    }
     prog.Lade_Sperre = 1;
-    klima.Country_Name = Combo1.Text();
+    Combo1.SetText(land);
+    klima.Country_Name = land;
     klima.City_Name = OrteListe.Text();
     klima.AnwendBer_Txt = AnwendBereich.Text();
     if (JG_Temp_schreib()) {

@@ -7,6 +7,7 @@
 #include "climate/climate_state.h"
 #include "climate/forms/form_looks.h"
 #include "climate/forms/grid_binding.h"
+#include "platform/runtime/msgbox.h"
 #include "platform/runtime/text_functions.h"
 #include "platform/system/wheel_keys.h"
 #include "platform/ui/keys.h"
@@ -38,6 +39,8 @@ constexpr int kLaenderZeilen = 139;
 // The altitude and latitude words stand in the AirCoCap file's entries 44 and 45; the shell keeps no
 // variable of their own.
 constexpr int kHoehe_Cap = 44, kBreite_Cap = 45;
+// The hint "Save the changes?".
+constexpr int kAenderungenSichern = 60;
 
 }  // namespace
 
@@ -74,7 +77,7 @@ editcity::editcity() : ui::Form("editcity") {
 
     Command3D1.Click = Command3D1_l.Click = [this] { Land_laden(); };
     OKbutt.Click = OKbutt_l.Click = [this] {
-        Sichern();
+        if (!Sichern()) return;
         prog.Sub_Form_shown = 3;
         Unload();
     };
@@ -177,6 +180,7 @@ KlimaEditorModell editcity::Modell() const {
     KlimaEditorModell modell;
     Tabelle_aus_Gitter(CountrySp, modell.CountrySp);
     Tabelle_aus_Gitter(Spread1, modell.Spread1);
+    modell.Verborgen = verborgen_;
     return modell;
 }
 
@@ -186,8 +190,30 @@ void editcity::Lesen(ui::FlexGrid& gitter, void (*routine)(KlimaEditorModell&)) 
     KlimaEditorModell modell = Modell();
     routine(modell);
     Gitter_aus_Tabelle(&gitter == &Spread1 ? modell.Spread1 : modell.CountrySp, gitter);
+    verborgen_ = modell.Verborgen;
+    gesichert_ = Inhalt();
     gitter.SetVisible(true);
     SetMousePointer(ui::vbDefault);
+}
+
+std::vector<std::string> editcity::Inhalt() const {
+    std::vector<std::string> texte;
+    for (const ui::FlexGrid* gitter : {&CountrySp, &Spread1})
+        for (int r = 1; r < gitter->Rows(); ++r)
+            for (int c = 1; c < gitter->Cols(); ++c) texte.push_back(gitter->TextMatrix(r, c));
+    return texte;
+}
+
+bool editcity::Aenderungen_klaeren() {
+    if (!Geaendert()) return true;
+    const int antwort = rt::MsgBox(texte.Hinweis_Cap[kAenderungenSichern], rt::vbYesNoCancel + rt::vbQuestion);
+    if (antwort == rt::vbCancel) return false;
+    return antwort == rt::vbNo || Sichern();
+}
+
+void editcity::Form_QueryUnload(int& Cancel, int) {
+    // O.K. has saved; cancel and the window's frame would drop what was typed.
+    if (!Aenderungen_klaeren()) Cancel = 1;
 }
 
 void editcity::Schreiben(ui::FlexGrid& gitter, void (*routine)(const KlimaEditorModell&)) {
@@ -205,13 +231,28 @@ void editcity::Laender_schreib() { Schreiben(CountrySp, climate::Laender_schreib
 
 void editcity::Land_laden() {
     Spread1Text.SetVisible(false);
-    klima.Country_Name = CountrySp.TextMatrix(CountrySp.Row(), 1);
+    const std::string land = CountrySp.TextMatrix(CountrySp.Row(), 1);
+    if (!Aenderungen_klaeren()) return;
+    klima.Country_Name = land;
     Staedte_lesen();
 }
 
-void editcity::Sichern() {
-    if (!Trim(klima.Country_Name).empty()) Staedte_schreib();
+bool editcity::Sichern() {
+    const bool staedte = !Trim(klima.Country_Name).empty();
+    if (staedte) {
+        const std::vector<std::string> zuviel = Staedte_ueberzaehlig(Modell());
+        if (!zuviel.empty()) {
+            std::string namen;
+            for (const std::string& name : zuviel) namen += (namen.empty() ? "" : ", ") + name;
+            if (rt::MsgBox(texte.Staedte_zuviel_Cap + "\r\n\r\n" + namen, rt::vbOKCancel + rt::vbExclamation) !=
+                rt::vbOK)
+                return false;
+        }
+        Staedte_schreib();
+    }
     Laender_schreib();
+    gesichert_ = Inhalt();
+    return true;
 }
 
 }  // namespace climate

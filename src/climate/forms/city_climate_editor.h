@@ -1,8 +1,12 @@
 #pragma once
 // The city climate editor: the country list "COUNTRY.DAT" and the climate records of the cities of
 // klima.Country_Name, each edited in place in a grid. O.K. saves both and closes, the save button saves
-// and stays, cancel (and the window's frame) closes without saving.
+// and stays, cancel (and the window's frame) closes without saving. Records of the city file behind a blank
+// one are not shown and are kept by a save. Before a save drops rows beyond the file's 50 records, and
+// before unsaved edits are dropped (closing, loading another country's cities), the editor asks.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "climate/climate_forms.h"
 #include "climate/forms/editable_grid.h"
@@ -21,6 +25,7 @@ public:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Resize() override;
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 
     void Spread1Edit(std::int16_t c1, std::int16_t r1);
     void countrySPEdit(std::int16_t c1, std::int16_t r1);
@@ -51,11 +56,19 @@ private:
     void Spaltenkoepfe();
     // The cities of the country in the country grid's current row.
     void Land_laden();
-    // The cities (for a country that is not blank), then the country list.
-    void Sichern();
+    // The cities (for a country that is not blank), then the country list. False when the user chose not
+    // to save rows that the city file has no room for.
+    bool Sichern();
+    // The grids' texts as the last reading or saving left them, and whether they still hold them.
+    std::vector<std::string> Inhalt() const;
+    bool Geaendert() const { return Inhalt() != gesichert_; }
+    // Asks whether to save unsaved edits before they are dropped: false when the user cancels.
+    bool Aenderungen_klaeren();
 
     EditierbaresGitter staedte_{Spread1, Spread1Text};
     EditierbaresGitter laender_{CountrySp, CountrySpText};
+    std::vector<Klima_Satz> verborgen_;  // the city file's records behind its first blank one
+    std::vector<std::string> gesichert_;
 };
 
 // The program's climate editor, made afresh for every showing.

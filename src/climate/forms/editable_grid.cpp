@@ -16,7 +16,6 @@ constexpr int kEnter = 13;
 constexpr int kEsc = 27;
 constexpr int kCtrlC = 3;
 constexpr int kCtrlV = 22;
-constexpr int kGrossV = 86;
 constexpr int kLinks = 37, kOben = 38, kRechts = 39, kUnten = 40;
 constexpr int kEinfg = 45, kEntf = 46;
 
@@ -99,7 +98,7 @@ void EditierbaresGitter::Gitter_KeyUp(int KeyCode, int Shift) {
 
 void EditierbaresGitter::Gitter_KeyPress(int KeyAscii) {
     if (KeyAscii == kCtrlC) Gitter_kopieren(grid_, 0);
-    if (KeyAscii == kCtrlV || KeyAscii == kGrossV) Gitter_einfuegen(grid_);
+    if (KeyAscii == kCtrlV) Gitter_einfuegen(grid_);
 }
 
 void EditierbaresGitter::Gitter_MouseUp(int Button) {

@@ -30,7 +30,7 @@ public:
     // Keys released on the grid: Shift with an arrow spreads the selection (the editor hides), Delete
     // empties the selection, Shift+Delete cuts it, Shift+Insert pastes. Other modifiers do nothing.
     void Gitter_KeyUp(int KeyCode, int Shift);
-    // Characters typed on the grid: Ctrl+C copies; Ctrl+V or an upper-case V pastes.
+    // Characters typed on the grid: Ctrl+C copies, Ctrl+V pastes; a letter, a capital V too, is only a letter.
     void Gitter_KeyPress(int KeyAscii);
     // A mouse button released on the grid; after the left button a selection of several cells keeps
     // the following Click from opening the editor.

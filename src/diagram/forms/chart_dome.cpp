@@ -16,6 +16,9 @@ struct Domlage {
 void Ueberhitzt(draw::Canvas& c, const Domlage& jetzt, double xDa_vorher, bool papier) {
     const draw::Color rot = draw::QBColor(4);
     const double k = 0.009 * (jetzt.xDa - xDa_vorher + 10);
+    // Near the critical point the vapour line turns back to the left; a curve bent upwards from there would
+    // cross the whole chart, so the isotherm ends at the vapour line.
+    if (k <= 0) return;
     double X = jetzt.xDa, Y = jetzt.yDa;
     for (int i = 1; i <= 44; ++i) {
         const double x = jetzt.xDa + 3 * i;

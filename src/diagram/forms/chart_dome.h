@@ -1,7 +1,8 @@
 #pragma once
 // The saturation dome of the chart: liquid and vapour line in dark cyan, every 10 K an isotherm in
 // dark red across the two-phase region with its temperature beside the liquid line, continued into
-// the superheated region by a short falling curve (not for CO2).
+// the superheated region by a short falling curve (not for CO2, and not where the vapour line turns back
+// near the critical point).
 #include <string>
 #include <vector>
 

@@ -31,10 +31,14 @@ void Seite_einrichten(Dia_Ziel& ziel, draw::Canvas& c, bool papier) {
                                   texte.Kaeltemittel_Cap + " " + KM.KaelteM_Name;
         ziel.drucker->SetOrientation(draw::vbPRORPortrait);
         if (ziel.Druck_Kopf) ziel.Druck_Kopf(titel, "1", 200, 800, 0);
+        // Black, whatever colour an earlier printout's winter pass left on the printer.
+        c.SetForeColor(draw::QBColor(0));
         c.SetFontSize(6);
         c.Scale(-75, -200, 700, 800);
     } else {
         c.Cls();
+        // The frame's texts in black, whatever colour the last pass of an earlier drawing left.
+        c.SetForeColor(draw::QBColor(0));
         if (ziel.Bildschirm_Hoehe < 8900)
             c.Scale(0, 0, 750, 660);
         else
@@ -48,8 +52,10 @@ void Kreislauf(Dia_Lauf& l) {
     if (l.Durchlaeufe == 2) prog.Prog_Mode = dia.Dia_Stufentext;
     Dia_Kreis k;
     k.Unterk_Eingabe = l.tu;
-    for (k.Durchgang = 1; k.Durchgang <= l.Durchlaeufe; ++k.Durchgang) Kreis_Durchgang(l, k);
-    Ablesung_Ende(l);
+    for (k.Durchgang = 1; k.Durchgang <= l.Durchlaeufe; ++k.Durchgang) {
+        Kreis_Durchgang(l, k);
+        if (k.Durchgang == 1) Ablesung_Auslegung(l);
+    }
     prog.Prog_Mode = Modus_vorher;
 }
 

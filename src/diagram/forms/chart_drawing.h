@@ -19,8 +19,8 @@ struct Dia_Was_wenn {
     std::string to_act, tc_act, toh_EV_act, toh_SL_act, tu_act, tu_WT_act;
 };
 
-// Captions of the window's read-out labels. The drawing writes the ones it can compute and leaves
-// the others as they are.
+// Captions of the window's read-out labels: the design pass's values (the winter pass shows in the chart
+// and on paper only). The drawing writes the ones it can compute and leaves the others as they are.
 struct Dia_Anzeige {
     std::string VerdTemp, KondTemp, EnthDiff, VerdLeist_DIN, xDampf, EER_ACT, DruckV, UeberhVD, EndSaugG;
     bool Label19_sichtbar = true;

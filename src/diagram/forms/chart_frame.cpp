@@ -49,6 +49,8 @@ void Dia_Text(draw::Canvas& c, double x, double y, std::initializer_list<draw::P
 
 void Dia_Rahmen_zeichnen(draw::Canvas& c, const Dia_Skala& s, bool papier) {
     const draw::Color farbe = draw::QBColor(papier ? 0 : 8);
+    // The grid and the dome in thin lines, under the heavier cycle.
+    c.SetDrawWidth(1);
     Enthalpieachse(c, s, farbe);
     c.Line(40, 456, 40, 0, farbe);
     c.Line(40, 456, 640, 456, farbe);

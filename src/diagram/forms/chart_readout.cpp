@@ -30,14 +30,17 @@ struct Zeile {
 
 void Ablesung_Durchgang(Dia_Lauf& l, Dia_Kreis& k) {
     const Caption_Texte& t = texte;
-    const double h_VerdAus = KM.Satt_t0.hDa_t0 + KM.Kreis_Vorgabe.Ueberh_K * KM.Stoffwerte.cpDa_Ueberh;
-    const double dho_Verd = h_VerdAus - KM.Satt_tc.hFl_tc;
+    // The refrigerating effect as the chart writes it at the evaporation line.
+    const double dho_Verd = k.dho;
     const double tSaugEnd = KM.Kreis_Vorgabe.tSaugEnd;
     double QoQ = 0, a = 0, verh = 0;
     const bool QoQ_bekannt = Teile(100 * dho_Verd, k.dh_EN12900, a) && Teile(a * 293.15, tSaugEnd + 273.15, QoQ);
     const bool verh_bekannt = Teile(KM.Satt_t0.pc, KM.Satt_t0.p0, verh);
-    l.anzeige.EnthDiff = rt::CStr(rt::Cut(dho_Verd, 1));
-    if (QoQ_bekannt) l.anzeige.VerdLeist_DIN = rt::CStr(rt::Cut(QoQ, 1));
+    // The window's panel shows one operating point: the design pass.
+    if (k.Durchgang == 1) {
+        l.anzeige.EnthDiff = rt::CStr(rt::Cut(dho_Verd, 1));
+        if (QoQ_bekannt) l.anzeige.VerdLeist_DIN = rt::CStr(rt::Cut(QoQ, 1));
+    }
     if (!l.papier) return;
 
     const double x = k.Durchgang == 1 ? 320 : 400;
@@ -65,7 +68,7 @@ void Ablesung_Durchgang(Dia_Lauf& l, Dia_Kreis& k) {
     }
 }
 
-void Ablesung_Ende(Dia_Lauf& l) {
+void Ablesung_Auslegung(Dia_Lauf& l) {
     double verh = 0;
     if (Teile(KM.Satt_t0.pc, KM.Satt_t0.p0, verh)) l.anzeige.DruckV = rt::CStr(rt::Cut(verh, 1));
     l.anzeige.UeberhVD = rt::CStr(KM.Kreis_Vorgabe.Ueberh_K);

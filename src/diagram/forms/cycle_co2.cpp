@@ -74,13 +74,16 @@ void CO2_Sammler_zeichnen(Dia_Lauf& l, Dia_Kreis& k) {
     else
         c.Line(k.x_ZwDa, k.y_pZw, k.x_ZwDa, k.y_po);
     c.Line(k.x_ZwFl, k.y_po, k.x_ZwDa, k.y_po);
-    Dia_Text(c, k.x_ZwFl + 35, k.y_pZw - 10,
-             {"p=" + rt::Format(KM.p_MD, "##.##") + " bar a , " + "t=" + rt::Format(KM.t_MD, "##.##") + " °C"});
+    // The receiver keeps its pressure in the winter pass: its text is written once.
+    if (k.Durchgang == 1)
+        Kreis_Text(l, c, k.x_ZwFl + 35, k.y_pZw - 10,
+                 {"p=" + rt::Format(KM.p_MD, "##.##") + " bar a , " + "t=" + rt::Format(KM.t_MD, "##.##") + " °C"});
     c.SetDrawWidth(1);
-    c.Line(k.x_ZwFl, k.y_po, k.x_ZwFl, k.y_po + 34);
-    c.Line(k.x_VerdAus, k.y_po, k.x_VerdAus, k.y_po + 34);
-    c.Line(k.x_ZwFl, k.y_po + 32, k.x_VerdAus, k.y_po + 32);
-    Dia_Text(c, k.x_ZwFl + std::floor(k.x_ZwDa - k.x_ZwFl) / 3, k.y_po + 32,
+    const double unten = k.y_po + k.Versatz;
+    c.Line(k.x_ZwFl, k.y_po, k.x_ZwFl, unten + 34);
+    c.Line(k.x_VerdAus, k.y_po, k.x_VerdAus, unten + 34);
+    c.Line(k.x_ZwFl, unten + 32, k.x_VerdAus, unten + 32);
+    Kreis_Text(l, c, k.x_ZwFl + std::floor(k.x_ZwDa - k.x_ZwFl) / 3, unten + 32,
              {"dh=" + rt::Format(k.dh_MD, "###.#") + " kJ/kg"});
 }
 

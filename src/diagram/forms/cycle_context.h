@@ -2,6 +2,9 @@
 // What the steps of one chart drawing share: the output, the scales, the what-if values and the
 // chart points and working values of the cycle passes. The points keep their values from pass to
 // pass, so a position that cannot be computed stays where the previous value put it.
+#include <QRectF>
+#include <vector>
+
 #include "chart_drawing.h"
 #include "chart_frame.h"
 #include "diagram/chart_scale.h"
@@ -16,18 +19,33 @@ struct Dia_Lauf {
     Dia_Anzeige& anzeige;
     double tohEV = 0, tohSL = 0, tu = 0, tuWT = 0, t0 = 0;  // what-if values
     int Durchlaeufe = 1;
+    std::vector<QRectF> belegt;          // where the cycle's texts stand on the output
+    std::vector<QRectF> belegt_fenster;  // the same on the window while the output is the printer
 };
+
+// Prints a text of the cycle at (x, y) on the output or the window, or as far below it as it takes to stand
+// clear of the cycle's texts already there; moved left where it would reach beyond the output's right edge.
+void Kreis_Text(Dia_Lauf& l, draw::Canvas& c, double x, double y, std::initializer_list<draw::PrintItem> items);
+
+// The width of the design pass's cycle lines on paper, in printer pixels; the grid's is 1.
+inline constexpr int kPapierLinie = 8;
+
+// How far the winter pass's evaporation bracket and texts stand below the design pass's, in chart units.
+inline constexpr double kWinterVersatz = 36;
 
 struct Dia_Kreis {
     int Durchgang = 1;
     double tc = 0;  // condensing temperature of the pass, °C
     double Unterk_Eingabe = 0, h3_satt = 0, t2_K = 0, h2 = 0, dh_EN12900 = 0, x_Dampf = 0;
     double m_ND_Eco = 0, EER = 0, P_gesamt = 0;
+    // The refrigerating effect of the pass: evaporator outlet, liquid ahead of the valve and their difference,
+    // one value for the texts at the evaporation line and for the read-out.
+    double h_VerdAus = 0, h_Ventil = 0, dho = 0;
     bool EER_bekannt = false;
     double y_po = 0, y_pSaug = 0, y_pc = 0, y_pDruck = 0, y_Kond = 0, y_pZw = 0;
     double x_Ventil = 0, x_Unterk = 0, x_VerdAus = 0, x_Saug = 0, x_Druck = 0, x_KondEnde = 0;
     double x_ZwFl = 0, x_ZwDa = 0, x_ZwSaug = 0, x_HD_Fl = 0;
-    double Versatz = 0;  // offset of the window's evaporation bracket
+    double Versatz = 0;  // how far the winter pass's evaporation bracket and texts stand below the design pass's
     // transcritical CO2
     double cpFl_sub = 0, h_GCaus = 0, hFl_MD = 0, hDa_MD = 0, dh_MD = 0, Ueberh_Par = 0;
     // two-stage and economiser
@@ -42,9 +60,10 @@ void CO2_Parallelleistung(Dia_Lauf& l, Dia_Kreis& k);  // second compressor, wit
 void CO2_Sammler_zeichnen(Dia_Lauf& l, Dia_Kreis& k);  // receiver block of lines and texts
 void Zweistufig_Punkte(Dia_Lauf& l, Dia_Kreis& k);     // intermediate pressure, stage points, its texts
 void Zweistufig_Linien(Dia_Lauf& l, Dia_Kreis& k);     // high stage, after the discharge point
+void Kaelteeffekt(Dia_Kreis& k);                        // h_VerdAus, h_Ventil and dho of the pass
 void Kreis_Texte(Dia_Lauf& l, Dia_Kreis& k);           // values at the cycle points
 void Ablesung_Durchgang(Dia_Lauf& l, Dia_Kreis& k);    // read-out of the pass
-void Ablesung_Ende(Dia_Lauf& l);                        // read-out after the last pass
+void Ablesung_Auslegung(Dia_Lauf& l);                   // the window's read-out after the design pass
 void Eco_und_Temperaturen(Dia_Lauf& l, Dia_Kreis& k);  // economiser branch, "to=" and "tc="
 void Kreis_Durchgang(Dia_Lauf& l, Dia_Kreis& k);       // one whole pass
 

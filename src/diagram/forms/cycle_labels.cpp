@@ -1,4 +1,5 @@
 // The values written at the points of a cycle pass.
+#include <algorithm>
 #include <cmath>
 
 #include "cycle_context.h"
@@ -24,31 +25,57 @@ std::string Enthalpie(const std::string& name, double h) {
 
 }  // namespace
 
+void Kreis_Text(Dia_Lauf& l, draw::Canvas& c, double x, double y, std::initializer_list<draw::PrintItem> items) {
+    std::string text;
+    for (const draw::PrintItem& item : items) text += item.Text();
+    std::vector<QRectF>& belegt = &c == &l.c ? l.belegt : l.belegt_fenster;
+    const double hoehe = c.TextHeight(text), breite = c.TextWidth(text);
+    // A text at a point near the output's right edge (a discharge point far out) stays whole on it.
+    const double rechts = c.ScaleLeft() + c.ScaleWidth();
+    QRectF box(std::max(c.ScaleLeft(), std::min(x, rechts - breite)), y, breite, hoehe);
+    const auto frei = [&] {
+        for (const QRectF& b : belegt)
+            if (b.intersects(box)) return false;
+        return true;
+    };
+    // A few lines down at most: a text that finds no place there stands where it was asked to.
+    constexpr int kVersuche = 8;
+    for (int i = 0; i < kVersuche && !frei() && hoehe > 0; ++i) box.translate(0, hoehe);
+    if (!frei()) box.moveTop(y);
+    belegt.push_back(box);
+    Dia_Text(c, box.left(), box.top(), {text});
+}
+
+void Kaelteeffekt(Dia_Kreis& k) {
+    const double hDa_t0 = KM.Satt_t0.hDa_t0;
+    k.h_VerdAus = hDa_t0 + KM.Kreis_Vorgabe.Ueberh_K * KM.Stoffwerte.cpDa_Ueberh;
+    const bool co2 = Dia_CO2();
+    k.h_Ventil = co2 ? k.h3_satt
+                     : KM.Satt_tc.hFl_tc - KM.Stoffwerte.cpFl * (KM.Mitteldruck.Unterk_ECO_K + k.Unterk_Eingabe);
+    k.dho = co2 ? hDa_t0 - k.h_GCaus : k.h_VerdAus - k.h_Ventil;
+}
+
 void Kreis_Texte(Dia_Lauf& l, Dia_Kreis& k) {
     draw::Canvas& c = l.c;
     const double x = k.x_KondEnde - 20;
-    Dia_Text(c, x, k.y_pc - 15, {"tend=", std::floor(k.t2_K - 273.15), texte.Unit_C});
-    Dia_Text(c, x, k.y_pc + 12, {Enthalpie("hend=", k.h2)});
-    if (KM.dp_DL_mbar != 0) Dia_Text(c, x, k.y_pc, {"dpDL=", std::floor(KM.dp_DL_mbar), " mbar"});
-    if (KM.dp_SL_mbar != 0) Dia_Text(c, 528, k.y_po, {"dpSL=", std::floor(KM.dp_SL_mbar), " mbar"});
-    if (k.Durchgang == 1) Dia_Text(c, k.x_Ventil + 70, k.y_po - 14, {Druck_Text("po=", KM.Satt_t0.p0)});
-    Dia_Text(c, k.x_Ventil - 100, k.y_pc - 14, {Druck_Text("pc=", KM.Satt_t0.pc)});
+    Kreis_Text(l, c, x, k.y_pc - 15, {"tend=", std::floor(k.t2_K - 273.15), texte.Unit_C});
+    Kreis_Text(l, c, x, k.y_pc + 12, {Enthalpie("hend=", k.h2)});
+    if (KM.dp_DL_mbar != 0) Kreis_Text(l, c, x, k.y_pc, {"dpDL=", std::floor(KM.dp_DL_mbar), " mbar"});
+    if (KM.dp_SL_mbar != 0) Kreis_Text(l, c, 528, k.y_po, {"dpSL=", std::floor(KM.dp_SL_mbar), " mbar"});
+    if (k.Durchgang == 1) Kreis_Text(l, c, k.x_Ventil + 70, k.y_po - 14, {Druck_Text("po=", KM.Satt_t0.p0)});
+    Kreis_Text(l, c, k.x_Ventil - 100, k.y_pc - 14, {Druck_Text("pc=", KM.Satt_t0.pc)});
+    // The winter pass writes its values at the evaporation line below the design pass's, under its own
+    // bracket, so that the two sets stand apart.
+    const double unten = k.Versatz;
     if (k.Durchgang == 1)
-        c.SetCurrentX(k.x_Ventil + 5), c.SetCurrentY(k.y_po - 30);
+        Kreis_Text(l, c, k.x_Ventil + 5, k.y_po - 30, {texte.Dampfgehalt_Cap + ": ", std::floor(100 * k.x_Dampf), " % "});
     else
-        c.SetCurrentX(k.x_Unterk + (k.x_Ventil - k.x_Unterk) / 1.5), c.SetCurrentY(k.y_po + 49);
-    c.Print({texte.Dampfgehalt_Cap + ": ", std::floor(100 * k.x_Dampf), " % "});
-
-    const double hDa_t0 = KM.Satt_t0.hDa_t0;
-    const double h_VerdAus = hDa_t0 + KM.Kreis_Vorgabe.Ueberh_K * KM.Stoffwerte.cpDa_Ueberh;
-    const bool co2 = Dia_CO2();
-    const double h_Ventil =
-        co2 ? k.h3_satt
-            : KM.Satt_tc.hFl_tc - KM.Stoffwerte.cpFl * (KM.Mitteldruck.Unterk_ECO_K + k.Unterk_Eingabe);
-    const double dho = co2 ? hDa_t0 - k.h_GCaus : h_VerdAus - h_Ventil;
-    Dia_Text(c, k.x_Ventil - 20, k.y_po + 20, {Enthalpie("h1=", h_Ventil)});
-    Dia_Text(c, k.x_VerdAus, k.y_po + 20, {Enthalpie("h2=", h_VerdAus)});
-    Dia_Text(c, k.x_Ventil + (k.x_VerdAus - k.x_Ventil) / (l.papier ? 4 : 3), k.y_po + 5, {Enthalpie("dho=", dho)});
+        Kreis_Text(l, c, k.x_Unterk + (k.x_Ventil - k.x_Unterk) / 1.5, k.y_po + 49 + unten,
+                 {texte.Dampfgehalt_Cap + ": ", std::floor(100 * k.x_Dampf), " % "});
+    Kreis_Text(l, c, k.x_Ventil - 20, k.y_po + 20 + unten, {Enthalpie("h1=", k.h_Ventil)});
+    Kreis_Text(l, c, k.x_VerdAus, k.y_po + 20 + unten, {Enthalpie("h2=", k.h_VerdAus)});
+    Kreis_Text(l, c, k.x_Ventil + (k.x_VerdAus - k.x_Ventil) / (l.papier ? 4 : 3), k.y_po + 5 + unten,
+             {Enthalpie("dho=", k.dho)});
 }
 
 }  // namespace diagram

@@ -34,16 +34,24 @@ bool Dia_CO2() { return KM.CO2_Transkrit == 1; }
 namespace {
 
 double& Unterk_K() { return KM.Kreis_Vorgabe.Unterk_K; }
+
+// On paper the cycle stands out from the grid by its weight, the design pass the most.
+int Linienbreite(const Dia_Lauf& l, const Dia_Kreis& k) {
+    if (!l.papier) return 2;
+    return k.Durchgang == 1 ? kPapierLinie : kPapierLinie / 2;
+}
 double& tSaugEnd() { return KM.Kreis_Vorgabe.tSaugEnd; }
 
 void Einstellen(Dia_Lauf& l, Dia_Kreis& k) {
     if (KM.WT_SLFL_flag == 1) k.Unterk_Eingabe = l.tu + l.tuWT;
+    k.Versatz = k.Durchgang == 2 ? kWinterVersatz : 0;
     if (k.Durchgang == 1) {
         k.tc = logpH_Var.tcK_Start - 273.15;
         if (Dia_CO2()) k.Unterk_Eingabe = 0;
     } else {
         k.tc = simulation::sim.tcWinter_min;
-        if (!l.papier) l.c.SetForeColor(draw::QBColor(9));
+        // The winter pass is told apart: light blue on the window, grey and lighter on paper.
+        l.c.SetForeColor(draw::QBColor(l.papier ? 8 : 9));
     }
     Unterk_K() = k.Unterk_Eingabe;
 }
@@ -80,7 +88,7 @@ void Verdichter(Dia_Lauf& l, Dia_Kreis& k) {
     k.P_gesamt = P;
     k.EER_bekannt = Teile(KM.Q0_kW, P, k.EER);
     if (Dia_CO2() && KM.ParaL_flag == 1) CO2_Parallelleistung(l, k);
-    if (k.EER_bekannt) l.anzeige.EER_ACT = rt::Str(rt::Cut(k.EER, 2));
+    if (k.EER_bekannt && k.Durchgang == 1) l.anzeige.EER_ACT = rt::Str(rt::Cut(k.EER, 2));
 }
 
 void Kreispunkte(Dia_Lauf& l, Dia_Kreis& k) {
@@ -109,10 +117,9 @@ void Druckpunkt(Dia_Lauf& l, Dia_Kreis& k) {
     k.x_KondEnde = k.x_Druck;
     double x = 0;
     if (Teile(KM.Satt_tc.hFl_tc - KM.Satt_t0.hFl_t0, KM.Satt_t0.hDa_t0 - KM.Satt_t0.hFl_t0, x)) k.x_Dampf = std::fabs(x);
-    l.anzeige.xDampf = rt::CStr(rt::Cut(k.x_Dampf, 2));
+    if (k.Durchgang == 1) l.anzeige.xDampf = rt::CStr(rt::Cut(k.x_Dampf, 2));
     l.anzeige.Label19_sichtbar = false;
     if (k.zweistufig) Zweistufig_Linien(l, k);
-    k.Versatz = k.Durchgang == 2 ? 18 : 0;
 }
 
 void Sauglinie(Dia_Lauf& l, Dia_Kreis& k) {
@@ -125,7 +132,7 @@ void Hauptlinien(Dia_Lauf& l, Dia_Kreis& k) {
     draw::Canvas& c = l.c;
     const bool co2 = Dia_CO2();
     const double y_ExpEnde = co2 ? k.y_pZw : k.y_po;
-    c.SetDrawWidth(2);
+    c.SetDrawWidth(Linienbreite(l, k));
     c.Line(k.x_Ventil, k.y_po, k.x_Saug, k.y_po);
     c.Line(KM.ECO_flag > 0 ? k.x_Unterk : k.x_Ventil, k.y_Kond, k.x_KondEnde, k.y_Kond);
     c.Line(k.x_Ventil, y_ExpEnde, k.x_Ventil, k.y_Kond);
@@ -136,7 +143,7 @@ void Hauptlinien(Dia_Lauf& l, Dia_Kreis& k) {
             c.Line(k.x_ZwSaug, y_ExpEnde, k.x_ZwSaug + (k.y_pZw - k.y_pDruck) * steigung, k.y_Kond);
     }
     c.SetDrawWidth(1);
-    const double versatz = l.papier ? 0 : k.Versatz;
+    const double versatz = k.Versatz;
     const double x_dhEnde = co2 ? k.x_ZwDa : k.x_VerdAus;
     c.Line(k.x_Ventil, k.y_po, k.x_Ventil, k.y_po + 17 + versatz);
     c.Line(x_dhEnde, k.y_po, x_dhEnde, k.y_po + 17 + versatz);
@@ -150,11 +157,12 @@ void Kreis_Durchgang(Dia_Lauf& l, Dia_Kreis& k) {
     Zustandspunkte(l, k);
     Verdichter(l, k);
     Kreispunkte(l, k);
-    l.c.SetDrawWidth(l.papier ? 4 : 2);
+    l.c.SetDrawWidth(Linienbreite(l, k));
     k.zweistufig = prog.Prog_Mode == "2stage" || KM.ECO_flag == 1;
     if (Dia_CO2()) CO2_Sammler_zeichnen(l, k);
     if (k.zweistufig) Zweistufig_Punkte(l, k);
     Druckpunkt(l, k);
+    Kaelteeffekt(k);
     Kreis_Texte(l, k);
     Sauglinie(l, k);
     Ablesung_Durchgang(l, k);

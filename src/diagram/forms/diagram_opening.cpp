@@ -1,10 +1,12 @@
 #include "diagram_opening.h"
 
+#include "diagram/chart_table.h"
 #include "diagram/diagram_state.h"
 #include "logph_window.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/text_functions.h"
 #include "platform/ui/form.h"
+#include "refrigerant/missing_table.h"
 #include "refrigerant/name_range.h"
 #include "refrigerant/permitted.h"
 #include "refrigerant/refrigerant_state.h"
@@ -18,6 +20,8 @@ namespace diagram {
 using refrigerant::KM;
 using refrigerant::KM_Bereich;
 using refrigerant::KM_erlaubt;
+using refrigerant::Stofftabelle_fehlt_melden;
+using refrigerant::Stofftabelle_Meldung_neu;
 using shell::Caption_Texte;
 using shell::prog;
 using shell::texte;
@@ -65,7 +69,16 @@ void LogPh_zeig(const DiagrammEingaben& e, shell::Eingabeform& form) {
         KM.pGasK_bar = rt::NumberOf(e.P_gasK);
         KM.Satt_t0.pc = KM.pGasK_bar;
     }
+    Stofftabelle_Meldung_neu();
     form.Kreis_Rech();
+    // Without its table the chart would be an empty frame: the refrigerant routines' message says what is
+    // missing instead.
+    if (Dia_Zeilen_lesen(KM.KaelteM_Name).size() < 2) {
+        KM.Fehlende_Tabelle = Dia_Tabelle(KM.KaelteM_Name);
+        Stofftabelle_fehlt_melden();
+        form.Mauszeiger(ui::vbDefault);
+        return;
+    }
     logp_HForm()->Show(ui::vbModal);
     prog.Sub_Form_shown = 1;
     form.Mauszeiger(ui::vbDefault);

@@ -28,7 +28,8 @@ struct DiagrammEingaben {
     std::string P_gasK;            // gas-cooler pressure, bar
 };
 
-// The input form's diagram button and menu. Sets Sub_Form_shown to 1 once the window has closed.
+// The input form's diagram button and menu. Sets Sub_Form_shown to 1 once the window has closed. A refrigerant
+// whose table file for the chart is missing gets the refrigerant routines' message and no window.
 void LogPh_zeig(const DiagrammEingaben& eingaben, shell::Eingabeform& form);
 
 }  // namespace diagram

@@ -32,7 +32,7 @@ void Einspritzung(Dia_Lauf& l, Dia_Kreis& k) {
     const double x_Einspritz = (k.x_Saug + k.x_KondEnde) / 2;
     c.Line(k.x_Unterk, k.y_pc, k.x_Unterk, k.y_pZw);
     c.Line(k.x_Unterk, k.y_pZw, x_Einspritz, k.y_pZw);
-    Dia_Text(c, (l.papier ? k.x_Ventil : k.x_Unterk) + 5, k.y_pZw + 2,
+    Kreis_Text(l, c, (l.papier ? k.x_Ventil : k.x_Unterk) + 5, k.y_pZw + 2,
              {texte.Caption_286 + " : ", std::floor(100 * dia.pMD_Dia) / 100, "bar a, to =",
               std::floor(10 * dia.tMD_Dia) / 10, "°C"});
 }
@@ -42,8 +42,9 @@ void Einspritzung(Dia_Lauf& l, Dia_Kreis& k) {
 void Eco_und_Temperaturen(Dia_Lauf& l, Dia_Kreis& k) {
     if (KM.ECO_flag > 0) Einspritzung(l, k);
     if (!l.fenster) return;
-    Dia_Text(*l.fenster, k.x_Ventil - 55, k.y_po + 5, {"to=", std::floor(10 * l.t0) / 10, "°C"});
-    Dia_Text(*l.fenster, k.x_Ventil - 55, k.y_pc - 2, {"tc=", std::floor(10 * k.tc) / 10, "°C"});
+    // Both passes evaporate at t0: the winter pass does not write it a second time.
+    if (k.Durchgang == 1) Kreis_Text(l, *l.fenster, k.x_Ventil - 55, k.y_po + 5, {"to=", std::floor(10 * l.t0) / 10, "°C"});
+    Kreis_Text(l, *l.fenster, k.x_Ventil - 55, k.y_pc - 2, {"tc=", std::floor(10 * k.tc) / 10, "°C"});
 }
 
 }  // namespace diagram

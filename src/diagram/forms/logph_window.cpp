@@ -43,9 +43,9 @@ void Auf_Panel(ui::Label& label) { label.SetBackStyle(ui::vbTransparent); }
 
 // One caption, value and unit triple of a panel row.
 void Tripel(ui::Label& caption, ui::Label& wert, ui::Label& einheit, double left, double top) {
-    caption.Move(left, top, 1300, 255);
-    wert.Move(left + 1300, top - 30, 1000, 315);
-    einheit.Move(left + 2350, top, 600, 255);
+    caption.Move(left, top, 1450, 255);
+    wert.Move(left + 1450, top - 30, 1000, 315);
+    einheit.Move(left + 2500, top, 600, 255);
     Auf_Panel(caption);
     Auf_Panel(einheit);
 }
@@ -64,6 +64,9 @@ void Schieben(ui::ScrollBar& bar, double wert) {
 }
 
 std::string Kurz(double v, int stellen) { return rt::CStr(rt::Cut(v, stellen)); }
+
+// What a value label of the read-out shows where there is no value.
+constexpr const char* kKeinWert = "—";
 
 }  // namespace
 
@@ -126,18 +129,19 @@ logp_H::logp_H() : ui::Form("logp_H") {
 
 void logp_H::Layout_Panel() {
     Panel3D1.SetBackColor(draw::QBColor(7));
-    Label1.Move(120, 60, 1100, 255);
+    // The refrigerant's name and GWP take the first column's two lower rows, wide enough for the longest.
+    Label1.Move(120, 60, 2900, 255);
     Auf_Panel(Label1);
-    Kmittel.Move(1220, 30, 1800, 315);
+    Kmittel.Move(120, 450, 2900, 315);
     Tripel(Label2, VerdTemp, Label4, 3120, 60);
-    Tripel(Label3, KondTemp, Label5, 6120, 60);
-    Tripel(Label16, tGlide, Label17, 9120, 60);
+    Tripel(Label3, KondTemp, Label5, 6270, 60);
+    Tripel(Label16, tGlide, Label17, 9420, 60);
     Tripel(Label6, DruckV, Label8, 3120, 480);
-    Tripel(Label7, UeberhVD, Label9, 6120, 480);
-    Tripel(Label18, xDampf, Label19, 9120, 480);
+    Tripel(Label7, UeberhVD, Label9, 6270, 480);
+    Tripel(Label18, xDampf, Label19, 9420, 480);
     Tripel(Label10, EndSaugG, Label11, 3120, 900);
-    Tripel(Label13, EnthDiff, Label12, 6120, 900);
-    Tripel(Label15, VerdLeist_DIN, Label14, 9120, 900);
+    Tripel(Label13, EnthDiff, Label12, 6270, 900);
+    Tripel(Label15, VerdLeist_DIN, Label14, 9420, 900);
     for (ui::Label* l : {&Kmittel, &VerdTemp, &KondTemp, &tGlide, &DruckV, &UeberhVD, &xDampf, &EndSaugG, &EnthDiff,
                          &VerdLeist_DIN})
         Wertfeld(*l);
@@ -178,8 +182,17 @@ void logp_H::Form_Resize() {
     const double breite = innen->width() * ui::Screen::TwipsPerPixelX();
     const double hoehe = innen->height() * ui::Screen::TwipsPerPixelY();
     Panel3D1.Move(0, hoehe - kPanelHoehe, breite, kPanelHoehe);
-    Command3D1.Move(ui::Screen::Width() - 2700, 60, 2415, 495);
-    Command3D2.Move(ui::Screen::Width() - 2700, 660, 2415, 495);
+    // The buttons stand at the right edge of the window (maximised, it is the screen's).
+    Command3D1.Move(breite - 2700, 60, 2415, 495);
+    Command3D2.Move(breite - 2700, 660, 2415, 495);
+    // A chart already drawn is drawn again for the new size, on the window, so that its read-out clicks and
+    // labels land where they belong.
+    if (!gezeichnet_ || logpH_Var.Druck_aktiv == 1) return;
+    const std::int16_t modus = dia.LogPh_Modus;
+    if (modus >= 4) dia.LogPh_Modus = static_cast<std::int16_t>(modus - 3);
+    StoffDatF.SetVisible(false);
+    Zeichnen();
+    dia.LogPh_Modus = modus;
 }
 
 void logp_H::Form_Activate() {
@@ -194,6 +207,7 @@ void logp_H::Form_Activate() {
     Werte_fuellen();
     prog.Lade_Sperre = 0;
     Zeichnen();
+    gezeichnet_ = true;
     SetCaption(rt::Prog_Titel + " " + kparam.Prog_Version + " : h,log p - " + t.Diagramm_Cap + " " + KM.KaelteM_Name);
     Kmittel.SetCaption(KM.KaelteM_Name + " / GWP =" + rt::Str(KM.KaelteM_GWP));
 }
@@ -304,7 +318,6 @@ void logp_H::Ablesung_zeigen(double X, double Y) {
     StoffDatF.SetLeft((X + 8 - c.ScaleLeft()) / c.ScaleWidth() * innen->width() * ui::Screen::TwipsPerPixelX());
     StoffDatF.SetTop((Y - c.ScaleTop()) / c.ScaleHeight() * innen->height() * ui::Screen::TwipsPerPixelY());
     const Cursor_Werte w = Cursor_Ablesung(Y);
-    if (!w.gefunden) return;
     const Caption_Texte& t = texte;
     const std::array<std::pair<ui::Label*, std::string>, 12> neu = {{{&Label2, "p :"},
                                                                      {&Label4, "bar a"},
@@ -323,6 +336,17 @@ void logp_H::Ablesung_zeigen(double X, double Y) {
         label->SetVisible(true);
     }
     for (ui::Label* l : {&VerdTemp, &KondTemp, &DruckV, &UeberhVD, &EndSaugG, &EnthDiff}) l->SetVisible(true);
+    const bool druck = w.p > 0;
+    VerdTemp.SetCaption(druck ? Kurz(w.p, 2) : kKeinWert);
+    p0F.SetCaption(druck ? Kurz(w.p, 2) : kKeinWert);
+    psilabel.SetCaption(druck ? Kurz(14.504 * w.p, 1) : kKeinWert);
+    if (!w.gefunden) {
+        // Above or below the table there are no saturation values to show, only the pressure of the height.
+        for (ui::Label* l : {&KondTemp, &t0F, &tG, &DruckV, &hsF, &UeberhVD, &hTF, &EndSaugG, &rhoSF, &EnthDiff,
+                             &rhoTF})
+            l->SetCaption(kKeinWert);
+        return;
+    }
     if (w.Gemisch) {
         for (ui::Label* l : {&Label16, &Label17, &Label18, &Label19, &xDampf, &tGlide}) l->SetVisible(true);
         Label3.SetCaption("t´ :");
@@ -330,9 +354,6 @@ void logp_H::Ablesung_zeigen(double X, double Y) {
         tGlide.SetCaption(Kurz(w.t2, 1));
         xDampf.SetCaption(Kurz(std::fabs(w.t1 - w.t2), 1));
     }
-    VerdTemp.SetCaption(Kurz(w.p, 2));
-    p0F.SetCaption(Kurz(w.p, 2));
-    psilabel.SetCaption(Kurz(14.504 * w.p, 1));
     KondTemp.SetCaption(Kurz(w.t1, 1));
     t0F.SetCaption(Kurz(w.t1, 1));
     tG.SetCaption(Kurz(w.t2, 1));

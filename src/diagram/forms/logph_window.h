@@ -82,6 +82,7 @@ private:
     // The refrigerant state of the design point the window was opened on. Every drawing starts from it and
     // gives it back afterwards, whatever its passes left.
     refrigerant::Kaeltemittel_Zustand auslegung_;
+    bool gezeichnet_ = false;  // the first activation has drawn the chart
 };
 
 ui::FormSlot<logp_H>& logp_HForm();

@@ -155,7 +155,10 @@ void Vorgaben::Design_setzen() {
 
 void Vorgaben::Form_Activate() {
     Captions_setzen();
+    // The fields show the files when the dialog opens; returning from the help window keeps what was typed.
+    if (gelesen_) return;
     Vorgaben_lesen();
+    gelesen_ = true;
 }
 
 void Vorgaben::Captions_setzen() {

@@ -1,7 +1,8 @@
 #pragma once
 // The design-defaults dialog: edits the superheats, subcoolings and line values of "SubAct.dat", the
-// pressure settings of "TalvOpt.dat" and the energy defaults of "enerAct.dat". Every time it becomes
-// active it shows what the files hold; O.K. and store write them, cancel and closing write nothing.
+// pressure settings of "TalvOpt.dat" and the energy defaults of "enerAct.dat". When it opens it shows what
+// the files hold (a return from its help window keeps the edits); O.K. and store write them, cancel and
+// closing write nothing.
 #include <array>
 #include <string>
 
@@ -67,6 +68,7 @@ private:
 
     // "SubAct.dat" items 8 to 11 as the last load read them: not shown, written back unchanged.
     std::array<std::string, 4> mitgefuehrt_;
+    bool gelesen_ = false;  // the fields were filled from the files when the dialog first became active
 };
 
 ui::FormSlot<Vorgaben>& VorgabenForm();

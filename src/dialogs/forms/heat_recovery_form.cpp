@@ -224,7 +224,11 @@ void WRG::Speichern() {
         files::Speicherfehler_melden(SPEZBK_Datei);
         return;
     }
-    if (Eingabeform) Eingabeform->WRG_Heizung_setzen(Qheiz.Text(), T_vorl.Text());
+    if (Eingabeform) {
+        Eingabeform->WRG_Heizung_setzen(Qheiz.Text(), T_vorl.Text());
+        // The form's copy of the parameters follows the file, so that the program's end keeps what was saved.
+        Eingabeform->SPEZBK_lesen();
+    }
     Unload();
 }
 

@@ -33,7 +33,8 @@ public:
     // False when the parameter file could not be written.
     bool WRG_Datei_schreib();
 
-    // The input form that opened the window; O.K. and save hand the two heating fields back to it.
+    // The input form that opened the window; O.K. and save hand the two heating fields back to it and have it
+    // read the saved parameter file into its own copy.
     shell::Eingabeform* Eingabeform = nullptr;
 
     // Left column: hot water.

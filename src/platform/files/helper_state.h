@@ -5,8 +5,8 @@
 
 namespace files {
 
-// The caption texts of the delete warning (entries 269 to 272 of the language's caption file); the
-// language loader fills them.
+// The caption texts of the delete warning (entries 269 to 272 of the language's caption file), 271 and 272
+// also of the save-failure message; the language loader fills them.
 struct DeleteWarningTexts {
     std::string Caption_269;
     std::string Caption_270;

@@ -115,7 +115,9 @@ protected:
                 p.drawLine(cell.topRight(), cell.bottomRight());
                 p.drawLine(cell.bottomLeft(), cell.bottomRight());
                 p.setPen(fore);
-                p.drawText(cell.adjusted(3, 0, -4, -1), Alignment(r, c, fixed, data.text) | Qt::AlignVCenter,
+                p.drawText(cell.adjusted(3, 0, -4, -1),
+                           Alignment(r, c, fixed, data.text) | Qt::AlignVCenter |
+                               (grid_.wordWrap_ ? Qt::TextWordWrap : 0),
                            QString::fromStdString(data.text));
                 if (current && hasFocus()) {
                     p.setPen(QPen(Qt::black, 1, Qt::DotLine));
@@ -385,6 +387,11 @@ void FlexGrid::SetClip(const std::string& text) {
 void FlexGrid::SetRedraw(bool on) {
     redraw_ = on;
     if (on) Changed();
+}
+
+void FlexGrid::SetWordWrap(bool on) {
+    wordWrap_ = on;
+    Changed();
 }
 
 void FlexGrid::UserMove(int row, int col, bool extend) {

@@ -67,6 +67,9 @@ public:
     void SetClip(const std::string& text);
     bool Redraw() const { return redraw_; }
     void SetRedraw(bool on);
+    // A cell's text too long for its width goes on on further lines (as far as the row's height shows them).
+    bool WordWrap() const { return wordWrap_; }
+    void SetWordWrap(bool on);
     // The cell under the mouse at its last move or press.
     int MouseRow() const { return mouseRow_; }
     int MouseCol() const { return mouseCol_; }
@@ -92,6 +95,7 @@ private:
     int topRow_ = 1, leftCol_ = 1;
     int mouseRow_ = 0, mouseCol_ = 0;
     bool redraw_ = true;
+    bool wordWrap_ = false;
 };
 
 }  // namespace ui

@@ -10,6 +10,8 @@ TabStrip::TabStrip(Container& parent, std::string name, int tabs)
     : Control(parent, std::move(name), new QTabBar, draw::vbButtonFace, draw::vbButtonText) {
     bar()->setExpanding(true);
     bar()->setDrawBase(false);
+    // The strip is a solid band: what lies behind it (a scrolled page) does not show beside or above its tabs.
+    bar()->setAutoFillBackground(true);
     for (int i = 0; i < tabs; ++i) bar()->addTab(QStringLiteral("Tab %1").arg(i));
     QObject::connect(bar(), &QTabBar::currentChanged, Context(), [this](int tab) {
         const int previous = current_;

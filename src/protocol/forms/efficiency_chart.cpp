@@ -1,48 +1,74 @@
 #include "efficiency_chart.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 #include "form_elements.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "protocol/protocol_inputs.h"
-#include "protocol/protocol_lines.h"
 #include "protocol_window.h"
 
 namespace protocol {
 
 namespace {
 
+// The bars' span and the ticks' places, as fractions of the page width.
+constexpr double kBalkenLinks = 0.07, kBalkenBreite = 0.875;
+// The bars' height on an A4 sheet, as a fraction of the page height: the screen shows them the same.
+constexpr double kBalkenHoehe = 0.078;
+constexpr double kTickOrte[4] = {0.1, 0.1 + 0.8 / 3, 0.1 + 1.6 / 3, 0.9};
+// A marker keeps this far from the bars' rounded ends.
+constexpr double kRand = 0.01;
+
 bool Breite_Skala(double E, double M) { return E >= 2 * M; }
 
-// Factors of the label and marker places on the window, by scale.
-struct Faktoren {
-    double kr, km, f4, f3, f45;
-};
+// The tick values from left to right.
+std::array<double, 4> Ticks(double E, double M) {
+    return Breite_Skala(E, M) ? std::array<double, 4>{3 * M, 2 * M, M, M / 2}
+                              : std::array<double, 4>{2 * M, 1.5 * M, M, M / 2};
+}
+
+// The label's place inside the chart box, in the box's twips, for a place on the page.
+double Im_Kasten(double ort, double kastenbreite) { return (ort - kBalkenLinks) / kBalkenBreite * kastenbreite; }
+
+void Zentriert(draw::Canvas& c, double x, double y, const std::string& text, double W) {
+    const double breite = c.TextWidth(text);
+    Text_an(c, std::clamp(x - breite / 2, 0.02 * W, 0.98 * W - breite), y, text);
+}
 
 }  // namespace
+
+double Effizienz_Ort(double wert, double E, double M) {
+    const std::array<double, 4> t = Ticks(E, M);
+    // The segment between the ticks that enclose the value; beyond the outer ticks the outer segment goes on.
+    int i = 0;
+    while (i < 2 && wert < t[i + 1]) ++i;
+    const double ort = kTickOrte[i] + (t[i] - wert) / (t[i] - t[i + 1]) * (kTickOrte[i + 1] - kTickOrte[i]);
+    if (!std::isfinite(ort)) return kTickOrte[2];
+    return std::clamp(ort, kBalkenLinks + kRand, kBalkenLinks + kBalkenBreite - kRand);
+}
 
 void Diagramm_drucken(draw::Canvas& c, double& y, double W, double H, const draw::Picture& balken,
                       const Sim_Kennwerte& k) {
     const double M = k.MEPS_Wert;
     const double E = k.Eff_Wert;
-    const bool breit = Breite_Skala(E, M);
     y += 0.02;
-    c.PaintPicture(balken, 0.07 * W, y * H);
-    const double ticks[4] = {breit ? 3 * M : 2 * M, breit ? 2 * M : 1.5 * M, M, M / 2};
-    const double orte[4] = {0.08, 0.36, 0.64, 0.90};
-    for (int i = 0; i < 4; ++i) Text_an(c, orte[i] * W, (y + 0.03) * H, rt::StrTrimmed(ticks[i]));
-    Text_an(c, 0.63 * W, (y + 0.078) * H, "MEPS");
+    c.PaintPicture(balken, kBalkenLinks * W, y * H);
+    const std::array<double, 4> ticks = Ticks(E, M);
+    for (int i = 0; i < 4; ++i) Zentriert(c, kTickOrte[i] * W, (y + 0.03) * H, rt::StrTrimmed(ticks[i]), W);
+    const double xm = kTickOrte[2] * W;
+    Zentriert(c, xm, (y + 0.078) * H, "MEPS", W);
     // Without a minimum efficiency the markers have no place.
-    const double s = 2 * M - M / 2;
-    if (s != 0) {
-        const double xm = 0.8 * 1.033 * M / s;
-        const double xe = 0.8 * ((breit ? 2.5 * M : 2 * M) - E) / s;
+    if (M > 0) {
+        const double xe = Effizienz_Ort(E, E, M) * W;
         c.SetDrawWidth(12);
-        c.Line((xm + 0.1) * W, (y + 0.045) * H, (xm + 0.1) * W, (y + 0.076) * H);
-        Text_an(c, (xe + 0.08 - 0.01) * W, (y - 0.012) * H, k.Eff_Kennzahl);
-        Text_an(c, (xe + 0.08) * W, (y + 0.005) * H, rt::StrTrimmed(E));
-        c.SetDrawWidth(12);
-        c.Line((xe + 0.1) * W, (y + 0.02) * H, (xe + 0.1) * W, (y + 0.076) * H);
+        c.Line(xm, (y + 0.045) * H, xm, (y + 0.076) * H);
+        Zentriert(c, xe, (y - 0.012) * H, k.Eff_Kennzahl, W);
+        Zentriert(c, xe, (y + 0.005) * H, rt::StrTrimmed(E), W);
+        c.Line(xe, (y + 0.02) * H, xe, (y + 0.076) * H);
     }
     c.SetDrawWidth(2);
     y += 0.1;
@@ -50,43 +76,45 @@ void Diagramm_drucken(draw::Canvas& c, double& y, double W, double H, const draw
 
 void Diagramm_zeigen(ErgebEdit& f, double y, double W, double H) {
     ProtokollEingaben& e = f.Eingaben();
-    const double top = (y + 0.12) * H;
-    f.Picture_g.Move(f.Twips_X(0.11 * W), f.Twips_Y(top));
-    // The box's width in page units; the places inside the box are multiples of it, taken as twips.
-    const double w = f.Seitenbreite(f.Picture_g.Width());
+    const double top = (y + 0.02) * H;
+    const double links = f.Twips_X(kBalkenLinks * W);
+    f.Balken_einpassen(f.Twips_X((kBalkenLinks + kBalkenBreite) * W) - links,
+                       f.Twips_Y(top + kBalkenHoehe * H) - f.Twips_Y(top));
+    f.Picture_g.Move(links, f.Twips_Y(top));
+    const double w = f.Picture_g.Width();
+    // The design places inside the box are for a box 1350 twips high.
+    const double hoch = f.Picture_g.Height() / 1350;
 
     std::string leistung = e.LeistZ;
     const double E = rt::Val_Komma(leistung);
     e.Kennwerte.Eff_Wert = E;
     f.act_meps.SetCaption(rt::StrTrimmed(E));
-    const double a = f.act_meps.Width();
-    for (ui::Label* l : {&f.MEPS_label_l, &f.MEPS_label_m, &f.MEPS_label, &f.MEPS_label_r}) l->SetTop(540);
 
     const double M = e.Kennwerte.MEPS_Wert;
     const bool breit = Breite_Skala(E, M);
     const double l = rt::Int((breit ? 300 : 200) * M) / 100;
     const double m = rt::Int((breit ? 200 : 150) * M) / 100;
     const double r = rt::Int(50 * M) / 100;
-    const double s = (breit ? 2.5 : 1.5) * M;
-    const double d = l - r;
-    const Faktoren k = breit ? Faktoren{0.6, 1.6, 1.33, 1.5, 0.67} : Faktoren{0.1, 1.2, 1.65, 1.65, 1.18};
-    f.MEPS_label_l.SetLeft(1);
-    f.MEPS_label_l.SetCaption(rt::CStr(l));
-    f.MEPS_label_m.SetCaption(rt::CStr(m));
-    f.MEPS_label_r.SetCaption(rt::CStr(r));
-    f.MEPS_label.SetCaption(rt::CStr(M));
-    // Without a minimum efficiency the places cannot be computed; the labels and markers stay where they are.
-    if (s == 0 || d == 0) return;
-    f.MEPS_label_r.SetLeft(w * (l + k.kr * M) / s);
-    f.MEPS_label_m.SetLeft(w * (l - k.km * M) / s);
-    f.MEPS_label.SetLeft(w * (l - 0.4 * M) / s);
-    const double x4 = k.f4 * w * (l - M) / d;
-    f.Line4.SetPoints(x4, f.Line4.Y1(), x4, f.Line4.Y2());
-    f.MEPS.SetLeft(x4 - a / 3);
-    const double x3 = k.f3 * w * (l - E) / d;
-    f.Line3.SetPoints(x3, f.Line3.Y1(), x3, f.Line3.Y2());
-    f.act_meps.SetLeft(x3 - a / 2);
-    f.Label45.Move(f.Twips_X(k.f45 * w * (l - M) / d), f.Twips_Y(top - 0.015 * H));
+    ui::Label* ticks[4] = {&f.MEPS_label_l, &f.MEPS_label_m, &f.MEPS_label, &f.MEPS_label_r};
+    const double werte[4] = {l, m, M, r};
+    for (int i = 0; i < 4; ++i) {
+        ticks[i]->SetCaption(rt::CStr(werte[i]));
+        ticks[i]->Move(std::clamp(Im_Kasten(kTickOrte[i], w) - ticks[i]->Width() / 2, 0.0, w - ticks[i]->Width()),
+                       540 * hoch);
+    }
+    const double x4 = Im_Kasten(kTickOrte[2], w);
+    f.Line4.SetPoints(x4, 720 * hoch, x4, 960 * hoch);
+    f.MEPS.Move(x4 - f.MEPS.Width() / 2, 1080 * hoch);
+    f.Label45.SetCaption(e.Kennwerte.Eff_Kennzahl.empty() ? "SEPR" : e.Kennwerte.Eff_Kennzahl);
+    // Without a minimum efficiency the achieved value has no place on the scale.
+    const bool markiert = M > 0;
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&f.Line3, &f.Line4, &f.act_meps, &f.Label45})
+        c->SetVisible(markiert);
+    if (!markiert) return;
+    const double x3 = Im_Kasten(Effizienz_Ort(E, E, M), w);
+    f.Line3.SetPoints(x3, 240 * hoch, x3, 1260 * hoch);
+    f.act_meps.Move(std::clamp(x3 - f.act_meps.Width() / 2, 0.0, w - f.act_meps.Width()), 0);
+    f.Label45.Move(links + x3 - f.Label45.Width() / 2, f.Twips_Y(top - 0.015 * H));
 }
 
 }  // namespace protocol

@@ -2,7 +2,8 @@
 // The efficiency scale of the protocol: two colour bars from green (high efficiency, left) to red (low,
 // right), labelled with multiples of the required minimum MEPS, with markers for MEPS and for the achieved
 // seasonal value. Below twice MEPS the narrow scale (2 M, 1.5 M, M, M/2), from there the wide one
-// (3 M, 2 M, M, M/2).
+// (3 M, 2 M, M, M/2). On paper and on screen a value stands at the same fraction of the bar: between two
+// ticks in proportion to their values, beyond the outer ticks at most at the bar's ends.
 #include "platform/draw/canvas.h"
 #include "platform/draw/picture.h"
 #include "protocol/protocol_inputs.h"
@@ -14,13 +15,18 @@ class ErgebEdit;
 // The chart picture of the protocol window's chart box.
 inline constexpr const char* kEffizienzBalken = "effbar.bmp";
 
+// The place of a value on the scale of E and M, as a fraction of the page width. The bars span 0.07 to 0.945
+// of the page width; the ticks stand at 0.1, 0.367, 0.633 and 0.9.
+double Effizienz_Ort(double wert, double E, double M);
+
 // Paper: the chart of the values `k` in line with the text at the running height y (a fraction of H), which
 // grows by 0.12. Uses the stored achieved value Eff_Wert.
 void Diagramm_drucken(draw::Canvas& c, double& y, double W, double H, const draw::Picture& balken,
                       const Sim_Kennwerte& k);
 
-// Screen: moves the window's chart box 0.12 H below the running height y and places its labels and markers.
-// Reads the achieved value anew from the window's LeistZ and stores it in its Eff_Wert. y does not change.
+// Screen: places the window's chart box in line with the text at the running height y, sized to the bars'
+// share of the page, and places its labels and markers. Reads the achieved value anew from the window's
+// LeistZ and stores it in its Eff_Wert.
 void Diagramm_zeigen(ErgebEdit& fenster, double y, double W, double H);
 
 }  // namespace protocol

@@ -28,15 +28,17 @@ struct Kopf_Masse {
     double spalte;     // the text column
     double spalte2;    // the value column, this much further
     double seite_x;    // the page number
+    double logo_x;     // the logo's left edge: the title and the report lines end before it
 };
 
-constexpr Kopf_Masse kDruck{0.04, 0.005, 0.041, 0.22, 0.85};
-constexpr Kopf_Masse kAnsicht{0, 0, 0.01, 0.15, 0.77};
+constexpr Kopf_Masse kDruck{0.04, 0.005, 0.041, 0.22, 0.85, 0.65};
+constexpr Kopf_Masse kAnsicht{0, 0, 0.01, 0.15, 0.77, 0.55};
+constexpr double kRechterRand = 0.94;
 
 
-void Titel_fett(draw::Canvas& c, double x, double y, const std::string& titel) {
+void Titel_fett(draw::Canvas& c, double x, double y, const std::string& titel, double bis) {
     c.SetFontBold(true);
-    Text_an(c, x, y, titel);
+    Text_bis(c, x, y, titel, bis);
     c.SetFontBold(false);
 }
 
@@ -53,12 +55,13 @@ void Voller_Kopf(draw::Canvas& c, const Kopf_Masse& m, double W, double H, const
     const auto Regel = [&](double y) { c.Line(m.linie_von * W, y * H, 0.94 * W, y * H); };
     Regel(m.linie_oben);
     Regel(0.135);
-    Text_an(c, m.spalte * W, 0.005 * H, titel);
+    const double bis = (m.logo_x - 0.01) * W;
+    Text_bis(c, m.spalte * W, 0.005 * H, titel, bis);
     const std::string zeilen[] = {t.Projekt_Cap + T + kZweispaltig + protokoll.Proj_Name,
                                   t.Beschreibung_Cap + T + kZweispaltig + protokoll.Proj_Beschr,
                                   protokoll.Prot_Standort, protokoll.Prot_Strasse, protokoll.Prot_Ort};
     const double hoehen[] = {0.022, 0.037, 0.052, 0.067, 0.082};
-    for (int i = 0; i < 5; ++i) Druck_Zeile(c, m.spalte * W, hoehen[i] * H, zeilen[i], m.spalte2 * W);
+    for (int i = 0; i < 5; ++i) Druck_Zeile(c, m.spalte * W, hoehen[i] * H, zeilen[i], m.spalte2 * W, bis);
     Regel(0.096);
     Text_an(c, m.spalte * W, 0.1 * H, t.Datum_Cap + T + Datum_Text(0));
     Text_an(c, m.seite_x * W, 0.116 * H, t.Seite_Cap + T + text);
@@ -73,14 +76,14 @@ draw::Picture Start_Logo() {
 
 }  // namespace
 
-void Druck_Zeile(draw::Canvas& c, double x, double y, const std::string& zeile, double spalte2) {
+void Druck_Zeile(draw::Canvas& c, double x, double y, const std::string& zeile, double spalte2, double bis) {
     const auto p = zeile.find(kZweispaltig);
     if (p == std::string::npos) {
-        Text_an(c, x, y, zeile);
+        Text_bis(c, x, y, zeile, bis);
         return;
     }
-    Text_an(c, x, y, zeile.substr(0, p));
-    Text_an(c, x + spalte2, y, zeile.substr(p + std::string(kZweispaltig).size()));
+    Text_bis(c, x, y, zeile.substr(0, p), x + spalte2);
+    Text_bis(c, x + spalte2, y, zeile.substr(p + std::string(kZweispaltig).size()), bis);
 }
 
 void Kopf_zeichnen(draw::Canvas& c, bool druck, double W, double H, const std::string& titel,
@@ -90,12 +93,12 @@ void Kopf_zeichnen(draw::Canvas& c, bool druck, double W, double H, const std::s
         return;
     }
     const double oben = druck ? 0.1 : 0.11;
-    Titel_fett(c, 0.1 * W, oben * H, titel);
-    Text_an(c, 0.1 * W, (oben + 0.02) * H, Nutzer_Zeile(text));
+    Titel_fett(c, 0.1 * W, oben * H, titel, kRechterRand * W);
+    Text_bis(c, 0.1 * W, (oben + 0.02) * H, Nutzer_Zeile(text), kRechterRand * W);
     if (!druck) return;
     const Caption_Texte& t = texte;
-    Text_an(c, 0.1 * W, 0.14 * H, t.Projekt_Cap + "  : " + protokoll.Proj_Name);
-    Text_an(c, 0.5 * W, 0.14 * H, t.Beschreibung_Cap + " : " + protokoll.Proj_Beschr);
+    Text_bis(c, 0.1 * W, 0.14 * H, t.Projekt_Cap + "  : " + protokoll.Proj_Name, 0.49 * W);
+    Text_bis(c, 0.5 * W, 0.14 * H, t.Beschreibung_Cap + " : " + protokoll.Proj_Beschr, kRechterRand * W);
 }
 
 void Druck_Kopf(draw::Printer& printer, const std::string& titel, const std::string& text, double breite,
@@ -124,14 +127,15 @@ void Bildschirm_Seite(double& W, double& H) {
 void Ansicht_Kopf(ErgebEdit& fenster, const std::string& titel, const std::string& text) {
     draw::Canvas& c = fenster.Canvas();
     c.SetDrawWidth(2);
-    c.SetFontSize(7);
+    c.SetFontSize(7 * fenster.Schriftfaktor());
     double W = 0, H = 0;
     Bildschirm_Seite(W, H);
     Kopf_zeichnen(c, false, W, H, titel, text);
     if (kparam.PrintHead_Mode == 1) return;
     fenster.Picture1.Move(fenster.Twips_X(0.55 * W), fenster.Twips_Y(0.003 * H));
-    fenster.Picture1.SetVisible(true);
     fenster.Picture1.LoadPicture(kparam.Logo_Pfad);
+    // Without a logo the empty box would cover the head's rules.
+    fenster.Picture1.SetVisible(!fenster.Picture1.Picture().isNull());
 }
 
 }  // namespace protocol

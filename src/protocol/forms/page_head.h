@@ -11,8 +11,8 @@ namespace protocol {
 class ErgebEdit;
 
 // Prints a report line: the text before the first two-column marker at x, the text after it at x + spalte2;
-// a line without the marker whole at x.
-void Druck_Zeile(draw::Canvas& c, double x, double y, const std::string& zeile, double spalte2);
+// a line without the marker whole at x. A text is cut with "…" where it would reach its next column or `bis`.
+void Druck_Zeile(draw::Canvas& c, double x, double y, const std::string& zeile, double spalte2, double bis);
 
 // The head's lines on a canvas whose scale the caller set, for a page of W x H units: the printed head
 // (`druck`) or the screen head, full or short by PrintHead_Mode; no logo.

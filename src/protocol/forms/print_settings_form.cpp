@@ -2,6 +2,7 @@
 
 #include "platform/draw/printer.h"
 #include "platform/runtime/msgbox.h"
+#include "platform/runtime/number_text.h"
 #include "platform/runtime/state_reset.h"
 #include "platform/runtime/text_functions.h"
 #include "platform/ui/screen_clipboard.h"
@@ -32,6 +33,7 @@ namespace {
 
 constexpr ui::Color kGrau = 0xC0C0C0;
 constexpr ui::Color kWeiss = 0xFFFFFF;
+constexpr ui::Color kDunkelblau = 0x804000;
 
 }  // namespace
 
@@ -56,9 +58,10 @@ DruckEInstell::DruckEInstell() : ui::Form("DruckEInstell") {
     FonttestPN.Move(4080, 180, 2745, 615);
     FonttestPN.SetFont({"Arial", 13.5, true});
     FonttestPN.SetAlignment(ui::vbCenter);
+    // The white sample stands on a dark field of its own, readable on the grey dialog and on its pictures.
     FonttestPN.SetForeColor(kWeiss);
+    FonttestPN.SetBackColor(kDunkelblau);
     FonttestPN.SetBorderStyle(ui::vbFixedSingle);
-    FonttestPN.SetBackStyle(ui::vbTransparent);  // the white sample stands on the dialog's picture
     fontlist.Move(4110, 960, 2685, 315);
     fontlist.SetSorted(true);
     Label6.Move(4260, 5160, 2385, 255);
@@ -67,7 +70,9 @@ DruckEInstell::DruckEInstell() : ui::Form("DruckEInstell") {
     ui::ArrangePictureButton(drbutt, drbutt_l, 4260, 5880);
     ui::ArrangePictureButton(Abbutt, Abbutt_l, 4260, 6480);
     ui::ArrangePictureButton(Okbutt, Okbutt_l, 4260, 7080);
-    Label3.Move(240, 7080, 3735, 255);
+    // The logo caption takes two lines where one is too short for it.
+    Label3.Move(240, 6840, 3735, 465);
+    Label3.SetWordWrap(true);
     Label3.SetBackStyle(ui::vbTransparent);
     Picture1.Move(210, 7320, 3735, 1275);
     Text1.Move(180, 8730, 6015, 315);
@@ -131,7 +136,11 @@ void DruckEInstell::Seitenfeld_bauen() {
     Zoom_Slider.Change = Zoom_Slider.Scroll = [this] { Zoom_Wert.SetCaption(std::to_string(Zoom_Slider.Value()) + " %"); };
     Linien_Slider.Change = Linien_Slider.Scroll = [this] { Linien_Muster.SetBorderWidth(Linien_Slider.Value()); };
     fontlist2.Click = [this] { Schrift_waehlen(fontlist2.Text()); };
-    Groesse_Combo.Click = [this] { FonttestPN.SetFontSize(std::stod(Groesse_Combo.Text())); };
+    Groesse_Combo.Click = [this] {
+        std::string groesse = Groesse_Combo.Text();
+        const double punkte = rt::Val_Komma(groesse);
+        if (punkte > 0) FonttestPN.SetFontSize(punkte);
+    };
 }
 
 // In the run mode "DRAW" the page panel stands in place of the font list.

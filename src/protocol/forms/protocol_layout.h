@@ -1,6 +1,7 @@
 #pragma once
-// The protocol file laid out as a page: each item classed (protocol_lines.h) and drawn at fixed fractions of
-// the page, one line below the other, on the window or on paper.
+// The protocol file laid out as pages: each item classed (protocol_lines.h) and drawn at fixed fractions of
+// the page, one line below the other, on the window or on paper. A protocol that does not fit one page goes
+// on on the next page, below that page's head; each page is framed by its own rules.
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,24 +24,37 @@ struct Seiten_Masse {
     double tabSchritt;
     double raumGroesse;  // the room-picture line
     double linieVon, linieBis;  // rules, as fractions of the page width
+    double unten;        // the lowest height a line may take; below it the protocol goes on on the next page
     bool papier;         // headings bold for their item
 };
 
 extern const Seiten_Masse kBildschirmSeite;
 extern const Seiten_Masse kPapierSeite;
 
-// Draws the items from the start height down on a canvas whose scale is the page (W x H units from the page's
-// top left corner). `diagramm` draws the efficiency chart at the running height it is given. Returns the
-// height of the last rule (0 when there was none).
-double Protokoll_Zeilen(draw::Canvas& c, const Seiten_Masse& m, double W, double H,
-                        const std::vector<std::string>& items, const std::function<void(double& y)>& diagramm);
+// The height the efficiency chart takes in the protocol, as a fraction of H.
+inline constexpr double kDiagrammHoehe = 0.12;
 
-// Draws the protocol file on the window: page scale, screen head with `titel`, the lines and the chart box.
-// `art` 1 reads "ergEN1.DAT". The caller clears the window first.
-void Protokoll_zeigen(ErgebEdit& fenster, const std::string& titel, int art);
+// What the layout found: the number of pages and, on the page drawn, the heights of its first and last rule
+// (0 when it has none).
+struct Protokoll_Seiten {
+    int anzahl = 1;
+    double erste_Linie = 0, letzte_Linie = 0;
+};
 
-// Prints the protocol file `datei` on the printer as one portrait page with the printed head: `titel` is the
-// head's title, `balken` the chart picture, `kennwerte` the values of the chart.
+// Lays the items out on pages of W x H units (the canvas's scale is the page, from its top left corner) and
+// draws the lines of page `seite` (from 1). `diagramm` draws the efficiency chart at the running height it is
+// given, which it moves on by kDiagrammHoehe. A page that ends before the protocol does is closed by a rule,
+// and the next one opens with a rule, so that every page is framed.
+Protokoll_Seiten Protokoll_Zeilen(draw::Canvas& c, const Seiten_Masse& m, double W, double H,
+                                  const std::vector<std::string>& items,
+                                  const std::function<void(double& y)>& diagramm, int seite);
+
+// Draws page `seite` of the protocol file on the window: page scale, screen head with `titel` and the page
+// number, the lines and the chart box. Returns the number of pages. The caller clears the window first.
+int Protokoll_zeigen(ErgebEdit& fenster, const std::string& titel, int seite);
+
+// Prints the protocol file `datei` on the printer in portrait, every page with the printed head and its page
+// number: `titel` is the head's title, `balken` the chart picture, `kennwerte` the values of the chart.
 void Protokoll_drucken(draw::Printer& printer, const std::string& datei, const std::string& titel,
                        const draw::Picture& balken, const Sim_Kennwerte& kennwerte);
 

@@ -1,11 +1,14 @@
 #include "protocol_window.h"
 
+#include <algorithm>
+
 #include "efficiency_chart.h"
 #include "print_settings_form.h"
 #include "protocol/protocol_inputs.h"
 #include "protocol/protocol_writer.h"
 #include "protocol_layout.h"
 #include "platform/draw/printer.h"
+#include "platform/files/save_failure.h"
 #include "platform/ui/screen_clipboard.h"
 #include "platform/ui/twips.h"
 #include "shell/forms/data_picture.h"
@@ -56,7 +59,10 @@ void Erg_start(ProtokollEingaben& e) {
     protokoll.Prot_Standort = e.WRGEinsp[11];
     protokoll.Prot_Strasse = e.WRGEinsp[9] + "§$&" + e.Str_Hnr;
     protokoll.Prot_Ort = e.WRGEinsp[10] + "§$&" + e.PLZ_ort;
-    Protokoll_schreib(e, 0);
+    if (!Protokoll_schreib(e, 0)) {
+        files::Speicherfehler_melden(Protokoll_Datei);
+        return;
+    }
     ErgebEdit& fenster = ErgebEditForm().Get();
     fenster.Eingaben_setzen(e);
     fenster.Show(ui::vbModal);
@@ -122,8 +128,9 @@ ErgebEdit::ErgebEdit() : ui::Form("ErgebEdit") {
         if (Aktiv_Flag != 1) Protokoll_Ansicht();
     };
     VScroll1.Change = [this] {
+        if (Aktiv_Flag == 1) return;
         Canvas().Cls();
-        if (Aktiv_Flag != 1) Protokoll_zeigen(*this, "", 1);
+        Protokoll_zeigen(*this, Caption(), VScroll1.Value());
     };
     const auto schliessen = [this](int, int, double, double) {
         prog.Dlg_Modus = 0;
@@ -143,6 +150,7 @@ void ErgebEdit::Form_Load() {
     Label1.SetCaption(protokoll.Proj_Name);
     Label2.SetCaption(protokoll.Proj_Beschr);
     Datenbild(Picture_g, kEffizienzBalken);
+    balken_ = draw::Picture(Picture_g.Picture());
     Design_setzen();
     SetMousePointer(ui::vbDefault);
 }
@@ -197,15 +205,25 @@ void ErgebEdit::Form_Activate() {
 }
 
 void ErgebEdit::Protokoll_Ansicht() {
-    VScroll1.SetMax(1);
-    VScroll1.SetValue(1);
     SetCaption(Eingaben().Caption);
-    Protokoll_zeigen(*this, Caption(), 1);
+    const int seiten = Protokoll_zeigen(*this, Caption(), std::max(1, VScroll1.Value()));
+    // Setting the scroll bar to the pages does not draw again.
+    const std::int16_t aktiv = Aktiv_Flag;
+    Aktiv_Flag = 1;
+    VScroll1.SetMax(seiten);
+    if (VScroll1.Value() > seiten) VScroll1.SetValue(seiten);
+    Aktiv_Flag = aktiv;
 }
 
 void ErgebEdit::Protokoll_drucken(const std::string& datei) {
-    protocol::Protokoll_drucken(draw::ThePrinter(), datei, Caption(), draw::Picture(Picture_g.Picture()),
-                                Eingaben().Kennwerte);
+    protocol::Protokoll_drucken(draw::ThePrinter(), datei, Caption(), balken_, Eingaben().Kennwerte);
+}
+
+void ErgebEdit::Balken_einpassen(double breite, double hoehe) {
+    const QImage& bild = balken_.Image();
+    const QSize pixel(ui::TwipsToPixels(breite), ui::TwipsToPixels(hoehe));
+    if (bild.isNull() || pixel.width() < 1 || pixel.height() < 1 || Picture_g.Picture().size() == pixel) return;
+    Picture_g.SetPicture(bild.scaled(pixel, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 double ErgebEdit::Twips_X(double x) const {
@@ -219,5 +237,11 @@ double ErgebEdit::Twips_Y(double y) const {
 }
 
 double ErgebEdit::Seitenbreite(double twips) const { return twips / InnenBreite() * Canvas().ScaleWidth(); }
+
+double ErgebEdit::Schriftfaktor() const {
+    // A line of 8 points needs a line step of about 13 pixels; the page's height spans 1.035 of the window's.
+    const double schritt = 0.014 * ui::TwipsToPixels(InnenHoehe()) / 1.035;
+    return std::clamp(schritt / 13.3, 0.6, 1.0);
+}
 
 }  // namespace protocol

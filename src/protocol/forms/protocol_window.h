@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/draw/picture.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/form.h"
 #include "platform/ui/label.h"
@@ -26,16 +27,22 @@ public:
     void Form_Resize() override;
     void Form_Activate() override;
 
-    // Draws the protocol file on the window with the input form's caption as title.
+    // Draws the page the scroll bar chooses with the input form's caption as title; the scroll bar offers
+    // the protocol's pages.
     void Protokoll_Ansicht();
-    // Prints the protocol file on the printer as one page.
+    // Prints the protocol file on the printer, page by page.
     void Protokoll_drucken(const std::string& datei);
+    // Gives the chart box the bars' picture at a size in twips.
+    void Balken_einpassen(double breite, double hoehe);
 
     // Page coordinates of the drawing (set by the screen renderer) as twips of the window's inner area.
     double Twips_X(double x) const;
     double Twips_Y(double y) const;
     // A width in twips as a width in page coordinates.
     double Seitenbreite(double twips) const;
+    // The factor on the page's font sizes: 1 where the window is high enough for the page's line step,
+    // smaller on a lower window, so that the lines keep apart.
+    double Schriftfaktor() const;
 
     // The surround and shadow of the page.
     ui::Shape Shape1{*this, "Shape1"}, Shape3{*this, "Shape3"}, Shape4{*this, "Shape4"}, Shape6{*this, "Shape6"},
@@ -76,6 +83,7 @@ private:
     double InnenBreite() const;
     double InnenHoehe() const;
 
+    draw::Picture balken_;  // the chart picture as loaded; the box shows it fitted to the page
     ProtokollEingaben ohne_Eingaben_;  // shown until an opening routine hands a record in
     ProtokollEingaben* eingaben_ = &ohne_Eingaben_;
 };
@@ -83,7 +91,8 @@ private:
 ui::FormSlot<ErgebEdit>& ErgebEditForm();
 
 // The input form's print buttons: fills the head variables, writes the protocol file of `eingaben` and shows
-// the window on it. Sets Sub_Form_shown to 1 once the window has closed.
+// the window on it. Sets Sub_Form_shown to 1 once the window has closed. When the protocol file cannot be
+// written, a message says so and no window shows an earlier protocol.
 void Erg_start(ProtokollEingaben& eingaben);
 
 }  // namespace protocol

@@ -8,6 +8,7 @@
 
 #include "climate/climate_state.h"
 #include "platform/draw/colors.h"
+#include "platform/runtime/cp1252.h"
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "refrigerant/refrigerant_state.h"
@@ -31,7 +32,14 @@ constexpr double kEerHoehe = 7000;
 constexpr double kLastTeiler = 1.67;
 constexpr double kTempSpanne = 50;
 
-constexpr int kGrau = 8, kGelb = 14, kBlau = 9, kGruen = 10, kSchwarz = 0, kRot = 12;
+constexpr int kGrau = 8, kGelb = 14, kBlau = 9, kGruen = 10, kSchwarz = 0, kRot = 12, kViolett = 5;
+// The window's chart units at its top and, at least, at its bottom; the chart's foot (the temperature scale
+// down to -15 °C) ends at kFuss.
+constexpr double kFensterOben = -1000, kFensterUnten = 12500, kFuss = 12300;
+// The slots at which the condensing temperature's line is named.
+constexpr int kTcName_Jahr = 10, kTcName_Monat = 20;
+// At most this many EER/COP ticks: a far too large value widens their step instead of multiplying them.
+constexpr int kHoechstensTicks = 12;
 
 struct Linienbreiten {
     int kurve, balken, achse, rechts;
@@ -54,24 +62,28 @@ double Last_y(double last) { return kBasis - kEerHoehe * (last / kLastTeiler) / 
 
 class Grafik {
 public:
-    Grafik(draw::Canvas& c, const Graf_Daten& g, bool jahr, Grafik_Ziel ziel, const ErgebnisEingaben& e)
-        : c_(c), g_(g), e_(e), jahr_(jahr), papier_(ziel == Grafik_Ziel::Drucker), n_(jahr ? 12 : 24),
-          s_(jahr ? 2 : 1), b_(papier_ ? kDruckerBreiten : kFensterBreiten) {}
+    Grafik(draw::Canvas& c, const Graf_Daten& g, bool jahr, Grafik_Ziel ziel, const ErgebnisEingaben& e,
+           const std::string& periode, double fenster_unten)
+        : c_(c), g_(g), e_(e), periode_(periode), jahr_(jahr), papier_(ziel == Grafik_Ziel::Drucker),
+          n_(jahr ? 12 : 24), s_(jahr ? 2 : 1), b_(papier_ ? kDruckerBreiten : kFensterBreiten),
+          unten_(std::max(fenster_unten, kFensterUnten)) {}
 
     void Zeichnen() {
+        // The window shows the headings below its choice boxes and the chart's foot above its legend.
         if (papier_)
             c_.Scale(-1000, -3000, 11000, 12000);
         else
-            c_.Scale(0, 0, 10800, 12500);
+            c_.Scale(0, kFensterOben, 10800, unten_);
         Extreme();
         Eer_Skala();
         for (int i = n_; i >= 1; --i) Platz(i);
+        if (papier_) Legende_drucken();
     }
 
 private:
     double u(int i) const { return 400.0 * i * s_; }
     // The EER/COP scale runs from the baseline up by 7000 units to the chart maximum.
-    bool Eer_Skala_da() const { return M_ > 0; }
+    bool Eer_Skala_da() const { return M_ > 0 && std::isfinite(M_); }
     double Eer_y(double v) const { return kBasis - kEerHoehe * v / M_; }
     double Energie_y(double e) const { return kBasis - kEerHoehe * e / T_; }
 
@@ -99,11 +111,36 @@ private:
     }
 
     void Eer_Skala() {
-        for (int k = 0; k <= 2 * (rt::Int(M_) + 1); ++k) {
-            const double v = k / 2.0;
-            if (!(v < 1.3 * M_)) break;
+        if (!Eer_Skala_da()) return;
+        double schritt = 0.5;
+        while (1.3 * M_ / schritt > kHoechstensTicks) schritt *= 2;
+        for (int k = 0; k <= kHoechstensTicks; ++k) {
+            const double v = k * schritt;
+            if (!(v < 1.3 * M_) || v > rt::Int(M_) + 1) break;
             Strich(250, Eer_y(v), 350, Eer_y(v), b_.kurve, draw::QBColor(kGrau));
             Text(10, Eer_y(v) - 110, rt::StrTrimmed(v));
+        }
+    }
+
+    // A slot's name, or its first three letters where the whole name is wider than the slot.
+    std::string Platzname(int i) const {
+        const std::string name = Name(g_.Graf_Name, i);
+        if (c_.TextWidth(name) <= 0.95 * 400 * s_) return name;
+        return rt::AnsiToUtf8(rt::Utf8ToAnsi(name).substr(0, 3));
+    }
+
+    // Below the chart on paper, where the window has its legend controls.
+    void Legende_drucken() {
+        const std::vector<Legenden_Eintrag> eintraege = Legende(jahr_);
+        constexpr double y = 10500, spalte = 3500;
+        for (std::size_t i = 0; i < eintraege.size(); ++i) {
+            const Legenden_Eintrag& e = eintraege[i];
+            const double x = 300 + spalte * static_cast<double>(i % 3), zeile = y + 450 * static_cast<double>(i / 3);
+            if (e.kasten)
+                c_.Line(x, zeile, x + 435, zeile + 255, draw::QBColor(e.farbe), draw::LineShape::FilledBox);
+            else
+                Strich(x, zeile + 120, x + 435, zeile + 120, b_.kurve * 2, draw::QBColor(e.farbe));
+            Text(x + 550, zeile, e.text);
         }
     }
 
@@ -112,11 +149,12 @@ private:
         const double eer = Wert(g_.Graf_EER, i);
         if (Eer_Skala_da()) {
             if (eer > 0 && Wert(g_.Graf_EER, i - 1) > 0)
-                Strich(x + 75, Eer_y(eer), u(i - 1) + 75, Eer_y(Wert(g_.Graf_EER, i - 1)), b_.kurve);
+                Strich(x + 75, Eer_y(eer), u(i - 1) + 75, Eer_y(Wert(g_.Graf_EER, i - 1)), b_.kurve,
+                       draw::QBColor(kViolett));
             if (i == (jahr_ ? 1 : 5)) Text(x + 75, Eer_y(eer) - 250, "EER/COPmax = " + rt::Str(M_));
             if (i == im_) Text(x + 75, Eer_y(m_), "EER/COPmin = " + rt::Str(m_));
         }
-        Text(x - 50, 9400, Name(g_.Graf_Name, i));
+        Text(x - 50, 9400, Platzname(i));
         Energiebalken(i);
         Lastbalken(i);
         if (i == (papier_ ? n_ : 1)) Achsen_und_Koepfe();
@@ -128,8 +166,9 @@ private:
                        draw::QBColor(farbe));
         }
         const Caption_Texte& t = texte;
-        if (jahr_ && i == 7) Text(x + 50, Temp_y(Wert(g_.Graf_tc, 7)) - 250, t.Temperatur_Cap + " " + t.Verfluessigung_Cap);
-        if (!jahr_ && i == 5) Text(x + 50, Temp_y(Wert(g_.Graf_tc, 5)) + 50, t.Temperatur_Cap + " " + t.Verfluessigung_Cap);
+        // The condensing temperature's name at the line, away from the EER/COP extremes of summer and midday.
+        if (i == (jahr_ ? kTcName_Jahr : kTcName_Monat))
+            Text(x + 50, Temp_y(Wert(g_.Graf_tc, i)) - 250, t.Temperatur_Cap + " " + t.Verfluessigung_Cap);
     }
 
     void Energiebalken(int i) {
@@ -148,7 +187,6 @@ private:
             const double o = jahr_ ? 0 : 200, oben = Last_y(last);
             for (int k = 1; k <= s_; ++k) Strich(x + o + 50 * k, oben, x + o + 50 * k, kBasis, b_.balken, draw::QBColor(kBlau));
             Text(x + 50 * s_, oben + 230, rt::StrTrimmed(last) + "%");
-            if (jahr_) Text(x + o + 50 * s_ + 100, oben, texte.AirCoCap_35);
         }
         const double last5 = Wert(g_.Graf_Last5, i);
         if (last5 > 0) {
@@ -156,7 +194,6 @@ private:
             for (int k = 1; k <= s_; ++k)
                 Strich(x + o + 50 * k, oben, x + o + 50 * k, kBasis, b_.balken, draw::QBColor(kGruen));
             Text(x + o + 50 * s_ + 100, oben + 230, rt::StrTrimmed(last5) + "%");
-            Text(x + o + 50 * s_ + 100, oben, texte.AirCoCap_85);
         }
     }
 
@@ -165,7 +202,7 @@ private:
         Strich(300, kBasis, 10300, kBasis, b_.achse);
         Strich(300, 10300, 300, 1000, b_.achse);
         Text(2000, -500, t.AirCoCap_89 + " - " + t.Leistung_Cap + " " + t.Diagramm_Cap);
-        Text(2000, 100, klima.City_Name + " " + klima.AnwendBer_Txt + " - " + t.AirCoCap_87 + ": " + klima.Monat_Name);
+        Text(2000, 100, klima.City_Name + " " + klima.AnwendBer_Txt + " - " + t.AirCoCap_87 + ": " + periode_);
         Text(2000, 350, t.Kaeltemittel_Cap + prog.Trenn + " " + KM.KaelteM_Name);
         Text(2000, 600, t.ExpVentil_Cap + prog.Trenn + " " + e_.Combo1 + " ; " + e_.RGart);
         Text(2000, 850, e_.WRGEinsp0 + " " + e_.BetrKo + (papier_ ? "   / " : "   /") + e_.kWstunden);
@@ -181,9 +218,11 @@ private:
     draw::Canvas& c_;
     const Graf_Daten& g_;
     const ErgebnisEingaben& e_;
+    const std::string& periode_;
     const bool jahr_, papier_;
     const int n_, s_;
     const Linienbreiten b_;
+    const double unten_;
     // Chart maximum and minimum of the EER/COP, the minimum's slot, the energy top.
     double M_ = 0, m_ = 30, T_ = 0;
     int im_ = 0;
@@ -191,9 +230,28 @@ private:
 
 }  // namespace
 
+std::vector<Legenden_Eintrag> Legende(bool jahr) {
+    const Caption_Texte& t = texte;
+    using E = Legenden_Eintrag;
+    if (!jahr)
+        return {E{E::Energie, true, kGelb, t.HEATCAP_54 + " kWh"}, E{E::Last_Tag, true, kBlau, t.Kaelteleistung_Cap},
+                E{E::Temperatur_Tag, false, kBlau, t.tamb_Cap}, E{E::EER, false, kViolett, "EER/COP"}};
+    return {E{E::Energie, true, kGelb, t.HEATCAP_54 + " kWh"},
+            E{E::Last_Nacht, true, kGruen, t.Kaelteleistung_Cap + " " + t.AirCoCap_85},
+            E{E::Last_Tag, true, kBlau, t.Kaelteleistung_Cap + " " + t.AirCoCap_35},
+            E{E::Temperatur_Tag, false, kBlau, t.tamb_Cap + " " + t.AirCoCap_35},
+            E{E::Temperatur_Nacht, false, kSchwarz, t.tamb_Cap + " " + t.AirCoCap_85},
+            E{E::EER, false, kViolett, "EER/COP"}};
+}
+
 void Grafik_zeichnen(draw::Canvas& canvas, const Graf_Daten& reihen, bool jahr, Grafik_Ziel ziel,
-                     const ErgebnisEingaben& eingaben) {
-    Grafik(canvas, reihen, jahr, ziel, eingaben).Zeichnen();
+                     const ErgebnisEingaben& eingaben, const std::string& periode, double fenster_unten) {
+    Grafik(canvas, reihen, jahr, ziel, eingaben, periode, fenster_unten).Zeichnen();
+}
+
+double Fenster_unten(double frei) {
+    if (frei <= 0) return kFensterUnten;
+    return std::max(kFensterUnten, kFensterOben + (kFuss - kFensterOben) / frei);
 }
 
 }  // namespace results

@@ -1,5 +1,6 @@
 #include "results/forms/results_window.h"
 
+#include <algorithm>
 #include <string>
 
 #include "climate/forms/form_looks.h"
@@ -9,6 +10,7 @@
 #include "platform/runtime/str.h"
 #include "platform/ui/application.h"
 #include "platform/ui/screen_clipboard.h"
+#include "platform/ui/twips.h"
 #include "results/forms/results_chart.h"
 #include "shell/forms/data_picture.h"
 #include "shell/language_texts.h"
@@ -30,19 +32,19 @@ using shell::texte;
 namespace {
 
 constexpr ui::Color kGrau = 0xC0C0C0;
-constexpr ui::Color kGelb = 0x00FFFF, kGruen = 0x00FF00, kBlau = 0xFF0000, kSchwarz = 0x000000;
+constexpr ui::Color kGelb = 0x00FFFF, kGruen = 0x00FF00, kBlau = 0xFF0000, kSchwarz = 0x000000, kViolett = 0x800080;
 constexpr ui::Color kGitterHell = 0xE0E0E0;
 constexpr int kWeiss = 15;
 constexpr double kKnopfAbstand = 2580;
-// A legend text reaches up to the next legend entry.
-constexpr double kLegendenBreite = 2800, kLegendenHoehe = 300;
+// The heading lines stand 250 chart units apart; a line of 10 points needs 16 pixels.
+constexpr double kZeilenEinheiten = 250, kZeilenPixel = 16;
+// The legend's two rows: the upper one this far above the button bar, the lower one a row lower.
+constexpr double kLegendenAbstand = 700, kZeilenAbstand = 330, kLegendenHoehe = 300;
 
 std::string Jahres_Eintrag() { return texte.Monat1_Txt + " - " + texte.Monat12_Txt; }
 std::string Art_Eintrag1() { return texte.Kaelteleistung_Cap + "/" + texte.Energiebedarf_Cap; }
-std::string Art_Eintrag2() { return texte.Leistung_Cap + " " + texte.HEATCAP_32 + "/" + texte.WRG_Cap; }
 
-void Legendenfeld(ui::Shape& feld, ui::Color farbe, double left) {
-    feld.Move(left, 9060, 435, 255);
+void Legendenfeld(ui::Shape& feld, ui::Color farbe) {
     feld.SetFillStyle(ui::vbFSSolid);
     feld.SetFillColor(farbe);
     feld.SetBorderColor(farbe);
@@ -106,20 +108,36 @@ SUN::SUN() : ui::Form("SUN") {
 }
 
 void SUN::Legende_einrichten() {
-    Legendenfeld(Shape1, kGelb, 1800);
-    Legendenfeld(Shape2, kGruen, 5220);
-    Legendenfeld(Shape3, kBlau, 8640);
-    Line1.SetPoints(11940, 8940, 12540, 8940);
+    Legendenfeld(Shape1, kGelb);
+    Legendenfeld(Shape2, kGruen);
+    Legendenfeld(Shape3, kBlau);
     Line1.SetBorderColor(kBlau);
-    Line2.SetPoints(11940, 9240, 12540, 9240);
     Line2.SetBorderColor(kSchwarz);
-    for (ui::Line* l : {&Line1, &Line2}) l->SetBorderWidth(4);
-    const std::pair<ui::Label*, std::pair<double, double>> labels[] = {
-        {&Label1, {2280, 9060}}, {&Label2, {5700, 9060}}, {&Label3, {9120, 9060}}, {&Label4, {12720, 8820}},
-        {&Label5, {12720, 9120}}};
-    for (const auto& [label, ort] : labels) {
-        label->Move(ort.first, ort.second, kLegendenBreite, kLegendenHoehe);
-        label->SetBackStyle(ui::vbTransparent);
+    Line3.SetBorderColor(kViolett);
+    for (ui::Line* l : {&Line1, &Line2, &Line3}) l->SetBorderWidth(4);
+    for (ui::Label* l : {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6}) l->SetBackStyle(ui::vbTransparent);
+}
+
+// The legend's shown entries in two rows above the button bar, the bars' in the upper row and the lines' in
+// the lower one, three columns across the window's width.
+void SUN::Legende_anordnen() {
+    const double spalte = (Width() - 240) / 3;
+    const double oben = SSPanel1.Top() - kLegendenAbstand;
+    const std::pair<ui::Shape*, ui::Label*> kaesten[] = {{&Shape1, &Label1}, {&Shape3, &Label3}, {&Shape2, &Label2}};
+    const std::pair<ui::Line*, ui::Label*> linien[] = {{&Line1, &Label4}, {&Line2, &Label5}, {&Line3, &Label6}};
+    int k = 0;
+    for (const auto& [feld, text] : kaesten) {
+        if (!feld->Visible()) continue;
+        const double x = 240 + spalte * k++;
+        feld->Move(x, oben, 435, 255);
+        text->Move(x + 555, oben, spalte - 600, kLegendenHoehe);
+    }
+    k = 0;
+    for (const auto& [linie, text] : linien) {
+        if (!linie->Visible()) continue;
+        const double x = 240 + spalte * k++;
+        linie->SetPoints(x, oben + kZeilenAbstand + 130, x + 435, oben + kZeilenAbstand + 130);
+        text->Move(x + 555, oben + kZeilenAbstand, spalte - 600, kLegendenHoehe);
     }
 }
 
@@ -131,14 +149,10 @@ void SUN::Form_Load() {
     Combo1.AddItem(Jahres_Eintrag());
     for (int m = 1; m <= 12; ++m) Combo1.AddItem(t.Monat_Txt(m));
     Combo1.SetText(Jahres_Eintrag());
+    // The one chart kind there is: no chart draws the heating series, so that kind is not offered.
     Combo2.AddItem(Art_Eintrag1());
-    Combo2.AddItem(Art_Eintrag2());
     Combo2.SetText(Art_Eintrag1());
-    Label1.SetCaption(t.HEATCAP_54 + " kWh");
-    Label2.SetCaption(t.Kaelteleistung_Cap + " " + t.AirCoCap_85);
-    Label3.SetCaption(t.Kaelteleistung_Cap + " " + t.AirCoCap_35);
-    Label4.SetCaption(t.tamb_Cap + " " + t.AirCoCap_35);
-    Label5.SetCaption(t.tamb_Cap + " " + t.AirCoCap_85);
+    Legende_setzen(true);
     Scroll_combo(500, 1);
     if (Bilddesign()) {
         Datenbild(*this, "QZ_Bk011.jpg");
@@ -146,7 +160,7 @@ void SUN::Form_Load() {
         Datenbild(Panel3D1, "QZ_Bk011.jpg");
         Spread1.SetBackColor(kGitterHell);
         Design_Beschriftung(
-            {&OKbutt_l, &abbutt_l, &Printbutt_l, &DataButt_l, &Label1, &Label2, &Label3, &Label4, &Label5});
+            {&OKbutt_l, &abbutt_l, &Printbutt_l, &DataButt_l, &Label1, &Label2, &Label3, &Label4, &Label5, &Label6});
     }
     Panel3D1.Move(1, 1);
     Combo_Sperre = 0;
@@ -169,8 +183,8 @@ void SUN::Form_Activate() {
     PasteLabel.SetCaption(t.Einfuegen_Cap);
     CutLabel.SetCaption(t.Ausschneiden_Cap);
     DeleteLabel.SetCaption(t.Loeschen_Cap);
-    Graf_Daten_lesen(Graf_Jahr, "");
-    Graf_zeichnen(2);
+    // The period the box shows: the year at the opening, the chosen one when a dialog has closed over it.
+    Periode_gewaehlt();
     SetMousePointer(ui::vbDefault);
 }
 
@@ -184,13 +198,9 @@ void SUN::Form_Resize() {
     Panel3D1.SetHeight(Height() - SSPanel1.Height() - 540);
     Spread1.SetHeight(Panel3D1.Height() - 240);
     SSPanel1.SetTop(Panel3D1.Height() + 30);
-    const double oben = SSPanel1.Top();
-    for (ui::Shape* s : {&Shape1, &Shape2, &Shape3}) s->SetTop(oben - 420);
-    for (ui::Label* l : {&Label1, &Label2, &Label3}) l->SetTop(oben - 400);
-    Label4.SetTop(oben - 630);
-    Label5.SetTop(oben - 330);
-    Line1.SetPoints(Line1.X1(), oben - 510, Line1.X2(), oben - 510);
-    Line2.SetPoints(Line2.X1(), oben - 210, Line2.X2(), oben - 210);
+    Legende_anordnen();
+    // A chart already shown is drawn again for the new size.
+    if (reihen_.Punkte() > 0) Graf_zeichnen(reihen_.Punkte() == kErgStunden ? 4 : 2);
     ui::DoEvents();
 }
 
@@ -210,17 +220,28 @@ void SUN::Graf_Daten_lesen(std::int16_t art, const std::string& Monat) {
 }
 
 void SUN::Periode_gewaehlt() {
-    const std::string periode = Combo1.Text(), art = Combo2.Text();
+    const std::string periode = Combo1.Text();
+    if (Combo2.Text() != Art_Eintrag1()) return;
     const bool jahr = periode == Jahres_Eintrag();
-    int kurve;
-    if (art == Art_Eintrag1())
-        kurve = jahr ? 2 : 4;
-    else if (art == Art_Eintrag2())
-        kurve = jahr ? 12 : 14;
-    else
-        return;
     Graf_Daten_lesen(jahr ? Graf_Jahr : Graf_Monat, jahr ? "" : periode);
-    Graf_zeichnen(static_cast<std::int16_t>(kurve));
+    Graf_zeichnen(jahr ? 2 : 4);
+}
+
+void SUN::Legende_setzen(bool jahr) {
+    const std::pair<ui::Control*, ui::Label*> eintraege[] = {{&Shape1, &Label1}, {&Shape2, &Label2},
+                                                             {&Shape3, &Label3}, {&Line1, &Label4},
+                                                             {&Line2, &Label5}, {&Line3, &Label6}};
+    for (const auto& [zeichen, text] : eintraege) {
+        zeichen->SetVisible(false);
+        text->SetVisible(false);
+    }
+    for (const Legenden_Eintrag& e : Legende(jahr)) {
+        const auto& [zeichen, text] = eintraege[e.rolle];
+        zeichen->SetVisible(true);
+        text->SetVisible(true);
+        text->SetCaption(e.text);
+    }
+    Legende_anordnen();
 }
 
 void SUN::Graf_zeichnen(std::int16_t art) {
@@ -230,7 +251,17 @@ void SUN::Graf_zeichnen(std::int16_t art) {
     fenster.SetForeColor(draw::QBColor(kparam.Design_Nr == 2 || kparam.Design_Nr == 3 ? kWeiss : 0));
     fenster.SetFontSize(10);
     fenster.SetFontBold(false);
-    if (art == 2 || art == 4) Grafik_zeichnen(fenster, reihen_, art == 2, Grafik_Ziel::Fenster, Eingaben);
+    const bool jahr = reihen_.Punkte() != kErgStunden;
+    const std::string periode = jahr ? Jahres_Eintrag() : Combo1.Text();
+    if (art == 2 || art == 4) {
+        Legende_setzen(art == 2);
+        // The chart's foot stays above the legend; on a low window the texts shrink with the chart, so that
+        // the heading lines keep apart.
+        const double hoehe = ClientWidget()->height();
+        const double unten = Fenster_unten(Shape1.Top() / ui::PixelsToTwips(hoehe));
+        fenster.SetFontSize(10 * std::clamp(hoehe / (unten + 1000) * kZeilenEinheiten / kZeilenPixel, 0.7, 1.0));
+        Grafik_zeichnen(fenster, reihen_, art == 2, Grafik_Ziel::Fenster, Eingaben, periode, unten);
+    }
     if (art != 3) return;
     draw::Printer& drucker = draw::ThePrinter();
     if (druckDienste.Druck_Kopf)
@@ -238,8 +269,8 @@ void SUN::Graf_zeichnen(std::int16_t art) {
                                 12000, 0);
     drucker.SetForeColor(draw::QBColor(0));
     drucker.SetFontSize(9);
-    // The printout is always the year, read afresh, whatever the window shows.
-    Grafik_zeichnen(drucker, results::Graf_Daten_lesen(Graf_Jahr, ""), true, Grafik_Ziel::Drucker, Eingaben);
+    // The printout is the chart the window shows: the year or the month chosen.
+    Grafik_zeichnen(drucker, reihen_, jahr, Grafik_Ziel::Drucker, Eingaben, periode);
     drucker.EndDoc();
 }
 

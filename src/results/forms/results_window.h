@@ -1,11 +1,10 @@
 #pragma once
 // The results viewer: the chart of the year or of one month of the last year simulation, the table of
-// every simulated hour on request, and the printed year chart. It reads the hourly result file, the input
-// form's record for the charts' heading and program-wide values, and hands nothing back.
+// every simulated hour on request, and the printed chart of the period shown. It reads the hourly result
+// file, the input form's record for the charts' heading and program-wide values, and hands nothing back.
 //
 // The plant input form opens it with SUN_zeigen when the year simulation's results are there. Of the
-// refrigerant state the charts read KaelteM_Name only; of the climate state City_Name, AnwendBer_Txt and
-// Monat_Name.
+// refrigerant state the charts read KaelteM_Name only; of the climate state City_Name and AnwendBer_Txt.
 #include <cstdint>
 
 #include "climate/forms/editable_grid.h"
@@ -48,8 +47,8 @@ public:
     // Legend.
     ui::Shape Shape1{*this, "Shape1"}, Shape2{*this, "Shape2"}, Shape3{*this, "Shape3"};
     ui::Label Label1{*this, "Label1"}, Label2{*this, "Label2"}, Label3{*this, "Label3"}, Label4{*this, "Label4"},
-        Label5{*this, "Label5"};
-    ui::Line Line1{*this, "Line1"}, Line2{*this, "Line2"};
+        Label5{*this, "Label5"}, Label6{*this, "Label6"};
+    ui::Line Line1{*this, "Line1"}, Line2{*this, "Line2"}, Line3{*this, "Line3"};
 
     // Period and chart kind.
     ui::ComboBox Combo1{*this, "Combo1"}, Combo2{*this, "Combo2"};
@@ -76,13 +75,17 @@ public:
 private:
     // Loads the series of the year (art 0) or of the month named Monat (art 1).
     void Graf_Daten_lesen(std::int16_t art, const std::string& Monat);
-    // 2 the year chart in the window, 3 the year chart on the printer, 4 the month chart in the window;
+    // 2 the year chart in the window, 3 the chart last loaded on the printer, 4 the month chart in the window;
     // any other value leaves the window's chart area empty.
     void Graf_zeichnen(std::int16_t art);
+    // Loads and draws the period the period box shows.
     void Periode_gewaehlt();
     void Drucken();
 
     void Legende_einrichten();
+    // The legend's entries of the year chart or of the month chart.
+    void Legende_setzen(bool jahr);
+    void Legende_anordnen();
     void Tabellenfeld_einrichten();
     void Tabelle_Ereignisse();
     // Opens the editor on the current cell; its tool tip names the column and the row.
