@@ -211,10 +211,11 @@ bool YearRun::Stunde(int m, int h, const MonthCourse& monat, double phi_m) {
     const CondenserAir luft{p.t_h, phi_, dtc_, w.tc_Winter, w.tambient, w.t_K_wasser, start_.CO2_Transkrit == 1};
     CondenserHour vfl;
     const HumidAir feucht = Verfluessigung(art_, luft, vfl);
-    if (feucht == HumidAir::Koeffizienten_fehlen)
-        return Abbrechen("Die Datei " + std::string(HX_Datei) +
-                             " mit den Werten feuchter Luft fehlt oder ist unvollständig. Die Jahressimulation "
-                             "wurde abgebrochen.",
+    if (feucht == HumidAir::Koeffizienten_fehlen || feucht == HumidAir::Koeffizienten_fehlerhaft)
+        return Abbrechen("Die Datei " + std::string(HX_Datei) + " mit den Werten feuchter Luft " +
+                             (feucht == HumidAir::Koeffizienten_fehlen ? "fehlt oder ist unvollständig"
+                                                                       : "ist fehlerhaft") +
+                             ". Die Jahressimulation wurde abgebrochen.",
                          start_, form_, erg_, host_);
     if (vfl.ohne_Luefter) anlage_.w.P_VflLuefter = 0;
     p.t = vfl.t;
