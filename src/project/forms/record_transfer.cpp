@@ -165,6 +165,13 @@ void Item_setzen(Projektdaten& f, const Anlagen_Daten& satz, int n) {
     case Item_Spezco2emission:
         if (gelesen) f.Spezco2emission.SetText(item);
         break;
+    case Item_ParaL_flag:
+        // The box's own click switches the calculation's word; the record sets both to its value.
+        if (const auto wert = Ziffern(gelesen ? item : "0"); wert && *wert <= 1) {
+            f.ParaL_Check.SetValue(*wert);
+            refrigerant::KM.ParaL_flag = static_cast<std::int16_t>(*wert);
+        }
+        break;
     default: break;  // items 7, 15 and 23 are read and dropped
     }
 }
@@ -236,6 +243,7 @@ Anlagen_Daten Satz_vom_Formular(const Projektdaten& f) {
         std::to_string(Abtauung_Code(f)),         // 60
         f.EnergKost.Text(),                       // 61
         f.Spezco2emission.Text(),                 // 62
+        std::to_string(refrigerant::KM.ParaL_flag),  // 63
     };
 }
 
