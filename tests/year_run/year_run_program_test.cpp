@@ -86,7 +86,7 @@ TEST_F(YearRunProgramTest, WhatCannotBeRunIsNamedAndRunsNothing) {
     const std::vector<Fall> faelle = {
         {{daten.path()}, "Aufruf: year_run <Datenordner> <Projektdatei>\n"},
         {{leer.path(), "propane_air_cooled.prj"}, leer.path() + ": kein Datenordner des Programms\n"},
-        {{daten.path(), "fehlt.prj"}, kReferenz + "fehlt.prj: keine Datei\n"},
+        {{daten.path(), daten / "fehlt.prj"}, daten / "fehlt.prj: keine Datei\n"},
         {{daten.path(), daten / "Fremd.prj"},
          "Die Datei ist kein Projekt dieses Programms und wird nicht geöffnet:\n" + daten / "Fremd.prj\n" +
              daten / "Fremd.prj: kein lesbares Projekt\n"},
