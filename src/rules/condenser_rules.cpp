@@ -44,6 +44,12 @@ void ShowCoolingWater(plantform::Projektdaten& f, bool sichtbar) {
         c->SetVisible(sichtbar);
 }
 
+// A preset condenser temperature difference: the field's text and the value the calculation reads from the rules.
+void SetPresetDifference(plantform::Projektdaten& f, const char* dt) {
+    f.dtVerfl.SetText(dt);
+    f.dtVerfl_Wert = rt::NumberOf(dt);
+}
+
 void CoolingWaterList(plantform::Projektdaten& f, int von, int bis, int schritt) {
     f.t_K_wasser.Clear();
     plantform::Zahlen(f.t_K_wasser, von, bis, schritt);
@@ -111,26 +117,26 @@ std::optional<double> TypeDefaults(plantform::Projektdaten& f, Vfl_Nr typ, doubl
         if (f.Rechart_combo.Text() == t.Rechart6_Txt) {
             f.t_K_wasser.SetText("-6");
             f.Tc.SetText("-4");
-            f.dtVerfl.SetText("4");
+            SetPresetDifference(f, "4");
             f.WinterRGart.SetText("-4°C");
             return std::nullopt;
         }
         f.t_K_wasser.SetText("32");
         f.Tc.SetText("34");
-        f.dtVerfl.SetText("4");
+        SetPresetDifference(f, "4");
         f.WinterRGart.SetText("34°C");
         return 34;
     case kBooster:
         ShowCoolingWater(f, true);
         f.t_K_wasser.SetText("-6");
         f.Tc.SetText("-6");
-        f.dtVerfl.SetText("0");
+        SetPresetDifference(f, "0");
         f.WinterRGart.SetText("-6");
         return std::nullopt;
     case kCascade:
         CoolingWaterList(f, 12, -12, -1);
         f.t_K_wasser.SetText("-6");
-        f.dtVerfl.SetText("4");
+        SetPresetDifference(f, "4");
         f.Tc.SetText("-2");
         ShowCoolingWater(f, true);
         return std::nullopt;
@@ -181,7 +187,7 @@ void Verfl_Anpass(plantform::Projektdaten& f) {
         CoolingWaterList(f, 12, -12, -1);
         const bool kaskade = typ == kCascade;
         f.t_K_wasser.SetText("-6");
-        f.dtVerfl.SetText(kaskade ? "4" : "0");
+        SetPresetDifference(f, kaskade ? "4" : "0");
         f.Tc.SetText(kaskade ? "-2" : "-6");
         f.WinterRGart.SetText(kaskade ? "-2°C" : "-6°C");
         ShowCoolingWater(f, false);

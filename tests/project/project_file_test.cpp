@@ -1,6 +1,7 @@
 // Project files: saving and opening a project, files this program does not accept, and a save that fails.
 #include <gtest/gtest.h>
 
+#include "platform/runtime/number_text.h"
 #include "project/forms/project_files.h"
 #include "project/forms/record_transfer.h"
 #include "project/project_state.h"
@@ -68,6 +69,22 @@ TEST_F(ProjectFileTest, AnOpenedProjectHasTheSavedInputsAndNoResults) {
     EXPECT_EQ(ziel.BetrKo.Caption(), "");
     EXPECT_EQ(ziel.kWstunden.Text(), "");
     EXPECT_FALSE(ziel.RechPN2.Visible());
+    EXPECT_TRUE(modal.boxen.empty());
+}
+
+TEST_F(ProjectFileTest, AnOpenedPlantCountsTheBrinePumpsOfItsOwnPlantType) {
+    // The fixture's plant is a brine chiller with pumps of 1.5 kW; the same plant as direct commercial
+    // refrigeration has no brine circuit.
+    ASSERT_TRUE(Speichern("Sole.prj"));
+    quelle.Rechart_combo.SetText(shell::texte.Rechart3_Txt);
+    ASSERT_TRUE(Speichern("Direkt.prj"));
+
+    ASSERT_TRUE(project::Proj_oeffnen(ziel, folder / "Sole.prj"));
+    EXPECT_EQ(ziel.Eingaben_fuer_Rechnung().Indirekt_Anlage, 1);
+    // A direct plant opened after the brine chiller does not count its pumps, as it would not when opened first.
+    ASSERT_TRUE(project::Proj_oeffnen(ziel, folder / "Direkt.prj"));
+    EXPECT_DOUBLE_EQ(rt::NumberOf(ziel.PumpCap.Text()), 1.5);
+    EXPECT_EQ(ziel.Eingaben_fuer_Rechnung().Indirekt_Anlage, 0);
     EXPECT_TRUE(modal.boxen.empty());
 }
 

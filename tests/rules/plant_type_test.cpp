@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "platform/runtime/number_text.h"
 #include "refrigerant/refrigerant_state.h"
 #include "rules_fixture.h"
 #include "shell/language_texts.h"
@@ -73,6 +74,9 @@ TEST_F(PlantTypeTest, EachTypeSetsItsSystemRangesOperatingPointAndCondenserAndAs
         EXPECT_EQ(form.Vfl_typ.Text(), form.Vfl_typ.List(fall.vfl));
         EXPECT_EQ(form.Vfl_typ.ListCount(), 10);
         EXPECT_EQ(form.Tc.Text(), fall.Tc);
+        // The calculation takes the condenser temperature difference the form shows (4 K for the booster
+        // plant's water-cooled condenser, not the 10 K of the air-cooled type before it).
+        EXPECT_DOUBLE_EQ(form.Eingaben_fuer_Rechnung().dtVerfl_Wert, rt::NumberOf(form.dtVerfl.Text()));
         EXPECT_EQ(form.RechPN2.Height(), 4500);
         EXPECT_EQ(simulation::sim.JahresSim_OK, 1);
         Boxes();
@@ -112,6 +116,8 @@ TEST_F(PlantTypeTest, TheBoosterTypeTakesTheBoosterForCO2InAnySpellingAndLeavesI
         Pick(form.Rechart_combo, t.Rechart6_Txt);
         EXPECT_EQ(form.Vfl_typ.Text(), t.Kaskade_Cap + " - Booster " + t.Direkt_Cap);
         EXPECT_EQ(form.Tc.Text(), "-6");
+        EXPECT_EQ(form.dtVerfl.Text(), "0");
+        EXPECT_EQ(form.Eingaben_fuer_Rechnung().dtVerfl_Wert, 0);
         EXPECT_EQ(form.WinterRGart.Text(), "-6");
         // The booster's -6 °C is no gas-cooler temperature.
         EXPECT_EQ(KM.CO2_Transkrit, 0);

@@ -132,10 +132,14 @@ void Item_setzen(Projektdaten& f, const Anlagen_Daten& satz, int n) {
     case 44: f.DT_v_combo.SetText(Oder(item, "8", true)); break;
     case 45: f.Pel_freeCool.SetText(item); break;
     case 46: f.VERFL_Eff_combo.SetText(Oder(item, "B")); break;
-    case 47:
-        f.Rechart_combo.SetText(
-            Oder(item, t.Profil_Cap + ": " + t.Berechnung_Cap + " " + t.Monat1_Txt + "-" + t.Monat12_Txt));
+    case 47: {
+        const std::string art =
+            Oder(item, t.Profil_Cap + ": " + t.Berechnung_Cap + " " + t.Monat1_Txt + "-" + t.Monat12_Txt);
+        f.Rechart_combo.SetText(art);
+        // The pumps of a brine circuit belong to the plant read, not to a plant type picked before it.
+        f.Indirekt_Anlage = Trim(art) == t.Rechart1_Txt || Trim(art) == t.Rechart2_Txt ? 1 : 0;
         break;
+    }
     case 48: f.t_K_wasser.SetText(item); break;
     case 49:
         if (item == "0") {
