@@ -21,7 +21,8 @@ inline constexpr int Item_HeizCheck = 59;        // heat recovery for heating, c
 inline constexpr int Item_Abtauung = 60;         // the defrost option that is on, in the code of item 29
 inline constexpr int Item_EnergKost = 61;        // electricity price per kWh
 inline constexpr int Item_Spezco2emission = 62;  // kg CO2 per kWh of electricity
-inline constexpr int kSatz_Items = Item_Spezco2emission;
+inline constexpr int Item_ParaL_flag = 63;       // parallel compression of transcritical CO2, "0" or "1"
+inline constexpr int kSatz_Items = Item_ParaL_flag;
 
 // The items of one record as texts, item n at index n - 1. A record read from a file holds the items the file
 // had; an item beyond its size was not in the file.
