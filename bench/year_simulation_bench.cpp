@@ -1,11 +1,15 @@
 // The year simulation without a window: one year of each reference plant (no waits, no yields), and one
-// design-point calculation. Runs in a copy of the shipped data folder.
+// design-point calculation. Runs in a copy of the shipped data folder; the plants are read from their project
+// files by the input form, loaded offscreen, before the measured calls.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <string>
-#include <vector>
 
 #include "platform/runtime/msgbox.h"
+#include "platform/ui/application.h"
+#include "project_inputs.h"
+#include "shell/settings.h"
 #include "shell/startup.h"
 #include "simulation/cycle_calculation.h"
 #include "simulation/headless_host.h"
@@ -14,12 +18,22 @@
 
 namespace {
 
-// The data folder, the program's start and the message boxes answered unseen, once for all benchmarks.
+// The toolkit offscreen, the data folder, the program's start and the message boxes answered unseen, once for
+// all benchmarks.
 struct Umgebung {
     Umgebung() {
+        ui::InitApplication(app);
         rt::SetMsgBoxHandler([](const rt::MsgBoxRequest& box) { return rt::DefaultAnswer(box.buttons); });
         shell::Programm_Start();
+        shell::kparam_lesen();
     }
+    struct Offscreen {
+        Offscreen() { qputenv("QT_QPA_PLATFORM", "offscreen"); }
+    } offscreen;
+    int argc = 1;
+    char name[22] = "year_simulation_bench";
+    char* argv[2] = {name, nullptr};
+    QApplication app{argc, argv};
     testing_files::TempDataFolder folder;
 };
 
@@ -28,27 +42,28 @@ Umgebung& umgebung() {
     return u;
 }
 
-year_run::PlantDescription Anlage(const std::string& name) {
+// The plant of a reference plant's project file; the values the rules keep stay in the program's state.
+simulation::PlantInputs Anlage(benchmark::State& state, const std::string& name) {
     umgebung();
-    std::vector<std::string> fehler;
-    return year_run::Anlage_lesen(std::string(WENDRASOL_FIXTURES_DIR) + "/year_simulation/" + name + ".plant",
-                                  fehler);
+    const auto eingaben =
+        year_run::Projekt_lesen(std::string(WENDRASOL_FIXTURES_DIR) + "/year_simulation/" + name + ".prj");
+    if (!eingaben) state.SkipWithError(("cannot read " + name).c_str());
+    return eingaben.value_or(simulation::PlantInputs{});
 }
 
 // The calculate button: the design-point check, the annual course, 288 hours, the annual results, the grid,
 // the MEPS test, and the hourly result file.
 void Jahr(benchmark::State& state, const std::string& name) {
-    const year_run::PlantDescription anlage = Anlage(name);
-    for (auto _ : state) benchmark::DoNotOptimize(year_run::Jahr_rechnen(anlage));
+    const simulation::PlantInputs eingaben = Anlage(state, name);
+    for (auto _ : state) benchmark::DoNotOptimize(year_run::Jahr_rechnen(eingaben));
 }
 
 void Auslegungspunkt(benchmark::State& state) {
-    const year_run::PlantDescription anlage = Anlage("propane_air_cooled");
-    year_run::Anlage_einstellen(anlage);
+    const simulation::PlantInputs eingaben = Anlage(state, "propane_air_cooled");
     simulation::HeadlessHost host;
     for (auto _ : state) {
         simulation::PointResults ergebnis;
-        benchmark::DoNotOptimize(simulation::Kreis_Rech(7, 1, 100, anlage.form, ergebnis, host));
+        benchmark::DoNotOptimize(simulation::Kreis_Rech(7, 1, 100, eingaben, ergebnis, host));
     }
 }
 

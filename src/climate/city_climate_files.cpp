@@ -70,6 +70,7 @@ void Laender_schreib(const KlimaEditorModell& form) {
     files::Open_Output(kCountryFile, nr);
     for (int i = 1; i <= kCountries; ++i) WriteLine(nr, CellOrEmpty(form.CountrySp, i, 1));
     files::Close(nr);
+    if (!files::LastWriteSucceeded()) files::ReportSaveFailure(kCountryFile);
 }
 
 void Staedte_lesen(KlimaEditorModell& form) {
@@ -100,13 +101,15 @@ void Staedte_lesen(KlimaEditorModell& form) {
 }
 
 void Staedte_schreib(const KlimaEditorModell& form) {
+    const std::string datei = Klima_Dateiname(klima.Country_Name);
     std::vector<Klima_Satz> records = RecordsToWrite(form);
     records.resize(kCityRecords);
     const int nr = files::FreeFile();
-    files::Open_Output_Data(Klima_Dateiname(klima.Country_Name), nr);
+    files::Open_Output_Data(datei, nr);
     for (const Klima_Satz& record : records)
         for (const std::string& item : record) WriteLine(nr, item);
     files::Close(nr);
+    if (!files::LastWriteSucceeded()) files::ReportSaveFailure(files::Data_Folder() + "/" + datei);
 }
 
 std::vector<std::string> Staedte_ueberzaehlig(const KlimaEditorModell& form) {

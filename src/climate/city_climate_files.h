@@ -1,7 +1,7 @@
 #pragma once
 // The country list "COUNTRY.DAT" (138 names) and the city climate file of klima.Country_Name
 // (50 records of ten items), read into and written from the climate editor's grids.
-// Nothing is reported: a missing file reads as empty, a file that cannot be written stays as it was.
+// A missing file reads as empty; a file that cannot be written stays as it was and is reported.
 #include <string>
 #include <vector>
 

@@ -112,6 +112,7 @@ void Profil_schreib(const JahresGangModell& form, const std::string& profileText
         for (int m = 1; m <= kMonths; ++m) WriteLine(nr, form.Spread1.TextMatrix(m, col));
     WriteLine(nr, form.Bez_Profil);
     files::Close(nr);
+    if (!files::LastWriteSucceeded()) files::ReportSaveFailure(profile->fileName);
 }
 
 }  // namespace climate

@@ -23,7 +23,8 @@ void Profil_lesen(JahresGangModell& form, const std::string& fileName);
 void Profil_Default(int Profil_Typ, const std::string& fileName);
 
 // Saves grid columns 4 and 5 and the designation under the profile the text names. The two profiles that
-// come only from the application range of the plant (Profil20_Txt, Profil21_Txt) are never written.
+// come only from the application range of the plant (Profil20_Txt, Profil21_Txt) are never written. A
+// file that cannot be written stays as it was and is reported.
 void Profil_schreib(const JahresGangModell& form, const std::string& profileText);
 
 }  // namespace climate

@@ -64,9 +64,12 @@ void SPEZBK_Default(const Caption_Texte& t) {
         Schreiben(standardkopf, standard, std::nullopt);
         return;
     }
-    // Empty number items, such as an exit of an earlier version wrote them from an empty copy, take the defaults.
+    // Empty or missing number items, such as an exit of an earlier version wrote them from an empty copy or a file
+    // cut short leaves them, take the defaults; the list choices stay, but an empty fuel choice takes the fuel that
+    // item 4 names.
     SPEZBK_Felder f = SPEZBK_Felder_lesen();
     const std::vector<std::string> stehend = SPEZBK_Items(7);
+    standard.Brennstoff = stehend[3];
     bool ergaenzt = FillEmptyItems(f, standard);
     std::array<std::string, 9> kopf = FirstNineItems(f, t);
     const bool ohne_Brennstoff = Brennstoff_Nr(f.Brennstoff, t) == 0;
@@ -102,8 +105,9 @@ std::vector<std::string> SPEZBK_Items(std::size_t anzahl) {
     items.reserve(anzahl);
     const int nr = files::FreeFile();
     files::Open_Input(SPEZBK_Datei, nr);
-    std::string text;
     while (items.size() < anzahl) {
+        // An item beyond the end of a short file counts as empty, so that the defaults can take its place.
+        std::string text;
         files::Input(nr, text);
         items.push_back(text);
     }

@@ -6,7 +6,9 @@
 #include "refrigerant_state.h"
 
 #include "platform/files/file_io.h"
+#include "platform/files/path_resolution.h"
 #include "platform/runtime/number_text.h"
+#include "platform/runtime/text_functions.h"
 
 #include <array>
 
@@ -58,6 +60,7 @@ double Katalog_Platz(int16_t n, int16_t Teilung) {
 }
 
 void Katalog_Liste() {
+    if (rt::Trim(KM.KaelteM_Name).empty()) return;  // no refrigerant, no list (and no hidden ".LST")
     const std::string liste = KM_gross(KM.KaelteM_Name) + ".LST";
     if (!files::SafeBareName(liste)) return;
     int nr = files::FreeFile();
@@ -75,6 +78,7 @@ void Katalog_Liste() {
     for (int16_t k = 1; k <= Zeilen; ++k)
         files::Write(nr, {Schluessel + "N.rdm", platz[static_cast<std::size_t>(k - 1)], static_cast<int16_t>(66 * (k - 1) + 2)});
     files::Close(nr);
+    if (!files::LastWriteSucceeded()) files::ReportSaveFailure(files::detail::JoinFolder(files::Data_Folder(), liste));
 }
 
 }  // namespace refrigerant

@@ -8,7 +8,8 @@ namespace refrigerant {
 
 // Builds the list file of KM.KaelteM_Name when it is missing or empty. The catalogue is the first one
 // in "katalg.lst" whose type (Katalog_Typ) is 0; when the list holds none, no file is written. Index
-// texts that the index file does not hold (missing file, short file) are empty.
+// texts that the index file does not hold (missing file, short file) are empty. A blank refrigerant name
+// makes no list. A list that cannot be written is reported.
 void Katalog_Liste();
 
 // The list slot (1 to 18) of index record n; any other n gives slot 1. The slots are held as positions

@@ -54,7 +54,7 @@ std::size_t Erste_Zeile_ab(const Tabellenbild& bild, double t) {
 }  // namespace
 
 void CO2_Tabelle(double T, double p, int mode) {
-    const auto zahlen = Zahlen_der_Datei("CO2_sh01.dat");
+    const auto zahlen = Zahlen_der_Datei("CO2_sh01.dat", kSpalten);
     if (!zahlen) return;
     const double t_C = T - 273.15;
     double h_vorher = 0;
@@ -93,7 +93,7 @@ void CO2_Tabelle(double T, double p, int mode) {
 }
 
 bool CO2_Tabelle_Druckbereich(double& p_min, double& p_max) {
-    const auto zahlen = Zahlen_der_Datei("CO2_sh01.dat");
+    const auto zahlen = Zahlen_der_Datei("CO2_sh01.dat", kSpalten);
     if (!zahlen) return false;
     const Tabellenbild& bild = Bild(zahlen);
     if (bild.zeilen == 0) return false;

@@ -7,7 +7,8 @@ namespace refrigerant {
 // Mode 2, the discharge gas at T and p: KM.h_t2.
 // Mode 3, the pressure-slope ratio at the gas cooler: KM.Satt_tc.dpdT_Verh (reads hFl_tc and dpdT_t0).
 // Modes 1 and 2 take the first line at or above both T and p, without interpolation. When the file
-// is missing or no line fits, nothing is written.
+// is missing or no table of six numbers a line (an item that is not a number, a count that is not a
+// multiple of six), or no line fits, nothing is written.
 void CO2_Tabelle(double T, double p, int mode);
 
 // The lowest and the highest pressure (bar) of the table; false when the file is missing or holds no line.

@@ -2,6 +2,7 @@
 
 #include "refrigerant_state.h"
 
+#include "platform/files/file_io.h"
 #include "platform/runtime/msgbox.h"
 
 namespace refrigerant {
@@ -11,8 +12,13 @@ void Stofftabelle_Meldung_neu() { KM.Tabelle_gemeldet = false; }
 void Stofftabelle_fehlt_melden() {
     if (KM.Tabelle_gemeldet) return;
     KM.Tabelle_gemeldet = true;
-    rt::MsgBox("Für das Kältemittel " + KM.KaelteM_Name + " fehlt die Stofftabelle " + KM.Fehlende_Tabelle + ".",
-               rt::vbOKOnly + rt::vbExclamation);
+    // A file that is there but gave no table fails its structure.
+    const bool vorhanden = files::Datei_Laenge(KM.Fehlende_Tabelle) >= 0;
+    const std::string text = vorhanden ? "Die Stofftabelle " + KM.Fehlende_Tabelle + " für das Kältemittel " +
+                                             KM.KaelteM_Name + " ist fehlerhaft."
+                                       : "Für das Kältemittel " + KM.KaelteM_Name + " fehlt die Stofftabelle " +
+                                             KM.Fehlende_Tabelle + ".";
+    rt::MsgBox(text, rt::vbOKOnly + rt::vbExclamation);
 }
 
 }  // namespace refrigerant

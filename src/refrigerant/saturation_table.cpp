@@ -20,12 +20,16 @@ namespace {
 
 using Zeile = std::array<double, 7>;  // the seven columns in file order
 
+constexpr std::size_t kSpalten = 7;
+
 // Rows up to the end of the file or the end row (first and third number 0), with the unit fixes
-// of the files that do not hold K and kg/m3, and the densities cut to 0.01.
+// of the files that do not hold K and kg/m3, and the densities cut to 0.01. None, so that the file
+// counts as no table, when a value is not finite after the fixes (a volume of 1E-310) or the
+// temperatures do not increase from row to row (a row of six numbers shifts every row after it).
 std::vector<Zeile> Zeilen(const std::vector<double>& zahlen, const std::string& datei) {
     const bool volumen = datei == "R11.DAT" || datei == "R12.DAT" || datei == "R23.DAT" || datei == "AMMONIAK.DAT";
     std::vector<Zeile> zeilen;
-    for (std::size_t i = 0; i + 7 <= zahlen.size(); i += 7) {
+    for (std::size_t i = 0; i + kSpalten <= zahlen.size(); i += kSpalten) {
         Zeile c;
         std::copy_n(zahlen.begin() + static_cast<std::ptrdiff_t>(i), 7, c.begin());
         if (c[0] == 0 && c[2] == 0) break;
@@ -37,6 +41,8 @@ std::vector<Zeile> Zeilen(const std::vector<double>& zahlen, const std::string& 
         if (datei == "R123.DAT") c[0] += 273.15;  // temperatures in °C
         c[5] = std::floor(c[5] * 100) / 100;
         c[6] = std::floor(c[6] * 100) / 100;
+        const bool endlich = std::all_of(c.begin(), c.end(), [](double v) { return std::isfinite(v); });
+        if (!endlich || (!zeilen.empty() && c[0] <= zeilen.back()[0])) return {};
         zeilen.push_back(c);
     }
     return zeilen;
@@ -63,7 +69,7 @@ const std::vector<Zeile>& Tabellen_Zeilen(int16_t rows) {
     const std::string datei = rows > 0 ? KM.Tabellen_Datei : KM_Schluessel(KM.KaelteM_Name) + ".DAT";
     const std::vector<Zeile>* zeilen = &keine;
     if (rows > 0) {
-        if (const auto zahlen = Zahlen_der_Datei(datei)) {
+        if (const auto zahlen = Zahlen_der_Datei(datei, kSpalten)) {
             Umgerechnet& u = umgerechnet[datei];
             if (u.zahlen != zahlen) u = {zahlen, Zeilen(*zahlen, datei)};
             zeilen = &u.zeilen;

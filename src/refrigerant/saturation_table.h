@@ -11,7 +11,9 @@ namespace refrigerant {
 // Outside the table the two rows nearest to x are taken, so that interpolating between them
 // extrapolates. `rows` receives the registered row count; mode 33 only does that.
 // Returns false, leaving both rows alone and the table's file name in KM.Fehlende_Tabelle, when
-// the refrigerant is not registered or its table file is missing or holds no row.
+// the refrigerant is not registered or its table file is missing, holds no row, or is no table: an
+// item that is not a number, a count that is not a multiple of seven, a value that is not finite,
+// temperatures that do not increase.
 bool KM_Tabelle(double x, int16_t& rows, int mode);
 
 // The temperatures (K) of the first and the last row of the selected refrigerant's table. False, with the table's

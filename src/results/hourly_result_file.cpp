@@ -19,6 +19,10 @@ bool Zeile_lesen(int nr, std::array<std::string, N>& items) {
 
 Erg_Datei Erg_Temp_lesen() {
     Erg_Datei datei;
+    if (files::Datei_Laenge(kErgebnisDatei) > kGroessteErgebnisDatei) {
+        files::ReportTooLarge(kErgebnisDatei);
+        return datei;
+    }
     const int nr = files::FreeFile();
     files::Open_Input(kErgebnisDatei, nr);
     bool weiter = files::IsOpen(nr);

@@ -3,6 +3,7 @@
 // months in calendar order, each a month line of 5 items and 24 hour lines of 16 items, every item a
 // text. The file is read item by item, whatever its line ends.
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace results {
@@ -26,8 +27,12 @@ struct Erg_Monat {
 
 using Erg_Datei = std::array<Erg_Monat, kErgMonate>;
 
+// A year's result file takes some 100 kB; one larger than this is no result of the year simulation.
+inline constexpr std::int64_t kGroessteErgebnisDatei = 1024 * 1024;
+
 // Reads "ERG_TEMP.DAT" by its bare name from the current folder. A missing file gives every item empty;
-// a file that ends early leaves every item after its end empty.
+// a file that ends early leaves every item after its end empty. A file larger than kGroessteErgebnisDatei
+// is not read: every item is empty, and the user is told once.
 Erg_Datei Erg_Temp_lesen();
 
 }  // namespace results

@@ -82,7 +82,8 @@ const Zuordnung kCaption[] = {
     {237, &T::KaltGAbt_Cap},      {239, &T::WRG_Cap},          {259, &T::Details_Cap},
     {261, &T::SunDruck_Cap},      {267, &T::Enthitzung_Cap},   {268, &T::Waermenutz_Cap},
     {269, &T::Caption_269},       {270, &T::Caption_270},      {271, &T::Caption_271},
-    {272, &T::Caption_272},       {275, &T::GasK_Cap},         {277, &T::Standard_Cap},
+    {272, &T::Caption_272},       {273, &T::Caption_273},      {274, &T::Caption_274},
+    {275, &T::GasK_Cap},          {276, &T::Caption_276},      {277, &T::Standard_Cap},
     {283, &T::Caption_283},       {286, &T::Caption_286},      {287, &T::Zoom_Cap},
     {288, &T::VerdTyp3_Txt},      {292, &T::Caption_292},      {293, &T::Caption_293},
     {294, &T::Caption_294},       {297, &T::Caption_297},      {298, &T::Caption_298},
@@ -159,6 +160,8 @@ void Caption_laden() {
         if (kErsterHinweis - 1 + h <= gelesen) texte.Hinweis_Cap[h] = texte.Caption_Eintrag[kErsterHinweis - 1 + h];
     Einheiten_setz();
     files::fileHelpers.deleteWarning = {texte.Caption_269, texte.Caption_270, texte.Caption_271, texte.Caption_272};
+    if (!texte.Caption_273.empty()) files::fileHelpers.messages.saveFailed = texte.Caption_273;
+    if (!texte.Caption_274.empty()) files::fileHelpers.messages.tooLarge = texte.Caption_274;
     Sprachtexte_weitergeben();
 }
 

@@ -10,7 +10,8 @@ namespace shell {
 // The language codes of the program.
 inline constexpr std::array<const char*, 9> kSprachcodes{"GER", "ENG", "FRA", "ESP", "NDL", "ITA", "POR", "SWE", "TWA"};
 
-void Caption_laden();   // "Caption.": 311 entries, the hint texts, then the unit symbols and the delete warning
+// "Caption.": 311 entries, the hint texts, then the unit symbols and the texts of the file helpers' messages
+void Caption_laden();
 void DrawCap_laden();   // "DrawCap.": 22 entries
 void SoleCapt_laden();  // "SoleCapt.": 28 entries; then the evaporation and condensation words from entries 9, 10
 void VerbCapt_laden();  // "VerbCapt.": 24 entries

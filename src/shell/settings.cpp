@@ -1,17 +1,14 @@
 #include "settings.h"
 
-#include <string_view>
-
 #include "language_texts.h"
-#include "text_handover.h"
 #include "platform/files/file_io.h"
-#include "platform/runtime/msgbox.h"
 #include "platform/runtime/number_text.h"
-#include "platform/runtime/rounding.h"
 #include "platform/runtime/state_reset.h"
 #include "platform/runtime/str.h"
 #include "platform/runtime/text_functions.h"
 #include "platform/runtime/yield.h"
+#include "settings_items.h"
+#include "text_handover.h"
 
 namespace shell {
 
@@ -20,35 +17,21 @@ using rt::Upper;
 using rt::Zeichenzahl;
 
 kparam_Satz kparam;
+Einstellungs_Stand einstellungsStand;
 
 namespace {
 
 constexpr const char* kProgVersion = "10.01.1";
 
-// Whether this run has told the user that the settings could not be saved.
-bool schreibfehler_gemeldet = false;
+constexpr const char* kUnveraendert = "The file holds entries that could not be read; it was left unchanged";
 
-[[maybe_unused]] const bool registriert =
-    rt::ResetsToDefault(kparam) && rt::ResetsToDefault(schreibfehler_gemeldet);
+[[maybe_unused]] const bool registriert = rt::ResetsToDefault(kparam) && rt::ResetsToDefault(einstellungsStand);
 
-// Reads an integer item; a value that does not fit leaves the field as it was.
-void Input(int nr, std::int16_t& field) {
-    double value = 0;
-    if (files::Input(nr, value)) rt::StoreInt16(field, value);
-}
-
-// Reads a text item into a scratch text preset to "".
-std::string Item(int nr) {
-    std::string item;
-    files::Input(nr, item);
-    return item;
-}
-
-// A whole number from a text item: "1" when the text is empty.
-void Integer_Item(int nr, std::int16_t& field) {
-    std::string text = Item(nr);
-    if (text.empty()) text = "1";
-    rt::StoreInt16(field, rt::Val_Komma(text));
+// Tells the user once per run that the settings file was not written: the text and the file's path.
+void Einmal_melden(const std::string& text) {
+    if (einstellungsStand.Schreibfehler_gemeldet) return;
+    einstellungsStand.Schreibfehler_gemeldet = true;
+    files::ReportAboutFile(text, kparam_Datei);
 }
 
 // The drive item: four or more characters, empty, "0" or "C:" become "C:\"; with item 14 at 77 it is empty.
@@ -58,10 +41,20 @@ void Laufwerk_Regel(kparam_Satz& k) {
     if (k.KP_Wert14 == 77) k.KP_Laufwerk.clear();
 }
 
-void Kopf_Defaults(kparam_Satz& k, const char* sprache) {
+// The defaults of the font, the language and the currency. Both reads fall back to the same language, so
+// that an empty language item cannot give the start-up texts of one language and the later ones of another.
+void Kopf_Defaults(kparam_Satz& k) {
     if (Zeichenzahl(k.Druck_Font) < 3) k.Druck_Font = "Arial";
-    if (Zeichenzahl(k.Sprache) < 3) k.Sprache = sprache;
+    if (Zeichenzahl(k.Sprache) < 3) k.Sprache = "GER";
     if (k.Waehrung.empty()) k.Waehrung = "EUR";
+}
+
+// The default logo: "qzsample.jpg" in the data folder of the run that wrote the file (item 2), or in the
+// current folder, which is the data folder, when that item is empty.
+std::string Standard_Logo(const std::string& alter_Ordner) {
+    std::string logo = Trim(alter_Ordner).empty() ? Data_Folder_find(2) : alter_Ordner;
+    if (!logo.ends_with('/') && !logo.ends_with('\\')) logo += '/';
+    return logo + "qzsample.jpg";
 }
 
 }  // namespace
@@ -97,7 +90,7 @@ void kparam_Kopf_lesen() {
     files::Input(nr, k.KP_Text10);
     files::Input(nr, k.KP_Text11);
     files::Close(nr);
-    Kopf_Defaults(k, "GER");
+    Kopf_Defaults(k);
     Sprachtexte_weitergeben();
 }
 
@@ -106,58 +99,65 @@ void kparam_lesen() {
     kparam_Satz& k = kparam;
     const int nr = files::FreeFile();
     files::Open_Input(kparam_Datei, nr);
+    // A file that is there but cannot be read (too large, not a regular file) counts as a failed read.
+    const bool unlesbar = !files::IsOpen(nr) && files::Datei_Laenge(kparam_Datei) >= 0;
+    Einstellungs_Items item(nr);
     std::string scratch;
     std::string alter_Ordner;  // item 2: the data folder of the run that wrote the file
-    files::Input(nr, scratch);
-    files::Input(nr, alter_Ordner);
-    files::Input(nr, scratch);
-    files::Input(nr, k.Sprache);
-    files::Input(nr, k.Waehrung);
-    files::Input(nr, k.Druck_Font);
-    files::Input(nr, k.Nutzer_Name);
-    Input(nr, k.KP_Wert8);
-    files::Input(nr, k.KP_Text9);
-    files::Input(nr, k.KP_Text10);
-    files::Input(nr, k.KP_Text11);
-    Input(nr, k.PrintHead_Mode);
-    k.KP_Laufwerk = Trim(Item(nr));
+    item.Text(scratch);
+    item.Text(alter_Ordner);
+    item.Text(scratch);
+    item.Text(k.Sprache);
+    item.Text(k.Waehrung);
+    item.Text(k.Druck_Font);
+    item.Text(k.Nutzer_Name);
+    item.Ganzzahl(k.KP_Wert8);
+    item.Text(k.KP_Text9);
+    item.Text(k.KP_Text10);
+    item.Text(k.KP_Text11);
+    item.Ganzzahl(k.PrintHead_Mode, {0, 1});
+    k.KP_Laufwerk = Trim(item.Naechstes().value_or(""));
     k.KP_Wert14 = 0;
-    Input(nr, k.KP_Wert14);
+    item.Ganzzahl(k.KP_Wert14);
     k.KP_Wert15 = 0;
     k.KP_Wert16 = 35;
-    Input(nr, k.KP_Wert15);
-    files::Input(nr, k.KP_Wert16);
-    std::string zahl17 = Item(nr);
-    k.KP_Zahl17 = rt::Val_Komma(zahl17);
+    item.Ganzzahl(k.KP_Wert15);
+    item.Zahl(k.KP_Wert16);
+    k.KP_Zahl17 = item.Zahl_Text().value_or(0);
     if (k.KP_Zahl17 <= 0) k.KP_Zahl17 = 2.5;
-    files::Input(nr, k.KP_Text18);
-    files::Input(nr, k.Proj_Folder);
-    Input(nr, k.Dezimal_Modus);
-    files::Input(nr, k.KP_Text21);
-    Input(nr, k.Design_Nr);
+    item.Text(k.KP_Text18);
+    item.Text(k.Proj_Folder);
+    item.Ganzzahl(k.Dezimal_Modus, {0, 1});
+    item.Text(k.KP_Text21);
+    item.Ganzzahl(k.Design_Nr);
     if (k.Proj_Folder.empty() || k.Proj_Folder == "C:\\") k.Proj_Folder = files::CurrentFolder();
-    files::Input(nr, k.Logo_Pfad);
-    if (Trim(k.Logo_Pfad).empty()) k.Logo_Pfad = alter_Ordner + "\\qzsample.jpg";
-    Integer_Item(nr, k.KP_Wert24);
-    k.Datum_Format = Trim(Item(nr));
-    k.Font_Size = Item(nr);
-    if (k.Font_Size.empty()) k.Font_Size = "12";
-    k.Font_Size = Trim(k.Font_Size);
-    Item(nr);  // 27: always the default text of the language
+    item.Text(k.Logo_Pfad);
+    if (Trim(k.Logo_Pfad).empty()) k.Logo_Pfad = Standard_Logo(alter_Ordner);
+    item.Ganzzahl_Text(k.KP_Wert24);
+    k.Datum_Format = item.Auswahl({"1", "2", "3", "4"});
+    const auto groesse = item.Zahl_Text(&k.Font_Size);
+    if (!groesse || *groesse <= 0) k.Font_Size = "12";
+    item.Naechstes();  // 27: always the default text of the language
     k.KP_Liste27 = kparam_Liste_Standard();
-    k.Papier_Format = Item(nr);
-    Integer_Item(nr, k.Druck_Lage);
-    Item(nr);  // 30: the version is this program's
+    k.Papier_Format = item.Auswahl({"A4", "A3", "A2"});
+    item.Ganzzahl_Text(k.Druck_Lage, {1, 2});
+    item.Naechstes();  // 30: the version is this program's
     k.Prog_Version = kProgVersion;
+    item.Ende_pruefen();
     files::Close(nr);
+    einstellungsStand.Lesefehler = unlesbar || item.Fehler();
 
     files::fileHelpers.Data_Folder = Data_Folder_find(2);
     Laufwerk_Regel(k);
-    Kopf_Defaults(k, "ENG");
+    Kopf_Defaults(k);
     Sprachtexte_weitergeben();
 }
 
 bool kparam_speichern() {
+    if (einstellungsStand.Lesefehler) {
+        Einmal_melden(texte.Caption_276.empty() ? kUnveraendert : texte.Caption_276);
+        return true;
+    }
     const kparam_Satz& k = kparam;
     const int nr = files::FreeFile();
     files::Open_Output(kparam_Datei, nr);
@@ -173,10 +173,7 @@ bool kparam_speichern() {
 }
 
 void kparam_schreib() {
-    if (kparam_speichern() || schreibfehler_gemeldet) return;
-    schreibfehler_gemeldet = true;
-    rt::MsgBox("Die Einstellungen konnten nicht gespeichert werden: " + files::CurrentFolder() + "/" + kparam_Datei,
-               rt::vbOKOnly + rt::vbExclamation);
+    if (!kparam_speichern()) Einmal_melden(files::fileHelpers.messages.saveFailed);
 }
 
 double Design_Schriftgroesse() {

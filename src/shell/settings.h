@@ -40,6 +40,16 @@ struct kparam_Satz {
 
 extern kparam_Satz kparam;
 
+// What the settings reader and writer keep between their calls.
+struct Einstellungs_Stand {
+    // The latest full read found an item that failed its check, more than 30 items, or the file there but
+    // unreadable: the file is then not written back, so that no setting is lost to one bad item.
+    bool Lesefehler = false;
+    // The user has been told in this run that the settings were not saved.
+    bool Schreibfehler_gemeldet = false;
+};
+extern Einstellungs_Stand einstellungsStand;
+
 inline constexpr const char* kparam_Datei = "kparam.dat";
 
 // The early read during start-up: items 1 to 11, then "Arial", "GER" and "EUR" for a font name or a
@@ -47,13 +57,18 @@ inline constexpr const char* kparam_Datei = "kparam.dat";
 void kparam_Kopf_lesen();
 
 // The full read of all 30 items with the defaults of each; the data folder becomes the current folder.
-// Handles pending window events once before it opens the file.
+// Handles pending window events once before it opens the file. Every item is checked against its kind
+// and range (whole numbers, numbers, the choices of the print options); one that fails keeps its default,
+// and so does every item after the 30th. The language falls back to "GER" as in the early read; the logo
+// to "qzsample.jpg" in the data folder of item 2, or in the current folder when item 2 is empty.
 void kparam_lesen();
 
-// Writes the 30 items. A file that cannot be written is reported once per run.
-void kparam_schreib();
-// Writes the 30 items without a message: false when the file could not be written (the old one stays whole).
+// Writes the 30 items: false when the file could not be written (the old one stays whole). After a read that
+// failed its checks (or found the file there but unreadable) nothing is written, so the user's file stays as
+// it is to be mended; the user is told so once per run, and the result is true.
 bool kparam_speichern();
+// As kparam_speichern, and a file that cannot be written is reported once per run in the user's language.
+void kparam_schreib();
 
 // The caption font size of the screen designs 1 to 5: the settings' font size for the language code "TWA",
 // else 10.

@@ -24,6 +24,8 @@ HumidAir Zustand(double phi, double t, AirState& z) {
         return HumidAir::Ok;
     case HxErgebnis::KoeffizientenFehlen:
         return HumidAir::Koeffizienten_fehlen;
+    case HxErgebnis::KoeffizientenFehlerhaft:
+        return HumidAir::Koeffizienten_fehlerhaft;
     case HxErgebnis::AusserhalbBereich:
         break;
     }

@@ -25,7 +25,7 @@ struct CondenserHour {
     bool ohne_Luefter = false;  // water-cooled or cascade: no condenser fans from this hour on
 };
 
-enum class HumidAir { Ok, Fehlgeschlagen, Koeffizienten_fehlen };
+enum class HumidAir { Ok, Fehlgeschlagen, Koeffizienten_fehlen, Koeffizienten_fehlerhaft };
 
 // The hour's condensing temperature. The air-cooled and wetted condensers condense at the temperature of the
 // air they see plus their difference, never below the winter temperature; the water-cooled condenser at the

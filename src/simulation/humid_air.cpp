@@ -2,8 +2,11 @@
 
 #include "platform/files/file_io.h"
 #include "platform/runtime/state_reset.h"
+#include "platform/runtime/val.h"
 
 #include <cmath>
+#include <optional>
+#include <string>
 
 namespace simulation {
 
@@ -14,17 +17,32 @@ constexpr double R_L = 287.04;     // J/(kg K), dry air
 constexpr double r0 = 2501.6;      // kJ/kg, enthalpy of vapour at 0 degC
 constexpr double p_ideal = 611.0;  // Pa: from here on the vapour is real steam
 
+// A term count of the file: a whole number from 0 to `max`; false for anything else (1E10 would not
+// even fit an int).
+bool anzahl(double v, int max, int& out) {
+    if (!(v >= 0 && v <= max) || v != std::floor(v)) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
 // Reads the 118 numbers of the coefficient file in their fixed order. The term counts decide how
-// the flat lists of B and b values are spread over their groups. False when the file is missing
-// or holds fewer numbers; the coefficients are then left unread (k1 stays 0).
-bool koeffizienten_lesen(Koeffizienten& out) {
+// the flat lists of B and b values are spread over their groups. The coefficients are left unread
+// (k1 stays 0) when the file is missing or holds fewer numbers, and when an item is not a number or a
+// term count does not fit its groups (the file is faulty).
+HxErgebnis koeffizienten_lesen(Koeffizienten& out) {
     const int nr = files::FreeFile();
     files::Open_Input(HX_Datei, nr);
     double v[119] = {};
     int count = 0;
-    while (count < 118 && files::Input(nr, v[count + 1])) ++count;
+    bool nur_Zahlen = true;
+    for (std::string item; count < 118 && files::Input(nr, item);) {
+        const std::optional<double> zahl = rt::AsNumber(item);
+        nur_Zahlen = nur_Zahlen && zahl.has_value();
+        v[++count] = zahl.value_or(0);
+    }
     files::Close(nr);
-    if (count < 118) return false;
+    if (count < 118) return HxErgebnis::KoeffizientenFehlen;
+    if (!nur_Zahlen) return HxErgebnis::KoeffizientenFehlerhaft;
 
     Koeffizienten c;
     int i = 1;
@@ -43,11 +61,11 @@ bool koeffizienten_lesen(Koeffizienten& out) {
     c.T_c = v[i++];
     i += 2;  // carried in the file, not used
     for (int mu = 1; mu <= 8; ++mu) {
-        c.n[mu] = static_cast<int>(v[i++]);
+        if (!anzahl(v[i++], 3, c.n[mu])) return HxErgebnis::KoeffizientenFehlerhaft;
         for (int nu = 1; nu <= 3; ++nu) c.z[mu][nu] = v[i++];
     }
     for (int mu = 6; mu <= 8; ++mu) {
-        c.m[mu] = static_cast<int>(v[i++]);
+        if (!anzahl(v[i++], 2, c.m[mu])) return HxErgebnis::KoeffizientenFehlerhaft;
         for (int l = 1; l <= 2; ++l) c.x[mu][l] = v[i++];
     }
     for (int j = 0; j <= 8; ++j) {
@@ -57,16 +75,16 @@ bool koeffizienten_lesen(Koeffizienten& out) {
 
     int used = 0;
     for (int mu = 1; mu <= 8; ++mu) {
-        if (c.n[mu] < 0 || c.n[mu] > 3 || used + c.n[mu] > 18) return false;
+        if (used + c.n[mu] > 18) return HxErgebnis::KoeffizientenFehlerhaft;
         for (int nu = 1; nu <= c.n[mu]; ++nu) c.B[mu][nu] = Bflat[used++];
     }
     used = 0;
     for (int mu = 6; mu <= 8; ++mu) {
-        if (c.m[mu] < 0 || c.m[mu] > 2 || used + c.m[mu] > 4) return false;
+        if (used + c.m[mu] > 4) return HxErgebnis::KoeffizientenFehlerhaft;
         for (int l = 1; l <= c.m[mu]; ++l) c.bb[mu][l] = bflat[used++];
     }
     out = c;
-    return true;
+    return HxErgebnis::Ok;
 }
 
 // Enthalpy relative to 0 degC of a heat-capacity polynomial: sum of c_i t^(i+1) / (i+1).
@@ -114,9 +132,10 @@ HxErgebnis HX_Zustand(double phi, double t, double p) {
     if (phi > 1) phi = 1;
 
     if (m.HX_Koeff.k[1] == 0 || !m.HX_p_alt || p != *m.HX_p_alt) {
-        if (!koeffizienten_lesen(m.HX_Koeff)) {
+        const HxErgebnis gelesen = koeffizienten_lesen(m.HX_Koeff);
+        if (gelesen != HxErgebnis::Ok) {
             m.HX_Koeff.k[1] = 0;  // try again at the next call
-            return HxErgebnis::KoeffizientenFehlen;
+            return gelesen;
         }
     }
     if (p < 0 || p > 8.5 || t < -50 || t > 800) return HxErgebnis::AusserhalbBereich;

@@ -21,10 +21,12 @@ ModulHX& modulHX();
 enum class HxErgebnis {
     Ok,
     KoeffizientenFehlen,  // "hxdata.dat" missing or short: nothing computed, results unchanged
+    KoeffizientenFehlerhaft,  // "hxdata.dat" faulty (an item that is no number, a term count that does not fit):
+                              // nothing computed, results unchanged
     AusserhalbBereich,    // pressure outside 0..8.5 bar or temperature outside -50..800 degC: results unchanged
 };
 
-// The coefficient file; the calculation names it when it stops for a missing file.
+// The coefficient file; the calculation names it when it stops for a missing or faulty file.
 inline constexpr const char* HX_Datei = "hxdata.dat";
 
 // Relative humidity phi as a fraction, temperature t in degC, total pressure p in bar (0: 1.01 bar).

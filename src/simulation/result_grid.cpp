@@ -56,7 +56,7 @@ void Panel_zeigen(SimulationResults& erg) {
 }  // namespace
 
 GridTexts ERG_Spread_config() {
-    GridTexts g{};
+    GridTexts g;  // default-initialised: clang 14, the fuzz build's compiler, crashes on "g{}" here
     g[0][1] = texte.VerbCapt_5;
     int nummer = 1;
     for (int r : kNummerierteZeilen) g[r][0] = rt::Str(nummer++).substr(1);

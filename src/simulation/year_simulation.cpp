@@ -8,6 +8,7 @@
 #include "climate/annual_course.h"
 #include "climate/city_climate_lookup.h"
 #include "climate/climate_file_name.h"
+#include "climate/climate_range.h"
 #include "climate/climate_state.h"
 #include "climate/design_day_curves.h"
 #include "condensing_temperature.h"
@@ -41,6 +42,8 @@
 
 namespace simulation {
 
+using climate::Klima_Bereich_Meldung;
+using climate::Klima_Bereich_pruefen;
 using climate::Klima_Datei;
 using climate::Klima_Satz;
 using climate::Klima_Satz_suchen;
@@ -154,6 +157,8 @@ bool YearRun::Ausfuehren() {
         return Abbrechen("Der Bezugsort " + klima.City_Name + " fehlt in der Klimadatei " +
                              Klima_Datei(klima.Country_Name) + ". Die Jahressimulation ist nicht möglich.",
                          start_, form_, erg_, host_);
+    if (const auto fehler = Klima_Bereich_pruefen(klima.City_Name))
+        return Abbrechen(Klima_Bereich_Meldung(klima.City_Name, *fehler), start_, form_, erg_, host_);
 
     Stofftabelle_Meldung_neu();
     // The hours read the same design defaults, pressure settings and tables again and again: from memory.
@@ -211,10 +216,11 @@ bool YearRun::Stunde(int m, int h, const MonthCourse& monat, double phi_m) {
     const CondenserAir luft{p.t_h, phi_, dtc_, w.tc_Winter, w.tambient, w.t_K_wasser, start_.CO2_Transkrit == 1};
     CondenserHour vfl;
     const HumidAir feucht = Verfluessigung(art_, luft, vfl);
-    if (feucht == HumidAir::Koeffizienten_fehlen)
-        return Abbrechen("Die Datei " + std::string(HX_Datei) +
-                             " mit den Werten feuchter Luft fehlt oder ist unvollständig. Die Jahressimulation "
-                             "wurde abgebrochen.",
+    if (feucht == HumidAir::Koeffizienten_fehlen || feucht == HumidAir::Koeffizienten_fehlerhaft)
+        return Abbrechen("Die Datei " + std::string(HX_Datei) + " mit den Werten feuchter Luft " +
+                             (feucht == HumidAir::Koeffizienten_fehlen ? "fehlt oder ist unvollständig"
+                                                                       : "ist fehlerhaft") +
+                             ". Die Jahressimulation wurde abgebrochen.",
                          start_, form_, erg_, host_);
     if (vfl.ohne_Luefter) anlage_.w.P_VflLuefter = 0;
     p.t = vfl.t;

@@ -6,6 +6,7 @@
 
 #include "temp_folder.h"
 #include "climate_files_support.h"
+#include "message_recorder.h"
 #include "platform/files/file_io.h"
 
 namespace climate {
@@ -83,6 +84,23 @@ TEST_F(CityClimateFiles, CountryListRoundTripsAllEntries) {
     Laender_lesen(reread);
     EXPECT_EQ(reread.CountrySp.TextMatrix(1, 1), "Germany");
     EXPECT_EQ(reread.CountrySp.TextMatrix(3, 1), "Österreich");
+}
+
+TEST_F(CityClimateFiles, FilesThatCannotBeWrittenStayAndAreReported) {
+    klima.Country_Name = "France__";
+    testing_files::WriteBytes(folder / "COUNTRY.DAT", "\"old\"\r\n");
+    testing_files::WriteBytes(folder / "France__.DAT", "\"old\"\r\n");
+    testing_files::MakeReadOnly(folder / "COUNTRY.DAT");
+    testing_files::MakeReadOnly(folder / "France__.DAT");
+    editor.CountrySp.SetTextMatrix(1, 1, "France");
+    editor.Spread1.SetTextMatrix(1, 1, "Paris");
+    MessageRecorder meldungen;
+    Staedte_schreib(editor);
+    Laender_schreib(editor);
+    EXPECT_EQ(testing_files::ReadBytes(folder / "COUNTRY.DAT"), "\"old\"\r\n");
+    EXPECT_EQ(testing_files::ReadBytes(folder / "France__.DAT"), "\"old\"\r\n");
+    EXPECT_EQ(meldungen.texts, (std::vector<std::string>{"The file could not be saved:\r\n" + folder / "France__.DAT",
+                                                         "The file could not be saved:\r\n" + folder / "COUNTRY.DAT"}));
 }
 
 TEST_F(CityClimateFiles, CountryNameCannotReachOutsideTheDataFolder) {

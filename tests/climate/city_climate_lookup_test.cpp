@@ -1,4 +1,5 @@
 #include "climate/city_climate_lookup.h"
+#include "climate/climate_range.h"
 
 #include <filesystem>
 
@@ -51,6 +52,41 @@ TEST_F(CityClimateLookup, MonthHumidityFollowsMonatName) {
     EXPECT_EQ(static_cast<double>(Klima_Stadt("Nowhere", 8)), 68);
     klima.Monat_Name = "Juli";
     EXPECT_TRUE(Klima_Stadt("Nowhere", 8).IsEmpty());
+}
+
+TEST_F(CityClimateLookup, AValueOutsideItsPhysicalRangeIsFoundBeforeACalculation) {
+    std::filesystem::copy_file(std::filesystem::path(WENDRASOL_FIXTURES_DIR) / "climate/AC_CITY_1e300.DAT",
+                               folder / "AC_CITY.DAT", std::filesystem::copy_options::overwrite_existing);
+    const auto fehler = Klima_Bereich_pruefen("Eschborn");
+    ASSERT_TRUE(fehler.has_value());
+    EXPECT_EQ(fehler->item, t_Sommer_1);
+    EXPECT_EQ(fehler->text, "1e300");
+    EXPECT_EQ(Klima_Bereich_Meldung("Eschborn", *fehler),
+              "Die Klimadaten von Eschborn (AC_CITY.DAT) sind unplausibel: Sommertemperatur 1 = 1e300 liegt "
+              "außerhalb von -90 bis 60 °C. Die Berechnung wird nicht ausgeführt.");
+    EXPECT_FALSE(Klima_Bereich_pruefen("Berlin").has_value());
+    EXPECT_FALSE(Klima_Bereich_pruefen("Nowhere").has_value());
+
+    const struct {
+        KlimaItem item;
+        const char* text;
+        bool im_Bereich;
+    } faelle[] = {
+        {t_Sommer_1, "60", true},     {t_Sommer_1, "60,1", false}, {t_Sommer_2, "1e400", false},
+        {t_Winter_1, "-90", true},    {t_Winter_2, "-120", false}, {rF_Sommer_1, "100", true},
+        {rF_Sommer_1, "130", false},  {dt_Tag, "-5", false},       {dt_Tag, "", true},
+        {t_Winter_1, "kalt", true},   {Hoehe, "1e300", true},      {Breite, "S400", true},
+    };
+    for (const auto& fall : faelle) {
+        Klima_Satz eschborn = City("Eschborn", "32");
+        eschborn[fall.item] = fall.text;
+        testing_files::WriteBytes(folder / "AC_CITY.DAT", climate_test::CityFile({eschborn}));
+        const auto gefunden = Klima_Bereich_pruefen("Eschborn");
+        EXPECT_EQ(!gefunden, fall.im_Bereich) << fall.text;
+        if (gefunden) {
+            EXPECT_EQ(gefunden->item, fall.item) << fall.text;
+        }
+    }
 }
 
 TEST_F(CityClimateLookup, ShortFileEndsTheSearch) {

@@ -4,6 +4,7 @@
 
 #include "temp_folder.h"
 #include "climate_files_support.h"
+#include "message_recorder.h"
 
 namespace climate {
 
@@ -102,6 +103,16 @@ TEST_F(LoadProfiles, ProfilesOfTheApplicationRangeAreNeverSaved) {
     ASSERT_EQ(saved.size(), 25u);
     EXPECT_EQ(saved[24], "\"changed\"");
     EXPECT_EQ(testing_files::ReadBytes(folder / "Profil20.prf"), before);
+}
+
+TEST_F(LoadProfiles, AProfileThatCannotBeWrittenStaysAndIsReported) {
+    testing_files::WriteBytes(folder / "Profil12.prf", "\" 50\"\r\n");
+    testing_files::MakeReadOnly(folder / "Profil12.prf");
+    dialog.Bez_Profil = "Halle 2";
+    MessageRecorder meldungen;
+    Profil_schreib(dialog, "Benutzer 2");
+    EXPECT_EQ(testing_files::ReadBytes(folder / "Profil12.prf"), "\" 50\"\r\n");
+    EXPECT_EQ(meldungen.texts, std::vector<std::string>{"The file could not be saved:\r\n" + folder / "Profil12.prf"});
 }
 
 TEST_F(LoadProfiles, ShortFileLeavesMissingItemsEmpty) {

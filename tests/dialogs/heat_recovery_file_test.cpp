@@ -2,6 +2,7 @@
 // simulation reads.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 
 #include "dialogs/heat_recovery_file.h"
@@ -172,7 +173,7 @@ TEST_F(HeatRecoveryFileTest, TheInputFormsItem27IsWrittenOnLine18AndPassedOverBy
     EXPECT_EQ(SPEZBK_Felder_lesen().Bereitschaft, "hoch");
     // The next write from the fields alone leaves 26 items.
     ASSERT_TRUE(SPEZBK_Felder_schreiben(SPEZBK_Felder_lesen(), t));
-    EXPECT_EQ(SPEZBK_Items(27)[26], "hoch");
+    EXPECT_EQ(SPEZBK_Items(27)[26], "");
 }
 
 TEST_F(HeatRecoveryFileTest, AWriteProtectedFileIsLeftWholeAndTheWriteReportsIt) {
@@ -183,13 +184,22 @@ TEST_F(HeatRecoveryFileTest, AWriteProtectedFileIsLeftWholeAndTheWriteReportsIt)
     EXPECT_EQ(ReadBytes(folder / "SPEZBK.DAT"), vorher);
 }
 
-TEST_F(HeatRecoveryFileTest, FieldsBeyondTheEndOfAShortFileTakeTheLastItemRead) {
+TEST_F(HeatRecoveryFileTest, ItemsBeyondTheEndOfAShortFileAreEmptyAndTheDefaultsRepairThem) {
     WriteBytes(folder / "SPEZBK.DAT", Zeilen({R"("15")", R"("6")", R"("7")", R"("Heizöl")"}));
     const SPEZBK_Felder f = SPEZBK_Felder_lesen();
     EXPECT_EQ(f.DT_verfl, "7");
-    EXPECT_EQ(f.WirkGK, "Heizöl");
-    EXPECT_EQ(f.Preis[3], "Heizöl");
-    EXPECT_EQ(f.Bereitschaft, "Heizöl");
+    EXPECT_EQ(f.WirkGK, "");
+    EXPECT_EQ(f.Preis[3], "");
+    EXPECT_EQ(f.Bereitschaft, "");
+
+    SPEZBK_Default(t);
+    const SPEZBK_Felder repariert = SPEZBK_Felder_lesen();
+    EXPECT_EQ(repariert.DT_verfl, "7");
+    EXPECT_EQ(repariert.Brennstoff, "Heizöl");
+    EXPECT_EQ(repariert.WirkGK, "90");
+    EXPECT_EQ(repariert.Verlust, "8");
+    EXPECT_EQ(repariert.Preis, (std::array<std::string, 4>{".55", ".71", ".26", ".14"}));
+    EXPECT_EQ(repariert.Kesseltyp, "");
 
     std::filesystem::remove(folder / "SPEZBK.DAT");
     const SPEZBK_Felder leer = SPEZBK_Felder_lesen();
@@ -214,9 +224,12 @@ TEST_F(HeatRecoveryFileTest, YearSimulationReadsItems1To3AndValuesTheHeatWithIte
     EXPECT_EQ(SPEZBK_Brennstoffwerte_lesen().Heizwert, 10.5);
     EXPECT_EQ(SPEZBK_Brennstoffwerte_lesen().CO2_Faktor, 2.66);
 
-    // Beyond the end of a short file the last item read stands in.
+    // A file cut after its sixth line: the run's defaults step gives the fuel's own CO2 factor, never the last
+    // item read.
     WriteBytes(folder / "SPEZBK.DAT", Zeilen({R"("15")", R"("6")", R"("6")", R"("Heizöl")", R"(".55")", R"("9")"}));
-    EXPECT_EQ(SPEZBK_Brennstoffwerte_lesen().CO2_Faktor, 9);
+    SPEZBK_Default(t);
+    EXPECT_EQ(SPEZBK_Brennstoffwerte_lesen().CO2_Faktor, static_cast<double>(Brennstoff_Wert("Heizöl", 2, t)));
+    EXPECT_NE(SPEZBK_Brennstoffwerte_lesen().CO2_Faktor, 9);
 }
 
 TEST(HeatRecoveryTables, BoilerEfficiencyAndStandbyLoss) {

@@ -146,7 +146,7 @@ TEST_F(HeatRecoveryFormTest, OKAndSaveWriteTheFileAndCopyBothFieldsBack) {
         EXPECT_EQ(items[6], "0.42");
         EXPECT_EQ(items[7], "90");
         EXPECT_EQ(items[23], t.Brennst4_Txt);
-        EXPECT_EQ(items[26], items[25]) << "26 items only";
+        EXPECT_EQ(items[26], "") << "26 items only";
     }
 }
 

@@ -47,10 +47,22 @@ TEST(ItemReader, TakesItemsWhateverTheLineStructure) {
         {"empty quoted items", "\"\",\"\",\"x\"\r\n", {"", "", "x"}},
         {"empty line is an empty item", "\"a\"\r\n\r\n\"b\"\r\n", {"a", "", "b"}},
         {"text after closing quote passed over", "\"a\"junk,\"b\"\r\n", {"a", "b"}},
-        {"missing closing quote runs to the end", "\"a\",\"open,\r\nrest", {"a", "open,\r\nrest"}},
+        {"text ending with a line break", "\"text\r\n\",\"\"\r\n\"next\"\r\n", {"text\r\n", "", "next"}},
         {"no line end at the end", "\"a\",\"b\"", {"a", "b"}},
         {"trailing blanks end the file", "\"a\"\r\n   ", {"a"}},
         {"empty file", "", {}},
+    };
+    for (const ReaderCase& c : cases) EXPECT_EQ(ReadAllItems(c.bytes), c.items) << c.name;
+}
+
+TEST(ItemReader, AQuotedItemLeftOpenEndsWithItsLine) {
+    TempFolder dir;
+    const std::vector<ReaderCase> cases = {
+        {"at the end of the file", "\"a\",\"open,\r\nrest", {"a", "open,", "rest"}},
+        {"before a line of numbers", "\"C:\\,0\r\n0,35,\" 2.5\"\r\n", {"C:\\,0", "0", "35", " 2.5"}},
+        {"before a line of one quoted item", "\"France\r\n\"Germany\"\r\n\"Italy\"\r\n", {"France", "Germany", "Italy"}},
+        {"before an empty quoted item", "\"a\n\"\"\n\"b\"\n", {"a", "", "b"}},
+        {"lone carriage return", "\"a\r\"b\"", {"a", "b"}},
     };
     for (const ReaderCase& c : cases) EXPECT_EQ(ReadAllItems(c.bytes), c.items) << c.name;
 }

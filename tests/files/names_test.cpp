@@ -72,7 +72,8 @@ TEST(Names, SafeBareNames) {
         {"R404A.DAT", true},  {"GERMANY_.DAT", true}, {"Caption.GER", true}, {"R 22", true},
         {"", false},          {"..\\kparam.dat", false}, {"../x", false},    {"a/b", false},
         {"a\\b", false},      {"C:x.dat", false},     {"c:", false},         {"..", false},
-        {"/etc/passwd", false},
+        {"/etc/passwd", false}, {std::string("R404A\0x.DAT", 11), false}, {"R404A\t.DAT", false},
+        {"a\nb", false},       {"a\x7F", false},         {"K\u00e4lte.DAT", true},
     };
     for (const auto& [name, safe] : cases) EXPECT_EQ(files::SafeBareName(name), safe) << name;
 }

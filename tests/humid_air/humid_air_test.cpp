@@ -75,6 +75,26 @@ TEST_F(HumidAir, MissingOrShortFileComputesNothing) {
     EXPECT_EQ(modulHX().HX_x, 7);
 }
 
+TEST_F(HumidAir, AFaultyFileIsToldFromAMissingOneAndComputesNothing) {
+    const std::filesystem::path fixture =
+        std::filesystem::path(WENDRASOL_FIXTURES_DIR) / "simulation/hxdata_term_count_1e10.dat";
+    std::filesystem::copy_file(fixture, "hxdata.dat", std::filesystem::copy_options::overwrite_existing);
+    modulHX().HX_x = 7;
+    EXPECT_EQ(HX_Zustand(0.5, 20, 1.013), HxErgebnis::KoeffizientenFehlerhaft);  // term count 1E10
+    EXPECT_EQ(modulHX().HX_x, 7);
+    EXPECT_EQ(modulHX().HX_Koeff.k[1], 0);
+
+    // The shipped file with one item replaced: a word where k9 stands, a count that is not whole.
+    for (const auto& [nummer, item] : {std::pair{9, "18O"}, std::pair{60, "2.5"}, std::pair{60, "-1"}}) {
+        std::string datei = testing_files::ReadBytes(std::string(WENDRASOL_DATA_DIR) + "/hxdata.dat");
+        std::size_t anfang = 0;
+        for (int n = 1; n < nummer; ++n) anfang = datei.find('\n', anfang) + 1;
+        datei.replace(anfang, datei.find('\r', anfang) - anfang, item);
+        testing_files::WriteBytes("hxdata.dat", datei);
+        EXPECT_EQ(HX_Zustand(0.5, 20, 1.013), HxErgebnis::KoeffizientenFehlerhaft) << nummer << " " << item;
+    }
+}
+
 TEST_F(HumidAir, OutsideTheAdmittedRangeNothingIsComputed) {
     ASSERT_EQ(HX_Zustand(0.5, 20, 1.013), HxErgebnis::Ok);
     const double x = modulHX().HX_x;

@@ -10,6 +10,7 @@
 #include "project/forms/record_transfer.h"
 #include "project/project_state.h"
 #include "project_fixture.h"
+#include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
 
 namespace project_test {
@@ -117,6 +118,28 @@ TEST_F(RecordTest, ARuleOfALaterItemDoesNotReplaceAnEarlierSavedItem) {
     EXPECT_EQ(regelaufrufe, 1);
     EXPECT_TRUE(f.Indir_opt.Value());
     EXPECT_EQ(f.t0.Text(), "-12.5");
+}
+
+// The compressor routines read the type as a code; a record read sets it from the type it holds, not only a pick
+// in the list, so that a project computes with its own compressor type and not with the one on the form before.
+TEST_F(RecordTest, TheCompressorTypeReadSetsTheCodeTheCalculationReads) {
+    const shell::Caption_Texte& t = shell::texte;
+    struct Fall {
+        std::string typ;
+        int code, vorher;
+    };
+    for (const Fall& fall : {Fall{t.VerdTyp2_Txt, 2, 1}, Fall{t.VerdTyp3_Txt, 3, 2}, Fall{t.VerdTyp1_Txt, 1, 3},
+                             Fall{"Turbo", 1, 2}}) {
+        SCOPED_TRACE(fall.typ);
+        quelle.verdichter_typ.SetText(fall.typ);
+        Autosave(project::Satz_vom_Formular(quelle), project::kSatz_Items);
+        Projektdaten f;
+        Listen(f);
+        refrigerant::KM.VerdTyp_Nr = static_cast<std::int16_t>(fall.vorher);
+        Lesen(f);
+        EXPECT_EQ(f.verdichter_typ.Text(), fall.typ);
+        EXPECT_EQ(refrigerant::KM.VerdTyp_Nr, fall.code);
+    }
 }
 
 TEST_F(RecordTest, TextsTheFormatCannotHoldAreWrittenSoTheItemsStayInPlace) {

@@ -1,12 +1,15 @@
 // The catalogue type codes and the catalogue list of a refrigerant.
 #include "refrigerant/catalogue_list.h"
 #include "refrigerant/catalogue_type.h"
+#include "platform/files/file_io.h"
+#include "message_recorder.h"
 #include "table_folder.h"
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace refrigerant {
 
@@ -89,6 +92,16 @@ TEST_F(Catalogue, ShortDataFileGrowsToRecord51) {
     EXPECT_EQ(inhalt.substr(50 * 570, 41), "2" + std::string(39, ' ') + '\0');
 }
 
+TEST_F(Catalogue, ANulInTheCatalogueListReachesNoOtherFile) {
+    // Without the check the key "GER\0abc" opened "GERN.rdm" up to its NUL, that is "GER", and wrote
+    // record 51 into it.
+    Schreibe("GER", "unrelated");
+    Schreibe("katalg.lst", std::string("\"GER\0abc\",\"Liste\"\r\n", 19));
+    KM.KaelteM_Name = "R290";
+    Katalog_Liste();
+    EXPECT_EQ(Lies("GER"), "unrelated");
+}
+
 TEST_F(Catalogue, MissingOrOutsideDataFileIsNeitherCreatedNorWritten) {
     EXPECT_EQ(Katalog_Typ("ABCDEKD"), 4);
     EXPECT_FALSE(std::filesystem::exists("ABCDEKDN.rdm"));
@@ -139,12 +152,36 @@ TEST_F(Catalogue, ExistingListIsLeftAsItIs) {
 TEST_F(Catalogue, ListFileNamedByTheRefrigerantInCapitals) {
     Katalogliste();
     Indexdatei("ZZVERDA");
-    for (const auto& [name, datei] : {std::pair{"r600a", "R600A.LST"}, {"R290 ", "R290 .LST"}, {"", ".LST"}}) {
+    for (const auto& [name, datei] : {std::pair{"r600a", "R600A.LST"}, {"R290 ", "R290 .LST"}}) {
         SCOPED_TRACE(name);
         KM.KaelteM_Name = name;
         Katalog_Liste();
         EXPECT_EQ(Lies(datei).substr(0, 64), Zeile(Indexsatz("T11"), 1).substr(0, 64));
     }
+}
+
+TEST_F(Catalogue, NoRefrigerantNameMakesNoList) {
+    Katalogliste();
+    Indexdatei("ZZVERDA");
+    for (const char* name : {"", "   "}) {
+        KM.KaelteM_Name = name;
+        Katalog_Liste();
+    }
+    EXPECT_FALSE(std::filesystem::exists(".LST"));
+    EXPECT_FALSE(std::filesystem::exists("   .LST"));
+}
+
+TEST_F(Catalogue, AListThatCannotBeWrittenIsReported) {
+    Katalogliste();
+    Indexdatei("ZZVERDA");
+    Schreibe("R290.LST", "");
+    testing_files::MakeReadOnly("R290.LST");
+    MessageRecorder meldungen;
+    KM.KaelteM_Name = "R290";
+    Katalog_Liste();
+    EXPECT_EQ(Lies("R290.LST"), "");
+    ASSERT_EQ(meldungen.texts.size(), 1u);
+    EXPECT_EQ(meldungen.texts[0], "The file could not be saved:\r\n" + files::Data_Folder() + "/R290.LST");
 }
 
 TEST_F(Catalogue, NameWithAFolderWritesNoList) {

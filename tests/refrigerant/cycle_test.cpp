@@ -8,6 +8,8 @@
 #include "refrigerant/properties.h"
 #include "table_folder.h"
 
+#include <filesystem>
+
 #include "platform/runtime/msgbox.h"
 
 namespace refrigerant {
@@ -108,6 +110,23 @@ TEST_F(Cycle, CO2TableSlopeWhenTheFirstLineIsAlreadyBelow) {
     KM.Satt_tc.dpdT_t0 = 0.8;
     CO2_Tabelle(304.15, 95, 3);
     EXPECT_NEAR(KM.Satt_tc.dpdT_Verh, (1 + (330 - 320.0) / (0 - 320.0)) / 0.8, 1e-12);
+}
+
+TEST_F(Cycle, ACO2TableThatIsNoTableGivesNothing) {
+    CO2_Tabelle(303.15, 95, 2);
+    const double h_t2 = KM.h_t2;
+    ASSERT_NE(h_t2, 0);
+    for (const char* fixture : {"CO2_sh01_text_item.dat", "CO2_sh01_count_not_six.dat"}) {
+        SCOPED_TRACE(fixture);
+        std::filesystem::copy_file(std::filesystem::path(WENDRASOL_FIXTURES_DIR) / "refrigerant/faulty" / fixture,
+                                   "CO2_sh01.dat", std::filesystem::copy_options::overwrite_existing);
+        KM.h_t2 = -1;
+        KM.Satt_tc.hFl_tc = -1;
+        CO2_Tabelle(303.15, 95, 2);
+        CO2_Tabelle(303.15, 95, 1);
+        EXPECT_EQ(KM.h_t2, -1);
+        EXPECT_EQ(KM.Satt_tc.hFl_tc, -1);
+    }
 }
 
 TEST_F(Cycle, CO2TablePressureRangeEndsAtItsEndLine) {

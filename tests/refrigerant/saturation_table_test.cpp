@@ -1,5 +1,13 @@
 // Lookups in the saturation tables: bracket rows, unit fixes, key columns, table ends.
 #include "refrigerant/saturation_table.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "message_recorder.h"
+#include "refrigerant/missing_table.h"
 #include "table_folder.h"
 
 namespace refrigerant {
@@ -137,6 +145,68 @@ TEST_F(SaturationTable, RowCountOnly) {
     EXPECT_EQ(KM.Satt_Zeilen, 38);
     EXPECT_FALSE(Suche("R999", 300, 33));
     EXPECT_EQ(zeilen_, 0);
+}
+
+TEST_F(SaturationTable, AFileThatIsNoTableIsNoTableAndTheMessageNamesIt) {
+    Kopiere({"R404A.DAT"});
+    const struct {
+        const char* fixture;
+        const char* name;
+        const char* datei;
+    } faelle[] = {
+        {"R22_density_1e307.DAT", "R22", "R22.DAT"},        // infinity after cutting to hundredths
+        {"AMMONIAK_volume_1e-310.DAT", "R717", "AMMONIAK.DAT"},  // infinity after 1000 / volume
+        {"R22_text_item.DAT", "R22", "R22.DAT"},            // "18O" would read as 18
+        {"R22_overflow.DAT", "R22", "R22.DAT"},             // "1e400" would read as 0
+        {"R22_row_of_six.DAT", "R22", "R22.DAT"},           // shifts every row after it
+        {"R22_count_not_seven.DAT", "R22", "R22.DAT"},      // the tail would be dropped
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fixture);
+        std::filesystem::copy_file(std::filesystem::path(WENDRASOL_FIXTURES_DIR) / "refrigerant/faulty" / fall.fixture,
+                                   fall.datei, std::filesystem::copy_options::overwrite_existing);
+        ASSERT_TRUE(Suche("R404A", 300));
+        const Satt_Zeile unten = KM.Satt_unten, oben = KM.Satt_oben;
+        for (const double x : {245.0, 255.0, 265.0}) EXPECT_FALSE(Suche(fall.name, x));
+        EXPECT_EQ(KM.Fehlende_Tabelle, fall.datei);
+        EXPECT_EQ(KM.Satt_unten.t_K, unten.t_K);
+        EXPECT_EQ(KM.Satt_oben.rhoDa, oben.rhoDa);
+        MessageRecorder meldungen;
+        Stofftabelle_Meldung_neu();
+        Stofftabelle_fehlt_melden();
+        ASSERT_EQ(meldungen.texts.size(), 1u);
+        EXPECT_EQ(meldungen.texts[0], "Die Stofftabelle " + std::string(fall.datei) + " für das Kältemittel " +
+                                          fall.name + " ist fehlerhaft.");
+        std::filesystem::remove(fall.datei);
+    }
+    MessageRecorder meldungen;
+    EXPECT_FALSE(Suche("R22", 255));
+    Stofftabelle_Meldung_neu();
+    Stofftabelle_fehlt_melden();
+    EXPECT_EQ(meldungen.texts, std::vector<std::string>{"Für das Kältemittel R22 fehlt die Stofftabelle R22.DAT."});
+}
+
+TEST_F(SaturationTable, ARewriteOfTheSameSizeAndTimeIsReadAgain) {
+    const std::string erste = "250,1,1,10,20,30,40\r\n260,2,2,11,21,31,41\r\n";
+    const std::string zweite = "250,1,1,10,20,30,40\r\n260,2,2,19,21,31,41\r\n";
+    Schreibe("R22.DAT", erste);
+    const auto zeit = std::filesystem::last_write_time("R22.DAT");
+    ASSERT_TRUE(Suche("R22", 255));
+    EXPECT_DOUBLE_EQ(KM.Satt_oben.hFl, 11);
+    // Replaced by a new file (another inode) of the same size, with the same modification time.
+    Schreibe("R22.neu", zweite);
+    std::filesystem::last_write_time("R22.neu", zeit);
+    std::filesystem::rename("R22.neu", "R22.DAT");
+    ASSERT_TRUE(Suche("R22", 255));
+    EXPECT_DOUBLE_EQ(KM.Satt_oben.hFl, 19);
+    // Written over in place (the same inode), the modification time set back: the change time tells.
+    {
+        std::fstream datei("R22.DAT", std::ios::in | std::ios::out | std::ios::binary);
+        datei.write(erste.data(), static_cast<std::streamsize>(erste.size()));
+    }
+    std::filesystem::last_write_time("R22.DAT", zeit);
+    ASSERT_TRUE(Suche("R22", 255));
+    EXPECT_DOUBLE_EQ(KM.Satt_oben.hFl, 11);
 }
 
 TEST_F(SaturationTable, AChangedFileIsReadAgain) {

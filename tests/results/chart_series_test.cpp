@@ -1,8 +1,14 @@
 // The hourly result file as the viewer reads it and the chart series it condenses from it: the monthly
 // load-weighted EER/COP and energy, the hourly values of one month, numbers with "," or ".", a short file
-// and a missing one.
+// a missing one and one far too large.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "message_recorder.h"
 #include "result_file_fixture.h"
 #include "results/chart_series.h"
 #include "temp_folder.h"
@@ -93,6 +99,18 @@ TEST_F(ChartSeriesTest, ShortFileLeavesEverythingAfterItsEndEmpty) {
     const Erg_Datei datei = Erg_Temp_lesen();
     EXPECT_EQ(datei[2].Stundenzeile[9][0], " 10h");
     EXPECT_EQ(datei[2].Stundenzeile[10][0], "");
+}
+
+TEST_F(ChartSeriesTest, AFileFarLargerThanAYearsResultIsNotRead) {
+    Fixture_schreiben(folder.path());
+    ASSERT_EQ(::truncate((folder / kErgebnisDatei).c_str(), kGroessteErgebnisDatei + 1), 0);
+    MessageRecorder meldungen;
+    const Erg_Datei datei = Erg_Temp_lesen();
+    EXPECT_EQ(datei[0].Monatszeile[0], "");
+    EXPECT_EQ(datei[11].Stundenzeile[23][15], "");
+    EXPECT_EQ(Graf_Daten_lesen(Graf_Jahr, "").Graf_Name[1], "");
+    EXPECT_EQ(meldungen.texts,
+              std::vector<std::string>{"The file is too large to be read:\r\n" + folder / kErgebnisDatei});
 }
 
 TEST_F(ChartSeriesTest, MissingFileGivesZerosAndNoMonth) {

@@ -1,6 +1,7 @@
 #include "platform/runtime/str.h"
 
 #include <clocale>
+#include <cmath>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -53,6 +54,17 @@ TEST(Str, TrimmedLosesOnlyTheBlankOfAValueThatIsNotNegative) {
 TEST(Str, ReadsBackThroughValToTheSameFifteenDigits) {
     for (double v : {12.5, -0.5, 1.0 / 3, 1e-5, -2.5e20, 273.15 - 40})
         EXPECT_EQ(rt::Str(rt::Val(rt::Str(v))), rt::Str(v)) << v;
+}
+
+TEST(Str, TheLargestDoublesWriteATextThatReadsBack) {
+    for (double v : {std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),
+                     std::nextafter(std::numeric_limits<double>::max(), 0.0), 1.7976931348623e308}) {
+        const std::string text = rt::Str(v);
+        EXPECT_FALSE(rt::ValOverflows(text)) << text;
+        EXPECT_NEAR(rt::Val(text) / v, 1, 1e-14) << text;
+    }
+    EXPECT_EQ(rt::Str(std::numeric_limits<double>::max()), " 1.79769313486231E+308");
+    EXPECT_EQ(rt::Str(1.7976931348623e308), " 1.7976931348623E+308");
 }
 
 TEST(CStr, WritesTheRegionalFormWithTheGivenSeparator) {

@@ -19,6 +19,27 @@ TEST(Val, ReadsAsTheOriginalDoes) {
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(rt::Val(c.text), c.expected) << '"' << c.text << '"';
 }
 
+TEST(Val, TellsANumberBeyondTheRangeOfADoubleFromZero) {
+    const std::string fourHundredDigits(400, '9');
+    const struct {
+        std::string text;
+        bool overflows;
+    } cases[] = {
+        {"1e400", true},        {"-1E400", true},          {fourHundredDigits, true},
+        {"0." + fourHundredDigits, false},                 {"1.8E308", true},
+        {"1.79769313486231E+308", false},                  {"1e-400", false},
+        {"0.000001e-320", false}, {"1e308", false},        {"12 kW", false},
+        {"abc", false},         {"", false},               {"&HFFFFFFFFF", false},
+        {"1e99999999999999999999", true},                  {"0e400", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(rt::ValOverflows(c.text), c.overflows) << c.text;
+        if (c.overflows) {
+            EXPECT_EQ(rt::Val(c.text), 0) << c.text;
+        }
+    }
+}
+
 TEST(AsNumber, AWholeTextWithBlanksAroundAndThePointAsDecimalSeparator) {
     const struct {
         const char* text;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "platform/files/file_io.h"
 #include "shell/language_loaders.h"
 #include "shell/language_texts.h"
@@ -94,6 +96,29 @@ TEST_F(LoadersTest, QuotedCommaStaysInOneEntryAndUnquotedCommaSplits) {
     DrawCap_laden();
     EXPECT_EQ(texte.Einfuegen_Cap, "Ein, fügen");
     EXPECT_EQ(texte.Ausschneiden_Cap, "Aus");
+}
+
+TEST_F(LoadersTest, AnEntryLeftOpenDoesNotShiftTheEntriesAfterIt) {
+    std::vector<std::string> zeilen;
+    for (int n = 1; n <= 311; ++n) zeilen.push_back("\"" + G("Caption", n) + "\"");
+    zeilen[20] = "\"Hilfe";  // entry 21 lacks its closing quote
+    folder.Datei("Caption.GER", zeilen);
+    Caption_laden();
+    EXPECT_EQ(texte.Hilfe_Cap, "Hilfe");
+    EXPECT_EQ(texte.Kaeltemittel_Cap, G("Caption", 22));
+    EXPECT_EQ(texte.Hinweis_Cap[61], G("Caption", 157));
+    EXPECT_EQ(texte.ParaL_Cap, G("Caption", 301));
+}
+
+TEST_F(LoadersTest, TheFileHelpersSpeakTheLanguageOfTheCaptionFile) {
+    folder.Sprachdatei("Caption", "GER", 311);
+    Caption_laden();
+    EXPECT_EQ(files::fileHelpers.messages.saveFailed, G("Caption", 273));
+    EXPECT_EQ(files::fileHelpers.messages.tooLarge, G("Caption", 274));
+    std::remove((folder / "Caption.GER").c_str());
+    kparam.Sprache = "ENG";
+    Caption_laden();  // a missing file changes nothing
+    EXPECT_EQ(files::fileHelpers.messages.saveFailed, G("Caption", 273));
 }
 
 TEST_F(LoadersTest, ShortInfoFileLeavesTheMissingTextsEmpty) {

@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+
 #include "platform/files/file_io.h"
 #include "platform/runtime/cp1252.h"
 #include "platform/runtime/yield.h"
 #include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
 #include "shell/settings.h"
+#include "shell/startup.h"
 #include "shell_test_folder.h"
 
 namespace shell {
@@ -92,8 +99,8 @@ TEST_F(SettingsTest, ItemsWithDefaultsWhenReadOrEmpty) {
     };
     const std::string cwd = folder.path();
     const Fall faelle[] = {
-        {R"(0,35,"0","","C:\",0,"",0)" "\r\n" R"("   "," 1","","   ")", 2.5, "", "/alt\\qzsample.jpg", ""},
-        {R"(0,35,"-1","","c:\",0,"",0)" "\r\n" R"("",""," 1 ","")", 2.5, "c:\\", "/alt\\qzsample.jpg", "12"},
+        {R"(0,35,"0","","C:\",0,"",0)" "\r\n" R"("   "," 1","","   ")", 2.5, "", "/alt/qzsample.jpg", "12"},
+        {R"(0,35,"-1","","c:\",0,"",0)" "\r\n" R"("",""," 1 ","")", 2.5, "c:\\", "/alt/qzsample.jpg", "12"},
         {R"(0,35," 2,25","","/p",0,"",0)" "\r\n" R"("/l.jpg","",""," 9 ")", 2.25, "/p", "/l.jpg", "9"},
     };
     for (const Fall& fall : faelle) {
@@ -116,7 +123,7 @@ TEST_F(SettingsTest, InstallersOneLineFileLacksItems25To30) {
     EXPECT_EQ(kparam.Sprache, "ENG");
     EXPECT_EQ(kparam.Nutzer_Name, "Firma");
     EXPECT_EQ(kparam.Design_Nr, 1);
-    EXPECT_EQ(kparam.Logo_Pfad, "/inst\\qzsample.jpg");
+    EXPECT_EQ(kparam.Logo_Pfad, "/inst/qzsample.jpg");
     EXPECT_EQ(kparam.Datum_Format, "");
     EXPECT_EQ(kparam.Font_Size, "12");
     EXPECT_EQ(kparam.Papier_Format, "");
@@ -135,7 +142,7 @@ TEST_F(SettingsTest, NoFileGivesTheDefaults) {
     EXPECT_EQ(kparam.KP_Wert16, 35);
     EXPECT_EQ(kparam.KP_Zahl17, 2.5);
     EXPECT_EQ(kparam.Proj_Folder, folder.path());
-    EXPECT_EQ(kparam.Logo_Pfad, "\\qzsample.jpg");
+    EXPECT_EQ(kparam.Logo_Pfad, folder / "qzsample.jpg");
     EXPECT_EQ(kparam.Font_Size, "12");
     EXPECT_EQ(kparam.Druck_Lage, 1);
     EXPECT_EQ(kparam.Design_Nr, 0);
@@ -147,31 +154,137 @@ TEST_F(SettingsTest, ShortTextsAreCountedInCharacters) {
     EXPECT_EQ(kparam.Sprache, "GER");
     EXPECT_EQ(kparam.Druck_Font, "Arial");
     kparam_lesen();
-    EXPECT_EQ(kparam.Sprache, "ENG");
-}
-
-TEST_F(SettingsTest, ShortLanguageCodeIsGermanEarlyAndEnglishAfterTheFullRead) {
-    folder.Datei("kparam.dat", {R"("","/alt","","DE","","A","Name")"});
-    kparam_Kopf_lesen();
     EXPECT_EQ(kparam.Sprache, "GER");
-    EXPECT_EQ(KM.Texte.Sprache, "GER");
-    EXPECT_EQ(kparam.Druck_Font, "Arial");
-    kparam.Sprache = "DE";
-    kparam_lesen();
-    EXPECT_EQ(kparam.Sprache, "ENG");
-    EXPECT_EQ(KM.Texte.Sprache, "ENG");  // the refrigerant refusal now reads ENG.dat
-    EXPECT_EQ(kparam.Waehrung, "EUR");
 }
 
-TEST_F(SettingsTest, FileThatCannotBeWrittenStaysWholeAndIsReportedOnce) {
+TEST_F(SettingsTest, ShortLanguageCodeIsGermanInBothReads) {
+    for (const char* sprache : {"DE", ""}) {
+        folder.Datei("kparam.dat", {R"("","/alt","",")" + std::string(sprache) + R"(","","A","Name")"});
+        kparam = {};
+        kparam_Kopf_lesen();
+        EXPECT_EQ(kparam.Sprache, "GER");
+        EXPECT_EQ(KM.Texte.Sprache, "GER");
+        EXPECT_EQ(kparam.Druck_Font, "Arial");
+        kparam.Sprache = sprache;
+        kparam_lesen();
+        EXPECT_EQ(kparam.Sprache, "GER");
+        EXPECT_EQ(KM.Texte.Sprache, "GER");  // the refrigerant refusal reads GER.dat as well
+        EXPECT_EQ(kparam.Waehrung, "EUR");
+    }
+}
+
+TEST_F(SettingsTest, TheDefaultLogoLiesInTheDataFolderAndOutlivesAStartExitStart) {
+    testing_files::CopyDataFolder(folder.path());
+    kparam_Kopf_lesen();
+    kparam_lesen();
+    EXPECT_EQ(kparam.Logo_Pfad, folder / "qzsample.jpg");
+    EXPECT_TRUE(testing_files::Exists(files::ResolveExisting(kparam.Logo_Pfad)));
+    for (const bool logo_geleert : {false, true}) {  // the start screen's exit, the input form's exit
+        if (logo_geleert) kparam.Logo_Pfad.clear();
+        kparam_schreib();
+        kparam = {};
+        kparam_Kopf_lesen();
+        kparam_lesen();
+        EXPECT_EQ(kparam.Logo_Pfad, folder / "qzsample.jpg") << logo_geleert;
+    }
+    EXPECT_TRUE(folder.boxen.empty());
+}
+
+TEST_F(SettingsTest, TheSaveFailureSpeaksTheUsersLanguage) {
+    testing_files::CopyDataFolder(folder.path());
+    for (const auto& [sprache, text] : {std::pair{"ENG", "The file could not be saved"},
+                                        std::pair{"GER", "Die Datei konnte nicht gespeichert werden"}}) {
+        ::chmod((folder / "kparam.dat").c_str(), 0644);
+        folder.Datei("kparam.dat", {R"("","","",")" + std::string(sprache) + R"(","EUR","Arial","")"});
+        einstellungsStand = {};
+        folder.boxen.clear();
+        Programm_Start();
+        kparam_lesen();
+        testing_files::MakeReadOnly(folder / "kparam.dat");
+        kparam_schreib();
+        ASSERT_EQ(folder.boxen.size(), 1u) << sprache;
+        EXPECT_EQ(folder.boxen[0].prompt, std::string(text) + ":\r\n" + folder / "kparam.dat");
+    }
+}
+
+TEST_F(SettingsTest, AnItemLeftOpenCostsNoSettingThatIsSaved) {
+    const std::string fixture = testing_files::ReadBytes(std::string(WENDRASOL_FIXTURES_DIR) + "/shell/kparam_open_quote.dat");
+    testing_files::WriteBytes(folder / "kparam.dat", fixture);
+    texte.Caption_276 = "Die Datei enthält unlesbare Einträge";
+    kparam_lesen();
+    // The items up to the broken one are read as they stand, and nothing past its line is swallowed.
+    EXPECT_EQ(kparam.Sprache, "ENG");
+    EXPECT_EQ(kparam.Nutzer_Name, "Anna Berg Kältetechnik");
+    EXPECT_EQ(kparam.KP_Wert15, 35);
+    EXPECT_EQ(kparam.Dezimal_Modus, 0);  // its place now holds a text: it keeps its default
+    EXPECT_EQ(kparam.Datum_Format, "");
+    // The exit does not write the shifted items over the user's settings, and says so once.
+    kparam_schreib();
+    kparam_schreib();
+    EXPECT_EQ(testing_files::ReadBytes(folder / "kparam.dat"), fixture);
+    ASSERT_EQ(folder.boxen.size(), 1u);
+    EXPECT_EQ(folder.boxen[0].prompt, "Die Datei enthält unlesbare Einträge:\r\n" + folder / "kparam.dat");
+}
+
+TEST_F(SettingsTest, AnItemOfTheWrongKindOrRangeKeepsItsDefault) {
+    const std::string zeile1 = R"("","/alt","","ENG","EUR","Arial","",)";
+    const struct Fall {
+        const char* name;
+        std::string datei;
+        std::function<bool()> default_genommen;
+    } faelle[] = {
+        {"print head 5", zeile1 + R"(0,"","","",5,"D:",0)", [] { return kparam.PrintHead_Mode == 0; }},
+        {"item 8 is a text", zeile1 + R"("x","","","",0,"D:",0)", [] { return kparam.KP_Wert8 == 0; }},
+        {"item 15 is 18O", zeile1 + R"(0,"","","",0,"D:",0)" "\r\n" "18O,35", [] { return kparam.KP_Wert15 == 0; }},
+        {"item 16 overflows", zeile1 + R"(0,"","","",0,"D:",0)" "\r\n" "0,1e400", [] { return kparam.KP_Wert16 == 35; }},
+        {"item 17 is a word", zeile1 + R"(0,"","","",0,"D:",0)" "\r\n" R"(0,35,"abc")", [] { return kparam.KP_Zahl17 == 2.5; }},
+        {"design 70000", zeile1 + R"(0,"","","",0,"D:",0)" "\r\n" R"(0,35," 2.5","","",0,"",70000)",
+         [] { return kparam.Design_Nr == 0; }},
+        {"decimal mode 2", zeile1 + R"(0,"","","",0,"D:",0)" "\r\n" R"(0,35," 2.5","","",2,"",1)",
+         [] { return kparam.Dezimal_Modus == 0 && kparam.Design_Nr == 1; }},
+        {"paper size 10.01.1",
+         zeile1 + R"(0,"","","",0,"D:",0)" "\r\n" R"(0,35," 2.5","","",0,"",1)" "\r\n" R"("",""," 1","12","","10.01.1")",
+         [] { return kparam.Papier_Format.empty() && kparam.Font_Size == "12"; }},
+        {"date format 7 and font size abc",
+         zeile1 + R"(0,"","","",0,"D:",0)" "\r\n" R"(0,35," 2.5","","",0,"",1)" "\r\n" R"(""," 1","7","abc")",
+         [] { return kparam.Datum_Format.empty() && kparam.Font_Size == "12"; }},
+        {"orientation 3",
+         zeile1 + R"(0,"","","",0,"D:",0)" "\r\n" R"(0,35," 2.5","","",0,"",1)" "\r\n" R"(""," 1","","","","A4","3","")",
+         [] { return kparam.Druck_Lage == 1 && kparam.Papier_Format == "A4"; }},
+        {"a 31st item",
+         zeile1 + R"(0,"","","",0,"D:",0)" "\r\n" R"(0,35," 2.5","","",0,"",1)" "\r\n" R"(""," 1","","","","A4","1","","x")",
+         [] { return kparam.Druck_Lage == 1; }},
+    };
+    for (const Fall& fall : faelle) {
+        kparam = {};
+        folder.Datei("kparam.dat", {fall.datei});
+        const std::string vorher = testing_files::ReadBytes(folder / "kparam.dat");
+        kparam_lesen();
+        EXPECT_TRUE(fall.default_genommen()) << fall.name;
+        kparam_schreib();
+        EXPECT_EQ(testing_files::ReadBytes(folder / "kparam.dat"), vorher) << fall.name;
+    }
+}
+
+TEST_F(SettingsTest, ASettingsFileTooLargeToReadIsNotReplaced) {
+    folder.Datei("kparam.dat", {R"("","/alt","","ENG")"});
+    ASSERT_EQ(::truncate((folder / "kparam.dat").c_str(), files::kLargestFile + 1), 0);
+    kparam_lesen();
+    kparam_schreib();
+    EXPECT_EQ(std::filesystem::file_size(folder / "kparam.dat"), static_cast<std::uintmax_t>(files::kLargestFile + 1));
+    EXPECT_EQ(folder.boxen.size(), 2u);  // too large to read; not saved
+}
+
+TEST_F(SettingsTest, FileThatCannotBeWrittenStaysWholeAndIsReportedOnceInTheUsersLanguage) {
     folder.Datei("kparam.dat", {R"("","/alt","","GER")"});
     testing_files::MakeReadOnly(folder / "kparam.dat");
     kparam.Sprache = "ENG";
+    files::fileHelpers.messages.saveFailed = "The file could not be saved";
     kparam_schreib();
     kparam_schreib();
     EXPECT_EQ(testing_files::ReadBytes(folder / "kparam.dat"), "\"\",\"/alt\",\"\",\"GER\"\r\n");
     ASSERT_EQ(folder.boxen.size(), 1u);
-    EXPECT_NE(folder.boxen[0].prompt.find("kparam.dat"), std::string::npos);
+    EXPECT_EQ(folder.boxen[0].prompt, "The file could not be saved:\r\n" + folder / "kparam.dat");
 }
 
 }  // namespace

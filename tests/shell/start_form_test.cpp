@@ -1,5 +1,6 @@
 // The start form in a copy of the shipped data folder: start-up without an input form, the language
 // switch, the exit question and the help box. Message boxes and modal windows go to the modal hook.
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -58,6 +59,9 @@ TEST_F(StartFormTest, StartUpShowsTheGermanStartScreenAndHandsTheTextsOn) {
     EXPECT_EQ(start.Caption().rfind("Dovo Wendrasol 10.01.1 : ", 0), 0u) << start.Caption();
     EXPECT_EQ(prog.Prog_Mode, "SIM");
     EXPECT_TRUE(boxen.empty());
+    // The shipped settings name no data folder: the default logo is the data folder's, for the page heads.
+    EXPECT_EQ(kparam.Logo_Pfad, folder / "qzsample.jpg");
+    EXPECT_FALSE(start.Picture_p.Picture().isNull());
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Ja");  // the message boxes' buttons
 
     EXPECT_EQ(KM.Texte.Sprache, "GER");
@@ -140,6 +144,42 @@ TEST_F(StartFormTest, HelpBoxShowsTheGeneralHelpTextAndClosesOnOK) {
     EXPECT_NE(text.find("\r\n"), std::string::npos);
     EXPECT_EQ(titel, "Dovo Wendrasol Hilfe Dovo Wendrasol-Software");
     EXPECT_FALSE(HilfeboxForm().Loaded());
+}
+
+TEST_F(StartFormTest, EnterAndEscapeCloseTheHelpBox) {
+    Start& start = Startbild();
+    for (const Qt::Key taste : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        bool geschlossen = false;
+        fenster = [&](ui::Form& form) {
+            auto& box = dynamic_cast<Hilfebox&>(form);
+            box.InfoText.Widget()->setFocus();
+            QTest::keyClick(box.InfoText.Widget(), taste);
+            geschlossen = box.WasUnloaded();
+        };
+        start.Command3D1_l.Click();
+        EXPECT_TRUE(geschlossen) << taste;
+    }
+    // Other keys leave it open.
+    bool offen = false;
+    fenster = [&](ui::Form& form) {
+        QTest::keyClick(dynamic_cast<Hilfebox&>(form).InfoText.Widget(), Qt::Key_Down);
+        offen = !form.WasUnloaded();
+    };
+    start.Command3D1_l.Click();
+    EXPECT_TRUE(offen);
+}
+
+TEST_F(StartFormTest, AnEmptyLanguageItemGivesOneLanguageOnTheStartScreen) {
+    testing_files::WriteBytes(folder / "kparam.dat",
+                              "\"\",\"\",\"\",\"\",\"EUR\",\"Arial\",\"\",0,\"\",\"\",\"\",0,\"C:\\\",0\r\n");
+    Start& start = Startbild();
+    EXPECT_EQ(kparam.Sprache, "GER");
+    EXPECT_EQ(start.Caption(), "Dovo Wendrasol 10.01.1 : Jahressimulation Kälte- und Klimaanlagen");
+    EXPECT_EQ(start.Command3D6_l.Caption(), "Berechnung");
+    EXPECT_EQ(start.Command3D11_l.Caption(), "Beenden");
+    EXPECT_EQ(start.InfoPn2.Caption(), "Bereit - bitte eine Funktion wählen.");
+    EXPECT_EQ(klimaTexte.Monatsnamen[0], "Januar");
+    EXPECT_EQ(KM.Texte.Sprache, "GER");
 }
 
 TEST_F(StartFormTest, APersonsClickOnAButtonsLabelOrEdgeActsOnce) {

@@ -1,6 +1,7 @@
-// Three reference plants run a whole year without a window, as the year-run tool runs them, and write the hourly
-// result file and the annual figures of their golden files (tests/fixtures/year_simulation). The key figures are
-// checked by hand below, from the plants' descriptions, the load profiles and the heat-recovery defaults.
+// Three reference plants, read from their project files as the input form reads them, run a whole year without a
+// window, as the year-run tool runs them, and write the hourly result file and the annual figures of their golden
+// files (tests/fixtures/year_simulation). The key figures are checked by hand below, from the plants' inputs, the
+// load profiles and the heat-recovery defaults.
 //
 // Load-hours of the year, sum over the months of D x (24 L5 + 9 (L15 - L5)) / 100 (the design day's load curve
 // adds up to 900 %; D = 28 in February, 30.63 otherwise):
@@ -19,13 +20,14 @@
 //   MEPS class -6 °C: 5.3 - (700/25)^0.144 = 5.3 - 1.6158 = 3.684, no corrections: 3.68
 //   compressors 22381.6 kWh/a, total 32747 kWh/a: the load-weighted mean hourly EER 5.958 times 22381.6/32747
 //     gives SEPR 4.07 > 3.68
-// Ammonia brine, 400 kW, -13/35 °C, adiabatic condenser, regulated 7.5 kW brine pumps, heating, free cooling:
+// Ammonia brine, 400 kW, -13/35 °C, screw compressors (type efficiency 0.91), adiabatic condenser, regulated
+// 7.5 kW brine pumps, heating, free cooling:
 //   pumps: 7.5 kW x (L/100)^2.5 (at least 0.075) over the 288 hours and their days = 36969.93 kWh/a
 //   no evaporator fans and no defrost: 0 kWh/a
 //   MEPS: 5.3 - (700/400)^0.144 = 4.216; no fans x 1.1, indirect x 0.9, adiabatic x 1.05, use temperature -2 °C:
 //     x (1 + 0.021 x (-2 - 2)) = 4.01
-//   SEPR: the load-weighted mean hourly EER 6.790 times (compressors 367421 + free-cooling saving 45447 kWh/a)
-//     over the total 434365 kWh/a gives 6.45 > 4.01
+//   SEPR: the load-weighted mean hourly EER 6.866 times (compressors 363404 + free-cooling saving 44928 kWh/a)
+//     over the total 430348 kWh/a gives 6.51 > 4.01
 // CO2, 80 kW, -6 °C, gas cooler 35 °C / 89 bar, parallel compression, hot water 500 l/d at 60 °C and heating:
 //   evaporator fans 2.5 kW x 5280.471 h = 13201.18 kWh/a
 //   defrost: dtV_K = 6 x 0.88 = 5.28 K, d_E = 1.04 x 5.28 = 5.4912 K, a = 5.28 K: 6.556 min a day,
@@ -36,7 +38,6 @@
 //     3.31 < 3.77: fails
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "platform/runtime/str.h"
@@ -64,13 +65,14 @@ void Vergleichen(const std::string& neu, const std::string& golden_name) {
 
 struct ReferencePlantTest : YearTest {
     SimulationResults Jahr(const std::string& name) {
-        std::vector<std::string> fehler;
-        const year_run::PlantDescription anlage = year_run::Anlage_lesen(kGolden + name + ".plant", fehler);
-        EXPECT_TRUE(fehler.empty());
-        const SimulationResults erg = Jahr_rechnen(anlage);
+        const PlantInputs eingaben = Anlage(name);
+        const SimulationResults erg = Jahr_rechnen(eingaben);
         EXPECT_TRUE(messages.empty()) << messages.front();
         Vergleichen(testing_files::ReadBytes(folder / "ERG_TEMP.DAT"), name + ".ERG_TEMP.DAT");
         Vergleichen(Jahresbericht(erg), name + ".report.txt");
+        // A second start on the same inputs, as the benchmark repeats it, leaves the same figures.
+        const SimulationResults nochmal = Jahr_rechnen(eingaben);
+        EXPECT_EQ(Jahresbericht(nochmal), Jahresbericht(erg));
         EXPECT_EQ(erg.Fehlstunden, 0);
         // Every consumer's energy adds up to the annual energy the form shows.
         const double gesamt = sim.kWh_Verd + sim.kWh_Verfl + sim.kWh_VerDa + sim.kWh_Abtau + sim.kWh_Pumpe;
@@ -104,6 +106,7 @@ TEST_F(ReferencePlantTest, IndirectAmmoniaBrinePlant) {
     EXPECT_GT(sim.WRG_Heiz_Anteil, 0);
     EXPECT_LE(sim.WRG_Heiz_Anteil, 100);
     EXPECT_EQ(sim.MEPS_Wert, 4.01);
+    EXPECT_EQ(erg.Felder.Punkt.LeistZ, "6.51");
     EXPECT_EQ(erg.Meps.MEPS_OK_Label, "SEPR > MEPS");
 }
 
@@ -114,6 +117,7 @@ TEST_F(ReferencePlantTest, TranscriticalCO2WithParallelCompression) {
     EXPECT_NEAR(sim.WRG_WW_kWh, 9558.44, 0.01);
     EXPECT_GT(sim.WRG_Heiz_kWh, 0);
     EXPECT_EQ(sim.MEPS_Wert, 3.77);
+    EXPECT_EQ(erg.Felder.Punkt.LeistZ, "3.31");
     EXPECT_EQ(erg.Meps.MEPS_OK_Label, "SEPR < MEPS");
     EXPECT_EQ(erg.LeistZ_Farbe, kRot);
 }

@@ -3,19 +3,17 @@
 #include <sstream>
 
 #include "platform/runtime/cp1252.h"
+#include "project_inputs.h"
 #include "simulation/calculation_start.h"
-#include "year_run.h"
 
-using year_run::Anlage_einstellen;
-using year_run::Anlage_lesen;
+std::string YearTest::Projektdatei(const std::string& name) {
+    return std::string(WENDRASOL_FIXTURES_DIR) + "/year_simulation/" + name + ".prj";
+}
 
 simulation::PlantInputs YearTest::Anlage(const std::string& name) {
-    std::vector<std::string> fehler;
-    const year_run::PlantDescription anlage =
-        Anlage_lesen(std::string(WENDRASOL_FIXTURES_DIR) + "/year_simulation/" + name + ".plant", fehler);
-    EXPECT_TRUE(fehler.empty()) << fehler.front();
-    Anlage_einstellen(anlage);
-    return anlage.form;
+    const std::optional<simulation::PlantInputs> eingaben = year_run::Projekt_lesen(Projektdatei(name));
+    EXPECT_TRUE(eingaben) << name;
+    return eingaben.value_or(simulation::PlantInputs{});
 }
 
 bool YearTest::Rechnen(const simulation::PlantInputs& form) { return simulation::Rech_start(1, form, erg, sim_host); }

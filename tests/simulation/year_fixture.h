@@ -1,13 +1,12 @@
 #pragma once
-// The year simulation on the reference plants in a copy of the shipped data folder: the plants as their
-// descriptions give them, and a host that records what the run asked of the window and answers the
+// The year simulation on the reference plants in a copy of the shipped data folder: the plants as the input form
+// reads their project files, and a host that records what the run asked of the window and answers the
 // annual-course dialog as told.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "calculation_fixture.h"
-#include "plant_description.h"
 #include "simulation/headless_host.h"
 #include "simulation/simulation_results.h"
 
@@ -42,7 +41,10 @@ public:
 };
 
 struct YearTest : CalculationTest {
-    // A reference plant of tests/fixtures/year_simulation, set up as its rules leave it.
+    // The project file of a reference plant of tests/fixtures/year_simulation.
+    static std::string Projektdatei(const std::string& name);
+    // A reference plant, read from its project file as the input form reads it: its inputs, and the values its
+    // rules keep beside them in the program's state.
     simulation::PlantInputs Anlage(const std::string& name);
     // The calculate button.
     bool Rechnen(const simulation::PlantInputs& form);

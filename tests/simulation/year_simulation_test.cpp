@@ -95,6 +95,18 @@ TEST_F(YearTest, AReferenceCityMissingFromTheClimateFileStopsTheRun) {
     EXPECT_FALSE(testing_files::Exists(folder / "ERG_TEMP.DAT"));
 }
 
+TEST_F(YearTest, AReferenceCityWithAnImplausibleValueStopsTheRun) {
+    const PlantInputs form = Anlage("propane_air_cooled");
+    std::filesystem::copy_file(std::filesystem::path(WENDRASOL_FIXTURES_DIR) / "climate/AC_CITY_1e300.DAT",
+                               folder / "AC_CITY.DAT", std::filesystem::copy_options::overwrite_existing);
+    ASSERT_TRUE(Rechnen(form));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Die Klimadaten von Eschborn (AC_CITY.DAT) sind unplausibel: Sommertemperatur 1 = 1e300 "
+                           "liegt außerhalb von -90 bis 60 °C. Die Berechnung wird nicht ausgeführt.");
+    EXPECT_TRUE(sim_host.stunden.empty());
+    EXPECT_FALSE(testing_files::Exists(folder / "ERG_TEMP.DAT"));
+}
+
 TEST_F(YearTest, MissingHumidAirCoefficientsStopTheRunOfAWettedCondenser) {
     const PlantInputs form = Anlage("ammonia_brine");
     std::filesystem::remove(folder / "hxdata.dat");

@@ -1,38 +1,73 @@
 // Runs one year of a plant without a window:
-//   year_run <data folder> <plant file>
-// The data folder is a folder with the program's data files (a copy of data/, or an installation); the run
-// writes its files there ("ERG_TEMP.DAT" among them) and prints the annual figures.
+//   year_run <data folder> <project file>
+// The data folder is a folder with the program's data files (a copy of data/, or an installation); the project
+// is read into the input form as opening it there does, with its configuration rules, the year runs on the form's
+// inputs, and the run writes its files in the data folder ("ERG_TEMP.DAT" among them). The annual figures go to
+// the standard output, every message the program would show in a box to the standard error, answered with its
+// default button. Exit status: 0 with a seasonal ratio from every hour of the year; 1 without one (the run
+// stopped or left hours out, or the plant's method simulates no hours); 2 when the call, the data folder or the
+// project cannot be used.
+#include <QApplication>
 #include <filesystem>
 #include <iostream>
+#include <string>
 
 #include "platform/files/helper_state.h"
-#include "platform/runtime/msgbox.h"
+#include "platform/ui/application.h"
+#include "platform/ui/form.h"
+#include "platform/ui/modal.h"
+#include "project_inputs.h"
+#include "shell/data_folder_start.h"
+#include "shell/settings.h"
 #include "shell/startup.h"
 #include "year_run.h"
 
+namespace {
+
+// No window waits for a person: a message is written out and answered with its default button, a window that
+// would be shown modally is unloaded, and a file or printer dialog is cancelled.
+int Ohne_Person(const ui::ModalEvent& e) {
+    if (e.message) {
+        std::string text = e.message->prompt;
+        std::erase(text, '\r');
+        std::cerr << text << "\n";
+        return rt::DefaultAnswer(e.message->buttons);
+    }
+    if (e.form) e.form->Unload();
+    return rt::vbCancel;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::cerr << "Aufruf: year_run <Datenordner> <Anlagendatei>\n";
+        std::cerr << "Aufruf: year_run <Datenordner> <Projektdatei>\n";
         return 2;
     }
-    const std::string anlage_datei = std::filesystem::absolute(argv[2]).string();
-    std::error_code ec;
-    std::filesystem::current_path(argv[1], ec);
-    if (ec) {
-        std::cerr << argv[1] << ": " << ec.message() << "\n";
+    const std::string projekt = std::filesystem::absolute(argv[2]).string();
+    if (!shell::Haelt_Daten(argv[1]) || !files::ChDir(argv[1])) {
+        std::cerr << argv[1] << ": kein Datenordner des Programms\n";
         return 2;
     }
-    std::vector<std::string> fehler;
-    const year_run::PlantDescription anlage = year_run::Anlage_lesen(anlage_datei, fehler);
-    for (const std::string& f : fehler) std::cerr << f << "\n";
-    if (!fehler.empty()) return 2;
+    if (!std::filesystem::is_regular_file(projekt)) {
+        std::cerr << projekt << ": keine Datei\n";
+        return 2;
+    }
 
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ui::InitApplication(app);
+    ui::SetModalHook(Ohne_Person);
     files::fileHelpers = files::FileHelpers{};
-    rt::SetMsgBoxHandler([](const rt::MsgBoxRequest& r) {
-        std::cerr << r.prompt << "\n";
-        return rt::DefaultAnswer(r.buttons);
-    });
     shell::Programm_Start();
-    std::cout << year_run::Jahresbericht(year_run::Jahr_rechnen(anlage));
-    return 0;
+    shell::kparam_lesen();
+
+    const auto eingaben = year_run::Projekt_lesen(projekt);
+    if (!eingaben) {
+        std::cerr << projekt << ": kein lesbares Projekt\n";
+        return 2;
+    }
+    const simulation::SimulationResults erg = year_run::Jahr_rechnen(*eingaben);
+    std::cout << year_run::Jahresbericht(erg);
+    return erg.Saisonwert_gueltig ? 0 : 1;
 }

@@ -2,42 +2,17 @@
 
 #include <sstream>
 
-#include "climate/climate_state.h"
-#include "platform/runtime/number_text.h"
 #include "platform/runtime/str.h"
-#include "refrigerant/name_range.h"
-#include "refrigerant/refrigerant_name.h"
-#include "refrigerant/refrigerant_state.h"
 #include "simulation/calculation_start.h"
 #include "simulation/headless_host.h"
 #include "simulation/simulation_state.h"
 
 namespace year_run {
 
-using climate::klima;
-using refrigerant::KM;
-using refrigerant::KM_Bereich;
-using refrigerant::KM_ist_CO2;
-
-void Anlage_einstellen(const PlantDescription& anlage) {
-    // The refrigerant as the refrigerant rules select it, and the transcritical state the CO2 rules leave.
-    const simulation::PlantInputs& form = anlage.form;
-    KM.KaelteM_Name = form.KaelteM;
-    KM_Bereich();
-    if (KM_ist_CO2(KM.KaelteM_Name) && rt::NumberOf(form.Tc) > 31) {
-        KM.CO2_Transkrit = 1;
-        KM.pGasK_bar = rt::NumberOf(form.P_gasK);
-    }
-    KM.ParaL_flag = static_cast<std::int16_t>(anlage.ParaL_flag);
-    KM.VerdBauart_Nr = static_cast<std::int16_t>(anlage.VerdBauart_Nr);
-    klima.Country_Name = anlage.Country_Name;
-}
-
-simulation::SimulationResults Jahr_rechnen(const PlantDescription& anlage) {
-    Anlage_einstellen(anlage);
+simulation::SimulationResults Jahr_rechnen(const simulation::PlantInputs& eingaben) {
     simulation::SimulationResults erg;
     simulation::HeadlessHost host;
-    simulation::Rech_start(1, anlage.form, erg, host);
+    simulation::Rech_start(1, eingaben, erg, host);
     return erg;
 }
 

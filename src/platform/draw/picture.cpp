@@ -6,7 +6,9 @@ namespace draw {
 
 Picture LoadPicture(const std::string& path) {
     QImage image;
-    if (!path.empty()) image.load(QString::fromStdString(files::ResolveExisting(path)));
+    const std::string resolved = files::ResolveExisting(path);
+    // Only a regular file: a FIFO or a device named as a picture would block the loader for ever.
+    if (!resolved.empty() && files::Datei_Laenge(resolved) >= 0) image.load(QString::fromStdString(resolved));
     return Picture(std::move(image));
 }
 

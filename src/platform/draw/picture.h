@@ -18,7 +18,7 @@ private:
 };
 
 // The picture in the file (its name matched without regard to case, "\" read as a folder separator);
-// an empty picture when the file is missing or unreadable.
+// an empty picture when the file is missing, unreadable or not a regular file (a FIFO, a device).
 Picture LoadPicture(const std::string& path);
 
 // Pixels per inch at which a picture has its natural size.

@@ -1,6 +1,7 @@
 #pragma once
 // The file layer the whole program reads and writes through.
 #include "platform/files/delete_file.h"
+#include "platform/files/file_messages.h"
 #include "platform/files/file_numbers.h"
 #include "platform/files/file_queries.h"
 #include "platform/files/helper_state.h"

@@ -1,5 +1,6 @@
 #pragma once
 // The program-wide values of the file helpers.
+#include <set>
 #include <string>
 
 namespace files {
@@ -11,6 +12,13 @@ struct DeleteWarningTexts {
     std::string Caption_270;
     std::string Caption_271;
     std::string Caption_272;
+};
+
+// The texts of the file helpers' own messages (entries 273 and 274 of the language's caption file); the
+// language loader fills them. Until it has, they are English.
+struct FileMessageTexts {
+    std::string saveFailed = "The file could not be saved";
+    std::string tooLarge = "The file is too large to be read";
 };
 
 // The current folder of the process.
@@ -25,6 +33,9 @@ struct FileHelpers {
     // Becomes true when Datei_loesch has shown its warning; never reset during a run.
     bool Loeschwarnung_gezeigt = false;
     DeleteWarningTexts deleteWarning;
+    FileMessageTexts messages;
+    // The files reported as too large in this run: each is reported once.
+    std::set<std::string> tooLargeReported;
 };
 
 extern FileHelpers fileHelpers;

@@ -39,6 +39,24 @@ void SkipPastSeparator(detail::OpenFile& file) {
     }
 }
 
+// Where the quoted item that starts before `from` ends: at its closing quote, or with its line when the
+// line ends first. It goes on over the line end only when the next line's first double quote is followed
+// by a comma, a line end or the end of the file: the form of a written text with a line break in it.
+// Returns the end of the item's text; `closed` tells whether a closing quote stands there.
+std::size_t QuotedItemEnd(const std::string& d, std::size_t from, bool& closed) {
+    const std::size_t stop = d.find_first_of("\"\r\n", from);
+    closed = stop != std::string::npos && d[stop] == '"';
+    if (stop == std::string::npos || closed) return std::min(stop, d.size());
+    std::size_t next = stop;
+    if (d[next] == '\r') ++next;
+    if (next < d.size() && d[next] == '\n') ++next;
+    const std::size_t quote = d.find_first_of("\"\r\n", next);
+    const bool closingQuote = quote != std::string::npos && d[quote] == '"' &&
+                              (quote + 1 == d.size() || d[quote + 1] == ',' || d[quote + 1] == '\r' || d[quote + 1] == '\n');
+    closed = closingQuote;
+    return closingQuote ? quote : stop;
+}
+
 // The raw bytes of the next item; false at the end of the file.
 bool NextItem(int nr, std::string& raw) {
     detail::OpenFile* file = Readable(nr);
@@ -49,15 +67,11 @@ bool NextItem(int nr, std::string& raw) {
 
     if (d[file->pos] == '"') {
         const std::size_t start = file->pos + 1;
-        const std::size_t close = d.find('"', start);
-        if (close == std::string::npos) {
-            raw = d.substr(start);
-            file->pos = d.size();
-        } else {
-            raw = d.substr(start, close - start);
-            file->pos = close + 1;
-            SkipPastSeparator(*file);
-        }
+        bool closed = false;
+        const std::size_t end = QuotedItemEnd(d, start, closed);
+        raw = d.substr(start, end - start);
+        file->pos = closed ? end + 1 : end;
+        SkipPastSeparator(*file);
         return true;
     }
     const std::size_t end = std::min(d.find_first_of(",\r\n", file->pos), d.size());

@@ -2,9 +2,13 @@
 // Reading text data files item by item, whatever their line structure.
 //
 // Items are separated by commas and line ends (CR LF or LF). Blanks before an item are skipped; an item that
-// begins with a double quote ends at its closing quote (it may hold commas and line ends; whatever follows
-// the closing quote up to the next comma or line end is passed over); any other item ends at the next comma
-// or line end. An empty line is one empty item.
+// begins with a double quote ends at its closing quote (it may hold commas; whatever follows the closing
+// quote up to the next comma or line end is passed over); any other item ends at the next comma or line end.
+// An empty line is one empty item.
+// A quoted item whose line ends before its closing quote ends with its line, so that one broken item cannot
+// swallow the items after it; it holds the line break only when the next line's first double quote is
+// followed by a comma, a line end or the end of the file (a written text with a line break in it, such as
+// a protocol line that ends with one).
 #include <string>
 
 namespace files {

@@ -1,13 +1,14 @@
 #include "open_helpers.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
-#include <fstream>
+#include <cerrno>
 #include <memory>
-#include <sstream>
 
+#include "file_messages.h"
 #include "file_numbers.h"
 #include "file_table.h"
 #include "helper_state.h"
@@ -20,15 +21,36 @@ namespace {
 using detail::Mode;
 using detail::OpenFile;
 
+// The whole content of a regular file (never a FIFO or a device, which could block or never end). A file
+// larger than kLargestFile is refused with a message; a read that fails on the way gives nothing.
 bool ReadWholeFile(const std::string& path, std::string& content) {
-    if (!detail::IsRegularFile(path)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) return false;
-    content = std::move(bytes).str();
-    return true;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (ok && st.st_size > kLargestFile) {
+        ok = false;
+        ReportTooLarge(path);
+    }
+    std::string bytes;
+    if (ok) bytes.reserve(static_cast<std::size_t>(st.st_size));
+    char buffer[65536];
+    while (ok) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        bytes.append(buffer, static_cast<std::size_t>(n));
+        if (static_cast<std::int64_t>(bytes.size()) > kLargestFile) {  // it grew while being read
+            ok = false;
+            ReportTooLarge(path);
+        }
+    }
+    ::close(fd);
+    if (ok) content = std::move(bytes);
+    return ok;
 }
 
 bool CreateEmpty(const std::string& path) {
@@ -135,6 +157,8 @@ void Open_Random(const std::string& name, int nr, int recordLength) {
 
 bool SafeBareName(const std::string& name) {
     if (name.empty() || !detail::IsBareName(name) || name.find("..") != std::string::npos) return false;
+    for (const char c : name)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
     const bool drive = name.size() >= 2 && name[1] == ':' && std::isalpha(static_cast<unsigned char>(name[0]));
     return !drive;
 }

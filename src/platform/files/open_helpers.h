@@ -7,6 +7,8 @@
 // data folder. File attributes are left alone: a file whose write permission is off stays so and is
 // never replaced; an open for writing fails.
 // Files being written take their new content when the number is closed (see file_numbers.h).
+// Only regular files are read; one larger than kLargestFile is refused with a message (file_messages.h),
+// so it is neither read in part nor appended to.
 #include <string>
 
 namespace files {
@@ -22,7 +24,8 @@ void Open_Input(const std::string& name, int nr);
 void Open_Random(const std::string& name, int nr, int recordLength);
 
 // True when a name built from outside input (a refrigerant, a country, a catalogue key, a language code)
-// is a bare file name: not empty, no folder separator, no drive ("X:") and no "..".
+// is a bare file name: not empty, no folder separator, no drive ("X:"), no ".." and no control character
+// (a NUL byte would cut the name short).
 bool SafeBareName(const std::string& name);
 
 // The opens for names built from outside input: the file opens in the data folder, and only when its

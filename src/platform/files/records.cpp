@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "file_messages.h"
 #include "file_table.h"
 
 namespace files {
@@ -13,28 +14,38 @@ detail::OpenFile* RecordFile(int nr, std::int64_t n) {
     return file;
 }
 
+// The byte offset of record n when the record ends within kLargestFile; false for a number whose record lies
+// beyond (the offset of a huge number would otherwise wrap round to an early record).
+bool RecordStart(const detail::OpenFile& file, std::int64_t n, std::size_t& start) {
+    const auto length = static_cast<std::int64_t>(file.recordLength);
+    if (n - 1 > (kLargestFile - length) / length) return false;
+    start = static_cast<std::size_t>((n - 1) * length);
+    return true;
+}
+
 }  // namespace
 
 bool Get(int nr, std::int64_t n, std::string& record) {
     detail::OpenFile* file = RecordFile(nr, n);
     if (!file) return false;
     const std::size_t length = file->recordLength;
-    const std::size_t start = static_cast<std::size_t>(n - 1) * length;
+    std::size_t start = 0;
+    const bool inRange = RecordStart(*file, n, start);
     record.assign(length, '\0');
-    if (start < file->data.size()) file->data.copy(record.data(), length, start);
-    file->lastGetShort = start + length > file->data.size();
+    if (inRange && start < file->data.size()) file->data.copy(record.data(), length, start);
+    file->lastGetShort = !inRange || start + length > file->data.size();
     return true;
 }
 
 bool Put(int nr, std::int64_t n, std::string_view record) {
     detail::OpenFile* file = RecordFile(nr, n);
     if (!file) return false;
-    if (!file->writable) {
+    const std::size_t length = file->recordLength;
+    std::size_t start = 0;
+    if (!file->writable || !RecordStart(*file, n, start)) {
         detail::NoteWriteOutcome(false);
         return false;
     }
-    const std::size_t length = file->recordLength;
-    const std::size_t start = static_cast<std::size_t>(n - 1) * length;
     if (file->data.size() < start + length) file->data.resize(start + length, '\0');
     const std::size_t used = std::min(record.size(), length);
     file->data.replace(start, used, record.substr(0, used));

@@ -11,14 +11,14 @@
 namespace files {
 
 // Reads record n (from 1) into `record`, exactly one record length of bytes; the part that lies beyond the
-// end of the file reads as zero bytes (and Eof becomes true). Returns false, leaving `record` unchanged,
-// when the number has no record file open or n is below 1.
+// end of the file reads as zero bytes (and Eof becomes true), and so does a record beyond kLargestFile.
+// Returns false, leaving `record` unchanged, when the number has no record file open or n is below 1.
 bool Get(int nr, std::int64_t n, std::string& record);
 
 // Writes record n (from 1): `record` cut or padded with zero bytes to the record length; a file shorter
 // than the record grows, zero-filled. The file takes the new content when the number is closed. Returns
-// false, and nothing is written, when the number has no record file open, n is below 1, or the file is
-// write-protected.
+// false, and nothing is written, when the number has no record file open, n is below 1, the record would end
+// beyond kLargestFile, or the file is write-protected.
 bool Put(int nr, std::int64_t n, std::string_view record);
 
 // A fixed-width text field of a record (0-based offset, width in bytes), as raw bytes; the part beyond

@@ -1,11 +1,15 @@
 #include "safe_replace.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -24,6 +28,38 @@ std::string RealTarget(const std::string& target) {
     return target;
 }
 
+// A file that grows beyond the process's file-size limit raises a signal whose default action ends the
+// program; with the signal ignored the write fails instead, and the failure is reported like any other.
+void FailWritesInsteadOfEnding() {
+    static const bool ignored = (std::signal(SIGXFSZ, SIG_IGN), true);
+    (void)ignored;
+}
+
+// Temporary files are named "." & target & "." & process number & "." & six random characters. One left
+// behind by a process that no longer runs (a program that was killed while writing) is removed.
+std::string TempPrefix(const std::string& fileName) { return "." + fileName + "."; }
+
+void RemoveStaleTemporaries(const std::string& folder, const std::string& fileName) {
+    const std::string prefix = TempPrefix(fileName);
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    std::vector<std::string> stale;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name.rfind(prefix, 0) != 0) continue;
+        const std::string rest = name.substr(prefix.size());
+        const std::size_t dot = rest.find('.');
+        if (dot == 0 || dot == std::string::npos || rest.size() - dot - 1 != 6 ||
+            rest.find_first_not_of("0123456789") != dot)
+            continue;
+        const long pid = std::strtol(rest.c_str(), nullptr, 10);
+        if (pid > 0 && pid != ::getpid() && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+            stale.push_back(folder + "/" + name);
+    }
+    ::closedir(dir);
+    for (const std::string& path : stale) ::unlink(path.c_str());
+}
+
 mode_t ModeForNewFile() {
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -33,9 +69,12 @@ mode_t ModeForNewFile() {
 }  // namespace
 
 TempFile::TempFile(const std::string& target) : target_(RealTarget(target)) {
+    FailWritesInsteadOfEnding();
     const std::filesystem::path path(target_);
     const std::string folder = path.has_parent_path() ? path.parent_path().string() : ".";
-    std::string pattern = folder + "/." + path.filename().string() + ".XXXXXX";
+    const std::string fileName = path.filename().string();
+    RemoveStaleTemporaries(folder, fileName);
+    std::string pattern = folder + "/" + TempPrefix(fileName) + std::to_string(::getpid()) + ".XXXXXX";
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     fd_ = ::mkostemp(buffer.data(), O_CLOEXEC);

@@ -1,6 +1,8 @@
 #pragma once
 // Writing a file so that it is never left half-written: the bytes go to a temporary file beside the
-// target, which replaces the target only once everything has reached the disk.
+// target, which replaces the target only once everything has reached the disk. Temporary files of the
+// same target that a process left behind when it was ended while writing are removed on the way, and a
+// write beyond the process's file-size limit fails (its signal is ignored) instead of ending the program.
 #include <string>
 #include <string_view>
 

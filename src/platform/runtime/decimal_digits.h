@@ -10,7 +10,8 @@ struct DecimalDigits {
     int exponent = 0;          // power of ten of the first digit
 };
 
-// Rounds to 15 significant digits. Zero (also -0) and values that are not finite give "0".
+// Rounds to 15 significant digits; the few largest doubles, which would round beyond the range of a double,
+// are cut to 15 digits, so every result reads back. Zero (also -0) and values that are not finite give "0".
 DecimalDigits ToDecimalDigits(double value);
 
 }  // namespace rt

@@ -10,6 +10,7 @@
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "refrigerant/refrigerant_state.h"
+#include "rules/compressor_rules.h"
 #include "rules/temperature_rules.h"
 #include "shell/language_texts.h"
 #include "shell/settings.h"
@@ -105,7 +106,12 @@ void Item_setzen(Projektdaten& f, const Anlagen_Daten& satz, int n) {
     case 27: f.RGartL.SetText(Oder(item, t.RGart2_Txt)); break;
     case 28: f.LueftcapVerDa.SetText(Leistung(item)); break;
     case 29: rt::StoreInt16(simulation::sim.Abtau_Art, rt::NumberOf(item)); break;
-    case 30: f.verdichter_typ.SetText(item); break;
+    case 30:
+        // The compressor routines' type code follows the type read, as it follows a pick in the list; it would
+        // otherwise stay the code of the plant on the form before.
+        f.verdichter_typ.SetText(item);
+        rules::Verd_Typ_Anpass(f);
+        break;
     case 31: f.T_heat.SetText(item); break;
     case 32: f.Q_heat.SetText(item); break;
     case 33: f.T_enth.SetText(item); break;

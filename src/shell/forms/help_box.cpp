@@ -38,6 +38,7 @@ Hilfebox::Hilfebox() : ui::Form("Hilfebox") {
     Command3D1_l.SetAlignment(ui::vbCenter);
     Command3D1_l.SetBackStyle(ui::vbTransparent);
     Command3D1.Click = Command3D1_l.Click = [this] { Unload(); };
+    SetKeyPreview(true);
 }
 
 void Hilfebox::Form_Load() {
@@ -50,6 +51,12 @@ void Hilfebox::Form_Load() {
 
 void Hilfebox::Form_Resize() {
     Move((ui::Screen::Width() - Width()) / 2, (ui::Screen::Height() - Height()) / 2, Width(), Height());
+}
+
+void Hilfebox::Form_KeyPress(int& KeyAscii) {
+    if (KeyAscii != 13 && KeyAscii != 27) return;
+    KeyAscii = 0;
+    Unload();
 }
 
 void Hilfebox::Form_Activate() {

@@ -16,6 +16,8 @@ public:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Resize() override;
+    // Enter and Escape close the box, as its O.K. button does.
+    void Form_KeyPress(int& KeyAscii) override;
 
     ui::Panel Frame3D1{*this, "Frame3D1", ui::vbBevelNone};
     ui::Panel Pn1{Frame3D1, "Pn1", ui::vbBevelInset};

@@ -1,0 +1,129 @@
+// Files the helpers refuse or guard against: files too large to hold, FIFOs, record numbers out of reach,
+// temporary files left behind, and the file-size limit of the process.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/files/file_io.h"
+#include "message_recorder.h"
+#include "temp_folder.h"
+
+namespace {
+
+using testing_files::Listing;
+using testing_files::ReadBytes;
+using testing_files::TempFolder;
+using testing_files::WriteBytes;
+
+// A file of the given length that holds data only at its start (the rest is a hole on disk).
+void MakeLongFile(const std::string& path, std::int64_t length) {
+    WriteBytes(path, "\"first\"\r\n");
+    ASSERT_EQ(::truncate(path.c_str(), length), 0);
+}
+
+TEST(FileLimits, AFileTooLargeToHoldIsRefusedWithOneMessage) {
+    TempFolder dir;
+    MessageRecorder messages;
+    MakeLongFile(dir / "huge.dat", files::kLargestFile + 1);
+    files::Open_Input("huge.dat", 1);
+    EXPECT_FALSE(files::IsOpen(1));
+    files::Open_Input("huge.dat", 1);
+    ASSERT_EQ(messages.texts.size(), 1u);  // once per file and run
+    EXPECT_EQ(messages.texts[0], "The file is too large to be read:\r\n" + dir / "huge.dat");
+
+    files::Open_Append("huge.dat", 2);  // appending would write it back cut short
+    EXPECT_FALSE(files::IsOpen(2));
+    EXPECT_FALSE(files::LastWriteSucceeded());
+    files::Open_Random("huge.dat", 3, 0);
+    EXPECT_FALSE(files::IsOpen(3));
+    EXPECT_EQ(std::filesystem::file_size(dir / "huge.dat"), static_cast<std::uintmax_t>(files::kLargestFile + 1));
+    EXPECT_EQ(Listing(dir.path()), "huge.dat");
+
+    MakeLongFile(dir / "large.dat", files::kLargestFile);  // the largest file that is still read
+    files::Open_Input("large.dat", 4);
+    std::string item;
+    EXPECT_TRUE(files::Input(4, item));
+    EXPECT_EQ(item, "first");
+    files::CloseAll();
+}
+
+TEST(FileLimits, AFifoIsNeverReadAndNeverBlocks) {
+    TempFolder dir;
+    ASSERT_EQ(::mkfifo((dir / "kparam.dat").c_str(), 0600), 0);
+    files::Open_Input("kparam.dat", 1);
+    EXPECT_FALSE(files::IsOpen(1));
+    files::Open_Random("kparam.dat", 1, 0);
+    EXPECT_FALSE(files::IsOpen(1));
+    EXPECT_EQ(files::Datei_Laenge(dir / "kparam.dat"), -1);
+}
+
+TEST(FileLimits, RecordsBeyondReachAreNeitherReadNorWritten) {
+    TempFolder dir;
+    files::Open_Random("cat.rdm", 1, 0);
+    ASSERT_TRUE(files::Put(1, 1, "record one"));
+    files::Close(1);
+    const std::string before = ReadBytes(dir / "cat.rdm");
+    files::Open_Random("cat.rdm", 1, 0);
+    // (n - 1) x 128 of this number is 2^64, which wraps round to record 1 without the check.
+    const std::int64_t wrapsToFirst = (std::int64_t{1} << 57) + 1;
+    for (const std::int64_t n : {wrapsToFirst, std::int64_t{1} << 62, files::kLargestFile / 128 + 1}) {
+        std::string record = "unchanged";
+        EXPECT_TRUE(files::Get(1, n, record)) << n;
+        EXPECT_EQ(record, std::string(128, '\0')) << n;
+        EXPECT_TRUE(files::Eof(1)) << n;
+        EXPECT_FALSE(files::Put(1, n, "overwritten")) << n;
+        EXPECT_FALSE(files::LastWriteSucceeded()) << n;
+    }
+    EXPECT_TRUE(files::Put(1, files::kLargestFile / 128, "last record in reach"));
+    files::Close(1);
+    const std::string after = ReadBytes(dir / "cat.rdm");
+    EXPECT_EQ(after.substr(0, 128), before);
+    EXPECT_EQ(static_cast<std::int64_t>(after.size()), files::kLargestFile);
+}
+
+TEST(SafeWrites, TemporaryFilesOfEndedProcessesAreRemoved) {
+    TempFolder dir;
+    const pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    ASSERT_GT(ended, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(ended, &status, 0), ended);
+    const std::string stale = ".kparam.dat." + std::to_string(ended) + ".a1B2c3";
+    const std::string running = ".kparam.dat." + std::to_string(getppid()) + ".x9Y8z7";
+    for (const std::string& name : {stale, running, std::string(".other.dat.") + std::to_string(ended) + ".a1B2c3"})
+        WriteBytes(dir / name, "half written");
+    files::Open_Output("kparam.dat", 1);
+    files::Write(1, {"saved"});
+    files::Close(1);
+    EXPECT_TRUE(files::LastWriteSucceeded());
+    EXPECT_EQ(Listing(dir.path()), running + " .other.dat." + std::to_string(ended) + ".a1B2c3 kparam.dat");
+}
+
+// Runs in a child process: lowers the file-size limit, writes past it, and ends with 0 when the write
+// failed and was told.
+void WriteBeyondTheLimit() {
+    const rlimit limit{4096, 4096};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    files::Open_Output("kparam.dat", 1);
+    files::Write(1, {std::string(10000, 'x')});
+    files::Close(1);
+    std::exit(files::LastWriteSucceeded() ? 1 : 0);
+}
+
+TEST(SafeWrites, AWriteBeyondTheFileSizeLimitFailsAndTheProgramGoesOn) {
+    TempFolder dir;
+    WriteBytes(dir / "kparam.dat", "\"old\"\r\n");
+    EXPECT_EXIT(WriteBeyondTheLimit(), ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(ReadBytes(dir / "kparam.dat"), "\"old\"\r\n");
+    EXPECT_EQ(Listing(dir.path()), "kparam.dat");
+}
+
+}  // namespace

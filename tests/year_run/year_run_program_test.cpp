@@ -1,0 +1,115 @@
+// The year-run program as a user calls it, on a machine without a display: a copy of the shipped data folder, a
+// project file, the annual figures on the standard output, the messages on the standard error and the exit
+// status. The figures are those of the reference plants' golden files (tests/fixtures/year_simulation), whatever
+// plant the data folder's working state holds.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "temp_folder.h"
+
+namespace {
+
+const std::string kReferenz = std::string(WENDRASOL_FIXTURES_DIR) + "/year_simulation/";
+
+struct Lauf {
+    int status = -1;
+    std::string aus, fehler;
+};
+
+struct YearRunProgramTest : ::testing::Test {
+    // The program with its arguments, started in the reference plants' folder, without a display and without the
+    // toolkit told to run offscreen.
+    Lauf Starten(const std::vector<std::string>& argumente) {
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) umgebung.remove(name);
+        umgebung.insert("XDG_RUNTIME_DIR", QString::fromStdString(laufzeit.path()));
+        QProcess programm;
+        programm.setProcessEnvironment(umgebung);
+        programm.setWorkingDirectory(QString::fromStdString(kReferenz));
+        QStringList liste;
+        for (const std::string& a : argumente) liste << QString::fromStdString(a);
+        programm.start(YEAR_RUN_PROGRAM, liste);
+        Lauf lauf;
+        if (!programm.waitForFinished(60000)) {
+            programm.kill();
+            ADD_FAILURE() << "the program did not end";
+            return lauf;
+        }
+        lauf.status = programm.exitStatus() == QProcess::NormalExit ? programm.exitCode() : -1;
+        lauf.aus = programm.readAllStandardOutput().toStdString();
+        lauf.fehler = programm.readAllStandardError().toStdString();
+        return lauf;
+    }
+
+    testing_files::TempDataFolder daten;
+    testing_files::TempFolder laufzeit;  // the toolkit's runtime folder of the run
+};
+
+// The plant record of a project file, without its head line: the working state the form leaves on O.K.
+std::string Arbeitsstand(const std::string& plant) {
+    const std::string projekt = testing_files::ReadBytes(kReferenz + plant + ".prj");
+    return projekt.substr(projekt.find('\n') + 1);
+}
+
+TEST_F(YearRunProgramTest, ThreeReferencePlantsGiveTheirGoldenFigures) {
+    struct Fall {
+        const char* plant;
+        const char* arbeitsstand;  // the plant the data folder's working state holds, or none
+    };
+    for (const Fall& fall : {Fall{"propane_air_cooled", nullptr}, Fall{"ammonia_brine", "co2_transcritical"},
+                             Fall{"co2_transcritical", "ammonia_brine"}}) {
+        SCOPED_TRACE(fall.plant);
+        std::filesystem::remove(daten / "ERG_TEMP.DAT");
+        std::filesystem::remove(daten / "Temp_Sim.dat");
+        if (fall.arbeitsstand) testing_files::WriteBytes(daten / "Temp_Sim.dat", Arbeitsstand(fall.arbeitsstand));
+        const Lauf lauf = Starten({daten.path(), std::string(fall.plant) + ".prj"});
+        EXPECT_EQ(lauf.status, 0);
+        EXPECT_EQ(lauf.fehler, "");
+        EXPECT_EQ(lauf.aus, testing_files::ReadBytes(kReferenz + fall.plant + ".report.txt"));
+        EXPECT_EQ(testing_files::ReadBytes(daten / "ERG_TEMP.DAT"),
+                  testing_files::ReadBytes(kReferenz + fall.plant + ".ERG_TEMP.DAT"));
+    }
+}
+
+TEST_F(YearRunProgramTest, WhatCannotBeRunIsNamedAndRunsNothing) {
+    testing_files::WriteBytes(daten / "Fremd.prj", "\"Angebot\",\"Kühlhaus\",\"\",\"KALK_PRO\"\r\n\"R290\"\r\n");
+    testing_files::TempFolder leer;
+    struct Fall {
+        std::vector<std::string> argumente;
+        std::string meldung;
+    };
+    const std::vector<Fall> faelle = {
+        {{daten.path()}, "Aufruf: year_run <Datenordner> <Projektdatei>\n"},
+        {{leer.path(), "propane_air_cooled.prj"}, leer.path() + ": kein Datenordner des Programms\n"},
+        {{daten.path(), daten / "fehlt.prj"}, daten / "fehlt.prj: keine Datei\n"},
+        {{daten.path(), daten / "Fremd.prj"},
+         "Die Datei ist kein Projekt dieses Programms und wird nicht geöffnet:\n" + daten / "Fremd.prj\n" +
+             daten / "Fremd.prj: kein lesbares Projekt\n"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.meldung);
+        const Lauf lauf = Starten(fall.argumente);
+        EXPECT_EQ(lauf.status, 2);
+        EXPECT_EQ(lauf.fehler, fall.meldung);
+        EXPECT_EQ(lauf.aus, "");
+    }
+    EXPECT_FALSE(testing_files::Exists(daten / "ERG_TEMP.DAT"));
+}
+
+// The message a person would have had to answer goes to the standard error, and the run ends by itself.
+TEST_F(YearRunProgramTest, ARunThatStopsSaysWhyAndEndsWithoutFigures) {
+    std::filesystem::remove(daten / "hxdata.dat");
+    const Lauf lauf = Starten({daten.path(), "ammonia_brine.prj"});
+    EXPECT_EQ(lauf.status, 1);
+    EXPECT_EQ(lauf.fehler, "Die Datei hxdata.dat mit den Werten feuchter Luft fehlt oder ist unvollständig. Die "
+                           "Jahressimulation wurde abgebrochen.\n");
+    EXPECT_NE(lauf.aus.find("LeistZ = \"\"\n"), std::string::npos) << lauf.aus;
+    EXPECT_FALSE(testing_files::Exists(daten / "ERG_TEMP.DAT"));
+}
+
+}  // namespace
