@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 #include <functional>
@@ -124,6 +125,26 @@ TEST_F(ProtocolWindowTest, ShowsTheProtocolWithItsChartAndClosesWithOK) {
     EXPECT_EQ(protokoll.Prot_Standort, "Standort");
     EXPECT_TRUE(testing_files::Exists(folder / "ergEN1.DAT"));
     EXPECT_TRUE(meldungen.empty());
+}
+
+// A user who makes the window larger or smaller sees the page drawn for the new size, as a fresh opening at that
+// size draws it: no text left under the moved margin strip, no page beside the moved scroll bar.
+TEST_F(ProtocolWindowTest, AfterAResizeThePageIsDrawnForTheNewSize) {
+    bool gezeigt = false;
+    fenster = [&](ErgebEdit& f) {
+        gezeigt = true;
+        for (const auto [breite, hoehe] : {std::pair{1920, 1080}, std::pair{1024, 768}}) {
+            SCOPED_TRACE(breite);
+            f.Move(0, 0, breite * 15, hoehe * 15);
+            const QImage nach_der_Groesse = f.Window()->grab().toImage();
+            f.Canvas().Cls();
+            f.Protokoll_Ansicht();
+            EXPECT_TRUE(f.Window()->grab().toImage() == nach_der_Groesse);
+        }
+        f.Command3D1_l.MouseUp(1, 0, 0, 0);
+    };
+    Erg_start(eingaben);
+    EXPECT_TRUE(gezeigt);
 }
 
 TEST_F(ProtocolWindowTest, AProtocolFileThatCannotBeWrittenIsSaidAndNoEarlierProtocolShows) {

@@ -187,6 +187,11 @@ void ErgebEdit::Form_Resize() {
     Shape3.Move(0, 0.95 * ih, 0.67 * iw, Shape3.Height());
     Shape4.Move(0, 0, 0.045 * iw, ih);
     Shape5.Move(0.045 * iw + 250, 0.95 * ih, 0.625 * iw, Shape5.Height());
+    // A page already shown is drawn again for the new size: the old drawing would stand partly under the page's
+    // moved margins and beside its moved scroll bar.
+    if (!gezeichnet_ || Aktiv_Flag == 1) return;
+    Canvas().Cls();
+    Protokoll_Ansicht();
 }
 
 void ErgebEdit::Form_Activate() {
@@ -209,6 +214,7 @@ void ErgebEdit::Form_Activate() {
 void ErgebEdit::Protokoll_Ansicht() {
     SetCaption(Eingaben().Caption);
     const int seiten = Protokoll_zeigen(*this, Caption(), std::max(1, VScroll1.Value()));
+    gezeichnet_ = true;
     // Setting the scroll bar to the pages does not draw again.
     const std::int16_t aktiv = Aktiv_Flag;
     Aktiv_Flag = 1;

@@ -86,6 +86,7 @@ private:
     draw::Picture balken_;  // the chart picture as loaded; the box shows it fitted to the page
     ProtokollEingaben ohne_Eingaben_;  // shown until an opening routine hands a record in
     ProtokollEingaben* eingaben_ = &ohne_Eingaben_;
+    bool gezeichnet_ = false;  // the page has been shown once
 };
 
 ui::FormSlot<ErgebEdit>& ErgebEditForm();
