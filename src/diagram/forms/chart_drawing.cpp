@@ -92,6 +92,8 @@ void LogPh_zeichnen(Dia_Ziel& ziel) {
     if (modus != 1 && modus != 4) Kreislauf(l);
 
     if (papier) {
+        // The winter pass's grey stays on this page: the printer's next page head is black.
+        c.SetForeColor(draw::QBColor(0));
         ziel.drucker->NewPage();
         ziel.drucker->EndDoc();
     }
