@@ -193,7 +193,8 @@ bool PositivePower(const Point& p) {
     if (KM.Kreis_Zustand.P_Verd_kW >= 0) return true;
     if (p.modus == 5 || KM.Tabelle_gemeldet) return false;
     KM.Tabelle_gemeldet = true;
-    rt::MsgBox("Der Betriebspunkt (Verdampfung " + rt::CStr(p.t0) + " °C, Verflüssigung " + rt::CStr(p.tc) +
+    rt::MsgBox("Der Betriebspunkt (Verdampfung " + rt::CStr(rt::Round1(p.t0)) + " °C, Verflüssigung " +
+                   rt::CStr(rt::Round1(p.tc)) +
                    " °C) liegt außerhalb des Bereichs des Verdichtermodells: die Verdichterleistung wird negativ.",
                rt::vbOKOnly + rt::vbExclamation);
     return false;

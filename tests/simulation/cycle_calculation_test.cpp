@@ -272,6 +272,8 @@ TEST_F(CycleCalculation, PointsNoPlantCanHaveStopWithAMessage) {
     } cases[] = {
         {"ETHYLEN", -30, 20, 0,
          "Die Verflüssigungstemperatur 20 °C liegt außerhalb der Tabelle R1150.DAT (-120 °C bis 5 °C)."},
+        {"ETHYLEN", -30, 33.395589646343, 0,  // an hour's condensing temperature: said to a tenth
+         "Die Verflüssigungstemperatur 33.4 °C liegt außerhalb der Tabelle R1150.DAT (-120 °C bis 5 °C)."},
         {"R717", -85, 80, 0,
          "Die Verdampfungstemperatur -85 °C liegt außerhalb der Tabelle AMMONIAK.DAT (-80 °C bis 75 °C)."},
         {"R717", -80, 75, 0,  // inside the table, but over a pressure ratio of 741 in one stage
