@@ -200,7 +200,9 @@ TEST_F(ProtocolFileTest, LongUserTextsAreWrappedOrCutNeverDroppedOrRules) {
     for (const std::string& item : Protokoll_Items(Protokoll_Datei)) {
         const Protokoll_Zeile z = Zeile_einordnen(item);
         EXPECT_NE(z.art, Protokoll_Zeile::Ignoriert);
-        if (z.art == Protokoll_Zeile::Linie) EXPECT_NE(item.find(std::string(155, '-')), std::string::npos);
+        if (z.art == Protokoll_Zeile::Linie) {
+            EXPECT_NE(item.find(std::string(155, '-')), std::string::npos);
+        }
         if (z.art == Protokoll_Zeile::Text && z.links.rfind("Tiefkühllager", 0) == 0) {
             ++zusatz_zeilen;
             gezeigt += z.links + " ";

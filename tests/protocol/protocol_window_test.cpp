@@ -154,7 +154,7 @@ TEST_F(ProtocolWindowTest, ALongProtocolPagesOnScreenAndPrintsEveryPage) {
         eingaben.Rechart_combo = texte.Rechart1_Txt;
         eingaben.Kennwerte.MEPS_Wert = 2.46;
         eingaben.Kennwerte.Eff_Kennzahl = "SEPR";
-        for (const auto [breite, hoehe] : {std::pair{1024, 768}, std::pair{1366, 768}, std::pair{1920, 1080}}) {
+        for (const auto& [breite, hoehe] : {std::pair{1024, 768}, std::pair{1366, 768}, std::pair{1920, 1080}}) {
             SCOPED_TRACE(std::string(sprache) + " " + std::to_string(breite));
             const std::string name = "protocol_" + std::string(sprache) + "_" + std::to_string(breite);
             const std::string datei = Pdf_Datei(name + ".pdf");
