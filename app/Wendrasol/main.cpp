@@ -8,7 +8,6 @@
 #include "platform/ui/application.h"
 #include "platform/ui/screen_clipboard.h"
 #include "plantform/projektdaten.h"
-#include "print_services_wiring.h"
 #include "shell/data_folder_start.h"
 #include "shell/forms/start_form.h"
 
@@ -24,7 +23,6 @@ int main(int argc, char** argv) {
         shell::Datenordner_fehlt(programm_ordner);
         return 1;
     }
-    Druckdienste_verbinden();
     plantform::Eingabeform_anmelden();
     shell::Start& start = shell::StartForm().Get();
     if (ui::EndRequested()) return 0;

@@ -37,6 +37,7 @@ bool Projektdaten::Kreis_Rech(std::int16_t modus, double x, double last) {
     simulation::PointResults ergebnis;
     const bool gerechnet = simulation::Kreis_Rech(modus, x, last, Eingaben_fuer_Rechnung(), ergebnis, host);
     ShowPointResults(*this, ergebnis);
+    if (ergebnis.LeistZ) Ergebnis_ueberschrieben();
     return gerechnet;
 }
 

@@ -6,7 +6,6 @@
 #include "platform/system/wheel_keys.h"
 #include "platform/ui/screen_clipboard.h"
 #include "rules/rule_events.h"
-#include "shell/input_form_opening.h"
 
 namespace plantform {
 
@@ -23,14 +22,12 @@ ui::FormSlot<Projektdaten>& ProjektdatenForm() {
     return slot;
 }
 
-void Eingabeform_anmelden() {
-    shell::Projektdaten_zeigen = [] { ProjektdatenForm()->Show(ui::vbModal); };
-}
-
 Projektdaten::Projektdaten() : ui::Form("Projektdaten") {
     Seitenentwurf();
     Tipps_binden();
     Ausgaenge_binden();
+    Projekte_binden();
+    Befehle_binden();
     rules::Regeln_binden(*this);
 
     VScroll1.Change = [this] { VScroll1_Change(); };
@@ -80,6 +77,11 @@ void Projektdaten::Ergebnisse_leeren() {
     LeistZ.SetBackColor(kErgebnisfarbe);
     kWstunden.SetText("");
     RechPN2.SetVisible(false);
+    Ergebnis_ueberschrieben();
+    Rechnung.RechPN2_sichtbar = false;
+    Rechnung.Meps = {};
+    Rechnung.LeistZ_Farbe = simulation::kWeiss;
+    Rechnung.Eingabe_geaendert = 1;
 }
 
 void Projektdaten::Form_Resize() {

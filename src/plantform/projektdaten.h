@@ -4,6 +4,7 @@
 // picture buttons and a menu bar.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "diagram/forms/diagram_opening.h"
@@ -24,6 +25,7 @@
 #include "results/results_inputs.h"
 #include "shell/input_form.h"
 #include "simulation/plant_inputs.h"
+#include "simulation/simulation_results.h"
 
 namespace plantform {
 
@@ -79,8 +81,14 @@ public:
 
     // Form-level words and numbers shared by the form's handlers and rules.
     std::int16_t Anpass_Sperre = 0;
-    std::int16_t Eingabe_geaendert = 0;
     double dp_Faktor = 0;
+
+    // The calculation as the form keeps it while it is open: the input-changed word, the results it shows, and
+    // whether a run is in progress. The word is 1 whenever the results shown do not belong to the inputs shown.
+    simulation::SimulationResults Rechnung;
+    // True when the results shown came from a calculation that ran to its end on the inputs now shown, and no
+    // design-point calculation has written into the result fields since.
+    bool Ergebnis_passt() const;
 
     // Kept by the configuration rules; the calculation reads the first three.
     double dtVerfl_Wert = 0;           // condenser temperature difference last applied, K
@@ -91,8 +99,31 @@ public:
 
     // The plant's cycle at one operating point from the form's fields, its results shown in the form's fields
     // (the calculation's modes). x is the load fraction for the line pressure drops, last the load in %.
-    // Mode 1 asks the user first. False when the calculation stopped with a message.
+    // Mode 1 asks the user first. False when the calculation stopped with a message. A design point written into
+    // the result fields takes the place of the last run's results.
     bool Kreis_Rech(std::int16_t modus, double x, double last);
+
+    // The commands' calculations on the form's plant, with the form as their host; each shows what it left.
+    // Mode 1 the annual calculation after the annual-course dialog, mode 0 the dialog only.
+    void Rech_start(std::int16_t modus);
+    // The print buttons: the protocol of the last calculation when it belongs to the inputs shown, otherwise the
+    // annual calculation (the next print then opens the protocol).
+    void Drucken();
+    // The back-calculation of the capacity from the annual consumption typed in kWstunden.
+    void Q0_aus_kWh();
+    // The results panel with the grid of the last calculation, and the verdict of the MEPS test again.
+    void Erg_fuell();
+    void MEPS_find();
+    // The windows the form opens, each with its record of the form's fields and the last calculation.
+    void Erg_start();
+    void LogPh_zeig();
+    // The results viewer, only on the hourly file of the run that belongs to the inputs shown; false when it did
+    // not open.
+    bool Ergebnisse_anzeigen();
+    // The printer dialog: 1 when a printer was confirmed, 0 when it was cancelled or failed.
+    std::int16_t printCMsetup();
+    // While a run is in progress the commands do nothing.
+    void Befehle_sperren(bool gesperrt);
 
     // The window's direct children. The pages come first so that the scroll bar, the tab strip and the
     // side column stand in front of them.
@@ -271,8 +302,33 @@ private:
     // first picture that cannot be loaded.
     bool Designstil(std::int16_t design);
     void Ausgaenge_binden();
+    // The commands of the buttons, menus and keys, and the help window.
+    void Befehle_binden();
+    void Hilfe_zeigen();
+    void Q0_KeyPress(int& KeyAscii);
+    void kWstunden_KeyPress(int& KeyAscii);
+    void ParaL_Check_Click();
+    // The project entries of the menu.
+    void Projekte_binden();
+    void ProjLad_Click();
+    // The project name and description of the fields become the project's head before a save.
+    void Projektkopf_uebernehmen();
     bool geladen_ = false;      // the load ran to its end
     bool ende_laeuft_ = false;  // Ende_Sim has begun
+
+    // What the results shown were calculated from: the plant's inputs and the parallel compression.
+    struct Rechenstand {
+        simulation::PlantInputs eingaben;
+        std::int16_t ParaL_flag = 0;
+        bool operator==(const Rechenstand&) const = default;
+    };
+    Rechenstand Rechenstand_jetzt() const;
+    std::optional<Rechenstand> rechenstand_;  // none until a calculation ran to its end
+    // After a call of the calculation: what it left is shown, and the inputs are remembered when a run reached
+    // its results, or forgotten when a design point took their place.
+    void Nach_Rechnung();
+    void Rechnung_zeigen();
+    void Ergebnis_ueberschrieben();
 
     // The design: places, sizes, fonts, colours and values of every part of the window.
     void Seitenentwurf();
@@ -292,10 +348,8 @@ private:
     void Heizseite_Captions();
     void Listen_fuellen();
 
-    // The tool tips, the input-changed word and the status-line hints of the fields.
+    // The tool tips and the status-line hints of the fields.
     void Tipps_binden();
-    void Fokustipp(ui::Control& c, std::string text, bool eingabe);
-    void Statuszeile(ui::Control& c, int hinweis);
 
     void VScroll1_Change();
     void VScroll1_KeyDown(int& KeyCode, int Shift);
@@ -305,8 +359,9 @@ private:
 // The program's input form.
 ui::FormSlot<Projektdaten>& ProjektdatenForm();
 
-// Lets the start form show the input form: the last step of the start-up and the start screen's calculation
-// button.
+// Plugs the windows into one another: the start form shows the input form (the last step of the start-up and the
+// start screen's calculation button), the print settings' logo button shows the project dialog, and the diagram
+// and the results viewer print through the print settings dialog and the printed page head.
 void Eingabeform_anmelden();
 
 }  // namespace plantform

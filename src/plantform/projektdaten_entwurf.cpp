@@ -331,17 +331,31 @@ void Projektdaten::Ergebnisse_entwerfen() {
     Label2.Move(300, 4500, 6600, 1320);
     Label2.SetWordWrap(true);
     Label2.SetBackStyle(ui::vbTransparent);
-    Beschriftung(Label45, 5550, 240, 1400);
-    Command3D7.Move(5550, 720, 555, 495);
-    mPributt.Move(5550, 1320, 555, 495);
-    Picture7.Move(5550, 1920, 555, 495);
-    for (ui::PictureButton* knopf : {&Command3D7, &mPributt, &Picture7}) knopf->SetBorderStyle(0);
+    // The grid grows to its columns' width when it is filled: the viewer and print buttons stand beside the
+    // verdict below it, the close button in the panel's top right corner, a cross.
+    Command3D7.Move(5550, 4000, 555, 495);
+    mPributt.Move(6210, 4000, 555, 495);
+    for (ui::PictureButton* knopf : {&Command3D7, &mPributt}) knopf->SetBorderStyle(0);
+    Picture7.Move(6765, 60, 315, 315);
+    Picture7.Canvas().SetDrawWidth(2);
+    Picture7.Canvas().Line(75, 75, 225, 225);
+    Picture7.Canvas().Line(225, 75, 75, 225);
+    // The MEPS scale: the method's name above it follows the achieved value's line; the values stand in the white
+    // band between the two strips of the bar, the minimum's marker in the lower strip with its name below.
+    Label45.Move(90, 5670, 1400, 255);
+    Label45.SetAlignment(ui::vbCenter);
+    Label45.SetBackStyle(ui::vbTransparent);
     Picture3.Move(90, 5910, 6945, 1350);
-    Line_M.SetPoints(0, 0, 0, 1350);
-    Line3.SetPoints(0, 0, 0, 1350);
-    Beschriftung(MEPS, 60, 60, 1500);
-    Beschriftung(act_meps, 60, 960, 1500);
-    Beschriftung(MEPS_label, 1800, 60, 3000);
+    Picture3.SetBorderStyle(0);
+    Line3.SetPoints(0, 300, 0, 1320);
+    Line_M.SetPoints(0, 780, 0, 1080);
+    for (ui::Line* l : {&Line3, &Line_M}) l->SetBorderWidth(4);
+    act_meps.Move(0, 60, 900, 240);
+    MEPS_label.Move(0, 540, 6945, 240);
+    MEPS.Move(0, 1140, 900, 210);
+    MEPS.SetCaption("MEPS");
+    for (ui::Label* l : {&act_meps, &MEPS_label, &MEPS}) l->SetBackStyle(ui::vbTransparent);
+    act_meps.SetAlignment(ui::vbCenter);
 
     RechKern_BackPN.Move(2800, 7400, 6675, 1275);
     RechKern_BackPN.SetVisible(false);

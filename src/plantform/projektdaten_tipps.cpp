@@ -1,6 +1,6 @@
-// The input form's tool tips: set when the mouse moves over a control or a field gets the focus. Focus on
-// most inputs marks the input as changed; focus on the capacity and the two temperatures also puts a hint
-// into the start form's status line.
+// The input form's tool tips: set when the mouse moves over a control or a field gets the focus. Focus on the
+// capacity and the two temperatures puts a hint into the start form's status line instead. Focus alone changes
+// no input: whether the results still belong to the inputs is the calculation's record to say.
 #include <string>
 
 #include "projektdaten.h"
@@ -100,24 +100,19 @@ void Maustipp(ui::Control& c, std::string text) {
     c.MouseMove = [&c, text](int, int, double, double) { c.SetToolTipText(text); };
 }
 
+void Fokustipp(ui::Control& c, std::string text) {
+    c.GotFocus = [&c, text] { c.SetToolTipText(text); };
+}
+
+void Statuszeile(ui::Control& c, int hinweis) {
+    c.GotFocus = [hinweis] {
+        if (StartForm().Loaded()) StartForm().Get().InfoPn2.SetCaption(texte.Hinweis_Cap[hinweis]);
+    };
+}
+
 }  // namespace
 
-void Projektdaten::Fokustipp(ui::Control& c, std::string text, bool eingabe) {
-    c.GotFocus = [this, &c, text, eingabe] {
-        if (!text.empty()) c.SetToolTipText(text);
-        if (eingabe) Eingabe_geaendert = 1;
-    };
-}
-
-void Projektdaten::Statuszeile(ui::Control& c, int hinweis) {
-    c.GotFocus = [this, hinweis] {
-        if (StartForm().Loaded()) StartForm().Get().InfoPn2.SetCaption(texte.Hinweis_Cap[hinweis]);
-        Eingabe_geaendert = 1;
-    };
-}
-
 void Projektdaten::Tipps_binden() {
-    const std::string keiner;
     const std::string kBeschreibung =
         "Sie hier bitte z.B. die interne Anlagennummer/Bezeichnung der Kälteanlage ein," + kZeilenwechsel +
         " um zwischen mehreren Anlagen am gleichen Standort unterscheiden zu können.";
@@ -147,15 +142,14 @@ void Projektdaten::Tipps_binden() {
         };
 
     Maustipp(Label31, kKaeltemittel);
-    Fokustipp(KaelteM, kKaeltemittel, true);
+    Fokustipp(KaelteM, kKaeltemittel);
     Maustipp(Label4, kQ0);
     Maustipp(Q0, kQ0);
     Statuszeile(Q0, 38);
     Maustipp(Label18, kTempbereich);
-    Fokustipp(Tempbereich, kTempbereich, true);
-    Fokustipp(AnwendBereich, kProfil, true);
-    Fokustipp(Rechart_combo, kRechart, true);
-    Fokustipp(Zus_Bez, keiner, true);
+    Fokustipp(Tempbereich, kTempbereich);
+    Fokustipp(AnwendBereich, kProfil);
+    Fokustipp(Rechart_combo, kRechart);
     Maustipp(Rechbutt, kRechnen);
     Maustipp(Rechbutt_l, kRechnen);
     Maustipp(Command3D6, std::string("Hier werden die Ergebnisse der Berechnungen und der Simulation angezeigt."));
@@ -167,74 +161,69 @@ void Projektdaten::Tipps_binden() {
 
     Maustipp(WartungI, kWartungI);
     Maustipp(Fullzustand, kFullzustand);
-    Fokustipp(Leitungsdimension, kAnzahl, false);
+    Fokustipp(Leitungsdimension, kAnzahl);
 
     Maustipp(Label28, kStufen);
-    Fokustipp(Anlagenart_Combo, kStufen, false);
+    Fokustipp(Anlagenart_Combo, kStufen);
     Maustipp(Label33, std::string("Verdichter Bauart und Typ"));
     const std::string kBauart = "Verdichter Bauart", kTyp = "Verdichter Typ";
-    Fokustipp(Verdichterbauart, kBauart, false);
-    Fokustipp(verdichter_typ, kTyp, false);
+    Fokustipp(Verdichterbauart, kBauart);
+    Fokustipp(verdichter_typ, kTyp);
     Maustipp(Label34, kRegelung);
-    Fokustipp(RGart, kRegelung, false);
+    Fokustipp(RGart, kRegelung);
     Maustipp(Label36, kVentil);
-    Fokustipp(Combo1, kVentil, true);
+    Fokustipp(Combo1, kVentil);
 
     Maustipp(t_Nutz_lab, kNutz);
     Maustipp(t_nutz, kNutz);
-    Fokustipp(t_nutz, keiner, true);
     Maustipp(Label5, std::string("Die zu erwartende Verdampfungstemperatur."));
     Maustipp(t0, std::string("Die zu erwartende Verdampfungstemperatur."));
     Statuszeile(t0, 39);
     Maustipp(Label12, kDTv);
-    Fokustipp(DT_v_combo, kDTv, true);
+    Fokustipp(DT_v_combo, kDTv);
     Maustipp(Label7, std::string("Die Auswahlmöglichkeiten beschreiben die Wärmeübertrager-Oberfläche im Bezug zur "
                                  "Verflüssiger Leistung. Je größer der Verflüssiger bei gleicher Verdampfer Leistung, "
                                  "desto kleiner ist die Differenz zwischen Verdampfungs- und Umgebungstemperatur."));
-    Fokustipp(vdsize, kVdsize, true);
+    Fokustipp(vdsize, kVdsize);
     Maustipp(Label46, kLamellen);
     const std::string kVerdaEff =
         "Die elektrische Leistungsaufnahme der Verdampfer Lüfter wird vom Programm in Abhängigkeit von der "
         "Kälteleistung, der Effizienzklasse und der Angaben zum Verdampfer bestimmt.";
-    Fokustipp(Lamm_AB_combo, kLamellen, false);
-    Fokustipp(VERDA_Eff_combo, kVerdaEff, false);
+    Fokustipp(Lamm_AB_combo, kLamellen);
+    Fokustipp(VERDA_Eff_combo, kVerdaEff);
     Maustipp(Label43, kVerdampferLuefter);
     Maustipp(LueftcapVerDa, kVerdampferLuefter);
-    Fokustipp(LueftcapVerDa, keiner, true);
     for (ui::OptionButton* o : {&Dir_opt, &Indir_opt}) Maustipp(*o, kDirekt);
     for (ui::OptionButton* o : {&Gleitopt, &ConstOpt}) Maustipp(*o, kGleitend);
     Maustipp(PNRG, kAbtauung);
     for (ui::OptionButton* o : {&ELABTau, &HeissGAbt, &KaltGAbt, &Umluft_Abt, &WSoleAbt}) Maustipp(*o, kAbtauung);
 
     Maustipp(Label38, kVfltyp);
-    Fokustipp(Vfl_typ, kVfltyp, true);
+    Fokustipp(Vfl_typ, kVfltyp);
     Maustipp(Label8, kVdsize);
     const std::string kVflsize =
         "Die Auswahlmöglichkeiten beschreiben die Wärmetauscher-Oberfläche im Bezug zur Verflüssiger Leistung. Je "
         "größer der Verflüssiger bei gleicher Verflüssiger Leistung, desto kleiner ist die Differenz zwischen "
         "Verflüssigungs- und Umgebungstemperatur.";
-    Fokustipp(VFlsize, kVflsize, true);
+    Fokustipp(VFlsize, kVflsize);
     Maustipp(Label50, kDtVerfl);
-    Fokustipp(dtVerfl, kDtVerfl, true);
+    Fokustipp(dtVerfl, kDtVerfl);
     Maustipp(Label9, kUmgebung);
-    Fokustipp(tambient, kUmgebung, true);
-    Fokustipp(AmbientT, keiner, true);
+    Fokustipp(tambient, kUmgebung);
     Statuszeile(Tc, 40);
     Maustipp(Label35, kWinter);
-    Fokustipp(WinterRGart, kWinter, true);
+    Fokustipp(WinterRGart, kWinter);
     Maustipp(Label44, std::string("Ist Wassergekühlt oder Kaskade ausgewählt, muss ein entsprechendes Kühlwassernetz "
                                   "bzw. obere Stufe vorhanden sein, dessen Vorlauftemperatur (Wassereintrittstemperatur "
                                   "bzw. Verflüssigung der Kaskade) sie in einem weiteren Eingabefeld angeben."));
-    Fokustipp(t_K_wasser, keiner, true);
     const std::string kVerflEff =
         "Die elektrische Leistungsaufnahme der Verflüssiger Lüfter wird vom Programm in Abhängigkeit von der "
         "Kälteleistung, der Effizienzklasse und der Angaben zum Verflüssiger bestimmt.";
-    Fokustipp(VERFL_Eff_combo, kVerflEff, false);
+    Fokustipp(VERFL_Eff_combo, kVerflEff);
     Maustipp(Label40, kVerflLuefter);
     Maustipp(Lueftcap, kVerflLuefter);
     Maustipp(Label63, kLuefterRegelung);
-    Fokustipp(RGartL, kLuefterRegelung, true);
-    Fokustipp(P_gasK, keiner, true);
+    Fokustipp(RGartL, kLuefterRegelung);
     Maustipp(Druck_butt, [] { return texte.Berechnung_Cap + " " + texte.Druck_Cap + " " + texte.GasK_Cap; });
     Maustipp(Leistbutt, [this] {
         const Caption_Texte& t = texte;
@@ -254,7 +243,7 @@ void Projektdaten::Tipps_binden() {
     Maustipp(Label37, kPumpen);
     Maustipp(PumpCap, kPumpen);
     Maustipp(Label39, kPumpenRegelung);
-    Fokustipp(RGartP, kPumpenRegelung, false);
+    Fokustipp(RGartP, kPumpenRegelung);
     Maustipp(DtailsWRG, [] {
         return rt::LTrim(texte.Einstellungen_Cap + "/" + texte.Details_Cap + " " + texte.WRG_Cap);
     });

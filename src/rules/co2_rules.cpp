@@ -5,6 +5,7 @@
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/str.h"
 #include "platform/runtime/text_functions.h"
+#include "platform/ui/keys.h"
 #include "refrigerant/co2_gas_cooler.h"
 #include "refrigerant/permitted.h"
 #include "refrigerant/refrigerant_state.h"
@@ -95,7 +96,7 @@ void KaelteM_Click(plantform::Projektdaten& f) {
 }
 
 void P_gasK_KeyPress(plantform::Projektdaten& f, int& KeyAscii) {
-    if (KeyAscii != kEnter || !IsCO2() || rt::NumberOf(f.Tc.Text()) <= kKritisch) return;
+    if (KeyAscii != ui::vbKeyReturn || !IsCO2() || rt::NumberOf(f.Tc.Text()) <= kKritisch) return;
     const double p = rt::NumberOf(f.P_gasK.Text());
     if (p < kMindestdruck) {
         const Caption_Texte& t = texte;

@@ -12,6 +12,7 @@
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "platform/runtime/text_functions.h"
+#include "platform/ui/keys.h"
 #include "refrigerant/name_range.h"
 #include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
@@ -223,7 +224,7 @@ void dtVerfl_Click(plantform::Projektdaten& f) {
 }
 
 void dtVerfl_KeyPress(plantform::Projektdaten& f, int& KeyAscii) {
-    if (KeyAscii != kEnter) return;
+    if (KeyAscii != ui::vbKeyReturn) return;
     CO2_Anpass(f, 1);
     const double dt = rt::NumberOf(f.dtVerfl.Text());
     f.dtVerfl_Wert = dt;
@@ -234,7 +235,7 @@ void dtVerfl_KeyPress(plantform::Projektdaten& f, int& KeyAscii) {
 void t_K_wasser_Click(plantform::Projektdaten& f) { RecalculateUnlessCascade(f); }
 
 void t_K_wasser_KeyPress(plantform::Projektdaten& f, int& KeyAscii) {
-    if (KeyAscii == kEnter) RecalculateUnlessCascade(f);
+    if (KeyAscii == ui::vbKeyReturn) RecalculateUnlessCascade(f);
 }
 
 void tambient_Click(plantform::Projektdaten& f) {
@@ -256,11 +257,11 @@ void tambient_KeyUp(plantform::Projektdaten& f) {
 }
 
 void tambient_KeyPress(plantform::Projektdaten& f, int& KeyAscii) {
-    if (KeyAscii == kEnter) Verfl_Default(f, 1);
+    if (KeyAscii == ui::vbKeyReturn) Verfl_Default(f, 1);
 }
 
 void Tc_KeyPress(plantform::Projektdaten& f, int& KeyAscii) {
-    if (KeyAscii != kEnter) return;
+    if (KeyAscii != ui::vbKeyReturn) return;
     const Caption_Texte& t = texte;
     refrigerant::KM_Bereich();
     const double tc = rt::NumberOf(f.Tc.Text());

@@ -11,6 +11,7 @@
 #include "platform/runtime/str.h"
 #include "platform/runtime/text_functions.h"
 #include "platform/runtime/val.h"
+#include "platform/ui/keys.h"
 #include "refrigerant/name_range.h"
 #include "simulation/rules_before_run.h"
 #include "simulation/simulation_state.h"
@@ -56,7 +57,7 @@ std::string FieldText(const std::optional<std::string>& item, const char* standa
 }
 
 void WriteOnEnter(plantform::Projektdaten& f, int KeyAscii) {
-    if (KeyAscii != kEnter) return;
+    if (KeyAscii != ui::vbKeyReturn) return;
     refrigerant::KM_Bereich();
     energk_schreib(f);
 }

@@ -5,6 +5,7 @@
 #include "plantform/plant_calculation.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/str.h"
+#include "platform/ui/keys.h"
 #include "simulation/simulation_state.h"
 
 namespace rules {
@@ -51,11 +52,11 @@ void Eff_class(plantform::Projektdaten& f, std::int16_t art) {
 }
 
 void Lueftcap_KeyPress(plantform::Projektdaten& f, int& KeyAscii) {
-    if (KeyAscii == kEnter) Eff_class(f, 11);
+    if (KeyAscii == ui::vbKeyReturn) Eff_class(f, 11);
 }
 
 void LueftcapVerDa_KeyPress(plantform::Projektdaten& f, int& KeyAscii) {
-    if (KeyAscii == kEnter) Eff_class(f, 22);
+    if (KeyAscii == ui::vbKeyReturn) Eff_class(f, 22);
 }
 
 void VERDA_Eff_combo_Click(plantform::Projektdaten& f) { Eff_class(f, 2); }

@@ -7,6 +7,7 @@
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "platform/runtime/text_functions.h"
+#include "platform/ui/keys.h"
 #include "refrigerant/name_range.h"
 #include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
@@ -106,12 +107,12 @@ void DT_v_combo_Change(plantform::Projektdaten& f) {
 }
 
 void t_nutz_KeyPress(plantform::Projektdaten& f, int& KeyAscii) {
-    if (KeyAscii == kEnter) DT_v_combo_Click(f);
+    if (KeyAscii == ui::vbKeyReturn) DT_v_combo_Click(f);
 }
 
 void t0_KeyPress(plantform::Projektdaten& f, int& KeyAscii) {
     refrigerant::KM_Bereich();
-    if (KeyAscii != kEnter) return;
+    if (KeyAscii != ui::vbKeyReturn) return;
     Tempbereich_find(f);
     const double d = rt::NumberOf(f.DT_v_combo.Text());
     f.t0_Wert = rt::NumberOf(f.t0.Text());

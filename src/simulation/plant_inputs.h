@@ -67,6 +67,8 @@ struct PlantInputs {
     bool HeissGAbt = false;   // hot gas (the option HeißGAbt)
     bool Umluft_Abt = false;  // circulating air
     bool ohneAbt = false;     // none
+
+    bool operator==(const PlantInputs&) const = default;
 };
 
 }  // namespace simulation

@@ -581,13 +581,8 @@ TEST_F(ProjektdatenTest, ToolTipsComeWithTheMouseOrTheFocus) {
     EXPECT_FALSE(form.Label34.ToolTipText().empty());
     EXPECT_EQ(form.RGart.ToolTipText(), form.Label34.ToolTipText());
 
-    // Focus marks the input as changed, except on the lists that only explain themselves.
-    for (ui::Control* c : {static_cast<ui::Control*>(&form.VERDA_Eff_combo),
-                           static_cast<ui::Control*>(&form.Leitungsdimension), static_cast<ui::Control*>(&form.RGart)})
-        c->GotFocus();
-    EXPECT_EQ(form.Eingabe_geaendert, 0);
+    // The capacity's focus sets no tip (it puts a hint into the status line).
     form.Q0.GotFocus();
-    EXPECT_EQ(form.Eingabe_geaendert, 1);
     EXPECT_EQ(form.Q0.ToolTipText(), "");
 
     form.Command3D1.MouseMove(0, 0, 0, 0);
@@ -606,11 +601,9 @@ TEST_F(ProjektdatenTest, ToolTipsComeWithTheMouseOrTheFocus) {
 TEST_F(ProjektdatenTest, FocusOnTheCapacityAndTheTemperaturesShowsAHintInTheStatusLine) {
     Start& start = StartForm().Get();
     for (auto [feld, hinweis] : {std::pair{&form.Q0, 38}, std::pair{&form.t0, 39}, std::pair{&form.Tc, 40}}) {
-        form.Eingabe_geaendert = 0;
         feld->GotFocus();
         EXPECT_EQ(start.InfoPn2.Caption(), texte.Hinweis_Cap[hinweis]) << hinweis;
         EXPECT_FALSE(texte.Hinweis_Cap[hinweis].empty()) << hinweis;
-        EXPECT_EQ(form.Eingabe_geaendert, 1);
     }
     start.Unload();
 }

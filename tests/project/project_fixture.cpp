@@ -20,15 +20,6 @@ namespace project_test {
 
 using plantform::Projektdaten;
 
-void Neu_beginnen(const std::string& sprache) {
-    rt::ResetProgramState();
-    shell::prog.Trenn = " : ";
-    shell::kparam.Sprache = sprache;
-    shell::kparam.Waehrung = "EUR";
-    shell::kparam.Prog_Version = "10.01.1";
-    shell::Texte_beim_Start_laden();
-}
-
 void Anlage_eintragen(Projektdaten& f) {
     refrigerant::KM.KaelteM_Name = "R290";
     f.KaelteM.SetText("R290");
@@ -86,6 +77,7 @@ void Anlage_eintragen(Projektdaten& f) {
     f.VERDA_Eff_combo.SetText("C");
     f.Lamm_AB_combo.SetText("10");
     f.ECO_OPT.SetValue(ui::vbChecked);
+    f.ParaL_Check.SetValue(ui::vbChecked);
     f.FreeC_Check.SetValue(ui::vbChecked);
     f.HeizCheck.SetValue(ui::vbChecked);
     f.HeissGAbt.SetValue(true);

@@ -6,13 +6,13 @@
 
 #include "modal_recorder.h"
 #include "plantform/projektdaten.h"
+#include "program_start.h"
 #include "project/plant_record.h"
 #include "temp_folder.h"
 
 namespace project_test {
 
-// Every program-wide value back to its start value, and the language texts of a language as the start-up reads them.
-void Neu_beginnen(const std::string& sprache);
+using testing_program::Neu_beginnen;
 
 // An air-cooled propane plant for commercial refrigeration with every item of the record filled: texts with
 // umlauts, commas and long names, list entries of the form's language, every check box and option set away

@@ -1,12 +1,6 @@
 #include "rules_fixture.h"
 
-#include <QAbstractItemView>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QTest>
-
 #include "platform/runtime/msgbox.h"
-#include "real_click.h"
 #include "platform/runtime/state_reset.h"
 #include "refrigerant/refrigerant_state.h"
 #include "refrigerant/registry.h"
@@ -80,40 +74,6 @@ int RulesTest::Questions() const {
     for (const rt::MsgBoxRequest& box : recorder.boxen)
         if ((box.buttons & 7) == rt::vbYesNo) ++fragen;
     return fragen;
-}
-
-void Pick(ui::ComboBox& combo, const std::string& entry) {
-    auto* box = static_cast<QComboBox*>(combo.Widget());
-    const int index = box->findText(QString::fromStdString(entry), Qt::MatchExactly);
-    ASSERT_GE(index, 0) << entry;
-    box->showPopup();
-    QAbstractItemView* view = box->view();
-    const QModelIndex eintrag = view->model()->index(index, box->modelColumn());
-    view->scrollTo(eintrag);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(eintrag).center());
-}
-
-void ClickBox(const ui::Control& control) { testing_ui::ClickAt(control, QPoint(8, control.Widget()->height() / 2)); }
-
-namespace {
-
-QWidget* Editor(ui::Control& field) {
-    QWidget* w = field.Widget();
-    if (auto* box = qobject_cast<QComboBox*>(w); box && box->lineEdit()) w = box->lineEdit();
-    return w;
-}
-
-}  // namespace
-
-void TypeInto(ui::Control& field, const std::string& text) {
-    QWidget* w = Editor(field);
-    if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->selectAll();
-    QTest::keyClicks(w, QString::fromStdString(text));
-}
-
-void TypeAndEnter(ui::Control& field, const std::string& text) {
-    TypeInto(field, text);
-    QTest::keyClick(Editor(field), Qt::Key_Return);
 }
 
 }  // namespace rules_test

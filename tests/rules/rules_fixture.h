@@ -9,6 +9,7 @@
 #include "modal_recorder.h"
 #include "plantform/projektdaten.h"
 #include "temp_folder.h"
+#include "user_input.h"
 
 namespace rules_test {
 
@@ -30,12 +31,9 @@ protected:
     plantform::Projektdaten form;
 };
 
-// Picks an entry of a combo box the way a user does: opens the list and clicks the entry.
-void Pick(ui::ComboBox& combo, const std::string& entry);
-// A click on the circle of an option button or the box of a check box, at the control's left end.
-void ClickBox(const ui::Control& control);
-// Types a text into a field, replacing what it holds; then, with TypeAndEnter, presses Enter.
-void TypeInto(ui::Control& field, const std::string& text);
-void TypeAndEnter(ui::Control& field, const std::string& text);
+using testing_ui::ClickBox;
+using testing_ui::Pick;
+using testing_ui::TypeAndEnter;
+using testing_ui::TypeInto;
 
 }  // namespace rules_test

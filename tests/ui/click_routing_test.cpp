@@ -1,12 +1,15 @@
 // A person's click acts once, on the control under the pointer; the window's own mouse handlers get only
 // what landed on the window itself.
+#include <QListWidget>
 #include <QScrollBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "platform/ui/combobox.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/form.h"
 #include "platform/ui/label.h"
+#include "platform/ui/listbox.h"
 #include "platform/ui/picture_box.h"
 #include "real_click.h"
 
@@ -29,6 +32,10 @@ public:
         Spread1.SetRows(40);
         Spread1.Click = [this] { ++gitterKlicks; };
         Combo1.Move(300, 4200, 2000, 315);
+        List1.Move(4500, 2400, 2000, 1500);
+        for (const char* eintrag : {"a.prj", "b.prj"}) List1.AddItem(eintrag);
+        List1.Click = [this] { ++listenKlicks; };
+        List1.DblClick = [this] { ++doppelKlicks; };
         Show();
     }
     void Form_Click() override { ++fensterKlicks; }
@@ -39,7 +46,9 @@ public:
     ui::Label Knopf_l{Knopf, "Knopf_l", "Daten"};
     ui::FlexGrid Spread1{*this, "Spread1"};
     ui::ComboBox Combo1{*this, "Combo1"};
+    ui::ListBox List1{*this, "List1", 1};
     int aktionen = 0, losgelassen = 0, gitterKlicks = 0, fensterKlicks = 0, fensterLosgelassen = 0;
+    int listenKlicks = 0, doppelKlicks = 0;
 };
 
 TEST(ClickRouting, APictureButtonActsOnceWhetherItsLabelOrItsEdgeIsClicked) {
@@ -77,6 +86,18 @@ TEST(ClickRouting, AGridClicksOnItsCellsNotOnItsScrollBars) {
     ClickAt(f.Spread1, bar->mapTo(f.Spread1.Widget(), bar->rect().center()));
     EXPECT_EQ(f.gitterKlicks, 1);
     EXPECT_EQ(f.fensterKlicks, 0);
+}
+
+TEST(ClickRouting, ADoubleClickOnAListEntryActsOnce) {
+    ButtonForm f;
+    auto* liste = static_cast<QListWidget*>(f.List1.Widget());
+    const QPoint punkt = liste->visualItemRect(liste->item(1)).center();
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, punkt);
+    QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, punkt);
+    QTest::mouseRelease(liste->viewport(), Qt::LeftButton, {}, punkt);
+    EXPECT_EQ(f.List1.Text(), "b.prj");
+    EXPECT_EQ(f.listenKlicks, 1);
+    EXPECT_EQ(f.doppelKlicks, 1);
 }
 
 }  // namespace

@@ -12,8 +12,6 @@ namespace climate {
 
 namespace {
 
-constexpr int kEnter = 13;
-constexpr int kEsc = 27;
 constexpr int kCtrlC = 3;
 constexpr int kCtrlV = 22;
 constexpr int kLinks = 37, kOben = 38, kRechts = 39, kUnten = 40;
@@ -67,9 +65,9 @@ void EditierbaresGitter::Oeffnen(int col, int row) {
 void EditierbaresGitter::Verbergen() { editor_.SetVisible(false); }
 
 void EditierbaresGitter::Editor_KeyPress(int KeyAscii) {
-    if (KeyAscii != kEnter && KeyAscii != kEsc) return;
+    if (KeyAscii != ui::vbKeyReturn && KeyAscii != ui::vbKeyEscape) return;
     Verbergen();
-    grid_.SetText(KeyAscii == kEsc ? SpreadEdit_Zustand.SpreadEdit_Alt : editor_.Text());
+    grid_.SetText(KeyAscii == ui::vbKeyEscape ? SpreadEdit_Zustand.SpreadEdit_Alt : editor_.Text());
     grid_.SetFocus();
 }
 

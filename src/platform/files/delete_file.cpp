@@ -9,9 +9,8 @@
 #include "platform/runtime/msgbox.h"
 
 namespace files {
-namespace {
 
-void ShowDeleteWarning(const std::string& name, const std::string& folder) {
+void Loeschwarnung_zeigen(const std::string& name, const std::string& folder) {
     const DeleteWarningTexts& t = fileHelpers.deleteWarning;
     const std::string crlf = "\r\n";
     const std::string text = t.Caption_269 + " : " + folder + " " + t.Caption_270 + "!" + crlf + crlf +
@@ -20,13 +19,16 @@ void ShowDeleteWarning(const std::string& name, const std::string& folder) {
     rt::MsgBox(text, rt::vbOKOnly + rt::vbCritical);
 }
 
-}  // namespace
-
-void Datei_loesch(const std::string& name) {
+bool Datei_entfernen(const std::string& name) {
     const std::string target =
         detail::ResolvePath(detail::IsBareName(name) ? detail::JoinFolder(Data_Folder(), name) : name);
-    if (detail::IsRegularFile(target) && !detail::IsWriteProtected(target)) ::unlink(target.c_str());
+    if (!detail::IsRegularFile(target)) return true;
+    if (!detail::IsWriteProtected(target)) ::unlink(target.c_str());
+    return !detail::IsRegularFile(target);
+}
 
+void Datei_loesch(const std::string& name) {
+    Datei_entfernen(name);
     if (fileHelpers.Loeschwarnung_gezeigt) return;
     const int nr = FreeFile();
     Open_Input(name, nr);
@@ -34,7 +36,7 @@ void Datei_loesch(const std::string& name) {
     Close(nr);
     if (length == 0) return;
     fileHelpers.Loeschwarnung_gezeigt = true;
-    ShowDeleteWarning(name, CurrentFolder());
+    Loeschwarnung_zeigen(name, CurrentFolder());
 }
 
 }  // namespace files

@@ -10,4 +10,10 @@ namespace files {
 // one critical message box says that the file could not be deleted (texts from fileHelpers.deleteWarning).
 void Datei_loesch(const std::string& name);
 
+// Deletes a file as Datei_loesch does, without a warning: true when no file of that name is left.
+bool Datei_entfernen(const std::string& name);
+
+// The critical message box about a file that could not be deleted from `folder`, shown every time it is called.
+void Loeschwarnung_zeigen(const std::string& name, const std::string& folder);
+
 }  // namespace files

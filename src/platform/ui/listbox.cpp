@@ -33,7 +33,6 @@ ListBox::ListBox(Container& parent, std::string name, int columns)
         l->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         static_cast<ResizingList*>(l)->onResize = [this] { FitColumns(); };
     }
-    QObject::connect(l, &QListWidget::itemDoubleClicked, Context(), [this] { Raise(DblClick); });
     FitColumns();
 }
 

@@ -2,36 +2,64 @@
 
 #include "platform/files/file_io.h"
 #include "platform/runtime/msgbox.h"
+#include "shell/fixed_texts.h"
 #include "shell/language_texts.h"
-#include "shell/settings.h"
-#include "platform/runtime/text_functions.h"
 
 namespace project {
 
+using shell::Deutsch_oder_Englisch;
+
 namespace {
 
-// The German text for the language GER, the English one for every other language.
-const char* Deutsch_oder_Englisch(const char* deutsch, const char* englisch) {
-    return rt::Upper(shell::kparam.Sprache) == "GER" ? deutsch : englisch;
-}
+const std::string kZeilenwechsel = "\r\n";
 
 void Melden(const std::string& text) { rt::MsgBox(text, rt::vbOKOnly + rt::vbExclamation); }
 
 }  // namespace
 
-void Nicht_gespeichert_melden(const std::string& pfad) { Melden(shell::texte.Hinweis_Cap[50] + "\r\n" + pfad); }
+void Nicht_gespeichert_melden(const std::string& pfad) {
+    Melden(shell::texte.Hinweis_Cap[50] + kZeilenwechsel + pfad);
+}
 
 void Fremde_Datei_melden(const std::string& pfad) {
-    Melden(std::string(Deutsch_oder_Englisch("Die Datei ist kein Projekt dieses Programms und wird nicht geöffnet:",
-                                             "The file is not a project of this program and is not opened:")) +
-           "\r\n" + pfad);
+    Melden(Deutsch_oder_Englisch("Die Datei ist kein Projekt dieses Programms und wird nicht geöffnet:",
+                                 "The file is not a project of this program and is not opened:") +
+           kZeilenwechsel + pfad);
 }
 
 void Schreibfehler_melden(const std::vector<std::string>& dateien) {
-    std::string text = Deutsch_oder_Englisch("Diese Dateien konnten nicht gespeichert werden:",
-                                             "These files could not be saved:");
-    for (const std::string& datei : dateien) text += "\r\n" + files::CurrentFolder() + "/" + datei;
+    std::string text =
+        Deutsch_oder_Englisch("Diese Dateien konnten nicht gespeichert werden:", "These files could not be saved:");
+    for (const std::string& datei : dateien) text += kZeilenwechsel + files::CurrentFolder() + "/" + datei;
     Melden(text);
+}
+
+bool Ersetzen_fragen(const std::string& pfad) {
+    const std::string frage = Deutsch_oder_Englisch("Die Datei ist schon vorhanden. Soll sie ersetzt werden?",
+                                                    "The file exists already. Do you want to replace it?");
+    return rt::MsgBox(frage + kZeilenwechsel + pfad, rt::vbYesNo + rt::vbQuestion + rt::vbDefaultButton2) ==
+           rt::vbYes;
+}
+
+void Kein_Dateiname_melden(const std::string& name) {
+    Melden(Deutsch_oder_Englisch("Bitte einen Dateinamen ohne Ordner angeben:",
+                                 "Please give a file name without a folder:") +
+           kZeilenwechsel + "\"" + name + "\"");
+}
+
+void Nicht_gefunden_melden(const std::string& pfad) {
+    Melden(shell::texte.Hinweis_Cap[58] + kZeilenwechsel + pfad);
+}
+
+void Kein_Ordnername_melden(const std::string& name) {
+    Melden(Deutsch_oder_Englisch("Bitte nur den Namen des neuen Ordners angeben, ohne \"/\", \"\\\" und \"..\":",
+                                 "Please give the new folder's name alone, without \"/\", \"\\\" and \"..\":") +
+           kZeilenwechsel + "\"" + name + "\"");
+}
+
+void Ordner_nicht_angelegt_melden(const std::string& pfad) {
+    Melden(Deutsch_oder_Englisch("Der Ordner konnte nicht angelegt werden:", "The folder could not be created:") +
+           kZeilenwechsel + pfad);
 }
 
 }  // namespace project

@@ -1,5 +1,5 @@
 #pragma once
-// The messages of the project files and of the files the input form writes on the way out.
+// The messages of the project files, of the project dialog and of the files the input form writes on the way out.
 #include <string>
 #include <vector>
 
@@ -13,5 +13,14 @@ void Fremde_Datei_melden(const std::string& pfad);
 
 // The files of the current folder that could not be written on the way out, in one message.
 void Schreibfehler_melden(const std::vector<std::string>& dateien);
+
+// The project dialog: whether the existing file `pfad` is to be replaced (true for Yes; No is the default answer);
+// a name that is no plain file name of the shown folder (empty, or with a folder in it); a file to open that does
+// not exist; a new folder's name that is no plain name, and a folder that could not be made.
+bool Ersetzen_fragen(const std::string& pfad);
+void Kein_Dateiname_melden(const std::string& name);
+void Nicht_gefunden_melden(const std::string& pfad);
+void Kein_Ordnername_melden(const std::string& name);
+void Ordner_nicht_angelegt_melden(const std::string& pfad);
 
 }  // namespace project

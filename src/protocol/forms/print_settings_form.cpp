@@ -201,14 +201,16 @@ void DruckEInstell::Schrift_waehlen(const std::string& name) {
     FonttestPN.SetFontName(name);
 }
 
-std::int16_t DruckEInstell::printCMsetup() {
+std::int16_t Drucker_einrichten(ui::CommonDialog& dialog) {
     const Caption_Texte& t = texte;
-    CMDialog1.DialogTitle = rt::Prog_Titel + " " + kparam.Prog_Version + " - " + t.Drucker_Cap + " " +
-                            t.Einstellungen_Cap;
-    CMDialog1.CancelError = true;
-    CMDialog1.Flags = 0;
-    return CMDialog1.ShowPrinter() == ui::cdlCancel ? 0 : 1;
+    dialog.DialogTitle = rt::Prog_Titel + " " + kparam.Prog_Version + " - " + t.Drucker_Cap + " " +
+                         t.Einstellungen_Cap;
+    dialog.CancelError = true;
+    dialog.Flags = 0;
+    return dialog.ShowPrinter() == 0 ? 1 : 0;
 }
+
+std::int16_t DruckEInstell::printCMsetup() { return Drucker_einrichten(CMDialog1); }
 
 void DruckEInstell::Ende_druck() {
     const std::string vier = Datum_Text(4), drei = Datum_Text(3), zwei = Datum_Text(2);

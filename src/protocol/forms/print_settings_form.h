@@ -67,6 +67,10 @@ ui::FormSlot<DruckEInstell>& DruckEInstellForm();
 // Shows the dialog modally for the diagram and the results viewer; returns its answer.
 std::int16_t Druck_Einst_zeig();
 
+// The printer dialog titled with the program and "printer settings": 1 when a printer was confirmed, 0 when the
+// dialog was cancelled or failed in any way.
+std::int16_t Drucker_einrichten(ui::CommonDialog& dialog);
+
 // The project dialog in logo mode: shown modally while Dlg_Modus is 21, it leaves the chosen picture's path in
 // kparam.Logo_Pfad. The project dialog installs itself here; until then the logo button chooses nothing.
 extern std::function<void()> ProjLaden_Logo_zeigen;

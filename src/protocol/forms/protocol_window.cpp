@@ -121,6 +121,8 @@ ErgebEdit::ErgebEdit() : ui::Form("ErgebEdit") {
     Picture1.Move(13680, 11820, 2295, 855);
     Picture1.SetBorderStyle(0);
     Picture1.SetBackColor(kWeiss);
+    // On a narrow screen the chart box reaches past the page: the side panel with its buttons stays in front.
+    Frame3D2.ZOrder(0);
 
     PrintHead.Click = [this] {
         kparam.PrintHead_Mode = PrintHead.Value() == ui::vbUnchecked ? 1 : 0;

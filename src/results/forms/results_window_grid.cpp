@@ -22,7 +22,6 @@ using rt::Trim;
 namespace {
 
 constexpr ui::Color kEditorGelb = 0xC0FFFF;
-constexpr int kEnter = 13, kEsc = 27;
 constexpr int kLinks = 37, kUnten = 40;
 // The menu opens with its top left corner 50 twips above and left of the pointer.
 constexpr double kMenuVersatz = 50;
@@ -64,7 +63,7 @@ void SUN::Tabelle_Ereignisse() {
     auto schliessen = Spread1Text.KeyPress;
     Spread1Text.KeyPress = [this, schliessen](int& KeyAscii) {
         schliessen(KeyAscii);
-        if (KeyAscii == kEnter || KeyAscii == kEsc) Combo3.SetFocus();
+        if (KeyAscii == ui::vbKeyReturn || KeyAscii == ui::vbKeyEscape) Combo3.SetFocus();
     };
     auto weiter = Spread1Text.KeyUp;
     Spread1Text.KeyUp = [this, weiter](int& KeyCode, int Shift) {

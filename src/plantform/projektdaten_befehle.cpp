@@ -1,0 +1,98 @@
+// The input form's commands: the picture buttons and their caption labels, the menus and the keys that start the
+// calculation, the protocol, the diagram, the results viewer, the help and the printer set-up, and the small
+// reactions of the results panel.
+#include <string>
+
+#include "dialogs/forms/design_defaults_form.h"
+#include "dialogs/forms/heat_recovery_form.h"
+#include "platform/runtime/msgbox.h"
+#include "platform/runtime/number_text.h"
+#include "projektdaten.h"
+#include "platform/ui/keys.h"
+#include "protocol/forms/print_settings_form.h"
+#include "refrigerant/refrigerant_state.h"
+#include "results/forms/results_window.h"
+#include "shell/forms/help_box.h"
+#include "shell/language_texts.h"
+#include "shell/program_state.h"
+#include "simulation/simulation_state.h"
+
+namespace plantform {
+
+using shell::prog;
+
+namespace {
+
+constexpr std::int16_t kHilfe_Modus = 33;
+
+}  // namespace
+
+void Projektdaten::Befehle_binden() {
+    Rechbutt.Click = Rechbutt_l.Click = rech_b.Click = [this] { Rech_start(1); };
+    Printbutt.Click = Printbutt_l.Click = mPributt.Click = [this] { Drucken(); };
+    Profilbutt.Click = Profilbutt_l.Click = Picture9.Click = [this] { Rech_start(0); };
+    Label30.MouseUp = [this](int, int, double, double) { Rech_start(0); };
+    Command3D4.Click = Command3D4_l.Click = logphDia.Click = [this] { LogPh_zeig(); };
+    // The viewer's buttons in the side column and on the results panel count as a window shown from the form.
+    DiaG.Click = DiaG_l.Click = Command3D7.Click = [this] {
+        if (Ergebnisse_anzeigen()) prog.Sub_Form_shown = 1;
+    };
+    Command3D1.Click = [this] { Ergebnisse_anzeigen(); };
+    Command3D6.Click = [this] { Erg_fuell(); };
+    Picture3.Click = [this] { MEPS_find(); };
+    Picture7.Click = [this] {
+        Rechnung.RechPN2_sichtbar = false;
+        RechPN2.SetVisible(false);
+    };
+    Label45.Click = [this] {
+        Label45.SetToolTipText("Seasonal Energy Performance Ratio/Seasonal Energy Efficiency Ratio");
+    };
+    kWstunden.KeyPress = [this](int& KeyAscii) { kWstunden_KeyPress(KeyAscii); };
+    Q0.KeyPress = [this](int& KeyAscii) { Q0_KeyPress(KeyAscii); };
+    Leistbutt.Click = [this] { Kreis_Rech(1, 1, 100); };
+    ParaL_Check.Click = [this] { ParaL_Check_Click(); };
+    Command3D3.Click = Command3D3_l.Click = [this] { Hilfe_zeigen(); };
+    Printsetup.Click = [this] { printCMsetup(); };
+
+    // The openers of the heat-recovery and design-defaults dialogs stand on parts of the form that are never shown.
+    DtailsWRG.Click = [this] { dialogs::WRG_zeigen(Eingaben_fuer_WRG(), *this); };
+    Unterkbutt.Click = Unterkbutt_l.Click = [this] { dialogs::Vorgaben_zeigen(*this); };
+}
+
+void Projektdaten::LogPh_zeig() { diagram::LogPh_zeig(Eingaben_fuer_Diagramm(), *this); }
+
+bool Projektdaten::Ergebnisse_anzeigen() {
+    if (!Ergebnis_passt() || simulation::sim.JahresSim_OK != 1) return false;
+    results::SUN_zeigen(Eingaben_fuer_Ergebnisse());
+    return true;
+}
+
+void Projektdaten::kWstunden_KeyPress(int& KeyAscii) {
+    if (KeyAscii == ui::vbKeyReturn && rt::NumberOf(kWstunden.Text()) > 0) Q0_aus_kWh();
+}
+
+// Enter in the capacity field: a capacity of 0 or less is pointed out; the key goes on as it was.
+void Projektdaten::Q0_KeyPress(int& KeyAscii) {
+    if (KeyAscii == ui::vbKeyReturn && rt::NumberOf(Q0.Text()) <= 0) rt::MsgBox(shell::texte.Hinweis_Cap[52], rt::vbOKOnly);
+}
+
+// Each click switches the parallel compression, unless a rule holds the form's reactions back.
+void Projektdaten::ParaL_Check_Click() {
+    if (Anpass_Sperre != 0) return;
+    std::int16_t& flag = refrigerant::KM.ParaL_flag;
+    flag = flag + 1 > 1 ? 0 : flag + 1;
+}
+
+// The suppress word is 1 while the help window is open and comes back as it was.
+void Projektdaten::Hilfe_zeigen() {
+    const std::int16_t sperre = Anpass_Sperre;
+    Anpass_Sperre = 1;
+    prog.Dlg_Modus = kHilfe_Modus;
+    shell::HilfeboxForm()->Show(ui::vbModal);
+    prog.Dlg_Modus = 0;
+    Anpass_Sperre = sperre;
+}
+
+std::int16_t Projektdaten::printCMsetup() { return protocol::Drucker_einrichten(CMDialog1); }
+
+}  // namespace plantform

@@ -1,0 +1,64 @@
+// The project entries of the input form's menu: open, save, save under a name and delete a project through the
+// project dialog.
+#include <string>
+
+#include "rules/co2_rules.h"
+#include "platform/runtime/text_functions.h"
+#include "projektdaten.h"
+#include "project/forms/project_dialog.h"
+#include "project/forms/project_files.h"
+#include "project/project_state.h"
+#include "shell/program_state.h"
+#include "shell/settings.h"
+
+namespace plantform {
+
+using project::projekt;
+
+namespace {
+
+// A file name is known once a project was opened or saved under a name.
+bool Dateiname_bekannt() {
+    const std::string name = rt::Upper(rt::Trim(projekt.Proj_Datei));
+    return !name.empty() && name != ".PRJ";
+}
+
+}  // namespace
+
+void Projektdaten::Projekte_binden() {
+    ProjLad.Click = [this] { ProjLad_Click(); };
+    ProjSpeich.Click = [this] {
+        Projektkopf_uebernehmen();
+        if (!Dateiname_bekannt()) {
+            project::ProjLaden_zeigen(project::kSpeichern_unter, this);
+            return;
+        }
+        SetMousePointer(ui::vbHourglass);
+        project::Proj_speich(*this, shell::prog.Prog_Mode, shell::kparam.Proj_Folder);
+        SetMousePointer(ui::vbDefault);
+    };
+    SpeichUnt.Click = [this] {
+        Projektkopf_uebernehmen();
+        project::ProjLaden_zeigen(project::kSpeichern_unter, this);
+    };
+    PrLoesch.Click = [] { project::ProjLaden_zeigen(project::kLoeschen, nullptr); };
+}
+
+// The name and description the user typed stay unless a project was read. Reading it emptied the results shown,
+// which belong to another plant.
+void Projektdaten::ProjLad_Click() {
+    SetMousePointer(ui::vbHourglass);
+    if (project::ProjLaden_zeigen(project::kOeffnen, this)) {
+        ProjektNam.SetText(projekt.Proj_Name);
+        ProBeschr.SetText(projekt.Proj_Beschr);
+        rules::CO2_Anpass(*this, 1);
+    }
+    SetMousePointer(ui::vbDefault);
+}
+
+void Projektdaten::Projektkopf_uebernehmen() {
+    projekt.Proj_Name = ProjektNam.Text();
+    projekt.Proj_Beschr = ProBeschr.Text();
+}
+
+}  // namespace plantform

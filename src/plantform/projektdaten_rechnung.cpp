@@ -1,0 +1,92 @@
+// The input form's calculations: the calculate, profile, print and back-calculation commands run the calculation
+// start, the year simulation and the MEPS test on the form's plant with the form as their host, and show what
+// they leave. The form remembers the inputs of the last calculation that ran to its end, so that the print, the
+// results viewer and the verdict know whether the results shown belong to the inputs shown.
+#include "form_hosts.h"
+#include "projektdaten.h"
+#include "protocol/forms/protocol_window.h"
+#include "refrigerant/refrigerant_state.h"
+#include "simulation/back_calculation.h"
+#include "simulation/calculation_start.h"
+#include "simulation/meps_test.h"
+#include "simulation/result_grid.h"
+#include "simulation/simulation_state.h"
+
+namespace plantform {
+
+using simulation::sim;
+
+Projektdaten::Rechenstand Projektdaten::Rechenstand_jetzt() const {
+    return {Eingaben_fuer_Rechnung(), refrigerant::KM.ParaL_flag};
+}
+
+bool Projektdaten::Ergebnis_passt() const { return rechenstand_ && *rechenstand_ == Rechenstand_jetzt(); }
+
+void Projektdaten::Ergebnis_ueberschrieben() {
+    Rechnung.Saisonwert_gueltig = false;
+    rechenstand_.reset();
+}
+
+// The word says whether a run reached its results in this call: it is 1 before, and only the end of a run
+// clears it. A run whose hours partly failed has no seasonal ratio that a protocol could stand on.
+void Projektdaten::Nach_Rechnung() {
+    const bool durchgerechnet =
+        Rechnung.Eingabe_geaendert == 0 && (sim.JahresSim_OK != 1 || Rechnung.Saisonwert_gueltig);
+    const bool ueberschrieben = !durchgerechnet && Rechnung.Felder.Punkt.LeistZ.has_value();
+    Rechnung_zeigen();
+    if (durchgerechnet)
+        rechenstand_ = Rechenstand_jetzt();
+    else if (ueberschrieben)
+        Ergebnis_ueberschrieben();
+    Rechnung.Eingabe_geaendert = Ergebnis_passt() ? 0 : 1;
+}
+
+void Projektdaten::Rech_start(std::int16_t modus) {
+    FormSimulationHost host(*this);
+    Rechnung.Eingabe_geaendert = 1;
+    simulation::Rech_start(modus, Eingaben_fuer_Rechnung(), Rechnung, host);
+    Nach_Rechnung();
+}
+
+void Projektdaten::Q0_aus_kWh() {
+    FormSimulationHost host(*this);
+    Rechnung.Eingabe_geaendert = 1;
+    simulation::Q0_Rueckrech(Eingaben_fuer_Rechnung(), Rechnung, host);
+    Nach_Rechnung();
+}
+
+// The suppress word is 1 while the print runs and comes back as it was.
+void Projektdaten::Drucken() {
+    const std::int16_t sperre = Anpass_Sperre;
+    Anpass_Sperre = 1;
+    Rechnung.Eingabe_geaendert = Ergebnis_passt() ? 0 : 1;
+    FormSimulationHost host(*this);
+    simulation::Drucken_oder_Rechnen(Eingaben_fuer_Rechnung(), Rechnung, host);
+    Nach_Rechnung();
+    Anpass_Sperre = sperre;
+}
+
+void Projektdaten::Erg_fuell() {
+    simulation::Erg_fuell(Eingaben_fuer_Rechnung(), kWstunden.Text(), Rechnung);
+    Rechnung_zeigen();
+}
+
+void Projektdaten::MEPS_find() {
+    Rechnung.Eingabe_geaendert = Ergebnis_passt() ? 0 : 1;
+    simulation::MEPS_find(Eingaben_fuer_Rechnung(), Rechnung);
+    Rechnung_zeigen();
+}
+
+void Projektdaten::Erg_start() {
+    protocol::Sim_Kennwerte kennwerte;
+    kennwerte.COP_min = sim.COP_min;
+    kennwerte.COP_max = sim.COP_max;
+    kennwerte.MEPS_Wert = sim.MEPS_Wert;
+    kennwerte.Eff_Wert = sim.Eff_Wert;
+    kennwerte.Eff_Kennzahl = sim.Eff_Kennzahl;
+    kennwerte.Abtau_Art = sim.Abtau_Art;
+    protocol::ProtokollEingaben eingaben = Eingaben_fuer_Protokoll(kennwerte);
+    protocol::Erg_start(eingaben);
+}
+
+}  // namespace plantform

@@ -1,0 +1,96 @@
+// What the calculation left, shown on the input form: the texts it gave to fields, the results panel with the
+// grid of the annual energies, the verdict of the MEPS test and its scale, and the progress panel's place.
+#include "form_layout.h"
+#include "plant_calculation.h"
+#include "platform/draw/picture.h"
+#include "platform/files/helper_state.h"
+#include "platform/ui/twips.h"
+#include "projektdaten.h"
+#include "protocol/forms/efficiency_chart.h"
+
+namespace plantform {
+
+namespace {
+
+// The scale picture, stretched over the scale's box.
+void Skala_laden(ui::PictureBox& box) {
+    const draw::Picture bild = draw::LoadPicture(files::Data_Folder() + "/" + protocol::kEffizienzBalken);
+    if (bild.Empty()) return;
+    box.SetPicture(bild.Image().scaled(ui::TwipsToPixels(box.Width()), ui::TwipsToPixels(box.Height()),
+                                       Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+}  // namespace
+
+// The texts of a call are shown once: the next call begins with none.
+void Projektdaten::Rechnung_zeigen() {
+    simulation::SimulationResults& r = Rechnung;
+    const simulation::FieldTexts& t = r.Felder;
+    ShowPointResults(*this, t.Punkt);
+    const std::pair<const std::optional<std::string>*, ui::Label*> beschriftungen[] = {
+        {&t.WRGspar, &WRGspar}, {&t.WRgCO2, &WRgCO2}, {&t.Label30, &Label30}};
+    for (const auto& [text, feld] : beschriftungen)
+        if (*text) feld->SetCaption(**text);
+    const std::pair<const std::optional<std::string>*, ui::TextBox*> felder[] = {{&t.Q0, &Q0}, {&t.Tc, &Tc}};
+    for (const auto& [text, feld] : felder)
+        if (*text) feld->SetText(**text);
+    if (t.AnwendBereich) AnwendBereich.SetText(*t.AnwendBereich);
+    if (t.Tempbereich) Tempbereich.SetText(*t.Tempbereich);
+    if (t.Indirekt_Anlage) Indirekt_Anlage = *t.Indirekt_Anlage;
+    if (t.VScroll1_oben) VScroll1.SetValue(0);
+    r.Felder = {};
+    LeistZ.SetBackColor(r.LeistZ_Farbe);
+    if (r.RechKern_BackPN_Top) RechKern_BackPN.SetTop(*r.RechKern_BackPN_Top);
+
+    RechPN2.SetVisible(r.RechPN2_sichtbar);
+    if (!r.RechPN2_sichtbar) return;
+    RechPN2.Move(r.RechPN2_Left, r.RechPN2_Top);
+    if (r.RechPN2_Hoehe > 0) RechPN2.SetHeight(r.RechPN2_Hoehe);
+    RechPN2.ZOrder(0);
+    Label45.SetCaption(r.Label45);
+
+    ERG_Spread.SetCols(simulation::kGitterSpalten);
+    ERG_Spread.SetRows(simulation::kGitterZeilen);
+    ERG_Spread.SetFont({ERG_Spread.Font().name, simulation::kGitterSchrift, false});
+    double breite = 0;
+    for (int spalte = 0; spalte < simulation::kGitterSpalten; ++spalte) {
+        ERG_Spread.SetColWidth(spalte, simulation::kGitterSpaltenBreite[spalte]);
+        breite += ERG_Spread.ColWidth(spalte);
+    }
+    for (int spalte : {2, 3}) ERG_Spread.SetColAlignment(spalte, ui::flexAlignRightCenter);
+    ERG_Spread.SetWidth(breite + 60);
+    Picture7.SetLeft(RechPN2.Width() - 420);
+    for (int zeile = 1; zeile < simulation::kGitterZeilen; ++zeile)
+        ERG_Spread.SetRowHeight(zeile, simulation::kGitterZeilenHoehe[zeile]);
+    for (int zeile = 0; zeile < simulation::kGitterZeilen; ++zeile)
+        for (int spalte = 0; spalte < simulation::kGitterSpalten; ++spalte)
+            ERG_Spread.SetTextMatrix(zeile, spalte, r.ERG_Spread[zeile][spalte]);
+
+    // The verdict, and the scale with the minimum's and the achieved value's markers.
+    const simulation::MepsDisplay& m = r.Meps;
+    MEPS_OK_Label.SetCaption(m.MEPS_OK_Label);
+    MEPS_OK_Label.SetBackColor(m.MEPS_OK_Farbe);
+    Label2.SetCaption(m.Label2);
+    MEPS_label.SetCaption(m.MEPS_label);
+    act_meps.SetCaption(m.act_meps);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&MEPS, &Line_M, &Line3, &act_meps})
+        c->SetVisible(m.gezeigt);
+    if (Picture3.Picture().isNull()) Skala_laden(Picture3);
+    if (!m.gezeigt) return;
+    const double W = Picture3.Width();
+    MEPS.SetLeft(W * m.MEPS_Left);
+    Line_M.SetPoints(W * m.Line_M_X, Line_M.Y1(), W * m.Line_M_X, Line_M.Y2());
+    const double x = W * m.Line3_X;
+    Line3.SetPoints(x, Line3.Y1(), x, Line3.Y2());
+    act_meps.SetLeft(x - act_meps.Width() / 2);
+    Label45.SetLeft(Picture3.Left() + x - Label45.Width() / 2);
+}
+
+void Projektdaten::Befehle_sperren(bool gesperrt) {
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Frame3D4, &RechPN2, &Rechbutt, &Command3D6, &Command3D1,
+                                                               &Picture9, &Label30, &Q0, &kWstunden, &Leistbutt})
+        c->SetEnabled(!gesperrt);
+    for (ui::Menu* m : {&Proj, &rech_b, &logphDia}) m->SetEnabled(!gesperrt);
+}
+
+}  // namespace plantform

@@ -1,0 +1,10 @@
+#pragma once
+// Messages that the language files do not hold: the German text for the language GER, the English one for every
+// other language.
+#include <string>
+
+namespace shell {
+
+std::string Deutsch_oder_Englisch(const std::string& deutsch, const std::string& englisch);
+
+}  // namespace shell

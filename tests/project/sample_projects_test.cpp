@@ -1,0 +1,103 @@
+// The sample projects of the data folder, opened from the project dialog as a user opens them and calculated with
+// the calculate button: each gives the annual figures and the verdict of its reference plant (the golden files of
+// the year simulation, tests/fixtures/year_simulation), in German and in English.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "climate/forms/annual_course_dialog.h"
+#include "modal_recorder.h"
+#include "plantform/projektdaten.h"
+#include "project/forms/project_dialog.h"
+#include "project_fixture.h"
+#include "real_click.h"
+#include "shell/settings.h"
+#include "simulation/simulation_state.h"
+#include "temp_folder.h"
+#include "user_input.h"
+
+namespace project_test {
+
+namespace {
+
+struct Beispiel {
+    const char* sprache;
+    const char* datei;
+    const char* referenz;  // the reference plant's golden report
+    const char* Rechart_combo;
+};
+
+void PrintTo(const Beispiel& b, std::ostream* os) { *os << b.datei; }
+
+// The quoted or plain values of a golden report, by name.
+std::map<std::string, std::string> Bericht(const std::string& name) {
+    std::map<std::string, std::string> werte;
+    std::ifstream in(std::string(WENDRASOL_FIXTURES_DIR) + "/year_simulation/" + name + ".report.txt");
+    std::string zeile;
+    while (std::getline(in, zeile)) {
+        const auto gleich = zeile.find(" = ");
+        if (gleich == std::string::npos) continue;
+        std::string wert = zeile.substr(gleich + 3);
+        if (wert.size() >= 2 && wert.front() == '"') wert = wert.substr(1, wert.size() - 2);
+        werte[zeile.substr(0, gleich)] = wert;
+    }
+    return werte;
+}
+
+class SampleProjectTest : public ::testing::TestWithParam<Beispiel> {};
+
+TEST_P(SampleProjectTest, OpensFromTheDialogAndCalculatesToItsReferenceFigures) {
+    const Beispiel& b = GetParam();
+    testing_files::TempDataFolder daten;
+    Neu_beginnen(b.sprache);
+    ModalRecorder modal;
+    modal.antwort = rt::vbNo;
+    modal.fenster = [&](ui::Form& f) {
+        if (auto* d = dynamic_cast<project::ProjLaden*>(&f)) {
+            testing_ui::TypeInto(d->ProNam, b.datei);
+            testing_ui::ClickOn(d->Command3D1_l);
+        }
+        if (auto* j = dynamic_cast<climate::JahresGang*>(&f)) testing_ui::ClickOn(j->OKbutt_l);
+    };
+    plantform::Projektdaten form;
+    form.Load();
+    form.Show();
+    form.ProjLad.Action()->trigger();
+    ASSERT_EQ(form.Rechart_combo.Text(), b.Rechart_combo);
+    EXPECT_EQ(form.Rechnung.Eingabe_geaendert, 1);
+
+    testing_ui::ClickOn(form.Rechbutt_l);
+    const std::map<std::string, std::string> soll = Bericht(b.referenz);
+    EXPECT_EQ(form.LeistZ.Caption(), soll.at("LeistZ"));
+    EXPECT_EQ(form.kWstunden.Text(), soll.at("kWstunden"));
+    EXPECT_EQ(form.MEPS_OK_Label.Caption(), soll.at("Urteil"));
+    if (std::string(b.sprache) == "GER") EXPECT_EQ(form.Tempbereich.Text(), soll.at("Tempbereich"));
+    EXPECT_EQ(form.Rechnung.Eingabe_geaendert, 0);
+    EXPECT_TRUE(form.RechPN2.Visible());
+    for (const rt::MsgBoxRequest& box : modal.boxen) ADD_FAILURE() << box.prompt;
+    form.Hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Data, SampleProjectTest,
+    ::testing::Values(
+        Beispiel{"GER", "Beispiel Propan Gewerbekaelte.prj", "propane_air_cooled",
+                 "Gewerbekälteanlagen Normalkühlung (DX)"},
+        Beispiel{"GER", "Beispiel Ammoniak Sole Prozesskaelte.prj", "ammonia_brine",
+                 "Kaltwassersätze Prozesskühlung (Sole)"},
+        Beispiel{"GER", "Beispiel CO2 transkritisch Parallelverdichtung.prj", "co2_transcritical",
+                 "Gewerbekälteanlagen Normalkühlung (DX)"},
+        Beispiel{"ENG", "Sample propane commercial refrigeration.prj", "propane_air_cooled",
+                 "Commercial plants medium temperature (DX)"},
+        Beispiel{"ENG", "Sample ammonia brine process cooling.prj", "ammonia_brine",
+                 "Chillers process cooling (brine)"},
+        Beispiel{"ENG", "Sample CO2 transcritical parallel compression.prj", "co2_transcritical",
+                 "Commercial plants medium temperature (DX)"}),
+    [](const ::testing::TestParamInfo<Beispiel>& info) {
+        return std::string(info.param.sprache) + "_" + info.param.referenz;
+    });
+
+}  // namespace
+}  // namespace project_test
