@@ -83,6 +83,7 @@ private:
     double InnenHoehe() const;
 
     draw::Picture balken_;  // the chart picture as loaded; the box shows it fitted to the page
+    bool gezeichnet_ = false;  // the page has been drawn since the window was loaded
     ProtokollEingaben ohne_Eingaben_;  // shown until an opening routine hands a record in
     ProtokollEingaben* eingaben_ = &ohne_Eingaben_;
 };
