@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QRectF>
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 
@@ -183,6 +184,26 @@ TEST_F(DiagrammKreisTest, OnPaperTheWinterPassIsGreyAndTheCycleHeavierThanTheGri
     EXPECT_GT(gitter, 5);
     EXPECT_GE(auslegung, 4);
     EXPECT_GE(winter, 4);
+}
+
+// The block below the chart prints the temperatures the plant was given, not the binary noise of a kelvin
+// round trip that would run into the next column.
+TEST_F(DiagrammKreisTest, OnPaperTheTemperaturesReadAsTheyWereGiven) {
+    Auslegung("PROPAN", -5.3, 45);
+    Dia_Lauf l{a.c, true, &a.c, Skala(), ziel.anzeige};
+    l.t0 = -5.3;
+    l.tohEV = 6;
+    l.tohSL = 5;
+    l.tu = 2;
+    l.Durchlaeufe = 1;
+    Dia_Kreis k;
+    k.Unterk_Eingabe = 2;
+    k.Durchgang = 1;
+    Kreis_Durchgang(l, k);
+    std::vector<std::string> gedruckt;
+    for (const auto& [text, wo] : a.Texte()) gedruckt.push_back(text);
+    EXPECT_NE(std::find(gedruckt.begin(), gedruckt.end(), "-5.3 " + texte.Unit_C), gedruckt.end());
+    EXPECT_NE(std::find(gedruckt.begin(), gedruckt.end(), " 45 " + texte.Unit_C), gedruckt.end());
 }
 
 TEST_F(DiagrammKreisTest, TranscriticalCarbonDioxideRunsThroughTheReceiver) {

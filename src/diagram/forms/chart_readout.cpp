@@ -45,11 +45,12 @@ void Ablesung_Durchgang(Dia_Lauf& l, Dia_Kreis& k) {
 
     const double x = k.Durchgang == 1 ? 320 : 400;
     if (l.Durchlaeufe == 2) Dia_Text(l.c, x, 500, {k.Durchgang == 1 ? t.AirCoCap_79 : t.AirCoCap_80});
+    // The temperatures are kept in kelvin; back in °C they read to the hundredth, as they were given.
     const Zeile zeilen[] = {
         {t.Temperatur_Cap + " " + t.Verdampfung_Cap + "  to:", true,
-         rt::Str(KM.Kreis_Zustand.t0_K - 273.15) + " " + t.Unit_C},
+         rt::Str(rt::Round2(KM.Kreis_Zustand.t0_K - 273.15)) + " " + t.Unit_C},
         {t.Temperatur_Cap + " " + t.Verfluessigung_Cap + "  tc: ", true,
-         rt::Str(KM.Kreis_Zustand.tc_K - 273.15) + " " + t.Unit_C},
+         rt::Str(rt::Round2(KM.Kreis_Zustand.tc_K - 273.15)) + " " + t.Unit_C},
         {t.EnthDiff_Cap + " " + t.Verdampfung_Cap + "  dho :", true, rt::Str(rt::Cut(dho_Verd, 1)) + " " + t.Unit_kJ_kg},
         {t.Druck_Cap + " " + t.Verfluessigung_Cap + " / " + t.Druck_Cap + " " + t.Verdampfung_Cap + "  pc / po: ",
          verh_bekannt, rt::Str(rt::Cut(verh, 1))},
