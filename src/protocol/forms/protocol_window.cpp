@@ -187,6 +187,10 @@ void ErgebEdit::Form_Resize() {
     Shape3.Move(0, 0.95 * ih, 0.67 * iw, Shape3.Height());
     Shape4.Move(0, 0, 0.045 * iw, ih);
     Shape5.Move(0.045 * iw + 250, 0.95 * ih, 0.625 * iw, Shape5.Height());
+    // A page already drawn is drawn again for the new size, so that it stays inside its surround.
+    if (!gezeichnet_ || Aktiv_Flag == 1) return;
+    Canvas().Cls();
+    Protokoll_Ansicht();
 }
 
 void ErgebEdit::Form_Activate() {
@@ -207,6 +211,7 @@ void ErgebEdit::Form_Activate() {
 }
 
 void ErgebEdit::Protokoll_Ansicht() {
+    gezeichnet_ = true;
     SetCaption(Eingaben().Caption);
     const int seiten = Protokoll_zeigen(*this, Caption(), std::max(1, VScroll1.Value()));
     // Setting the scroll bar to the pages does not draw again.
