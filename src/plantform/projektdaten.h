@@ -71,6 +71,10 @@ public:
     // The plant as the cycle calculation and the year simulation read it, with the values the rules keep.
     simulation::PlantInputs Eingaben_fuer_Rechnung() const;
 
+    // What follows the reading of a project file: its name and description into their fields, and the
+    // transcritical state from the refrigerant and Tc read.
+    void Projekt_uebernehmen();
+
     // What those windows call back on the form.
     void Mauszeiger(int zeiger) override;
     void Kreis_Rech() override;
