@@ -62,13 +62,18 @@ public:
 
     // The records of the windows the form opens, each filled from the form's fields as they are shown: the
     // one place where those windows' view of the form is taken. The protocol's record takes the efficiency
-    // results of the last calculation besides.
+    // results and the lowest condensing pressure of the last calculation besides, and the design point's
+    // pressures at the temperatures shown, which it finds without changing the refrigerant state.
     diagram::DiagrammEingaben Eingaben_fuer_Diagramm() const;
     protocol::ProtokollEingaben Eingaben_fuer_Protokoll(const protocol::Sim_Kennwerte& kennwerte) const;
     results::ErgebnisEingaben Eingaben_fuer_Ergebnisse() const;
     dialogs::WRG_Eingaben Eingaben_fuer_WRG() const;
     // The plant as the cycle calculation and the year simulation read it, with the values the rules keep.
     simulation::PlantInputs Eingaben_fuer_Rechnung() const;
+
+    // What follows the reading of a project file: its name and description into their fields, and the
+    // transcritical state from the refrigerant and Tc read.
+    void Projekt_uebernehmen();
 
     // What those windows call back on the form.
     void Mauszeiger(int zeiger) override;

@@ -48,12 +48,14 @@ void Projektdaten::Projekte_binden() {
 // which belong to another plant.
 void Projektdaten::ProjLad_Click() {
     SetMousePointer(ui::vbHourglass);
-    if (project::ProjLaden_zeigen(project::kOeffnen, this)) {
-        ProjektNam.SetText(projekt.Proj_Name);
-        ProBeschr.SetText(projekt.Proj_Beschr);
-        rules::CO2_Anpass(*this, 1);
-    }
+    if (project::ProjLaden_zeigen(project::kOeffnen, this)) Projekt_uebernehmen();
     SetMousePointer(ui::vbDefault);
+}
+
+void Projektdaten::Projekt_uebernehmen() {
+    ProjektNam.SetText(projekt.Proj_Name);
+    ProBeschr.SetText(projekt.Proj_Beschr);
+    rules::CO2_Anpass(*this, 1);
 }
 
 void Projektdaten::Projektkopf_uebernehmen() {

@@ -1,8 +1,35 @@
 #include "plantform/projektdaten.h"
+#include "platform/runtime/number_text.h"
+#include "refrigerant/cycle_state_points.h"
+#include "refrigerant/refrigerant_name.h"
+#include "refrigerant/refrigerant_state.h"
 #include "rules/energy_data_file.h"
 #include "rules/heating_comparison.h"
+#include "simulation/year_inputs.h"
 
 namespace plantform {
+
+using refrigerant::KM;
+
+namespace {
+
+// The evaporating and condensing pressure of the design point: the cycle's state points at the temperatures t0
+// and Tc of the form, for transcritical CO2 at the gas-cooler pressure of the form. The refrigerant state stays
+// as the last calculation left it; a refrigerant without its table leaves both pressures 0.
+void Auslegungsdruecke(const std::string& t0, const std::string& Tc, const std::string& P_gasK, double& p0,
+                       double& pc) {
+    const refrigerant::Kaeltemittel_Zustand gesichert = KM;
+    if (refrigerant::KM_ist_CO2(KM.KaelteM_Name)) KM.pGasK_bar = rt::NumberOf(P_gasK);
+    const double t_Verdampfung = rt::NumberOf(t0);
+    double Unterkuehlung = 0;
+    if (refrigerant::Kreis_Punkte(t_Verdampfung, rt::NumberOf(Tc), t_Verdampfung, Unterkuehlung)) {
+        p0 = KM.Satt_t0.p0;
+        pc = KM.Satt_t0.pc;
+    }
+    KM = gesichert;
+}
+
+}  // namespace
 
 diagram::DiagrammEingaben Projektdaten::Eingaben_fuer_Diagramm() const {
     diagram::DiagrammEingaben e;
@@ -71,6 +98,11 @@ protocol::ProtokollEingaben Projektdaten::Eingaben_fuer_Protokoll(const protocol
         for (int spalte = 1; spalte < static_cast<int>(e.ERG_Spread[zeile].size()); ++spalte)
             e.ERG_Spread[zeile][spalte] = ERG_Spread.TextMatrix(zeile, spalte);
     e.Kennwerte = kennwerte;
+    // The defrost the form's options choose, read as the year simulation reads them: a run without hours (the
+    // VDI method) leaves the calculation's defrost kind from an earlier run.
+    e.Kennwerte.Abtau_Art = simulation::Abtau_Art_der_Optionen(Eingaben_fuer_Rechnung());
+    Auslegungsdruecke(e.t0, e.Tc, P_gasK.Text(), e.p0, e.pc);
+    e.pc_min = KM.Kreis_Zustand.pc_min;
     return e;
 }
 

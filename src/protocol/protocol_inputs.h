@@ -42,6 +42,11 @@ struct ProtokollEingaben {
     std::string LeistZ, kWstunden, co2consum;
     std::array<std::array<std::string, 4>, 14> ERG_Spread;
 
+    // Pressures in bar absolute: p0 and pc of the design point at the evaporating and condensing temperature the
+    // form shows (pc of transcritical CO2 is its gas-cooler pressure), and pc_min, the lowest condensing pressure
+    // of the last calculation.
+    double p0 = 0, pc = 0, pc_min = 0;
+
     Sim_Kennwerte Kennwerte;
 };
 

@@ -12,14 +12,12 @@
 #include "protocol_inputs.h"
 #include "protocol_lines.h"
 #include "platform/runtime/text_functions.h"
-#include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
 
 namespace protocol {
 
 using climate::klima;
-using refrigerant::KM;
 using rt::Trim;
 using shell::Caption_Texte;
 using shell::prog;
@@ -125,7 +123,7 @@ void Anlage_schreiben(Schreiber& s, const ProtokollEingaben& e) {
 
     s.Paar(kEinzug + kUeberschrift + t.Verdampfer_Cap + " Effizienzklasse" + T + e.VERDA_Eff_combo);
     s.Trenner();
-    s.Zeile(t.Temperatur_Cap + " " + t.Verdampfung_Cap + T + e.t0 + " °C/" + Druck(KM.Satt_t0.p0) + " bar  " +
+    s.Zeile(t.Temperatur_Cap + " " + t.Verdampfung_Cap + T + e.t0 + " °C/" + Druck(e.p0) + " bar  " +
             kZweispaltig + t.Flaeche_Cap + "/" + t.Leistung_Cap + T + e.vdsize + "/ dt = " + e.DT_v_combo + " K");
     s.Zeile(t.Nutztemp_Cap + " " + t.Nutztemp2_Cap + T + e.t_nutz + " °C" + kZweispaltig + t.Verdampfung_Cap + T +
             (e.Dir_opt ? t.Direkt_Cap : t.Indirekt_Cap));
@@ -144,7 +142,7 @@ void Aggregate_schreiben(Schreiber& s, const ProtokollEingaben& e) {
     s.Paar(kEinzug + kUeberschrift + t.Verfluessiger_Cap + T + "  " + e.Vfl_typ + ", Effizienzklasse" + T +
            e.VERFL_Eff_combo);
     s.Trenner();
-    s.Item(kEinzug + t.Temperatur_Cap + " " + t.Verfluessigung_Cap + T + e.Tc + " °C /" + Druck(KM.Satt_t0.pc) +
+    s.Item(kEinzug + t.Temperatur_Cap + " " + t.Verfluessigung_Cap + T + e.Tc + " °C /" + Druck(e.pc) +
            " bar  " + "  " + kZweispaltig + " " + t.Flaeche_Cap + " / " + t.Leistung_Cap + T + e.VFlsize +
            " / dt = " + e.dtVerfl + " K");
     s.Zeile(t.Leistung_Cap + " " + t.Luefter_Cap + T + " " + e.Lueftcap + " kW" + kZweispaltig + t.TalvCap_46 + T +
@@ -156,11 +154,9 @@ void Aggregate_schreiben(Schreiber& s, const ProtokollEingaben& e) {
     s.Zeile(t.Anzahl_Cap + " " + t.Verdichter_Cap + T + e.Leitungsdimension + kZweispaltig + t.TalvCap_46 + T + " " +
             e.RGart);
     // The pressure ratio cannot be formed without an evaporating pressure: the line is left out then.
-    const double p0 = KM.Satt_t0.p0;
-    const double pc_min = KM.Kreis_Zustand.pc_min;
-    if (p0 != 0)
+    if (e.p0 != 0)
         s.Item(kEinzug + t.TalvCap_47 + T + " t min = " + rt::LTrim(e.WinterRGart) + kZweispaltig + t.TalvCap_47 + T +
-               " pc min = " + Druck(pc_min) + " bar, pc / po = " + rt::Str(rt::Int(pc_min * 100 / p0) / 100));
+               " pc min = " + Druck(e.pc_min) + " bar, pc / po = " + rt::Str(rt::Int(e.pc_min * 100 / e.p0) / 100));
     std::string pumpe = e.PumpCap;
     if (rt::Val_Komma(pumpe) > 0) {
         s.Trenner();

@@ -7,9 +7,8 @@
 
 namespace protocol {
 
-// Writes the protocol of the inputs `e`, the calculation state and the language's texts. Of the refrigerant
-// state it reads the design point's Satt_t0.p0, Satt_t0.pc and Kreis_Zustand.pc_min; of the climate state the
-// project's City_Name and Country_Name. `art` is not used. The file is replaced as a whole when it is closed;
+// Writes the protocol of the inputs `e` and the language's texts; of the climate state it reads the project's
+// City_Name and Country_Name. `art` is not used. The file is replaced as a whole when it is closed;
 // false when it could not be written (it then holds the earlier protocol). A user text too long for one line
 // is cut with "…" (the additional designation is wrapped); the verdict and the efficiency chart are left out
 // when there is no minimum efficiency or no achieved seasonal value.

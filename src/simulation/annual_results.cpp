@@ -63,6 +63,17 @@ void Jahresergebnisse_speichern(const YearSums& s, const HourPlant& anlage, Fiel
     felder.WRgCO2 = rt::CStr(rt::Int(B * b.CO2_Faktor) / 1000);
 }
 
+void Jahresergebnisse_leeren(FieldTexts& felder) {
+    sim.kWh_Verd = sim.kWh_Abtau = sim.kWh_Verfl = sim.kWh_VerDa = sim.kWh_Pumpe = 0;
+    sim.kWh_FreeC = sim.Wasser_kg = 0;
+    sim.WRG_WW_kWh = sim.WRG_WW_Anteil = sim.WRG_Heiz_kWh = sim.WRG_Heiz_Anteil = 0;
+    sim.COP_min = sim.COP_max = 0;
+    sim.Saison_Wert = 0;
+    felder.WRGspar = "0";
+    felder.WRgCO2 = "0";
+    felder.Punkt.LeistZ = "";
+}
+
 std::optional<std::string> Kaeltepreis(double Betr_Kosten, double Saison_Wert, const std::string& kWstunden) {
     double preis = 0;
     if (!Teile(1000 * Betr_Kosten, Saison_Wert * rt::NumberOf(kWstunden), preis)) return std::nullopt;

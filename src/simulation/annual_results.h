@@ -16,6 +16,10 @@ double Saisonwert(const YearSums& s, double Verd_Faktor);
 // (at most the demand) with its shares, the efficiency range and the seasonal ratio.
 void Jahresergebnisse_speichern(const YearSums& s, const HourPlant& anlage, FieldTexts& felder);
 
+// A run without hours (the design-point method) has no annual figures: clears them in sim and the seasonal ratio
+// and saving labels, so that nothing of an earlier run is shown, judged or printed as this plant's.
+void Jahresergebnisse_leeren(FieldTexts& felder);
+
 // The cost of one kWh of cold from the annual cost and the annual energy text of the annual summary; none when
 // it cannot be formed.
 std::optional<std::string> Kaeltepreis(double Betr_Kosten, double Saison_Wert, const std::string& kWstunden);

@@ -298,6 +298,7 @@ bool Jahres_Sim(PlantInputs& form, SimulationResults& erg, SimulationHost& host)
             return false;
         }
         Uebernehmen(punkt, erg.Felder.Punkt);
+        Jahresergebnisse_leeren(erg.Felder);
         Ende(start, form, punkt.kWstunden.value_or(form.kWstunden), erg, host);
         return true;
     }

@@ -20,10 +20,7 @@
 #include "input_form_stand_in.h"
 #include "platform/draw/printer.h"
 #include "platform/runtime/number_text.h"
-#include "platform/runtime/cp1252.h"
-#include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
-#include "protocol/protocol_writer.h"
 #include "real_click.h"
 #include "refrigerant/refrigerant_state.h"
 #include "shell/language_loaders.h"
@@ -218,7 +215,7 @@ TEST_F(DiagrammFensterTest, PrintDrawsOnePageWithTheHeadOnThePrinter) {
     EXPECT_EQ(draw::ThePrinter().ForeColor(), draw::QBColor(0));
 }
 
-TEST_F(DiagrammFensterTest, AProtocolPrintedAfterTheDiagramShowsTheDesignPoint) {
+TEST_F(DiagrammFensterTest, TheCycleStateAfterTheDiagramIsTheDesignPoint) {
     eingaben.ECO_OPT = true;
     double p0 = 0, pc = 0;
     form.kreis_rech = [&] {
@@ -234,13 +231,6 @@ TEST_F(DiagrammFensterTest, AProtocolPrintedAfterTheDiagramShowsTheDesignPoint) 
     EXPECT_EQ(KM.Q0_kW, 25);
     EXPECT_EQ(KM.Satt_t0.p0, p0);
     EXPECT_EQ(KM.Satt_t0.pc, pc);
-    protocol::ProtokollEingaben protokoll;
-    protokoll.t0 = "-10";
-    protokoll.Tc = "40";
-    ASSERT_TRUE(protocol::Protokoll_schreib(protokoll, 0));
-    const std::string datei = rt::AnsiToUtf8(testing_files::ReadBytes(folder / "ergEN1.DAT"));
-    EXPECT_NE(datei.find("-10 °C/" + rt::Str(rt::Cut(p0, 2)) + " bar"), std::string::npos);
-    EXPECT_NE(datei.find("40 °C /" + rt::Str(rt::Cut(pc, 2)) + " bar"), std::string::npos);
 }
 
 TEST_F(DiagrammFensterTest, AMissingTableGivesTheRefrigerantRoutinesMessageAndNoWindow) {

@@ -15,6 +15,10 @@
 #include "platform/runtime/state_reset.h"
 #include "platform/ui/screen_clipboard.h"
 #include "plantform/projektdaten.h"
+#include "protocol/protocol_lines.h"
+#include "protocol/protocol_writer.h"
+#include "refrigerant/name_range.h"
+#include "refrigerant/refrigerant_state.h"
 #include "real_click.h"
 #include "shell/language_loaders.h"
 #include "shell/language_texts.h"
@@ -25,6 +29,7 @@
 
 namespace plantform {
 
+using refrigerant::KM;
 using shell::Caption_Texte;
 using shell::Start;
 using shell::StartForm;
@@ -432,6 +437,63 @@ TEST_F(ProjektdatenTest, TheWindowsRecordsTakeTheFieldsAsTheyAreShown) {
     EXPECT_EQ(a.Q_heat + "/" + a.T_heat, "40/55");
     EXPECT_EQ(a.kWstunden, "91000");
     EXPECT_FALSE(a.ohneAbt);
+}
+
+// The protocol prints the pressures of the design point at the temperatures it prints beside them and the defrost
+// the form's options choose, whatever an earlier calculation left in the refrigerant state: a calculation start
+// gives back the evaporating pressure it found before it, and a run keeps the condensing pressure of its
+// winter-lowered design point.
+TEST_F(ProjektdatenTest, TheProtocolsRecordTakesTheDesignPressuresAndTheDefrostOfTheForm) {
+    struct Fall {
+        const char* KaelteM;
+        const char* Tc;
+        double p0, pc;  // the saturation tables at -6 °C and at Tc; transcritical CO2 at its gas-cooler pressure
+        const char* Verdampfung;     // after "Temperatur Verdampfung : "
+        const char* Verfluessigung;  // after "Temperatur Verflüssigung : "
+        const char* Winter;          // after "pc min = "
+    };
+    const Fall faelle[] = {
+        {"R290", "40", 3.938856, 13.6942, "-6 °C/ 3.93 bar  ", "40 °C / 13.69 bar    ", " 9.52 bar, pc / po =  2.41"},
+        {"R744", "35", 29.6644, 89, "-6 °C/ 29.66 bar  ", "35 °C / 89 bar    ", " 9.52 bar, pc / po =  .32"},
+        {"R744", "25", 29.6644, 64.3424, "-6 °C/ 29.66 bar  ", "25 °C / 64.34 bar    ", " 9.52 bar, pc / po =  .32"},
+    };
+    Sprache("GER");
+    Eingerichtet();
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.KaelteM) + " " + f.Tc);
+        form.t0.SetText("-6");
+        form.Tc.SetText(f.Tc);
+        form.P_gasK.SetText("89");
+        form.HeissGAbt.SetValue(true);
+        KM.KaelteM_Name = f.KaelteM;
+        refrigerant::KM_Bereich();
+        KM.Satt_t0.p0 = 0;
+        KM.Satt_t0.pc = 10.64;
+        KM.Kreis_Zustand.pc_min = 9.52075;
+        protocol::Sim_Kennwerte k;
+        k.Abtau_Art = 0;  // what a run without hours leaves from before
+        const protocol::ProtokollEingaben p = form.Eingaben_fuer_Protokoll(k);
+        EXPECT_NEAR(p.p0, f.p0, 1e-9);
+        EXPECT_NEAR(p.pc, f.pc, 1e-9);
+        EXPECT_EQ(p.pc_min, 9.52075);
+        EXPECT_EQ(p.Kennwerte.Abtau_Art, 1);
+        EXPECT_EQ(KM.Satt_t0.p0, 0);
+        EXPECT_EQ(KM.Satt_t0.pc, 10.64);
+
+        protocol::Protokoll_schreib(p, 0);
+        // The printed two-column lines: label, a bar, value.
+        std::string gedruckt;
+        for (const std::string& item : protocol::Protokoll_Items(protocol::Protokoll_Datei)) {
+            const protocol::Protokoll_Zeile z = protocol::Zeile_einordnen(item);
+            if (z.art == protocol::Protokoll_Zeile::Zweispaltig) gedruckt += z.links + "|" + z.rechts + "\n";
+        }
+        for (const std::string& zeile :
+             {"Temperatur Verdampfung : " + std::string(f.Verdampfung) + "|",
+              "Temperatur Verflüssigung : " + std::string(f.Verfluessigung) + "|",
+              "|Winterregelung :  pc min = " + std::string(f.Winter) + "\n",
+              "|Abtauung : " + texte.HeissGAbt_Cap + "\n"})
+            EXPECT_NE(gedruckt.find(zeile), std::string::npos) << zeile << " in\n" << gedruckt;
+    }
 }
 
 TEST_F(ProjektdatenTest, TheHeatRecoveryWindowHandsItsHeatingFieldsBackToTheForm) {

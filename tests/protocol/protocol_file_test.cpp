@@ -14,7 +14,6 @@
 
 namespace protocol {
 
-using refrigerant::KM;
 using shell::kparam;
 using shell::prog;
 using shell::texte;
@@ -175,13 +174,13 @@ TEST_F(ProtocolFileTest, VdiMethodWritesTheInfoTextsInPlaceOfTheChart) {
 }
 
 TEST_F(ProtocolFileTest, PressuresAreCutAndAMissingEvaporatingPressureDropsTheRatioLine) {
-    KM.Satt_t0.p0 = 0.999;
-    KM.Satt_t0.pc = 12.349;
+    eingaben.p0 = 0.999;
+    eingaben.pc = 12.349;
     Protokoll_schreib(eingaben, 0);
     std::vector<std::string> z = Gezeigt();
     EXPECT_EQ(std::count(z.begin(), z.end(), "Temp Verd : -10 °C/ .99 bar   | Fl/Lst : 2/ dt = 8 K"), 1);
     EXPECT_EQ(std::count(z.begin(), z.end(), "Temp Verfl : 40 °C / 12.34 bar     | Fl / Lst : 3 / dt = 10 K"), 1);
-    KM.Satt_t0.p0 = 0;
+    eingaben.p0 = 0;
     Protokoll_schreib(eingaben, 0);
     z = Gezeigt();
     EXPECT_EQ(std::count_if(z.begin(), z.end(), [](const std::string& s) { return s.find("pc min") != s.npos; }), 0);
@@ -201,7 +200,9 @@ TEST_F(ProtocolFileTest, LongUserTextsAreWrappedOrCutNeverDroppedOrRules) {
     for (const std::string& item : Protokoll_Items(Protokoll_Datei)) {
         const Protokoll_Zeile z = Zeile_einordnen(item);
         EXPECT_NE(z.art, Protokoll_Zeile::Ignoriert);
-        if (z.art == Protokoll_Zeile::Linie) EXPECT_NE(item.find(std::string(155, '-')), std::string::npos);
+        if (z.art == Protokoll_Zeile::Linie) {
+            EXPECT_NE(item.find(std::string(155, '-')), std::string::npos);
+        }
         if (z.art == Protokoll_Zeile::Text && z.links.rfind("Tiefkühllager", 0) == 0) {
             ++zusatz_zeilen;
             gezeigt += z.links + " ";

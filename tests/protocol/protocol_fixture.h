@@ -4,7 +4,6 @@
 #include "climate/climate_state.h"
 #include "platform/runtime/state_reset.h"
 #include "protocol/protocol_inputs.h"
-#include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
 #include "shell/settings.h"
@@ -49,9 +48,6 @@ inline ProtokollEingaben Protokoll_Beispiel() {
     for (int nr = 39; nr <= 45; ++nr) t.Info_Txt[nr] = "Info Nummer " + std::to_string(nr);
     climate::klima.City_Name = "Hamburg";
     climate::klima.Country_Name = "GERMANY_";
-    refrigerant::KM.Satt_t0.p0 = 3.459;
-    refrigerant::KM.Satt_t0.pc = 15.5;
-    refrigerant::KM.Kreis_Zustand.pc_min = 8.25;
 
     ProtokollEingaben e;
     e.Caption = "Dovo Wendrasol 10.01.1";
@@ -102,6 +98,9 @@ inline ProtokollEingaben Protokoll_Beispiel() {
     e.ERG_Spread[1] = {"", "Verdichter", "80000", "87,9"};
     e.ERG_Spread[2] = {"", "Wärmerückgewinnung", "", ""};
     e.ERG_Spread[3] = {"", "Lüfter", "11000", "12,1"};
+    e.p0 = 3.459;
+    e.pc = 15.5;
+    e.pc_min = 8.25;
     e.Kennwerte.COP_min = 2.15;
     e.Kennwerte.COP_max = 5.5;
     e.Kennwerte.MEPS_Wert = 2.5;

@@ -176,7 +176,7 @@ struct PageHeadTest : ::testing::Test {
 TEST_F(PageHeadTest, FullHeadsOnPaperAndOnScreen) {
     const std::string datum = "Datum : " + Datum_Text(0);
     Seite papier;
-    Kopf_zeichnen(papier.c, true, 1000, 1000, "Titel", " 1");
+    Kopf_zeichnen(papier.c, true, 1000, 1000, "Titel", " 1", false);
     EXPECT_EQ(papier.Texte(), (std::vector<std::string>{
                                   "41,5 Titel 8.25", "41,22 Projekt :  8.25", "261,22 Nord 8.25",
                                   "41,37 Beschreibung :  8.25", "261,37 Lager 8.25", "41,52 Standort 8.25",
@@ -186,7 +186,7 @@ TEST_F(PageHeadTest, FullHeadsOnPaperAndOnScreen) {
     EXPECT_EQ(papier.Linien(), (std::vector<std::string>{"40,5-940,5 1", "40,135-940,135 1", "40,96-940,96 1"}));
 
     Seite schirm;
-    Kopf_zeichnen(schirm.c, false, 1000, 1000, "Titel", " 1");
+    Kopf_zeichnen(schirm.c, false, 1000, 1000, "Titel", " 1", false);
     const std::vector<std::string> t = schirm.Texte();
     ASSERT_EQ(t.size(), 13u);
     EXPECT_EQ(t[0], "10,5 Titel 8.25");
@@ -195,10 +195,29 @@ TEST_F(PageHeadTest, FullHeadsOnPaperAndOnScreen) {
     EXPECT_EQ(schirm.Linien(), (std::vector<std::string>{"0,0-940,0 1", "0,135-940,135 1", "0,96-940,96 1"}));
 }
 
+// A long description is cut before the logo's place only when a logo is shown there.
+TEST_F(PageHeadTest, ALongDescriptionRunsToTheRightEdgeWithoutALogo) {
+    protokoll.Proj_Beschr = "Luftgekühlte R290-Anlage, 25 kW bei -6 °C, drei Hubkolbenverdichter, Warmwasser aus dem "
+                            "Heißgas";
+    const auto Beschreibung = [](const Seite& s) {
+        for (const std::string& t : s.Texte())
+            if (t.rfind("261,37 ", 0) == 0) return t.substr(7, t.size() - 7 - 5);
+        return std::string();
+    };
+    Seite ohne;
+    Kopf_zeichnen(ohne.c, true, 1000, 1000, "Titel", " 1", false);
+    EXPECT_EQ(Beschreibung(ohne), protokoll.Proj_Beschr);
+    Seite mit;
+    Kopf_zeichnen(mit.c, true, 1000, 1000, "Titel", " 1", true);
+    const std::string gekuerzt = Beschreibung(mit);
+    EXPECT_EQ(gekuerzt.substr(gekuerzt.size() - 3), "…");
+    EXPECT_LE(261 + mit.c.TextWidth(gekuerzt), 640);
+}
+
 TEST_F(PageHeadTest, ShortHeads) {
     kparam.PrintHead_Mode = 1;
     Seite papier;
-    Kopf_zeichnen(papier.c, true, 1000, 1000, "Titel", " 1");
+    Kopf_zeichnen(papier.c, true, 1000, 1000, "Titel", " 1", false);
     EXPECT_EQ(papier.Texte(), (std::vector<std::string>{"100,100 Titel B 8.25",
                                                         "100,120 Benutzer :  Meier  -  Seite :  1 8.25",
                                                         "100,140 Projekt  : Nord 8.25",
@@ -206,7 +225,7 @@ TEST_F(PageHeadTest, ShortHeads) {
     EXPECT_TRUE(papier.Linien().empty());
     EXPECT_FALSE(papier.c.FontBold());
     Seite schirm;
-    Kopf_zeichnen(schirm.c, false, 1000, 1000, "Titel", " 1");
+    Kopf_zeichnen(schirm.c, false, 1000, 1000, "Titel", " 1", false);
     EXPECT_EQ(schirm.Texte(), (std::vector<std::string>{"100,110 Titel B 8.25",
                                                         "100,130 Benutzer :  Meier  -  Seite :  1 8.25"}));
 }

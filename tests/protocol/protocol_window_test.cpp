@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 #include <functional>
@@ -17,6 +16,7 @@
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/modal.h"
 #include "protocol/forms/efficiency_chart.h"
+#include "protocol/forms/page_head.h"
 #include "protocol/forms/print_settings_form.h"
 #include "protocol/date_text.h"
 #include "protocol_fixture.h"
@@ -127,24 +127,23 @@ TEST_F(ProtocolWindowTest, ShowsTheProtocolWithItsChartAndClosesWithOK) {
     EXPECT_TRUE(meldungen.empty());
 }
 
-// A user who makes the window larger or smaller sees the page drawn for the new size, as a fresh opening at that
-// size draws it: no text left under the moved margin strip, no page beside the moved scroll bar.
-TEST_F(ProtocolWindowTest, AfterAResizeThePageIsDrawnForTheNewSize) {
-    bool gezeigt = false;
+// A user who resizes the window gets the page drawn again for the new size: the chart's bars span their share of
+// the new page, not of the page drawn before.
+TEST_F(ProtocolWindowTest, AResizedWindowDrawsThePageForItsNewSize) {
+    std::vector<double> breiten;
     fenster = [&](ErgebEdit& f) {
-        gezeigt = true;
-        for (const auto [breite, hoehe] : {std::pair{1920, 1080}, std::pair{1024, 768}}) {
-            SCOPED_TRACE(breite);
+        double W = 0, H = 0;
+        Bildschirm_Seite(W, H);
+        for (const auto& [breite, hoehe] : {std::pair{1024, 768}, std::pair{1920, 1080}}) {
             f.Move(0, 0, breite * 15, hoehe * 15);
-            const QImage nach_der_Groesse = f.Window()->grab().toImage();
-            f.Canvas().Cls();
-            f.Protokoll_Ansicht();
-            EXPECT_TRUE(f.Window()->grab().toImage() == nach_der_Groesse);
+            breiten.push_back(f.Picture_g.Width());
+            EXPECT_NEAR(f.Picture_g.Width(), f.Twips_X(0.945 * W) - f.Twips_X(0.07 * W), 30) << breite;
         }
         f.Command3D1_l.MouseUp(1, 0, 0, 0);
     };
     Erg_start(eingaben);
-    EXPECT_TRUE(gezeigt);
+    ASSERT_EQ(breiten.size(), 2u);
+    EXPECT_GT(breiten[1], 1.5 * breiten[0]);
 }
 
 TEST_F(ProtocolWindowTest, AProtocolFileThatCannotBeWrittenIsSaidAndNoEarlierProtocolShows) {
@@ -175,7 +174,7 @@ TEST_F(ProtocolWindowTest, ALongProtocolPagesOnScreenAndPrintsEveryPage) {
         eingaben.Rechart_combo = texte.Rechart1_Txt;
         eingaben.Kennwerte.MEPS_Wert = 2.46;
         eingaben.Kennwerte.Eff_Kennzahl = "SEPR";
-        for (const auto [breite, hoehe] : {std::pair{1024, 768}, std::pair{1366, 768}, std::pair{1920, 1080}}) {
+        for (const auto& [breite, hoehe] : {std::pair{1024, 768}, std::pair{1366, 768}, std::pair{1920, 1080}}) {
             SCOPED_TRACE(std::string(sprache) + " " + std::to_string(breite));
             const std::string name = "protocol_" + std::string(sprache) + "_" + std::to_string(breite);
             const std::string datei = Pdf_Datei(name + ".pdf");

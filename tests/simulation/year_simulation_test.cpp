@@ -180,9 +180,17 @@ TEST_F(YearTest, AYearWithoutLoadShowsNoEarlierSeasonalRatio) {
 
 TEST_F(YearTest, TheDesignPointMethodSimulatesNoHours) {
     PlantInputs form = Anlage("propane_air_cooled");
+    ASSERT_TRUE(Rechnen(form));  // an hourly run first: none of its figures may stand for the next plant
+    ASSERT_GT(sim.kWh_Verd, 0);
+    erg = SimulationResults{};
+    sim_host.stunden.clear();
     form.Rechart_combo = texte.Methode_VDI_Txt + " VDI 2067";
     testing_files::WriteBytes(folder / "ERG_TEMP.DAT", "earlier\r\n");
     ASSERT_TRUE(Rechnen(form));
+    EXPECT_EQ(erg.Felder.Punkt.LeistZ, "");
+    EXPECT_EQ(sim.Saison_Wert, 0);
+    EXPECT_EQ(sim.kWh_Verd + sim.kWh_Verfl + sim.kWh_VerDa + sim.kWh_Abtau + sim.kWh_Pumpe, 0);
+    EXPECT_EQ(erg.ERG_Spread[1][2], erg.ERG_Spread[2][2]);  // every consumer row shows the same empty figure
     EXPECT_EQ(sim.Eff_Kennzahl, "ESEER");
     EXPECT_EQ(sim.JahresSim_OK, 0);
     EXPECT_TRUE(sim_host.stunden.empty());

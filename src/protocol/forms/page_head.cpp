@@ -49,13 +49,13 @@ std::string Nutzer_Zeile(const std::string& text) {
 }
 
 void Voller_Kopf(draw::Canvas& c, const Kopf_Masse& m, double W, double H, const std::string& titel,
-                 const std::string& text) {
+                 const std::string& text, bool logo) {
     const Caption_Texte& t = texte;
     const std::string& T = prog.Trenn;
     const auto Regel = [&](double y) { c.Line(m.linie_von * W, y * H, 0.94 * W, y * H); };
     Regel(m.linie_oben);
     Regel(0.135);
-    const double bis = (m.logo_x - 0.01) * W;
+    const double bis = (logo ? m.logo_x - 0.01 : kRechterRand) * W;
     Text_bis(c, m.spalte * W, 0.005 * H, titel, bis);
     const std::string zeilen[] = {t.Projekt_Cap + T + kZweispaltig + protokoll.Proj_Name,
                                   t.Beschreibung_Cap + T + kZweispaltig + protokoll.Proj_Beschr,
@@ -87,9 +87,9 @@ void Druck_Zeile(draw::Canvas& c, double x, double y, const std::string& zeile, 
 }
 
 void Kopf_zeichnen(draw::Canvas& c, bool druck, double W, double H, const std::string& titel,
-                   const std::string& text) {
+                   const std::string& text, bool logo) {
     if (kparam.PrintHead_Mode != 1) {
-        Voller_Kopf(c, druck ? kDruck : kAnsicht, W, H, titel, text);
+        Voller_Kopf(c, druck ? kDruck : kAnsicht, W, H, titel, text, logo);
         return;
     }
     const double oben = druck ? 0.1 : 0.11;
@@ -110,8 +110,8 @@ void Druck_Kopf(draw::Printer& printer, const std::string& titel, const std::str
     const double W = breite != 0 ? breite : printer.Width();
     const double H = hoehe != 0 ? hoehe : printer.Height();
     printer.Scale(0, 0, W, H);
-    Kopf_zeichnen(printer, true, W, H, titel, text);
     const draw::Picture logo = Start_Logo();
+    Kopf_zeichnen(printer, true, W, H, titel, text, !logo.Empty());
     if (kparam.PrintHead_Mode != 1 && !logo.Empty()) printer.PaintPicture(logo, 0.65 * W, 0.01 * H);
 }
 
@@ -130,12 +130,16 @@ void Ansicht_Kopf(ErgebEdit& fenster, const std::string& titel, const std::strin
     c.SetFontSize(7 * fenster.Schriftfaktor());
     double W = 0, H = 0;
     Bildschirm_Seite(W, H);
-    Kopf_zeichnen(c, false, W, H, titel, text);
-    if (kparam.PrintHead_Mode == 1) return;
-    fenster.Picture1.Move(fenster.Twips_X(0.55 * W), fenster.Twips_Y(0.003 * H));
+    if (kparam.PrintHead_Mode == 1) {
+        Kopf_zeichnen(c, false, W, H, titel, text, false);
+        return;
+    }
     fenster.Picture1.LoadPicture(kparam.Logo_Pfad);
+    const bool logo = !fenster.Picture1.Picture().isNull();
+    Kopf_zeichnen(c, false, W, H, titel, text, logo);
+    fenster.Picture1.Move(fenster.Twips_X(0.55 * W), fenster.Twips_Y(0.003 * H));
     // Without a logo the empty box would cover the head's rules.
-    fenster.Picture1.SetVisible(!fenster.Picture1.Picture().isNull());
+    fenster.Picture1.SetVisible(logo);
 }
 
 }  // namespace protocol

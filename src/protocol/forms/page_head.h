@@ -15,9 +15,10 @@ class ErgebEdit;
 void Druck_Zeile(draw::Canvas& c, double x, double y, const std::string& zeile, double spalte2, double bis);
 
 // The head's lines on a canvas whose scale the caller set, for a page of W x H units: the printed head
-// (`druck`) or the screen head, full or short by PrintHead_Mode; no logo.
+// (`druck`) or the screen head, full or short by PrintHead_Mode; no logo. With `logo` the full head's title and
+// report lines end before the logo's place, without it at the head's right edge.
 void Kopf_zeichnen(draw::Canvas& c, bool druck, double W, double H, const std::string& titel,
-                   const std::string& text);
+                   const std::string& text, bool logo);
 
 // Sets the printer up for a page (orientation, pen width 2, "Arial" 8, the scale 0..W by 0..H) and prints the
 // head. `breite`/`hoehe` 0 take the paper's size in twips; `lage` greater than 1 prints landscape.

@@ -187,8 +187,7 @@ void ErgebEdit::Form_Resize() {
     Shape3.Move(0, 0.95 * ih, 0.67 * iw, Shape3.Height());
     Shape4.Move(0, 0, 0.045 * iw, ih);
     Shape5.Move(0.045 * iw + 250, 0.95 * ih, 0.625 * iw, Shape5.Height());
-    // A page already shown is drawn again for the new size: the old drawing would stand partly under the page's
-    // moved margins and beside its moved scroll bar.
+    // A page already drawn is drawn again for the new size, so that it stays inside its surround.
     if (!gezeichnet_ || Aktiv_Flag == 1) return;
     Canvas().Cls();
     Protokoll_Ansicht();
@@ -212,9 +211,9 @@ void ErgebEdit::Form_Activate() {
 }
 
 void ErgebEdit::Protokoll_Ansicht() {
+    gezeichnet_ = true;
     SetCaption(Eingaben().Caption);
     const int seiten = Protokoll_zeigen(*this, Caption(), std::max(1, VScroll1.Value()));
-    gezeichnet_ = true;
     // Setting the scroll bar to the pages does not draw again.
     const std::int16_t aktiv = Aktiv_Flag;
     Aktiv_Flag = 1;

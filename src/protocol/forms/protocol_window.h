@@ -2,9 +2,8 @@
 // The protocol window: the result protocol as a page on screen with its page head and efficiency chart,
 // a side panel with the project, the page-head switch and the print, cancel and O.K. buttons.
 //
-// Its opening routine Erg_start takes the input form's record (protocol/protocol_inputs.h). The protocol file
-// it writes reads the design point from the refrigerant state (Satt_t0.p0, Satt_t0.pc, Kreis_Zustand.pc_min):
-// the caller leaves the last calculation's design point there. The window itself reads no refrigerant state.
+// Its opening routine Erg_start takes the input form's record (protocol/protocol_inputs.h), which holds all the
+// protocol prints of the plant and of its last calculation.
 #include <cstdint>
 #include <string>
 
@@ -84,9 +83,9 @@ private:
     double InnenHoehe() const;
 
     draw::Picture balken_;  // the chart picture as loaded; the box shows it fitted to the page
+    bool gezeichnet_ = false;  // the page has been drawn since the window was loaded
     ProtokollEingaben ohne_Eingaben_;  // shown until an opening routine hands a record in
     ProtokollEingaben* eingaben_ = &ohne_Eingaben_;
-    bool gezeichnet_ = false;  // the page has been shown once
 };
 
 ui::FormSlot<ErgebEdit>& ErgebEditForm();
