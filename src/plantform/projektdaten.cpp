@@ -48,6 +48,8 @@ void Projektdaten::PanellAnpass(std::int16_t& n) {
 }
 
 void Projektdaten::VScroll1_Change() {
+    // Put away as its close button puts it away: the next showing of the calculation's fields leaves it closed.
+    Rechnung.RechPN2_sichtbar = false;
     RechPN2.SetVisible(false);
     std::int16_t n = static_cast<std::int16_t>(VScroll1.Value());
     PanellAnpass(n);

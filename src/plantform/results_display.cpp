@@ -37,7 +37,12 @@ void Projektdaten::Rechnung_zeigen() {
     if (t.AnwendBereich) AnwendBereich.SetText(*t.AnwendBereich);
     if (t.Tempbereich) Tempbereich.SetText(*t.Tempbereich);
     if (t.Indirekt_Anlage) Indirekt_Anlage = *t.Indirekt_Anlage;
-    if (t.VScroll1_oben) VScroll1.SetValue(0);
+    if (t.VScroll1_oben) {
+        // The scroll puts the panel away; this run's panel is shown below.
+        const bool panel = r.RechPN2_sichtbar;
+        VScroll1.SetValue(0);
+        r.RechPN2_sichtbar = panel;
+    }
     r.Felder = {};
     LeistZ.SetBackColor(r.LeistZ_Farbe);
     if (r.RechKern_BackPN_Top) RechKern_BackPN.SetTop(*r.RechKern_BackPN_Top);

@@ -185,13 +185,16 @@ double CompressorTypeFactor(const std::string& type) {
     return 1.01;  // the first type and any other
 }
 
-// Far from any plant (a single stage over a very high pressure ratio) the compressor model's discharge state
-// gives a negative compression work; the calculation stops there rather than show it.
+// Far from any plant (a single stage over a very high pressure ratio), and for CO2 close under its critical point,
+// the compressor model's discharge state gives a negative compression work; the calculation stops there rather than
+// show it. The annual summary shows nothing of its point's power (its figures stand on the year's energies), so it
+// stops there without a message.
 bool PositivePower(const Point& p) {
     if (KM.Kreis_Zustand.P_Verd_kW >= 0) return true;
-    if (KM.Tabelle_gemeldet) return false;
+    if (p.modus == 5 || KM.Tabelle_gemeldet) return false;
     KM.Tabelle_gemeldet = true;
-    rt::MsgBox("Der Betriebspunkt (Verdampfung " + rt::CStr(p.t0) + " °C, Verflüssigung " + rt::CStr(p.tc) +
+    rt::MsgBox("Der Betriebspunkt (Verdampfung " + rt::CStr(rt::Round1(p.t0)) + " °C, Verflüssigung " +
+                   rt::CStr(rt::Round1(p.tc)) +
                    " °C) liegt außerhalb des Bereichs des Verdichtermodells: die Verdichterleistung wird negativ.",
                rt::vbOKOnly + rt::vbExclamation);
     return false;

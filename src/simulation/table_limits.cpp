@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/runtime/msgbox.h"
+#include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "refrigerant/co2_table.h"
 #include "refrigerant/missing_table.h"
@@ -35,8 +36,9 @@ void Outside(const std::string& what, double value, const std::string& unit, con
              double high) {
     if (KM.Tabelle_gemeldet) return;
     KM.Tabelle_gemeldet = true;
-    rt::MsgBox(what + " " + rt::CStr(value) + " " + unit + " liegt außerhalb der Tabelle " + table + " (" +
-                   rt::CStr(low) + " " + unit + " bis " + rt::CStr(high) + " " + unit + ").",
+    // To a tenth: an hour's condensing temperature comes out of a calculation with all its binary digits.
+    rt::MsgBox(what + " " + rt::CStr(rt::Round1(value)) + " " + unit + " liegt außerhalb der Tabelle " + table + " (" +
+                   rt::CStr(rt::Round1(low)) + " " + unit + " bis " + rt::CStr(rt::Round1(high)) + " " + unit + ").",
                rt::vbOKOnly + rt::vbExclamation);
 }
 

@@ -19,6 +19,7 @@
 #include "diagram/diagram_state.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/number_text.h"
+#include "platform/runtime/text_functions.h"
 #include "refrigerant/refrigerant_state.h"
 #include "refrigerant/saturation_table.h"
 #include "shell/language_texts.h"
@@ -157,6 +158,41 @@ TEST_F(DiagrammKreisTest, TheWinterPassWritesBesideTheDesignPassAndThePanelReads
         for (std::size_t i = 0; i < boxen.size(); ++i)
             for (std::size_t j = i + 1; j < boxen.size(); ++j)
                 EXPECT_FALSE(boxen[i].intersects(boxen[j])) << i << " " << j;
+    }
+}
+
+// Every text of a drawing stands clear of every other: the scale numbers, the isotherms' numbers and the values of
+// both passes at the cycle's points, for the propane, ammonia and transcritical CO2 plants of the samples (an
+// isotherm's number that finds no place beside the scales is left out rather than printed over them).
+TEST_F(DiagrammKreisTest, NoTextOfTheChartStandsOnAnother) {
+    struct Anlage {
+        const char* name;
+        double t0, tc, winter;
+        const char* stufen;
+    };
+    for (const Anlage& p : {Anlage{"PROPAN", -10, 40, 20, "Komp"}, Anlage{"AMMONIAK", -13, 35, 20, "2stage"},
+                            Anlage{"R744", -10, 35, 20, "Komp"}}) {
+        SCOPED_TRACE(p.name);
+        const bool co2 = std::string(p.name) == "R744";
+        KM.CO2_Transkrit = co2 ? 1 : 0;
+        KM.pGasK_bar = 89;
+        Aufnahme b;
+        Auslegung(p.name, p.t0, p.tc);
+        if (co2) dia.pMD_Dia = KM.Satt_t0.p0 + 8;
+        dia.Dia_Stufentext = p.stufen;
+        ziel.fenster = &b.c;
+        prog.Prog_Mode = "SIM_PRO";
+        simulation::sim.tcWinter_min = p.winter;
+        LogPh_zeichnen(ziel);
+        std::vector<std::pair<std::string, QRectF>> texte_;
+        for (const auto& [text, at] : b.Texte())
+            if (!rt::Trim(text).empty())
+                texte_.push_back({text, QRectF(at.x(), at.y(), b.c.TextWidth(text), b.c.TextHeight(text) * 0.8)});
+        EXPECT_GT(texte_.size(), 40u);
+        for (std::size_t i = 0; i < texte_.size(); ++i)
+            for (std::size_t j = i + 1; j < texte_.size(); ++j)
+                EXPECT_FALSE(texte_[i].second.intersects(texte_[j].second))
+                    << "\"" << texte_[i].first << "\" and \"" << texte_[j].first << "\"";
     }
 }
 

@@ -211,6 +211,8 @@ TEST_F(DiagrammFensterTest, PrintDrawsOnePageWithTheHeadOnThePrinter) {
     EXPECT_EQ(hoehe, 800);
     EXPECT_EQ(dia.LogPh_Modus, 5);
     EXPECT_GT(testing_files::ReadBytes(pdf).size(), 1000u);
+    // The winter pass's grey stays on the chart: the next printout's page head is black.
+    EXPECT_EQ(draw::ThePrinter().ForeColor(), draw::QBColor(0));
 }
 
 TEST_F(DiagrammFensterTest, TheCycleStateAfterTheDiagramIsTheDesignPoint) {

@@ -238,6 +238,36 @@ TEST_F(CommandsTest, ResultsPanelScaleAndProfileButtons) {
     EXPECT_TRUE(form.Ergebnis_passt());
 }
 
+// Scrolling the page puts the results panel away; a calculation whose annual course is then cancelled changes
+// nothing, and so does not bring back the previous run's panel and verdict over inputs changed since.
+TEST_F(CommandsTest, ACancelledCalculationBringsNoResultsPanelBack) {
+    Projekt_oeffnen(kPropan);
+    Berechnen();
+    ASSERT_TRUE(form.RechPN2.Visible());
+    Zeigen(form.WinterRGart);
+    EXPECT_FALSE(form.RechPN2.Visible());
+    Zeigen(form.Q0);
+    testing_ui::TypeAndEnter(form.Q0, "30");
+    Fenster();
+    jahresgang_bestaetigen = false;
+    Zeigen(form.Rechbutt_l);
+    Berechnen();
+    EXPECT_EQ(Fenster(), Fenster_Liste{"JahresGang"});
+    EXPECT_FALSE(form.RechPN2.Visible());
+    // The panel's own button still shows the results of the last run.
+    Zeigen(form.Command3D6);
+    ClickOn(form.Command3D6);
+    EXPECT_TRUE(form.RechPN2.Visible());
+
+    // A run started from the menu far down the page scrolls to its top and shows its panel.
+    jahresgang_bestaetigen = true;
+    Zeigen(form.WinterRGart);
+    form.rech_b.Action()->trigger();
+    EXPECT_EQ(Fenster(), Fenster_Liste{"JahresGang"});
+    EXPECT_EQ(form.VScroll1.Value(), 0);
+    EXPECT_TRUE(form.RechPN2.Visible());
+}
+
 TEST_F(CommandsTest, PicturesButtonsLookPressedWhileHeld) {
     QWidget* beschriftung = form.Command3D4_l.Widget();
     QTest::mousePress(beschriftung, Qt::LeftButton, {}, beschriftung->rect().center());

@@ -134,12 +134,51 @@ TEST_F(ResultsChartTest, YearBarsStandWhereTheValuesPutThem) {
     Erwarte_Strich(gruen[22], 800 + 150, Last_y(41), 9);
     Erwarte_Strich(gruen[23], 800 + 200, Last_y(41), 9);
 
+    // The load's percentage stands over its bar, in the middle of it.
     const draw::DrawCall* prozent = Text("62%");
     ASSERT_NE(prozent, nullptr);
-    EXPECT_NEAR(prozent->a.x() * 10, 9600 + 100, 1e-6);
-    EXPECT_NEAR(Y(prozent->a.y()), Last_y(62) + 230, 1e-6);
+    const QSizeF groesse = surface.MeasureText("62%", prozent->font);
+    EXPECT_NEAR((prozent->a.x() + groesse.width() / 2) * 10, 9600 + 75, 1e-6);
+    EXPECT_LE(Y(prozent->a.y() + groesse.height()), Last_y(62));
     EXPECT_NE(Text(" 1200 "), nullptr);
     EXPECT_NE(Text("kWh"), nullptr);
+}
+
+// However narrow the output, every load's percentage stands clear of every bar and of every other percentage, so
+// that none is covered or runs into another: the year chart (a day and a night bar beside the energy bar) and the
+// month chart (24 hours side by side), in a wide and a narrow window and on paper.
+TEST_F(ResultsChartTest, LoadPercentagesStandClearOfTheBarsAndOfEachOther) {
+    for (const bool jahr : {true, false}) {
+        const int n = jahr ? 12 : 24;
+        Graf_Daten g = Reihen(n);
+        for (int i = 1; i <= n; ++i) {
+            g.Graf_EER[i] = 3;
+            g.Graf_Pel[i] = 100 + 10 * (i % 3);
+            g.Graf_Last[i] = 90.5 + (i % 2);  // every slot about as high as its neighbours
+            if (jahr) g.Graf_Last5[i] = 88.5 + (i % 3);
+        }
+        for (const auto [breite, ziel] : {std::pair{1080, Grafik_Ziel::Fenster}, std::pair{620, Grafik_Ziel::Fenster},
+                                           std::pair{794, Grafik_Ziel::Drucker}}) {
+            SCOPED_TRACE(std::string(jahr ? "year " : "month ") + std::to_string(breite));
+            surface = draw::RecordingSurface(breite, 1250, 96);
+            Zeichnen(g, jahr, ziel);
+            std::vector<QRectF> balken, prozente;
+            for (const draw::DrawCall& c : surface.Calls()) {
+                if (c.kind == draw::DrawCall::Line && c.a.x() == c.b.x() &&
+                    (c.color == kGelb || c.color == kBlau || c.color == kGruen))
+                    balken.push_back(QRectF(QPointF(c.a.x() - c.width / 2.0, std::min(c.a.y(), c.b.y())),
+                                            QPointF(c.a.x() + c.width / 2.0, std::max(c.a.y(), c.b.y()))));
+                if (c.kind == draw::DrawCall::Text && !c.text.empty() && c.text.back() == '%')
+                    prozente.push_back(QRectF(c.a, surface.MeasureText(c.text, c.font)));
+            }
+            ASSERT_EQ(prozente.size(), jahr ? 24u : 24u);
+            for (std::size_t i = 0; i < prozente.size(); ++i) {
+                for (const QRectF& b : balken) EXPECT_FALSE(prozente[i].intersects(b)) << i;
+                for (std::size_t j = i + 1; j < prozente.size(); ++j)
+                    EXPECT_FALSE(prozente[i].intersects(prozente[j])) << i << " " << j;
+            }
+        }
+    }
 }
 
 TEST_F(ResultsChartTest, EerScaleTicksAndExtremes) {

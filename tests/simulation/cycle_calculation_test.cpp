@@ -272,6 +272,8 @@ TEST_F(CycleCalculation, PointsNoPlantCanHaveStopWithAMessage) {
     } cases[] = {
         {"ETHYLEN", -30, 20, 0,
          "Die Verflüssigungstemperatur 20 °C liegt außerhalb der Tabelle R1150.DAT (-120 °C bis 5 °C)."},
+        {"ETHYLEN", -30, 33.395589646343, 0,  // an hour's condensing temperature: said to a tenth
+         "Die Verflüssigungstemperatur 33.4 °C liegt außerhalb der Tabelle R1150.DAT (-120 °C bis 5 °C)."},
         {"R717", -85, 80, 0,
          "Die Verdampfungstemperatur -85 °C liegt außerhalb der Tabelle AMMONIAK.DAT (-80 °C bis 75 °C)."},
         {"R717", -80, 75, 0,  // inside the table, but over a pressure ratio of 741 in one stage
@@ -311,6 +313,27 @@ TEST_F(CycleCalculation, TheAnnualSummaryStandsWhenTheDesignPointCannotBeCompute
     EXPECT_EQ(results.kWstunden, " 510");
     EXPECT_EQ(results.BetrKo, "102");
     EXPECT_EQ(results.co2consum, rt::CStr(0.255));
+}
+
+// The annual summary's point of a CO2 plant with floating evaporation lies a whole evaporator difference above both
+// design temperatures, here close under the critical point, where the compressor model's discharge state gives a
+// negative work. No hour runs there and the summary shows nothing of that point: it stands on the year's energies,
+// without a message after a year whose every hour was computed.
+TEST_F(CycleCalculation, TheAnnualSummaryOfFloatingCO2SaysNothingOfItsPointsPower) {
+    PlantInputs co2 = Plant("R744", -6, 20, 80);
+    co2.Gleitopt = true;
+    KM.dtV_K = 10;
+    sim.Strompreis = 0.2;
+    sim.CO2_Faktor = 0.5;
+    sim.kWh_Verd = 400;
+    EXPECT_FALSE(Run(5, co2));
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_EQ(results.kWstunden, " 400");
+    EXPECT_EQ(results.BetrKo, "80");
+
+    // The same point asked for as the design point is still refused with the message.
+    EXPECT_FALSE(Run(7, co2));
+    EXPECT_EQ(messages.size(), 1U);
 }
 
 // A zeotropic blend condenses at the mean of its dew and bubble pressure; its compression ends at the dew point of

@@ -1,6 +1,8 @@
 #include "chart_dome.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/draw/canvas.h"
 
@@ -31,10 +33,28 @@ void Ueberhitzt(draw::Canvas& c, const Domlage& jetzt, double xDa_vorher, bool p
     c.Line(X, Y, X + (456 - Y) / 40, 456, papier ? draw::QBColor(0) : rot);
 }
 
+// The place of an isotherm's number beside its liquid point (x', y3): where that is taken, above the isotherm and
+// right of the texts in the way; none where no place is free.
+std::optional<QRectF> Isothermen_Platz(const draw::Canvas& c, const Domlage& jetzt, double t, bool papier,
+                                       const Dia_Belegt* belegt) {
+    QRectF feld = Dia_Textfeld(c, jetzt.xFl - (papier ? 28 : 16), jetzt.yFl - 4, {t});
+    if (!belegt || Dia_frei(*belegt, feld)) return feld;
+    feld.moveBottom(jetzt.yFl - 1);
+    constexpr int kVersuche = 4;
+    for (int i = 0; i < kVersuche; ++i) {
+        double rechts = feld.left();
+        for (const QRectF& b : *belegt)
+            if (b.intersects(feld)) rechts = std::max(rechts, b.right() + 1);
+        if (rechts == feld.left()) return feld;
+        feld.moveLeft(rechts);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 void Dia_Dom_zeichnen(draw::Canvas& c, const Dia_Skala& s, const std::vector<Dia_Zeile>& zeilen,
-                      const std::string& KaelteM_Name, bool papier) {
+                      const std::string& KaelteM_Name, bool papier, Dia_Belegt* belegt) {
     const draw::Color cyan = draw::QBColor(3), rot = draw::QBColor(4);
     const bool co2 = KaelteM_Name == "CO2" || KaelteM_Name == "R744";
     Domlage vorher, jetzt;
@@ -51,10 +71,12 @@ void Dia_Dom_zeichnen(draw::Canvas& c, const Dia_Skala& s, const std::vector<Dia
             if (std::fmod(std::nearbyint(t), 10) == 0) {
                 c.Line(jetzt.xFl, jetzt.yFl, jetzt.xDa, jetzt.yDa, rot);
                 c.Line(jetzt.xFl, jetzt.yFl, jetzt.xFl, jetzt.yFl - 10, rot);
-                if (jetzt.xFl - 24 > 40) {
+                const std::optional<QRectF> platz = Isothermen_Platz(c, jetzt, t, papier, belegt);
+                if (jetzt.xFl - 24 > 40 && platz) {
                     if (!papier) c.SetForeColor(rot);
-                    c.SetCurrentX(jetzt.xFl - (papier ? 28 : 16));
-                    c.SetCurrentY(jetzt.yFl - 4);
+                    if (belegt) belegt->push_back(*platz);
+                    c.SetCurrentX(platz->left());
+                    c.SetCurrentY(platz->top());
                     c.Print({t});
                 }
                 if (!papier) c.SetForeColor(draw::QBColor(0));

@@ -6,13 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "chart_frame.h"
 #include "diagram/chart_scale.h"
 
 namespace draw { class Canvas; }
 
 namespace diagram {
 
+// With `belegt`, an isotherm's number keeps clear of the texts there (the frame's scale numbers): it moves above
+// its isotherm, right of them, or is left out where no place is free; its place is recorded.
 void Dia_Dom_zeichnen(draw::Canvas& c, const Dia_Skala& s, const std::vector<Dia_Zeile>& zeilen,
-                      const std::string& KaelteM_Name, bool papier);
+                      const std::string& KaelteM_Name, bool papier, Dia_Belegt* belegt = nullptr);
 
 }  // namespace diagram

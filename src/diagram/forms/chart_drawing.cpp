@@ -87,11 +87,13 @@ void LogPh_zeichnen(Dia_Ziel& ziel) {
     l.s = Dia_Skala_finden(zeilen, datei);
     logpH_Var.pDia_max = l.s.pDia_max;
     logpH_Var.pDia_Dekaden = l.s.pDia_Dekaden;
-    Dia_Rahmen_zeichnen(c, l.s, papier);
-    Dia_Dom_zeichnen(c, l.s, zeilen, KM.KaelteM_Name, papier);
+    Dia_Rahmen_zeichnen(c, l.s, papier, &l.belegt);
+    Dia_Dom_zeichnen(c, l.s, zeilen, KM.KaelteM_Name, papier, &l.belegt);
     if (modus != 1 && modus != 4) Kreislauf(l);
 
     if (papier) {
+        // The winter pass's grey stays on this page: the printer's next page head is black.
+        c.SetForeColor(draw::QBColor(0));
         ziel.drucker->NewPage();
         ziel.drucker->EndDoc();
     }

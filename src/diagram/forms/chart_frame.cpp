@@ -11,12 +11,12 @@ using shell::texte;
 
 namespace {
 
-void Enthalpieachse(draw::Canvas& c, const Dia_Skala& s, draw::Color farbe) {
-    Dia_Text(c, 580, 460, {"h/[" + texte.Unit_kJ_kg + "]"});
+void Enthalpieachse(draw::Canvas& c, const Dia_Skala& s, draw::Color farbe, Dia_Belegt* belegt) {
+    Dia_Text(c, 580, 460, {"h/[" + texte.Unit_kJ_kg + "]"}, belegt);
     for (int k = 0; k <= 10; ++k) {
         const double v = s.h_Start + k * s.hDia_Schritt;
         double x = 0;
-        if (s.X(v, x) && x > 40 && x < 580) Dia_Text(c, x - 20, 460, {v});
+        if (s.X(v, x) && x > 40 && x < 580) Dia_Text(c, x - 20, 460, {v}, belegt);
     }
     for (int k = 0; k <= 10; ++k) {
         double x = 0;
@@ -24,41 +24,54 @@ void Enthalpieachse(draw::Canvas& c, const Dia_Skala& s, draw::Color farbe) {
     }
 }
 
-void Druckskalen(draw::Canvas& c, const Dia_Skala& s, draw::Color farbe) {
+void Druckskalen(draw::Canvas& c, const Dia_Skala& s, draw::Color farbe, Dia_Belegt* belegt) {
     for (int i = 0; i <= s.letzte_Isobare; ++i) {
         double y = 0;
         if (!s.Y(pDia_Isobaren[i], y)) continue;
         if (y > 0 && y < 456) c.Line(40, y, 640, y, farbe);
-        if (y >= 32 && y < 456) Dia_Text(c, 12, y - 8, {pDia_Isobaren[i]});
+        if (y >= 32 && y < 456) Dia_Text(c, 12, y - 8, {pDia_Isobaren[i]}, belegt);
     }
     for (double psi : pDia_psi) {
         double y = 0;
         if (!s.Y(psi / psi_je_bar, y)) continue;
         if (y > 0 && y < 456) c.Line(40, y, 45, y, farbe);
-        if (y >= 32 && y < 456) Dia_Text(c, 45, y - 8, {psi});
+        if (y >= 32 && y < 456) Dia_Text(c, 45, y - 8, {psi}, belegt);
     }
 }
 
 }  // namespace
 
-void Dia_Text(draw::Canvas& c, double x, double y, std::initializer_list<draw::PrintItem> items) {
+void Dia_Text(draw::Canvas& c, double x, double y, std::initializer_list<draw::PrintItem> items, Dia_Belegt* belegt) {
+    if (belegt) belegt->push_back(Dia_Textfeld(c, x, y, items));
     c.SetCurrentX(x);
     c.SetCurrentY(y);
     c.Print(items);
 }
 
-void Dia_Rahmen_zeichnen(draw::Canvas& c, const Dia_Skala& s, bool papier) {
+QRectF Dia_Textfeld(const draw::Canvas& c, double x, double y, std::initializer_list<draw::PrintItem> items) {
+    std::string text;
+    for (const draw::PrintItem& item : items) text += item.Text();
+    return QRectF(x, y, c.TextWidth(text), c.TextHeight(text));
+}
+
+bool Dia_frei(const Dia_Belegt& belegt, const QRectF& feld) {
+    for (const QRectF& b : belegt)
+        if (b.intersects(feld)) return false;
+    return true;
+}
+
+void Dia_Rahmen_zeichnen(draw::Canvas& c, const Dia_Skala& s, bool papier, Dia_Belegt* belegt) {
     const draw::Color farbe = draw::QBColor(papier ? 0 : 8);
     // The grid and the dome in thin lines, under the heavier cycle.
     c.SetDrawWidth(1);
-    Enthalpieachse(c, s, farbe);
+    Enthalpieachse(c, s, farbe, belegt);
     c.Line(40, 456, 40, 0, farbe);
     c.Line(40, 456, 640, 456, farbe);
-    Dia_Text(c, 2, 0, {"  p"});
-    Dia_Text(c, 2, 16, {"[bar a]"});
-    Dia_Text(c, 46, 0, {"  p"});
-    Dia_Text(c, 46, 16, {papier ? "[psi]" : "[psi a]"});
-    Druckskalen(c, s, farbe);
+    Dia_Text(c, 2, 0, {"  p"}, belegt);
+    Dia_Text(c, 2, 16, {"[bar a]"}, belegt);
+    Dia_Text(c, 46, 0, {"  p"}, belegt);
+    Dia_Text(c, 46, 16, {papier ? "[psi]" : "[psi a]"}, belegt);
+    Druckskalen(c, s, farbe, belegt);
 }
 
 }  // namespace diagram

@@ -1,7 +1,9 @@
 #pragma once
 // The frame of the log p-h chart: enthalpy axis with its numbers and ticks, the two axes, the axis
 // heads, the bar grid and the psi scale. Grey lines on the window, black on paper.
+#include <QRectF>
 #include <initializer_list>
+#include <vector>
 
 #include "diagram/chart_scale.h"
 #include "platform/draw/print_items.h"
@@ -10,9 +12,19 @@ namespace draw { class Canvas; }
 
 namespace diagram {
 
-// Prints items with their top left corner at (x, y).
-void Dia_Text(draw::Canvas& c, double x, double y, std::initializer_list<draw::PrintItem> items);
+// Where texts stand on the chart, in chart units: the frame's numbers, the isotherms' and the cycle's values
+// keep clear of one another.
+using Dia_Belegt = std::vector<QRectF>;
 
-void Dia_Rahmen_zeichnen(draw::Canvas& c, const Dia_Skala& s, bool papier);
+// Prints items with their top left corner at (x, y); with `belegt`, records where the text stands.
+void Dia_Text(draw::Canvas& c, double x, double y, std::initializer_list<draw::PrintItem> items,
+              Dia_Belegt* belegt = nullptr);
+// The place the items would take with their top left corner at (x, y).
+QRectF Dia_Textfeld(const draw::Canvas& c, double x, double y, std::initializer_list<draw::PrintItem> items);
+// True when the place overlaps none of the places in `belegt`.
+bool Dia_frei(const Dia_Belegt& belegt, const QRectF& feld);
+
+// The frame; with `belegt`, the places of its numbers are recorded.
+void Dia_Rahmen_zeichnen(draw::Canvas& c, const Dia_Skala& s, bool papier, Dia_Belegt* belegt = nullptr);
 
 }  // namespace diagram

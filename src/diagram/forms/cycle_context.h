@@ -19,12 +19,13 @@ struct Dia_Lauf {
     Dia_Anzeige& anzeige;
     double tohEV = 0, tohSL = 0, tu = 0, tuWT = 0, t0 = 0;  // what-if values
     int Durchlaeufe = 1;
-    std::vector<QRectF> belegt;          // where the cycle's texts stand on the output
-    std::vector<QRectF> belegt_fenster;  // the same on the window while the output is the printer
+    Dia_Belegt belegt;          // where the frame's and the isotherms' numbers and the cycle's texts stand
+    Dia_Belegt belegt_fenster;  // where the cycle's texts stand on the window while the output is the printer
 };
 
-// Prints a text of the cycle at (x, y) on the output or the window, or as far below it as it takes to stand
-// clear of the cycle's texts already there; moved left where it would reach beyond the output's right edge.
+// Prints a text of the cycle at (x, y) on the output or the window, or on the nearest line below or above it
+// that stands clear of the texts already there (the frame's and the isotherms' numbers, the cycle's texts);
+// moved left where it would reach beyond the output's right edge.
 void Kreis_Text(Dia_Lauf& l, draw::Canvas& c, double x, double y, std::initializer_list<draw::PrintItem> items);
 
 // The width of the design pass's cycle lines on paper, in printer pixels; the grid's is 1.

@@ -28,20 +28,29 @@ std::string Enthalpie(const std::string& name, double h) {
 void Kreis_Text(Dia_Lauf& l, draw::Canvas& c, double x, double y, std::initializer_list<draw::PrintItem> items) {
     std::string text;
     for (const draw::PrintItem& item : items) text += item.Text();
-    std::vector<QRectF>& belegt = &c == &l.c ? l.belegt : l.belegt_fenster;
+    Dia_Belegt& belegt = &c == &l.c ? l.belegt : l.belegt_fenster;
     const double hoehe = c.TextHeight(text), breite = c.TextWidth(text);
     // A text at a point near the output's right edge (a discharge point far out) stays whole on it.
     const double rechts = c.ScaleLeft() + c.ScaleWidth();
     QRectF box(std::max(c.ScaleLeft(), std::min(x, rechts - breite)), y, breite, hoehe);
-    const auto frei = [&] {
-        for (const QRectF& b : belegt)
-            if (b.intersects(box)) return false;
-        return true;
+    // The nearest free line, a few lines down or up at most (down first); then the same right of the texts in the
+    // way (a text at the pressure scales reaches over both columns of their numbers). A text that finds no place
+    // stands where it was asked to.
+    const auto freie_Zeile = [&] {
+        constexpr int kVersuche = 8;
+        for (int i = 1; i <= kVersuche && !Dia_frei(belegt, box) && hoehe > 0; ++i) {
+            box.moveTop(y + i * hoehe);
+            if (!Dia_frei(belegt, box)) box.moveTop(y - i * hoehe);
+        }
+        return Dia_frei(belegt, box);
     };
-    // A few lines down at most: a text that finds no place there stands where it was asked to.
-    constexpr int kVersuche = 8;
-    for (int i = 0; i < kVersuche && !frei() && hoehe > 0; ++i) box.translate(0, hoehe);
-    if (!frei()) box.moveTop(y);
+    const QRectF gefragt = box;
+    if (!freie_Zeile()) {
+        box = gefragt;
+        for (const QRectF& b : belegt)
+            if (b.intersects(gefragt)) box.moveLeft(std::max(box.left(), b.right() + 1));
+        if (box.right() > rechts || !freie_Zeile()) box = gefragt;
+    }
     belegt.push_back(box);
     Dia_Text(c, box.left(), box.top(), {text});
 }

@@ -48,10 +48,12 @@ void Zwischendruck_Zustaende(Dia_Kreis& k) {
 void Zwischendruck_Texte(Dia_Lauf& l, Dia_Kreis& k, double hEnde_ND) {
     draw::Canvas& c = l.c;
     c.Line(k.x_ZwFl, k.y_pZw, k.x_ZwDa, k.y_pZw);
+    // The pressure's text, on the line below the temperature's, would stand on this line: it goes below it.
+    l.belegt.push_back(QRectF(QPointF(k.x_ZwFl, k.y_pZw - 1), QPointF(k.x_ZwDa, k.y_pZw + 1)));
     Kreis_Text(l, c, l.papier ? k.x_ZwDa : 550, k.y_pZw - 15, {"tend=", std::floor(k.t2_ND_K - 273.15), texte.Unit_C});
-    c.SetCurrentX(k.x_Ventil + 70);
-    c.Print({"p=" + rt::Format(dia.pMD_Dia, "##.##") + " bar a/" + rt::Format(psi_je_bar * dia.pMD_Dia, "###.#") +
-             " psi a"});
+    Kreis_Text(l, c, k.x_Ventil + 70, c.CurrentY(),
+               {"p=" + rt::Format(dia.pMD_Dia, "##.##") + " bar a/" + rt::Format(psi_je_bar * dia.pMD_Dia, "###.#") +
+                " psi a"});
     if (!l.papier)
         Kreis_Text(l, c, 528, k.y_pZw + 12, {"hend=" + rt::Format(hEnde_ND, "####.#") + " " + texte.Unit_kJ_kg});
 }

@@ -168,6 +168,11 @@ double Canvas::TextWidth(const std::string& text) const {
     return perX != 0 ? std::fabs(surface_.MeasureText(text, ToQFont(font_)).width() / perX) : 0;
 }
 
+double Canvas::UserWidthOfPixels(double pixels) const {
+    const double perX = DeviceUnitsPerUserX();
+    return perX != 0 ? std::fabs(pixels / perX) : 0;
+}
+
 double Canvas::TextHeight(const std::string& text) const {
     const double perY = DeviceUnitsPerUserY();
     return perY != 0 ? std::fabs(surface_.MeasureText(text, ToQFont(font_)).height() / perY) : 0;

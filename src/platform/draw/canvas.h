@@ -69,6 +69,8 @@ public:
     // Width and height of a text in the current font, in user units.
     double TextWidth(const std::string& text) const;
     double TextHeight(const std::string& text) const;
+    // A width of device pixels (a pen's DrawWidth) in horizontal user units.
+    double UserWidthOfPixels(double pixels) const;
 
     int DrawWidth() const { return drawWidth_; }
     void SetDrawWidth(int pixels);  // device pixels, at least 1

@@ -1,6 +1,7 @@
 #include "platform/runtime/text_functions.h"
 #include "results/forms/results_chart.h"
 
+#include <QRectF>
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -92,6 +93,11 @@ private:
         c_.SetCurrentY(y);
         c_.Print({text});
     }
+    // A text the load percentages keep clear of.
+    void Belegender_Text(double x, double y, const std::string& text) {
+        texte_.emplace_back(x, y, c_.TextWidth(text), c_.TextHeight(text));
+        Text(x, y, text);
+    }
     void Strich(double x1, double y1, double x2, double y2, int breite, draw::Color farbe = draw::kForeColor) {
         c_.SetDrawWidth(breite);
         c_.Line(x1, y1, x2, y2, farbe);
@@ -151,8 +157,8 @@ private:
             if (eer > 0 && Wert(g_.Graf_EER, i - 1) > 0)
                 Strich(x + 75, Eer_y(eer), u(i - 1) + 75, Eer_y(Wert(g_.Graf_EER, i - 1)), b_.kurve,
                        draw::QBColor(kViolett));
-            if (i == (jahr_ ? 1 : 5)) Text(x + 75, Eer_y(eer) - 250, "EER/COPmax = " + rt::Str(M_));
-            if (i == im_) Text(x + 75, Eer_y(m_), "EER/COPmin = " + rt::Str(m_));
+            if (i == (jahr_ ? 1 : 5)) Belegender_Text(x + 75, Eer_y(eer) - 250, "EER/COPmax = " + rt::Str(M_));
+            if (i == im_) Belegender_Text(x + 75, Eer_y(m_), "EER/COPmin = " + rt::Str(m_));
         }
         Text(x - 50, 9400, Platzname(i));
         Energiebalken(i);
@@ -173,28 +179,59 @@ private:
 
     void Energiebalken(int i) {
         const double x = u(i), pel = Wert(g_.Graf_Pel, i), o = 100.0 * s_;
-        if (T_ > 0)
+        if (T_ > 0) {
             for (int k = 1; k <= 2 * s_; ++k)
                 Strich(x + o + 50 * k, Energie_y(pel), x + o + 50 * k, kBasis, b_.balken, draw::QBColor(kGelb));
+            balken_.push_back(Balken(x + o + 50, x + o + 100 * s_, Energie_y(pel)));
+        }
         Text(x - 70, 9670, rt::Str(rt::Int(pel)) + " ");
         if (i == 1) Text(50, 9670, "kWh");
     }
 
     void Lastbalken(int i) {
         const double x = u(i);
+        std::vector<std::pair<QRectF, std::string>> prozente;
         const double last = Wert(g_.Graf_Last, i);
         if (last > 0) {
             const double o = jahr_ ? 0 : 200, oben = Last_y(last);
             for (int k = 1; k <= s_; ++k) Strich(x + o + 50 * k, oben, x + o + 50 * k, kBasis, b_.balken, draw::QBColor(kBlau));
-            Text(x + 50 * s_, oben + 230, rt::StrTrimmed(last) + "%");
+            balken_.push_back(Balken(x + o + 50, x + o + 50 * s_, oben));
+            prozente.emplace_back(balken_.back(), rt::StrTrimmed(last) + "%");
         }
         const double last5 = Wert(g_.Graf_Last5, i);
         if (last5 > 0) {
             const double o = 50.0 * s_, oben = Last_y(last5);
             for (int k = 1; k <= s_; ++k)
                 Strich(x + o + 50 * k, oben, x + o + 50 * k, kBasis, b_.balken, draw::QBColor(kGruen));
-            Text(x + o + 50 * s_ + 100, oben + 230, rt::StrTrimmed(last5) + "%");
+            balken_.push_back(Balken(x + o + 50, x + o + 50 * s_, oben));
+            prozente.emplace_back(balken_.back(), rt::StrTrimmed(last5) + "%");
         }
+        for (const auto& [balken, text] : prozente) Prozent(balken, text);
+    }
+
+    // The rectangle a bar of vertical strokes from x1 to x2 covers, with half a stroke's width to each side.
+    QRectF Balken(double x1, double x2, double oben) const {
+        const double halb = c_.UserWidthOfPixels(b_.balken) / 2;
+        return QRectF(QPointF(x1 - halb, oben), QPointF(x2 + halb, kBasis));
+    }
+
+    // A load's percentage stands over its bar, drawn after the slot's bars so that none covers it, and as far up
+    // as it takes to stand clear of every bar, every percentage and the EER/COP extremes already there: at narrow
+    // widths the texts are wider than the bars and would run into the neighbouring bars and texts.
+    void Prozent(const QRectF& balken, const std::string& text) {
+        const double breite = c_.TextWidth(text), hoehe = c_.TextHeight(text);
+        // A quarter line above the bar's top: its strokes' round ends reach a little above it.
+        QRectF feld(balken.center().x() - breite / 2, balken.top() - 1.25 * hoehe, breite, hoehe);
+        const auto frei = [&] {
+            for (const std::vector<QRectF>* belegt : {&balken_, &texte_})
+                for (const QRectF& b : *belegt)
+                    if (b.intersects(feld)) return false;
+            return true;
+        };
+        constexpr int kVersuche = 40;
+        for (int versuch = 0; versuch < kVersuche && !frei() && hoehe > 0; ++versuch) feld.translate(0, -hoehe / 4);
+        texte_.push_back(feld);
+        Text(feld.left(), feld.top(), text);
     }
 
     void Achsen_und_Koepfe() {
@@ -226,6 +263,8 @@ private:
     // Chart maximum and minimum of the EER/COP, the minimum's slot, the energy top.
     double M_ = 0, m_ = 30, T_ = 0;
     int im_ = 0;
+    // Where the bars, and the load percentages and EER/COP extremes already drawn stand, in chart units.
+    std::vector<QRectF> balken_, texte_;
 };
 
 }  // namespace
