@@ -179,7 +179,8 @@ bool YearRun::Ausfuehren() {
     const std::string kWstunden = punkt.kWstunden.value_or(form_.kWstunden);
     if (auto preis = Kaeltepreis(sim.Betr_Kosten, sim.Saison_Wert, kWstunden)) erg_.Felder.Punkt.Kaelte_P = preis;
     erg_.Felder.Tc = form_.Tc;
-    erg_.Saisonwert_gueltig = fehlstunden_ == 0;
+    // A year without load has no seasonal ratio to judge, nor one with hours that could not be computed.
+    erg_.Saisonwert_gueltig = fehlstunden_ == 0 && summen_.Summe_Last > 0;
     Ende(start_, form_, kWstunden, erg_, host_);
     if (fehlstunden_ > 0)
         rt::MsgBox(std::to_string(fehlstunden_) + " von 288 Stunden der Jahressimulation konnten nicht berechnet "

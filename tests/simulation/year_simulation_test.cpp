@@ -171,6 +171,9 @@ TEST_F(YearTest, AYearWithoutLoadShowsNoEarlierSeasonalRatio) {
     EXPECT_EQ(erg.Felder.Punkt.LeistZ, "0");
     EXPECT_EQ(sim.kWh_Verd + sim.kWh_Verfl + sim.kWh_VerDa + sim.kWh_Abtau, 0);
     EXPECT_EQ(sim.COP_min, 38);
+    EXPECT_FALSE(erg.Saisonwert_gueltig);
+    EXPECT_FALSE(erg.Meps.gezeigt);  // no load, no seasonal ratio to judge
+    EXPECT_EQ(sim.MEPS_Wert, 0);
     for (const std::string& z : Ergebnisdatei()) {
         if (Items(z).size() == 16) {
             EXPECT_EQ(Items(z)[5], " 0");
