@@ -106,4 +106,12 @@ bool KM_Tabelle_Bereich(double& T_erste_K, double& T_letzte_K) {
     return true;
 }
 
+bool KM_Tabelle_Druckbereich(double& p_min, double& p_max) {
+    const std::vector<Zeile>& zeilen = Tabellen_Zeilen(KM_Register());
+    if (zeilen.empty()) return false;
+    p_min = std::min(zeilen.front()[1], zeilen.front()[2]);
+    p_max = std::max(zeilen.back()[1], zeilen.back()[2]);
+    return true;
+}
+
 }  // namespace refrigerant

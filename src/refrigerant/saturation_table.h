@@ -20,4 +20,8 @@ bool KM_Tabelle(double x, int16_t& rows, int mode);
 // file name in KM.Fehlende_Tabelle, when the refrigerant is not registered or its table is missing or empty.
 bool KM_Tabelle_Bereich(double& T_erste_K, double& T_letzte_K);
 
+// The lowest and the highest saturation pressure (bar) of the selected refrigerant's table: the lower of the two
+// pressures of its first row and the higher of those of its last row. False as KM_Tabelle_Bereich.
+bool KM_Tabelle_Druckbereich(double& p_min, double& p_max);
+
 }  // namespace refrigerant
