@@ -66,10 +66,7 @@ std::string Name(const char* datei, int item) {
     case 1: return t.Ueberhitzung_Cap + " " + t.Verdampfer_Cap;
     case 2: return t.Ueberhitzung_Cap + " " + t.Sauggas_Cap;
     case 3: return t.Unterkuehlung_Cap;
-    case 4: return t.Unterkuehlung_Cap + " " + t.Waermetauscher_Cap;
-    case 5: return t.Fluessigkeit_Cap;
-    case 6: return t.Druckgas_Cap;
-    default: return t.Kondensat_Cap;
+    default: return t.Unterkuehlung_Cap + " " + t.Waermetauscher_Cap;
     }
 }
 
@@ -87,8 +84,9 @@ std::vector<Vorgabe_Fehler> TalvOpt_Zahlen_pruefen(const TalvOpt_Texte& items) {
     return fehler;
 }
 
-std::vector<Vorgabe_Fehler> Vorgaben_pruefen(const SubAct_Texte& sub, const TalvOpt_Texte& talv) {
-    std::vector<Vorgabe_Fehler> fehler = SubAct_Zahlen_pruefen(sub, {1, 2, 3, 4, 5, 6, 7});
+std::vector<Vorgabe_Fehler> Vorgaben_pruefen(const SubAct_Texte& sub, const TalvOpt_Texte& talv_Eingabe) {
+    const TalvOpt_Texte talv = TalvOpt_mit_Vorgaben(talv_Eingabe);
+    std::vector<Vorgabe_Fehler> fehler = SubAct_Zahlen_pruefen(sub, {1, 2, 3, 4});
     const std::vector<Vorgabe_Fehler> druck = TalvOpt_Zahlen_pruefen(talv);
     fehler.insert(fehler.end(), druck.begin(), druck.end());
     // The table of the refrigerant selected; the lookups leave its registry entry in the refrigerant state.
