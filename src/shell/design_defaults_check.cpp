@@ -89,18 +89,14 @@ std::vector<Vorgabe_Fehler> Vorgaben_pruefen(const SubAct_Texte& sub, const Talv
     std::vector<Vorgabe_Fehler> fehler = SubAct_Zahlen_pruefen(sub, {1, 2, 3, 4});
     const std::vector<Vorgabe_Fehler> druck = TalvOpt_Zahlen_pruefen(talv);
     fehler.insert(fehler.end(), druck.begin(), druck.end());
-    // The table of the refrigerant selected; the lookups leave its registry entry in the refrigerant state.
-    const refrigerant::Kaeltemittel_Zustand vorher = refrigerant::KM;
-    double T_erste = 0, T_letzte = 0, p_min = 0, p_max = 0;
-    const bool tabelle = refrigerant::KM_Tabelle_Bereich(T_erste, T_letzte) &&
-                         refrigerant::KM_Tabelle_Druckbereich(p_min, p_max);
-    refrigerant::KM = vorher;
+    const auto tabelle = refrigerant::KM_Tabellenbereich(refrigerant::KM.KaelteM_Name);
     if (!tabelle) return fehler;
-    Summe_pruefen(SubAct_Datei, {{1, sub[0]}, {2, sub[1]}}, T_letzte - T_erste, fehler);
-    Summe_pruefen(SubAct_Datei, {{3, sub[2]}, {4, sub[3]}}, T_letzte - T_erste, fehler);
+    const double T_Spanne = tabelle->T_letzte_K - tabelle->T_erste_K, p_Spanne = tabelle->p_max - tabelle->p_min;
+    Summe_pruefen(SubAct_Datei, {{1, sub[0]}, {2, sub[1]}}, T_Spanne, fehler);
+    Summe_pruefen(SubAct_Datei, {{3, sub[2]}, {4, sub[3]}}, T_Spanne, fehler);
     // Either valve difference with both pressure drops.
     for (int ventil : {1, 2})
-        Summe_pruefen(TalvOpt_Datei, {{ventil, talv[ventil - 1]}, {3, talv[2]}, {4, talv[3]}}, p_max - p_min, fehler);
+        Summe_pruefen(TalvOpt_Datei, {{ventil, talv[ventil - 1]}, {3, talv[2]}, {4, talv[3]}}, p_Spanne, fehler);
     return fehler;
 }
 
