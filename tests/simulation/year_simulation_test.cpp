@@ -164,14 +164,14 @@ TEST_F(YearTest, MissingHumidAirCoefficientsStopTheRunOfAWettedCondenser) {
 }
 
 TEST_F(YearTest, HoursWhoseCycleCannotBeComputedAddNothingAndAreReported) {
+    PlantInputs form = Anlage("propane_air_cooled");
+    form.Tc = "35";
     // The propane table ends at 35 °C: the warmest afternoons of July lie beyond it.
     const std::string tabelle = testing_files::ReadBytes(folder / "PROPAN.DAT");
     std::string gekuerzt;
     std::istringstream in(tabelle);
     for (std::string z; std::getline(in, z) && z.rfind("313.15", 0) != 0;) gekuerzt += z + "\n";
     testing_files::WriteBytes(folder / "PROPAN.DAT", gekuerzt);
-    PlantInputs form = Anlage("propane_air_cooled");
-    form.Tc = "35";
     ASSERT_TRUE(Rechnen(form));
     ASSERT_EQ(messages.size(), 2u);  // the first hour beyond the table, and the count
     EXPECT_NE(messages[0].find("außerhalb der Tabelle PROPAN.DAT"), std::string::npos);
