@@ -134,10 +134,9 @@ void Weitere(Pruefung& p, const PlantInputs& form, bool jede) {
         p.Zahl({&PlantInputs::T_enth, "Warmwassertemperatur", "hot-water temperature"});
         p.Nicht_negativ({&PlantInputs::M_enth, "Warmwassermenge", "amount of hot water"});
     }
-    if (jede || form.HeizCheck == 1) {
-        p.Zahl({&PlantInputs::T_heat, "Heizungsvorlauftemperatur", "heating flow temperature"});
-        p.Nicht_negativ({&PlantInputs::Q_heat, "Heizlast", "heating load"});
-    }
+    // Every hour shows the heating demand of the heating load, recovered or not.
+    p.Nicht_negativ({&PlantInputs::Q_heat, "Heizlast", "heating load"});
+    if (jede || form.HeizCheck == 1) p.Zahl({&PlantInputs::T_heat, "Heizungsvorlauftemperatur", "heating flow temperature"});
     if (jede || form.FreeC_Check == 1) {
         p.Zahl({&PlantInputs::dt_freeC, "Temperaturdifferenz freie Kühlung", "temperature difference of free cooling"});
         p.Nicht_negativ({&PlantInputs::Pel_freeCool, "Lüfterleistung freie Kühlung", "fan power of free cooling"});

@@ -56,6 +56,7 @@ std::optional<std::string> HourOutOfBounds(const HourPoint& p, const HourValues&
                                  {"Leistung Verdampferlüfter", "evaporator fan power", v.P_E},
                                  {"Leistung Abtauung", "defrost power", v.P_A},
                                  {"Energiebedarf der Stunde", "energy of the hour", v.E_h},
+                                 {"Heizbedarf", "heating demand", v.Heizbedarf},
                                  {"Wärme an das Warmwasser", "heat to the hot water", v.Q_WWr},
                                  {"Wärme an die Heizung", "heat to the heating", v.Q_Hr}},
                                 stunde))
