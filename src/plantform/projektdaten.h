@@ -128,6 +128,11 @@ public:
     std::int16_t printCMsetup();
     // While a run is in progress the commands do nothing.
     void Befehle_sperren(bool gesperrt);
+    // The start of every command that calculates with the plant's number boxes (calculate, print, the annual
+    // course, the design point, the diagram): false, after one message naming each box the calculation cannot
+    // calculate with and what it holds, and with the previous run's results taken off the form, when the command
+    // must not calculate.
+    bool Befehl_pruefen();
 
     // The window's direct children. The pages come first so that the scroll bar, the tab strip and the
     // side column stand in front of them.

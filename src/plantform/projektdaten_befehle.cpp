@@ -59,7 +59,9 @@ void Projektdaten::Befehle_binden() {
     Unterkbutt.Click = Unterkbutt_l.Click = [this] { dialogs::Vorgaben_zeigen(*this); };
 }
 
-void Projektdaten::LogPh_zeig() { diagram::LogPh_zeig(Eingaben_fuer_Diagramm(), *this); }
+void Projektdaten::LogPh_zeig() {
+    if (Befehl_pruefen()) diagram::LogPh_zeig(Eingaben_fuer_Diagramm(), *this);
+}
 
 bool Projektdaten::Ergebnisse_anzeigen() {
     if (!Ergebnis_passt() || simulation::sim.JahresSim_OK != 1) return false;

@@ -42,6 +42,7 @@ void Projektdaten::Nach_Rechnung() {
 }
 
 void Projektdaten::Rech_start(std::int16_t modus) {
+    if (!Befehl_pruefen()) return;
     FormSimulationHost host(*this);
     Rechnung.Eingabe_geaendert = 1;
     simulation::Rech_start(modus, Eingaben_fuer_Rechnung(), Rechnung, host);
@@ -57,6 +58,7 @@ void Projektdaten::Q0_aus_kWh() {
 
 // The suppress word is 1 while the print runs and comes back as it was.
 void Projektdaten::Drucken() {
+    if (!Befehl_pruefen()) return;
     const std::int16_t sperre = Anpass_Sperre;
     Anpass_Sperre = 1;
     Rechnung.Eingabe_geaendert = Ergebnis_passt() ? 0 : 1;
