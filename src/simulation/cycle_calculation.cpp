@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "energy_summary.h"
+#include "input_check.h"
 #include "lowest_condensing_pressure.h"
 #include "part_load.h"
 #include "platform/runtime/msgbox.h"
@@ -256,6 +258,15 @@ bool PositivePower(const Point& p) {
     return false;
 }
 
+// A point's power and efficiency stand on a refrigerating capacity above 0: without one the calculation stops,
+// naming the capacity as it stands in its box.
+bool PositiveCapacity(const PlantInputs& form) {
+    if (KM.Q0_kW > 0 && std::isfinite(KM.Q0_kW)) return true;
+    if (!KM.Tabelle_gemeldet) rt::MsgBox(Keine_Kaelteleistung(form.Q0), rt::vbOKOnly + rt::vbExclamation);
+    KM.Tabelle_gemeldet = true;
+    return false;
+}
+
 // Mass flow, discharge temperature, line pressure drops and compressor power of the point, with the factors of
 // the plant, and the energy summary. False when the power comes out negative.
 bool Power(const PlantInputs& form, const Point& p, PointResults& ergebnis) {
@@ -314,7 +325,7 @@ bool Calculate(const PlantInputs& form, Point& p, double last, const std::option
     if (!DefaultsAreNumbers(p) || !StatePoints(form, p)) return false;
     const bool winter = p.modus == 0 || p.modus == 2 || (p.modus == 1 && WinterQuestion(host));
     if (winter) return LowestCondensingPressure(p.modus, p.t0, p.TalvOpt, form, ergebnis);
-    return Power(form, p, ergebnis);
+    return PositiveCapacity(form) && Power(form, p, ergebnis);
 }
 
 }  // namespace

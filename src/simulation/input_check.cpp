@@ -161,6 +161,12 @@ std::string Eingaben_Meldung(const std::vector<Eingabefehler>& fehler) {
     return text;
 }
 
+std::string Keine_Kaelteleistung(const std::string& Q0) {
+    return Deutsch_oder_Englisch("Die Kälteleistung Q0 = \"" + Q0 + "\" liegt nicht über 0 kW: es wird nicht gerechnet.",
+                                 "The refrigerating capacity Q0 = \"" + Q0 + "\" does not lie above 0 kW: nothing is "
+                                 "calculated.");
+}
+
 bool Eingaben_annehmen(const PlantInputs& form) {
     const std::vector<Eingabefehler> fehler = Eingaben_pruefen(form);
     if (fehler.empty()) return true;

@@ -38,4 +38,7 @@ std::string Eingaben_Meldung(const std::vector<Eingabefehler>& fehler);
 // True when every box can be calculated with; otherwise shows the message and gives false.
 bool Eingaben_annehmen(const PlantInputs& form);
 
+// The message of a calculation that meets no refrigerating capacity above 0, naming the text of the Q0 box.
+std::string Keine_Kaelteleistung(const std::string& Q0);
+
 }  // namespace simulation

@@ -1,6 +1,7 @@
 #include "year_simulation.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "annual_course_input.h"
@@ -18,6 +19,7 @@
 #include "field_updates.h"
 #include "hour_energies.h"
 #include "hourly_result_output.h"
+#include "input_check.h"
 #include "humid_air.h"
 #include "meps_test.h"
 #include "part_load.h"
@@ -153,6 +155,8 @@ bool YearRun::Ausfuehren() {
     anlage_.Indirekt_Anlage = form_.Indirekt_Anlage == 1;
     sim.Abtau_Art = anlage_.w.Abtau_Art;
     art_ = Verfluessigerart_von(form_.Vfl_typ);
+    if (!(anlage_.w.Q0_Sim > 0 && std::isfinite(anlage_.w.Q0_Sim)))
+        return Abbrechen(Keine_Kaelteleistung(form_.Q0), start_, form_, erg_, host_);
 
     const std::optional<Klima_Satz> ort = Klima_Satz_suchen(klima.City_Name);
     if (!ort)

@@ -414,4 +414,21 @@ TEST_F(CycleCalculation, DesignDefaultsWithoutPhysicalSenseStopWithAMessageNamin
     }
 }
 
+
+// A point's efficiency stands on a capacity above 0: a negative capacity (once shown as an efficiency of -1328.4)
+// or none stops the calculation with a message that names the capacity as it stands in its box.
+TEST_F(CycleCalculation, ACapacityNotAboveZeroStopsWithAMessageNamingIt) {
+    for (const char* Q0 : {"-500", ""}) {
+        PlantInputs form = propane;
+        form.Q0 = Q0;
+        for (std::int16_t modus : {1, 7}) {
+            messages.clear();
+            EXPECT_FALSE(Run(modus, form)) << Q0;
+            EXPECT_EQ(messages, std::vector<std::string>{"Die Kälteleistung Q0 = \"" + std::string(Q0) +
+                                                         "\" liegt nicht über 0 kW: es wird nicht gerechnet."});
+            EXPECT_EQ(results.LeistZ, std::nullopt);
+        }
+    }
+}
+
 }  // namespace

@@ -98,6 +98,7 @@ TEST_F(YearTest, AFigureNoPlantCanHaveStopsTheRunWithoutAVerdict) {
     } cases[] = {
         {"Lueftcap", "-5", 0, kopf + "Leistung Verflüssigerlüfter = -", true},
         {"EnergKost", "-0,2", 0, kopf + "Betriebskosten = -", false},
+        {"Q0", "-500", 0, "Die Kälteleistung Q0 = \"-500\" liegt nicht über 0 kW: es wird nicht gerechnet.", true},
         {nullptr, "-20", 5, "Jahresgang, Januar, Kälteleistung Nacht /[%]: \"-20\" liegt außerhalb von 0 bis 100 %.",
          true},
     };
@@ -107,6 +108,7 @@ TEST_F(YearTest, AFigureNoPlantCanHaveStopsTheRunWithoutAVerdict) {
         const std::string_view feld = c.feld ? c.feld : "";
         if (feld == "Lueftcap") form.Lueftcap = c.text;
         if (feld == "EnergKost") form.EnergKost = c.text;
+        if (feld == "Q0") form.Q0 = c.text;
         sim_host.nach_Dialog = [&] {
             if (c.spalte) Jahresgang_aendern(folder / kJahresgangDatei, c.spalte, c.text);
         };
