@@ -6,6 +6,7 @@
 
 #include "calculation_fixture.h"
 #include "shell/language_texts.h"
+#include "shell/settings.h"
 #include "simulation/input_check.h"
 #include "project_inputs.h"
 #include "year_fixture.h"
@@ -63,6 +64,14 @@ TEST_F(InputCheck, RefusesWhatCannotBeCalculatedNamingTheFieldAndWhatItHolds) {
         {warmwasser, kopf + "Warmwassertemperatur: \"sechzig\" ist keine Zahl."},
     };
     for (const auto& c : cases) EXPECT_EQ(Meldung(c.form), c.message) << c.message;
+
+    // In English the same, in the program's English texts.
+    shell::kparam.Sprache = "ENG";
+    EXPECT_EQ(Meldung(propan("-10", "500", "-500")),
+              "These inputs cannot be calculated with:\r\n"
+              "refrigerating capacity Q0: \"-500\" must lie above 0 kW and not exceed 100000 kW.\r\n"
+              "condensing temperature tc: \"500\" lies outside the table PROPAN.DAT (-80 to 95 °C).");
+    shell::kparam.Sprache = "GER";
 
     // Several boxes in one message, in the order of the form.
     EXPECT_EQ(Meldung(propan("kalt", "500", "0")),
