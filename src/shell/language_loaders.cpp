@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "language_check.h"
 #include "language_texts.h"
 #include "platform/files/file_io.h"
 #include "settings.h"
@@ -33,8 +34,10 @@ struct Zuordnung {
 };
 
 // Reads the entries of stem & language code into `eintraege` (1 to its size - 1), from the first on, and
-// returns the number of the last entry read; the entries after it keep their texts.
+// returns the number of the last entry read; the entries after it keep their texts. A file that holds no text
+// is read like a missing one.
 int Eintraege_lesen(const std::string& stamm, const std::string& code, std::vector<std::string>& eintraege) {
+    if (Sprachdatei_pruefen(stamm + code) == Sprachmangel::Kein_Text) return 0;
     const int nr = files::FreeFile();
     files::Open_Input_Data(stamm + code, nr);
     int gelesen = 0;
@@ -205,8 +208,10 @@ void TalvCap_laden() {
 
 void InfoTXT_laden() {
     texte.Info_Txt = {};
+    const std::string name = "infoTXT." + kparam.Sprache;
+    if (Sprachdatei_pruefen(name) == Sprachmangel::Kein_Text) return;
     const int nr = files::FreeFile();
-    files::Open_Input_Data("infoTXT." + kparam.Sprache, nr);
+    files::Open_Input_Data(name, nr);
     for (std::size_t n = 1; n < texte.Info_Txt.size() && files::Input(nr, texte.Info_Txt[n]); ++n) {
     }
     files::Close(nr);

@@ -1,7 +1,7 @@
 #pragma once
 // The loaders of the per-language text files: each reads the file of the language in kparam.Sprache
 // (the file's stem followed by the code, in the data folder) by position into `texte`.
-// A missing file changes nothing; a short file fills its first entries only.
+// A missing file, or one that holds no text, changes nothing; a short file fills its first entries only.
 #include <array>
 #include <string>
 

@@ -1,5 +1,6 @@
 #include "settings.h"
 
+#include "language_check.h"
 #include "language_texts.h"
 #include "platform/files/file_io.h"
 #include "platform/runtime/number_text.h"
@@ -150,6 +151,7 @@ void kparam_lesen() {
     files::fileHelpers.Data_Folder = Data_Folder_find(2);
     Laufwerk_Regel(k);
     Kopf_Defaults(k);
+    if (!einstellungsStand.Sprache_der_Datei.empty()) k.Sprache = kErsatzsprache;
     Sprachtexte_weitergeben();
 }
 
@@ -159,9 +161,12 @@ bool kparam_speichern() {
         return true;
     }
     const kparam_Satz& k = kparam;
+    const std::string& eigene = einstellungsStand.Sprache_der_Datei;
+    const std::string sprache =
+        !eigene.empty() && Sprache_pruefen(eigene).Mangel == Sprachmangel::Keiner ? eigene : k.Sprache;
     const int nr = files::FreeFile();
     files::Open_Output(kparam_Datei, nr);
-    files::Write(nr, {"", files::Data_Folder(), "", k.Sprache, k.Waehrung, k.Druck_Font, k.Nutzer_Name,
+    files::Write(nr, {"", files::Data_Folder(), "", sprache, k.Waehrung, k.Druck_Font, k.Nutzer_Name,
                       k.KP_Wert8, k.KP_Text9, k.KP_Text10, k.KP_Text11, k.PrintHead_Mode, k.KP_Laufwerk,
                       k.KP_Wert14});
     files::Write(nr, {k.KP_Wert15, k.KP_Wert16, rt::Str(k.KP_Zahl17), k.KP_Text18, k.Proj_Folder,

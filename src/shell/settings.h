@@ -47,6 +47,9 @@ struct Einstellungs_Stand {
     bool Lesefehler = false;
     // The user has been told in this run that the settings were not saved.
     bool Schreibfehler_gemeldet = false;
+    // The language code of the file when its texts could not be loaded at start and German is shown instead
+    // (language_check.h); "" otherwise.
+    std::string Sprache_der_Datei;
 };
 extern Einstellungs_Stand einstellungsStand;
 
@@ -59,11 +62,14 @@ void kparam_Kopf_lesen();
 // The full read of all 30 items with the defaults of each; the data folder becomes the current folder.
 // Handles pending window events once before it opens the file. Every item is checked against its kind
 // and range (whole numbers, numbers, the choices of the print options); one that fails keeps its default,
-// and so does every item after the 30th. The language falls back to "GER" as in the early read; the logo
-// to "qzsample.jpg" in the data folder of item 2, or in the current folder when item 2 is empty.
+// and so does every item after the 30th. The language falls back to "GER" as in the early read, and stays
+// German when the start-up found the file's language unusable; the logo to "qzsample.jpg" in the data folder
+// of item 2, or in the current folder when item 2 is empty.
 void kparam_lesen();
 
-// Writes the 30 items: false when the file could not be written (the old one stays whole). After a read that
+// Writes the 30 items: false when the file could not be written (the old one stays whole). The language item
+// is the file's own code while German stands in for it, once that code's texts can be loaded again, and the
+// language in use otherwise. After a read that
 // failed its checks (or found the file there but unreadable) nothing is written, so the user's file stays as
 // it is to be mended; the user is told so once per run, and the result is true.
 bool kparam_speichern();

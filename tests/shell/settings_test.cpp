@@ -207,6 +207,27 @@ TEST_F(SettingsTest, TheSaveFailureSpeaksTheUsersLanguage) {
     }
 }
 
+TEST_F(SettingsTest, ALanguageThatCannotBeLoadedIsWrittenBackOnlyOnceItsFilesAreBack) {
+    for (const char* sprache : {"GER", "ENG"}) {
+        if (sprache == std::string("GER")) folder.Alle_Sprachdateien(sprache);
+        folder.Sprachdatei("infoTXT", sprache, 66);
+    }
+    folder.Datei("kparam.dat", {R"("","","","ENG","EUR","Arial","")"});
+    Programm_Start();
+    kparam_lesen();
+    EXPECT_EQ(kparam.Sprache, "GER");
+    EXPECT_EQ(texte.Hilfe_Cap, Eintrag("Caption", "GER", 21));
+    ASSERT_EQ(folder.boxen.size(), 1u);
+    EXPECT_NE(folder.boxen[0].prompt.find("die Datei „Caption.ENG“ fehlt"), std::string::npos) << folder.boxen[0].prompt;
+    const std::string kopf = "\"\",\"" + folder.path() + "\",\"\",\"";
+    kparam_schreib();
+    EXPECT_EQ(testing_files::ReadBytes(folder / "kparam.dat").rfind(kopf + "GER\"", 0), 0u);
+    folder.Alle_Sprachdateien("ENG");
+    kparam_schreib();
+    EXPECT_EQ(testing_files::ReadBytes(folder / "kparam.dat").rfind(kopf + "ENG\"", 0), 0u);
+    EXPECT_EQ(folder.boxen.size(), 1u);
+}
+
 TEST_F(SettingsTest, AnItemLeftOpenCostsNoSettingThatIsSaved) {
     const std::string fixture = testing_files::ReadBytes(std::string(WENDRASOL_FIXTURES_DIR) + "/shell/kparam_open_quote.dat");
     testing_files::WriteBytes(folder / "kparam.dat", fixture);
