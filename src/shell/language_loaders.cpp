@@ -87,6 +87,7 @@ const Zuordnung kCaption[] = {
     {269, &T::Caption_269},       {270, &T::Caption_270},      {271, &T::Caption_271},
     {272, &T::Caption_272},       {273, &T::Caption_273},      {274, &T::Caption_274},
     {275, &T::GasK_Cap},          {276, &T::Caption_276},      {277, &T::Standard_Cap},
+    {278, &T::Caption_278},
     {283, &T::Caption_283},       {286, &T::Caption_286},      {287, &T::Zoom_Cap},
     {288, &T::VerdTyp3_Txt},      {292, &T::Caption_292},      {293, &T::Caption_293},
     {294, &T::Caption_294},       {297, &T::Caption_297},      {298, &T::Caption_298},

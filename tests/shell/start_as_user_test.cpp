@@ -124,4 +124,49 @@ TEST_F(StartAsUserTest, ALanguageThatCannotBeLoadedGivesGermanAndSaysWhyOnce) {
     }
 }
 
+TEST_F(StartAsUserTest, ASettingsFileWithABadItemIsReportedAtStartAndKept) {
+    const std::string datei = daten + "/kparam.dat";
+    const std::string kaputt = "\"\",\"\",\"\",\"ENG\",\"EUR\",\"Arial\",\"\",0,\"\",\"\",\"\",7,\"C:\\\",0\r\n";
+    WriteBytes(datei, kaputt);
+    const testing_program::Lauf lauf = Starten(daten);
+    EXPECT_EQ(lauf.status, 0);
+    // Said before the input form opens, once, in the user's language; the file stays for the user to mend.
+    ASSERT_GE(lauf.bildschirm.size(), 2u);
+    EXPECT_EQ(lauf.bildschirm[0][0], "box");
+    EXPECT_EQ(lauf.Meldungen(), std::vector<std::string>{"The file holds entries that could not be read; it is left "
+                                                         "unchanged, and changed settings are not saved:\r\n" +
+                                                         datei});
+    EXPECT_EQ(ReadBytes(datei), kaputt);
+}
+
+TEST_F(StartAsUserTest, ItemsBeyondTheSettingsAreIgnoredAndTheFileIsWrittenInItsOwnForm) {
+    const std::string datei = daten + "/kparam.dat";
+    WriteBytes(datei, Einstellungen("ENG") + "\"Zusatz\",42\r\n");
+    const testing_program::Lauf lauf = Starten(daten);
+    EXPECT_EQ(lauf.status, 0);
+    EXPECT_TRUE(lauf.Meldungen().empty()) << lauf.Meldungen()[0];
+    const std::string neu = rt::AnsiToUtf8(ReadBytes(datei));
+    EXPECT_EQ(std::count(neu.begin(), neu.end(), '\n'), 3) << neu;
+    EXPECT_FALSE(Enthaelt(neu, "Zusatz")) << neu;
+    EXPECT_EQ(Sprache_in(datei), "ENG");
+}
+
+TEST_F(StartAsUserTest, ASettingsFileTheUserMayNotReadIsNamedAsSuchAtStart) {
+    const std::string datei = daten + "/kparam.dat";
+    const std::string inhalt = ReadBytes(datei);
+    Als_Benutzer();
+    if (benutzer) ::chown(datei.c_str(), 0, 0);  // root's, as another user's file is
+    ::chmod(datei.c_str(), benutzer ? 0600 : 0);
+    const testing_program::Lauf lauf = Starten(daten);
+    EXPECT_EQ(lauf.status, 0);
+    ASSERT_GE(lauf.bildschirm.size(), 1u);
+    EXPECT_EQ(lauf.bildschirm[0][0], "box");
+    EXPECT_EQ(lauf.Meldungen(), std::vector<std::string>{"Die Datei darf nicht gelesen werden (keine "
+                                                         "Leseberechtigung); sie bleibt unverändert, und geänderte "
+                                                         "Einstellungen werden nicht gespeichert:\r\n" +
+                                                         datei});
+    ::chmod(datei.c_str(), 0600);
+    EXPECT_EQ(ReadBytes(datei), inhalt);
+}
+
 }  // namespace
