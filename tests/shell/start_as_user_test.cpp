@@ -124,6 +124,62 @@ TEST_F(StartAsUserTest, ALanguageThatCannotBeLoadedGivesGermanAndSaysWhyOnce) {
     }
 }
 
+TEST_F(StartAsUserTest, StartedInAReadOnlyFolderItWorksInTheUsersDataFolder) {
+    // A system-wide installation's folder, as a file manager starts the program in it.
+    const std::string installiert = folder / "opt";
+    std::filesystem::rename(daten, installiert);
+    Als_Benutzer();
+    for (const auto& datei : std::filesystem::directory_iterator(installiert)) {
+        ::lchown(datei.path().c_str(), 0, 0);
+        ::chmod(datei.path().c_str(), 0444);
+    }
+    ::chown(installiert.c_str(), 0, 0);
+    ::chmod(installiert.c_str(), 0555);
+    const std::string vorher = testing_files::Listing(installiert);
+
+    // No data folder of the user yet: it says at once that nothing can be saved there, and where to start it.
+    testing_program::Lauf lauf = Starten(installiert);
+    ASSERT_GE(lauf.Meldungen().size(), 1u);
+    const std::string meldung = lauf.Meldungen()[0];
+    for (const std::string& teil : {"Wendrasol arbeitet im Ordner " + installiert + ", in dem es nichts speichern kann",
+                                    std::string("Eintrag „DOVO-Wendrasol“ im Anwendungsmenü"), nutzer,
+                                    "Wendrasol works in the folder " + installiert + ", where it cannot save anything",
+                                    std::string("entry \"DOVO-Wendrasol\" in the applications menu")})
+        EXPECT_TRUE(Enthaelt(meldung, teil)) << teil << "\n" << meldung;
+    EXPECT_FALSE(Enthaelt(meldung, "scripts/")) << meldung;
+    EXPECT_EQ(lauf.Fenster(), std::vector<std::string>{"Projektdaten"});
+
+    // With the user's own data folder (as the menu entry's starter prepares it) it works there without a word.
+    std::filesystem::create_directories(nutzer);
+    testing_files::CopyDataFolder(nutzer);
+    Als_Benutzer();
+    ::chown(installiert.c_str(), 0, 0);
+    lauf = Starten(installiert);
+    EXPECT_EQ(lauf.status, 0);
+    EXPECT_TRUE(lauf.Meldungen().empty()) << lauf.Meldungen()[0];
+    EXPECT_EQ(lauf.Fenster(), std::vector<std::string>{"Projektdaten"});
+    EXPECT_EQ(testing_files::Listing(installiert), vorher);
+    EXPECT_TRUE(testing_files::Exists(nutzer + "/energk.dat"));
+    EXPECT_EQ(ReadBytes(nutzer + "/kparam.dat").rfind("\"\",\"" + nutzer + "\",", 0), 0u);
+    ::chmod(installiert.c_str(), 0755);
+}
+
+TEST_F(StartAsUserTest, WithoutAnyDataFolderItNamesTheFoldersAndTheMenuEntry) {
+    const std::string leer = folder / "leer";
+    std::filesystem::create_directory(leer);
+    const testing_program::Lauf lauf = Starten(leer);
+    EXPECT_EQ(lauf.status, 1);
+    ASSERT_EQ(lauf.Meldungen().size(), 1u);
+    const std::string meldung = lauf.Meldungen()[0];
+    for (const std::string& teil : {std::string("Wendrasol findet seinen Datenordner nicht"), leer, nutzer,
+                                    std::string("Eintrag „DOVO-Wendrasol“ im Anwendungsmenü"),
+                                    std::string("Wendrasol cannot find its data folder"),
+                                    std::string("entry \"DOVO-Wendrasol\" in the applications menu")})
+        EXPECT_TRUE(Enthaelt(meldung, teil)) << teil << "\n" << meldung;
+    EXPECT_FALSE(Enthaelt(meldung, "scripts/")) << meldung;
+    EXPECT_TRUE(lauf.Fenster().empty());
+}
+
 TEST_F(StartAsUserTest, ASettingsFileWithABadItemIsReportedAtStartAndKept) {
     const std::string datei = daten + "/kparam.dat";
     const std::string kaputt = "\"\",\"\",\"\",\"ENG\",\"EUR\",\"Arial\",\"\",0,\"\",\"\",\"\",7,\"C:\\\",0\r\n";
