@@ -77,7 +77,10 @@ void Datei_installieren(const std::string& quelle, const std::string& ziel, Inst
     anzeige.Ereignisse();
     if (!Installation_faellig(quelle, ziel)) return;
     if (Schreibgeschuetzt(ziel)) return Fehlschlag(lauf, anzeige, ziel + ":  File still write protected.");
-    if (!Datei_kopieren(quelle, ziel, lauf.Systemweit)) Fehlschlag(lauf, anzeige, ziel + ":  File not copied.");
+    if (Datei_kopieren(quelle, ziel, lauf.Systemweit)) return;
+    Fehlschlag(lauf, anzeige, ziel + ":  File not copied.");
+    struct stat st {};
+    if (::lstat(ziel.c_str(), &st) != 0) lauf.Lieferung_fehlt = true;
 }
 
 bool Ordner_anlegen(const std::string& ordner, bool fuer_alle) {

@@ -30,7 +30,8 @@ std::string Dateiname(const std::string& pfad);
 bool Installation_faellig(const std::string& quelle, const std::string& ziel);
 
 // Installs one file when it is due, letting pending events through first. A target that cannot be
-// replaced (write-protected, a folder, no room) is logged and counted as a failure.
+// replaced (write-protected, a folder, no room) is logged and counted as a failure; one that is missing
+// after the failure marks the run's folder as not complete.
 void Datei_installieren(const std::string& quelle, const std::string& ziel, Installation& lauf,
                         Installations_Anzeige& anzeige);
 
