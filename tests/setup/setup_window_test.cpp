@@ -360,6 +360,25 @@ TEST_F(SetupWindowTest, AnInstallationForEveryUserGivesEachUserADataFolderOfThei
     ::chmod(ziel.c_str(), 0755);
 }
 
+TEST_F(SetupWindowTest, InstallingForEveryUserAgainRefreshesTheSampleProjects) {
+    setupZustand.Systemweit = true;
+    const std::string ziel = folder / "opt/DOVO-Ostrevel";
+    const std::string beispiel = "/Sample propane commercial refrigeration.prj";
+    for (const char* probe : {"", "the sample of a newer version"}) {
+        if (*probe) {
+            WriteBytes(medium + "/data" + beispiel, probe);
+            Datum(medium + "/data" + beispiel, 4'000'000'000);
+        }
+        Start& s = Fenster();
+        Zur_Ordnerseite(s, ziel);
+        Klicken(s.Command1);
+        EXPECT_EQ(s.Lauf_Fehler, 0) << Log(s);
+        EXPECT_EQ(ReadBytes(ziel + beispiel), ReadBytes(medium + "/data" + beispiel));
+        s.Unload();
+    }
+    EXPECT_EQ(ReadBytes(ziel + beispiel), "the sample of a newer version");
+}
+
 // The installed program stands in as a script that adds a line for every start; each click starts it once.
 TEST_F(SetupWindowTest, APersonsClickOnTheStartButtonsLabelOrEdgeStartsTheProgramOnce) {
     const std::string ziel = folder / "inst";
