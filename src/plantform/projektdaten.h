@@ -4,6 +4,8 @@
 // picture buttons and a menu bar.
 #include <array>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -128,6 +130,13 @@ public:
     std::int16_t printCMsetup();
     // While a run is in progress the commands do nothing.
     void Befehle_sperren(bool gesperrt);
+
+    // A box whose Enter runs a configuration rule: its KeyPress runs the rule for every key (Enter is 13).
+    void Enter_Regel(ui::TextBox& box, std::function<void(int&)> regel);
+    void Enter_Regel(ui::ComboBox& box, std::function<void(int&)> regel);
+    // The start of every command: each of those boxes whose text the user typed and its rule has not taken yet
+    // runs that rule now, exactly as Enter would, in the order the rules were bound.
+    void TakeTypedValues();
 
     // The window's direct children. The pages come first so that the scroll bar, the tab strip and the
     // side column stand in front of them.
@@ -317,6 +326,14 @@ private:
     void ProjLad_Click();
     // The project name and description of the fields become the project's head before a save.
     void Projektkopf_uebernehmen();
+    struct Enter_Regel_Box {
+        std::function<bool()> getippt;   // the box holds a text the user typed and the rule has not taken
+        std::function<void()> genommen;  // the rule has taken the box's text
+        std::function<void(int&)> regel;
+    };
+    std::deque<Enter_Regel_Box> enter_regeln_;  // a deque: the boxes' KeyPress handlers keep their entries
+    template <class Box>
+    void Enter_Regel_binden(Box& box, std::function<void(int&)> regel);
     bool geladen_ = false;      // the load ran to its end
     bool ende_laeuft_ = false;  // Ende_Sim has begun
 

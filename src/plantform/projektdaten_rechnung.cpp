@@ -42,6 +42,7 @@ void Projektdaten::Nach_Rechnung() {
 }
 
 void Projektdaten::Rech_start(std::int16_t modus) {
+    TakeTypedValues();
     FormSimulationHost host(*this);
     Rechnung.Eingabe_geaendert = 1;
     simulation::Rech_start(modus, Eingaben_fuer_Rechnung(), Rechnung, host);
@@ -49,6 +50,7 @@ void Projektdaten::Rech_start(std::int16_t modus) {
 }
 
 void Projektdaten::Q0_aus_kWh() {
+    TakeTypedValues();
     FormSimulationHost host(*this);
     Rechnung.Eingabe_geaendert = 1;
     simulation::Q0_Rueckrech(Eingaben_fuer_Rechnung(), Rechnung, host);
@@ -57,6 +59,7 @@ void Projektdaten::Q0_aus_kWh() {
 
 // The suppress word is 1 while the print runs and comes back as it was.
 void Projektdaten::Drucken() {
+    TakeTypedValues();
     const std::int16_t sperre = Anpass_Sperre;
     Anpass_Sperre = 1;
     Rechnung.Eingabe_geaendert = Ergebnis_passt() ? 0 : 1;
@@ -67,11 +70,13 @@ void Projektdaten::Drucken() {
 }
 
 void Projektdaten::Erg_fuell() {
+    TakeTypedValues();
     simulation::Erg_fuell(Eingaben_fuer_Rechnung(), kWstunden.Text(), Rechnung);
     Rechnung_zeigen();
 }
 
 void Projektdaten::MEPS_find() {
+    TakeTypedValues();
     Rechnung.Eingabe_geaendert = Ergebnis_passt() ? 0 : 1;
     simulation::MEPS_find(Eingaben_fuer_Rechnung(), Rechnung);
     Rechnung_zeigen();

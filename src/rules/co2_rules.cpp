@@ -10,6 +10,7 @@
 #include "refrigerant/permitted.h"
 #include "refrigerant/refrigerant_state.h"
 #include "refrigerant/registry.h"
+#include "shell/fixed_texts.h"
 #include "shell/language_loaders.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
@@ -95,6 +96,23 @@ void KaelteM_Click(plantform::Projektdaten& f) {
     CO2_Anpass(f, 1);
 }
 
+void KaelteM_KeyPress(plantform::Projektdaten& f, int& KeyAscii) {
+    if (KeyAscii != ui::vbKeyReturn) return;
+    const std::string getippt = f.KaelteM.Text();
+    for (int i = 0; i < f.KaelteM.ListCount(); ++i) {
+        if (rt::Upper(f.KaelteM.List(i)) != rt::Upper(rt::Trim(getippt))) continue;
+        f.KaelteM.SetText(f.KaelteM.List(i));
+        KaelteM_Click(f);
+        return;
+    }
+    rt::MsgBox(shell::Deutsch_oder_Englisch("„" + getippt + "“ ist kein Kältemittel der Liste. Bitte wählen Sie "
+                                            "ein Kältemittel aus der Liste.",
+                                            "\"" + getippt + "\" is no refrigerant of the list. Please choose a "
+                                            "refrigerant from the list."),
+               rt::vbOKOnly + rt::vbExclamation);
+    f.KaelteM.SetText(KM.KaelteM_Name);
+}
+
 void P_gasK_KeyPress(plantform::Projektdaten& f, int& KeyAscii) {
     if (KeyAscii != ui::vbKeyReturn || !IsCO2() || rt::NumberOf(f.Tc.Text()) <= kKritisch) return;
     const double p = rt::NumberOf(f.P_gasK.Text());
@@ -112,6 +130,7 @@ void P_gasK_KeyPress(plantform::Projektdaten& f, int& KeyAscii) {
 }
 
 void Druck_butt_Click(plantform::Projektdaten& f) {
+    f.TakeTypedValues();
     const double tc = rt::NumberOf(f.Tc.Text());
     KM.Kreis_Zustand.t0_K = rt::NumberOf(f.t0.Text()) + kKelvin;
     // Outside the gas-cooler temperatures of the formula there is no optimum: the pressure stays as it is.

@@ -16,6 +16,9 @@ void CO2_Anpass(plantform::Projektdaten& f, std::int16_t transk_da);
 
 // The handlers.
 void KaelteM_Click(plantform::Projektdaten& f);
+// A refrigerant typed into the list and confirmed with Enter: a name of the list, in any case, counts as picking
+// it; any other text is refused with a message and the list shows the plant's refrigerant again.
+void KaelteM_KeyPress(plantform::Projektdaten& f, int& KeyAscii);
 void P_gasK_KeyPress(plantform::Projektdaten& f, int& KeyAscii);
 void Druck_butt_Click(plantform::Projektdaten& f);
 

@@ -24,8 +24,10 @@ public:
 
     std::string Text() const;
     void SetText(const std::string& text);
-    // True while the text shown is one the user typed or pasted since the program last set it.
+    // True while the text shown is one the user typed or pasted since the program last set a text or took the
+    // typed one (TypedTaken).
     bool Typed() const { return typed_; }
+    void TypedTaken() { typed_ = false; }
     int Alignment() const { return alignment_; }
     void SetAlignment(int alignment);
     bool Locked() const { return locked_; }
