@@ -337,9 +337,15 @@ private:
     bool geladen_ = false;      // the load ran to its end
     bool ende_laeuft_ = false;  // Ende_Sim has begun
 
-    // What the results shown were calculated from: the plant's inputs and the parallel compression.
+    // What the results shown were calculated from: the plant's inputs, and what the calculation reads of the
+    // refrigerant state that the rules keep beside the fields: the refrigerant it is keyed on, the transcritical
+    // state, the gas-cooler pressure, the compressor type code and the parallel compression.
     struct Rechenstand {
         simulation::PlantInputs eingaben;
+        std::string KaelteM_Name;
+        std::int16_t CO2_Transkrit = 0;
+        double pGasK_bar = 0;
+        std::int16_t VerdTyp_Nr = 0;
         std::int16_t ParaL_flag = 0;
         bool operator==(const Rechenstand&) const = default;
     };

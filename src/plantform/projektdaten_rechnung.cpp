@@ -17,7 +17,8 @@ namespace plantform {
 using simulation::sim;
 
 Projektdaten::Rechenstand Projektdaten::Rechenstand_jetzt() const {
-    return {Eingaben_fuer_Rechnung(), refrigerant::KM.ParaL_flag};
+    const refrigerant::Kaeltemittel_Zustand& km = refrigerant::KM;
+    return {Eingaben_fuer_Rechnung(), km.KaelteM_Name, km.CO2_Transkrit, km.pGasK_bar, km.VerdTyp_Nr, km.ParaL_flag};
 }
 
 bool Projektdaten::Ergebnis_passt() const { return rechenstand_ && *rechenstand_ == Rechenstand_jetzt(); }
