@@ -12,6 +12,7 @@
 #include "protocol/forms/print_settings_form.h"
 #include "refrigerant/refrigerant_state.h"
 #include "results/forms/results_window.h"
+#include "rules/co2_rules.h"
 #include "shell/forms/help_box.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
@@ -64,6 +65,7 @@ void Projektdaten::Befehle_binden() {
 
 void Projektdaten::LogPh_zeig() {
     TakeTypedValues();
+    rules::FollowCondensingTemperature(*this);
     diagram::LogPh_zeig(Eingaben_fuer_Diagramm(), *this);
 }
 

@@ -6,6 +6,7 @@
 #include "projektdaten.h"
 #include "protocol/forms/protocol_window.h"
 #include "refrigerant/refrigerant_state.h"
+#include "rules/co2_rules.h"
 #include "simulation/back_calculation.h"
 #include "simulation/calculation_start.h"
 #include "simulation/meps_test.h"
@@ -44,6 +45,7 @@ void Projektdaten::Nach_Rechnung() {
 
 void Projektdaten::Rech_start(std::int16_t modus) {
     TakeTypedValues();
+    rules::FollowCondensingTemperature(*this);
     FormSimulationHost host(*this);
     Rechnung.Eingabe_geaendert = 1;
     simulation::Rech_start(modus, Eingaben_fuer_Rechnung(), Rechnung, host);
@@ -52,6 +54,7 @@ void Projektdaten::Rech_start(std::int16_t modus) {
 
 void Projektdaten::Q0_aus_kWh() {
     TakeTypedValues();
+    rules::FollowCondensingTemperature(*this);
     FormSimulationHost host(*this);
     Rechnung.Eingabe_geaendert = 1;
     simulation::Q0_Rueckrech(Eingaben_fuer_Rechnung(), Rechnung, host);
@@ -61,6 +64,7 @@ void Projektdaten::Q0_aus_kWh() {
 // The suppress word is 1 while the print runs and comes back as it was.
 void Projektdaten::Drucken() {
     TakeTypedValues();
+    rules::FollowCondensingTemperature(*this);
     const std::int16_t sperre = Anpass_Sperre;
     Anpass_Sperre = 1;
     Rechnung.Eingabe_geaendert = Ergebnis_passt() ? 0 : 1;

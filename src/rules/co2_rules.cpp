@@ -56,12 +56,17 @@ void SetGasCoolerCaptions(plantform::Projektdaten& f) {
 }
 
 bool Transcritical(const plantform::Projektdaten& f) {
-    if (!IsCO2()) return false;
     const std::string tc = f.Tc.Text();
-    return rt::NumberOf(rt::Trim(tc).empty() ? "42" : tc) > kKritisch;
+    return TranscriticalAt(rt::NumberOf(rt::Trim(tc).empty() ? "42" : tc));
 }
 
 }  // namespace
+
+bool TranscriticalAt(double tc) { return IsCO2() && tc > kKritisch; }
+
+void FollowCondensingTemperature(plantform::Projektdaten& f) {
+    if (IsCO2() || KM.CO2_Transkrit == 1) CO2_Anpass(f, 1);
+}
 
 void CO2_Anpass(plantform::Projektdaten& f, std::int16_t transk_da) {
     ShowTranscriticalFields(f, false);
