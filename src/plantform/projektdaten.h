@@ -48,8 +48,10 @@ public:
     // lose the logo path. A file that could not be written is reported before the program ends.
     void Ende_Sim(std::int16_t& art);
 
-    // Empties the results shown, which belong to another plant once a project was opened.
-    void Ergebnisse_leeren();
+    // Takes the previous run's results off the form (previous_results.cpp): the seasonal ratio and the other result
+    // fields, the verdict, the scale and the colours, the cost and energy figures, and the results panel with its
+    // grid. For a project opened, which is another plant, and for a calculation that stopped before its results.
+    void ClearPreviousResults();
 
     // Places the three pages for the scroll position n (0 to 15).
     void PanellAnpass(std::int16_t& n);
@@ -117,7 +119,7 @@ public:
     void Drucken();
     // The back-calculation of the capacity from the annual consumption typed in kWstunden.
     void Q0_aus_kWh();
-    // The results panel with the grid of the last calculation, and the verdict of the MEPS test again.
+    // The results panel with the grid of the last run, and the verdict of the MEPS test again.
     void Erg_fuell();
     void MEPS_find();
     // The windows the form opens, each with its record of the form's fields and the last calculation.
@@ -352,8 +354,9 @@ private:
     Rechenstand Rechenstand_jetzt() const;
     std::optional<Rechenstand> rechenstand_;  // none until a calculation ran to its end
     // After a call of the calculation: what it left is shown, and the inputs are remembered when a run reached
-    // its results, or forgotten when a design point took their place.
-    void Nach_Rechnung();
+    // its results, or forgotten when a design point took their place or a calculation stopped.
+    bool Nach_Rechnung(bool rechnung);
+    void Felder_zeigen();
     void Rechnung_zeigen();
     void Ergebnis_ueberschrieben();
 

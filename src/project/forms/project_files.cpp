@@ -70,7 +70,7 @@ bool Proj_oeffnen(Projektdaten& form, const std::string& pfad) {
     shell::prog.Prog_Mode = kopf.Typ;
     Proj_lesen(form, pfad, nr, 1);
     simulation::sim.JahresSim_OK = 0;
-    form.Ergebnisse_leeren();
+    form.ClearPreviousResults();
     return true;
 }
 
