@@ -110,7 +110,7 @@ void KaelteM_KeyPress(plantform::Projektdaten& f, int& KeyAscii) {
         KaelteM_Click(f);
         return;
     }
-    rt::MsgBox(shell::Deutsch_oder_Englisch("„" + getippt + "“ ist kein Kältemittel der Liste. Bitte wählen Sie "
+    rt::MsgBox(shell::Deutsch_oder_Englisch("\"" + getippt + "\" ist kein Kältemittel der Liste. Bitte wählen Sie "
                                             "ein Kältemittel aus der Liste.",
                                             "\"" + getippt + "\" is no refrigerant of the list. Please choose a "
                                             "refrigerant from the list."),

@@ -118,7 +118,7 @@ TEST_F(TypedValuesTest, ARefrigerantTypedIntoItsListCountsAsPickedOrIsRefused) {
     TypeAndEnter(form.KaelteM, "R404A");
     const std::vector<std::string> meldungen = Meldungen();
     ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_NE(meldungen[0].find("„R404A“"), std::string::npos);
+    EXPECT_NE(meldungen[0].find("\"R404A\""), std::string::npos);
     EXPECT_EQ(form.KaelteM.Text(), "R717");
     EXPECT_EQ(refrigerant::KM.KaelteM_Name, "R717");
 }
