@@ -10,6 +10,7 @@
 #include <string>
 
 #include "diagram/forms/diagram_opening.h"
+#include "plantform/language_lists.h"
 #include "dialogs/forms/heat_recovery_form.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/combobox.h"
@@ -376,7 +377,7 @@ private:
     // of the heating page, which follow the lists.
     void Captions_setzen();
     void Heizseite_Captions();
-    void Listen_fuellen();
+    void Listen_fuellen(const Sprachlisten& listen);
 
     // The tool tips and the status-line hints of the fields.
     void Tipps_binden();

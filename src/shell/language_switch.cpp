@@ -17,11 +17,7 @@ using rt::Trim;
 using rt::Upper;
 
 int Sprache_pruef(const std::string& code) {
-    const int nr = files::FreeFile();
-    files::Open_Input_Data("Caption." + code, nr);
-    const auto laenge = files::Lof(nr);
-    files::Close(nr);
-    if (laenge > 0) return 0;
+    if (Sprache_vorhanden(code)) return 0;
     rt::MsgBox(texte.Sprache_Cap + " " + texte.Hinweis_Cap[61], rt::vbOKOnly + rt::vbExclamation);
     return 1;
 }

@@ -204,6 +204,25 @@ TEST_F(StartTest, TheWorkingStateOfAnOKComesBackAtTheNextStart) {
     }
 }
 
+// The working state left in German comes back in English as the same plant entered in English: every list text as
+// the English list's entry at the same place.
+TEST_F(StartTest, AWorkingStateOfTheOtherLanguageComesBackInTheUsersLanguage) {
+    Anlage_speichern();
+    Sprache_einstellen("ENG");
+    project::Anlagen_Daten englisch, gelesen;
+    std::string bauart;
+    ASSERT_TRUE(Programm_starten(modal, [&](Projektdaten& f) {
+        gelesen = Vergleichbar(f);
+        bauart = f.Verdichterbauart.Text();
+        Anlage_eintragen(f);
+        englisch = Vergleichbar(f);
+        testing_ui::ClickAt(f.Command3D2, {3, 3});
+    }));
+    EXPECT_EQ(gelesen, englisch);
+    EXPECT_EQ(bauart, "semi-hermetic");
+    EXPECT_TRUE(modal.boxen.empty()) << modal.boxen[0].prompt;
+}
+
 TEST_F(StartTest, EachWayOutWritesTheFilesOfItsKindAndEndsTheProgram) {
     Anlage_speichern();
     const std::string autosave = testing_files::ReadBytes(folder / project::Autosave_Datei);
