@@ -87,7 +87,7 @@ void Projektdaten::Rechnung_zeigen() {
     Label2.SetCaption(m.Label2);
     MEPS_label.SetCaption(m.MEPS_label);
     act_meps.SetCaption(m.act_meps);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&MEPS, &Line_M, &Line3, &act_meps})
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Picture3, &MEPS, &Line_M, &Line3, &act_meps})
         c->SetVisible(m.gezeigt);
     if (Picture3.Picture().isNull()) Skala_laden(Picture3);
     if (!m.gezeigt) return;

@@ -34,9 +34,10 @@ struct ResultsBelongTest : FormSession {
         ASSERT_TRUE(form.RechPN2.Visible());
     }
 
-    // The verdict, the scale's markers and the colour of the seasonal ratio as the form shows them.
+    // The verdict, the scale with its markers and the colour of the seasonal ratio as the form shows them.
     bool Urteil_gezeigt() {
         const bool urteil = !form.MEPS_OK_Label.Caption().empty();
+        EXPECT_EQ(form.Picture3.Visible(), urteil);
         EXPECT_EQ(form.Line3.Visible(), urteil);
         EXPECT_EQ(form.act_meps.Visible(), urteil);
         EXPECT_EQ(form.LeistZ.BackColor() == simulation::kGruen, urteil);
