@@ -10,8 +10,8 @@
 #include <string>
 
 #include "diagram/forms/diagram_opening.h"
-#include "plantform/language_lists.h"
 #include "dialogs/forms/heat_recovery_form.h"
+#include "plantform/language_lists.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/combobox.h"
 #include "platform/ui/common_dialog.h"

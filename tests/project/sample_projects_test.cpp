@@ -74,7 +74,9 @@ TEST_P(SampleProjectTest, OpensFromTheDialogAndCalculatesToItsReferenceFigures) 
     EXPECT_EQ(form.LeistZ.Caption(), soll.at("LeistZ"));
     EXPECT_EQ(form.kWstunden.Text(), soll.at("kWstunden"));
     EXPECT_EQ(form.MEPS_OK_Label.Caption(), soll.at("Urteil"));
-    if (std::string(b.sprache) == "GER") EXPECT_EQ(form.Tempbereich.Text(), soll.at("Tempbereich"));
+    if (std::string(b.sprache) == "GER") {
+        EXPECT_EQ(form.Tempbereich.Text(), soll.at("Tempbereich"));
+    }
     EXPECT_EQ(form.Rechnung.Eingabe_geaendert, 0);
     EXPECT_TRUE(form.RechPN2.Visible());
     for (const rt::MsgBoxRequest& box : modal.boxen) ADD_FAILURE() << box.prompt;

@@ -83,7 +83,8 @@ Itemlisten Itemlisten_der_Sprache(const Caption_Texte& t) {
 // The place of a text in a list, compared without blanks around it.
 std::optional<std::size_t> Stelle(const std::vector<std::string>& liste, const std::string& text) {
     const std::string gesucht = rt::Trim(text);
-    const auto it = std::find_if(liste.begin(), liste.end(), [&](const std::string& e) { return rt::Trim(e) == gesucht; });
+    const auto it =
+        std::find_if(liste.begin(), liste.end(), [&](const std::string& e) { return rt::Trim(e) == gesucht; });
     if (it == liste.end()) return std::nullopt;
     return static_cast<std::size_t>(it - liste.begin());
 }
