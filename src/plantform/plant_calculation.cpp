@@ -1,6 +1,7 @@
 #include "plant_calculation.h"
 
 #include "platform/runtime/msgbox.h"
+#include "rules/co2_rules.h"
 #include "simulation/cycle_calculation.h"
 
 namespace plantform {
@@ -33,6 +34,7 @@ bool FormCalculationHost::AskYesNo(const std::string& text, const std::string& t
 }
 
 bool Projektdaten::Kreis_Rech(std::int16_t modus, double x, double last) {
+    rules::FollowCondensingTemperature(*this);
     FormCalculationHost host(*this);
     simulation::PointResults ergebnis;
     const bool gerechnet = simulation::Kreis_Rech(modus, x, last, Eingaben_fuer_Rechnung(), ergebnis, host);

@@ -101,6 +101,10 @@ Sprachbefund Sprache_pruefen(const std::string& code) {
     return {};
 }
 
+bool Sprache_vorhanden(const std::string& code) {
+    return Sprachdatei_pruefen("Caption." + code) == Sprachmangel::Keiner;
+}
+
 void Sprache_sichern() {
     const std::string code = kparam.Sprache;
     const Sprachbefund befund = Sprache_pruefen(code);

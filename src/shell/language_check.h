@@ -23,6 +23,10 @@ Sprachmangel Sprachdatei_pruefen(const std::string& name);
 // The first text file of the language that the start-up cannot load, or an unknown code.
 Sprachbefund Sprache_pruefen(const std::string& code);
 
+// Whether the language's caption file can be loaded: the test of the language menu and of a project written
+// in another language.
+bool Sprache_vorhanden(const std::string& code);
+
 // After the early read of the settings at start: a language whose texts cannot be loaded gives way to
 // German, and the user is told once, in German and English, which language failed and why. The code of
 // the settings is kept for writing them back (einstellungsStand.Sprache_der_Datei).

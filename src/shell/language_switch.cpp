@@ -18,7 +18,7 @@ using rt::Trim;
 using rt::Upper;
 
 int Sprache_pruef(const std::string& code) {
-    if (Sprachdatei_pruefen("Caption." + code) == Sprachmangel::Keiner) return 0;
+    if (Sprache_vorhanden(code)) return 0;
     rt::MsgBox(texte.Sprache_Cap + " " + texte.Hinweis_Cap[61], rt::vbOKOnly + rt::vbExclamation);
     return 1;
 }

@@ -6,6 +6,7 @@
 #include "platform/runtime/number_text.h"
 #include "project/project_header.h"
 #include "project/project_state.h"
+#include "record_language.h"
 #include "record_transfer.h"
 #include "shell/program_state.h"
 #include "simulation/rules_before_run.h"
@@ -48,7 +49,7 @@ Anlagen_Daten Proj_lesen(Projektdaten& form, const std::string& pfad, int& nr, i
         files::Open_Input(pfad, nr);
     }
     shell::prog.Lade_Sperre = 1;
-    const Anlagen_Daten satz = Satz_lesen(nr);
+    const Anlagen_Daten satz = Satz_in_dieser_Sprache(Satz_lesen(nr));
     Satz_ins_Formular(form, satz);
     files::Close(nr);
     shell::prog.Lade_Sperre = 0;
@@ -70,7 +71,7 @@ bool Proj_oeffnen(Projektdaten& form, const std::string& pfad) {
     shell::prog.Prog_Mode = kopf.Typ;
     Proj_lesen(form, pfad, nr, 1);
     simulation::sim.JahresSim_OK = 0;
-    form.Ergebnisse_leeren();
+    form.ClearPreviousResults();
     return true;
 }
 
