@@ -1,6 +1,7 @@
 #include "plant_calculation.h"
 
 #include "platform/runtime/msgbox.h"
+#include "rules/co2_rules.h"
 #include "simulation/cycle_calculation.h"
 #include "simulation/input_check.h"
 
@@ -38,6 +39,7 @@ bool Projektdaten::Kreis_Rech(std::int16_t modus, double x, double last) {
     // The design point the user asks for (mode 1: the button beside the winter control and the lists that compute
     // it) starts like every command that calculates.
     if (modus == 1 && !Befehl_pruefen()) return false;
+    rules::FollowCondensingTemperature(*this);
     FormCalculationHost host(*this);
     simulation::PointResults ergebnis;
     const bool gerechnet = simulation::Kreis_Rech(modus, x, last, Eingaben_fuer_Rechnung(), ergebnis, host);

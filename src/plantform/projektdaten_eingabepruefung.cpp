@@ -7,7 +7,7 @@ namespace plantform {
 // A refused plant is not calculated: the results on the form belonged to other inputs and go with the message.
 bool Projektdaten::Befehl_pruefen() {
     if (simulation::Eingaben_annehmen(Eingaben_fuer_Rechnung())) return true;
-    Ergebnisse_leeren();
+    ClearPreviousResults();
     return false;
 }
 

@@ -284,7 +284,14 @@ bool Jahres_Sim(PlantInputs& form, SimulationResults& erg, SimulationHost& host)
     if (verweigert == 1) return false;
 
     const SeasonalMethod methode = Methode_der_Anlagenart(form.Rechart_combo);
-    if (methode.JahresSim_OK == 1 && erg.JG_gezeigt == 0) return Rech_start_Schritte(1, form, erg, host);
+    if (methode.JahresSim_OK == 1 && erg.JG_gezeigt == 0) {
+        // Without a confirmed annual course the next run shows the dialog again rather than take whatever
+        // annual-course file lies in the folder.
+        const bool gerechnet = Rech_start_Schritte(1, form, erg, host);
+        if (erg.Jahresgang_bestaetigt != true) erg.JG_gezeigt = 0;
+        return gerechnet;
+    }
+    erg.Fehlstunden = 0;
 
     RunStart start{KM.Satt_t0.pc, KM.Satt_t0.p0, 0};
     KM.Kreis_Zustand.pc_min = 200;

@@ -182,6 +182,33 @@ TEST_F(ProjectFileTest, ItemsThatCannotBeCalculatedWithAreNamedAndKeepTheirDefau
     EXPECT_FALSE(projekt.Satz_abgewiesen);
 }
 
+// A list text of the other shipped language is read as the same entry of the user's list; a text found in no list
+// is named, and its field takes the default of an empty item.
+TEST_F(ProjectFileTest, ListTextsOfAnotherLanguageAreReadAsTheUsersAndTextsInNoListAreNamed) {
+    ASSERT_TRUE(Speichern("Anlage.prj"));
+    std::string datei = testing_files::ReadBytes(folder / "Anlage.prj");
+    const auto ersetzen = [&datei](const std::string& alt, const std::string& neu) {
+        const auto stelle = datei.find("\"" + alt + "\"\r\n");
+        ASSERT_NE(stelle, std::string::npos) << alt;
+        datei.replace(stelle + 1, alt.size(), neu);
+    };
+    ersetzen(quelle.Verdichterbauart.Text(), "semi-hermetic");
+    ersetzen("Teil\xFC" "berflutete Verdampfung", "Kolbenventil");
+    ersetzen("Scroll", "Spirale");
+    testing_files::WriteBytes(folder / "Anlage.prj", datei);
+
+    ASSERT_TRUE(project::Proj_oeffnen(ziel, folder / "Anlage.prj"));
+    ASSERT_EQ(modal.boxen.size(), 1u);
+    EXPECT_NE(modal.boxen[0].prompt.find("Expansionsventil: \"Kolbenventil\""), std::string::npos);
+    EXPECT_NE(modal.boxen[0].prompt.find("Verdichtertyp: \"Spirale\""), std::string::npos);
+    EXPECT_EQ(ziel.Verdichterbauart.Text(), quelle.Verdichterbauart.Text());
+    EXPECT_EQ(ziel.Combo1.Text(), shell::texte.Verdampf1_Txt);
+    EXPECT_EQ(ziel.verdichter_typ.Text(), "");
+    ziel.Combo1.SetText(quelle.Combo1.Text());
+    ziel.verdichter_typ.SetText(quelle.verdichter_typ.Text());
+    EXPECT_EQ(Vergleichbar(ziel), Vergleichbar(quelle));
+}
+
 TEST_F(ProjectFileTest, AProjectThatCannotBeWrittenIsReportedAndTheOlderFileStaysWhole) {
     ASSERT_TRUE(Speichern("Anlage.prj"));
     const std::string gespeichert = testing_files::ReadBytes(folder / "Anlage.prj");

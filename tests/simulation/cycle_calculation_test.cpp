@@ -409,8 +409,12 @@ TEST_F(CycleCalculation, DesignDefaultsWithoutPhysicalSenseStopWithAMessageNamin
         testing_files::WriteBytes(folder / "TalvOpt.dat", talv);
         EXPECT_EQ(Run(c.modus, Plant("R290", -10, 40, 20)), c.message.empty()) << c.message;
         EXPECT_EQ(messages, c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
-        if (c.message.empty() && c.modus == 1) EXPECT_EQ(results.LeistZ, "5.26");  // 263.15 / 50 K
-        if (c.message.empty() && c.modus == 0) EXPECT_LE(sim.tcWinter_min, 95.5);  // within the table's 95 °C
+        if (c.message.empty() && c.modus == 1) {
+            EXPECT_EQ(results.LeistZ, "5.26");  // 263.15 / 50 K
+        }
+        if (c.message.empty() && c.modus == 0) {
+            EXPECT_LE(sim.tcWinter_min, 95.5);  // within the table's 95 °C
+        }
     }
 }
 

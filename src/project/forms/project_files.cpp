@@ -8,6 +8,7 @@
 #include "project/project_header.h"
 #include "project/project_state.h"
 #include "record_check.h"
+#include "record_language.h"
 #include "record_transfer.h"
 #include "shell/program_state.h"
 #include "simulation/rules_before_run.h"
@@ -51,7 +52,7 @@ Anlagen_Daten Proj_lesen(Projektdaten& form, const std::string& pfad, int& nr, i
     }
     shell::prog.Lade_Sperre = 1;
     // Items the calculation cannot calculate with are not taken: their fields keep the default of an empty item.
-    const Satz_Pruefung pruefung = Satz_pruefen(Satz_lesen(nr), pfad);
+    const Satz_Pruefung pruefung = Satz_pruefen(Satz_in_dieser_Sprache(Satz_lesen(nr)), pfad);
     Satz_ins_Formular(form, pruefung.satz);
     files::Close(nr);
     shell::prog.Lade_Sperre = 0;
@@ -75,7 +76,7 @@ bool Proj_oeffnen(Projektdaten& form, const std::string& pfad) {
     shell::prog.Prog_Mode = kopf.Typ;
     Proj_lesen(form, pfad, nr, 1);
     simulation::sim.JahresSim_OK = 0;
-    form.Ergebnisse_leeren();
+    form.ClearPreviousResults();
     return true;
 }
 
