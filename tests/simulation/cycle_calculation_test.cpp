@@ -416,6 +416,14 @@ TEST_F(CycleCalculation, DesignDefaultsWithoutPhysicalSenseStopWithAMessageNamin
             EXPECT_LE(sim.tcWinter_min, 95.5);  // within the table's 95 °C
         }
     }
+
+    // Close under the top of the table the compressor's own pressure ratio asks for more than the table holds: the
+    // message names the evaporating temperature as typed.
+    messages.clear();
+    testing_files::WriteBytes(folder / "TalvOpt.dat", "");
+    EXPECT_FALSE(Run(0, Plant("R290", 80, 90, 20)));
+    EXPECT_EQ(messages, std::vector<std::string>{"Zur Verdampfungstemperatur t0 = \"80\" °C verlangt der Verdichter "
+                                                 "einen Verflüssigungsdruck über der Stofftabelle PROPAN.DAT."});
 }
 
 

@@ -75,7 +75,8 @@ private:
 ui::FormSlot<Vorgaben>& VorgabenForm();
 
 // The input form's settings button: the hourglass over the input form while the dialog is shown modally. The
-// dialog reads nothing of the form and no refrigerant state.
+// dialog reads nothing of the form; of the refrigerant state only the refrigerant selected, whose table bounds its
+// superheats, subcoolings and pressure settings.
 void Vorgaben_zeigen(shell::Eingabeform& form);
 
 }  // namespace dialogs
