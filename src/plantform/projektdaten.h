@@ -133,6 +133,11 @@ public:
     std::int16_t printCMsetup();
     // While a run is in progress the commands do nothing.
     void Befehle_sperren(bool gesperrt);
+    // The start of every command that calculates with the plant's number boxes (calculate, print, the annual
+    // course, the design point, the diagram), after TakeTypedValues: false, after one message naming each box the
+    // calculation cannot calculate with and what it holds, and with the previous run's results taken off the form
+    // (ClearPreviousResults), when the command must not calculate.
+    bool Befehl_pruefen();
 
     // A box whose Enter runs a configuration rule: its KeyPress runs the rule for every key (Enter is 13).
     void Enter_Regel(ui::TextBox& box, std::function<void(int&)> regel);

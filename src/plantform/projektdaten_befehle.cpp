@@ -65,6 +65,7 @@ void Projektdaten::Befehle_binden() {
 
 void Projektdaten::LogPh_zeig() {
     TakeTypedValues();
+    if (!Befehl_pruefen()) return;
     rules::FollowCondensingTemperature(*this);
     diagram::LogPh_zeig(Eingaben_fuer_Diagramm(), *this);
 }

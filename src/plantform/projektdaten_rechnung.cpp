@@ -55,6 +55,7 @@ bool Projektdaten::Nach_Rechnung(bool rechnung) {
 
 void Projektdaten::Rech_start(std::int16_t modus) {
     TakeTypedValues();
+    if (!Befehl_pruefen()) return;
     rules::FollowCondensingTemperature(*this);
     FormSimulationHost host(*this);
     Rechnung.Eingabe_geaendert = 1;
@@ -76,6 +77,7 @@ void Projektdaten::Q0_aus_kWh() {
 // The suppress word is 1 while the print runs and comes back as it was.
 void Projektdaten::Drucken() {
     TakeTypedValues();
+    if (!Befehl_pruefen()) return;
     rules::FollowCondensingTemperature(*this);
     const std::int16_t sperre = Anpass_Sperre;
     Anpass_Sperre = 1;

@@ -1,5 +1,6 @@
 #include "energy_summary.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/runtime/rounding.h"
@@ -35,8 +36,8 @@ std::string Label(double value, bool formed) { return formed && std::isfinite(va
 }  // namespace
 
 void Energie_Kosten(double& P, double H, double D, double preis, double F, double co2, std::int16_t modus,
-                    const PlantInputs& form, PointResults& ergebnis) {
-    if (modus != 7) P = RefrigerantFactor(form.KaelteM) * P;
+                    const PlantInputs& form, PointResults& ergebnis, double P_ideal) {
+    if (modus != 7) P = std::max(RefrigerantFactor(form.KaelteM) * P, P_ideal);
     const double h = form.RGart == texte.RGart1_Txt ? 24 : H;
     double E = 0;
     bool energie_formed = true;
