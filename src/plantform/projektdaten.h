@@ -139,11 +139,14 @@ public:
     // (ClearPreviousResults), when the command must not calculate.
     bool Befehl_pruefen();
 
-    // A box whose Enter runs a configuration rule: its KeyPress runs the rule for every key (Enter is 13).
-    void Enter_Regel(ui::TextBox& box, std::function<void(int&)> regel);
-    void Enter_Regel(ui::ComboBox& box, std::function<void(int&)> regel);
+    // A box whose Enter runs a configuration rule: its KeyPress runs the rule for every key (Enter is 13). A
+    // number box (zahl) holds a number the rule reads; the refrigerant list holds a name.
+    void Enter_Regel(ui::TextBox& box, std::function<void(int&)> regel, bool zahl = true);
+    void Enter_Regel(ui::ComboBox& box, std::function<void(int&)> regel, bool zahl = true);
     // The start of every command: each of those boxes whose text the user typed and its rule has not taken yet
-    // runs that rule now, exactly as Enter would, in the order the rules were bound.
+    // runs that rule now, exactly as Enter would, in the order the rules were bound. A number box whose typed text
+    // is no number keeps it, so that the command's check names what was typed; its rule would read a 0 there and
+    // could put a figure of its own in the place of the text.
     void TakeTypedValues();
 
     // The window's direct children. The pages come first so that the scroll bar, the tab strip and the
@@ -338,10 +341,11 @@ private:
         std::function<bool()> getippt;   // the box holds a text the user typed and the rule has not taken
         std::function<void()> genommen;  // the rule has taken the box's text
         std::function<void(int&)> regel;
+        std::function<bool()> keine_zahl;  // a number box holds a typed text that is not blank and no number
     };
     std::deque<Enter_Regel_Box> enter_regeln_;  // a deque: the boxes' KeyPress handlers keep their entries
     template <class Box>
-    void Enter_Regel_binden(Box& box, std::function<void(int&)> regel);
+    void Enter_Regel_binden(Box& box, std::function<void(int&)> regel, bool zahl);
     bool geladen_ = false;      // the load ran to its end
     bool ende_laeuft_ = false;  // Ende_Sim has begun
 

@@ -34,6 +34,9 @@ TEST_F(CommandStartCheck, EveryCommandThatCalculatesRefusesWhatItCannotCalculate
     } faelle[] = {
         {"calculate", [&] { ClickOn(form.Rechbutt_l); }, &form.t0, "kalt",
          kKopf + "Verdampfungstemperatur t0: \"kalt\" ist keine Zahl."},
+        // The condensing temperature's own rule would put a temperature of its own in the place of the letters.
+        {"calculate", [&] { ClickOn(form.Rechbutt_l); }, &form.Tc, "xyz",
+         kKopf + "Verflüssigungstemperatur tc: \"xyz\" ist keine Zahl."},
         {"print", [&] { ClickOn(form.Printbutt_l); }, &form.Q0, "-500",
          kKopf + "Kälteleistung Q0: \"-500\" muss über 0 kW liegen und darf 100000 kW nicht übersteigen."},
         {"annual course", [&] { ClickOn(form.Profilbutt_l); }, &form.Q0, "", kKopf + "Kälteleistung Q0: \"\" fehlt."},
