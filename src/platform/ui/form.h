@@ -16,6 +16,7 @@ class QMenuBar;
 
 namespace ui {
 
+class Control;
 namespace detail { class FormWindow; }
 
 enum ShowMode : int { vbModeless = 0, vbModal = 1 };
@@ -84,6 +85,9 @@ public:
     // The menu bar, made on first use by the form's menus.
     QMenuBar* MenuBar();
 
+    // The control of the form with that name; nothing when it has none.
+    Control* FindControl(const std::string& name) const;
+
     // Keeps the form from being released while one of its handlers runs.
     class HandlerScope {
     public:
@@ -115,6 +119,7 @@ public:
 
 private:
     friend class detail::FormWindow;
+    friend class Control;
     friend void End();
     bool UnloadFor(int mode);
     void Conceal();  // hides without events and ends a modal show
@@ -122,6 +127,7 @@ private:
     void LayOut();
 
     std::string name_;
+    std::vector<Control*> controls_;  // every control of the form, in the order they were made
     QPointer<detail::FormWindow> window_;
     QWidget* client_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
