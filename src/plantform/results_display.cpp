@@ -1,5 +1,7 @@
 // What the calculation left, shown on the input form: the texts it gave to fields, the results panel with the
 // grid of the annual energies, the verdict of the MEPS test and its scale, and the progress panel's place.
+#include <algorithm>
+
 #include "form_layout.h"
 #include "plant_calculation.h"
 #include "platform/draw/picture.h"
@@ -18,6 +20,27 @@ void Skala_laden(ui::PictureBox& box) {
     if (bild.Empty()) return;
     box.SetPicture(bild.Image().scaled(ui::TwipsToPixels(box.Width()), ui::TwipsToPixels(box.Height()),
                                        Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+// Centres a label over x inside the width W, whole.
+void Zentriert(ui::Label& l, double x, double W) { l.SetLeft(std::clamp(x - l.Width() / 2, 0.0, W - l.Width())); }
+
+// The tick values and the markers at the places the protocol's chart gives them, as shares of the scale picture,
+// which shows the chart's bars stretched over its box.
+void Skala_zeigen(Projektdaten& f, const simulation::MepsDisplay& m) {
+    ui::Label* ticks[4] = {&f.MEPS_label_l, &f.MEPS_label_m, &f.MEPS_label, &f.MEPS_label_r};
+    for (int i = 0; i < 4; ++i) ticks[i]->SetCaption(m.Ticks[i]);
+    if (!m.gezeigt) return;
+    const double W = f.Picture3.Width();
+    const auto x = [&](double ort) { return W * protocol::Im_Balken(ort); };
+    for (int i = 0; i < 4; ++i) Zentriert(*ticks[i], x(protocol::kTickOrte[i]), W);
+    const double xm = x(protocol::kTickOrte[2]);
+    f.Line_M.SetPoints(xm, f.Line_M.Y1(), xm, f.Line_M.Y2());
+    Zentriert(f.MEPS, xm, W);
+    const double xe = x(protocol::Effizienz_Ort(m.Eff_Wert, m.Eff_Wert, m.MEPS_Wert));
+    f.Line3.SetPoints(xe, f.Line3.Y1(), xe, f.Line3.Y2());
+    Zentriert(f.act_meps, xe, W);
+    f.Label45.SetLeft(f.Picture3.Left() + xe - f.Label45.Width() / 2);
 }
 
 }  // namespace
@@ -76,19 +99,11 @@ void Projektdaten::Rechnung_zeigen() {
     MEPS_OK_Label.SetCaption(m.MEPS_OK_Label);
     MEPS_OK_Label.SetBackColor(m.MEPS_OK_Farbe);
     Label2.SetCaption(m.Label2);
-    MEPS_label.SetCaption(m.MEPS_label);
     act_meps.SetCaption(m.act_meps);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&MEPS, &Line_M, &Line3, &act_meps})
         c->SetVisible(m.gezeigt);
     if (Picture3.Picture().isNull()) Skala_laden(Picture3);
-    if (!m.gezeigt) return;
-    const double W = Picture3.Width();
-    MEPS.SetLeft(W * m.MEPS_Left);
-    Line_M.SetPoints(W * m.Line_M_X, Line_M.Y1(), W * m.Line_M_X, Line_M.Y2());
-    const double x = W * m.Line3_X;
-    Line3.SetPoints(x, Line3.Y1(), x, Line3.Y2());
-    act_meps.SetLeft(x - act_meps.Width() / 2);
-    Label45.SetLeft(Picture3.Left() + x - Label45.Width() / 2);
+    Skala_zeigen(*this, m);
 }
 
 void Projektdaten::Befehle_sperren(bool gesperrt) {

@@ -14,6 +14,7 @@
 #include "platform/draw/printer_dialog.h"
 #include "platform/files/file_queries.h"
 #include "platform/runtime/cp1252.h"
+#include "platform/runtime/number_text.h"
 #include "platform/ui/modal.h"
 #include "project/forms/project_dialog.h"
 #include "real_click.h"
@@ -201,6 +202,41 @@ TEST_F(CommandsTest, EnterInTheAnnualConsumptionBacksTheCapacityOut) {
     EXPECT_EQ(form.kWstunden.Text(), " 40000");
     EXPECT_TRUE(form.Ergebnis_passt()) << "the run of the capacity found belongs to the inputs shown";
     EXPECT_TRUE(Meldungen().empty());
+}
+
+// The scale under the verdict marks each value between the two ticks whose values enclose it, as the protocol's
+// chart does; the tick values stand whole on the scale, apart, and the minimum's marker stands on its tick.
+TEST_F(CommandsTest, TheScaleMarksEachValueBetweenTheTicksThatEncloseIt) {
+    for (const std::string& projekt : {kPropan, std::string("Beispiel Ammoniak Sole Prozesskaelte.prj"), kCO2}) {
+        SCOPED_TRACE(projekt);
+        Projekt_oeffnen(projekt);
+        Zeigen(form.Rechbutt_l);
+        Berechnen();
+        ASSERT_TRUE(form.RechPN2.Visible());
+        const double E = rt::NumberOf(form.LeistZ.Caption()), M = simulation::sim.MEPS_Wert;
+        const ui::Label* ticks[4] = {&form.MEPS_label_l, &form.MEPS_label_m, &form.MEPS_label, &form.MEPS_label_r};
+        const auto mitte = [](const ui::Control& l) { return l.Left() + l.Width() / 2; };
+        double werte[4];
+        for (int i = 0; i < 4; ++i) {
+            werte[i] = rt::NumberOf(ticks[i]->Caption());
+            EXPECT_GE(ticks[i]->Left(), 0) << ticks[i]->Caption();
+            EXPECT_LE(ticks[i]->Left() + ticks[i]->Width(), form.Picture3.Width()) << ticks[i]->Caption();
+            if (i > 0) {
+                EXPECT_LT(ticks[i - 1]->Left() + ticks[i - 1]->Width(), ticks[i]->Left());
+            }
+        }
+        EXPECT_EQ(werte[2], M);
+        EXPECT_NEAR(form.Line_M.X1(), mitte(form.MEPS_label), 15);
+        EXPECT_NEAR(mitte(form.MEPS), form.Line_M.X1(), 15);
+        int i = 0;
+        while (i < 2 && E < werte[i + 1]) ++i;
+        ASSERT_LE(E, werte[i]) << "the samples lie on the scale";
+        ASSERT_GE(E, werte[i + 1]);
+        EXPECT_GT(form.Line3.X1(), mitte(*ticks[i])) << E << " right of " << werte[i];
+        EXPECT_LT(form.Line3.X1(), mitte(*ticks[i + 1])) << E << " left of " << werte[i + 1];
+        EXPECT_NEAR(mitte(form.act_meps), form.Line3.X1(), 15);
+        EXPECT_EQ(form.act_meps.Caption(), form.LeistZ.Caption());
+    }
 }
 
 TEST_F(CommandsTest, ResultsPanelScaleAndProfileButtons) {
