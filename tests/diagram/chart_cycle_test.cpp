@@ -22,8 +22,10 @@
 #include "platform/runtime/text_functions.h"
 #include "refrigerant/refrigerant_state.h"
 #include "refrigerant/saturation_table.h"
+#include "shell/language_loaders.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
+#include "shell/settings.h"
 #include "simulation/simulation_state.h"
 
 namespace diagram {
@@ -240,6 +242,43 @@ TEST_F(DiagrammKreisTest, OnPaperTheTemperaturesReadAsTheyWereGiven) {
     for (const auto& [text, wo] : a.Texte()) gedruckt.push_back(text);
     EXPECT_NE(std::find(gedruckt.begin(), gedruckt.end(), "-5.3 " + texte.Unit_C), gedruckt.end());
     EXPECT_NE(std::find(gedruckt.begin(), gedruckt.end(), " 45 " + texte.Unit_C), gedruckt.end());
+}
+
+// The block below the chart keeps its columns in both languages: a caption ends before the values, a design value
+// before the winter's, and a caption broken onto a second line stays clear of the next row.
+TEST_F(DiagrammKreisTest, OnPaperTheReadOutKeepsCaptionsAndValuesInTheirColumns) {
+    for (const char* sprache : {"ENG", "GER"}) {
+        SCOPED_TRACE(sprache);
+        shell::kparam.Sprache = sprache;
+        shell::Texte_beim_Start_laden();
+        Aufnahme b;
+        Auslegung("AMMONIAK", -13, 35);
+        simulation::sim.tcWinter_min = 20;
+        // The what-if values of the window: superheats 6 and 5 K, subcooling 2 K, t0 -13 °C; two passes.
+        Dia_Lauf l{b.c, true, &b.c, Skala(), ziel.anzeige, 6, 5, 2, 0, -13, 2, {}, {}};
+        b.c.SetFontSize(6);
+        Dia_Kreis k;
+        k.Unterk_Eingabe = 2;
+        for (k.Durchgang = 1; k.Durchgang <= 2; ++k.Durchgang) Kreis_Durchgang(l, k);
+        std::vector<QRectF> beschriftungen;
+        bool Qo_Q = false;
+        for (const auto& [text, at] : b.Texte()) {
+            if (at.y() < 510) continue;  // the chart above the block
+            const QRectF box(at.x(), at.y(), b.c.TextWidth(text), b.c.TextHeight(text));
+            if (at.x() == 100) {
+                EXPECT_LT(box.right(), 320) << text;
+                beschriftungen.push_back(box);
+                Qo_Q = Qo_Q || text.find("Qo/Q") != std::string::npos;
+            }
+            if (at.x() == 320) {
+                EXPECT_LT(box.right(), 400) << text;
+            }
+        }
+        EXPECT_TRUE(Qo_Q) << "the broken caption keeps its symbol";
+        for (const QRectF& x : beschriftungen)
+            for (const QRectF& y : beschriftungen)
+                EXPECT_TRUE(x == y || !x.intersects(y) || x.top() == y.top()) << x.top() << " " << y.top();
+    }
 }
 
 TEST_F(DiagrammKreisTest, TranscriticalCarbonDioxideRunsThroughTheReceiver) {
