@@ -42,7 +42,7 @@ struct Strich {
 double Y(double pixel) { return pixel * 13500 / 1250 - 1000; }
 
 struct ResultsChartTest : ::testing::Test {
-    const ErgebnisEingaben eingaben{"thermostatisch", "Drehzahl", "Ersparnis", "1200 EUR", "5400"};
+    ErgebnisEingaben eingaben{"thermostatisch", "Drehzahl", "Ersparnis :", "830.5", "EUR/a", "2.4"};
 
     ResultsChartTest() {
         rt::ResetProgramState();
@@ -272,7 +272,7 @@ TEST_F(ResultsChartTest, EmptySeriesDrawAxesAndHeadingsOnly) {
     EXPECT_NE(Text("Eschborn Klima - Monat: Januar - Dezember"), nullptr);  // the period shown
     EXPECT_NE(Text("Kältemittel :  R290"), nullptr);
     EXPECT_NE(Text("Expansionsventil :  thermostatisch ; Drehzahl"), nullptr);
-    EXPECT_NE(Text("Ersparnis 1200 EUR   /5400"), nullptr);
+    EXPECT_NE(Text("Ersparnis : 830.5 EUR/a / 2.4 t CO2/a"), nullptr);
     EXPECT_NE(Text("Temperatur /[°C]"), nullptr);
     EXPECT_NE(Text("-15"), nullptr);
     EXPECT_TRUE(std::all_of(calls.begin(), calls.end(), [](const draw::DrawCall& c) {
@@ -297,7 +297,26 @@ TEST_F(ResultsChartTest, PaperUsesItsOwnMappingWidthsAndTicks) {
     const draw::DrawCall* minus10 = Text("-10");
     ASSERT_NE(minus10, nullptr);
     EXPECT_NEAR(minus10->a.x(), (10350 + 1000) * 1080.0 / 12000, 1e-6);
-    EXPECT_NE(Text("Ersparnis 1200 EUR   / 5400"), nullptr);
+    EXPECT_NE(Text("Ersparnis : 830.5 EUR/a / 2.4 t CO2/a"), nullptr);
+}
+
+// The heading's last line names what the heat recovery saves; a plant without savings leaves it out.
+TEST_F(ResultsChartTest, TheHeatRecoveryLineShowsItsSavingsOrNothing) {
+    for (const auto& [spar, zeile] : {std::pair{"0", ""}, std::pair{"", ""},
+                                      std::pair{"1234,56", "Ersparnis : 1234,56 EUR/a / 2.4 t CO2/a"}}) {
+        SCOPED_TRACE(spar);
+        draw::RecordingSurface flaeche{1080, 1250, 96};
+        draw::Canvas c{flaeche};
+        eingaben.WRGspar = spar;
+        Grafik_zeichnen(c, Reihen(12), true, Grafik_Ziel::Fenster, eingaben, "Januar - Dezember");
+        int ersparnis = 0;
+        for (const draw::DrawCall& c : flaeche.Calls())
+            if (c.kind == draw::DrawCall::Text && c.text.rfind("Ersparnis", 0) == 0) {
+                ++ersparnis;
+                EXPECT_EQ(c.text, zeile);
+            }
+        EXPECT_EQ(ersparnis, std::string(zeile).empty() ? 0 : 1);
+    }
 }
 
 TEST_F(ResultsChartTest, PaperHasALegendAndMonthNamesThatStandApart) {

@@ -49,7 +49,7 @@ using shell::texte;
 namespace {
 
 struct ResultsWindowTest : ::testing::Test {
-    const ErgebnisEingaben eingaben{"thermostatisch", "Drehzahl", "Ersparnis", "1200 EUR", "5400"};
+    const ErgebnisEingaben eingaben{"thermostatisch", "Drehzahl", "Ersparnis :", "830.5", "EUR/a", "2.4"};
 
     ResultsWindowTest() {
         rt::ResetProgramState();

@@ -10,6 +10,7 @@
 #include "climate/climate_state.h"
 #include "platform/draw/colors.h"
 #include "platform/runtime/cp1252.h"
+#include "platform/runtime/number_text.h"
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "refrigerant/refrigerant_state.h"
@@ -242,7 +243,9 @@ private:
         Text(2000, 100, klima.City_Name + " " + klima.AnwendBer_Txt + " - " + t.AirCoCap_87 + ": " + periode_);
         Text(2000, 350, t.Kaeltemittel_Cap + prog.Trenn + " " + KM.KaelteM_Name);
         Text(2000, 600, t.ExpVentil_Cap + prog.Trenn + " " + e_.Combo1 + " ; " + e_.RGart);
-        Text(2000, 850, e_.WRGEinsp0 + " " + e_.BetrKo + (papier_ ? "   / " : "   /") + e_.kWstunden);
+        // The savings of the heat recovery, where the plant has any.
+        if (rt::NumberOf(e_.WRGspar) > 0)
+            Text(2000, 850, e_.WRGEinsp0 + " " + e_.WRGspar + " " + e_.Label_t3 + " / " + e_.WRgCO2 + " t CO2/a");
         Text(350, 500, "EER/COP /[-]");
         Strich(10300, 1000, 10300, 10300, b_.rechts);
         for (int temp = papier_ ? -10 : -15; temp <= 40; temp += 5) {
