@@ -155,7 +155,8 @@ void logp_H::Layout_Panel() {
 void logp_H::Form_Load() {
     auslegung_ = KM;
     logpH_Var.tcK_Start = KM.Kreis_Zustand.tc_K;
-    Move(0, 0, ui::Screen::Width(), ui::Screen::Height());
+    Move(ui::Screen::WorkLeft(), ui::Screen::WorkTop(), ui::Screen::WorkWidth(), ui::Screen::WorkHeight());
+    SetWindowState(ui::vbMaximized);
     Design_setzen();
 }
 

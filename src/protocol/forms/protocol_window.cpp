@@ -71,7 +71,9 @@ void Erg_start(ProtokollEingaben& e) {
 
 ErgebEdit::ErgebEdit() : ui::Form("ErgebEdit") {
     SetBackColor(kWeiss);
-    Move(0, 0, ui::Screen::Width(), ui::Screen::Height());
+    // The window opens maximised, within the screen's work area.
+    Move(ui::Screen::WorkLeft(), ui::Screen::WorkTop(), ui::Screen::WorkWidth(), ui::Screen::WorkHeight());
+    SetWindowState(ui::vbMaximized);
 
     for (ui::Shape* s : {&Shape1, &Shape3, &Shape4, &Shape6}) Flaeche(*s, kHellgrau);
     for (ui::Shape* s : {&Shape2, &Shape5}) Flaeche(*s, kDunkelgrau);

@@ -143,8 +143,9 @@ void SUN::Legende_anordnen() {
 
 void SUN::Form_Load() {
     const Caption_Texte& t = texte;
-    // The window opens filling the screen.
-    Move(0, 0, ui::Screen::Width(), ui::Screen::Height());
+    // The window opens maximised, within the screen's work area.
+    Move(ui::Screen::WorkLeft(), ui::Screen::WorkTop(), ui::Screen::WorkWidth(), ui::Screen::WorkHeight());
+    SetWindowState(ui::vbMaximized);
     Combo_Sperre = 1;
     Combo1.AddItem(Jahres_Eintrag());
     for (int m = 1; m <= 12; ++m) Combo1.AddItem(t.Monat_Txt(m));
