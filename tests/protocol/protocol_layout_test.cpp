@@ -214,6 +214,32 @@ TEST_F(PageHeadTest, ALongDescriptionRunsToTheRightEdgeWithoutALogo) {
     EXPECT_LE(261 + mit.c.TextWidth(gekuerzt), 640);
 }
 
+// The printed logo stays in its place right of the site lines, between the head's top rule (0.005 H) and the rule
+// below the site lines (0.096 H), left of its right edge (0.94 W), and keeps its proportions: a large picture is
+// made smaller, a small one keeps its natural size.
+TEST_F(PageHeadTest, ThePrintedLogoFitsItsPlaceKeepingItsProportions) {
+    for (const QSize pixel : {QSize(2600, 800), QSize(300, 1200), QSize(48, 32)}) {
+        SCOPED_TRACE(pixel.width());
+        draw::RecordingSurface flaeche{1000, 1000, 96};  // 1000 pixels at 96 dpi: 15000 twips
+        draw::Canvas c{flaeche};
+        c.Scale(0, 0, 1000, 1000);
+        QImage bild(pixel, QImage::Format_RGB32);
+        bild.fill(Qt::blue);
+        Logo_drucken(c, draw::Picture(bild), 1000, 1000);
+        ASSERT_EQ(flaeche.Calls().size(), 1u);
+        const draw::DrawCall& d = flaeche.Calls()[0];
+        const QRectF logo(d.a, d.size);
+        EXPECT_GE(logo.left(), 650);
+        EXPECT_LE(logo.right(), 940);
+        EXPECT_GT(logo.top(), 5);
+        EXPECT_LT(logo.bottom(), 96);
+        EXPECT_NEAR(logo.width() / logo.height(), double(pixel.width()) / pixel.height(), 0.01);
+        if (pixel.width() < 100) {
+            EXPECT_NEAR(logo.width(), pixel.width(), 0.01) << "natural size";
+        }
+    }
+}
+
 TEST_F(PageHeadTest, ShortHeads) {
     kparam.PrintHead_Mode = 1;
     Seite papier;
