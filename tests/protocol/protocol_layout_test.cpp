@@ -156,6 +156,33 @@ TEST(ProtocolLayout, AProtocolLongerThanAPageGoesOnOnTheNextPageFramedByRules) {
     }
 }
 
+// A block between two rules ("Umsetzung :" and its line, the closing texts) that would end one line below the foot
+// of a page goes to the next page whole: no page holds a lone line of it.
+TEST(ProtocolLayout, ABlockThatDoesNotFitTheRestOfAPageGoesWholeToTheNext) {
+    const std::string regel = kAcht + std::string(157, '-');
+    for (const Seiten_Masse* m : {&kPapierSeite, &kBildschirmSeite}) {
+        for (const int block : {2, 4}) {
+            SCOPED_TRACE(std::string(m->papier ? "paper " : "screen ") + std::to_string(block));
+            // As many lines before as leave room for all but the last line of the block.
+            const double platz = m->unten - m->start - 2 * 0.005 - (block - 1) * m->schritt;
+            const int vorher = static_cast<int>(platz / m->schritt);
+            std::vector<std::string> items = {regel};
+            for (int i = 1; i <= vorher; ++i) items.push_back(kAcht + "Zeile " + std::to_string(i));
+            items.push_back(regel);
+            for (int i = 1; i <= block; ++i) items.push_back(kAcht + "Block " + std::to_string(i));
+            items.push_back(regel);
+            std::vector<int> seiten_des_blocks;
+            for (int seite = 1; seite <= 2; ++seite) {
+                Seite s;
+                EXPECT_EQ(Protokoll_Zeilen(s.c, *m, 1000, 1000, items, [](double&) {}, seite).anzahl, 2);
+                for (const std::string& t : s.Texte())
+                    if (t.find(" Block ") != std::string::npos) seiten_des_blocks.push_back(seite);
+            }
+            EXPECT_EQ(seiten_des_blocks, std::vector<int>(block, 2));
+        }
+    }
+}
+
 struct PageHeadTest : ::testing::Test {
     PageHeadTest() {
         Protokoll_Beispiel();
