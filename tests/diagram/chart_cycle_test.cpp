@@ -195,6 +195,12 @@ TEST_F(DiagrammKreisTest, NoTextOfTheChartStandsOnAnother) {
             for (std::size_t j = i + 1; j < texte_.size(); ++j)
                 EXPECT_FALSE(texte_[i].second.intersects(texte_[j].second))
                     << "\"" << texte_[i].first << "\" and \"" << texte_[j].first << "\"";
+        // No number ends with its decimal separator ("89." for 89).
+        for (const auto& [text, wo] : texte_)
+            for (std::size_t p = 1; p < text.size(); ++p)
+                EXPECT_FALSE(std::isdigit(static_cast<unsigned char>(text[p - 1])) && text[p] == '.' &&
+                             (p + 1 == text.size() || !std::isdigit(static_cast<unsigned char>(text[p + 1]))))
+                    << text;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/draw/canvas.h"
+#include "platform/runtime/format.h"
 #include "shell/language_texts.h"
 
 namespace diagram {
@@ -52,6 +53,12 @@ QRectF Dia_Textfeld(const draw::Canvas& c, double x, double y, std::initializer_
     std::string text;
     for (const draw::PrintItem& item : items) text += item.Text();
     return QRectF(x, y, c.TextWidth(text), c.TextHeight(text));
+}
+
+std::string Dia_Zahl(double wert, std::string_view muster) {
+    std::string text = rt::Format(wert, muster);
+    if (!text.empty() && (text.back() == '.' || text.back() == ',')) text.pop_back();
+    return text;
 }
 
 bool Dia_frei(const Dia_Belegt& belegt, const QRectF& feld) {

@@ -3,6 +3,8 @@
 // heads, the bar grid and the psi scale. Grey lines on the window, black on paper.
 #include <QRectF>
 #include <initializer_list>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "diagram/chart_scale.h"
@@ -23,6 +25,10 @@ void Dia_Text(draw::Canvas& c, double x, double y, std::initializer_list<draw::P
 QRectF Dia_Textfeld(const draw::Canvas& c, double x, double y, std::initializer_list<draw::PrintItem> items);
 // True when the place overlaps none of the places in `belegt`.
 bool Dia_frei(const Dia_Belegt& belegt, const QRectF& feld);
+
+// A value formatted with a pattern such as "##.##": only the digits it has, and no decimal separator where no
+// decimal follows ("89", not "89.").
+std::string Dia_Zahl(double wert, std::string_view muster);
 
 // The frame; with `belegt`, the places of its numbers are recorded.
 void Dia_Rahmen_zeichnen(draw::Canvas& c, const Dia_Skala& s, bool papier, Dia_Belegt* belegt = nullptr);

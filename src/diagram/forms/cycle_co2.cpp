@@ -6,7 +6,6 @@
 #include "cycle_context.h"
 #include "diagram/diagram_state.h"
 #include "platform/draw/canvas.h"
-#include "platform/runtime/format.h"
 #include "refrigerant/compressor_power.h"
 #include "refrigerant/cycle_state_points.h"
 #include "refrigerant/guarded_math.h"
@@ -77,14 +76,14 @@ void CO2_Sammler_zeichnen(Dia_Lauf& l, Dia_Kreis& k) {
     // The receiver keeps its pressure in the winter pass: its text is written once.
     if (k.Durchgang == 1)
         Kreis_Text(l, c, k.x_ZwFl + 35, k.y_pZw - 10,
-                 {"p=" + rt::Format(KM.p_MD, "##.##") + " bar a , " + "t=" + rt::Format(KM.t_MD, "##.##") + " °C"});
+                 {"p=" + Dia_Zahl(KM.p_MD, "##.##") + " bar a , " + "t=" + Dia_Zahl(KM.t_MD, "##.##") + " °C"});
     c.SetDrawWidth(1);
     const double unten = k.y_po + k.Versatz;
     c.Line(k.x_ZwFl, k.y_po, k.x_ZwFl, unten + 34);
     c.Line(k.x_VerdAus, k.y_po, k.x_VerdAus, unten + 34);
     c.Line(k.x_ZwFl, unten + 32, k.x_VerdAus, unten + 32);
     Kreis_Text(l, c, k.x_ZwFl + std::floor(k.x_ZwDa - k.x_ZwFl) / 3, unten + 32,
-             {"dh=" + rt::Format(k.dh_MD, "###.#") + " kJ/kg"});
+             {"dh=" + Dia_Zahl(k.dh_MD, "###.#") + " kJ/kg"});
 }
 
 }  // namespace diagram

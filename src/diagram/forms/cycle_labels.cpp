@@ -4,7 +4,6 @@
 
 #include "cycle_context.h"
 #include "platform/draw/canvas.h"
-#include "platform/runtime/format.h"
 #include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
 
@@ -16,11 +15,11 @@ using shell::texte;
 namespace {
 
 std::string Druck_Text(const std::string& name, double p) {
-    return name + rt::Format(p, "##.##") + " bar a/" + rt::Format(p * psi_je_bar, "###.#") + " psi";
+    return name + Dia_Zahl(p, "##.##") + " bar a/" + Dia_Zahl(p * psi_je_bar, "###.#") + " psi";
 }
 
 std::string Enthalpie(const std::string& name, double h) {
-    return name + rt::Format(h, "####.#") + " " + texte.Unit_kJ_kg;
+    return name + Dia_Zahl(h, "####.#") + " " + texte.Unit_kJ_kg;
 }
 
 }  // namespace

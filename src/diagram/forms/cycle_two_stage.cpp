@@ -5,7 +5,6 @@
 #include "cycle_context.h"
 #include "diagram/diagram_state.h"
 #include "platform/draw/canvas.h"
-#include "platform/runtime/format.h"
 #include "refrigerant/compressor_model.h"
 #include "refrigerant/guarded_math.h"
 #include "refrigerant/properties.h"
@@ -52,10 +51,10 @@ void Zwischendruck_Texte(Dia_Lauf& l, Dia_Kreis& k, double hEnde_ND) {
     l.belegt.push_back(QRectF(QPointF(k.x_ZwFl, k.y_pZw - 1), QPointF(k.x_ZwDa, k.y_pZw + 1)));
     Kreis_Text(l, c, l.papier ? k.x_ZwDa : 550, k.y_pZw - 15, {"tend=", std::floor(k.t2_ND_K - 273.15), texte.Unit_C});
     Kreis_Text(l, c, k.x_Ventil + 70, c.CurrentY(),
-               {"p=" + rt::Format(dia.pMD_Dia, "##.##") + " bar a/" + rt::Format(psi_je_bar * dia.pMD_Dia, "###.#") +
+               {"p=" + Dia_Zahl(dia.pMD_Dia, "##.##") + " bar a/" + Dia_Zahl(psi_je_bar * dia.pMD_Dia, "###.#") +
                 " psi a"});
     if (!l.papier)
-        Kreis_Text(l, c, 528, k.y_pZw + 12, {"hend=" + rt::Format(hEnde_ND, "####.#") + " " + texte.Unit_kJ_kg});
+        Kreis_Text(l, c, 528, k.y_pZw + 12, {"hend=" + Dia_Zahl(hEnde_ND, "####.#") + " " + texte.Unit_kJ_kg});
 }
 
 }  // namespace
