@@ -47,11 +47,16 @@ void Kreis_Text(Dia_Lauf& l, draw::Canvas& c, double x, double y, std::initializ
     if (!freie_Zeile()) {
         box = gefragt;
         for (const QRectF& b : belegt)
-            if (b.intersects(gefragt)) box.moveLeft(std::max(box.left(), b.right() + 1));
+            if (Dia_trifft(b, gefragt)) box.moveLeft(std::max(box.left(), b.right() + 1));
         if (box.right() > rechts || !freie_Zeile()) box = gefragt;
     }
     belegt.push_back(box);
     Dia_Text(c, box.left(), box.top(), {text});
+}
+
+void Kreis_Linie(Dia_Lauf& l, double x1, double y1, double x2, double y2) {
+    l.c.Line(x1, y1, x2, y2);
+    Dia_Strich_belegen(l.belegt, x1, y1, x2, y2);
 }
 
 void Kaelteeffekt(Dia_Kreis& k) {
