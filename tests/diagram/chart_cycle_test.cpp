@@ -165,19 +165,24 @@ TEST_F(DiagrammKreisTest, TheWinterPassWritesBesideTheDesignPassAndThePanelReads
 
 // Every text of a drawing stands clear of every other: the scale numbers, the isotherms' numbers and the values of
 // both passes at the cycle's points, for the propane, ammonia and transcritical CO2 plants of the samples (an
-// isotherm's number that finds no place beside the scales is left out rather than printed over them).
-TEST_F(DiagrammKreisTest, NoTextOfTheChartStandsOnAnother) {
+// isotherm's number that finds no place beside the scales is left out rather than printed over them). No line of a
+// pass runs through the letters of that pass's values, nor the axis between the pressure scales: a value whose
+// place a line crosses takes the nearest free one (the CO2 plant's suction-line drop, the ammonia plant's winter
+// condensing pressure beside the psi scale).
+TEST_F(DiagrammKreisTest, NoTextOfTheChartStandsOnAnotherOrUnderALineOfItsPass) {
     struct Anlage {
         const char* name;
-        double t0, tc, winter;
+        double t0, tc, winter, dp_SL;
         const char* stufen;
     };
-    for (const Anlage& p : {Anlage{"PROPAN", -10, 40, 20, "Komp"}, Anlage{"AMMONIAK", -13, 35, 20, "2stage"},
-                            Anlage{"R744", -10, 35, 20, "Komp"}}) {
+    for (const Anlage& p : {Anlage{"PROPAN", -10, 40, 20, 128, "Komp"}, Anlage{"AMMONIAK", -13, 35, 20, 128, "2stage"},
+                            Anlage{"R744", -6, 35, 20, 903, "Komp"}}) {
         SCOPED_TRACE(p.name);
         const bool co2 = std::string(p.name) == "R744";
         KM.CO2_Transkrit = co2 ? 1 : 0;
+        KM.ParaL_flag = co2 ? 1 : 0;
         KM.pGasK_bar = 89;
+        KM.dp_SL_mbar = p.dp_SL;
         Aufnahme b;
         Auslegung(p.name, p.t0, p.tc);
         if (co2) dia.pMD_Dia = KM.Satt_t0.p0 + 8;
@@ -201,42 +206,15 @@ TEST_F(DiagrammKreisTest, NoTextOfTheChartStandsOnAnother) {
                 EXPECT_FALSE(std::isdigit(static_cast<unsigned char>(text[p - 1])) && text[p] == '.' &&
                              (p + 1 == text.size() || !std::isdigit(static_cast<unsigned char>(text[p + 1]))))
                     << text;
-    }
-}
-
-// No line of a pass runs through the letters of that pass's values, nor the axis between the pressure scales: a
-// value whose place a line crosses takes the nearest free one (the suction-line drop of the CO2 plant, the winter
-// condensing pressure of the ammonia plant beside the psi scale).
-TEST_F(DiagrammKreisTest, NoLineOfAPassStrikesThroughItsValues) {
-    struct Anlage {
-        const char* name;
-        double t0, tc, winter;
-        const char* stufen;
-    };
-    for (const Anlage& p : {Anlage{"PROPAN", -10, 40, 25, "Komp"}, Anlage{"AMMONIAK", -13, 35, 20, "2stage"},
-                            Anlage{"R744", -6, 35, 20, "Komp"}}) {
-        SCOPED_TRACE(p.name);
-        const bool co2 = std::string(p.name) == "R744";
-        KM.CO2_Transkrit = co2 ? 1 : 0;
-        KM.ParaL_flag = co2 ? 1 : 0;
-        KM.pGasK_bar = 89;
-        KM.dp_SL_mbar = co2 ? 903 : 128;
-        Aufnahme b;
-        Auslegung(p.name, p.t0, p.tc);
-        if (co2) dia.pMD_Dia = KM.Satt_t0.p0 + 8;
-        dia.Dia_Stufentext = p.stufen;
-        ziel.fenster = &b.c;
-        prog.Prog_Mode = "SIM_PRO";
-        simulation::sim.tcWinter_min = p.winter;
-        LogPh_zeichnen(ziel);
-        int geprueft = 0;
+        int werte = 0;
         for (const draw::DrawCall& t : b.flaeche.Calls()) {
             if (t.kind != draw::DrawCall::Text || !(t.color == kSchwarz || t.color == kHellblau)) continue;
             bool wert = false;
-            for (const char* anfang : {"tend=", "hend=", "dpDL=", "dpSL=", "h1=", "h2=", "dho=", "po=", "pc=", "dh=", "p="})
+            for (const char* anfang :
+                 {"tend=", "hend=", "dpDL=", "dpSL=", "h1=", "h2=", "dho=", "po=", "pc=", "dh=", "p="})
                 wert = wert || t.text.rfind(anfang, 0) == 0;
             if (!wert) continue;
-            ++geprueft;
+            ++werte;
             // The letters: the middle half of the text's height, without the room at either end.
             const double h = b.c.TextHeight(t.text);
             const QRectF buchstaben(t.a.x() + 1, t.a.y() + h / 4, b.c.TextWidth(t.text) - 2, h / 2);
@@ -250,7 +228,7 @@ TEST_F(DiagrammKreisTest, NoLineOfAPassStrikesThroughItsValues) {
                     }
             }
         }
-        EXPECT_GT(geprueft, 12);
+        EXPECT_GT(werte, 12);
     }
 }
 
