@@ -23,6 +23,7 @@
 #include "protocol_fixture.h"
 #include "protocol/forms/protocol_window.h"
 #include "real_click.h"
+#include "user_input.h"
 #include "sample_page.h"
 #include "shell/language_loaders.h"
 #include "temp_folder.h"
@@ -381,6 +382,44 @@ TEST_F(ProtocolWindowTest, SettingsDialogShowsDatesFontAndPaper) {
     EXPECT_EQ(kparam.Druck_Font, schrift);
     EXPECT_EQ(draw::ThePrinter().FontName(), schrift);
     EXPECT_EQ(kparam.Papier_Format, "A4");
+}
+
+// Opening the print settings and leaving them, by the cancel button or by Escape, changes no setting: the protocol
+// font stays the one the settings name, also where the system draws it with a substitute.
+TEST_F(ProtocolWindowTest, LeavingThePrintSettingsWithoutOKChangesNothing) {
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Escape" : "cancel");
+        kparam.Druck_Font = "Arial";
+        kparam.Datum_Format = "3";
+        bool gezeigt = false;
+        dialog = [&](DruckEInstell& d) {
+            gezeigt = true;
+            EXPECT_EQ(d.fontlist.Text(), "Liberation Sans") << "the font the printer draws with";
+            testing_ui::Pick(d.Date_Combo, d.Date_Combo.List(4));
+            if (escape)
+                testing_ui::PressEscape(d);
+            else
+                testing_ui::ClickOn(d.Abbutt_l);
+            EXPECT_FALSE(d.Loaded());
+        };
+        EXPECT_EQ(Druck_Einst_zeig(), 0);
+        EXPECT_TRUE(gezeigt);
+        EXPECT_EQ(kparam.Druck_Font, "Arial");
+        EXPECT_EQ(kparam.Datum_Format, "3");
+    }
+}
+
+// Escape closes the protocol window as its cancel button does.
+TEST_F(ProtocolWindowTest, EscapeClosesTheProtocolWindow) {
+    prog.Dlg_Modus = 5;
+    bool offen = false;
+    fenster = [&](ErgebEdit& f) {
+        testing_ui::PressEscape(f);
+        offen = f.Loaded();
+    };
+    Erg_start(eingaben);
+    EXPECT_FALSE(offen);
+    EXPECT_EQ(prog.Dlg_Modus, 0);
 }
 
 TEST_F(ProtocolWindowTest, DrawRunModeOffersPaperAndOrientation) {

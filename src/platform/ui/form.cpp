@@ -89,7 +89,15 @@ protected:
         event->ignore();
         if (!EndRequested()) form_.UnloadFor(vbFormControlMenu);
     }
-    void keyPressEvent(QKeyEvent* event) override { Key(event, true); }
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Escape && form_.escape_ && form_.loaded_) {
+            Form::HandlerScope scope(form_);
+            const std::function<void()> escape = form_.escape_;
+            escape();
+            return;
+        }
+        Key(event, true);
+    }
     void keyReleaseEvent(QKeyEvent* event) override { Key(event, false); }
 
 private:

@@ -6,6 +6,7 @@
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -90,6 +91,9 @@ public:
     // lies), its frame included; back to normal it takes the place and size it had before.
     int WindowState() const;
     void SetWindowState(int state);
+    // What the Escape key does in the window, as the original's cancel button: a key that a control's handler
+    // takes (sets to 0) or that the control itself uses (a list's open drop-down) does not reach it.
+    void SetEscape(std::function<void()> action) { escape_ = std::move(action); }
     // Minimise and maximise buttons of the title bar (the border can always be dragged).
     void SetTitleButtons(bool minButton, bool maxButton);
 
@@ -146,6 +150,7 @@ private:
     QEventLoop* modalLoop_ = nullptr;
     bool framing_ = true;                  // the frame's place is to be settled once the system has framed the window
     std::optional<QPoint> framePosition_;  // where the code put the frame before that
+    std::function<void()> escape_;
     bool loaded_ = false;
     bool unloaded_ = false;
     bool keyPreview_ = false;

@@ -9,6 +9,7 @@
 #include "protocol_layout.h"
 #include "platform/draw/printer.h"
 #include "platform/files/save_failure.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/screen_clipboard.h"
 #include "platform/ui/twips.h"
 #include "shell/forms/data_picture.h"
@@ -141,6 +142,7 @@ ErgebEdit::ErgebEdit() : ui::Form("ErgebEdit") {
         Unload();
     };
     Command3D1.MouseUp = Command3D1_l.MouseUp = Command3D3.MouseUp = Command3D3_l.MouseUp = schliessen;
+    SetEscape([schliessen] { schliessen(ui::vbLeftButton, 0, 0, 0); });
     Command3D2.MouseUp = Command3D2_l.MouseUp = [this](int, int, double, double) {
         DruckEInstellForm()->Show(ui::vbModal);
         if (prog.Dlg_Modus == 0) return;
