@@ -239,6 +239,22 @@ TEST_F(CommandsTest, TheScaleMarksEachValueBetweenTheTicksThatEncloseIt) {
     }
 }
 
+// A fresh form has no refrigerant: printing, calculating and the diagram say that the refrigerant is missing and
+// ask for one, not that a table of a refrigerant without a name is.
+TEST_F(CommandsTest, WithoutARefrigerantTheCommandsSayItIsMissing) {
+    ASSERT_EQ(form.KaelteM.Text(), "");
+    for (const ui::Control* knopf : std::initializer_list<const ui::Control*>{&form.Printbutt_l, &form.Rechbutt_l,
+                                                                               &form.Command3D4_l}) {
+        SCOPED_TRACE(knopf->Name());
+        Zeigen(*knopf);
+        ClickOn(*knopf);
+        const std::vector<std::string> meldungen = Meldungen();
+        ASSERT_FALSE(meldungen.empty());
+        EXPECT_EQ(meldungen.front().find("Stofftabelle"), std::string::npos) << meldungen.front();
+        EXPECT_NE(meldungen.front().find("Bitte wählen Sie"), std::string::npos) << meldungen.front();
+    }
+}
+
 TEST_F(CommandsTest, ResultsPanelScaleAndProfileButtons) {
     Projekt_oeffnen(kPropan);
     Berechnen();
