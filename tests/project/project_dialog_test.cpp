@@ -247,6 +247,8 @@ TEST_F(ProjectDialogTest, SavedUnderANameAndOpenedAgainGivesTheSameInputs) {
     EXPECT_EQ(refrigerant::KM.ParaL_flag, 1);
     EXPECT_EQ(leer.ParaL_Check.Value(), ui::vbChecked);
     EXPECT_EQ(leer.ProjektNam.Text(), form.ProjektNam.Text());
+    // A description longer than its box shows from its start.
+    for (const ui::TextBox* feld : {&leer.ProjektNam, &leer.ProBeschr}) EXPECT_EQ(feld->SelStart(), 0) << feld->Name();
     EXPECT_EQ(leer.Rechnung.Eingabe_geaendert, 1) << "an opened project's inputs are new to the last calculation";
     EXPECT_EQ(simulation::sim.JahresSim_OK, 0);
     EXPECT_EQ(projekt.Proj_Datei, "Kühlhaus Süd.prj");
