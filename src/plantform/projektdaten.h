@@ -335,6 +335,8 @@ private:
     // its results, or forgotten when a design point took their place.
     void Nach_Rechnung();
     void Rechnung_zeigen();
+    // The results grid's columns fitted to their texts, and the results panel to the grid.
+    void Raster_einpassen();
     void Ergebnis_ueberschrieben();
 
     // The design: places, sizes, fonts, colours and values of every part of the window.

@@ -1,6 +1,7 @@
 // What the calculation left, shown on the input form: the texts it gave to fields, the results panel with the
 // grid of the annual energies, the verdict of the MEPS test and its scale, and the progress panel's place.
 #include <algorithm>
+#include <array>
 
 #include "form_layout.h"
 #include "plant_calculation.h"
@@ -13,6 +14,10 @@
 namespace plantform {
 
 namespace {
+
+// The results panel's designed width, the room it leaves right of the grid (for its close button) and before the
+// form's scroll bar, and what the grid's frame adds to its columns.
+constexpr double kPanelBreite = 7185, kRechterRand = 475, kPanelRand = 60, kGitterRahmen = 60;
 
 // The scale picture, stretched over the scale's box.
 void Skala_laden(ui::PictureBox& box) {
@@ -80,19 +85,13 @@ void Projektdaten::Rechnung_zeigen() {
     ERG_Spread.SetCols(simulation::kGitterSpalten);
     ERG_Spread.SetRows(simulation::kGitterZeilen);
     ERG_Spread.SetFont({ERG_Spread.Font().name, simulation::kGitterSchrift, false});
-    double breite = 0;
-    for (int spalte = 0; spalte < simulation::kGitterSpalten; ++spalte) {
-        ERG_Spread.SetColWidth(spalte, simulation::kGitterSpaltenBreite[spalte]);
-        breite += ERG_Spread.ColWidth(spalte);
-    }
-    for (int spalte : {2, 3}) ERG_Spread.SetColAlignment(spalte, ui::flexAlignRightCenter);
-    ERG_Spread.SetWidth(breite + 60);
-    Picture7.SetLeft(RechPN2.Width() - 420);
-    for (int zeile = 1; zeile < simulation::kGitterZeilen; ++zeile)
-        ERG_Spread.SetRowHeight(zeile, simulation::kGitterZeilenHoehe[zeile]);
     for (int zeile = 0; zeile < simulation::kGitterZeilen; ++zeile)
         for (int spalte = 0; spalte < simulation::kGitterSpalten; ++spalte)
             ERG_Spread.SetTextMatrix(zeile, spalte, r.ERG_Spread[zeile][spalte]);
+    for (int spalte : {2, 3}) ERG_Spread.SetColAlignment(spalte, ui::flexAlignRightCenter);
+    for (int zeile = 1; zeile < simulation::kGitterZeilen; ++zeile)
+        ERG_Spread.SetRowHeight(zeile, simulation::kGitterZeilenHoehe[zeile]);
+    Raster_einpassen();
 
     // The verdict, and the scale with the minimum's and the achieved value's markers.
     const simulation::MepsDisplay& m = r.Meps;
@@ -104,6 +103,34 @@ void Projektdaten::Rechnung_zeigen() {
         c->SetVisible(m.gezeigt);
     if (Picture3.Picture().isNull()) Skala_laden(Picture3);
     Skala_zeigen(*this, m);
+}
+
+// Each column of the grid as wide as its widest text, at least its designed width where there is room for it; the
+// panel around the grid as wide as it takes, moved left only where it would still reach under the scroll bar.
+void Projektdaten::Raster_einpassen() {
+    const double rechts = VScroll1.Left() - Frame3D1.Left() - kPanelRand;
+    double platz = rechts - RechPN2.Left() - ERG_Spread.Left() - kGitterRahmen - kRechterRand;
+    std::array<double, simulation::kGitterSpalten> text{}, breite{};
+    for (int spalte = 0; spalte < simulation::kGitterSpalten; ++spalte) {
+        text[spalte] = ERG_Spread.ColTextWidth(spalte);
+        breite[spalte] = std::max(simulation::kGitterSpaltenBreite[spalte], text[spalte]);
+        platz -= breite[spalte];
+    }
+    // Short of room: the columns give up what they have beyond their texts.
+    for (int spalte = 0; spalte < simulation::kGitterSpalten && platz < 0; ++spalte) {
+        const double frei = std::min(-platz, breite[spalte] - text[spalte]);
+        breite[spalte] -= frei;
+        platz += frei;
+    }
+    double summe = 0;
+    for (int spalte = 0; spalte < simulation::kGitterSpalten; ++spalte) {
+        ERG_Spread.SetColWidth(spalte, breite[spalte]);
+        summe += breite[spalte];
+    }
+    ERG_Spread.SetWidth(summe + kGitterRahmen);
+    RechPN2.SetWidth(std::max(kPanelBreite, ERG_Spread.Left() + ERG_Spread.Width() + kRechterRand));
+    if (RechPN2.Left() + RechPN2.Width() > rechts) RechPN2.SetLeft(std::max(0.0, rechts - RechPN2.Width()));
+    Picture7.SetLeft(RechPN2.Width() - 420);
 }
 
 void Projektdaten::Befehle_sperren(bool gesperrt) {

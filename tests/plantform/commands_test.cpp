@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFontMetricsF>
 #include <QPixmap>
 #include <QTest>
 #include <string>
@@ -16,6 +17,7 @@
 #include "platform/runtime/cp1252.h"
 #include "platform/runtime/number_text.h"
 #include "platform/ui/modal.h"
+#include "platform/ui/twips.h"
 #include "project/forms/project_dialog.h"
 #include "real_click.h"
 #include "refrigerant/refrigerant_state.h"
@@ -239,6 +241,30 @@ TEST_F(CommandsTest, TheScaleMarksEachValueBetweenTheTicksThatEncloseIt) {
     }
 }
 
+// The results grid shows each of its texts whole, the long name of the propane sample's condenser and the water
+// row's caption too, and the panel around it stays left of the form's scroll bar.
+TEST_F(CommandsTest, TheResultsGridShowsEveryTextWhole) {
+    Projekt_oeffnen(kPropan);
+    Zeigen(form.Rechbutt_l);
+    Berechnen();
+    ASSERT_TRUE(form.RechPN2.Visible());
+    EXPECT_NE(form.ERG_Spread.TextMatrix(7, 1).find("Außenaufstellung"), std::string::npos);
+    const QFontMetricsF schrift(form.ERG_Spread.Widget()->font());
+    for (int z = 0; z < form.ERG_Spread.Rows(); ++z)
+        for (int s = 1; s < form.ERG_Spread.Cols(); ++s) {
+            const std::string text = form.ERG_Spread.TextMatrix(z, s);
+            // The text and the room a cell keeps at its sides.
+            EXPECT_LE(schrift.horizontalAdvance(QString::fromStdString(text)) + 7,
+                      ui::TwipsToPixels(form.ERG_Spread.ColWidth(s)))
+                << text;
+        }
+    QWidget* fenster = form.Window();
+    const QRect raster(form.ERG_Spread.Widget()->mapTo(fenster, QPoint(0, 0)), form.ERG_Spread.Widget()->size());
+    const QRect panel(form.RechPN2.Widget()->mapTo(fenster, QPoint(0, 0)), form.RechPN2.Widget()->size());
+    EXPECT_TRUE(panel.contains(raster));
+    EXPECT_LT(panel.right(), form.VScroll1.Widget()->mapTo(fenster, QPoint(0, 0)).x());
+}
+
 // A fresh form has no refrigerant: printing, calculating and the diagram say that the refrigerant is missing and
 // ask for one, not that a table of a refrigerant without a name is.
 TEST_F(CommandsTest, WithoutARefrigerantTheCommandsSayItIsMissing) {
@@ -279,11 +305,11 @@ TEST_F(CommandsTest, ResultsPanelScaleAndProfileButtons) {
     testing_ui::TypeInto(form.Q0, "25");
 
     // The profile buttons and the location label open the annual course and calculate nothing; the plant panel's
-    // profile button is seen once the results panel is closed.
+    // profile button and location label are seen once the results panel, as wide as its texts, is closed.
     Fenster();
     ClickOn(form.Profilbutt_l);
-    ClickOn(form.Label30, Qt::RightButton);
     ClickOn(form.Picture7);
+    ClickOn(form.Label30, Qt::RightButton);
     ClickOn(form.Picture9);
     EXPECT_EQ(Fenster(), (Fenster_Liste{"JahresGang", "JahresGang", "JahresGang"}));
     EXPECT_EQ(form.LeistZ.Caption(), "4.07");

@@ -131,6 +131,7 @@ TEST_F(GridTest, WithoutAnAnnualEnergyTheSharesStayEmpty) {
         EXPECT_EQ(g[1][2], " 100 kWh/a");
         EXPECT_EQ(g[1][3], "");
         EXPECT_EQ(g[6][2], T + " kWh/a");
+        EXPECT_EQ(g[6][3], "") << "no share of nothing";
     }
 }
 
