@@ -21,6 +21,7 @@ namespace protocol {
 
 using shell::Caption_Texte;
 using shell::Datenbild;
+using shell::Hintergrundbild;
 using shell::Design_Schriftgroesse;
 using shell::kparam;
 using shell::prog;
@@ -164,7 +165,7 @@ void ErgebEdit::Form_Load() {
 void ErgebEdit::Design_setzen() {
     const std::int16_t design = kparam.Design_Nr;
     if (design < 1 || design > 5) return;
-    Datenbild(Frame3D2, "QZ_Bk00.jpg");
+    Hintergrundbild(Frame3D2, "QZ_Bk00.jpg");
     SetBackColor(0xE0E0E0);
     const double groesse = Design_Schriftgroesse();
     for (ui::Label* l : {&Label3, &Label4, &PrintHead_l, &Command3D1_l, &Command3D2_l, &Command3D3_l}) {
