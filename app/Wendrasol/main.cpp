@@ -12,7 +12,8 @@
 #include "shell/forms/start_form.h"
 
 int main(int argc, char** argv) {
-    // Started in a folder without its data, the program starts itself again in the folder that holds them.
+    // Started in a folder without its data, or in one it cannot write, the program starts itself again in the
+    // folder where it can work.
     const std::string programm_ordner = sys::Eigener_Ordner();
     const std::string ordner = shell::Datenordner_suchen(programm_ordner);
     if (!ordner.empty() && ordner != files::CurrentFolder()) sys::Programm_ausfuehren(sys::Eigenes_Programm(), ordner);
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
         shell::Datenordner_fehlt(programm_ordner);
         return 1;
     }
+    if (!shell::Beschreibbar(ordner)) shell::Nur_lesen_melden(ordner);
     plantform::Eingabeform_anmelden();
     shell::Start& start = shell::StartForm().Get();
     if (ui::EndRequested()) return 0;

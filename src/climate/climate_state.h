@@ -37,6 +37,9 @@ struct KlimaTexte {
     std::string Profil20_Txt;
     std::string Profil21_Txt;
     std::string Benutzer_Cap;
+    // The heads of the annual course's columns 2 to 5: temperature at 15:00 and 5:00, load at 15:00 and 5:00.
+    std::array<std::string, 4> Jahresgang_Spalten;
+    std::string Sprache;  // the language code; messages that no language file holds are German for "GER"
 };
 extern KlimaTexte klimaTexte;
 

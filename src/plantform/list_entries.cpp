@@ -2,7 +2,7 @@
 
 namespace plantform {
 
-void Eintraege(ui::ComboBox& liste, std::initializer_list<std::string> eintraege) {
+void Eintraege(ui::ComboBox& liste, const std::vector<std::string>& eintraege) {
     for (const std::string& e : eintraege) liste.AddItem(e);
 }
 

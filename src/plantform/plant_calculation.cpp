@@ -1,7 +1,9 @@
 #include "plant_calculation.h"
 
 #include "platform/runtime/msgbox.h"
+#include "rules/co2_rules.h"
 #include "simulation/cycle_calculation.h"
+#include "simulation/input_check.h"
 
 namespace plantform {
 
@@ -16,6 +18,7 @@ void ShowPointResults(Projektdaten& f, const simulation::PointResults& e) {
 }
 
 bool RefreshDesignPoint(Projektdaten& f) {
+    if (!simulation::Eingaben_pruefen(f.Eingaben_fuer_Rechnung()).empty()) return false;
     struct Silent {
         rt::MsgBoxHandler vorher = rt::SetMsgBoxHandler(
             [](const rt::MsgBoxRequest& box) { return rt::DefaultAnswer(box.buttons); });
@@ -33,6 +36,10 @@ bool FormCalculationHost::AskYesNo(const std::string& text, const std::string& t
 }
 
 bool Projektdaten::Kreis_Rech(std::int16_t modus, double x, double last) {
+    // The design point the user asks for (mode 1: the button beside the winter control and the lists that compute
+    // it) starts like every command that calculates.
+    if (modus == 1 && !Befehl_pruefen()) return false;
+    rules::FollowCondensingTemperature(*this);
     FormCalculationHost host(*this);
     simulation::PointResults ergebnis;
     const bool gerechnet = simulation::Kreis_Rech(modus, x, last, Eingaben_fuer_Rechnung(), ergebnis, host);

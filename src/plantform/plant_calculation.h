@@ -12,8 +12,8 @@ namespace plantform {
 void ShowPointResults(Projektdaten& f, const simulation::PointResults& ergebnis);
 
 // The design point as the fan-power rule refreshes it (mode 7) while the user edits the plant: a plant that
-// cannot be calculated yet (no refrigerant, a temperature outside its tables) leaves the result fields as they
-// are, without a message. False when it could not be calculated.
+// cannot be calculated yet (no refrigerant, a box the calculation's start would refuse, a temperature outside its
+// tables) leaves the result fields as they are, without a message. False when it could not be calculated.
 bool RefreshDesignPoint(Projektdaten& f);
 
 class FormCalculationHost : public simulation::CalculationHost {

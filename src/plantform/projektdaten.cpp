@@ -73,19 +73,6 @@ void Projektdaten::SSTab1_Click() {
     }
 }
 
-void Projektdaten::Ergebnisse_leeren() {
-    for (ui::Label* feld : {&LeistZ, &Kaelte_P, &BetrKo, &co2consum, &WRGspar, &WRgCO2, &tSLeit})
-        feld->SetCaption("");
-    LeistZ.SetBackColor(kErgebnisfarbe);
-    kWstunden.SetText("");
-    RechPN2.SetVisible(false);
-    Ergebnis_ueberschrieben();
-    Rechnung.RechPN2_sichtbar = false;
-    Rechnung.Meps = {};
-    Rechnung.LeistZ_Farbe = simulation::kWeiss;
-    Rechnung.Eingabe_geaendert = 1;
-}
-
 void Projektdaten::Form_Resize() {
     const double H = Height();
     const double W = Width();

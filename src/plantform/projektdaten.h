@@ -4,11 +4,14 @@
 // picture buttons and a menu bar.
 #include <array>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "diagram/forms/diagram_opening.h"
 #include "dialogs/forms/heat_recovery_form.h"
+#include "plantform/language_lists.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/combobox.h"
 #include "platform/ui/common_dialog.h"
@@ -46,8 +49,10 @@ public:
     // lose the logo path. A file that could not be written is reported before the program ends.
     void Ende_Sim(std::int16_t& art);
 
-    // Empties the results shown, which belong to another plant once a project was opened.
-    void Ergebnisse_leeren();
+    // Takes the previous run's results off the form (previous_results.cpp): the seasonal ratio and the other result
+    // fields, the verdict, the scale and the colours, the cost and energy figures, and the results panel with its
+    // grid. For a project opened, which is another plant, and for a calculation that stopped before its results.
+    void ClearPreviousResults();
 
     // Places the three pages for the scroll position n (0 to 15).
     void PanellAnpass(std::int16_t& n);
@@ -115,7 +120,7 @@ public:
     void Drucken();
     // The back-calculation of the capacity from the annual consumption typed in kWstunden.
     void Q0_aus_kWh();
-    // The results panel with the grid of the last calculation, and the verdict of the MEPS test again.
+    // The results panel with the grid of the last run, and the verdict of the MEPS test again.
     void Erg_fuell();
     void MEPS_find();
     // The windows the form opens, each with its record of the form's fields and the last calculation.
@@ -128,6 +133,21 @@ public:
     std::int16_t printCMsetup();
     // While a run is in progress the commands do nothing.
     void Befehle_sperren(bool gesperrt);
+    // The start of every command that calculates with the plant's number boxes (calculate, print, the annual
+    // course, the design point, the diagram), after TakeTypedValues: false, after one message naming each box the
+    // calculation cannot calculate with and what it holds, and with the previous run's results taken off the form
+    // (ClearPreviousResults), when the command must not calculate.
+    bool Befehl_pruefen();
+
+    // A box whose Enter runs a configuration rule: its KeyPress runs the rule for every key (Enter is 13). A
+    // number box (zahl) holds a number the rule reads; the refrigerant list holds a name.
+    void Enter_Regel(ui::TextBox& box, std::function<void(int&)> regel, bool zahl = true);
+    void Enter_Regel(ui::ComboBox& box, std::function<void(int&)> regel, bool zahl = true);
+    // The start of every command: each of those boxes whose text the user typed and its rule has not taken yet
+    // runs that rule now, exactly as Enter would, in the order the rules were bound. A number box whose typed text
+    // is no number keeps it, so that the command's check names what was typed; its rule would read a 0 there and
+    // could put a figure of its own in the place of the text.
+    void TakeTypedValues();
 
     // The window's direct children. The pages come first so that the scroll bar, the tab strip and the
     // side column stand in front of them.
@@ -320,20 +340,36 @@ private:
     void ProjLad_Click();
     // The project name and description of the fields become the project's head before a save.
     void Projektkopf_uebernehmen();
+    struct Enter_Regel_Box {
+        std::function<bool()> getippt;   // the box holds a text the user typed and the rule has not taken
+        std::function<void()> genommen;  // the rule has taken the box's text
+        std::function<void(int&)> regel;
+        std::function<bool()> keine_zahl;  // a number box holds a typed text that is not blank and no number
+    };
+    std::deque<Enter_Regel_Box> enter_regeln_;  // a deque: the boxes' KeyPress handlers keep their entries
+    template <class Box>
+    void Enter_Regel_binden(Box& box, std::function<void(int&)> regel, bool zahl);
     bool geladen_ = false;      // the load ran to its end
     bool ende_laeuft_ = false;  // Ende_Sim has begun
 
-    // What the results shown were calculated from: the plant's inputs and the parallel compression.
+    // What the results shown were calculated from: the plant's inputs, and what the calculation reads of the
+    // refrigerant state that the rules keep beside the fields: the refrigerant it is keyed on, the transcritical
+    // state, the gas-cooler pressure, the compressor type code and the parallel compression.
     struct Rechenstand {
         simulation::PlantInputs eingaben;
+        std::string KaelteM_Name;
+        std::int16_t CO2_Transkrit = 0;
+        double pGasK_bar = 0;
+        std::int16_t VerdTyp_Nr = 0;
         std::int16_t ParaL_flag = 0;
         bool operator==(const Rechenstand&) const = default;
     };
     Rechenstand Rechenstand_jetzt() const;
     std::optional<Rechenstand> rechenstand_;  // none until a calculation ran to its end
     // After a call of the calculation: what it left is shown, and the inputs are remembered when a run reached
-    // its results, or forgotten when a design point took their place.
-    void Nach_Rechnung();
+    // its results, or forgotten when a design point took their place or a calculation stopped.
+    bool Nach_Rechnung(bool rechnung);
+    void Felder_zeigen();
     void Rechnung_zeigen();
     // The results grid's columns fitted to their texts, and the results panel to the grid.
     void Raster_einpassen();
@@ -355,7 +391,7 @@ private:
     // of the heating page, which follow the lists.
     void Captions_setzen();
     void Heizseite_Captions();
-    void Listen_fuellen();
+    void Listen_fuellen(const Sprachlisten& listen);
 
     // The tool tips and the status-line hints of the fields.
     void Tipps_binden();

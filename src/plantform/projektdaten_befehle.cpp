@@ -12,6 +12,7 @@
 #include "protocol/forms/print_settings_form.h"
 #include "refrigerant/refrigerant_state.h"
 #include "results/forms/results_window.h"
+#include "rules/co2_rules.h"
 #include "shell/forms/help_box.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
@@ -49,7 +50,10 @@ void Projektdaten::Befehle_binden() {
     };
     kWstunden.KeyPress = [this](int& KeyAscii) { kWstunden_KeyPress(KeyAscii); };
     Q0.KeyPress = [this](int& KeyAscii) { Q0_KeyPress(KeyAscii); };
-    Leistbutt.Click = [this] { Kreis_Rech(1, 1, 100); };
+    Leistbutt.Click = [this] {
+        TakeTypedValues();
+        Kreis_Rech(1, 1, 100);
+    };
     ParaL_Check.Click = [this] { ParaL_Check_Click(); };
     Command3D3.Click = Command3D3_l.Click = [this] { Hilfe_zeigen(); };
     Printsetup.Click = [this] { printCMsetup(); };
@@ -59,9 +63,15 @@ void Projektdaten::Befehle_binden() {
     Unterkbutt.Click = Unterkbutt_l.Click = [this] { dialogs::Vorgaben_zeigen(*this); };
 }
 
-void Projektdaten::LogPh_zeig() { diagram::LogPh_zeig(Eingaben_fuer_Diagramm(), *this); }
+void Projektdaten::LogPh_zeig() {
+    TakeTypedValues();
+    if (!Befehl_pruefen()) return;
+    rules::FollowCondensingTemperature(*this);
+    diagram::LogPh_zeig(Eingaben_fuer_Diagramm(), *this);
+}
 
 bool Projektdaten::Ergebnisse_anzeigen() {
+    TakeTypedValues();
     if (!Ergebnis_passt() || simulation::sim.JahresSim_OK != 1) return false;
     results::SUN_zeigen(Eingaben_fuer_Ergebnisse());
     return true;

@@ -41,6 +41,7 @@ void Projektdaten::Ende_Sim(std::int16_t& art) {
     ende_laeuft_ = true;
     std::vector<std::string> nicht_geschrieben;
     if (art == 1) {
+        TakeTypedValues();
         int nr = 0;
         if (!project::Proj_schreib(*this, project::Autosave_Datei, nr, 0))
             nicht_geschrieben.push_back(project::Autosave_Datei);

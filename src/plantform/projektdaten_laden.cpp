@@ -16,6 +16,7 @@
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
 #include "shell/settings.h"
+#include "simulation/result_grid.h"
 #include "simulation/simulation_state.h"
 #include "simulation/year_inputs.h"
 
@@ -57,6 +58,7 @@ bool Projektdaten::Einrichten() {
     project::Temperaturen_aus_Satz(*this, satz);
     rules::SPEZBK_lesen(*this);
     RechKern_BackPN.Move(2800, 7400);
+    simulation::Leeres_Raster(Rechnung);
     Qheiz.SetText(Q_heat.Text());
     T_vorl.SetText(T_heat.Text());
     SSTab1.SetTab(0);

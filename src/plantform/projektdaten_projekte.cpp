@@ -28,6 +28,7 @@ bool Dateiname_bekannt() {
 void Projektdaten::Projekte_binden() {
     ProjLad.Click = [this] { ProjLad_Click(); };
     ProjSpeich.Click = [this] {
+        TakeTypedValues();
         Projektkopf_uebernehmen();
         if (!Dateiname_bekannt()) {
             project::ProjLaden_zeigen(project::kSpeichern_unter, this);
@@ -38,6 +39,7 @@ void Projektdaten::Projekte_binden() {
         SetMousePointer(ui::vbDefault);
     };
     SpeichUnt.Click = [this] {
+        TakeTypedValues();
         Projektkopf_uebernehmen();
         project::ProjLaden_zeigen(project::kSpeichern_unter, this);
     };

@@ -6,6 +6,7 @@
 #include "projektdaten.h"
 #include "protocol/forms/protocol_window.h"
 #include "refrigerant/refrigerant_state.h"
+#include "rules/co2_rules.h"
 #include "simulation/back_calculation.h"
 #include "simulation/calculation_start.h"
 #include "simulation/meps_test.h"
@@ -17,7 +18,8 @@ namespace plantform {
 using simulation::sim;
 
 Projektdaten::Rechenstand Projektdaten::Rechenstand_jetzt() const {
-    return {Eingaben_fuer_Rechnung(), refrigerant::KM.ParaL_flag};
+    const refrigerant::Kaeltemittel_Zustand& km = refrigerant::KM;
+    return {Eingaben_fuer_Rechnung(), km.KaelteM_Name, km.CO2_Transkrit, km.pGasK_bar, km.VerdTyp_Nr, km.ParaL_flag};
 }
 
 bool Projektdaten::Ergebnis_passt() const { return rechenstand_ && *rechenstand_ == Rechenstand_jetzt(); }
@@ -28,52 +30,79 @@ void Projektdaten::Ergebnis_ueberschrieben() {
 }
 
 // The word says whether a run reached its results in this call: it is 1 before, and only the end of a run
-// clears it. A run whose hours partly failed has no seasonal ratio that a protocol could stand on.
-void Projektdaten::Nach_Rechnung() {
+// clears it. A run whose hours partly failed has no seasonal ratio that a protocol could stand on. A calculation
+// (rechnung) that stopped before its results, or whose hours could not all be computed, leaves no results of an
+// earlier run beside the inputs; a cancelled annual course leaves them as they were. True when it took them off.
+bool Projektdaten::Nach_Rechnung(bool rechnung) {
     const bool durchgerechnet =
         Rechnung.Eingabe_geaendert == 0 && (sim.JahresSim_OK != 1 || Rechnung.Saisonwert_gueltig);
     const bool ueberschrieben = !durchgerechnet && Rechnung.Felder.Punkt.LeistZ.has_value();
-    Rechnung_zeigen();
+    const bool abgebrochen = Rechnung.Jahresgang_bestaetigt == false;
+    const bool gestoppt = rechnung && !abgebrochen && (Rechnung.Eingabe_geaendert != 0 || Rechnung.Fehlstunden > 0);
+    Felder_zeigen();
+    if (gestoppt) {
+        ClearPreviousResults();
+        return true;
+    }
     if (durchgerechnet)
         rechenstand_ = Rechenstand_jetzt();
     else if (ueberschrieben)
         Ergebnis_ueberschrieben();
     Rechnung.Eingabe_geaendert = Ergebnis_passt() ? 0 : 1;
+    Rechnung_zeigen();
+    return false;
 }
 
 void Projektdaten::Rech_start(std::int16_t modus) {
+    TakeTypedValues();
+    if (!Befehl_pruefen()) return;
+    rules::FollowCondensingTemperature(*this);
     FormSimulationHost host(*this);
     Rechnung.Eingabe_geaendert = 1;
     simulation::Rech_start(modus, Eingaben_fuer_Rechnung(), Rechnung, host);
-    Nach_Rechnung();
+    Nach_Rechnung(modus == 1);
 }
 
+// The annual energy typed as the target stays when no capacity came of it, for another try.
 void Projektdaten::Q0_aus_kWh() {
+    TakeTypedValues();
+    rules::FollowCondensingTemperature(*this);
+    const std::string ziel = kWstunden.Text();
     FormSimulationHost host(*this);
     Rechnung.Eingabe_geaendert = 1;
     simulation::Q0_Rueckrech(Eingaben_fuer_Rechnung(), Rechnung, host);
-    Nach_Rechnung();
+    if (Nach_Rechnung(true)) kWstunden.SetText(ziel);
 }
 
 // The suppress word is 1 while the print runs and comes back as it was.
 void Projektdaten::Drucken() {
+    TakeTypedValues();
+    if (!Befehl_pruefen()) return;
+    rules::FollowCondensingTemperature(*this);
     const std::int16_t sperre = Anpass_Sperre;
     Anpass_Sperre = 1;
     Rechnung.Eingabe_geaendert = Ergebnis_passt() ? 0 : 1;
+    const bool rechnet = Rechnung.Eingabe_geaendert == 1;
     FormSimulationHost host(*this);
     simulation::Drucken_oder_Rechnen(Eingaben_fuer_Rechnung(), Rechnung, host);
-    Nach_Rechnung();
+    Nach_Rechnung(rechnet);
     Anpass_Sperre = sperre;
 }
 
+// The panel shows the grid of the last run as the run left it, whatever was calculated or changed since.
 void Projektdaten::Erg_fuell() {
-    simulation::Erg_fuell(Eingaben_fuer_Rechnung(), kWstunden.Text(), Rechnung);
+    TakeTypedValues();
+    Rechnung.RechPN2_sichtbar = true;
     Rechnung_zeigen();
 }
 
+// The verdict is formed again only on the inputs of the last complete run; otherwise none is shown.
 void Projektdaten::MEPS_find() {
-    Rechnung.Eingabe_geaendert = Ergebnis_passt() ? 0 : 1;
-    simulation::MEPS_find(Eingaben_fuer_Rechnung(), Rechnung);
+    TakeTypedValues();
+    if (Ergebnis_passt()) {
+        Rechnung.Eingabe_geaendert = 0;
+        simulation::MEPS_find(Eingaben_fuer_Rechnung(), Rechnung);
+    }
     Rechnung_zeigen();
 }
 

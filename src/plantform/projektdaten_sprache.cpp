@@ -1,10 +1,10 @@
 // The lists of the input form in the user's language, and the set-up that fills them with the captions.
 #include <string>
 
+#include "language_lists.h"
 #include "list_entries.h"
 #include "projektdaten.h"
 #include "platform/runtime/text_functions.h"
-#include "rules/condenser_types.h"
 #include "shell/language_texts.h"
 
 namespace plantform {
@@ -21,23 +21,23 @@ void Projektdaten::DT_Lamellen_Listen_fuellen() {
 void Projektdaten::KaelteM_Combo1_fuellen() {
     Eintraege(KaelteM, {"AMMONIAK", "CO2", "PROPAN", "PROPYLEN", "ETHAN", "ETHYLEN", "R1150", "R1270", "R170", "R290",
                         "R290_600", "R600a", "R717", "R723", "R744"});
-    Eintraege(Combo1, {texte.Verdampf1_Txt, texte.Verdampf2_Txt, "Teilüberflutete Verdampfung", texte.Verdampf4_Txt});
+    Eintraege(Combo1, Listen_der_Sprache(texte, texte.Verfluessiger_Cap).Combo1);
 }
 
 void Projektdaten::Sprache_Anpass() {
     const Caption_Texte& t = texte;
-    Eintraege(Rechart_combo, {t.Rechart1_Txt, t.Rechart2_Txt, t.Rechart3_Txt, t.Rechart4_Txt,
-                              "Gewerbe-Klima-Prozesskälteanlagen AC (DX)", t.Rechart6_Txt});
+    const Sprachlisten listen = Listen_der_Sprache(t, t.Verfluessiger_Cap);
+    Eintraege(Rechart_combo, listen.Rechart_combo);
     if (Trim(Rechart_combo.Text()).empty()) Rechart_combo.SetText(t.Rechart2_Txt);
 
     // The temperature range always starts over; the application-range rules narrow it later.
     Tempbereich.Clear();
     Tempbereich.SetText(t.Tempb_m6_Txt);
-    Eintraege(Tempbereich, {t.Tempb_p4_Txt, t.Tempb_m6_Txt, t.Tempb_m28_Txt, t.Tempb_m40_Txt});
+    Eintraege(Tempbereich, listen.Tempbereich);
     if (Trim(Tempbereich.Text()).empty()) Tempbereich.SetText(t.Tempb_m6_Txt);
 
     Captions_setzen();
-    Listen_fuellen();
+    Listen_fuellen(listen);
     Heizseite_Captions();
     Eintraege(Combo3_1, {t.Brennst1_Txt, t.Brennst2_Txt, t.Brennst3_Txt, t.Brennst4_Txt});
     Eintraege(Combo1_1, {t.Stufe4_1, t.Stufe4_2, t.Stufe4_3, t.Stufe4_4});
@@ -45,27 +45,22 @@ void Projektdaten::Sprache_Anpass() {
 }
 
 // Every other list keeps the text that the working state or the design gave it.
-void Projektdaten::Listen_fuellen() {
-    const Caption_Texte& t = texte;
-    Eintraege(AnwendBereich, {t.Profil1_Txt, t.Profil2_Txt, t.Profil3_Txt, t.Profil4_Txt, t.Profil6_Txt, t.Profil7_Txt,
-                              t.Profil20_Txt, t.Profil21_Txt});
-    for (ui::ComboBox* groesse : {&vdsize, &VFlsize}) Eintraege(*groesse, {t.Stufe3_1, t.Stufe3_2, t.Stufe3_3});
-
-    for (const std::string& typ : rules::Vfl_typ_Eintraege(t.Verfluessiger_Cap)) Vfl_typ.AddItem(typ);
+void Projektdaten::Listen_fuellen(const Sprachlisten& listen) {
+    Eintraege(AnwendBereich, listen.AnwendBereich);
+    for (ui::ComboBox* groesse : {&vdsize, &VFlsize}) Eintraege(*groesse, listen.Groessen);
+    Eintraege(Vfl_typ, listen.Vfl_typ);
 
     Zahlen(t_K_wasser, 44, -8, -2);
     Eintraege(dtVerfl, {"15", "12", "10", "8", "7", "6", "5", "4", "3", "2", "1", "0"});
     Zahlen(tambient, 54, 12, -1);
     Zahlen(Leitungsdimension, 1, 10, 1, " ");
-    Eintraege(Verdichterbauart, {t.VerdBauart1_Txt, t.VerdBauart2_Txt, t.VerdBauart3_Txt});
-    Eintraege(Anlagenart_Combo, {t.Anlagenart1_Cap + " - " + t.Standard_Cap, t.Anlagenart23_Cap + " - " + t.Einstufig_Cap,
-                                 t.Anlagenart23_Cap + " - " + t.Zweistufig_Cap});
-    Eintraege(verdichter_typ, {t.VerdTyp1_Txt, "Rollkolben", "Scroll", t.VerdTyp2_Txt, "Turbo"});
-    Eintraege(AmbientT, {t.Stufe4_1, t.Stufe4_2, t.Stufe4_3, t.Stufe4_4});
-    Eintraege(RGart, {t.RGart2_Txt, t.RGart4_Txt, t.RGart5_Txt, t.RGart3_Txt});
-    for (ui::ComboBox* regelung : {&RGartP, &RGartL}) Eintraege(*regelung, {t.RGart2_Txt, t.RGart3_Txt});
-    Eintraege(WinterRGart, {"43 °C", "38 °C", "35 °C", "32 °C", "28 °C", "25 °C", "22 °C", "18 °C", "15 °C", "12 °C",
-                            "10 °C", t.WinterRG_ohne_Txt});
+    Eintraege(Verdichterbauart, listen.Verdichterbauart);
+    Eintraege(Anlagenart_Combo, listen.Anlagenart_Combo);
+    Eintraege(verdichter_typ, listen.verdichter_typ);
+    Eintraege(AmbientT, listen.AmbientT);
+    Eintraege(RGart, listen.RGart);
+    for (ui::ComboBox* regelung : {&RGartP, &RGartL}) Eintraege(*regelung, listen.RGartP_L);
+    Eintraege(WinterRGart, listen.WinterRGart);
     for (ui::ComboBox* klasse : {&VERFL_Eff_combo, &VERDA_Eff_combo})
         Eintraege(*klasse, {"A+", "A", "B", "C", "D", "E", "F"});
 }

@@ -51,7 +51,7 @@ void Skala_zeigen(Projektdaten& f, const simulation::MepsDisplay& m) {
 }  // namespace
 
 // The texts of a call are shown once: the next call begins with none.
-void Projektdaten::Rechnung_zeigen() {
+void Projektdaten::Felder_zeigen() {
     simulation::SimulationResults& r = Rechnung;
     const simulation::FieldTexts& t = r.Felder;
     ShowPointResults(*this, t.Punkt);
@@ -72,7 +72,15 @@ void Projektdaten::Rechnung_zeigen() {
         r.RechPN2_sichtbar = panel;
     }
     r.Felder = {};
-    LeistZ.SetBackColor(r.LeistZ_Farbe);
+}
+
+void Projektdaten::Rechnung_zeigen() {
+    Felder_zeigen();
+    simulation::SimulationResults& r = Rechnung;
+    // The verdict, the scale and the seasonal ratio's colour show only while the inputs shown are those of the
+    // last complete run.
+    const bool urteil = Ergebnis_passt();
+    LeistZ.SetBackColor(urteil ? r.LeistZ_Farbe : kErgebnisfarbe);
     if (r.RechKern_BackPN_Top) RechKern_BackPN.SetTop(*r.RechKern_BackPN_Top);
 
     RechPN2.SetVisible(r.RechPN2_sichtbar);
@@ -94,12 +102,13 @@ void Projektdaten::Rechnung_zeigen() {
     Raster_einpassen();
 
     // The verdict, and the scale with the minimum's and the achieved value's markers.
-    const simulation::MepsDisplay& m = r.Meps;
+    const simulation::MepsDisplay kein_Urteil;
+    const simulation::MepsDisplay& m = urteil ? r.Meps : kein_Urteil;
     MEPS_OK_Label.SetCaption(m.MEPS_OK_Label);
     MEPS_OK_Label.SetBackColor(m.MEPS_OK_Farbe);
     Label2.SetCaption(m.Label2);
     act_meps.SetCaption(m.act_meps);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&MEPS, &Line_M, &Line3, &act_meps})
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Picture3, &MEPS, &Line_M, &Line3, &act_meps})
         c->SetVisible(m.gezeigt);
     if (Picture3.Picture().isNull()) Skala_laden(Picture3);
     Skala_zeigen(*this, m);

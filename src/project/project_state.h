@@ -14,6 +14,8 @@ struct Projekt_Zustand {
     std::string Proj_Beschr;
     // The current folder when the project dialog became active; a save returns there.
     std::string Rueck_Folder;
+    // The last record read held items that were not taken, and a message named them.
+    bool Satz_abgewiesen = false;
 };
 
 extern Projekt_Zustand projekt;

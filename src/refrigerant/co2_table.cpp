@@ -17,6 +17,7 @@ struct Tabellenbild {
     std::size_t zeilen = 0;
     bool aufsteigend = true;
     double p_min = 0, p_max = 0;
+    double t_min = 0, t_max = 0;
 };
 
 const Tabellenbild& Bild(const std::shared_ptr<const std::vector<double>>& zahlen) {
@@ -30,6 +31,8 @@ const Tabellenbild& Bild(const std::shared_ptr<const std::vector<double>>& zahle
         if (bild.zeilen > 0 && t < z[i - kSpalten]) bild.aufsteigend = false;
         if (bild.zeilen == 0 || p < bild.p_min) bild.p_min = p;
         if (bild.zeilen == 0 || p > bild.p_max) bild.p_max = p;
+        if (bild.zeilen == 0 || t < bild.t_min) bild.t_min = t;
+        if (bild.zeilen == 0 || t > bild.t_max) bild.t_max = t;
         ++bild.zeilen;
     }
     return bild;
@@ -93,10 +96,17 @@ void CO2_Tabelle(double T, double p, int mode) {
 }
 
 bool CO2_Tabelle_Druckbereich(double& p_min, double& p_max) {
+    double t_min = 0, t_max = 0;
+    return CO2_Tabelle_Bereich(t_min, t_max, p_min, p_max);
+}
+
+bool CO2_Tabelle_Bereich(double& t_min, double& t_max, double& p_min, double& p_max) {
     const auto zahlen = Zahlen_der_Datei("CO2_sh01.dat", kSpalten);
     if (!zahlen) return false;
     const Tabellenbild& bild = Bild(zahlen);
     if (bild.zeilen == 0) return false;
+    t_min = bild.t_min;
+    t_max = bild.t_max;
     p_min = bild.p_min;
     p_max = bild.p_max;
     return true;

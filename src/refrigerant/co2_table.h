@@ -13,5 +13,7 @@ void CO2_Tabelle(double T, double p, int mode);
 
 // The lowest and the highest pressure (bar) of the table; false when the file is missing or holds no line.
 bool CO2_Tabelle_Druckbereich(double& p_min, double& p_max);
+// The lowest and the highest temperature (°C) and pressure (bar) of the table; false as above.
+bool CO2_Tabelle_Bereich(double& t_min, double& t_max, double& p_min, double& p_max);
 
 }  // namespace refrigerant

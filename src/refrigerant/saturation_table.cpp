@@ -106,4 +106,23 @@ bool KM_Tabelle_Bereich(double& T_erste_K, double& T_letzte_K) {
     return true;
 }
 
+std::optional<Tabellenbereich> KM_Tabellenbereich(const std::string& name) {
+    const Kaeltemittel_Zustand vorher = KM;
+    KM.KaelteM_Name = name;
+    Tabellenbereich b;
+    const bool da = KM_Tabelle_Bereich(b.T_erste_K, b.T_letzte_K) && KM_Tabelle_Druckbereich(b.p_min, b.p_max);
+    b.datei = KM.Tabellen_Datei;
+    KM = vorher;
+    if (!da) return std::nullopt;
+    return b;
+}
+
+bool KM_Tabelle_Druckbereich(double& p_min, double& p_max) {
+    const std::vector<Zeile>& zeilen = Tabellen_Zeilen(KM_Register());
+    if (zeilen.empty()) return false;
+    p_min = std::min(zeilen.front()[1], zeilen.front()[2]);
+    p_max = std::max(zeilen.back()[1], zeilen.back()[2]);
+    return true;
+}
+
 }  // namespace refrigerant

@@ -1,6 +1,8 @@
 #pragma once
 // Lookup in the saturation table of the selected refrigerant.
 #include <cstdint>
+#include <optional>
+#include <string>
 
 namespace refrigerant {
 
@@ -19,5 +21,18 @@ bool KM_Tabelle(double x, int16_t& rows, int mode);
 // The temperatures (K) of the first and the last row of the selected refrigerant's table. False, with the table's
 // file name in KM.Fehlende_Tabelle, when the refrigerant is not registered or its table is missing or empty.
 bool KM_Tabelle_Bereich(double& T_erste_K, double& T_letzte_K);
+
+// The lowest and the highest saturation pressure (bar) of the selected refrigerant's table: the lower of the two
+// pressures of its first row and the higher of those of its last row. False as KM_Tabelle_Bereich.
+bool KM_Tabelle_Druckbereich(double& p_min, double& p_max);
+
+// The ranges of the table of the refrigerant `name`, found without changing the refrigerant state.
+struct Tabellenbereich {
+    std::string datei;       // the table's file
+    double T_erste_K = 0, T_letzte_K = 0;  // the temperatures of its first and last row
+    double p_min = 0, p_max = 0;           // its lowest and highest saturation pressure, bar
+};
+// None when the name is not registered or its table is missing or empty.
+std::optional<Tabellenbereich> KM_Tabellenbereich(const std::string& name);
 
 }  // namespace refrigerant

@@ -10,6 +10,7 @@
 #include "refrigerant/permitted.h"
 #include "refrigerant/refrigerant_state.h"
 #include "refrigerant/registry.h"
+#include "shell/fixed_texts.h"
 #include "shell/language_loaders.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
@@ -55,12 +56,17 @@ void SetGasCoolerCaptions(plantform::Projektdaten& f) {
 }
 
 bool Transcritical(const plantform::Projektdaten& f) {
-    if (!IsCO2()) return false;
     const std::string tc = f.Tc.Text();
-    return rt::NumberOf(rt::Trim(tc).empty() ? "42" : tc) > kKritisch;
+    return TranscriticalAt(rt::NumberOf(rt::Trim(tc).empty() ? "42" : tc));
 }
 
 }  // namespace
+
+bool TranscriticalAt(double tc) { return IsCO2() && tc > kKritisch; }
+
+void FollowCondensingTemperature(plantform::Projektdaten& f) {
+    if (IsCO2() || KM.CO2_Transkrit == 1) CO2_Anpass(f, 1);
+}
 
 void CO2_Anpass(plantform::Projektdaten& f, std::int16_t transk_da) {
     ShowTranscriticalFields(f, false);
@@ -95,6 +101,23 @@ void KaelteM_Click(plantform::Projektdaten& f) {
     CO2_Anpass(f, 1);
 }
 
+void KaelteM_KeyPress(plantform::Projektdaten& f, int& KeyAscii) {
+    if (KeyAscii != ui::vbKeyReturn) return;
+    const std::string getippt = f.KaelteM.Text();
+    for (int i = 0; i < f.KaelteM.ListCount(); ++i) {
+        if (rt::Upper(f.KaelteM.List(i)) != rt::Upper(rt::Trim(getippt))) continue;
+        f.KaelteM.SetText(f.KaelteM.List(i));
+        KaelteM_Click(f);
+        return;
+    }
+    rt::MsgBox(shell::Deutsch_oder_Englisch("\"" + getippt + "\" ist kein Kältemittel der Liste. Bitte wählen Sie "
+                                            "ein Kältemittel aus der Liste.",
+                                            "\"" + getippt + "\" is no refrigerant of the list. Please choose a "
+                                            "refrigerant from the list."),
+               rt::vbOKOnly + rt::vbExclamation);
+    f.KaelteM.SetText(KM.KaelteM_Name);
+}
+
 void P_gasK_KeyPress(plantform::Projektdaten& f, int& KeyAscii) {
     if (KeyAscii != ui::vbKeyReturn || !IsCO2() || rt::NumberOf(f.Tc.Text()) <= kKritisch) return;
     const double p = rt::NumberOf(f.P_gasK.Text());
@@ -112,6 +135,7 @@ void P_gasK_KeyPress(plantform::Projektdaten& f, int& KeyAscii) {
 }
 
 void Druck_butt_Click(plantform::Projektdaten& f) {
+    f.TakeTypedValues();
     const double tc = rt::NumberOf(f.Tc.Text());
     KM.Kreis_Zustand.t0_K = rt::NumberOf(f.t0.Text()) + kKelvin;
     // Outside the gas-cooler temperatures of the formula there is no optimum: the pressure stays as it is.

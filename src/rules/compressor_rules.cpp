@@ -8,6 +8,7 @@
 #include "refrigerant/refrigerant_state.h"
 #include "shell/forms/data_picture.h"
 #include "shell/language_texts.h"
+#include "shell/program_state.h"
 
 namespace rules {
 
@@ -19,9 +20,12 @@ namespace {
 constexpr double kRegelpflichtig = 5;  // kW: above it one or two compressors need a control of their own
 
 // A plant above 5 kW with one compressor on a direct system gets the control RGart3_Txt; with one compressor on
-// an indirect system, or with two, RGart3_Txt stays and any other control becomes RGart4_Txt.
+// an indirect system, or with two, RGart3_Txt stays and any other control becomes RGart4_Txt. While a plant record
+// is read the control it holds stays: the rule would judge it by the capacity, count and system read so far and
+// those of the plant on the form before.
 void EnforceCompressorControl(plantform::Projektdaten& f) {
     const shell::Caption_Texte& t = texte;
+    if (shell::prog.Lade_Sperre == 1) return;
     if (rt::NumberOf(rt::Trim(f.Q0.Text())) <= kRegelpflichtig) return;
     std::int16_t n = 0;
     if (!rt::StoreInt16(n, rt::NumberOf(rt::Trim(f.Leitungsdimension.Text())))) return;

@@ -45,6 +45,12 @@ void ShowCoolingWater(plantform::Projektdaten& f, bool sichtbar) {
         c->SetVisible(sichtbar);
 }
 
+// A new condensing temperature: the CO2 state follows it at once.
+void SetCondensingTemperature(plantform::Projektdaten& f, const std::string& tc) {
+    f.Tc.SetText(tc);
+    FollowCondensingTemperature(f);
+}
+
 // A preset condenser temperature difference: the field's text and the value the calculation reads from the rules.
 void SetPresetDifference(plantform::Projektdaten& f, const char* dt) {
     f.dtVerfl.SetText(dt);
@@ -65,6 +71,14 @@ double CondenserSizeDifference(const std::string& groesse, bool transkritisch) {
     return transkritisch ? 5 : 10;
 }
 
+// The preset difference of the size class at an ambient temperature: the gas cooler's when the condensing
+// temperature it gives keeps a CO2 plant transcritical, the condenser's otherwise. It depends on nothing the plant
+// held before, so the same pick always gives the same preset.
+double PresetDifference(const std::string& groesse, double ambient) {
+    const double gaskuehler = CondenserSizeDifference(groesse, true);
+    return TranscriticalAt(ambient + gaskuehler) ? gaskuehler : CondenserSizeDifference(groesse, false);
+}
+
 // The winter control never lies above a new condensing temperature tc: a higher winter value becomes tc.
 void WinterClamp(plantform::Projektdaten& f, double tc) {
     const std::string w = rt::LTrim(f.WinterRGart.Text());
@@ -79,7 +93,7 @@ void CondensingTemperatureFrom(plantform::Projektdaten& f, double dt) {
     case kWaterCooled:
         if (!rt::Trim(f.t_K_wasser.Text()).empty()) {
             const double tc = rt::NumberOf(f.t_K_wasser.Text()) + dt / 2;
-            f.Tc.SetText(rt::CStr(tc));
+            SetCondensingTemperature(f, rt::CStr(tc));
             f.WinterRGart.SetText(rt::Str(tc) + "°C");
         }
         break;
@@ -87,7 +101,7 @@ void CondensingTemperatureFrom(plantform::Projektdaten& f, double dt) {
     case kCascade: break;
     default: {
         const double tc = rt::NumberOf(f.tambient.Text()) + dt + (SecondFamily(f.Vfl_typ.Text()) ? 3 : 0);
-        f.Tc.SetText(rt::CStr(tc));
+        SetCondensingTemperature(f, rt::CStr(tc));
         break;
     }
     }
@@ -117,20 +131,20 @@ std::optional<double> TypeDefaults(plantform::Projektdaten& f, Vfl_Nr typ, doubl
         ShowCoolingWater(f, true);
         if (f.Rechart_combo.Text() == t.Rechart6_Txt) {
             f.t_K_wasser.SetText("-6");
-            f.Tc.SetText("-4");
+            SetCondensingTemperature(f, "-4");
             SetPresetDifference(f, "4");
             f.WinterRGart.SetText("-4°C");
             return std::nullopt;
         }
         f.t_K_wasser.SetText("32");
-        f.Tc.SetText("34");
+        SetCondensingTemperature(f, "34");
         SetPresetDifference(f, "4");
         f.WinterRGart.SetText("34°C");
         return 34;
     case kBooster:
         ShowCoolingWater(f, true);
         f.t_K_wasser.SetText("-6");
-        f.Tc.SetText("-6");
+        SetCondensingTemperature(f, "-6");
         SetPresetDifference(f, "0");
         f.WinterRGart.SetText("-6");
         return std::nullopt;
@@ -138,14 +152,14 @@ std::optional<double> TypeDefaults(plantform::Projektdaten& f, Vfl_Nr typ, doubl
         CoolingWaterList(f, 12, -12, -1);
         f.t_K_wasser.SetText("-6");
         SetPresetDifference(f, "4");
-        f.Tc.SetText("-2");
+        SetCondensingTemperature(f, "-2");
         ShowCoolingWater(f, true);
         return std::nullopt;
     default: break;  // outdoor, adiabatic and cooling tower keep 35 °C
     }
-    const double dt = rt::Int(10 * CondenserSizeDifference(f.VFlsize.Text(), KM.CO2_Transkrit == 1)) / 10;
+    const double dt = rt::Int(10 * PresetDifference(f.VFlsize.Text(), ambient)) / 10;
     f.dtVerfl_Wert = dt;
-    f.Tc.SetText(rt::CStr(ambient + dt));
+    SetCondensingTemperature(f, rt::CStr(ambient + dt));
     f.dtVerfl.SetText(rt::CStr(dt));
     return ambient + dt;
 }
@@ -158,7 +172,7 @@ std::optional<double> Recalculated(plantform::Projektdaten& f, Vfl_Nr typ) {
     const double tc = typ == kWaterCooled
                           ? rt::NumberOf(f.t_K_wasser.Text()) + dt / 2
                           : rt::NumberOf(f.tambient.Text()) + dt + (SecondFamily(f.Vfl_typ.Text()) ? 3 : 0);
-    f.Tc.SetText(rt::CStr(tc));
+    SetCondensingTemperature(f, rt::CStr(tc));
     return tc;
 }
 
@@ -189,7 +203,7 @@ void Verfl_Anpass(plantform::Projektdaten& f) {
         const bool kaskade = typ == kCascade;
         f.t_K_wasser.SetText("-6");
         SetPresetDifference(f, kaskade ? "4" : "0");
-        f.Tc.SetText(kaskade ? "-2" : "-6");
+        SetCondensingTemperature(f, kaskade ? "-2" : "-6");
         f.WinterRGart.SetText(kaskade ? "-2°C" : "-6°C");
         ShowCoolingWater(f, false);
         f.Rechart_combo.SetText(t.Rechart6_Txt);

@@ -8,7 +8,10 @@ namespace rules {
 using shell::texte;
 
 std::array<std::string, 10> Vfl_typ_Eintraege(const std::string& Verfluessiger_Wort) {
-    const shell::Caption_Texte& t = texte;
+    return Vfl_typ_Eintraege(texte, Verfluessiger_Wort);
+}
+
+std::array<std::string, 10> Vfl_typ_Eintraege(const shell::Caption_Texte& t, const std::string& Verfluessiger_Wort) {
     const std::string luft = " " + t.Vfl_Luft_Txt;
     return {Verfluessiger_Wort + luft + " - Außenaufstellung", Verfluessiger_Wort + luft + " - Innenaufstellung",
             Verfluessiger_Wort + luft + "/adiabt",             t.Vfl_Fam2_Txt + luft + " - Außenaufstellung",

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "shell/language_texts.h"
+
 namespace rules {
 
 // The types by their place in the list.
@@ -20,8 +22,10 @@ enum Vfl_Nr : int {
     kCascade = 10,
 };
 
-// The ten items in list order; the first three begin with the given condenser word.
+// The ten items in list order; the first three begin with the given condenser word. In the user's language, or in
+// the language of the texts given.
 std::array<std::string, 10> Vfl_typ_Eintraege(const std::string& Verfluessiger_Wort);
+std::array<std::string, 10> Vfl_typ_Eintraege(const shell::Caption_Texte& t, const std::string& Verfluessiger_Wort);
 
 // The type of a Vfl_typ text, compared without its leading and trailing blanks. The first three types are
 // recognised with the condenser word of the language and with the gas-cooler word, which stands in its place

@@ -19,14 +19,18 @@ void OnClick(Form& f, ui::Control& c, Rule rule) {
     c.Click = [&f, rule] { rule(f); };
 }
 
-template <class Rule>
-void OnKeyPress(Form& f, ui::Control& c, Rule rule) {
-    c.KeyPress = [&f, rule](int& KeyAscii) { rule(f, KeyAscii); };
+// A rule on the keys of a number box, Enter above all; a value typed there also counts when a command starts.
+template <class Box, class Rule>
+void OnKeyPress(Form& f, Box& box, Rule rule) {
+    f.Enter_Regel(box, [&f, rule](int& KeyAscii) { rule(f, KeyAscii); });
 }
 
 }  // namespace
 
 void Regeln_binden(Form& f) {
+    // The refrigerant first: the rules of the other boxes depend on it.
+    f.Enter_Regel(f.KaelteM, [&f](int& KeyAscii) { KaelteM_KeyPress(f, KeyAscii); }, false);
+
     // Plant type.
     OnClick(f, f.Rechart_combo, Rechart_combo_Click);
 

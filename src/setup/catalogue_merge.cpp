@@ -75,7 +75,8 @@ void Katalog_installieren(Installation& lauf, const std::string& name, Installat
         paar[i].ziel = Pfad_in(lauf.Daten_Ordner, datei);
     }
     anzeige.Ereignisse();
-    if (!Installation_faellig(paar[0].quelle, paar[0].ziel) && !Installation_faellig(paar[1].quelle, paar[1].ziel))
+    if (!Installation_faellig(paar[0].quelle, paar[0].ziel, lauf.Systemweit) &&
+        !Installation_faellig(paar[1].quelle, paar[1].ziel, lauf.Systemweit))
         return;
     for (Datei& d : paar)
         if (!Datei_lesen(d.quelle, d.inhalt, d.st)) return Fehlschlag(lauf, anzeige, d.quelle + ":  File missing.");

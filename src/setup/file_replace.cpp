@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <vector>
@@ -26,6 +27,13 @@ bool Ersetzbar(const std::string& ziel) {
     return !S_ISDIR(st.st_mode) && !Schreibgeschuetzt(ziel);
 }
 
+// A file that grows beyond the process's file-size limit raises a signal whose default action ends the
+// program; with the signal ignored the write fails instead, and the failure is logged like any other.
+void Schreibfehler_statt_Ende() {
+    static const bool ignoriert = (std::signal(SIGXFSZ, SIG_IGN), true);
+    (void)ignoriert;
+}
+
 bool Alles_schreiben(int fd, std::string_view inhalt) {
     while (!inhalt.empty()) {
         const ssize_t n = ::write(fd, inhalt.data(), inhalt.size());
@@ -40,6 +48,7 @@ bool Alles_schreiben(int fd, std::string_view inhalt) {
 
 Neue_Datei::Neue_Datei(const std::string& ziel, std::string_view inhalt, mode_t rechte, const timespec* geaendert)
     : ziel_(ziel) {
+    Schreibfehler_statt_Ende();
     if (!Ersetzbar(ziel)) return;
     const std::filesystem::path pfad(ziel);
     const std::string ordner = pfad.has_parent_path() ? pfad.parent_path().string() : ".";

@@ -63,10 +63,11 @@ std::vector<std::string> Dateien_mit_Muster(const std::string& ordner, const std
 
 std::string Dateiname(const std::string& pfad) { return std::filesystem::path(pfad).filename().string(); }
 
-bool Installation_faellig(const std::string& quelle, const std::string& ziel) {
+bool Installation_faellig(const std::string& quelle, const std::string& ziel, bool systemweit) {
     struct stat z {};
     if (::lstat(ziel.c_str(), &z) != 0) return true;
-    if (Nutzerdatei(Dateiname(ziel))) return false;
+    const std::string name = Dateiname(ziel);
+    if (Nutzerdatei(name) && !(systemweit && Passt(name, "*.prj"))) return false;
     if (S_ISLNK(z.st_mode)) return true;
     struct stat q {};
     return ::lstat(quelle.c_str(), &q) != 0 || Neuer(q.st_mtim, z.st_mtim);
@@ -75,9 +76,12 @@ bool Installation_faellig(const std::string& quelle, const std::string& ziel) {
 void Datei_installieren(const std::string& quelle, const std::string& ziel, Installation& lauf,
                         Installations_Anzeige& anzeige) {
     anzeige.Ereignisse();
-    if (!Installation_faellig(quelle, ziel)) return;
+    if (!Installation_faellig(quelle, ziel, lauf.Systemweit)) return;
     if (Schreibgeschuetzt(ziel)) return Fehlschlag(lauf, anzeige, ziel + ":  File still write protected.");
-    if (!Datei_kopieren(quelle, ziel, lauf.Systemweit)) Fehlschlag(lauf, anzeige, ziel + ":  File not copied.");
+    if (Datei_kopieren(quelle, ziel, lauf.Systemweit)) return;
+    Fehlschlag(lauf, anzeige, ziel + ":  File not copied.");
+    struct stat st {};
+    if (::lstat(ziel.c_str(), &st) != 0) lauf.Lieferung_fehlt = true;
 }
 
 bool Ordner_anlegen(const std::string& ordner, bool fuer_alle) {

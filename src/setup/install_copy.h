@@ -26,11 +26,14 @@ std::vector<std::string> Dateien_mit_Muster(const std::string& ordner, const std
 std::string Dateiname(const std::string& pfad);
 
 // True when the source is to be installed onto the target: the target is missing; or it is no user
-// file and is a link, or older than the source. A user file that is there stays, even as a link.
-bool Installation_faellig(const std::string& quelle, const std::string& ziel);
+// file and is a link, or older than the source. A user file that is there stays, even as a link. The
+// install folder of a system-wide installation holds no user's projects: its sample projects are
+// shipped data there like any other.
+bool Installation_faellig(const std::string& quelle, const std::string& ziel, bool systemweit);
 
 // Installs one file when it is due, letting pending events through first. A target that cannot be
-// replaced (write-protected, a folder, no room) is logged and counted as a failure.
+// replaced (write-protected, a folder, no room) is logged and counted as a failure; one that is missing
+// after the failure marks the run's folder as not complete.
 void Datei_installieren(const std::string& quelle, const std::string& ziel, Installation& lauf,
                         Installations_Anzeige& anzeige);
 

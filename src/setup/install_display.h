@@ -50,6 +50,8 @@ struct Installation {
     bool Systemweit = false;
     // The steps that failed (each logged).
     int Fehler = 0;
+    // A shipped file that the data folder lacked could not be copied: the folder is not complete.
+    bool Lieferung_fehlt = false;
 };
 
 // Logs a step that failed and counts it.

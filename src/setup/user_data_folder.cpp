@@ -16,7 +16,7 @@ bool Datenordner_abgleichen(const std::string& Setup_Ordner, const std::string& 
     }
     Aktivitaetsbalken balken;
     Daten_installieren(lauf, anzeige, balken);
-    return true;
+    return !lauf.Lieferung_fehlt;
 }
 
 }  // namespace setup

@@ -12,7 +12,8 @@ namespace setup {
 // an installation does: missing files are copied, the user's own files (settings, projects, parameter
 // and result files, lists) are never overwritten, shipped reference data is replaced when the shipped
 // copy is newer, new catalogues are added to the user's list. What failed goes to the log. False when
-// the folder cannot be created.
+// the folder cannot be created or a shipped file it lacked could not be copied (a full disk): the
+// program cannot work there.
 bool Datenordner_abgleichen(const std::string& Setup_Ordner, const std::string& ordner,
                             Installations_Anzeige& anzeige);
 

@@ -117,9 +117,10 @@ SubAct_Texte SubAct_lesen() {
 
 void SubAct_schreib(const SubAct_Texte& items) { Zeilen_schreiben(SubAct_Datei, items); }
 
-TalvOpt_Texte TalvOpt_lesen() {
+TalvOpt_Texte TalvOpt_lesen() { return TalvOpt_mit_Vorgaben(Items_lesen<4>(TalvOpt_Datei)); }
+
+TalvOpt_Texte TalvOpt_mit_Vorgaben(TalvOpt_Texte items) {
     static constexpr const char* kDefaults[] = {"7", "3", "1", "1"};
-    TalvOpt_Texte items = Items_lesen<4>(TalvOpt_Datei);
     for (std::size_t i = 0; i < items.size(); ++i) {
         items[i] = Trim(items[i]);
         if (items[i].empty()) items[i] = kDefaults[i];

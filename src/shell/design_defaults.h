@@ -42,6 +42,8 @@ void SubAct_schreib(const SubAct_Texte& items);
 
 // The 4 items of "TalvOpt.dat", trimmed; a missing or blank item is its default "7", "3", "1", "1".
 TalvOpt_Texte TalvOpt_lesen();
+// The items trimmed, a blank one replaced by its default, as TalvOpt_lesen gives them.
+TalvOpt_Texte TalvOpt_mit_Vorgaben(TalvOpt_Texte items);
 // The same as numbers (bar).
 std::array<double, 4> TalvOpt_Werte();
 void TalvOpt_schreib(const TalvOpt_Texte& items);

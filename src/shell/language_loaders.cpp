@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fixed_texts.h"
+#include "language_check.h"
 #include "language_texts.h"
 #include "platform/files/file_io.h"
 #include "settings.h"
@@ -34,8 +35,10 @@ struct Zuordnung {
 };
 
 // Reads the entries of stem & language code into `eintraege` (1 to its size - 1), from the first on, and
-// returns the number of the last entry read; the entries after it keep their texts.
+// returns the number of the last entry read; the entries after it keep their texts. A file that holds no text
+// is read like a missing one.
 int Eintraege_lesen(const std::string& stamm, const std::string& code, std::vector<std::string>& eintraege) {
+    if (Sprachdatei_pruefen(stamm + code) == Sprachmangel::Kein_Text) return 0;
     const int nr = files::FreeFile();
     files::Open_Input_Data(stamm + code, nr);
     int gelesen = 0;
@@ -44,12 +47,18 @@ int Eintraege_lesen(const std::string& stamm, const std::string& code, std::vect
     return gelesen;
 }
 
-// Loads one file: its entries, then every named variable whose entry was read.
-int Datei_laden(const std::string& stamm, std::vector<std::string>& eintraege, std::span<const Zuordnung> felder) {
-    const int gelesen = Eintraege_lesen(stamm, kparam.Sprache, eintraege);
+// Loads one file of a language into `ziel`: its entries, then every named variable whose entry was read.
+int Datei_laden(T& ziel, const std::string& code, const std::string& stamm, std::vector<std::string> T::*eintraege,
+                std::span<const Zuordnung> felder) {
+    const int gelesen = Eintraege_lesen(stamm, code, ziel.*eintraege);
     for (const Zuordnung& z : felder)
-        if (z.eintrag <= gelesen) texte.*z.feld = eintraege[z.eintrag];
+        if (z.eintrag <= gelesen) ziel.*z.feld = (ziel.*eintraege)[z.eintrag];
     return gelesen;
+}
+
+// The same for the language of the settings, into the program's texts.
+int Datei_laden(const std::string& stamm, std::vector<std::string> T::*eintraege, std::span<const Zuordnung> felder) {
+    return Datei_laden(texte, kparam.Sprache, stamm, eintraege, felder);
 }
 
 constexpr int kErsterHinweis = 97;  // Caption entries 97 to 157 are the hint texts 1 to 61
@@ -85,6 +94,7 @@ const Zuordnung kCaption[] = {
     {269, &T::Caption_269},       {270, &T::Caption_270},      {271, &T::Caption_271},
     {272, &T::Caption_272},       {273, &T::Caption_273},      {274, &T::Caption_274},
     {275, &T::GasK_Cap},          {276, &T::Caption_276},      {277, &T::Standard_Cap},
+    {278, &T::Caption_278},
     {283, &T::Caption_283},       {286, &T::Caption_286},      {287, &T::Zoom_Cap},
     {288, &T::VerdTyp3_Txt},      {292, &T::Caption_292},      {293, &T::Caption_293},
     {294, &T::Caption_294},       {297, &T::Caption_297},      {298, &T::Caption_298},
@@ -145,21 +155,35 @@ const Zuordnung kTalvCap[] = {
     {86, &T::Profil20_Txt},    {87, &T::Profil21_Txt},
 };
 
-}  // namespace
-
-void Einheiten_setz() {
-    texte.Unit_bar = "bar";
-    texte.Unit_C = "°C";
-    texte.Unit_kW = "kW";
-    texte.Unit_K = "K";
-    texte.Unit_kJ_kg = "kJ/kg";
+void Einheiten_in(T& t) {
+    t.Unit_bar = "bar";
+    t.Unit_C = "°C";
+    t.Unit_kW = "kW";
+    t.Unit_K = "K";
+    t.Unit_kJ_kg = "kJ/kg";
 }
 
+// What the Caption file gives besides its variables: the hint texts, and the unit symbols set after it.
+void Hinweise_und_Einheiten(T& t, int gelesen) {
+    for (int h = 1; h < static_cast<int>(t.Hinweis_Cap.size()); ++h)
+        if (kErsterHinweis - 1 + h <= gelesen) t.Hinweis_Cap[h] = t.Caption_Eintrag[kErsterHinweis - 1 + h];
+    Einheiten_in(t);
+}
+
+// The evaporation and condensation words the SoleCapt file gives.
+void Verdampfung_Verfluessigung(T& t) {
+    t.Verdampfung_Cap = t.Vorlauf_Cap;
+    t.Verfluessigung_Cap = t.SoleCapt_Eintrag[10];
+}
+
+constexpr const char* kBrennstoffkosten = "Brennstoffkosten";  // HEATCAP_34 after the HXCapt file
+
+}  // namespace
+
+void Einheiten_setz() { Einheiten_in(texte); }
+
 void Caption_laden() {
-    const int gelesen = Datei_laden("Caption.", texte.Caption_Eintrag, kCaption);
-    for (int h = 1; h < static_cast<int>(texte.Hinweis_Cap.size()); ++h)
-        if (kErsterHinweis - 1 + h <= gelesen) texte.Hinweis_Cap[h] = texte.Caption_Eintrag[kErsterHinweis - 1 + h];
-    Einheiten_setz();
+    Hinweise_und_Einheiten(texte, Datei_laden("Caption.", &T::Caption_Eintrag, kCaption));
     files::fileHelpers.deleteWarning = {texte.Caption_269, texte.Caption_270, texte.Caption_271, texte.Caption_272};
     if (!texte.Caption_273.empty()) files::fileHelpers.messages.saveFailed = texte.Caption_273;
     if (!texte.Caption_274.empty()) files::fileHelpers.messages.tooLarge = texte.Caption_274;
@@ -170,18 +194,17 @@ void Caption_laden() {
     Sprachtexte_weitergeben();
 }
 
-void DrawCap_laden() { Datei_laden("DrawCap.", texte.DrawCap_Eintrag, kDrawCap); }
+void DrawCap_laden() { Datei_laden("DrawCap.", &T::DrawCap_Eintrag, kDrawCap); }
 
 void SoleCapt_laden() {
-    Datei_laden("SoleCapt.", texte.SoleCapt_Eintrag, kSoleCapt);
-    texte.Verdampfung_Cap = texte.Vorlauf_Cap;
-    texte.Verfluessigung_Cap = texte.SoleCapt_Eintrag[10];
+    Datei_laden("SoleCapt.", &T::SoleCapt_Eintrag, kSoleCapt);
+    Verdampfung_Verfluessigung(texte);
     Sprachtexte_weitergeben();
 }
 
-void VerbCapt_laden() { Datei_laden("VerbCapt.", texte.VerbCapt_Eintrag, kVerbCapt); }
+void VerbCapt_laden() { Datei_laden("VerbCapt.", &T::VerbCapt_Eintrag, kVerbCapt); }
 
-void HEATCAP_laden() { Datei_laden("HEATCAP.", texte.HEATCAP_Eintrag, kHEATCAP); }
+void HEATCAP_laden() { Datei_laden("HEATCAP.", &T::HEATCAP_Eintrag, kHEATCAP); }
 
 std::array<std::string, 4> Brennstoff_Texte(const std::string& code) {
     std::vector<std::string> eintraege(kBrennstoff_Eintrag[3] + 1);
@@ -192,26 +215,28 @@ std::array<std::string, 4> Brennstoff_Texte(const std::string& code) {
 }
 
 void HXCapt_laden() {
-    Datei_laden("HXCapt.", texte.HXCapt_Eintrag, kHXCapt);
-    texte.HEATCAP_34 = "Brennstoffkosten";
+    Datei_laden("HXCapt.", &T::HXCapt_Eintrag, kHXCapt);
+    texte.HEATCAP_34 = kBrennstoffkosten;
 }
 
 void AirCoCap_laden() {
-    Datei_laden("AirCoCap.", texte.AirCoCap_Eintrag, kAirCoCap);
+    Datei_laden("AirCoCap.", &T::AirCoCap_Eintrag, kAirCoCap);
     Sprachtexte_weitergeben();
 }
 
-void PEDcap_laden() { Datei_laden("PEDcap.", texte.PEDcap_Eintrag, kPEDcap); }
+void PEDcap_laden() { Datei_laden("PEDcap.", &T::PEDcap_Eintrag, kPEDcap); }
 
 void TalvCap_laden() {
-    Datei_laden("TalvCap.", texte.TalvCap_Eintrag, kTalvCap);
+    Datei_laden("TalvCap.", &T::TalvCap_Eintrag, kTalvCap);
     Sprachtexte_weitergeben();
 }
 
 void InfoTXT_laden() {
     texte.Info_Txt = {};
+    const std::string name = "infoTXT." + kparam.Sprache;
+    if (Sprachdatei_pruefen(name) == Sprachmangel::Kein_Text) return;
     const int nr = files::FreeFile();
-    files::Open_Input_Data("infoTXT." + kparam.Sprache, nr);
+    files::Open_Input_Data(name, nr);
     for (std::size_t n = 1; n < texte.Info_Txt.size() && files::Input(nr, texte.Info_Txt[n]); ++n) {
     }
     files::Close(nr);
@@ -222,6 +247,24 @@ void CO2_Caption(int CO2_Transkrit) {
         texte.Verfluessiger_Cap = texte.GasK_Cap;
     else
         Caption_laden();
+}
+
+Caption_Texte Texte_der_Sprache(const std::string& code) {
+    T t;
+    Datei_laden(t, code, "VerbCapt.", &T::VerbCapt_Eintrag, kVerbCapt);
+    Datei_laden(t, code, "SoleCapt.", &T::SoleCapt_Eintrag, kSoleCapt);
+    Verdampfung_Verfluessigung(t);
+    t.Caption_13_Start = t.Verdampfer_Cap;
+    Hinweise_und_Einheiten(t, Datei_laden(t, code, "Caption.", &T::Caption_Eintrag, kCaption));
+    t.Caption_14_Start = t.Verfluessiger_Cap;
+    Datei_laden(t, code, "HXCapt.", &T::HXCapt_Eintrag, kHXCapt);
+    t.HEATCAP_34 = kBrennstoffkosten;
+    Datei_laden(t, code, "AirCoCap.", &T::AirCoCap_Eintrag, kAirCoCap);
+    Datei_laden(t, code, "TalvCap.", &T::TalvCap_Eintrag, kTalvCap);
+    Datei_laden(t, code, "HEATCAP.", &T::HEATCAP_Eintrag, kHEATCAP);
+    Datei_laden(t, code, "DrawCap.", &T::DrawCap_Eintrag, kDrawCap);
+    Datei_laden(t, code, "PEDcap.", &T::PEDcap_Eintrag, kPEDcap);
+    return t;
 }
 
 void Texte_beim_Start_laden() {

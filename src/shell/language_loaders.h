@@ -1,9 +1,11 @@
 #pragma once
 // The loaders of the per-language text files: each reads the file of the language in kparam.Sprache
 // (the file's stem followed by the code, in the data folder) by position into `texte`.
-// A missing file changes nothing; a short file fills its first entries only.
+// A missing file, or one that holds no text, changes nothing; a short file fills its first entries only.
 #include <array>
 #include <string>
+
+#include "language_texts.h"
 
 namespace shell {
 
@@ -35,5 +37,9 @@ void CO2_Caption(int CO2_Transkrit);
 
 // The caption files in start-up order, with the two copies the start-up takes between them.
 void Texte_beim_Start_laden();
+
+// The texts of another language as the start-up would load them, without changing the program's texts or anything
+// they are handed to: for reading what a file written in that language holds.
+Caption_Texte Texte_der_Sprache(const std::string& code);
 
 }  // namespace shell

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "help_texts.h"
+#include "language_check.h"
 #include "language_loaders.h"
 #include "language_texts.h"
 #include "platform/files/file_io.h"
@@ -17,11 +18,7 @@ using rt::Trim;
 using rt::Upper;
 
 int Sprache_pruef(const std::string& code) {
-    const int nr = files::FreeFile();
-    files::Open_Input_Data("Caption." + code, nr);
-    const auto laenge = files::Lof(nr);
-    files::Close(nr);
-    if (laenge > 0) return 0;
+    if (Sprache_vorhanden(code)) return 0;
     rt::MsgBox(texte.Sprache_Cap + " " + texte.Hinweis_Cap[61], rt::vbOKOnly + rt::vbExclamation);
     return 1;
 }
@@ -53,6 +50,7 @@ std::string Text_uebersetz(const std::string& stamm, const std::string& von, con
 bool Sprache_wechseln(const std::string& code, const std::function<void()>& Start_Caption_setz) {
     if (Sprache_pruef(code) == 1) return false;
     kparam.Sprache = code;
+    einstellungsStand.Sprache_der_Datei.clear();
     Caption_laden();
     VerbCapt_laden();
     if (code == "ENG" || code == "GER") {

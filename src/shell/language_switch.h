@@ -5,8 +5,8 @@
 
 namespace shell {
 
-// 0 when "Caption." followed by the code exists and is not empty; otherwise a warning box in the current
-// language (Sprache_Cap, a blank and hint 61) and 1.
+// 0 when "Caption." followed by the code can be loaded (it is there, readable, not empty and holds text);
+// otherwise a warning box in the current language (Sprache_Cap, a blank and hint 61) and 1.
 int Sprache_pruef(const std::string& code);
 
 // Looks a text up in the parallel lists stem & "." & von and stem & "." & nach: at the first position where

@@ -50,7 +50,7 @@ struct Caption_Texte {
         Lamellen_Cap, Flaeche_Cap, Abtauung_Cap, Luefter_Cap, Briefkopf_Cap, Emission_Cap, Einfuegen_Cap,
         Caption_229, HeissGAbt_Cap, KaltGAbt_Cap, WRG_Cap, Details_Cap, SunDruck_Cap, Enthitzung_Cap,
         Waermenutz_Cap, Caption_269, Caption_270, Caption_271, Caption_272, Caption_273, Caption_274,
-        Caption_276, GasK_Cap, Standard_Cap, Caption_283,
+        Caption_276, GasK_Cap, Standard_Cap, Caption_278, Caption_283,
         Caption_286, Zoom_Cap, VerdTyp3_Txt, Caption_292, Caption_293, Caption_294, Caption_297, Caption_298,
         Caption_300, ParaL_Cap;
 

@@ -1,5 +1,10 @@
 #include "settings.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "language_check.h"
 #include "language_texts.h"
 #include "platform/files/file_io.h"
 #include "platform/runtime/number_text.h"
@@ -23,7 +28,11 @@ namespace {
 
 constexpr const char* kProgVersion = "10.01.1";
 
-constexpr const char* kUnveraendert = "The file holds entries that could not be read; it was left unchanged";
+// The messages of a settings file that the program leaves as it is, until the language's texts are loaded.
+constexpr const char* kUnveraendert =
+    "The file holds entries that could not be read; it is left unchanged, and changed settings are not saved";
+constexpr const char* kKein_Zugriff =
+    "You have no permission to read the file; it is left unchanged, and changed settings are not saved";
 
 [[maybe_unused]] const bool registriert = rt::ResetsToDefault(kparam) && rt::ResetsToDefault(einstellungsStand);
 
@@ -32,6 +41,15 @@ void Einmal_melden(const std::string& text) {
     if (einstellungsStand.Schreibfehler_gemeldet) return;
     einstellungsStand.Schreibfehler_gemeldet = true;
     files::ReportAboutFile(text, kparam_Datei);
+}
+
+// The language's text, or the built-in one until the language's texts are loaded.
+std::string Sprachtext(const std::string& text, const char* eingebaut) { return text.empty() ? eingebaut : text; }
+
+// A settings file that is there but may not be read.
+bool Ohne_Leserecht() {
+    const std::string pfad = files::ResolveExisting(kparam_Datei);
+    return ::access(pfad.c_str(), R_OK) != 0 && errno == EACCES;
 }
 
 // The drive item: four or more characters, empty, "0" or "C:" become "C:\"; with item 14 at 77 it is empty.
@@ -99,8 +117,10 @@ void kparam_lesen() {
     kparam_Satz& k = kparam;
     const int nr = files::FreeFile();
     files::Open_Input(kparam_Datei, nr);
-    // A file that is there but cannot be read (too large, not a regular file) counts as a failed read.
-    const bool unlesbar = !files::IsOpen(nr) && files::Datei_Laenge(kparam_Datei) >= 0;
+    // A file that is there but cannot be read (no permission, too large, not a regular file) counts as a
+    // failed read.
+    const bool ohne_Leserecht = !files::IsOpen(nr) && Ohne_Leserecht();
+    const bool unlesbar = ohne_Leserecht || (!files::IsOpen(nr) && files::Datei_Laenge(kparam_Datei) >= 0);
     Einstellungs_Items item(nr);
     std::string scratch;
     std::string alter_Ordner;  // item 2: the data folder of the run that wrote the file
@@ -143,25 +163,31 @@ void kparam_lesen() {
     item.Ganzzahl_Text(k.Druck_Lage, {1, 2});
     item.Naechstes();  // 30: the version is this program's
     k.Prog_Version = kProgVersion;
-    item.Ende_pruefen();
     files::Close(nr);
     einstellungsStand.Lesefehler = unlesbar || item.Fehler();
 
     files::fileHelpers.Data_Folder = Data_Folder_find(2);
     Laufwerk_Regel(k);
     Kopf_Defaults(k);
+    if (!einstellungsStand.Sprache_der_Datei.empty()) k.Sprache = kErsatzsprache;
     Sprachtexte_weitergeben();
+    if (einstellungsStand.Lesefehler)
+        Einmal_melden(ohne_Leserecht ? Sprachtext(texte.Caption_278, kKein_Zugriff)
+                                     : Sprachtext(texte.Caption_276, kUnveraendert));
 }
 
 bool kparam_speichern() {
     if (einstellungsStand.Lesefehler) {
-        Einmal_melden(texte.Caption_276.empty() ? kUnveraendert : texte.Caption_276);
+        Einmal_melden(Sprachtext(texte.Caption_276, kUnveraendert));
         return true;
     }
     const kparam_Satz& k = kparam;
+    const std::string& eigene = einstellungsStand.Sprache_der_Datei;
+    const std::string sprache =
+        !eigene.empty() && Sprache_pruefen(eigene).Mangel == Sprachmangel::Keiner ? eigene : k.Sprache;
     const int nr = files::FreeFile();
     files::Open_Output(kparam_Datei, nr);
-    files::Write(nr, {"", files::Data_Folder(), "", k.Sprache, k.Waehrung, k.Druck_Font, k.Nutzer_Name,
+    files::Write(nr, {"", files::Data_Folder(), "", sprache, k.Waehrung, k.Druck_Font, k.Nutzer_Name,
                       k.KP_Wert8, k.KP_Text9, k.KP_Text10, k.KP_Text11, k.PrintHead_Mode, k.KP_Laufwerk,
                       k.KP_Wert14});
     files::Write(nr, {k.KP_Wert15, k.KP_Wert16, rt::Str(k.KP_Zahl17), k.KP_Text18, k.Proj_Folder,

@@ -42,11 +42,14 @@ extern kparam_Satz kparam;
 
 // What the settings reader and writer keep between their calls.
 struct Einstellungs_Stand {
-    // The latest full read found an item that failed its check, more than 30 items, or the file there but
-    // unreadable: the file is then not written back, so that no setting is lost to one bad item.
+    // The latest full read found an item that failed its check, or the file there but unreadable: the file
+    // is then not written back, so that no setting is lost to one bad item.
     bool Lesefehler = false;
-    // The user has been told in this run that the settings were not saved.
+    // The user has been told in this run that the settings are not saved.
     bool Schreibfehler_gemeldet = false;
+    // The language code of the file when its texts could not be loaded at start and German is shown instead
+    // (language_check.h); "" otherwise.
+    std::string Sprache_der_Datei;
 };
 extern Einstellungs_Stand einstellungsStand;
 
@@ -58,14 +61,18 @@ void kparam_Kopf_lesen();
 
 // The full read of all 30 items with the defaults of each; the data folder becomes the current folder.
 // Handles pending window events once before it opens the file. Every item is checked against its kind
-// and range (whole numbers, numbers, the choices of the print options); one that fails keeps its default,
-// and so does every item after the 30th. The language falls back to "GER" as in the early read; the logo
-// to "qzsample.jpg" in the data folder of item 2, or in the current folder when item 2 is empty.
+// and range (whole numbers, numbers, the choices of the print options); one that fails keeps its default.
+// Items after the 30th are ignored. The language falls back to "GER" as in the early read, and stays German
+// when the start-up found the file's language unusable; the logo to "qzsample.jpg" in the data folder of
+// item 2, or in the current folder when item 2 is empty. A file that cannot be read or holds an item that
+// fails its check is reported at once, naming a missing read permission as such: the file is left as it is,
+// and the settings of this run are not saved.
 void kparam_lesen();
 
-// Writes the 30 items: false when the file could not be written (the old one stays whole). After a read that
-// failed its checks (or found the file there but unreadable) nothing is written, so the user's file stays as
-// it is to be mended; the user is told so once per run, and the result is true.
+// Writes the 30 items: false when the file could not be written (the old one stays whole). The language item
+// is the file's own code while German stands in for it, once that code's texts can be loaded again, and the
+// language in use otherwise. After a read that failed (see kparam_lesen) nothing is written and the result is
+// true; the user was told at the read, or is told now, once per run.
 bool kparam_speichern();
 // As kparam_speichern, and a file that cannot be written is reported once per run in the user's language.
 void kparam_schreib();

@@ -56,10 +56,6 @@ std::string Einstellungs_Items::Auswahl(std::initializer_list<const char*> erlau
     return {};
 }
 
-void Einstellungs_Items::Ende_pruefen() {
-    if (Naechstes()) fehler_ = true;
-}
-
 void Einstellungs_Items::Ganzzahl_aus(const std::string& text, std::int16_t& feld, std::initializer_list<int> erlaubt) {
     const std::optional<double> zahl = rt::AsNumber(text);
     const double wert = zahl.value_or(0.5);

@@ -13,7 +13,7 @@ class Einstellungs_Items {
 public:
     explicit Einstellungs_Items(int nr) : nr_(nr) {}
 
-    // Whether an item failed its check, or the file holds more items than it should (Ende_pruefen).
+    // Whether an item failed its check.
     bool Fehler() const { return fehler_; }
 
     // The next item as read; nothing when the file has ended.
@@ -34,8 +34,6 @@ public:
     // A text that is one of `erlaubt` once blanks around it are removed, or blank; "" for a blank or
     // missing text.
     std::string Auswahl(std::initializer_list<const char*> erlaubt);
-    // After the last item: a file with more items has its items out of place.
-    void Ende_pruefen();
 
 private:
     void Ganzzahl_aus(const std::string& text, std::int16_t& feld, std::initializer_list<int> erlaubt);

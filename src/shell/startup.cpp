@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "language_check.h"
 #include "language_loaders.h"
 #include "platform/runtime/msgbox.h"
 #include "program_state.h"
@@ -13,6 +14,7 @@ void Programm_Start() {
     prog.Akt_Folder.clear();
     prog.Prog_Mode = "SIM";
     kparam_Kopf_lesen();
+    Sprache_sichern();
     prog.CrLf = "\r\n";
     prog.Trenn = " : ";
     Texte_beim_Start_laden();

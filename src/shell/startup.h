@@ -1,6 +1,7 @@
 #pragma once
 // The start-up's work that needs no window: the build constants, the run mode, the early settings read,
-// the texts of the language and the protocol's info texts.
+// the texts of the language (German, with a word why, when the settings name one that cannot be loaded)
+// and the protocol's info texts.
 
 namespace shell {
 

@@ -25,6 +25,11 @@ void Sprachtexte_weitergeben() {
     k.Profil20_Txt = t.Profil20_Txt;
     k.Profil21_Txt = t.Profil21_Txt;
     k.Benutzer_Cap = t.Benutzer_Cap;
+    k.Jahresgang_Spalten = {t.Temperatur_Cap + " " + t.AirCoCap_35 + " (15:00) /[°C]",
+                            t.Temperatur_Cap + " " + t.AirCoCap_85 + " (5:00) /[°C]",
+                            t.Kaelteleistung_Cap + " " + t.AirCoCap_35 + " /[%]",
+                            t.Kaelteleistung_Cap + " " + t.AirCoCap_85 + " /[%]"};
+    k.Sprache = kparam.Sprache;
     rt::SetDialogLanguage(kparam.Sprache);
 }
 

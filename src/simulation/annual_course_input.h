@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "climate/annual_course_check.h"
+
 namespace simulation {
 
 struct MonthCourse {
@@ -17,7 +19,11 @@ struct MonthCourse {
 
 using AnnualCourse = std::array<MonthCourse, 12>;
 
-// The twelve months; none when the file is missing or ends before the last item of December.
-std::optional<AnnualCourse> Jahresgang_lesen();
+// The twelve months as far as the file holds them: an item behind its end (or of a missing file) is empty.
+AnnualCourse Jahresgang_lesen();
+
+// The first value of the course that is missing, no number or outside its range; the year is not calculated
+// with such a course.
+std::optional<climate::Jahresgang_Fehler> Jahresgang_pruefen(const AnnualCourse& jahr);
 
 }  // namespace simulation

@@ -44,6 +44,7 @@ bool Q0_Rueckrech(const PlantInputs& form, SimulationResults& erg, SimulationHos
     if (erg.laeuft) return false;
     erg.laeuft = true;
     erg.Felder = {};
+    erg.Jahresgang_bestaetigt.reset();
     const double W = rt::NumberOf(form.kWstunden);
     PlantInputs lauf = form;
     lauf.Q0 = "100";

@@ -33,6 +33,7 @@ bool Rech_start_Schritte(std::int16_t modus, PlantInputs& form, SimulationResult
             klima.AnwendBer_Txt = form.AnwendBereich;
             const bool bestaetigt = host.JahresGang_zeigen(modus);
             erg.JG_gezeigt = 1;
+            erg.Jahresgang_bestaetigt = bestaetigt;
             if (modus == 1 && bestaetigt) {
                 erg.Felder.Label30 = " " + klima.City_Name + "/" + klima.Country_Name + " ";
                 const std::string art = Trim(form.Rechart_combo);
@@ -57,6 +58,7 @@ bool Rech_start(std::int16_t modus, const PlantInputs& form, SimulationResults& 
     if (erg.laeuft) return false;
     erg.laeuft = true;
     erg.Felder = {};
+    erg.Jahresgang_bestaetigt.reset();
     PlantInputs lauf = form;
     Rech_start_Schritte(modus, lauf, erg, host);
     erg.laeuft = false;

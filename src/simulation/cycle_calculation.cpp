@@ -1,9 +1,13 @@
 #include "cycle_calculation.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "energy_summary.h"
+#include "input_check.h"
 #include "lowest_condensing_pressure.h"
 #include "part_load.h"
 #include "platform/runtime/msgbox.h"
@@ -15,10 +19,13 @@
 #include "refrigerant/compressor_power.h"
 #include "refrigerant/economiser.h"
 #include "refrigerant/guarded_math.h"
+#include "refrigerant/ideal_cycle.h"
 #include "refrigerant/missing_table.h"
 #include "refrigerant/refrigerant_name.h"
 #include "refrigerant/refrigerant_state.h"
+#include "refrigerant/saturation_table.h"
 #include "shell/design_defaults.h"
+#include "shell/design_defaults_check.h"
 #include "shell/language_texts.h"
 #include "shell/settings.h"
 #include "simulation_state.h"
@@ -30,7 +37,10 @@ namespace simulation {
 
 using refrigerant::Bauart_Faktor_find;
 using refrigerant::Eco_Bilanz;
+using refrigerant::IdealEfficiency;
+using refrigerant::IdealPower;
 using refrigerant::KM;
+using refrigerant::KM_Tabelle_Bereich;
 using refrigerant::KM_ist_CO2;
 using refrigerant::Kreis_Leistung;
 using refrigerant::Kreis_Vorgabe_Typ;
@@ -42,11 +52,17 @@ using refrigerant::Stofftabelle_Meldung_neu;
 using refrigerant::Teile;
 using refrigerant::Verd_Endtemp;
 using shell::Caption_Texte;
-using shell::SubAct_Texte;
-using shell::SubAct_lesen;
-using shell::TalvOpt_Werte;
+using shell::Jenseits_der_Tabelle;
 using shell::kparam;
+using shell::SubAct_lesen;
+using shell::SubAct_Texte;
+using shell::SubAct_Zahlen_pruefen;
+using shell::TalvOpt_lesen;
+using shell::TalvOpt_Texte;
+using shell::TalvOpt_Zahlen_pruefen;
 using shell::texte;
+using shell::Vorgabe_Fehler;
+using shell::Vorgaben_Meldung;
 
 namespace {
 
@@ -59,8 +75,11 @@ struct Point {
     double t0 = 0;    // evaporating temperature of the point, °C
     double tc = 0;    // condensing (gas-cooler outlet) temperature of the point, °C
     double d = 0;     // evaporator temperature difference at the point's load, K
+    SubAct_Texte SubAct_Text;          // the items of "SubAct.dat" as the file holds them
+    TalvOpt_Texte TalvOpt_Text;        // those of "TalvOpt.dat", a blank one its default
     std::array<double, 4> SubAct{};   // items 1 to 4 of "SubAct.dat"
     std::array<double, 4> TalvOpt{};  // the pressure settings of "TalvOpt.dat"
+    bool s2_genutzt = false;           // the suction-line superheat comes from item 2 of "SubAct.dat"
 };
 
 // A check box's value: 1 checked, 0 unchecked; grey leaves the flag as it is.
@@ -69,9 +88,45 @@ void TakeCheckBox(std::int16_t value, std::int16_t& flag) {
 }
 
 void ReadDefaults(Point& p) {
-    const SubAct_Texte items = SubAct_lesen();
-    for (std::size_t i = 0; i < p.SubAct.size(); ++i) p.SubAct[i] = rt::NumberOf(items[i]);
-    p.TalvOpt = TalvOpt_Werte();
+    p.SubAct_Text = SubAct_lesen();
+    for (std::size_t i = 0; i < p.SubAct.size(); ++i) p.SubAct[i] = rt::NumberOf(p.SubAct_Text[i]);
+    p.TalvOpt_Text = TalvOpt_lesen();
+    for (std::size_t i = 0; i < p.TalvOpt.size(); ++i) p.TalvOpt[i] = rt::NumberOf(p.TalvOpt_Text[i]);
+}
+
+// Said once per calculation, as the points beyond the tables are.
+bool Refused(const std::vector<Vorgabe_Fehler>& fehler) {
+    if (fehler.empty()) return false;
+    if (!KM.Tabelle_gemeldet) rt::MsgBox(Vorgaben_Meldung(fehler), rt::vbOKOnly + rt::vbExclamation);
+    KM.Tabelle_gemeldet = true;
+    return true;
+}
+
+// The design defaults the point takes, each a number of 0 or more: the suction-line superheat, the subcooling, the
+// extra subcooling of the heat exchanger when it is on, and the pressure settings.
+bool DefaultsAreNumbers(const Point& p) {
+    std::vector<int> items = {2, 3};
+    if (KM.WT_SLFL_flag != 0) items.push_back(4);
+    std::vector<Vorgabe_Fehler> fehler = SubAct_Zahlen_pruefen(p.SubAct_Text, items);
+    const std::vector<Vorgabe_Fehler> druck = TalvOpt_Zahlen_pruefen(p.TalvOpt_Text);
+    fehler.insert(fehler.end(), druck.begin(), druck.end());
+    return !Refused(fehler);
+}
+
+// The superheat and the subcooling of the design defaults at the point: the suction gas no warmer and the liquid
+// no colder than the refrigerant's table reaches. CO2 takes its own subcooling.
+bool DefaultsWithinTable(const Point& p) {
+    double T_erste = 0, T_letzte = 0;
+    if (!KM_Tabelle_Bereich(T_erste, T_letzte)) return true;  // the state points report the missing table
+    constexpr double kRundung = 1e-6;
+    std::vector<Vorgabe_Fehler> fehler;
+    if (p.s2_genutzt && p.t0 + p.SubAct[1] > T_letzte - kKelvin + kRundung)
+        fehler.push_back({shell::SubAct_Datei, 2, p.SubAct_Text[1], Jenseits_der_Tabelle()});
+    if (!KM_ist_CO2(KM.KaelteM_Name) && p.tc - KM.Kreis_Vorgabe.Unterk_K < T_erste - kKelvin - kRundung) {
+        fehler.push_back({shell::SubAct_Datei, 3, p.SubAct_Text[2], Jenseits_der_Tabelle()});
+        if (KM.WT_SLFL_flag != 0) fehler.push_back({shell::SubAct_Datei, 4, p.SubAct_Text[3], Jenseits_der_Tabelle()});
+    }
+    return !Refused(fehler);
 }
 
 // The evaporator superheat, the suction-line superheat and the liquid subcooling of the point, by expansion kind.
@@ -89,10 +144,12 @@ void SuperheatAndSubcooling(const PlantInputs& form, Point& p) {
         a0 = 1;
         a1 = 4;
     } else if (kind == t.Verdampf2_Txt) {
+        p.s2_genutzt = true;
         a0 = 0.85 * p.d;
         a1 = s2;
         Teile(s2 * 0.85 * p.d, dtV_K, a1);
     } else {
+        p.s2_genutzt = true;
         a0 = p.d;
         a1 = s2;
         Teile(s2 * p.d, dtV_K, a1);
@@ -149,6 +206,7 @@ bool StatePoints(const PlantInputs& form, Point& p) {
         if (Teile(extra * KM.Stoffwerte.cpFl, KM.Stoffwerte.cpDa_Ueberh, erwaermung))
             vorgabe.tSaugEnd = vorgabe.tSaugEnd + erwaermung;
     }
+    if (!DefaultsWithinTable(p)) return false;
     if (!StatePointsAt(p.t0, p.tc, vorgabe.tSaugEnd, vorgabe.Unterk_K)) return false;
     return KM.CO2_Transkrit != 1 || IntermediatePressure(p.t0, p.tc);
 }
@@ -200,6 +258,15 @@ bool PositivePower(const Point& p) {
     return false;
 }
 
+// A point's power and efficiency stand on a refrigerating capacity above 0: without one the calculation stops,
+// naming the capacity as it stands in its box.
+bool PositiveCapacity(const PlantInputs& form) {
+    if (KM.Q0_kW > 0 && std::isfinite(KM.Q0_kW)) return true;
+    if (!KM.Tabelle_gemeldet) rt::MsgBox(Keine_Kaelteleistung(form.Q0), rt::vbOKOnly + rt::vbExclamation);
+    KM.Tabelle_gemeldet = true;
+    return false;
+}
+
 // Mass flow, discharge temperature, line pressure drops and compressor power of the point, with the factors of
 // the plant, and the energy summary. False when the power comes out negative.
 bool Power(const PlantInputs& form, const Point& p, PointResults& ergebnis) {
@@ -236,22 +303,29 @@ bool Power(const PlantInputs& form, const Point& p, PointResults& ergebnis) {
     sim.Energie_Faktor = sim.Verd_Faktor * sim.Energie_Faktor;
     kz.P_Verd_kW = CompressorTypeFactor(rt::Trim(form.verdichter_typ)) * ConstructionFactor(rt::Trim(form.Verdichterbauart)) *
                    kz.P_Verd_kW;
+    // The factors of the plant and the compressor, and in the summary that of the refrigerant, only correct a cycle
+    // model that can already lie close to the ideal at a small lift: the power never falls below the ideal power
+    // of the point's own temperatures.
+    const double T0_K = p.t0 + kKelvin, Tc_K = p.tc + kKelvin;
+    const double P_ideal = IdealPower(KM.Q0_kW, T0_K, Tc_K);
+    sim.EER_Carnot = IdealEfficiency(T0_K, Tc_K);
+    kz.P_Verd_kW = std::max(kz.P_Verd_kW, P_ideal);
 
     const double H = sim.Verd_Faktor * sim.Betr_Std;
     Setze(kz.P_Verd_kW * H * sim.Betr_Tage * sim.Strompreis * sim.Energie_Faktor, sim.Betr_Kosten);
     Teile(KM.Q0_kW, kz.P_Verd_kW, sim.EER_Punkt);
     Energie_Kosten(kz.P_Verd_kW, H, sim.Betr_Tage, sim.Strompreis, sim.Energie_Faktor, sim.CO2_Faktor, p.modus, form,
-                   ergebnis);
+                   ergebnis, P_ideal);
     return true;
 }
 
 bool Calculate(const PlantInputs& form, Point& p, double last, const std::optional<double>& Tc_Stunde,
                PointResults& ergebnis, CalculationHost& host) {
     SetUp(form, Tc_Stunde, last, p);
-    if (!StatePoints(form, p)) return false;
+    if (!DefaultsAreNumbers(p) || !StatePoints(form, p)) return false;
     const bool winter = p.modus == 0 || p.modus == 2 || (p.modus == 1 && WinterQuestion(host));
     if (winter) return LowestCondensingPressure(p.modus, p.t0, p.TalvOpt, form, ergebnis);
-    return Power(form, p, ergebnis);
+    return PositiveCapacity(form) && Power(form, p, ergebnis);
 }
 
 }  // namespace

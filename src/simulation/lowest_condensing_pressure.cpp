@@ -1,11 +1,18 @@
 #include "lowest_condensing_pressure.h"
 
+#include <vector>
+
 #include "platform/runtime/empty.h"
+#include "platform/runtime/msgbox.h"
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "platform/runtime/text_functions.h"
 #include "refrigerant/refrigerant_name.h"
 #include "refrigerant/refrigerant_state.h"
+#include "refrigerant/saturation_table.h"
+#include "shell/design_defaults.h"
+#include "shell/design_defaults_check.h"
+#include "shell/fixed_texts.h"
 #include "shell/language_texts.h"
 #include "simulation_state.h"
 #include "table_lookups.h"
@@ -39,6 +46,33 @@ void CompressorLimits(const std::string& type, double p0, bool with_minimum, dou
     if (with_minimum) tmin = minimum;
 }
 
+// A lowest condensing pressure above the refrigerant's table would only be extrapolated into a temperature no table
+// holds: the calculation stops, naming what set it, the pressure settings (valve item `ventil` and both pressure
+// drops) or the evaporating temperature as typed, whose pressure the compressor's rule raises.
+bool WithinTablePressures(double pc_min, bool durch_Vorgaben, int ventil, const std::string& t0_Text) {
+    double p_min = 0, p_max = 0;
+    if (!refrigerant::KM_Tabelle_Druckbereich(p_min, p_max)) return true;  // the lookup reports the missing table
+    if (pc_min <= p_max) return true;
+    if (KM.Tabelle_gemeldet) return false;
+    KM.Tabelle_gemeldet = true;
+    if (durch_Vorgaben) {
+        const shell::TalvOpt_Texte talv = shell::TalvOpt_lesen();
+        std::vector<shell::Vorgabe_Fehler> fehler;
+        for (int item : {ventil, 3, 4})
+            fehler.push_back({shell::TalvOpt_Datei, item, talv[item - 1], shell::Jenseits_der_Tabelle()});
+        rt::MsgBox(shell::Vorgaben_Meldung(fehler), rt::vbOKOnly + rt::vbExclamation);
+    } else {
+        rt::MsgBox(shell::Deutsch_oder_Englisch("Zur Verdampfungstemperatur t0 = \"" + t0_Text +
+                                                    "\" °C verlangt der Verdichter einen Verflüssigungsdruck über "
+                                                    "der Stofftabelle " + KM.Tabellen_Datei + ".",
+                                                "At the evaporating temperature t0 = \"" + t0_Text +
+                                                    "\" °C the compressor needs a condensing pressure above the "
+                                                    "table " + KM.Tabellen_Datei + "."),
+                   rt::vbOKOnly + rt::vbExclamation);
+    }
+    return false;
+}
+
 }  // namespace
 
 bool LowestCondensingPressure(std::int16_t modus, double t0, const std::array<double, 4>& TalvOpt,
@@ -64,6 +98,7 @@ bool LowestCondensingPressure(std::int16_t modus, double t0, const std::array<do
     double& pc_min = KM.Kreis_Zustand.pc_min;
     pc_min = pA < pB ? pB : pA;
     if (KM.CO2_Transkrit == 1 && pc_min < 40) pc_min = 40;
+    if (!WithinTablePressures(pc_min, pA >= pB, SmallValveDifference(form.Combo1) ? 2 : 1, form.t0)) return false;
 
     double r = 0, T = 0;
     if (!SaturationTemperature(pc_min, 1, r, T)) return false;

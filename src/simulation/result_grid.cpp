@@ -48,10 +48,14 @@ void Verbraucher_fuellen(GridTexts& g, double Verdichter, double gesamt, const s
     g[7] = {g[7][0], vfl + trenn, rt::Str(rt::Int(sim.Wasser_kg / 100) / 10) + " m³  ", t.HXCapt_17 + " /a"};
 }
 
-void Panel_zeigen(SimulationResults& erg) {
-    erg.RechPN2_sichtbar = true;
+void Panel_platzieren(SimulationResults& erg) {
     erg.RechPN2_Top = 3000;
     erg.RechPN2_Left = 4000;
+}
+
+void Panel_zeigen(SimulationResults& erg) {
+    erg.RechPN2_sichtbar = true;
+    Panel_platzieren(erg);
 }
 
 }  // namespace
@@ -62,6 +66,12 @@ GridTexts ERG_Spread_config() {
     int nummer = 1;
     for (int r : kNummerierteZeilen) g[r][0] = rt::Str(nummer++).substr(1);
     return g;
+}
+
+void Leeres_Raster(SimulationResults& erg) {
+    Panel_platzieren(erg);
+    erg.Label45 = sim.Eff_Kennzahl;
+    erg.ERG_Spread = ERG_Spread_config();
 }
 
 void Erg_fuell(const PlantInputs& form, const std::string& kWstunden, SimulationResults& erg) {

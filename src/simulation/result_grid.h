@@ -12,6 +12,10 @@ namespace simulation {
 // The empty grid: the head of the text column and the running numbers of the rows that can carry content.
 GridTexts ERG_Spread_config();
 
+// The results panel without figures, as the panel's button shows it before any run and after a run's results were
+// taken off the form: at its place, with the name of the method and the empty grid. Its visibility stays.
+void Leeres_Raster(SimulationResults& erg);
+
 // Shows the results panel with the method name and the grid of the last calculation's figures (sim), the shares
 // taken of the annual energy that the text kWstunden shows.
 void Erg_fuell(const PlantInputs& form, const std::string& kWstunden, SimulationResults& erg);

@@ -7,14 +7,21 @@ namespace simulation {
 using shell::Caption_Texte;
 using shell::texte;
 
+std::array<std::string, 5> Verfahrenstexte(const Caption_Texte& t) {
+    const std::string sepr = t.Berechnung_Cap + " SEPR " + t.Profil7_Txt + " ";
+    return {t.Methode_VDI_Txt + " VDI 2067", sepr + t.Tempb_p4_Txt, sepr + t.Tempb_m6_Txt, sepr + t.Tempb_m28_Txt,
+            t.Berechnung_Cap + " SEER " + " " + t.Profil3_Txt};
+}
+
 SeasonalMethod Methode_der_Anlagenart(const std::string& Rechart_combo) {
     const Caption_Texte& t = texte;
     const std::string& T = Rechart_combo;
-    if (T == t.Methode_VDI_Txt + " VDI 2067") return {"ESEER", 0, std::nullopt, std::nullopt};
-    for (const std::string* bereich : {&t.Tempb_p4_Txt, &t.Tempb_m6_Txt, &t.Tempb_m28_Txt})
-        if (T == t.Berechnung_Cap + " SEPR " + t.Profil7_Txt + " " + *bereich)
-            return {"SEPR", 1, t.Profil7_Txt, *bereich};
-    if (T == t.Berechnung_Cap + " SEER " + " " + t.Profil3_Txt) return {"SEER", 1, t.Profil3_Txt, t.Tempb_p10_Txt};
+    const std::array<std::string, 5> verfahren = Verfahrenstexte(t);
+    if (T == verfahren[0]) return {"ESEER", 0, std::nullopt, std::nullopt};
+    const std::string* bereiche[] = {&t.Tempb_p4_Txt, &t.Tempb_m6_Txt, &t.Tempb_m28_Txt};
+    for (int i = 0; i < 3; ++i)
+        if (T == verfahren[i + 1]) return {"SEPR", 1, t.Profil7_Txt, *bereiche[i]};
+    if (T == verfahren[4]) return {"SEER", 1, t.Profil3_Txt, t.Tempb_p10_Txt};
     if (T == t.Rechart1_Txt || T == "Gewerbe-Klima-Prozesskälteanlagen AC (DX)") return {"SEER", 1, {}, {}};
     return {"SEPR", 1, {}, {}};
 }

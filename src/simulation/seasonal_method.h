@@ -1,9 +1,12 @@
 #pragma once
 // The seasonal method of the plant type: SEPR for process cooling, SEER for air-conditioning, ESEER for the
 // design-point method without an hourly simulation.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+
+#include "shell/language_texts.h"
 
 namespace simulation {
 
@@ -18,5 +21,9 @@ struct SeasonalMethod {
 // The method of the plant-type text, compared exactly. Besides the six plant types of the list it knows the
 // composite texts a project file can hold (the calculation word, the method and a range).
 SeasonalMethod Methode_der_Anlagenart(const std::string& Rechart_combo);
+
+// Those composite texts in the language of the texts given: the design-point method, the three SEPR ranges of
+// profile 7 and the SEER of profile 3.
+std::array<std::string, 5> Verfahrenstexte(const shell::Caption_Texte& t);
 
 }  // namespace simulation

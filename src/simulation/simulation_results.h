@@ -62,6 +62,8 @@ struct SimulationResults {
     // a complete run sets it back to 0.
     std::int16_t Eingabe_geaendert = 0;
     std::int16_t JG_gezeigt = 0;  // 1 once the annual-course dialog was shown since the form was loaded
+    // The answer of the annual-course dialog in the present call: none while it has not been shown.
+    std::optional<bool> Jahresgang_bestaetigt;
     bool laeuft = false;          // a run is in progress: a second start is refused
     // LeistZ shows the seasonal ratio of a run whose every hour was computed. The form clears it when anything
     // else writes LeistZ (a design-point calculation); the MEPS test then shows no verdict.

@@ -22,6 +22,7 @@ struct Simulations_Zustand {
     double tcWinter_min = 0;  // lowest winter condensing temperature, °C
     double EER_Punkt = 0;     // efficiency of the point (refrigerating capacity / compressor power)
     double EER_Std = 0;       // the same after the refrigerant factor, in the point modes
+    double EER_Carnot = 0;    // the ideal efficiency of the point's temperatures; 0 when they give no lift
     double tEnd_Verd = 0;     // compressor discharge temperature, °C
     double tc_Auslegung = 0;  // design condensing temperature, °C (number of the Tc text)
     double pGK_Wert = 0;      // gas-cooler pressure of a transcritical CO2 plant, bar (number of the P_gasK text)

@@ -1,5 +1,7 @@
 #include "year_simulation.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "annual_course_input.h"
@@ -17,6 +19,7 @@
 #include "field_updates.h"
 #include "hour_energies.h"
 #include "hourly_result_output.h"
+#include "input_check.h"
 #include "humid_air.h"
 #include "meps_test.h"
 #include "part_load.h"
@@ -26,6 +29,7 @@
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
+#include "platform/runtime/text_functions.h"
 #include "refrigerant/co2_gas_cooler.h"
 #include "refrigerant/guarded_math.h"
 #include "refrigerant/missing_table.h"
@@ -33,6 +37,7 @@
 #include "refrigerant/permitted.h"
 #include "refrigerant/refrigerant_name.h"
 #include "refrigerant/refrigerant_state.h"
+#include "result_bounds.h"
 #include "result_grid.h"
 #include "rules_before_run.h"
 #include "seasonal_method.h"
@@ -135,6 +140,10 @@ private:
     double phi_ = 0;       // outdoor humidity; likewise
     double letzte_p_ = 0;  // load-curve share of the last hour
     int fehlstunden_ = 0;
+    // The highest ideal efficiency among the hours with load: no seasonal ratio lies above it. An hour without a
+    // lift sets no bound.
+    double ideal_hoechst_ = 0;
+    bool ideal_unbegrenzt_ = false;
 };
 
 bool YearRun::Ausfuehren() {
@@ -146,12 +155,9 @@ bool YearRun::Ausfuehren() {
     anlage_.Indirekt_Anlage = form_.Indirekt_Anlage == 1;
     sim.Abtau_Art = anlage_.w.Abtau_Art;
     art_ = Verfluessigerart_von(form_.Vfl_typ);
+    if (!(anlage_.w.Q0_Sim > 0 && std::isfinite(anlage_.w.Q0_Sim)))
+        return Abbrechen(Keine_Kaelteleistung(form_.Q0), start_, form_, erg_, host_);
 
-    const std::optional<AnnualCourse> jahr = Jahresgang_lesen();
-    if (!jahr)
-        return Abbrechen("Die Jahresgangdatei " + kJahresgangDatei +
-                             " enthält keine zwölf vollständigen Monate. Bitte den Jahresgang erneut bestätigen.",
-                         start_, form_, erg_, host_);
     const std::optional<Klima_Satz> ort = Klima_Satz_suchen(klima.City_Name);
     if (!ort)
         return Abbrechen("Der Bezugsort " + klima.City_Name + " fehlt in der Klimadatei " +
@@ -159,12 +165,19 @@ bool YearRun::Ausfuehren() {
                          start_, form_, erg_, host_);
     if (const auto fehler = Klima_Bereich_pruefen(klima.City_Name))
         return Abbrechen(Klima_Bereich_Meldung(klima.City_Name, *fehler), start_, form_, erg_, host_);
+    const AnnualCourse jahr = Jahresgang_lesen();
+    if (const auto fehler = Jahresgang_pruefen(jahr))
+        return Abbrechen(climate::Jahresgang_Meldung(*fehler) + " (" + kJahresgangDatei + ")", start_, form_, erg_,
+                         host_);
 
     Stofftabelle_Meldung_neu();
     // The hours read the same design defaults, pressure settings and tables again and again: from memory.
     const files::InputSnapshot halten;
     for (int m = 1; m <= 12; ++m)
-        if (!Monat(m, (*jahr)[m - 1], *ort)) return false;
+        if (!Monat(m, jahr[m - 1], *ort)) return false;
+    if (const auto fehler = YearOutOfBounds(summen_, Saisonwert(summen_, sim.Verd_Faktor),
+                                            ideal_unbegrenzt_ ? 0 : ideal_hoechst_))
+        return Abbrechen(*fehler, start_, form_, erg_, host_);
 
     if (!datei_.Schreiben()) files::Speicherfehler_melden(kErgebnisDatei);
     erg_.Fehlstunden = fehlstunden_;
@@ -174,6 +187,7 @@ bool YearRun::Ausfuehren() {
     if (KM_ist_CO2(KM.KaelteM_Name)) KM.pGasK_bar = rt::NumberOf(form_.P_gasK);
     PointResults punkt;
     Kreis_Rech(5, 1, letzte_p_, form_, punkt, host_);
+    if (const auto fehler = CostOutOfBounds(sim.Betr_Kosten)) return Abbrechen(*fehler, start_, form_, erg_, host_);
     Uebernehmen(punkt, erg_.Felder.Punkt);
     erg_.Felder.Punkt.LeistZ = rt::CStr(rt::Round2(sim.Saison_Wert));
     const std::string kWstunden = punkt.kWstunden.value_or(form_.kWstunden);
@@ -245,6 +259,12 @@ bool YearRun::Stunde(int m, int h, const MonthCourse& monat, double phi_m) {
         p.t2 = sim.tEnd_Verd;
         p.Q_Enthitz = KM.Kreis_Zustand.Q_Enthitz_kW;
         Stunde_rechnen(p, anlage_, v, summen_);
+        if (const auto fehler = HourOutOfBounds(p, v, sim.EER_Carnot, monat.Items[0] + ", " + rt::LTrim(stunde)))
+            return Abbrechen(*fehler, start_, form_, erg_, host_);
+        if (p.L > 0) {
+            if (sim.EER_Carnot == 0) ideal_unbegrenzt_ = true;
+            ideal_hoechst_ = std::max(ideal_hoechst_, sim.EER_Carnot);
+        }
     } else {
         ++fehlstunden_;
     }
@@ -264,7 +284,14 @@ bool Jahres_Sim(PlantInputs& form, SimulationResults& erg, SimulationHost& host)
     if (verweigert == 1) return false;
 
     const SeasonalMethod methode = Methode_der_Anlagenart(form.Rechart_combo);
-    if (methode.JahresSim_OK == 1 && erg.JG_gezeigt == 0) return Rech_start_Schritte(1, form, erg, host);
+    if (methode.JahresSim_OK == 1 && erg.JG_gezeigt == 0) {
+        // Without a confirmed annual course the next run shows the dialog again rather than take whatever
+        // annual-course file lies in the folder.
+        const bool gerechnet = Rech_start_Schritte(1, form, erg, host);
+        if (erg.Jahresgang_bestaetigt != true) erg.JG_gezeigt = 0;
+        return gerechnet;
+    }
+    erg.Fehlstunden = 0;
 
     RunStart start{KM.Satt_t0.pc, KM.Satt_t0.p0, 0};
     KM.Kreis_Zustand.pc_min = 200;

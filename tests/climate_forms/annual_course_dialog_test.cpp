@@ -11,9 +11,11 @@
 #include "climate/climate_state.h"
 #include "climate/forms/annual_course_dialog.h"
 #include "climate_window_fixture.h"
+#include "real_click.h"
 #include "platform/runtime/cp1252.h"
 #include "platform/runtime/str.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/screen_clipboard.h"
 #include "platform/ui/twips.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
@@ -171,6 +173,36 @@ TEST_F(AnnualCourseDialogTest, OKRefusesACountryWhoseFileHasNoRecordOfTheReferen
     EXPECT_EQ(klima.Country_Name, "Germany_");
     EXPECT_EQ(Zeilen(kJahresgangDatei)[0], Quoted("Germany_"));
     EXPECT_GT(laender, 10);
+}
+
+// A course that cannot be calculated with, pasted into the grid as a person pastes it (a click on the cell, then
+// Ctrl+V), is refused by O.K. with a message naming the month and the column: the dialog stays open and writes
+// nothing; the calculate button brings back the profile, and O.K. then goes on.
+TEST_F(AnnualCourseDialogTest, OKRefusesACourseWithALoadOutsideZeroToHundredPercent) {
+    klima.Country_Name = "Germany";
+    klima.AnwendBer_Txt = texte.Profil4_Txt;
+    testing_files::WriteBytes(folder / kJahresgangDatei, "earlier\r\n");
+    fenster = [&](ui::Form& f) {
+        auto& jg = dynamic_cast<JahresGang&>(f);
+        const double x = 450 + 1600 + 3 * 2200 + 1100, y = 480 + 2 * jg.Spread1.RowHeight(1) + jg.Spread1.RowHeight(1) / 2;
+        testing_ui::ClickAt(jg.Spread1, {ui::TwipsToPixels(x), ui::TwipsToPixels(y)});
+        ASSERT_EQ(jg.Spread1.Row(), 3);
+        ASSERT_EQ(jg.Spread1.Col(), 5);
+        ui::Clipboard::SetText("-20\r\n");
+        QTest::keyClick(jg.Spread1.Widget(), Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(jg.Spread1.TextMatrix(3, 5), "-20");
+        testing_ui::ClickOn(jg.OKbutt);
+        EXPECT_TRUE(jg.Loaded());
+        testing_ui::ClickOn(jg.Rechbutt);
+        EXPECT_EQ(jg.Spread1.TextMatrix(3, 5), " 50");
+        testing_ui::ClickOn(jg.OKbutt);
+        EXPECT_FALSE(jg.Loaded());
+    };
+    EXPECT_EQ(JahresGang_zeigen(1), 1);
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].prompt, "Jahresgang, März, " + texte.Kaelteleistung_Cap + " " + texte.AirCoCap_85 +
+                                   " /[%]: \"-20\" liegt außerhalb von 0 bis 100 %.");
+    EXPECT_EQ(Zeilen(kJahresgangDatei)[Zeile(3, 5)], Quoted(" 50"));
 }
 
 TEST_F(AnnualCourseDialogTest, ShortCountryAndCityFilesGiveTheirEntriesOnce) {

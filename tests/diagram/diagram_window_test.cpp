@@ -290,7 +290,7 @@ TEST_F(DiagrammFensterTest, SamplePlantsOnScreenAndOnPaper) {
             const std::string stamm = std::string("logph_") + a.name + "_" + sprache;
             fenster = [&](ui::Form& f) {
                 auto& w = dynamic_cast<logp_H&>(f);
-                for (const auto [breite, hoehe] : {std::pair{1024, 768}, std::pair{1920, 1080}}) {
+                for (const auto& [breite, hoehe] : {std::pair{1024, 768}, std::pair{1920, 1080}}) {
                     w.Move(0, 0, breite * 15, hoehe * 15);
                     Bild_speichern(w, stamm + "_" + std::to_string(breite) + ".png");
                 }

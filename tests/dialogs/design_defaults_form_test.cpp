@@ -2,8 +2,12 @@
 // store write them, cancel and closing do not, and the help window's return keeps the edits.
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include "dialogs/forms/design_defaults_form.h"
 #include "dialog_test_folder.h"
+#include "real_click.h"
+#include "refrigerant/refrigerant_state.h"
 #include "dialogs/line_abbreviations.h"
 #include "shell/forms/help_box.h"
 #include "shell/design_defaults.h"
@@ -136,6 +140,46 @@ TEST_F(DesignDefaultsFormTest, CancelAndClosingWriteNothingAndAnswer1AfterAStore
     // Closing the window after a store keeps the store's answer.
     prog.Vorgaben_Status = 0;
     Oeffnen([](Vorgaben& v) { v.StandardButt_l.Click(); });
+    EXPECT_EQ(prog.Vorgaben_Status, 7);
+}
+
+// What a careful user would never store is refused when O.K. is clicked, with one message naming each item and
+// repeating what was typed: a superheat below 0, letters, a subcooling larger than the table of the refrigerant
+// selected spans (R290: -80 to 95 °C), a valve difference beyond the table's pressures. The dialog stays
+// open with the edits and writes nothing; corrected, O.K. stores them.
+TEST_F(DesignDefaultsFormTest, OKRefusesItemsOfTheCycleWithoutPhysicalSense) {
+    refrigerant::KM.KaelteM_Name = "R290";
+    const std::string sub = ReadBytes(folder / "SubAct.dat"), talv = ReadBytes(folder / "TalvOpt.dat");
+    const auto tippen = [](ui::TextBox& feld, const char* text) {
+        testing_ui::ClickOn(feld);
+        QTest::keyClick(feld.Widget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(feld.Widget(), text);
+    };
+    Oeffnen([&](Vorgaben& v) {
+        tippen(v.Text1, "-1");
+        tippen(v.Text3, "200");
+        tippen(v.Text5, "sieben");
+        tippen(v.Text6, "45");
+        testing_ui::ClickOn(v.Command3D1);
+        EXPECT_TRUE(v.Loaded());
+        EXPECT_EQ(v.Text3.Text(), "200");
+        tippen(v.Text1, "6");
+        tippen(v.Text3, "60");
+        tippen(v.Text5, "7");
+        tippen(v.Text6, "3");
+        testing_ui::ClickOn(v.Command3D1);
+        EXPECT_FALSE(v.Loaded());
+    });
+    ASSERT_EQ(folder.boxen.size(), 1u);
+    const std::string r290 = " geht über die Stofftabelle des Kältemittels R290 hinaus.";
+    EXPECT_EQ(folder.boxen[0].prompt,
+              "Diese Auslegungsvorgaben sind physikalisch nicht sinnvoll:\r\n"
+              "SubAct.dat, Eintrag 1 (Überhitzung Verdampfer): \"-1\" liegt unter 0.\r\n"
+              "TalvOpt.dat, Eintrag 1 (Expansionsventil thermostatisch): \"sieben\" ist keine Zahl.\r\n"
+              "SubAct.dat, Eintrag 3 (Unterkühlung): \"200\"" + r290 + "\r\n"
+              "TalvOpt.dat, Eintrag 2 (Expansionsventil " + texte.Verdampf2_Txt + "): \"45\"" + r290);
+    EXPECT_EQ(SubAct_lesen()[2], "60");
+    EXPECT_EQ(ReadBytes(folder / "TalvOpt.dat"), Zeilen({"7", "3", "1", "1"}));
     EXPECT_EQ(prog.Vorgaben_Status, 7);
 }
 

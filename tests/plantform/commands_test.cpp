@@ -111,6 +111,13 @@ TEST_F(CommandsTest, WhatCountsAsAnInputChange) {
          [&] { testing_ui::TypeInto(form.Q0, "25"); }, true},
         {"another compressor type picked", [&] { testing_ui::Pick(form.verdichter_typ, "Scroll"); },
          [&] { testing_ui::Pick(form.verdichter_typ, "Hubkolben"); }, true},
+        // The list shows the refrigerant of the run again, the calculation is keyed on the one picked.
+        {"another refrigerant picked and the old name typed back",
+         [&] {
+             testing_ui::Pick(form.KaelteM, "R717");
+             testing_ui::TypeInto(form.KaelteM, "R290");
+         },
+         [&] { testing_ui::Pick(form.KaelteM, "R290"); }, true},
         {"the economiser ticked",
          [&] {
              Zeigen(form.ECO_OPT);

@@ -1,6 +1,10 @@
 // Project files: saving and opening a project, files this program does not accept, and a save that fails.
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "platform/runtime/number_text.h"
 #include "project/forms/project_files.h"
 #include "project/forms/record_transfer.h"
@@ -122,6 +126,87 @@ TEST_F(ProjectFileTest, AFileThatIsNoProjectOfThisProgramIsRefusedAndNothingChan
     modal.boxen.clear();
     EXPECT_FALSE(project::Proj_oeffnen(quelle, folder / "nicht da.prj"));
     EXPECT_TRUE(modal.boxen.empty());
+}
+
+// A project whose items the calculation cannot calculate with opens with one message naming the items and
+// repeating what the file holds; those fields keep the default of an empty item, every other item is taken, and the
+// file stays as it is.
+TEST_F(ProjectFileTest, ItemsThatCannotBeCalculatedWithAreNamedAndKeepTheirDefaults) {
+    ASSERT_TRUE(Speichern("Anlage.prj"));
+    // The saved file with items replaced; item n stands on line n + 1.
+    const auto mit = [&](std::initializer_list<std::pair<int, const char*>> items) {
+        std::vector<std::string> zeilen;
+        std::istringstream in(testing_files::ReadBytes(folder / "Anlage.prj"));
+        for (std::string z; std::getline(in, z);) zeilen.push_back(z);
+        for (const auto& [n, text] : items) zeilen[n] = std::string("\"") + text + "\"\r";
+        std::string bytes;
+        for (const std::string& z : zeilen) bytes += z + "\n";
+        return bytes;
+    };
+    const std::string kopf = "Diese Einträge der Datei werden nicht übernommen; ihre Felder behalten die Vorgabe:\r\n" +
+                             folder / "Fehler.prj";
+    const struct {
+        std::string datei;
+        std::string meldung;
+    } faelle[] = {
+        {mit({{2, "abc"}, {26, "-1"}, {40, "xyz"}}),
+         kopf + "\r\nEintrag 2 (Kälteleistung Q0): \"abc\" ist keine Zahl."
+                "\r\nEintrag 40 (Verflüssigungstemperatur tc): \"xyz\" ist keine Zahl."
+                "\r\nEintrag 26 (Leistung Verflüssigerlüfter): \"-1\" liegt unter 0."},
+        {mit({{1, "CO2"}, {3, "10"}, {40, "0"}}),
+         kopf + "\r\nEintrag 3 (Verdampfungstemperatur t0): \"10\" liegt nicht mindestens 1 K unter tc = \"0\"."},
+        {mit({{2, "1E+9"}, {40, "500"}}),
+         kopf + "\r\nEintrag 2 (Kälteleistung Q0): \"1E+9\" muss über 0 kW liegen und darf 100000 kW nicht übersteigen."
+                "\r\nEintrag 40 (Verflüssigungstemperatur tc): \"500\" liegt außerhalb der Tabelle PROPAN.DAT (-80 bis 95 °C)."},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.meldung);
+        modal.boxen.clear();
+        testing_files::WriteBytes(folder / "Fehler.prj", fall.datei);
+        ASSERT_TRUE(project::Proj_oeffnen(ziel, folder / "Fehler.prj"));
+        ASSERT_EQ(modal.boxen.size(), 1u);
+        EXPECT_EQ(modal.boxen[0].prompt, fall.meldung);
+        EXPECT_TRUE(projekt.Satz_abgewiesen);
+        EXPECT_EQ(testing_files::ReadBytes(folder / "Fehler.prj"), fall.datei);
+    }
+    // The last file's capacity and condensing temperature are empty, its evaporating temperature is taken.
+    EXPECT_EQ(ziel.Q0.Text(), "");
+    EXPECT_EQ(ziel.Tc.Text(), "");
+    EXPECT_EQ(ziel.t0.Text(), quelle.t0.Text());
+    EXPECT_EQ(ziel.Lueftcap.Text(), quelle.Lueftcap.Text());
+
+    // A sound file says nothing.
+    modal.boxen.clear();
+    ASSERT_TRUE(project::Proj_oeffnen(ziel, folder / "Anlage.prj"));
+    EXPECT_TRUE(modal.boxen.empty());
+    EXPECT_FALSE(projekt.Satz_abgewiesen);
+}
+
+// A list text of the other shipped language is read as the same entry of the user's list; a text found in no list
+// is named, and its field takes the default of an empty item.
+TEST_F(ProjectFileTest, ListTextsOfAnotherLanguageAreReadAsTheUsersAndTextsInNoListAreNamed) {
+    ASSERT_TRUE(Speichern("Anlage.prj"));
+    std::string datei = testing_files::ReadBytes(folder / "Anlage.prj");
+    const auto ersetzen = [&datei](const std::string& alt, const std::string& neu) {
+        const auto stelle = datei.find("\"" + alt + "\"\r\n");
+        ASSERT_NE(stelle, std::string::npos) << alt;
+        datei.replace(stelle + 1, alt.size(), neu);
+    };
+    ersetzen(quelle.Verdichterbauart.Text(), "semi-hermetic");
+    ersetzen("Teil\xFC" "berflutete Verdampfung", "Kolbenventil");
+    ersetzen("Scroll", "Spirale");
+    testing_files::WriteBytes(folder / "Anlage.prj", datei);
+
+    ASSERT_TRUE(project::Proj_oeffnen(ziel, folder / "Anlage.prj"));
+    ASSERT_EQ(modal.boxen.size(), 1u);
+    EXPECT_NE(modal.boxen[0].prompt.find("Expansionsventil: \"Kolbenventil\""), std::string::npos);
+    EXPECT_NE(modal.boxen[0].prompt.find("Verdichtertyp: \"Spirale\""), std::string::npos);
+    EXPECT_EQ(ziel.Verdichterbauart.Text(), quelle.Verdichterbauart.Text());
+    EXPECT_EQ(ziel.Combo1.Text(), shell::texte.Verdampf1_Txt);
+    EXPECT_EQ(ziel.verdichter_typ.Text(), "");
+    ziel.Combo1.SetText(quelle.Combo1.Text());
+    ziel.verdichter_typ.SetText(quelle.verdichter_typ.Text());
+    EXPECT_EQ(Vergleichbar(ziel), Vergleichbar(quelle));
 }
 
 TEST_F(ProjectFileTest, AProjectThatCannotBeWrittenIsReportedAndTheOlderFileStaysWhole) {

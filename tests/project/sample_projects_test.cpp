@@ -1,6 +1,7 @@
 // The sample projects of the data folder, opened from the project dialog as a user opens them and calculated with
 // the calculate button: each gives the annual figures and the verdict of its reference plant (the golden files of
-// the year simulation, tests/fixtures/year_simulation), in German and in English.
+// the year simulation, tests/fixtures/year_simulation), in German and in English, and so does each opened in the
+// other language.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -73,7 +74,9 @@ TEST_P(SampleProjectTest, OpensFromTheDialogAndCalculatesToItsReferenceFigures) 
     EXPECT_EQ(form.LeistZ.Caption(), soll.at("LeistZ"));
     EXPECT_EQ(form.kWstunden.Text(), soll.at("kWstunden"));
     EXPECT_EQ(form.MEPS_OK_Label.Caption(), soll.at("Urteil"));
-    if (std::string(b.sprache) == "GER") EXPECT_EQ(form.Tempbereich.Text(), soll.at("Tempbereich"));
+    if (std::string(b.sprache) == "GER") {
+        EXPECT_EQ(form.Tempbereich.Text(), soll.at("Tempbereich"));
+    }
     EXPECT_EQ(form.Rechnung.Eingabe_geaendert, 0);
     EXPECT_TRUE(form.RechPN2.Visible());
     for (const rt::MsgBoxRequest& box : modal.boxen) ADD_FAILURE() << box.prompt;
@@ -94,9 +97,21 @@ INSTANTIATE_TEST_SUITE_P(
         Beispiel{"ENG", "Sample ammonia brine process cooling.prj", "ammonia_brine",
                  "Chillers process cooling (brine)"},
         Beispiel{"ENG", "Sample CO2 transcritical parallel compression.prj", "co2_transcritical",
+                 "Commercial plants medium temperature (DX)"},
+        Beispiel{"GER", "Sample propane commercial refrigeration.prj", "propane_air_cooled",
+                 "Gewerbekälteanlagen Normalkühlung (DX)"},
+        Beispiel{"GER", "Sample ammonia brine process cooling.prj", "ammonia_brine",
+                 "Kaltwassersätze Prozesskühlung (Sole)"},
+        Beispiel{"GER", "Sample CO2 transcritical parallel compression.prj", "co2_transcritical",
+                 "Gewerbekälteanlagen Normalkühlung (DX)"},
+        Beispiel{"ENG", "Beispiel Propan Gewerbekaelte.prj", "propane_air_cooled",
+                 "Commercial plants medium temperature (DX)"},
+        Beispiel{"ENG", "Beispiel Ammoniak Sole Prozesskaelte.prj", "ammonia_brine", "Chillers process cooling (brine)"},
+        Beispiel{"ENG", "Beispiel CO2 transkritisch Parallelverdichtung.prj", "co2_transcritical",
                  "Commercial plants medium temperature (DX)"}),
     [](const ::testing::TestParamInfo<Beispiel>& info) {
-        return std::string(info.param.sprache) + "_" + info.param.referenz;
+        const std::string datei = info.param.datei;
+        return std::string(info.param.sprache) + "_" + info.param.referenz + "_" + datei.substr(0, datei.find(' '));
     });
 
 }  // namespace

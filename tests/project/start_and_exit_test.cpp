@@ -23,6 +23,7 @@
 #include "shell/forms/start_form.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
+#include "user_input.h"
 
 namespace project_test {
 
@@ -202,6 +203,43 @@ TEST_F(StartTest, TheWorkingStateOfAnOKComesBackAtTheNextStart) {
         }
         EXPECT_TRUE(modal.boxen.empty());
     }
+}
+
+// A value typed without Enter counts when O.K. keeps the working state, as Enter would have made it count.
+TEST_F(StartTest, OKKeepsAValueTypedWithoutEnterAsEnterTakesIt) {
+    ASSERT_TRUE(Programm_starten(modal, [](Projektdaten& f) {
+        Anlage_eintragen(f);
+        testing_ui::TypeInto(f.dtVerfl, "15");
+        testing_ui::ClickAt(f.Abbrechen, {3, 3});
+    }));
+    std::string Tc;
+    double dtVerfl_Wert = 0;
+    ASSERT_TRUE(Programm_starten(modal, [&](Projektdaten& f) {
+        Tc = f.Tc.Text();
+        dtVerfl_Wert = f.dtVerfl_Wert;
+        testing_ui::ClickAt(f.Command3D2, {3, 3});
+    }));
+    EXPECT_EQ(Tc, "47");  // the ambient of 32 °C and the difference typed
+    EXPECT_EQ(dtVerfl_Wert, 15);
+}
+
+// The working state left in German comes back in English as the same plant entered in English: every list text as
+// the English list's entry at the same place.
+TEST_F(StartTest, AWorkingStateOfTheOtherLanguageComesBackInTheUsersLanguage) {
+    Anlage_speichern();
+    Sprache_einstellen("ENG");
+    project::Anlagen_Daten englisch, gelesen;
+    std::string bauart;
+    ASSERT_TRUE(Programm_starten(modal, [&](Projektdaten& f) {
+        gelesen = Vergleichbar(f);
+        bauart = f.Verdichterbauart.Text();
+        Anlage_eintragen(f);
+        englisch = Vergleichbar(f);
+        testing_ui::ClickAt(f.Command3D2, {3, 3});
+    }));
+    EXPECT_EQ(gelesen, englisch);
+    EXPECT_EQ(bauart, "semi-hermetic");
+    EXPECT_TRUE(modal.boxen.empty()) << modal.boxen[0].prompt;
 }
 
 TEST_F(StartTest, EachWayOutWritesTheFilesOfItsKindAndEndsTheProgram) {

@@ -203,7 +203,8 @@ TEST_F(ProtocolWindowTest, ALongProtocolPagesOnScreenAndPrintsEveryPage) {
         eingaben.Rechart_combo = texte.Rechart1_Txt;
         eingaben.Kennwerte.MEPS_Wert = 2.46;
         eingaben.Kennwerte.Eff_Kennzahl = "SEPR";
-        for (const auto& [breite, hoehe] : {std::pair{1024, 768}, std::pair{1366, 768}, std::pair{1920, 1080}}) {
+        for (const auto& groesse : {std::pair{1024, 768}, std::pair{1366, 768}, std::pair{1920, 1080}}) {
+            const int breite = groesse.first, hoehe = groesse.second;  // named: lambdas below capture them
             SCOPED_TRACE(std::string(sprache) + " " + std::to_string(breite));
             const std::string name = "protocol_" + std::string(sprache) + "_" + std::to_string(breite);
             const std::string datei = Pdf_Datei(name + ".pdf");
@@ -329,7 +330,9 @@ TEST_F(ProtocolWindowTest, APersonsClickOnTheSettingsDialogsButtonsActsOnce) {
     const std::function<QWidget*(const ui::Control&)> klicks[] = {
         [](const ui::Control& c) { return testing_ui::ClickOn(c); },      // on the caption label
         [](const ui::Control& c) { return testing_ui::ClickAt(c, {1, 1}); }};  // on the button's edge
-    for (const auto& [klick, design] : {std::pair{klicks[0], 1}, std::pair{klicks[1], 0}}) {
+    for (const auto& fall : {std::pair{klicks[0], 1}, std::pair{klicks[1], 0}}) {
+        const auto& klick = fall.first;  // named: the dialog's lambdas capture them
+        const int design = fall.second;
         kparam.Design_Nr = static_cast<std::int16_t>(design);
         druckerdialoge = 0;
         dialog = [&](DruckEInstell& d) {

@@ -158,7 +158,7 @@ TEST_F(ResultsChartTest, LoadPercentagesStandClearOfTheBarsAndOfEachOther) {
             g.Graf_Last[i] = 90.5 + (i % 2);  // every slot about as high as its neighbours
             if (jahr) g.Graf_Last5[i] = 88.5 + (i % 3);
         }
-        for (const auto [breite, ziel] : {std::pair{1080, Grafik_Ziel::Fenster}, std::pair{620, Grafik_Ziel::Fenster},
+        for (const auto& [breite, ziel] : {std::pair{1080, Grafik_Ziel::Fenster}, std::pair{620, Grafik_Ziel::Fenster},
                                            std::pair{794, Grafik_Ziel::Drucker}}) {
             SCOPED_TRACE(std::string(jahr ? "year " : "month ") + std::to_string(breite));
             surface = draw::RecordingSurface(breite, 1250, 96);

@@ -175,7 +175,7 @@ TEST_F(ResultsWindowTest, YearAndMonthChartsAndPrintoutsAsPictures) {
                 return std::int16_t{1};
             };
             Oeffnen([&](SUN& sun) {
-                for (const auto [breite, hoehe] : {std::pair{1024, 768}, std::pair{1920, 1080}}) {
+                for (const auto& [breite, hoehe] : {std::pair{1024, 768}, std::pair{1920, 1080}}) {
                     sun.Move(0, 0, breite * 15, hoehe * 15);
                     sun.Combo1.SetListIndex(monat);
                     EXPECT_EQ(sun.Graf_Reihen().Punkte(), monat == 0 ? 12 : 24);

@@ -103,22 +103,28 @@ TEST_F(CondenserRulesTest, TheSizeClassGivesTheTemperatureDifference) {
         std::string kaeltemittel, Tc_vorher;
         int typ;
         std::string groesse, dtVerfl, Tc;
+        int transkritisch;
     };
     const Fall faelle[] = {
-        {"R290", "45", 1, t.Stufe3_1, "15", "50"},
-        {"R290", "45", 1, t.Stufe3_2, "10", "45"},
-        {"R290", "45", 1, t.Stufe3_3, "7", "42"},
-        {"R290", "45", 4, t.Stufe3_2, "10", "48"},
-        // Transcritical CO2 (Tc above 31 °C): smaller differences.
-        {"R744", "45", 1, t.Stufe3_1, "7", "42"},
-        {"R744", "45", 1, t.Stufe3_2, "5", "40"},
-        {"CO2", "45", 1, t.Stufe3_3, "3", "38"},
-        // Subcritical CO2 keeps the Tc of the defaults: no 3 K of the second family, in any spelling.
-        {"R744", "25", 4, t.Stufe3_2, "10", "45"},
-        {"co2", "25", 4, t.Stufe3_2, "10", "45"},
+        {"R290", "45", 1, t.Stufe3_1, "15", "50", 0},
+        {"R290", "45", 1, t.Stufe3_2, "10", "45", 0},
+        {"R290", "45", 1, t.Stufe3_3, "7", "42", 0},
+        {"R290", "45", 4, t.Stufe3_2, "10", "48", 0},
+        // A CO2 gas cooler outdoors stays transcritical with the smaller differences, whatever Tc was before.
+        {"R744", "45", 1, t.Stufe3_1, "7", "42", 1},
+        {"R744", "25", 1, t.Stufe3_1, "7", "42", 1},
+        {"R744", "45", 1, t.Stufe3_2, "5", "40", 1},
+        {"CO2", "45", 1, t.Stufe3_3, "3", "38", 1},
+        // Indoors a medium CO2 condenser runs subcritical and keeps the Tc of the defaults: no 3 K of the second
+        // family, in any spelling.
+        {"R744", "45", 5, t.Stufe3_2, "10", "30", 0},
+        {"co2", "25", 5, t.Stufe3_2, "10", "30", 0},
+        // A small one indoors would run subcritical only with the gas cooler's difference: it takes the
+        // condenser's, and runs transcritical at the Tc that gives.
+        {"R744", "25", 2, t.Stufe3_1, "15", "35", 1},
     };
     for (const Fall& fall : faelle) {
-        SCOPED_TRACE(fall.kaeltemittel + " " + std::to_string(fall.typ) + " " + fall.groesse);
+        SCOPED_TRACE(fall.kaeltemittel + " " + fall.Tc_vorher + " " + std::to_string(fall.typ) + " " + fall.groesse);
         KM.KaelteM_Name = fall.kaeltemittel;
         form.Vfl_typ.SetText(Type(fall.typ));
         form.Tc.SetText(fall.Tc_vorher);
@@ -126,6 +132,8 @@ TEST_F(CondenserRulesTest, TheSizeClassGivesTheTemperatureDifference) {
         Pick(form.VFlsize, fall.groesse);
         EXPECT_EQ(form.dtVerfl.Text(), fall.dtVerfl);
         EXPECT_EQ(form.Tc.Text(), fall.Tc);
+        EXPECT_EQ(KM.CO2_Transkrit, fall.transkritisch);
+        EXPECT_EQ(form.P_gasK.Visible(), fall.transkritisch == 1);
     }
 }
 

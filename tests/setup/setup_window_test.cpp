@@ -10,6 +10,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QPixmap>
 #include <QTest>
 #include <QWidget>
@@ -246,7 +248,9 @@ TEST_F(SetupWindowTest, AReinstallationKeepsTheUsersFilesAndReplacesLinksWithout
 
 TEST_F(SetupWindowTest, AFolderThatCannotBeCreatedEndsOnAFinishPageThatSaysSo) {
     WriteBytes(folder / "afile", "a file where a folder should be");
-    const std::string ziel = folder / "afile/inst";
+    // A long folder name, whose log lines are wider than the window.
+    const std::string ziel = folder / "afile/Installationen der Kälteanlagenplanung/Planungsbüro für Kälte- und "
+                                      "Klimatechnik/Programme für die Förderung effizienter Kälteanlagen/inst";
 
     // The question whether to go on: No ends the installer.
     Start& erst = Fenster();
@@ -281,6 +285,18 @@ TEST_F(SetupWindowTest, AFolderThatCannotBeCreatedEndsOnAFinishPageThatSaysSo) {
         EXPECT_FALSE(Exists(ziel));
         EXPECT_FALSE(Exists(Menueeintrag()));
         EXPECT_FALSE(Exists(Desktopeintrag()));
+        // No program arrived: nothing to start. The log's lines wrap within it, and its close button
+        // stands beside it.
+        EXPECT_FALSE(s.Command3.Visible());
+        s.Move(0, 0, 15360, 11520);  // 1024 pixels wide
+        auto* liste = static_cast<QListWidget*>(s.List1.Widget());
+        QCoreApplication::processEvents();
+        for (int i = 0; i < liste->count(); ++i) {
+            const QRect zeile = liste->visualItemRect(liste->item(i));
+            EXPECT_LE(zeile.right(), liste->viewport()->width()) << liste->item(i)->text().toStdString();
+        }
+        EXPECT_FALSE(liste->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(liste->geometry().intersects(s.Command8.Widget()->geometry()));
         const std::string name = std::string("setup_failure_page_") + (code == std::string("GER") ? "de" : "en");
         Bild(s, (name + ".png").c_str());
         s.Move(0, 0, 28800, 16200);  // 1920 pixels wide
@@ -342,6 +358,25 @@ TEST_F(SetupWindowTest, AnInstallationForEveryUserGivesEachUserADataFolderOfThei
     const std::string eigene = home + "/.local/share/Wendrasol";
     EXPECT_EQ(Warten_auf(eigene + "/started.txt"), eigene + "\n");
     ::chmod(ziel.c_str(), 0755);
+}
+
+TEST_F(SetupWindowTest, InstallingForEveryUserAgainRefreshesTheSampleProjects) {
+    setupZustand.Systemweit = true;
+    const std::string ziel = folder / "opt/DOVO-Ostrevel";
+    const std::string beispiel = "/Sample propane commercial refrigeration.prj";
+    for (const char* probe : {"", "the sample of a newer version"}) {
+        if (*probe) {
+            WriteBytes(medium + "/data" + beispiel, probe);
+            Datum(medium + "/data" + beispiel, 4'000'000'000);
+        }
+        Start& s = Fenster();
+        Zur_Ordnerseite(s, ziel);
+        Klicken(s.Command1);
+        EXPECT_EQ(s.Lauf_Fehler, 0) << Log(s);
+        EXPECT_EQ(ReadBytes(ziel + beispiel), ReadBytes(medium + "/data" + beispiel));
+        s.Unload();
+    }
+    EXPECT_EQ(ReadBytes(ziel + beispiel), "the sample of a newer version");
 }
 
 // The installed program stands in as a script that adds a line for every start; each click starts it once.

@@ -1,4 +1,4 @@
-// The data folder found at the start: where the program looks for it and what it says when it finds none.
+// The data folder found at the start: where the program looks for it.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -6,7 +6,6 @@
 #include <filesystem>
 
 #include "environment_variable.h"
-#include "platform/runtime/msgbox.h"
 #include "shell/data_folder_start.h"
 #include "temp_folder.h"
 
@@ -29,7 +28,9 @@ struct DatenordnerStartTest : ::testing::Test {
     EnvironmentVariable eigen{"WENDRASOL_HOME", nutzer.c_str()};
 };
 
-TEST_F(DatenordnerStartTest, TheCurrentFolderThenTheWritableProgramFolderThenTheUsersFolder) {
+TEST_F(DatenordnerStartTest, TheFirstWritableOfTheCurrentTheProgramAndTheUsersFolderThenAnyThatHoldsTheData) {
+    EXPECT_FALSE(Haelt_Daten(leer));
+    EXPECT_FALSE(Haelt_Daten(""));
     EXPECT_EQ(Datenordner_suchen(programm), "");
     Daten_in(nutzer);
     EXPECT_EQ(Datenordner_suchen(programm), nutzer);
@@ -37,28 +38,15 @@ TEST_F(DatenordnerStartTest, TheCurrentFolderThenTheWritableProgramFolderThenThe
     EXPECT_EQ(Datenordner_suchen(programm), programm);
     ::chmod(programm.c_str(), 0555);  // an installation for every user: the shipped data stay read-only
     EXPECT_EQ(Datenordner_suchen(programm), nutzer);
-    ::chmod(programm.c_str(), 0755);
     Daten_in(start.path());
     EXPECT_EQ(Datenordner_suchen(programm), start.path());
-}
-
-TEST_F(DatenordnerStartTest, WithoutAnyItSaysWhichFolderItNeedsAndWhereItLooked) {
-    std::vector<rt::MsgBoxRequest> boxen;
-    const rt::MsgBoxHandler vorher = rt::SetMsgBoxHandler([&](const rt::MsgBoxRequest& r) {
-        boxen.push_back(r);
-        return rt::vbOK;
-    });
-    EXPECT_FALSE(Haelt_Daten(leer));
-    EXPECT_FALSE(Haelt_Daten(""));
-    Datenordner_fehlt(leer);
-    rt::SetMsgBoxHandler(vorher);
-    ASSERT_EQ(boxen.size(), 1u);
-    EXPECT_EQ(boxen[0].title, "Dovo Wendrasol");
-    EXPECT_EQ(boxen[0].buttons, rt::vbCritical);
-    for (const std::string& teil : {start.path(), leer, nutzer, std::string("scripts/run"),
-                                    std::string("findet seinen Datenordner nicht"),
-                                    std::string("cannot find its data folder")})
-        EXPECT_NE(boxen[0].prompt.find(teil), std::string::npos) << teil;
+    // Started in a read-only folder (a file manager in the install folder): the user's folder, where it can save.
+    ::chmod(start.path().c_str(), 0555);
+    EXPECT_EQ(Datenordner_suchen(programm), nutzer);
+    // No folder with the data can be written: the current folder all the same.
+    ::chmod(nutzer.c_str(), 0555);
+    EXPECT_EQ(Datenordner_suchen(programm), start.path());
+    for (const std::string& o : {start.path(), programm, nutzer}) ::chmod(o.c_str(), 0755);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/files/file_io.h"
+#include "shell/language_check.h"
 #include "shell/language_loaders.h"
 #include "shell/language_texts.h"
 #include "shell/settings.h"
@@ -128,6 +129,37 @@ TEST_F(LoadersTest, ShortInfoFileLeavesTheMissingTextsEmpty) {
     EXPECT_EQ(texte.Info_Txt[60], G("infoTXT", 60));
     EXPECT_EQ(texte.Info_Txt[61], "");
     EXPECT_EQ(texte.Info_Txt[66], "");
+}
+
+TEST_F(LoadersTest, AnotherLanguagesTextsAreThoseItsStartUpLoadsAndTheProgramsStay) {
+    folder.Alle_Sprachdateien("GER");
+    folder.Alle_Sprachdateien("ENG");
+    kparam.Sprache = "ENG";
+    Texte_beim_Start_laden();
+    const Caption_Texte beim_Start = texte;
+    kparam.Sprache = "GER";
+    Texte_beim_Start_laden();
+    const Caption_Texte deutsch = texte;
+
+    const Caption_Texte englisch = Texte_der_Sprache("ENG");
+    using T = Caption_Texte;
+    for (auto eintraege : {&T::Caption_Eintrag, &T::DrawCap_Eintrag, &T::SoleCapt_Eintrag, &T::VerbCapt_Eintrag,
+                           &T::HEATCAP_Eintrag, &T::HXCapt_Eintrag, &T::AirCoCap_Eintrag, &T::PEDcap_Eintrag,
+                           &T::TalvCap_Eintrag}) {
+        EXPECT_EQ(englisch.*eintraege, beim_Start.*eintraege);
+        EXPECT_EQ(texte.*eintraege, deutsch.*eintraege);
+    }
+    for (auto text : {&T::Verdampfung_Cap, &T::Verfluessigung_Cap, &T::VerdBauart1_Txt, &T::Stufe3_2, &T::Stufe4_1,
+                      &T::WinterRG_ohne_Txt, &T::HEATCAP_34, &T::Caption_13_Start, &T::Caption_14_Start,
+                      &T::Rechart6_Txt, &T::Unit_C}) {
+        EXPECT_EQ(englisch.*text, beim_Start.*text);
+        EXPECT_EQ(texte.*text, deutsch.*text);
+    }
+    EXPECT_EQ(englisch.Hinweis_Cap, beim_Start.Hinweis_Cap);
+    EXPECT_EQ(kparam.Sprache, "GER");
+    EXPECT_EQ(files::fileHelpers.deleteWarning.Caption_271, G("Caption", 271));
+    EXPECT_TRUE(Sprache_vorhanden("ENG"));
+    EXPECT_FALSE(Sprache_vorhanden("FRA"));
 }
 
 TEST_F(LoadersTest, TranscriticalCo2NamesTheGasCoolerUntilTheCaptionFileIsReadAgain) {

@@ -26,9 +26,10 @@ struct SwitchTest : ::testing::Test {
     }
 };
 
-TEST_F(SwitchTest, CodeWithoutCaptionFileIsRefusedInTheCurrentLanguage) {
+TEST_F(SwitchTest, CodeWithoutAUsableCaptionFileIsRefusedInTheCurrentLanguage) {
     folder.Datei("Caption.FRA", {});
-    for (const char* code : {"ESP", "FRA", "../GER"}) {
+    testing_files::WriteBytes(folder / "Caption.ITA", std::string("\0\x01\x02 \"Projekt\"\r\n", 14));  // no text
+    for (const char* code : {"ESP", "FRA", "ITA", "../GER"}) {
         folder.boxen.clear();
         EXPECT_FALSE(wechseln(code));
         ASSERT_EQ(folder.boxen.size(), 1u) << code;

@@ -207,23 +207,46 @@ TEST_F(SettingsTest, TheSaveFailureSpeaksTheUsersLanguage) {
     }
 }
 
+TEST_F(SettingsTest, ALanguageThatCannotBeLoadedIsWrittenBackOnlyOnceItsFilesAreBack) {
+    for (const char* sprache : {"GER", "ENG"}) {
+        if (sprache == std::string("GER")) folder.Alle_Sprachdateien(sprache);
+        folder.Sprachdatei("infoTXT", sprache, 66);
+    }
+    folder.Datei("kparam.dat", {R"("","","","ENG","EUR","Arial","")"});
+    Programm_Start();
+    kparam_lesen();
+    EXPECT_EQ(kparam.Sprache, "GER");
+    EXPECT_EQ(texte.Hilfe_Cap, Eintrag("Caption", "GER", 21));
+    ASSERT_EQ(folder.boxen.size(), 1u);
+    EXPECT_NE(folder.boxen[0].prompt.find("die Datei „Caption.ENG“ fehlt"), std::string::npos) << folder.boxen[0].prompt;
+    const std::string kopf = "\"\",\"" + folder.path() + "\",\"\",\"";
+    kparam_schreib();
+    EXPECT_EQ(testing_files::ReadBytes(folder / "kparam.dat").rfind(kopf + "GER\"", 0), 0u);
+    folder.Alle_Sprachdateien("ENG");
+    kparam_schreib();
+    EXPECT_EQ(testing_files::ReadBytes(folder / "kparam.dat").rfind(kopf + "ENG\"", 0), 0u);
+    EXPECT_EQ(folder.boxen.size(), 1u);
+}
+
 TEST_F(SettingsTest, AnItemLeftOpenCostsNoSettingThatIsSaved) {
     const std::string fixture = testing_files::ReadBytes(std::string(WENDRASOL_FIXTURES_DIR) + "/shell/kparam_open_quote.dat");
     testing_files::WriteBytes(folder / "kparam.dat", fixture);
     texte.Caption_276 = "Die Datei enthält unlesbare Einträge";
     kparam_lesen();
+    // Said at once, before any setting of the run is changed in vain.
+    ASSERT_EQ(folder.boxen.size(), 1u);
+    EXPECT_EQ(folder.boxen[0].prompt, "Die Datei enthält unlesbare Einträge:\r\n" + folder / "kparam.dat");
     // The items up to the broken one are read as they stand, and nothing past its line is swallowed.
     EXPECT_EQ(kparam.Sprache, "ENG");
     EXPECT_EQ(kparam.Nutzer_Name, "Anna Berg Kältetechnik");
     EXPECT_EQ(kparam.KP_Wert15, 35);
     EXPECT_EQ(kparam.Dezimal_Modus, 0);  // its place now holds a text: it keeps its default
     EXPECT_EQ(kparam.Datum_Format, "");
-    // The exit does not write the shifted items over the user's settings, and says so once.
+    // The exit does not write the shifted items over the user's settings, and says nothing more.
     kparam_schreib();
     kparam_schreib();
     EXPECT_EQ(testing_files::ReadBytes(folder / "kparam.dat"), fixture);
-    ASSERT_EQ(folder.boxen.size(), 1u);
-    EXPECT_EQ(folder.boxen[0].prompt, "Die Datei enthält unlesbare Einträge:\r\n" + folder / "kparam.dat");
+    EXPECT_EQ(folder.boxen.size(), 1u);
 }
 
 TEST_F(SettingsTest, AnItemOfTheWrongKindOrRangeKeepsItsDefault) {
@@ -251,9 +274,6 @@ TEST_F(SettingsTest, AnItemOfTheWrongKindOrRangeKeepsItsDefault) {
         {"orientation 3",
          zeile1 + R"(0,"","","",0,"D:",0)" "\r\n" R"(0,35," 2.5","","",0,"",1)" "\r\n" R"(""," 1","","","","A4","3","")",
          [] { return kparam.Druck_Lage == 1 && kparam.Papier_Format == "A4"; }},
-        {"a 31st item",
-         zeile1 + R"(0,"","","",0,"D:",0)" "\r\n" R"(0,35," 2.5","","",0,"",1)" "\r\n" R"(""," 1","","","","A4","1","","x")",
-         [] { return kparam.Druck_Lage == 1; }},
     };
     for (const Fall& fall : faelle) {
         kparam = {};

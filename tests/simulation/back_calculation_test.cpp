@@ -60,6 +60,20 @@ TEST_F(YearTest, ATargetThatLeavesNoCapacityIsRefused) {
     EXPECT_EQ(erg.Eingabe_geaendert, 1);
 }
 
+// The first run asks for the annual course; cancelled, the next back-calculation asks again.
+TEST_F(YearTest, ACancelledAnnualCourseIsAskedForAgain) {
+    PlantInputs form = Anlage("propane_air_cooled");
+    form.kWstunden = "50000";
+    sim_host.bestaetigen = false;
+    ASSERT_TRUE(Q0_Rueckrech(form, erg, sim_host));
+    EXPECT_EQ(erg.JG_gezeigt, 0);
+    EXPECT_TRUE(sim_host.laeufe.empty());
+    sim_host.bestaetigen = true;
+    ASSERT_TRUE(Q0_Rueckrech(form, erg, sim_host));
+    EXPECT_EQ(sim_host.dialog_modi.size(), 2u);
+    EXPECT_EQ(erg.JG_gezeigt, 1);
+}
+
 TEST_F(YearTest, NoBackCalculationWhileARunIsInProgress) {
     PlantInputs form = Anlage("propane_air_cooled");
     form.kWstunden = "50000";

@@ -2,8 +2,10 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "calculation_fixture.h"
+#include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "refrigerant/missing_table.h"
 #include "refrigerant/refrigerant_state.h"
@@ -342,6 +344,102 @@ TEST_F(CycleCalculation, BlendStaysBelowTheCarnotLimit) {
     for (double tc : {5.0, 10.0, 20.0}) {
         EXPECT_TRUE(Run(7, Plant("R290_600", 0, tc, 10)));
         EXPECT_LT(sim.EER_Punkt, 273.15 / tc) << tc;
+    }
+}
+
+
+// The plant-kind, compressor and refrigerant factors correct a cycle model that lies close to the ideal at a small
+// lift: a compressor rack of R600a, every value from the form's own lists, would otherwise reach 29.44 at 0/10 °C.
+// Its power is held at the ideal power of the point's temperatures, in every mode that computes one; a plant far
+// from the bound keeps its power.
+TEST_F(CycleCalculation, TheFactorsNeverCarryThePowerBelowTheIdealPower) {
+    const Caption_Texte& t = texte;
+    for (double tc : {10.0, 20.0}) {
+        PlantInputs rack = Plant("R600A", 0, tc, 200);
+        rack.Anlagenart_Combo = t.Anlagenart23_Cap + " - " + t.Einstufig_Cap;
+        const double carnot = 273.15 / tc;
+        EXPECT_TRUE(Run(7, rack));  // without the refrigerant's factor the cycle stays below the bound
+        EXPECT_LT(200 / KM.Kreis_Zustand.P_Verd_kW, carnot);
+        EXPECT_TRUE(Run(6, rack));
+        EXPECT_NEAR(200 / KM.Kreis_Zustand.P_Verd_kW, carnot, 1e-9) << tc;
+        EXPECT_TRUE(Run(1, rack));
+        EXPECT_NEAR(200 / KM.Kreis_Zustand.P_Verd_kW, carnot, 1e-9) << tc;
+        EXPECT_EQ(results.LeistZ, rt::CStr(rt::Int(carnot * 100) / 100)) << tc;  // 27.31, 13.65
+        EXPECT_NEAR(sim.EER_Carnot, carnot, 1e-12);
+    }
+    EXPECT_TRUE(Run(7, propane));
+    EXPECT_LT(sim.EER_Punkt, 0.9 * 263.15 / 45);
+}
+
+// Design defaults that make no sense stop the calculation with a message that names the item and repeats what the
+// file holds: a superheat or subcooling beyond the refrigerant's table at the point, a pressure setting that puts
+// the lowest condensing pressure above the table (never extrapolated into a temperature), an item that is no
+// number or lies below 0. A subcooling of 60 K is within the table, and the power is held at the ideal power.
+TEST_F(CycleCalculation, DesignDefaultsWithoutPhysicalSenseStopWithAMessageNamingTheItem) {
+    const std::string kopf = "Diese Auslegungsvorgaben sind physikalisch nicht sinnvoll:\r\n";
+    const std::string r290 = " geht über die Stofftabelle des Kältemittels R290 hinaus.";
+    // The valve difference of dry expansion and both pressure drops put the lowest condensing pressure above the
+    // table's 41.2 bar.
+    const auto druck = [&](const std::string& ventil) {
+        return kopf + "TalvOpt.dat, Eintrag 1 (Expansionsventil thermostatisch): \"" + ventil + "\"" + r290 +
+               "\r\nTalvOpt.dat, Eintrag 3 (Druckverlust Verdampfer): \"1\"" + r290 +
+               "\r\nTalvOpt.dat, Eintrag 4 (Druckverlust Verflüssiger): \"1\"" + r290;
+    };
+    const struct {
+        std::vector<std::string> subAct, talvOpt;
+        std::int16_t modus;
+        std::string message;  // empty: calculated
+    } cases[] = {
+        {{"6", "5", "200"}, {}, 1, kopf + "SubAct.dat, Eintrag 3 (Unterkühlung): \"200\"" + r290},
+        {{"6", "5", "60"}, {}, 1, ""},
+        {{"6", "200", "2"}, {}, 1, kopf + "SubAct.dat, Eintrag 2 (Überhitzung Sauggas): \"200\"" + r290},
+        {{"6", "-5", "2"}, {}, 1, kopf + "SubAct.dat, Eintrag 2 (Überhitzung Sauggas): \"-5\" liegt unter 0."},
+        {{"6", "5", "zwei"}, {}, 1, kopf + "SubAct.dat, Eintrag 3 (Unterkühlung): \"zwei\" ist keine Zahl."},
+        {{}, {"40"}, 0, druck("40")},
+        {{}, {"1E+30"}, 0, druck("1E+30")},
+        {{}, {"30"}, 0, ""},
+        {{}, {"7", "3", "1", "x"}, 0, kopf + "TalvOpt.dat, Eintrag 4 (Druckverlust Verflüssiger): \"x\" ist keine Zahl."},
+    };
+    for (const auto& c : cases) {
+        messages.clear();
+        std::string sub = c.subAct.empty() ? "\"6\"\r\n\"5\"\r\n\"2\"\r\n" : "", talv;
+        for (const std::string& item : c.subAct) sub += "\"" + item + "\"\r\n";
+        for (const std::string& item : c.talvOpt) talv += "\"" + item + "\"\r\n";
+        testing_files::WriteBytes(folder / "SubAct.dat", sub);
+        testing_files::WriteBytes(folder / "TalvOpt.dat", talv);
+        EXPECT_EQ(Run(c.modus, Plant("R290", -10, 40, 20)), c.message.empty()) << c.message;
+        EXPECT_EQ(messages, c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
+        if (c.message.empty() && c.modus == 1) {
+            EXPECT_EQ(results.LeistZ, "5.26");  // 263.15 / 50 K
+        }
+        if (c.message.empty() && c.modus == 0) {
+            EXPECT_LE(sim.tcWinter_min, 95.5);  // within the table's 95 °C
+        }
+    }
+
+    // Close under the top of the table the compressor's own pressure ratio asks for more than the table holds: the
+    // message names the evaporating temperature as typed.
+    messages.clear();
+    testing_files::WriteBytes(folder / "TalvOpt.dat", "");
+    EXPECT_FALSE(Run(0, Plant("R290", 80, 90, 20)));
+    EXPECT_EQ(messages, std::vector<std::string>{"Zur Verdampfungstemperatur t0 = \"80\" °C verlangt der Verdichter "
+                                                 "einen Verflüssigungsdruck über der Stofftabelle PROPAN.DAT."});
+}
+
+
+// A point's efficiency stands on a capacity above 0: a negative capacity (once shown as an efficiency of -1328.4)
+// or none stops the calculation with a message that names the capacity as it stands in its box.
+TEST_F(CycleCalculation, ACapacityNotAboveZeroStopsWithAMessageNamingIt) {
+    for (const char* Q0 : {"-500", ""}) {
+        PlantInputs form = propane;
+        form.Q0 = Q0;
+        for (std::int16_t modus : {1, 7}) {
+            messages.clear();
+            EXPECT_FALSE(Run(modus, form)) << Q0;
+            EXPECT_EQ(messages, std::vector<std::string>{"Die Kälteleistung Q0 = \"" + std::string(Q0) +
+                                                         "\" liegt nicht über 0 kW: es wird nicht gerechnet."});
+            EXPECT_EQ(results.LeistZ, std::nullopt);
+        }
     }
 }
 

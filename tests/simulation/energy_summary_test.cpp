@@ -103,8 +103,8 @@ TEST_F(Summary, AnnualModeTakesTheYearSimulationsEnergies) {
     EXPECT_EQ(results.LeistZ, std::nullopt);
 }
 
-// Once the energy file has been written, hours, days and factor are 0: the point's efficiency is shown, and
-// nothing of an earlier plant stays in the energy fields.
+// Once the energy file has been written, hours, days and factor are 0: the point's efficiency is shown, and the
+// energy, cost and CO2 fields are empty, neither an earlier plant's figures nor a 0 that is no figure.
 TEST_F(Summary, FiguresThatCannotBeFormedAreCleared) {
     KM.Q0_kW = 20;
     form.KaelteM = "R744";
@@ -116,14 +116,13 @@ TEST_F(Summary, FiguresThatCannotBeFormedAreCleared) {
     P = 5;
     Energie_Kosten(P, 0, 0, 0.3, 0, 0.58, 7, form, results);
     EXPECT_EQ(results.LeistZ, "4");
-    EXPECT_EQ(results.Kaelte_P, "");
-    EXPECT_EQ(results.BetrKo, "0");
-    EXPECT_EQ(results.kWstunden, " 0");
-    EXPECT_EQ(results.co2consum, "0");
+    for (const auto* feld : {&results.Kaelte_P, &results.BetrKo, &results.kWstunden, &results.co2consum})
+        EXPECT_EQ(*feld, "");
 
-    P = 0;  // no power: no efficiency either
+    P = 0;  // no power: no efficiency either, nor an annual energy
     Energie_Kosten(P, 10, 300, 0.3, 1, 0.58, 7, form, results);
     EXPECT_EQ(results.LeistZ, "");
+    EXPECT_EQ(results.kWstunden, "");
     EXPECT_EQ(sim.EER_Punkt, 4);
 }
 

@@ -153,11 +153,11 @@ std::string Jahresgang(int monate) {
     return text;
 }
 
-TEST_F(CalculationTest, AnnualCourseIsReadOnlyWithTwelveCompleteMonths) {
+TEST_F(CalculationTest, AnnualCourseIsReadAsFarAsTheFileHoldsIt) {
     testing_files::WriteBytes(folder / kJahresgangDatei, Jahresgang(12));
-    const auto jahr = Jahresgang_lesen();
-    ASSERT_TRUE(jahr);
-    const MonthCourse& dezember = (*jahr)[11];
+    const AnnualCourse jahr = Jahresgang_lesen();
+    EXPECT_EQ(Jahresgang_pruefen(jahr), std::nullopt);
+    const MonthCourse& dezember = jahr[11];
     EXPECT_EQ(dezember.Items[0], "M12");
     EXPECT_EQ(dezember.Items[1], "26,4");  // kept as written, for the hourly file
     EXPECT_EQ(dezember.tmax, 26.4);
@@ -165,15 +165,22 @@ TEST_F(CalculationTest, AnnualCourseIsReadOnlyWithTwelveCompleteMonths) {
     EXPECT_EQ(dezember.L15, 80);
     EXPECT_EQ(dezember.L5, 65);
 
-    // A file that ends early gives no course: no month repeats the one before.
+    // A file that ends early leaves the items behind its end empty, and no month repeats the one before: the check
+    // names the first value missing.
     std::string kurz = Jahresgang(12);
-    kurz.resize(kurz.size() - 8);
+    kurz.resize(kurz.size() - 5 * 4 - 2 * 7);  // December's hidden items and its two loads
     testing_files::WriteBytes(folder / kJahresgangDatei, kurz);
-    EXPECT_FALSE(Jahresgang_lesen());
-    testing_files::WriteBytes(folder / kJahresgangDatei, Jahresgang(11));
-    EXPECT_FALSE(Jahresgang_lesen());
+    auto fehler = Jahresgang_pruefen(Jahresgang_lesen());
+    ASSERT_TRUE(fehler);
+    EXPECT_EQ(fehler->monat, 12);
+    EXPECT_EQ(fehler->spalte, 2);
+    EXPECT_EQ(climate::Jahresgang_Meldung(*fehler),
+              "Jahresgang, Dezember, Kälteleistung Tag /[%]: der Wert fehlt.");
     std::filesystem::remove(folder / kJahresgangDatei);
-    EXPECT_FALSE(Jahresgang_lesen());
+    fehler = Jahresgang_pruefen(Jahresgang_lesen());
+    ASSERT_TRUE(fehler);
+    EXPECT_EQ(fehler->monat, 1);
+    EXPECT_EQ(fehler->spalte, 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "climate/annual_course.h"
@@ -75,13 +76,56 @@ TEST_F(YearTest, AnIncompleteAnnualCourseStopsTheRun) {
     };
     ASSERT_TRUE(Rechnen(form));
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "Die Jahresgangdatei JG_Temp.dat enthält keine zwölf vollständigen Monate. Bitte den "
-                           "Jahresgang erneut bestätigen.");
+    EXPECT_EQ(messages[0], "Jahresgang, Juli, Temperatur Tag (15:00) /[°C]: der Wert fehlt. (JG_Temp.dat)");
     EXPECT_EQ(sim_host.laeufe, (std::vector<bool>{true, false}));
     EXPECT_TRUE(sim_host.stunden.empty());
     EXPECT_EQ(testing_files::ReadBytes(folder / "ERG_TEMP.DAT"), "earlier\r\n");
     EXPECT_FALSE(erg.Saisonwert_gueltig);
     EXPECT_FALSE(erg.Meps.gezeigt);
+}
+
+// The engine on its own, whatever the form lets through: a figure no plant can have stops the run with a message
+// that names it; nothing is written or shown, no verdict. A negative load in the annual course is refused by the
+// course's own check, which names the month and the column.
+TEST_F(YearTest, AFigureNoPlantCanHaveStopsTheRunWithoutAVerdict) {
+    const std::string kopf = "Die Berechnung ergibt einen Wert, den keine Anlage haben kann: ";
+    const struct {
+        const char* feld;  // the input changed
+        std::string text;
+        int spalte;        // of the annual course changed after the dialog; 0: none
+        std::string message_begins;
+        bool hourly_file_kept;
+    } cases[] = {
+        {"Lueftcap", "-5", 0, kopf + "Leistung Verflüssigerlüfter = -", true},
+        {"EnergKost", "-0,2", 0, kopf + "Betriebskosten = -", false},
+        {"Q0", "-500", 0, "Die Kälteleistung Q0 = \"-500\" liegt nicht über 0 kW: es wird nicht gerechnet.", true},
+        {nullptr, "-20", 5, "Jahresgang, Januar, Kälteleistung Nacht /[%]: \"-20\" liegt außerhalb von 0 bis 100 %.",
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        PlantInputs form = Anlage("propane_air_cooled");
+        const std::string_view feld = c.feld ? c.feld : "";
+        if (feld == "Lueftcap") form.Lueftcap = c.text;
+        if (feld == "EnergKost") form.EnergKost = c.text;
+        if (feld == "Q0") form.Q0 = c.text;
+        sim_host.nach_Dialog = [&] {
+            if (c.spalte) Jahresgang_aendern(folder / kJahresgangDatei, c.spalte, c.text);
+        };
+        testing_files::WriteBytes(folder / "ERG_TEMP.DAT", "earlier\r\n");
+        messages.clear();
+        sim_host.laeufe.clear();
+        erg = SimulationResults{};
+        ASSERT_TRUE(Rechnen(form));
+        ASSERT_EQ(messages.size(), 1U);
+        EXPECT_EQ(messages[0].substr(0, c.message_begins.size()), c.message_begins) << messages[0];
+        EXPECT_EQ(sim_host.laeufe, (std::vector<bool>{true, false}));
+        EXPECT_EQ(testing_files::ReadBytes(folder / "ERG_TEMP.DAT") == "earlier\r\n", c.hourly_file_kept);
+        EXPECT_FALSE(erg.Saisonwert_gueltig);
+        EXPECT_FALSE(erg.Meps.gezeigt);
+        EXPECT_EQ(erg.Felder.Punkt.LeistZ, "");
+        EXPECT_FALSE(erg.Felder.Punkt.BetrKo);
+    }
 }
 
 TEST_F(YearTest, AReferenceCityMissingFromTheClimateFileStopsTheRun) {
@@ -122,14 +166,14 @@ TEST_F(YearTest, MissingHumidAirCoefficientsStopTheRunOfAWettedCondenser) {
 }
 
 TEST_F(YearTest, HoursWhoseCycleCannotBeComputedAddNothingAndAreReported) {
+    PlantInputs form = Anlage("propane_air_cooled");
+    form.Tc = "35";
     // The propane table ends at 35 °C: the warmest afternoons of July lie beyond it.
     const std::string tabelle = testing_files::ReadBytes(folder / "PROPAN.DAT");
     std::string gekuerzt;
     std::istringstream in(tabelle);
     for (std::string z; std::getline(in, z) && z.rfind("313.15", 0) != 0;) gekuerzt += z + "\n";
     testing_files::WriteBytes(folder / "PROPAN.DAT", gekuerzt);
-    PlantInputs form = Anlage("propane_air_cooled");
-    form.Tc = "35";
     ASSERT_TRUE(Rechnen(form));
     ASSERT_EQ(messages.size(), 2u);  // the first hour beyond the table, and the count
     EXPECT_NE(messages[0].find("außerhalb der Tabelle PROPAN.DAT"), std::string::npos);

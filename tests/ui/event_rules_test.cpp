@@ -98,6 +98,31 @@ TEST(EventRules, EnterInAComboTextIsAKeyNotAPick) {
     EXPECT_EQ(f.KaelteM.Text(), "R717");
 }
 
+// A text counts as typed from the user's first key until the program sets a text or takes the typed one, or the
+// user picks an item.
+TEST(EventRules, ATypedTextIsKnownUntilTheProgramSetsOrTakesItOrAnItemIsPicked) {
+    Sample f;
+    for (auto* name : {"R290", "R717"}) f.KaelteM.AddItem(name);
+    QLineEdit* edit = static_cast<QComboBox*>(f.KaelteM.Widget())->lineEdit();
+    QTest::keyClicks(f.Q0.Widget(), "25");
+    QTest::keyClicks(edit, "R7");
+    EXPECT_TRUE(f.Q0.Typed());
+    EXPECT_TRUE(f.KaelteM.Typed());
+    f.Q0.SetText("25");  // the same text, set by the program
+    emit static_cast<QComboBox*>(f.KaelteM.Widget())->activated(1);
+    EXPECT_FALSE(f.Q0.Typed());
+    EXPECT_FALSE(f.KaelteM.Typed());
+    QTest::keyClick(f.Q0.Widget(), Qt::Key_Backspace);
+    QTest::keyClicks(edit, "1");
+    EXPECT_TRUE(f.Q0.Typed());
+    EXPECT_TRUE(f.KaelteM.Typed());
+    f.Q0.TypedTaken();
+    f.KaelteM.SetText("R290");
+    EXPECT_FALSE(f.Q0.Typed());
+    EXPECT_FALSE(f.KaelteM.Typed());
+    EXPECT_EQ(f.Q0.Text(), "2");
+}
+
 // Where the first character of a combo box's text stands, in pixels from the left of its text field
 // (negative when the field shows a later part of the text).
 int AnfangLinks(const ui::ComboBox& combo) {

@@ -112,4 +112,36 @@ TEST_F(YearRunProgramTest, ARunThatStopsSaysWhyAndEndsWithoutFigures) {
     EXPECT_FALSE(testing_files::Exists(daten / "ERG_TEMP.DAT"));
 }
 
+
+// A project with an item the calculation cannot calculate with, or whose inputs its start refuses, runs no year:
+// the message goes to the standard error, no figures to the standard output, and the status says so.
+TEST_F(YearRunProgramTest, AProjectThatCannotBeCalculatedRunsNoYear) {
+    const std::string propan = testing_files::ReadBytes(kReferenz + std::string("propane_air_cooled.prj"));
+    // The plant with item n replaced; item n stands on line n + 1.
+    const auto mit = [&](int n, const std::string& text) {
+        std::size_t anfang = 0;
+        for (int z = 0; z < n; ++z) anfang = propan.find('\n', anfang) + 1;
+        return propan.substr(0, anfang) + "\"" + text + "\"\r\n" + propan.substr(propan.find('\n', anfang) + 1);
+    };
+    struct Fall {
+        std::string projekt;
+        std::string meldung;
+    };
+    const Fall faelle[] = {
+        {mit(40, "xyz"), "Diese Einträge der Datei werden nicht übernommen; ihre Felder behalten die Vorgabe:\n" +
+                             daten / "Anlage.prj" +
+                             "\nEintrag 40 (Verflüssigungstemperatur tc): \"xyz\" ist keine Zahl.\n"},
+        {mit(2, ""), "Mit diesen Eingaben wird nicht gerechnet:\nKälteleistung Q0: \"\" fehlt.\n"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.meldung);
+        testing_files::WriteBytes(daten / "Anlage.prj", fall.projekt);
+        const Lauf lauf = Starten({daten.path(), daten / "Anlage.prj"});
+        EXPECT_EQ(lauf.status, 2);
+        EXPECT_EQ(lauf.fehler, fall.meldung);
+        EXPECT_EQ(lauf.aus, "");
+        EXPECT_FALSE(testing_files::Exists(daten / "ERG_TEMP.DAT"));
+    }
+}
+
 }  // namespace

@@ -6,7 +6,8 @@
 // the standard output, every message the program would show in a box to the standard error, answered with its
 // default button. Exit status: 0 with a seasonal ratio from every hour of the year; 1 without one (the run
 // stopped or left hours out, or the plant's method simulates no hours); 2 when the call, the data folder or the
-// project cannot be used.
+// project cannot be used (no figures then): a project that opens with items the calculation cannot calculate
+// with, or whose inputs the calculation's start refuses, runs no year.
 #include <QApplication>
 #include <filesystem>
 #include <iostream>
@@ -16,10 +17,12 @@
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
 #include "platform/ui/modal.h"
+#include "project/project_state.h"
 #include "project_inputs.h"
 #include "shell/data_folder_start.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
+#include "simulation/input_check.h"
 #include "year_run.h"
 
 namespace {
@@ -67,6 +70,9 @@ int main(int argc, char** argv) {
         std::cerr << projekt << ": kein lesbares Projekt\n";
         return 2;
     }
+    // A project that opened with items it cannot calculate with, or whose inputs the calculation's start refuses,
+    // runs no year: the message has named them.
+    if (project::projekt.Satz_abgewiesen || !simulation::Eingaben_annehmen(*eingaben)) return 2;
     const simulation::SimulationResults erg = year_run::Jahr_rechnen(*eingaben);
     std::cout << year_run::Jahresbericht(erg);
     return erg.Saisonwert_gueltig ? 0 : 1;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "climate/annual_course.h"
+#include "climate/annual_course_check.h"
 #include "climate/city_climate_lookup.h"
 #include "climate/climate_file_name.h"
 #include "climate/climate_state.h"
@@ -222,10 +223,7 @@ void JahresGang::JG_Spread_config() {
     // The column heads take the head row's two lines where one is too short for them.
     Spread1.SetWordWrap(true);
     Spread1.SetTextMatrix(0, 1, t.AirCoCap_87);
-    Spread1.SetTextMatrix(0, 2, t.Temperatur_Cap + " " + t.AirCoCap_35 + " (15:00) /[°C]");
-    Spread1.SetTextMatrix(0, 3, t.Temperatur_Cap + " " + t.AirCoCap_85 + " (5:00) /[°C]");
-    Spread1.SetTextMatrix(0, 4, t.Kaelteleistung_Cap + " " + t.AirCoCap_35 + " /[%]");
-    Spread1.SetTextMatrix(0, 5, t.Kaelteleistung_Cap + " " + t.AirCoCap_85 + " /[%]");
+    for (int c = 2; c <= 5; ++c) Spread1.SetTextMatrix(0, c, klimaTexte.Jahresgang_Spalten[c - 2]);
     for (int m = 1; m <= kMonate; ++m) Spread1.SetTextMatrix(m, 1, t.Monat_Txt(m));
 }
 
@@ -291,6 +289,14 @@ void JahresGang::OK_gedrueckt() {
     if (!gefunden) {
         rt::MsgBox(kBezugsort + " / " + land + " : " + texte.Hinweis_Cap[kKeineKlimadaten],
                    rt::vbOKOnly + rt::vbExclamation);
+        return;
+    }
+    // A course with a value missing, no number or out of its range cannot be calculated: it stays in the dialog.
+    Jahresgang_Werte werte;
+    for (int m = 0; m < kMonate; ++m)
+        for (int s = 0; s < 4; ++s) werte[m][s] = Spread1.TextMatrix(m + 1, s + 2);
+    if (const auto fehler = Jahresgang_pruefen(werte)) {
+        rt::MsgBox(Jahresgang_Meldung(*fehler), rt::vbOKOnly + rt::vbExclamation);
         return;
     }
     prog.Lade_Sperre = 1;

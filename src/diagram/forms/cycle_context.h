@@ -19,8 +19,8 @@ struct Dia_Lauf {
     Dia_Anzeige& anzeige;
     double tohEV = 0, tohSL = 0, tu = 0, tuWT = 0, t0 = 0;  // what-if values
     int Durchlaeufe = 1;
-    Dia_Belegt belegt;          // where the frame's and the isotherms' numbers and the cycle's texts stand
-    Dia_Belegt belegt_fenster;  // where the cycle's texts stand on the window while the output is the printer
+    Dia_Belegt belegt{};          // where the frame's and the isotherms' numbers and the cycle's texts stand
+    Dia_Belegt belegt_fenster{};  // where the cycle's texts stand on the window while the output is the printer
 };
 
 // Prints a text of the cycle at (x, y) on the output or the window, or on the nearest line below or above it

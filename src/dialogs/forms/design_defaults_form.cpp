@@ -7,7 +7,9 @@
 #include "platform/files/file_io.h"
 #include "platform/ui/screen_clipboard.h"
 #include "platform/files/save_failure.h"
+#include "platform/runtime/msgbox.h"
 #include "shell/design_defaults.h"
+#include "shell/design_defaults_check.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
 #include "shell/settings.h"
@@ -231,9 +233,17 @@ bool Vorgaben::Vorgaben_schreib() {
     return files::LastWriteSucceeded() && geschrieben;
 }
 
-// O.K. (closing) and store (staying open). A file that could not be written is reported, and the dialog
-// stays open with the edits so that nothing typed is lost.
+// O.K. (closing) and store (staying open). Items of the cycle that make no physical sense are refused with a
+// message naming them, and a file that could not be written is reported: the dialog then stays open with the
+// edits so that nothing typed is lost.
 void Vorgaben::Speichern(bool schliessen) {
+    const std::vector<shell::Vorgabe_Fehler> fehler =
+        shell::Vorgaben_pruefen({Text1.Text(), Text2.Text(), Text3.Text(), Text4.Text()},
+                                {Text5.Text(), Text6.Text(), Text7.Text(), Text8.Text()});
+    if (!fehler.empty()) {
+        rt::MsgBox(shell::Vorgaben_Meldung(fehler), rt::vbOKOnly + rt::vbExclamation);
+        return;
+    }
     if (!Vorgaben_schreib()) {
         files::Speicherfehler_melden(std::string(SubAct_Datei) + ", " + TalvOpt_Datei + ", " + EnerAct_Datei);
         return;

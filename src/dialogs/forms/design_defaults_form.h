@@ -2,7 +2,8 @@
 // The design-defaults dialog: edits the superheats, subcoolings and line values of "SubAct.dat", the
 // pressure settings of "TalvOpt.dat" and the energy defaults of "enerAct.dat". When it opens it shows what
 // the files hold (a return from its help window keeps the edits); O.K. and store write them, cancel and
-// closing write nothing.
+// closing write nothing. The superheats, subcoolings and pressure settings the cycle takes are refused, with a
+// message naming them, when they are no number, lie below 0 or go beyond the table of the refrigerant selected.
 #include <array>
 #include <string>
 
@@ -74,7 +75,8 @@ private:
 ui::FormSlot<Vorgaben>& VorgabenForm();
 
 // The input form's settings button: the hourglass over the input form while the dialog is shown modally. The
-// dialog reads nothing of the form and no refrigerant state.
+// dialog reads nothing of the form; of the refrigerant state only the refrigerant selected, whose table bounds its
+// superheats, subcoolings and pressure settings.
 void Vorgaben_zeigen(shell::Eingabeform& form);
 
 }  // namespace dialogs

@@ -32,6 +32,11 @@ double Val_Komma(std::string& text) {
 
 double NumberOf(std::string text) { return Val_Komma(text); }
 
+std::optional<double> TypedNumber(std::string text) {
+    Val_Komma(text);
+    return AsNumber(text);
+}
+
 std::string Komma_tausch(const std::string& text, int Dezimal_Modus) {
     switch (Dezimal_Modus) {
         case 0: resultTexts.Dezimal_Text = swapSeparator(text, ',', '.'); break;

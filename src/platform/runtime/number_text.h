@@ -2,6 +2,7 @@
 // Reading numbers typed with "," or ".", showing them with the chosen decimal separator,
 // cleaning names and converting catalogue texts from the DOS code page.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,11 @@ double Val_Komma(std::string& text);
 
 // What Val_Komma reads from a copy of the text: the caller's text stays as it is.
 double NumberOf(std::string text);
+
+// The number a typed text stands for as a whole, with "," or "." as the decimal separator as Val_Komma takes them
+// and blanks around it: nothing for a blank text, a text with anything beside the number ("12 kW", "1.000,5",
+// "abc") and a number beyond the range of a double.
+std::optional<double> TypedNumber(std::string text);
 
 // A number text shown with the separator of the decimal mode: mode 0 turns the first "," into ".",
 // mode 1 the first "." into ","; the parts around a replaced separator lose their leading blanks, a text

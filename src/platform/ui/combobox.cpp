@@ -52,6 +52,7 @@ ComboBox::ComboBox(Container& parent, std::string name, int style)
         WatchWidget(b->lineEdit());
         QObject::connect(b->lineEdit(), &QLineEdit::textEdited, Context(), [this] {
             listIndex_ = -1;
+            typed_ = true;
             Raise(Change);
         });
     }
@@ -59,6 +60,7 @@ ComboBox::ComboBox(Container& parent, std::string name, int style)
     QObject::connect(b, &QComboBox::activated, Context(), [this](int index) {
         ShowStart();
         listIndex_ = index;
+        typed_ = false;
         Raise(Click);
     });
     // Keys typed into the list of a list-only box move the choice: that is a pick as well.
@@ -66,6 +68,7 @@ ComboBox::ComboBox(Container& parent, std::string name, int style)
         ShowStart();
         if (byCode_ || index == listIndex_ || style_ != vbComboDropdownList || index < 0) return;
         listIndex_ = index;
+        typed_ = false;
         Raise(Click);
     });
 }
@@ -105,6 +108,7 @@ std::string ComboBox::Text() const { return EditText().toStdString(); }
 
 bool ComboBox::SetText(const std::string& text) {
     const QString value = QString::fromStdString(text);
+    typed_ = false;
     if (style_ == vbComboDropdownList) {
         const int index = box()->findText(value, Qt::MatchFixedString);
         if (index < 0) return value.isEmpty() && listIndex_ < 0;
@@ -167,6 +171,7 @@ bool ComboBox::SetList(int index, const std::string& item) {
 
 bool ComboBox::SetListIndex(int index) {
     if (index < -1 || index >= box()->count()) return false;
+    typed_ = false;
     if (index == listIndex_) return true;
     byCode_ = true;
     box()->setCurrentIndex(index);

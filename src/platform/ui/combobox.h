@@ -21,6 +21,10 @@ public:
     std::string Text() const;
     // In a list-only box a text that is no item of the list is refused (false) and nothing changes.
     bool SetText(const std::string& text);
+    // True while the text shown is one the user typed or pasted since the program last set a text or took the
+    // typed one (TypedTaken), or an item was picked.
+    bool Typed() const { return typed_; }
+    void TypedTaken() { typed_ = false; }
 
     void AddItem(const std::string& item, int index = -1);
     // False for an index outside the list.
@@ -53,6 +57,7 @@ private:
     bool sorted_ = false;
     bool locked_ = false;
     bool byCode_ = false;
+    bool typed_ = false;
 };
 
 }  // namespace ui

@@ -30,11 +30,16 @@ TextBox::TextBox(Container& parent, std::string name, Style style)
     if (style.multiLine) {
         multi_ = static_cast<QPlainTextEdit*>(Widget());
         QObject::connect(multi_, &QPlainTextEdit::textChanged, Context(), [this] {
-            if (!settingByCode_) Raise(Change);
+            if (settingByCode_) return;
+            typed_ = true;
+            Raise(Change);
         });
     } else {
         line_ = static_cast<QLineEdit*>(Widget());
-        QObject::connect(line_, &QLineEdit::textEdited, Context(), [this] { Raise(Change); });
+        QObject::connect(line_, &QLineEdit::textEdited, Context(), [this] {
+            typed_ = true;
+            Raise(Change);
+        });
     }
 }
 
@@ -51,6 +56,7 @@ void TextBox::SetText(const std::string& text) {
     QString value = QString::fromStdString(text);
     if (multi_) value.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
     if (maxLength_ > 0 && line_) value.truncate(maxLength_);
+    typed_ = false;
     if (value == Current()) return;
     settingByCode_ = true;
     if (line_) {

@@ -24,6 +24,10 @@ public:
 
     std::string Text() const;
     void SetText(const std::string& text);
+    // True while the text shown is one the user typed or pasted since the program last set a text or took the
+    // typed one (TypedTaken).
+    bool Typed() const { return typed_; }
+    void TypedTaken() { typed_ = false; }
     int Alignment() const { return alignment_; }
     void SetAlignment(int alignment);
     bool Locked() const { return locked_; }
@@ -51,6 +55,7 @@ private:
     bool locked_ = false;
     int maxLength_ = 0;
     bool settingByCode_ = false;
+    bool typed_ = false;
 };
 
 }  // namespace ui

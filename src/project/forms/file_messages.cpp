@@ -47,6 +47,14 @@ void Kein_Dateiname_melden(const std::string& name) {
            kZeilenwechsel + "\"" + name + "\"");
 }
 
+void Unbekannte_Listentexte_melden(const std::vector<std::string>& felder) {
+    std::string text = Deutsch_oder_Englisch(
+        "Diese Einträge stehen in keiner Liste des Programms; die Felder erhalten ihre Vorgabe:",
+        "These entries are in none of the program's lists; the fields take their defaults:");
+    for (const std::string& feld : felder) text += kZeilenwechsel + feld;
+    Melden(text);
+}
+
 void Nicht_gefunden_melden(const std::string& pfad) {
     Melden(shell::texte.Hinweis_Cap[58] + kZeilenwechsel + pfad);
 }

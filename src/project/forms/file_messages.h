@@ -11,6 +11,9 @@ void Nicht_gespeichert_melden(const std::string& pfad);
 // A file refused as a project of this program.
 void Fremde_Datei_melden(const std::string& pfad);
 
+// The texts of a record found in no list of the program, each as its field's name and the text, in one message.
+void Unbekannte_Listentexte_melden(const std::vector<std::string>& felder);
+
 // The files of the current folder that could not be written on the way out, in one message.
 void Schreibfehler_melden(const std::vector<std::string>& dateien);
 

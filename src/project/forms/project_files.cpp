@@ -3,9 +3,12 @@
 #include "file_messages.h"
 #include "plantform/projektdaten.h"
 #include "platform/files/file_io.h"
+#include "platform/runtime/msgbox.h"
 #include "platform/runtime/number_text.h"
 #include "project/project_header.h"
 #include "project/project_state.h"
+#include "record_check.h"
+#include "record_language.h"
 #include "record_transfer.h"
 #include "shell/program_state.h"
 #include "simulation/rules_before_run.h"
@@ -48,11 +51,14 @@ Anlagen_Daten Proj_lesen(Projektdaten& form, const std::string& pfad, int& nr, i
         files::Open_Input(pfad, nr);
     }
     shell::prog.Lade_Sperre = 1;
-    const Anlagen_Daten satz = Satz_lesen(nr);
-    Satz_ins_Formular(form, satz);
+    // Items the calculation cannot calculate with are not taken: their fields keep the default of an empty item.
+    const Satz_Pruefung pruefung = Satz_pruefen(Satz_in_dieser_Sprache(Satz_lesen(nr)), pfad);
+    Satz_ins_Formular(form, pruefung.satz);
     files::Close(nr);
     shell::prog.Lade_Sperre = 0;
-    return satz;
+    projekt.Satz_abgewiesen = !pruefung.meldung.empty();
+    if (projekt.Satz_abgewiesen) rt::MsgBox(pruefung.meldung, rt::vbOKOnly + rt::vbExclamation);
+    return pruefung.satz;
 }
 
 bool Proj_oeffnen(Projektdaten& form, const std::string& pfad) {
@@ -70,7 +76,7 @@ bool Proj_oeffnen(Projektdaten& form, const std::string& pfad) {
     shell::prog.Prog_Mode = kopf.Typ;
     Proj_lesen(form, pfad, nr, 1);
     simulation::sim.JahresSim_OK = 0;
-    form.Ergebnisse_leeren();
+    form.ClearPreviousResults();
     return true;
 }
 

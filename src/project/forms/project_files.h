@@ -25,7 +25,9 @@ bool Proj_speich(plantform::Projektdaten& form, const std::string& typ, const st
 
 // Reads a record into the form. Mode 1: from the file open on nr, after its head line; any other mode: from
 // `pfad`, opened on a free number handed back in nr. A missing or short file reads its missing items as empty,
-// which gives them their defaults. Returns the items the file held.
+// which gives them their defaults; the list texts of a record written in another language are read in the user's
+// (record_language.h). An item the calculation cannot calculate with is read as empty too, and one message names
+// those items (projekt.Satz_abgewiesen). Returns the items the file held, so read.
 Anlagen_Daten Proj_lesen(plantform::Projektdaten& form, const std::string& pfad, int& nr, int modus);
 
 // Opens a project file: its head line into Proj_Name, Proj_Beschr and the run mode, then its record. A file that

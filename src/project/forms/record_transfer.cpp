@@ -133,8 +133,7 @@ void Item_setzen(Projektdaten& f, const Anlagen_Daten& satz, int n) {
     case 45: f.Pel_freeCool.SetText(item); break;
     case 46: f.VERFL_Eff_combo.SetText(Oder(item, "B")); break;
     case 47: {
-        const std::string art =
-            Oder(item, t.Profil_Cap + ": " + t.Berechnung_Cap + " " + t.Monat1_Txt + "-" + t.Monat12_Txt);
+        const std::string art = Oder(item, Rechart_Vorgabe(t));
         f.Rechart_combo.SetText(art);
         // The pumps of a brine circuit belong to the plant read, not to a plant type picked before it.
         f.Indirekt_Anlage = Trim(art) == t.Rechart1_Txt || Trim(art) == t.Rechart2_Txt ? 1 : 0;
@@ -187,6 +186,10 @@ void Item_setzen(Projektdaten& f, const Anlagen_Daten& satz, int n) {
 }
 
 }  // namespace
+
+std::string Rechart_Vorgabe(const shell::Caption_Texte& t) {
+    return t.Profil_Cap + ": " + t.Berechnung_Cap + " " + t.Monat1_Txt + "-" + t.Monat12_Txt;
+}
 
 Anlagen_Daten Satz_vom_Formular(const Projektdaten& f) {
     const climate::KlimaZustand& klima = climate::klima;

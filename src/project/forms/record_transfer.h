@@ -2,6 +2,7 @@
 // The plant record and the input form: the items taken from the form, and the items put back into it with the
 // defaults of the items a file leaves empty or does not hold.
 #include "project/plant_record.h"
+#include "shell/language_texts.h"
 
 namespace plantform {
 class Projektdaten;
@@ -21,6 +22,9 @@ void Satz_ins_Formular(plantform::Projektdaten& form, const Anlagen_Daten& satz)
 // that the record holds, after the form's own rules set the range defaults. A use temperature missing from an
 // older record follows from the evaporating temperature as the record holds it.
 void Temperaturen_aus_Satz(plantform::Projektdaten& form, const Anlagen_Daten& satz);
+
+// The plant type a record without one shows: the profile over the whole year, which is no plant type of the list.
+std::string Rechart_Vorgabe(const shell::Caption_Texte& t);
 
 // The defrost options by code: 0 electric, 1 hot gas, 2 cold gas, 3 off-cycle air, 4 warm brine, 5 none.
 // Switches the option of the code on; any other code changes nothing.

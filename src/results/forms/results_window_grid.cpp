@@ -76,8 +76,8 @@ void SUN::Tabelle_Ereignisse() {
         {&CopyLabel, [this] { spread1copy(0); }},
         {&PasteLabel, [this] { spread1paste(); }},
         {&DeleteLabel, [this] { spread1Delete(); }}};
-    for (const auto& [label, aktion] : eintraege)
-        label->Click = [this, aktion] {
+    for (const auto& eintrag : eintraege)
+        eintrag.first->Click = [this, aktion = eintrag.second] {
             RClick_PN.SetVisible(false);
             aktion();
         };

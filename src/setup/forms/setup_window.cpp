@@ -1,5 +1,7 @@
 #include "setup_window.h"
 
+#include <QListWidget>
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -156,6 +158,8 @@ Start::Start() : ui::Form("Start") {
         p->SetBorderStyle(0);
     }
     List1.Move(900, 120, 4035, 4740);
+    // A failure's line names a folder and can be long: it wraps within the list.
+    static_cast<QListWidget*>(List1.Widget())->setWordWrap(true);
     Command8.Move(3720, 1440, 255, 255);
     Log_zeigen(false);
 
@@ -270,6 +274,9 @@ void Start::Form_Resize() {
     Frame2.Move((W - Frame2.Width()) / 2, (H - Frame2.Height()) / 1.6);
     Picture2.SetTop(H - Picture2.Height() - 900);
     Picture5.SetLeft((Frame2.Width() - Picture5.Width()) / 2);
+    // The log spans the window, so that its lines can be read whole; its close button stands beside it.
+    List1.SetWidth(std::max(4035.0, W - 2 * List1.Left() - Command8.Width()));
+    Command8.Move(List1.Left() + List1.Width() + 60, List1.Top());
 }
 
 void Start::Texte_Sprache(const std::string& code) {
@@ -320,8 +327,9 @@ void Start::Installieren() {
                       setupZustand.Ziel_Ordner, "", setupZustand.Systemweit};
     Dateien_Kopieren(lauf, *this);
 
-    // The shortcuts only once the program they start is there.
-    if (Programm_angekommen(lauf)) {
+    // The shortcuts and the start button only once the program they start is there.
+    const bool angekommen = Programm_angekommen(lauf);
+    if (angekommen) {
         const std::string menue = GetSpecialFolder(kMenueOrdner);
         Ordner_anlegen(menue, lauf.Systemweit);
         Verknuepfungen_anlegen(lauf, Prog_Name, Link_Name, {menue, GetSpecialFolder(kDesktopOrdner)}, *this);
@@ -337,10 +345,11 @@ void Start::Installieren() {
         Picture5.LoadPicture(Setup_Datei("Fehler.bmp"));
         Picture5.SetLeft((Frame2.Width() - Picture5.Width()) / 2);
     }
+    Command3.SetVisible(angekommen);
     Frame1.SetVisible(false);
     Frame2.SetVisible(true);
     if (Fehler_Zahl != 0) Log_zeigen(true);
-    Command3.SetFocus();
+    if (angekommen) Command3.SetFocus();
 }
 
 void Start::Reg_Machen() { List1.AddItem("nothing to register"); }

@@ -1,0 +1,127 @@
+// The plant calculation on an input record as the input form hands it over, without the check of the form's
+// commands: the design point in every mode that computes one, then the whole year with the annual-course dialog
+// confirmed as it opens. Whatever the record holds, nothing shown, written or printed breaks the invariants of
+// fuzz_invariants.h: the engine stops with a message instead.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "fuzz_invariants.h"
+#include "fuzz_program.h"
+#include "platform/runtime/number_text.h"
+#include "platform/runtime/str.h"
+#include "refrigerant/name_range.h"
+#include "refrigerant/refrigerant_name.h"
+#include "refrigerant/refrigerant_state.h"
+#include "rules/condenser_types.h"
+#include "shell/language_texts.h"
+#include "simulation/calculation_start.h"
+#include "simulation/cycle_calculation.h"
+#include "simulation/headless_host.h"
+
+namespace {
+
+using simulation::PlantInputs;
+
+// A text of a box: mostly a number of the range a user types, now and then any text at all.
+std::string Box(FuzzedDataProvider& in, double low, double high) {
+    if (in.ConsumeIntegralInRange(0, 7) == 0) return in.ConsumeRandomLengthString(12);
+    return rt::CStr(in.ConsumeFloatingPointInRange(low, high));
+}
+
+// An entry of a list, or now and then any text.
+std::string Entry(FuzzedDataProvider& in, const std::vector<std::string>& list) {
+    if (in.ConsumeIntegralInRange(0, 15) == 0) return in.ConsumeRandomLengthString(20);
+    return list[in.ConsumeIntegralInRange<std::size_t>(0, list.size() - 1)];
+}
+
+PlantInputs Record(FuzzedDataProvider& in) {
+    const shell::Caption_Texte& t = shell::texte;
+    PlantInputs f;
+    f.KaelteM = Entry(in, {"R290", "R717", "R744", "CO2", "R600A", "R134A", "R404A", "R1270", "R32", "PROPAN"});
+    f.Q0 = Box(in, -10, 2e5);
+    f.t0 = Box(in, -120, 60);
+    f.Tc = Box(in, -60, 120);
+    f.P_gasK = Box(in, 0, 200);
+    f.Combo1 = Entry(in, {t.Verdampf1_Txt, t.Verdampf2_Txt, t.Verdampf4_Txt, "Teilüberflutete Verdampfung"});
+    f.Anlagenart_Combo = Entry(in, {t.Anlagenart1_Cap + " - " + t.Standard_Cap, t.Anlagenart23_Cap + " - " + t.Einstufig_Cap,
+                                    t.Anlagenart23_Cap + " - " + t.Zweistufig_Cap});
+    f.Verdichterbauart = Entry(in, {t.VerdBauart1_Txt, t.VerdBauart2_Txt, t.VerdBauart3_Txt});
+    f.verdichter_typ = Entry(in, {t.VerdTyp1_Txt, "Rollkolben", "Scroll", t.VerdTyp2_Txt, "Turbo"});
+    f.Rechart_combo = Entry(in, {t.Rechart1_Txt, t.Rechart2_Txt, t.Rechart3_Txt, t.Rechart4_Txt, t.Rechart6_Txt,
+                                 "Gewerbe-Klima-Prozesskälteanlagen AC (DX)", t.Methode_VDI_Txt + " VDI 2067"});
+    f.RGart = Entry(in, {t.RGart2_Txt, t.RGart4_Txt, t.RGart5_Txt, t.RGart3_Txt});
+    f.WinterRGart = Entry(in, {"43 °C", "25 °C", "10 °C", "-6°C", t.WinterRG_ohne_Txt});
+    f.AnwendBereich = Entry(in, {t.Profil1_Txt, t.Profil2_Txt, t.Profil3_Txt, t.Profil4_Txt, t.Profil6_Txt, t.Profil7_Txt,
+                                 t.Profil20_Txt, t.Profil21_Txt});
+    f.ECO_OPT = in.ConsumeBool() ? 1 : 0;
+    f.Gleitopt = in.ConsumeBool();
+    f.dtVerfl_Wert = in.ConsumeFloatingPointInRange(-2.0, 20.0);
+    f.Indirekt_Anlage = in.ConsumeBool() ? 1 : 0;
+    f.t_nutz = Box(in, -60, 30);
+    f.Lueftcap = Box(in, -5, 50);
+    f.LueftcapVerDa = Box(in, -5, 50);
+    f.PumpCap = Box(in, -5, 50);
+    f.T_enth = Box(in, 0, 90);
+    f.M_enth = Box(in, -100, 5000);
+    f.T_heat = Box(in, 0, 90);
+    f.Q_heat = Box(in, -50, 500);
+    f.dt_freeC = Box(in, -5, 20);
+    f.Pel_freeCool = Box(in, -5, 50);
+    f.EnergKost = Box(in, -1, 1);
+    f.Spezco2emission = Box(in, -1, 1);
+    f.Tempbereich = Entry(in, {t.Tempb_p10_Txt, t.Tempb_p4_Txt, t.Tempb_m6_Txt, t.Tempb_m28_Txt, t.Tempb_m40_Txt});
+    f.DT_v_combo = Box(in, 0, 20);
+    f.RGartL = Entry(in, {t.RGart2_Txt, t.RGart3_Txt});
+    f.RGartP = Entry(in, {t.RGart2_Txt, t.RGart3_Txt});
+    const auto typen = rules::Vfl_typ_Eintraege(t.Verfluessiger_Cap);
+    f.Vfl_typ = Entry(in, std::vector<std::string>(typen.begin(), typen.end()));
+    f.tambient = Box(in, -20, 60);
+    f.t_K_wasser = Box(in, -10, 50);
+    f.WaterCheck = in.ConsumeBool() ? 1 : 0;
+    f.HeizCheck = in.ConsumeBool() ? 1 : 0;
+    f.FreeC_Check = in.ConsumeBool() ? 1 : 0;
+    f.Indir_opt = in.ConsumeBool();
+    switch (in.ConsumeIntegralInRange(0, 5)) {
+    case 1: f.WSoleAbt = true; break;
+    case 2: f.KaltGAbt = true; break;
+    case 3: f.HeissGAbt = true; break;
+    case 4: f.Umluft_Abt = true; break;
+    case 5: f.ohneAbt = true; break;
+    default: break;
+    }
+    return f;
+}
+
+// The refrigerant state as the form's rules leave it for the record.
+void Rules_state(const PlantInputs& f, FuzzedDataProvider& in) {
+    refrigerant::KM.KaelteM_Name = f.KaelteM;
+    refrigerant::KM_Bereich();
+    const bool co2 = refrigerant::KM_ist_CO2(f.KaelteM);
+    refrigerant::KM.CO2_Transkrit = co2 && rt::NumberOf(f.Tc) > 31 ? 1 : 0;
+    refrigerant::KM.pGasK_bar = rt::NumberOf(f.P_gasK);
+    refrigerant::KM.ParaL_flag = co2 && in.ConsumeBool() ? 1 : 0;
+    refrigerant::KM.dtV_K = rt::NumberOf(f.DT_v_combo);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::Program_started();
+    FuzzedDataProvider in(data, size);
+    const PlantInputs form = Record(in);
+    Rules_state(form, in);
+    simulation::HeadlessHost host;
+    for (std::int16_t modus : {7, 6, 1, 0}) {
+        simulation::PointResults ergebnis;
+        if (simulation::Kreis_Rech(modus, 1, 100, form, ergebnis, host) && modus != 0) fuzz::Point_invariants(ergebnis);
+    }
+    Rules_state(form, in);
+    simulation::SimulationResults erg;
+    simulation::Rech_start(1, form, erg, host);
+    fuzz::Year_invariants(erg);
+    return 0;
+}

@@ -1,0 +1,140 @@
+#include "program_run.h"
+
+#include <grp.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+extern char** environ;
+
+namespace testing_program {
+
+namespace {
+
+std::string Feld(const std::string& text) {
+    std::string aus;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\' || i + 1 == text.size()) {
+            aus += text[i];
+            continue;
+        }
+        const char c = text[++i];
+        aus += c == 'n' ? '\n' : c == 'r' ? '\r' : c == 't' ? '\t' : c;
+    }
+    return aus;
+}
+
+std::vector<std::vector<std::string>> Bildschirm_lesen(const std::string& datei) {
+    std::vector<std::vector<std::string>> zeilen;
+    std::ifstream in(datei);
+    for (std::string zeile; std::getline(in, zeile);) {
+        std::vector<std::string> felder;
+        std::stringstream teile(zeile);
+        for (std::string f; std::getline(teile, f, '\t');) felder.push_back(Feld(f));
+        zeilen.push_back(std::move(felder));
+    }
+    return zeilen;
+}
+
+// The environment of the test with the start's changes: no display, the person at the screen, its notes.
+std::vector<std::string> Umgebung(const Start& start, const std::string& notizen, const std::string& laufzeit) {
+    std::map<std::string, std::string> werte;
+    for (char** e = environ; *e; ++e) {
+        const std::string eintrag = *e;
+        const std::size_t gleich = eintrag.find('=');
+        if (gleich != std::string::npos) werte[eintrag.substr(0, gleich)] = eintrag.substr(gleich + 1);
+    }
+    werte.erase("DISPLAY");
+    werte.erase("WAYLAND_DISPLAY");
+    werte["QT_QPA_PLATFORM"] = "offscreen";
+    werte["XDG_RUNTIME_DIR"] = laufzeit;
+    werte["LD_PRELOAD"] = WENDRASOL_TEST_PERSON;
+    werte["WENDRASOL_TEST_SCREEN"] = notizen;
+    werte["WENDRASOL_TEST_PICTURES"] = start.bilder;
+    for (const auto& [name, wert] : start.umgebung) werte[name] = wert;
+    std::vector<std::string> liste;
+    for (const auto& [name, wert] : werte)
+        if (!wert.empty()) liste.push_back(name + "=" + wert);
+    return liste;
+}
+
+}  // namespace
+
+std::vector<std::string> Lauf::Meldungen() const {
+    std::vector<std::string> texte;
+    for (const auto& z : bildschirm)
+        if (z.size() >= 3 && z[0] == "box") texte.push_back(z[2]);
+    return texte;
+}
+
+std::vector<std::string> Lauf::Fenster() const {
+    std::vector<std::string> namen;
+    for (const auto& z : bildschirm)
+        if (z.size() >= 2 && z[0] == "window") namen.push_back(z[1]);
+    return namen;
+}
+
+std::string Lauf::Text(const std::string& fenster, const std::string& name) const {
+    for (const auto& z : bildschirm)
+        if (z.size() >= 4 && z[0] == "text" && z[1] == fenster && z[2] == name) return z[3];
+    return {};
+}
+
+Lauf Starten(const Start& start) {
+    char muster[] = "/tmp/wendrasol-lauf-XXXXXX";
+    const std::string bereich = ::mkdtemp(muster);
+    const std::string notizen = bereich + "/bildschirm.txt", laufzeit = bereich + "/laufzeit";
+    std::ofstream(notizen).flush();
+    std::filesystem::create_directory(laufzeit);
+    // Another user must reach the notes; the toolkit wants its runtime folder to be the user's own.
+    ::chmod(bereich.c_str(), 0755);
+    ::chmod(notizen.c_str(), 0666);
+    ::chmod(laufzeit.c_str(), 0700);
+    if (start.benutzer) ::chown(laufzeit.c_str(), start.benutzer, start.benutzer);
+
+    const std::vector<std::string> umgebung = Umgebung(start, notizen, laufzeit);
+    std::vector<char*> envp;
+    for (const std::string& e : umgebung) envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+    char* const argv[] = {const_cast<char*>(start.programm.c_str()), nullptr};
+
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        if (start.dateigroesse > 0) {
+            const rlimit grenze{static_cast<rlim_t>(start.dateigroesse), static_cast<rlim_t>(start.dateigroesse)};
+            ::setrlimit(RLIMIT_FSIZE, &grenze);
+        }
+        if (start.benutzer &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(start.benutzer) != 0 || ::setuid(start.benutzer) != 0))
+            ::_exit(126);
+        if (::chdir(start.ordner.c_str()) != 0) ::_exit(126);
+        ::execve(start.programm.c_str(), argv, envp.data());
+        ::_exit(127);
+    }
+    Lauf lauf;
+    int status = 0;
+    const auto ende = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    pid_t fertig = 0;
+    while ((fertig = ::waitpid(kind, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < ende)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (fertig == 0) {
+        ::kill(kind, SIGKILL);
+        ::waitpid(kind, &status, 0);
+    } else if (WIFEXITED(status)) {
+        lauf.status = WEXITSTATUS(status);
+    }
+    lauf.bildschirm = Bildschirm_lesen(notizen);
+    std::error_code ec;
+    std::filesystem::remove_all(bereich, ec);
+    return lauf;
+}
+
+}  // namespace testing_program
