@@ -284,7 +284,7 @@ TEST_F(CommandsTest, WithoutARefrigerantTheCommandsSayItIsMissing) {
         const std::vector<std::string> meldungen = Meldungen();
         ASSERT_FALSE(meldungen.empty());
         EXPECT_EQ(meldungen.front().find("Stofftabelle"), std::string::npos) << meldungen.front();
-        EXPECT_NE(meldungen.front().find("Bitte wählen Sie"), std::string::npos) << meldungen.front();
+        EXPECT_NE(meldungen.front().find("Kältemittel: \"\" fehlt."), std::string::npos) << meldungen.front();
     }
 }
 
