@@ -124,7 +124,7 @@ TEST_F(AnnualCourseDialogTest, TheCallerGetsTheAnswerBeforeItsWindowIsActiveAgai
             auto& jg = dynamic_cast<JahresGang&>(f);
             QTest::mouseClick((ok ? jg.OKbutt_l : jg.Abbutt_l).Widget(), Qt::LeftButton);
         };
-        EXPECT_EQ(JahresGang_zeigen(1), ok ? 1 : 0);
+        EXPECT_EQ(JahresGang_zeigen(1), ok);
         EXPECT_EQ(prog.JG_Status, 0);  // cleared by the window beneath
     }
     unten.Unload();
@@ -137,7 +137,7 @@ TEST_F(AnnualCourseDialogTest, AnAnnualCourseFileThatCannotBeWrittenIsReportedAn
     fenster = [&](ui::Form& f) {
         QTest::mouseClick(dynamic_cast<JahresGang&>(f).OKbutt_l.Widget(), Qt::LeftButton);
     };
-    EXPECT_EQ(JahresGang_zeigen(1), 0);
+    EXPECT_FALSE(JahresGang_zeigen(1));
     EXPECT_EQ(prog.JG_Status, 0);
     ASSERT_EQ(boxen.size(), 1u);
     // The message names the file and says why in the user's language.
@@ -164,7 +164,7 @@ TEST_F(AnnualCourseDialogTest, OKRefusesACountryWhoseFileHasNoRecordOfTheReferen
         QTest::mouseClick(jg.OKbutt_l.Widget(), Qt::LeftButton);
         EXPECT_FALSE(jg.Loaded());
     };
-    EXPECT_EQ(JahresGang_zeigen(1), 1);
+    EXPECT_TRUE(JahresGang_zeigen(1));
     ASSERT_EQ(boxen.size(), 1u);
     EXPECT_EQ(boxen[0].prompt, "Eschborn / Austria_ : " + texte.Hinweis_Cap[57]);
     EXPECT_EQ(klima.Country_Name, "Germany_");
@@ -195,7 +195,7 @@ TEST_F(AnnualCourseDialogTest, OKRefusesACourseWithALoadOutsideZeroToHundredPerc
         testing_ui::ClickOn(jg.OKbutt);
         EXPECT_FALSE(jg.Loaded());
     };
-    EXPECT_EQ(JahresGang_zeigen(1), 1);
+    EXPECT_TRUE(JahresGang_zeigen(1));
     ASSERT_EQ(boxen.size(), 1u);
     EXPECT_EQ(boxen[0].prompt, "Jahresgang, März, " + texte.Kaelteleistung_Cap + " " + texte.AirCoCap_85 +
                                    " /[%]: \"-20\" liegt außerhalb von 0 bis 100 %.");

@@ -42,9 +42,6 @@ constexpr double kSpaltenBreite[kSpalten] = {450, 1600, 2200, 2200, 2200, 2200, 
 
 void Option_setzen(ui::OptionButton& option, double top) { option.Move(120, top, 2355, 315); }
 
-// The answer of the showing in progress, kept when the dialog closes.
-std::int16_t g_antwort = 0;
-
 }  // namespace
 
 ui::FormSlot<JahresGang>& JahresGangForm() {
@@ -52,11 +49,11 @@ ui::FormSlot<JahresGang>& JahresGangForm() {
     return slot;
 }
 
-std::int16_t JahresGang_zeigen(std::int16_t modus) {
+bool JahresGang_zeigen(std::int16_t modus) {
     prog.JG_Status = modus;
-    g_antwort = 0;
-    JahresGangForm()->Show(ui::vbModal);
-    return g_antwort;
+    JahresGang& dialog = JahresGangForm().Get();
+    dialog.Show(ui::vbModal);
+    return dialog.Bestaetigt();
 }
 
 JahresGang::JahresGang() : ui::Form("JahresGang") {
@@ -168,7 +165,7 @@ void JahresGang::Form_Resize() {
 void JahresGang::Form_QueryUnload(int&, int UnloadMode) {
     // Closed through the window's frame: the caller must not go on with the file of an earlier O.K.
     if (UnloadMode == ui::vbFormControlMenu) prog.JG_Status = 0;
-    g_antwort = UnloadMode == ui::vbFormCode && prog.JG_Status == 1 ? 1 : 0;
+    bestaetigt_ = UnloadMode == ui::vbFormCode && prog.JG_Status == 1;
 }
 
 void JahresGang::Orte_fuell() {

@@ -51,12 +51,12 @@ ui::FormSlot<WRG>& WRGForm() {
     return slot;
 }
 
-void WRG_zeigen(const WRG_Eingaben& eingaben, shell::Eingabeform& form) {
+std::optional<WRG_Eingaben> WRG_zeigen(const WRG_Eingaben& eingaben) {
     WRG& fenster = WRGForm().Get();
     fenster.Qheiz.SetText(eingaben.Q_heat);
     fenster.T_vorl.SetText(eingaben.T_heat);
-    fenster.Eingabeform = &form;
     fenster.Show(ui::vbModal);
+    return fenster.Gespeichert();
 }
 
 WRG::WRG() : ui::Form("WRG") {
@@ -217,18 +217,13 @@ bool WRG::WRG_Datei_schreib() {
     return SPEZBK_Felder_schreiben(f, texte);
 }
 
-// O.K. and save alike: the file first, so that a failed write leaves the window open and the input form
-// as it was.
+// O.K. and save alike: the file first, so that a failed write leaves the window open and answers nothing.
 void WRG::Speichern() {
     if (!WRG_Datei_schreib()) {
         files::Speicherfehler_melden(SPEZBK_Datei);
         return;
     }
-    if (Eingabeform) {
-        Eingabeform->WRG_Heizung_setzen(Qheiz.Text(), T_vorl.Text());
-        // The form's copy of the parameters follows the file, so that the program's end keeps what was saved.
-        Eingabeform->SPEZBK_lesen();
-    }
+    gespeichert_ = WRG_Eingaben{Qheiz.Text(), T_vorl.Text()};
     Unload();
 }
 

@@ -43,9 +43,10 @@ ui::FormSlot<DruckEInstell>& DruckEInstellForm() {
 }
 
 std::int16_t Druck_Einst_zeig() {
-    DruckEInstellForm()->Show(ui::vbModal);
+    DruckEInstell& dialog = DruckEInstellForm().Get();
+    dialog.Show(ui::vbModal);
     prog.Sub_Form_shown = 1;
-    return prog.Dlg_Modus;
+    return dialog.Antwort();
 }
 
 DruckEInstell::DruckEInstell() : ui::Form("DruckEInstell") {
@@ -83,12 +84,8 @@ DruckEInstell::DruckEInstell() : ui::Form("DruckEInstell") {
     fontlist.Click = [this] { Schrift_waehlen(fontlist.Text()); };
     drbutt.Click = drbutt_l.Click = [this] { printCMsetup(); };
     Okbutt.Click = Okbutt_l.Click = [this] { Ende_druck(); };
-    Abbutt.Click = Abbutt_l.Click = [this] {
-        prog.Dlg_Modus = 0;
-        Unload();
-    };
+    Abbutt.Click = Abbutt_l.Click = [this] { Unload(); };
     Command1.Click = [this] {
-        prog.Dlg_Modus = 21;
         if (ProjLaden_Logo_zeigen) ProjLaden_Logo_zeigen();
         Text1.SetText(kparam.Logo_Pfad);
         Bild_laden(Picture1, kparam.Logo_Pfad);
@@ -223,12 +220,8 @@ void DruckEInstell::Ende_druck() {
     else kparam.Datum_Format = "";
     const bool zeichnen = prog.Prog_Mode == "DRAW";
     if (zeichnen) kparam.Papier_Format = Papier_Combo.Text();
-    prog.Dlg_Modus = printCMsetup() != 1 ? 0 : (zeichnen && Option2.Value() ? 2 : 1);
+    antwort_ = printCMsetup() != 1 ? 0 : (zeichnen && Option2.Value() ? 2 : 1);
     Unload();
-}
-
-void DruckEInstell::Form_QueryUnload(int& /*Cancel*/, int UnloadMode) {
-    if (UnloadMode == ui::vbFormControlMenu) prog.Dlg_Modus = 0;
 }
 
 }  // namespace protocol

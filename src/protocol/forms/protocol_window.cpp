@@ -134,16 +134,10 @@ ErgebEdit::ErgebEdit() : ui::Form("ErgebEdit") {
         Canvas().Cls();
         Protokoll_zeigen(*this, Caption(), VScroll1.Value());
     };
-    const auto schliessen = [this](int, int, double, double) {
-        prog.Dlg_Modus = 0;
-        Unload();
-    };
+    const auto schliessen = [this](int, int, double, double) { Unload(); };
     Command3D1.MouseUp = Command3D1_l.MouseUp = Command3D3.MouseUp = Command3D3_l.MouseUp = schliessen;
     Command3D2.MouseUp = Command3D2_l.MouseUp = [this](int, int, double, double) {
-        DruckEInstellForm()->Show(ui::vbModal);
-        if (prog.Dlg_Modus == 0) return;
-        Protokoll_drucken(Protokoll_Datei);
-        prog.Dlg_Modus = 0;
+        if (Druck_Einst_zeig() != 0) Protokoll_drucken(Protokoll_Datei);
     };
 }
 

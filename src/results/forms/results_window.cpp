@@ -15,7 +15,6 @@
 #include "shell/forms/data_picture.h"
 #include "shell/language_texts.h"
 #include "shell/print_services.h"
-#include "shell/program_state.h"
 #include "shell/settings.h"
 
 namespace results {
@@ -26,7 +25,6 @@ using shell::Caption_Texte;
 using shell::Datenbild;
 using shell::druckDienste;
 using shell::kparam;
-using shell::prog;
 using shell::texte;
 
 namespace {
@@ -275,9 +273,7 @@ void SUN::Graf_zeichnen(std::int16_t art) {
 }
 
 void SUN::Drucken() {
-    prog.Dlg_Modus = druckDienste.Druck_Einst_zeig ? druckDienste.Druck_Einst_zeig() : 0;
-    if (prog.Dlg_Modus != 0) Graf_zeichnen(3);
-    prog.Dlg_Modus = 0;
+    if (druckDienste.Druck_Einst_zeig && druckDienste.Druck_Einst_zeig() != 0) Graf_zeichnen(3);
 }
 
 }  // namespace results
