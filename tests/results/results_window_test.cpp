@@ -12,7 +12,7 @@
 #include <functional>
 
 #include "climate/climate_state.h"
-#include "climate/forms/spread_edit_state.h"
+#include "platform/ui/spread_edit_state.h"
 #include "platform/draw/printer.h"
 #include "platform/runtime/cp1252.h"
 #include "platform/runtime/msgbox.h"
@@ -35,7 +35,7 @@
 
 namespace results {
 
-using climate::SpreadEdit_Zustand;
+using ui::SpreadEdit_Zustand;
 using climate::klima;
 using shell::Caption_Texte;
 using shell::Programm_Start;

@@ -10,9 +10,9 @@
 #include <functional>
 
 #include "climate/climate_forms.h"
-#include "climate/forms/editable_grid.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/combobox.h"
+#include "platform/ui/editable_grid.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/form.h"
 #include "platform/ui/label.h"
@@ -87,7 +87,7 @@ private:
     // Right button released over a row: that row's text of the current column into all twelve months.
     void Spalte_fuellen(double y);
 
-    EditierbaresGitter gitter_{Spread1, Spread1Text};
+    ui::EditableGrid gitter_{Spread1, Spread1Text};
     bool bestaetigt_ = false;
 };
 

@@ -22,8 +22,6 @@ using shell::texte;
 
 namespace {
 
-constexpr ui::Color kGrau = 0xC0C0C0;
-
 // A caption label with its field and unit label on the row below it.
 void Zeile(ui::Label& caption, double left, double top, double width, ui::TextBox& feld, double feldBreite,
            ui::Label& einheit, double einheitLeft, double einheitTop) {
@@ -61,7 +59,7 @@ std::optional<WRG_Eingaben> WRG_zeigen(const WRG_Eingaben& eingaben) {
 
 WRG::WRG() : ui::Form("WRG") {
     SetTitleButtons(false, false);
-    SetBackColor(kGrau);
+    SetBackColor(ui::kDialogGrey);
     SetFont({"MS Sans Serif", 8.25, true});
     Move(0, 0, 10575, 8235);
 

@@ -26,12 +26,6 @@ using shell::kparam;
 using shell::prog;
 using shell::texte;
 
-namespace {
-
-constexpr ui::Color kGrau = 0xC0C0C0;
-
-}  // namespace
-
 ui::FormSlot<ProjLaden>& ProjLadenForm() {
     static ui::FormSlot<ProjLaden> slot;
     return slot;
@@ -52,11 +46,11 @@ void ProjLaden::Aufgabe_setzen(std::int16_t modus, plantform::Projektdaten* form
 
 ProjLaden::ProjLaden() : ui::Form("ProjLaden") {
     SetTitleButtons(false, false);
-    SetBackColor(kGrau);
+    SetBackColor(ui::kDialogGrey);
     SetFont({"MS Sans Serif", 8.25, true});
     Move(0, 0, 9885, 8175);
     Picture1.Move(0, 0, 9885, 8175);
-    Picture1.SetBackColor(kGrau);
+    Picture1.SetBackColor(ui::kDialogGrey);
     Picture1.SetBorderStyle(0);
     iceC.Move(300, 300, 2235, 7575);
     Drive1.Move(2880, 300, 3285, 315);
@@ -71,7 +65,7 @@ ProjLaden::ProjLaden() : ui::Form("ProjLaden") {
     ui::ArrangePictureButton(Command3D2, Command3D2_l, 6660, 7380);
 
     Picture2.Move(1920, 2220, 5535, 1995);
-    Picture2.SetBackColor(kGrau);
+    Picture2.SetBackColor(ui::kDialogGrey);
     Picture2.SetVisible(false);
     Label2.Move(240, 240, 4995, 255);
     Label2.SetBackStyle(ui::vbTransparent);

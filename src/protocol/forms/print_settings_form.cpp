@@ -31,7 +31,6 @@ std::function<void()> ProjLaden_Logo_zeigen;
 
 namespace {
 
-constexpr ui::Color kGrau = 0xC0C0C0;
 constexpr ui::Color kWeiss = 0xFFFFFF;
 constexpr ui::Color kDunkelblau = 0x804000;
 
@@ -51,10 +50,10 @@ std::int16_t Druck_Einst_zeig() {
 
 DruckEInstell::DruckEInstell() : ui::Form("DruckEInstell") {
     SetTitleButtons(false, false);
-    SetBackColor(kGrau);
+    SetBackColor(ui::kDialogGrey);
     Move(0, 0, 6960, 9225);
     Frame3d1.Move(0, 0, 6960, 9225);
-    Frame3d1.SetBackColor(kGrau);
+    Frame3d1.SetBackColor(ui::kDialogGrey);
     iceC.Move(180, 180, 3735, 4725);
     FonttestPN.Move(4080, 180, 2745, 615);
     FonttestPN.SetFont({"Arial", 13.5, true});
@@ -109,7 +108,7 @@ void DruckEInstell::Form_Load() {
 
 void DruckEInstell::Seitenfeld_bauen() {
     Landscape.Move(4080, 960, 2745, 4095);
-    Landscape.SetBackColor(kGrau);
+    Landscape.SetBackColor(ui::kDialogGrey);
     Papier_Combo.Move(120, 120, 1095, 315);
     for (const char* format : {"A4", "A3", "A2"}) Papier_Combo.AddItem(format);
     Option1.Move(1335, 120, 1335, 255);

@@ -7,8 +7,8 @@
 // refrigerant state the charts read KaelteM_Name only; of the climate state City_Name and AnwendBer_Txt.
 #include <cstdint>
 
-#include "climate/forms/editable_grid.h"
 #include "platform/ui/combobox.h"
+#include "platform/ui/editable_grid.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/form.h"
 #include "platform/ui/label.h"
@@ -97,7 +97,7 @@ private:
     // 1 while the window's own code sets a choice box, so that its Click does not act.
     std::int16_t Combo_Sperre = 0;
     Graf_Daten reihen_;
-    climate::EditierbaresGitter gitter_{Spread1, Spread1Text};
+    ui::EditableGrid gitter_{Spread1, Spread1Text};
 };
 
 // The program's results viewer, made afresh for every showing.
