@@ -27,6 +27,7 @@ namespace diagram {
 using refrigerant::KM;
 using shell::Caption_Texte;
 using shell::Datenbild;
+using shell::Hintergrundbild;
 using shell::Design_Schriftgroesse;
 using shell::kparam;
 using shell::druckDienste;
@@ -155,7 +156,8 @@ void logp_H::Layout_Panel() {
 void logp_H::Form_Load() {
     auslegung_ = KM;
     logpH_Var.tcK_Start = KM.Kreis_Zustand.tc_K;
-    Move(0, 0, ui::Screen::Width(), ui::Screen::Height());
+    Move(ui::Screen::WorkLeft(), ui::Screen::WorkTop(), ui::Screen::WorkWidth(), ui::Screen::WorkHeight());
+    SetWindowState(ui::vbMaximized);
     Design_setzen();
 }
 
@@ -163,8 +165,8 @@ void logp_H::Form_Load() {
 void logp_H::Design_setzen() {
     const std::int16_t design = kparam.Design_Nr;
     if (design < 1 || design > 5) return;
-    Datenbild(Panel3D1, "QZ_Bk011.jpg");
-    Datenbild(StoffDatF, "QZ_Bk042.jpg");
+    Hintergrundbild(Panel3D1, "QZ_Bk011.jpg");
+    Hintergrundbild(StoffDatF, "QZ_Bk042.jpg");
     Panel3D1.SetAppearance(ui::vbFlat);
     StoffDatF.SetAppearance(ui::vbFlat);
     const double schrift = Design_Schriftgroesse();

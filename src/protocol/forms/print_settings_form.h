@@ -63,6 +63,8 @@ private:
     void Design_setzen();
     void Schrift_waehlen(const std::string& name);
 
+    // True while the dialog shows in its font lists the font the printer draws with: that is no choice.
+    bool zeigt_Schrift_ = false;
     std::int16_t antwort_ = 0;
 };
 
