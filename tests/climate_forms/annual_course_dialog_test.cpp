@@ -144,8 +144,8 @@ TEST_F(AnnualCourseDialogTest, AnAnnualCourseFileThatCannotBeWrittenIsReportedAn
     EXPECT_EQ(prog.JG_Status, 0);
     ASSERT_EQ(boxen.size(), 1u);
     // The message names the file and says why in the user's language.
-    EXPECT_EQ(boxen[0].prompt, folder.path() + "/" + kJahresgangDatei + "\r\n\r\n" + texte.Caption_271 + ".\r\n\r\n" +
-                                   texte.Caption_272 + "!");
+    EXPECT_EQ(boxen[0].prompt, texte.Caption_273 + ":\r\n" + folder.path() + "/" + kJahresgangDatei + "\r\n\r\n" +
+                                   texte.Caption_271 + ".\r\n\r\n" + texte.Caption_272 + "!");
     EXPECT_EQ(testing_files::ReadBytes(folder / kJahresgangDatei), "earlier\r\n");
 }
 

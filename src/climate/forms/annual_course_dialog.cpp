@@ -10,7 +10,7 @@
 #include "climate/forms/grid_binding.h"
 #include "climate/forms/location_lists.h"
 #include "climate/load_profiles.h"
-#include "platform/files/save_failure.h"
+#include "platform/files/file_messages.h"
 #include "platform/runtime/msgbox.h"
 #include "platform/runtime/rounding.h"
 #include "platform/ui/grid_clipboard.h"
@@ -305,7 +305,7 @@ void JahresGang::OK_gedrueckt() {
     if (JG_Temp_schreib()) {
         prog.JG_Status = 1;
     } else {
-        files::Speicherfehler_melden(kJahresgangDatei);
+        files::ReportSaveFailure(kJahresgangDatei);
         prog.JG_Status = 0;
     }
     Unload();

@@ -6,7 +6,7 @@
 #include "shell/forms/help_box.h"
 #include "platform/files/file_io.h"
 #include "platform/ui/screen_clipboard.h"
-#include "platform/files/save_failure.h"
+#include "platform/files/file_messages.h"
 #include "platform/runtime/msgbox.h"
 #include "shell/design_defaults.h"
 #include "shell/design_defaults_check.h"
@@ -246,7 +246,7 @@ void Vorgaben::Speichern(bool schliessen) {
         return;
     }
     if (!Vorgaben_schreib()) {
-        files::Speicherfehler_melden(std::string(SubAct_Datei) + ", " + TalvOpt_Datei + ", " + EnerAct_Datei);
+        files::ReportSaveFailure({SubAct_Datei, TalvOpt_Datei, EnerAct_Datei});
         return;
     }
     antwort_ = Vorgaben_Antwort::gespeichert;

@@ -8,7 +8,7 @@
 #include "dialogs/heat_recovery_tables.h"
 #include "platform/files/file_io.h"
 #include "platform/runtime/msgbox.h"
-#include "platform/files/save_failure.h"
+#include "platform/files/file_messages.h"
 #include "shell/language_texts.h"
 #include "shell/settings.h"
 
@@ -218,7 +218,7 @@ bool WRG::WRG_Datei_schreib() {
 // O.K. and save alike: the file first, so that a failed write leaves the window open and answers nothing.
 void WRG::Speichern() {
     if (!WRG_Datei_schreib()) {
-        files::Speicherfehler_melden(SPEZBK_Datei);
+        files::ReportSaveFailure(SPEZBK_Datei);
         return;
     }
     gespeichert_ = WRG_Eingaben{Qheiz.Text(), T_vorl.Text()};

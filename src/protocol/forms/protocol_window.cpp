@@ -8,7 +8,7 @@
 #include "protocol/protocol_writer.h"
 #include "protocol_layout.h"
 #include "platform/draw/printer.h"
-#include "platform/files/save_failure.h"
+#include "platform/files/file_messages.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/screen_clipboard.h"
 #include "platform/ui/twips.h"
@@ -62,7 +62,7 @@ void Erg_start(ProtokollEingaben& e) {
     protokoll.Prot_Strasse = e.WRGEinsp[9] + "§$&" + e.Str_Hnr;
     protokoll.Prot_Ort = e.WRGEinsp[10] + "§$&" + e.PLZ_ort;
     if (!Protokoll_schreib(e, 0)) {
-        files::Speicherfehler_melden(Protokoll_Datei);
+        files::ReportSaveFailure(Protokoll_Datei);
         return;
     }
     ErgebEdit& fenster = ErgebEditForm().Get();
