@@ -50,7 +50,7 @@ void Projektdaten::Projekte_binden() {
 // which belong to another plant.
 void Projektdaten::ProjLad_Click() {
     SetMousePointer(ui::vbHourglass);
-    if (project::ProjLaden_zeigen(project::kOeffnen, this)) Projekt_uebernehmen();
+    if (project::ProjLaden_zeigen(project::kOeffnen, this).Projekt_gelesen) Projekt_uebernehmen();
     SetMousePointer(ui::vbDefault);
 }
 

@@ -135,11 +135,10 @@ void Projektdaten::energk_schreib() { rules::energk_schreib(*this); }
 
 void Projektdaten::KaelteM_zeigen(const std::string& name) { KaelteM.SetText(name); }
 
-void Projektdaten::WRG_Heizung_setzen(const std::string& Q, const std::string& T) {
-    Q_heat.SetText(Q);
-    T_heat.SetText(T);
+void Projektdaten::WRG_uebernehmen(const dialogs::WRG_Eingaben& heizung) {
+    Q_heat.SetText(heizung.Q_heat);
+    T_heat.SetText(heizung.T_heat);
+    rules::SPEZBK_lesen(*this);
 }
-
-void Projektdaten::SPEZBK_lesen() { rules::SPEZBK_lesen(*this); }
 
 }  // namespace plantform

@@ -9,6 +9,7 @@
 #include "project/project_state.h"
 #include "record_check.h"
 #include "record_language.h"
+#include "shell/language_texts.h"
 #include "shell/program_state.h"
 #include "simulation/rules_before_run.h"
 #include "simulation/simulation_state.h"
@@ -40,7 +41,7 @@ bool Proj_speich(Projektdaten& form, const std::string& typ, const std::string& 
     files::Open_Output(pfad, nr);
     const bool kopf = Kopf_schreiben(nr, {projekt.Proj_Name, projekt.Proj_Beschr, "", typ});
     const bool ok = Proj_schreib(form, pfad, nr, 1) && kopf;
-    if (!ok) Nicht_gespeichert_melden(pfad);
+    if (!ok) files::ReportSaveFailure(pfad, shell::texte.Hinweis_Cap[50]);
     return ok;
 }
 
