@@ -3,8 +3,6 @@
 #include "refrigerant_name.h"
 #include "refrigerant_state.h"
 
-#include "platform/runtime/number_text.h"
-
 #include <array>
 
 namespace refrigerant {
@@ -110,14 +108,12 @@ int16_t KM_Register() {
     const Eintrag* e = Eintrag_von(KM_Schluessel(KM.KaelteM_Name));
     if (e == nullptr) {
         KM.Tabellen_Datei.clear();
-        rt::resultTexts.Rueckgabe_Text.clear();
         return 0;
     }
     if (e->neuer_Name != nullptr) KM.KaelteM_Name = e->neuer_Name;
     KM.Satt_Zeilen = e->zeilen;
     KM.KaelteM_GWP = e->gwp;
     KM.Tabellen_Datei = e->datei;
-    rt::resultTexts.Rueckgabe_Text = e->datei;
     return e->zeilen;
 }
 

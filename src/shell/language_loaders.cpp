@@ -180,8 +180,6 @@ constexpr const char* kBrennstoffkosten = "Brennstoffkosten";  // HEATCAP_34 aft
 
 }  // namespace
 
-void Einheiten_setz() { Einheiten_in(texte); }
-
 void Caption_laden() {
     Hinweise_und_Einheiten(texte, Datei_laden("Caption.", &T::Caption_Eintrag, kCaption));
     files::fileHelpers.deleteWarning = {texte.Caption_269, texte.Caption_270, texte.Caption_271, texte.Caption_272};

@@ -7,8 +7,6 @@
 namespace shell {
 
 struct Programm_Zustand {
-    std::int16_t Prog_Variante = 0;  // 411 from start-up on; selects this program's texts and branches
-    std::int16_t Pfad_Modus = 0;     // 84: bare file names open in the current folder
     std::string Akt_Folder;          // the project dialog's folder; empty at start
     std::string Prog_Mode;           // "SIM" at start, "SIM_PRO" once the plant input form is loaded
     std::string CrLf;                // carriage return and line feed

@@ -13,7 +13,6 @@
 #include "platform/files/file_messages.h"
 #include "platform/runtime/msgbox.h"
 #include "platform/runtime/rounding.h"
-#include "platform/ui/grid_clipboard.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/screen_clipboard.h"
 #include "shell/forms/data_picture.h"
@@ -259,11 +258,6 @@ bool JahresGang::JG_Temp_schreib() {
     return geschrieben;
 }
 void JahresGang::Profil_schreib(const std::string& profil) { climate::Profil_schreib(Modell(), profil); }
-
-void JahresGang::Spread1Edit(std::int16_t c1, std::int16_t r1) { gitter_.Place(c1, r1); }
-void JahresGang::spread1copy(std::int16_t art) { ui::CopyGridBlock(Spread1, art); }
-void JahresGang::spread1paste() { ui::PasteIntoGrid(Spread1); }
-void JahresGang::spread1Delete() { ui::ClearGridBlock(Spread1); }
 
 void JahresGang::Bezugsort_zeigen() {
     OrteListe.SetText(kBezugsort);

@@ -45,11 +45,6 @@ public:
     // Writes "JG_Temp.dat" from the grid; false when it could not be written.
     bool JG_Temp_schreib();
 
-    void Spread1Edit(std::int16_t c1, std::int16_t r1);
-    void spread1copy(std::int16_t art);
-    void spread1paste();
-    void spread1Delete();
-
     // The answer of this showing: true once O.K. has written the annual-course file.
     bool Bestaetigt() const { return bestaetigt_; }
 

@@ -172,9 +172,6 @@ void editcity::Form_Resize() {
     for (ui::PictureButton* b : {&OKbutt, &abbutt, &SPS_Sich}) b->SetTop(Panel3D2.Top() + Panel3D2.Height() + 180);
 }
 
-void editcity::Spread1Edit(std::int16_t c1, std::int16_t r1) { staedte_.Place(c1, r1); }
-void editcity::countrySPEdit(std::int16_t c1, std::int16_t r1) { laender_.Place(c1, r1); }
-
 KlimaEditorModell editcity::Modell() const {
     KlimaEditorModell modell;
     Tabelle_aus_Gitter(CountrySp, modell.CountrySp);

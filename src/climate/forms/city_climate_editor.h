@@ -27,9 +27,6 @@ public:
     void Form_Resize() override;
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 
-    void Spread1Edit(std::int16_t c1, std::int16_t r1);
-    void countrySPEdit(std::int16_t c1, std::int16_t r1);
-
     // The file routines on the two grids, the grid hidden and the hourglass shown meanwhile.
     void Staedte_lesen();
     void Staedte_schreib();

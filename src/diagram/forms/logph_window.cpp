@@ -291,7 +291,6 @@ void logp_H::Zeichnen() {
 }
 
 void logp_H::OK() {
-    logpH_Var.Play_Stop = 1;
     sys::Warte_ms(500);
     Unload();
 }

@@ -242,8 +242,6 @@ double ErgebEdit::Twips_Y(double y) const {
     return (y - c.ScaleTop()) / c.ScaleHeight() * InnenHoehe();
 }
 
-double ErgebEdit::Seitenbreite(double twips) const { return twips / InnenBreite() * Canvas().ScaleWidth(); }
-
 double ErgebEdit::Schriftfaktor() const {
     // A line of 8 points needs a line step of about 13 pixels; the page's height spans 1.035 of the window's.
     const double schritt = 0.014 * ui::TwipsToPixels(InnenHoehe()) / 1.035;
