@@ -174,7 +174,8 @@ TEST_F(SettingsTest, ShortLanguageCodeIsGermanInBothReads) {
 }
 
 TEST_F(SettingsTest, TheDefaultLogoLiesInTheDataFolderAndOutlivesAStartExitStart) {
-    testing_files::CopyDataFolder(folder.path());
+    testing_files::CopyDataFiles(folder.path(), {"kparam.dat", "qzsample.jpg"});
+    testing_files::CopyLanguageFiles(folder.path(), "GER");
     kparam_Kopf_lesen();
     kparam_lesen();
     EXPECT_EQ(kparam.Logo_Pfad, folder / "qzsample.jpg");
@@ -191,7 +192,7 @@ TEST_F(SettingsTest, TheDefaultLogoLiesInTheDataFolderAndOutlivesAStartExitStart
 }
 
 TEST_F(SettingsTest, TheSaveFailureSpeaksTheUsersLanguage) {
-    testing_files::CopyDataFolder(folder.path());
+    for (const char* sprache : {"ENG", "GER"}) testing_files::CopyLanguageFiles(folder.path(), sprache);
     for (const auto& [sprache, text] : {std::pair{"ENG", "The file could not be saved"},
                                         std::pair{"GER", "Die Datei konnte nicht gespeichert werden"}}) {
         ::chmod((folder / "kparam.dat").c_str(), 0644);
