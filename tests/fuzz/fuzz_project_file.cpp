@@ -11,7 +11,7 @@
 #include "fuzz_program.h"
 #include "platform/runtime/text_functions.h"
 #include "plantform/projektdaten.h"
-#include "project/forms/project_files.h"
+#include "project/project_files.h"
 #include "shell/settings.h"
 #include "simulation/cycle_calculation.h"
 #include "simulation/headless_host.h"

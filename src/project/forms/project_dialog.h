@@ -1,6 +1,6 @@
 #pragma once
 // The project dialog: the user picks a drive, a folder and a file name, and on O.K. the dialog does the task of
-// its mode itself: open a project into the input form (1), save the input form's project under a name (2),
+// its mode itself: open a project into the plant of the input form (1), save that plant under a name (2),
 // delete a project file (5) or choose the picture printed in the page heads (21). The mode comes in through
 // Dlg_Modus; the dialog leaves 0 there after open, save as and its cancel button, the mode otherwise.
 //
@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "plant/plant_record.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/dir_list_box.h"
 #include "platform/ui/drive_list_box.h"
@@ -18,10 +19,6 @@
 #include "platform/ui/listbox.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/textbox.h"
-
-namespace plantform {
-class Projektdaten;
-}
 
 namespace project {
 
@@ -37,9 +34,9 @@ public:
     void Form_Resize() override;
     void Form_Unload(int& Cancel) override;
 
-    // The input form that open and save as act on; without one they do nothing.
-    void Formular_setzen(plantform::Projektdaten* form) { formular_ = form; }
-    // True once a project was read into the input form.
+    // The plant that open and save as act on; without one they do nothing.
+    void Anlage_setzen(plant::Anlage* anlage) { anlage_ = anlage; }
+    // True once a project was read into the plant.
     bool Projekt_gelesen() const { return gelesen_; }
 
     // O.K.: the task of the mode; the dialog closes when it was done, and stays open when the name was refused
@@ -87,14 +84,14 @@ private:
     bool Speichern_unter(const std::string& name);
     bool Loeschen(const std::string& name);
 
-    plantform::Projektdaten* formular_ = nullptr;
+    plant::Anlage* anlage_ = nullptr;
     bool gelesen_ = false;
 };
 
 ui::FormSlot<ProjLaden>& ProjLadenForm();
 
-// Shows the dialog modally in mode `modus` (Dlg_Modus) for the input form `form`; returns when it has closed,
-// true when a project was read into the form.
-bool ProjLaden_zeigen(std::int16_t modus, plantform::Projektdaten* form);
+// Shows the dialog modally in mode `modus` (Dlg_Modus) for the plant `anlage`; returns when it has closed, true
+// when a project was read into the plant.
+bool ProjLaden_zeigen(std::int16_t modus, plant::Anlage* anlage);
 
 }  // namespace project
