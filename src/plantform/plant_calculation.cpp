@@ -1,7 +1,7 @@
 #include "plant_calculation.h"
 
-#include "design_point.h"
 #include "platform/runtime/msgbox.h"
+#include "rules/design_point.h"
 
 namespace plantform {
 
@@ -27,7 +27,7 @@ bool Projektdaten::Kreis_Rech(std::int16_t modus) {
     if (modus == 1 && !Befehl_pruefen()) return false;
     FormCalculationHost host(*this);
     simulation::PointResults ergebnis;
-    const bool gerechnet = Auslegungspunkt(Anlage, modus, host, ergebnis);
+    const bool gerechnet = rules::Auslegungspunkt(Anlage, modus, host, ergebnis);
     ShowPointResults(*this, ergebnis);
     if (ergebnis.LeistZ) Ergebnis_ueberschrieben();
     Anlage_zeigen();
@@ -40,11 +40,11 @@ void Projektdaten::Auslegung_pruefen(plant::Anlage&) { Kreis_Rech(1); }
 double Projektdaten::Auslegungs_COP(plant::Anlage&) {
     FormCalculationHost host(*this);
     simulation::PointResults ergebnis;
-    if (Auslegungspunkt_still(Anlage, host, ergebnis)) {
+    if (rules::Auslegungspunkt_still(Anlage, host, ergebnis)) {
         ShowPointResults(*this, ergebnis);
         if (ergebnis.LeistZ) Ergebnis_ueberschrieben();
     }
-    return Letztes_Auslegungs_COP();
+    return rules::Letztes_Auslegungs_COP();
 }
 
 }  // namespace plantform

@@ -1,9 +1,9 @@
 // The input form's start: its load brings back the working state of the last run, its activation sets the tab
 // captions.
-#include "plant_start.h"
 #include "platform/runtime/msgbox.h"
 #include "platform/ui/application.h"
 #include "platform/ui/screen_clipboard.h"
+#include "project/plant_start.h"
 #include "projektdaten.h"
 #include "refrigerant/catalogue_list.h"
 #include "shell/language_texts.h"
@@ -35,7 +35,7 @@ bool Projektdaten::Einrichten() {
     Anpass_Sperre = 1;
     rt::Prog_Titel = "Dovo Wendrasol";
     DT_Lamellen_Listen_fuellen();
-    Arbeitsstand_laden(Anlage, *this);
+    project::Arbeitsstand_laden(Anlage, *this);
     dp_Faktor = 1;
     Sprache_Anpass();
     if (simulation::sim.Rech_done == 0) refrigerant::Katalog_Liste();

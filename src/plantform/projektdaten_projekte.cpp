@@ -2,11 +2,11 @@
 // project dialog.
 #include <string>
 
-#include "rules/co2_rules.h"
 #include "platform/runtime/text_functions.h"
 #include "projektdaten.h"
 #include "project/forms/project_dialog.h"
 #include "project/project_files.h"
+#include "project/project_reading.h"
 #include "project/project_state.h"
 #include "shell/program_state.h"
 #include "shell/settings.h"
@@ -59,9 +59,7 @@ void Projektdaten::ProjLad_Click() {
 }
 
 void Projektdaten::Projekt_uebernehmen() {
-    Anlage.ProjektNam = projekt.Proj_Name;
-    Anlage.ProBeschr = projekt.Proj_Beschr;
-    rules::CO2_Anpass(Anlage, 1);
+    project::Projekt_uebernehmen(Anlage);
     Anlage_zeigen();
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "design_point.h"
 #include "form_layout.h"
 #include "plant_calculation.h"
 #include "plant/plant_lists.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/twips.h"
 #include "projektdaten.h"
 #include "protocol/forms/efficiency_chart.h"
+#include "rules/design_point.h"
 #include "shell/language_texts.h"
 
 namespace plantform {
@@ -62,7 +62,7 @@ void Projektdaten::Felder_zeigen() {
     simulation::SimulationResults& r = Rechnung;
     const simulation::FieldTexts& t = r.Felder;
     ShowPointResults(*this, t.Punkt);
-    Punkt_uebernehmen(Anlage, t.Punkt);
+    rules::Punkt_uebernehmen(Anlage, t.Punkt);
     const std::pair<const std::optional<std::string>*, ui::Label*> beschriftungen[] = {{&t.WRGspar, &WRGspar},
                                                                                        {&t.WRgCO2, &WRgCO2}};
     for (const auto& [text, feld] : beschriftungen)

@@ -14,8 +14,8 @@
 #include "platform/runtime/msgbox.h"
 #include "platform/runtime/state_reset.h"
 #include "platform/ui/screen_clipboard.h"
-#include "plantform/plant_start.h"
 #include "plantform/projektdaten.h"
+#include "project/plant_start.h"
 #include "protocol/protocol_lines.h"
 #include "protocol/protocol_writer.h"
 #include "refrigerant/name_range.h"
@@ -256,7 +256,7 @@ TEST_F(ProjektdatenTest, TheListsHoldTheirEntriesInBothLanguages) {
         f.Anlage.Tempbereich = plant::Wahl::Getippt("irgendwas");
         f.DT_Lamellen_Listen_fuellen();
         f.Sprache_Anpass();
-        plantform::Listen_einrichten(f.Anlage);
+        project::Listen_einrichten(f.Anlage);
         f.Anlage_zeigen();
         f.KaelteM_Combo1_fuellen();
         const Caption_Texte& t = texte;

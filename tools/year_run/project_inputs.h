@@ -1,9 +1,6 @@
 #pragma once
-// A project file read as the input form reads it, without the form: the plant of the form's start (the working
-// state in the current folder, a data folder, after the program's start has loaded its settings and texts there,
-// and the rules the start applies to it) takes the project, the transcritical state follows its refrigerant and
-// Tc, and the calculation's inputs are taken from the plant. Every message goes through the message box handler
-// in place.
+// The calculation's inputs from a project file read as the input form reads it, without the form
+// (project::Projekt_lesen).
 #include <optional>
 #include <string>
 

@@ -1,19 +1,19 @@
 #include "design_point.h"
 
+#include "co2_rules.h"
 #include "plant/plant_lists.h"
 #include "platform/runtime/msgbox.h"
-#include "rules/co2_rules.h"
 #include "shell/language_texts.h"
 #include "simulation/cycle_calculation.h"
 #include "simulation/input_check.h"
 #include "simulation/plant_record_inputs.h"
 #include "simulation/simulation_state.h"
 
-namespace plantform {
+namespace rules {
 
 bool Auslegungspunkt(plant::Anlage& a, std::int16_t modus, simulation::CalculationHost& host,
                      simulation::PointResults& ergebnis) {
-    rules::FollowCondensingTemperature(a);
+    FollowCondensingTemperature(a);
     simulation::Anlage_einsetzen(a);
     const bool gerechnet = simulation::Kreis_Rech(modus, 1, 100, simulation::Eingaben_der_Anlage(a), ergebnis, host);
     simulation::Anlage_nachfuehren(a);
@@ -39,4 +39,4 @@ bool Auslegungspunkt_still(plant::Anlage& a, simulation::CalculationHost& host, 
 
 double Letztes_Auslegungs_COP() { return simulation::sim.EER_Punkt; }
 
-}  // namespace plantform
+}  // namespace rules

@@ -4,7 +4,7 @@
 #include "simulation/input_check.h"
 #include "simulation/plant_record_inputs.h"
 
-namespace plantform {
+namespace rules {
 
 void RegelnOhneFenster::Auslegung_pruefen(plant::Anlage& a) {
     if (!simulation::Eingaben_annehmen(simulation::Eingaben_der_Anlage(a))) return;
@@ -18,4 +18,4 @@ double RegelnOhneFenster::Auslegungs_COP(plant::Anlage& a) {
     return Letztes_Auslegungs_COP();
 }
 
-}  // namespace plantform
+}  // namespace rules

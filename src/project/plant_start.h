@@ -4,7 +4,7 @@
 #include "project/plant_record.h"
 #include "rules/rule_host.h"
 
-namespace plantform {
+namespace project {
 
 // The set-up of the language's lists on the plant: a blank plant type becomes type 2; the temperature range always
 // starts over with its set-up list, showing -6 °C (the range read does not survive); the condenser list takes the
@@ -16,6 +16,6 @@ void Listen_einrichten(plant::Anlage& a);
 // winter condensing temperature, the CO2 state of a plant without condensing temperature and difference, the
 // energy data, the plant type of a blank item and the temperature range of the start with its list, the CO2 state
 // and the compressor type code, and the temperatures the working state holds put back. Returns the items read.
-project::Anlagen_Daten Arbeitsstand_laden(plant::Anlage& a, rules::RuleHost& host);
+Anlagen_Daten Arbeitsstand_laden(plant::Anlage& a, rules::RuleHost& host);
 
-}  // namespace plantform
+}  // namespace project

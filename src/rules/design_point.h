@@ -8,7 +8,7 @@
 #include "simulation/calculation_host.h"
 #include "simulation/point_results.h"
 
-namespace plantform {
+namespace rules {
 
 // The cycle of the plant in a mode of simulation::Kreis_Rech at 100 % load, after the CO2 state has followed Tc.
 // The result texts the calculation gave stay in `ergebnis`; those of the plant's own fields are in the plant.
@@ -27,4 +27,4 @@ void Punkt_uebernehmen(plant::Anlage& a, const simulation::PointResults& ergebni
 // The COP that the last design point left.
 double Letztes_Auslegungs_COP();
 
-}  // namespace plantform
+}  // namespace rules

@@ -3,8 +3,8 @@
 #include "plant/field_table.h"
 #include "plant/plant_lists.h"
 #include "platform/runtime/text_functions.h"
-#include "project/project_files.h"
-#include "project/project_state.h"
+#include "project_files.h"
+#include "project_state.h"
 #include "rules/co2_rules.h"
 #include "rules/compressor_rules.h"
 #include "rules/energy_data_file.h"
@@ -13,7 +13,7 @@
 #include "simulation/simulation_state.h"
 #include "simulation/year_inputs.h"
 
-namespace plantform {
+namespace project {
 
 using plant::Anlage;
 using plant::Wahl;
@@ -24,10 +24,10 @@ namespace {
 // record holds, put back after the start's rules set the range defaults; the difference's own rule runs when it
 // changes. A use temperature missing from an older record follows from the evaporating temperature as the record
 // holds it.
-void Temperaturen_aus_Satz(Anlage& a, const project::Anlagen_Daten& satz, rules::RuleHost& host) {
-    const auto gelesen = [&](plant::Ort ort) { return project::Item_gelesen(satz, plant::Feld_von(ort).item); };
+void Temperaturen_aus_Satz(Anlage& a, const Anlagen_Daten& satz, rules::RuleHost& host) {
+    const auto gelesen = [&](plant::Ort ort) { return Item_gelesen(satz, plant::Feld_von(ort).item); };
     if (!gelesen(&Anlage::t0)) return;
-    const Anlage gespeichert = project::Anlage_aus_Satz(a, satz);
+    const Anlage gespeichert = Anlage_aus_Satz(a, satz);
     if (gelesen(&Anlage::Tempbereich)) a.Tempbereich = gespeichert.Tempbereich;
     if (gelesen(&Anlage::DT_v_combo)) rules::SetEvaporatorDifference(a, gespeichert.DT_v_combo.text, host);
     a.t0 = gespeichert.t0;
@@ -47,9 +47,9 @@ void Listen_einrichten(Anlage& a) {
     a.Vfl_typ_Gaskuehler = plant::Gaskuehlerwort(t);
 }
 
-project::Anlagen_Daten Arbeitsstand_laden(Anlage& a, rules::RuleHost& host) {
+Anlagen_Daten Arbeitsstand_laden(Anlage& a, rules::RuleHost& host) {
     int nr = 0;
-    const project::Anlagen_Daten satz = project::Proj_lesen(a, project::Autosave_Datei, nr, 0);
+    const Anlagen_Daten satz = Proj_lesen(a, Autosave_Datei, nr, 0);
     rules::Anwend_Anpass(a, 2, host);
     simulation::sim.tcWinter_min = simulation::Winter_Temperatur(plant::Text(a, &Anlage::WinterRGart));
     if (a.Tc.text.empty() && a.dtVerfl.text.empty()) rules::CO2_Anpass(a, 1);
@@ -61,4 +61,4 @@ project::Anlagen_Daten Arbeitsstand_laden(Anlage& a, rules::RuleHost& host) {
     return satz;
 }
 
-}  // namespace plantform
+}  // namespace project
