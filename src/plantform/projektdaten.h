@@ -107,8 +107,9 @@ public:
     void Kreis_Rech() override;
     void energk_schreib() override;
     void KaelteM_zeigen(const std::string& name) override;
-    void WRG_Heizung_setzen(const std::string& Q_heat, const std::string& T_heat) override;
-    void SPEZBK_lesen() override;
+    // The heat-recovery window's answer: its heating load and flow temperature into Q_heat and T_heat, and the
+    // saved parameter file into the form's own copy, which the program's end writes back.
+    void WRG_uebernehmen(const dialogs::WRG_Eingaben& heizung);
 
     // The factor of the line pressure drops (the suppress word Anpass_Sperre is the rules' host's).
     double dp_Faktor = 0;

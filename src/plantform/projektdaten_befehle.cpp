@@ -21,12 +21,6 @@ namespace plantform {
 
 using shell::prog;
 
-namespace {
-
-constexpr std::int16_t kHilfe_Modus = 33;
-
-}  // namespace
-
 void Projektdaten::Befehle_binden() {
     Rechbutt.Click = Rechbutt_l.Click = rech_b.Click = [this] { Rech_start(1); };
     Printbutt.Click = Printbutt_l.Click = mPributt.Click = [this] { Drucken(); };
@@ -57,7 +51,9 @@ void Projektdaten::Befehle_binden() {
     Printsetup.Click = [this] { printCMsetup(); };
 
     // The openers of the heat-recovery and design-defaults dialogs stand on parts of the form that are never shown.
-    DtailsWRG.Click = [this] { dialogs::WRG_zeigen(Eingaben_fuer_WRG(), *this); };
+    DtailsWRG.Click = [this] {
+        if (const auto heizung = dialogs::WRG_zeigen(Eingaben_fuer_WRG())) WRG_uebernehmen(*heizung);
+    };
     Unterkbutt.Click = Unterkbutt_l.Click = [this] { dialogs::Vorgaben_zeigen(*this); };
 }
 
@@ -92,9 +88,7 @@ void Projektdaten::Q0_KeyPress(int& KeyAscii) {
 void Projektdaten::Hilfe_zeigen() {
     const std::int16_t sperre = Anpass_Sperre;
     Anpass_Sperre = 1;
-    prog.Dlg_Modus = kHilfe_Modus;
-    shell::HilfeboxForm()->Show(ui::vbModal);
-    prog.Dlg_Modus = 0;
+    shell::Hilfebox_zeigen(shell::Hilfetext::zweiter);
     Anpass_Sperre = sperre;
 }
 

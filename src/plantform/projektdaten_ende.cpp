@@ -8,7 +8,6 @@
 #include "platform/files/file_io.h"
 #include "platform/ui/application.h"
 #include "projektdaten.h"
-#include "project/file_messages.h"
 #include "project/project_files.h"
 #include "project/project_state.h"
 #include "rules/energy_data_file.h"
@@ -53,7 +52,7 @@ void Projektdaten::Ende_Sim(std::int16_t& art) {
     if (!files::LastWriteSucceeded()) nicht_geschrieben.push_back("energk.dat");
     shell::kparam.Logo_Pfad.clear();
     if (!shell::kparam_speichern()) nicht_geschrieben.push_back(shell::kparam_Datei);
-    if (!nicht_geschrieben.empty()) project::Schreibfehler_melden(nicht_geschrieben);
+    if (!nicht_geschrieben.empty()) files::ReportSaveFailure(nicht_geschrieben);
     Unload();
     ui::End();
 }

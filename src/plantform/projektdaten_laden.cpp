@@ -1,5 +1,6 @@
 // The input form's start: its load brings back the working state of the last run, its activation sets the tab
 // captions.
+#include "heating_page.h"
 #include "platform/runtime/msgbox.h"
 #include "platform/ui/application.h"
 #include "platform/ui/screen_clipboard.h"
@@ -39,7 +40,7 @@ bool Projektdaten::Einrichten() {
     dp_Faktor = 1;
     Sprache_Anpass();
     if (simulation::sim.Rech_done == 0) refrigerant::Katalog_Liste();
-    SPEZBK_lesen();
+    SPEZBK_lesen(*this);
     RechKern_BackPN.Move(2800, 7400);
     simulation::Leeres_Raster(Rechnung);
     Qheiz.SetText(Anlage.Q_heat.text);

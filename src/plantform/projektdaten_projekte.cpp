@@ -51,7 +51,7 @@ void Projektdaten::Projekte_binden() {
 void Projektdaten::ProjLad_Click() {
     SetMousePointer(ui::vbHourglass);
     Anlage_uebernehmen();
-    if (project::ProjLaden_zeigen(project::kOeffnen, &Anlage)) {
+    if (project::ProjLaden_zeigen(project::kOeffnen, &Anlage).Projekt_gelesen) {
         ClearPreviousResults();
         Projekt_uebernehmen();
     }

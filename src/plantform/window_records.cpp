@@ -139,13 +139,12 @@ void Projektdaten::KaelteM_zeigen(const std::string& name) {
     Anlage_zeigen();
 }
 
-void Projektdaten::WRG_Heizung_setzen(const std::string& Q, const std::string& T) {
+void Projektdaten::WRG_uebernehmen(const dialogs::WRG_Eingaben& heizung) {
     Anlage_uebernehmen();
-    Anlage.Q_heat.text = Q;
-    Anlage.T_heat.text = T;
+    Anlage.Q_heat.text = heizung.Q_heat;
+    Anlage.T_heat.text = heizung.T_heat;
     Anlage_zeigen();
+    SPEZBK_lesen(*this);
 }
-
-void Projektdaten::SPEZBK_lesen() { plantform::SPEZBK_lesen(*this); }
 
 }  // namespace plantform

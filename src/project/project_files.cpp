@@ -11,6 +11,7 @@
 #include "record_check.h"
 #include "record_language.h"
 #include "rules/compressor_rules.h"
+#include "shell/language_texts.h"
 #include "shell/program_state.h"
 #include "simulation/rules_before_run.h"
 
@@ -38,7 +39,7 @@ bool Proj_speich(const plant::Anlage& a, const std::string& typ, const std::stri
     files::Open_Output(pfad, nr);
     const bool kopf = Kopf_schreiben(nr, {projekt.Proj_Name, projekt.Proj_Beschr, "", typ});
     const bool ok = Proj_schreib(a, pfad, nr, 1) && kopf;
-    if (!ok) Nicht_gespeichert_melden(pfad);
+    if (!ok) files::ReportSaveFailure(pfad, shell::texte.Hinweis_Cap[50]);
     return ok;
 }
 

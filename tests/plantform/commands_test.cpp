@@ -385,7 +385,6 @@ TEST_F(CommandsTest, HelpShowsTheSecondHelpText) {
     };
     ClickOn(form.Command3D3_l);
     EXPECT_EQ(Fenster(), Fenster_Liste{"Hilfebox"});
-    EXPECT_EQ(prog.Dlg_Modus, 0);
     EXPECT_EQ(form.Anpass_Sperre, 0);
 }
 

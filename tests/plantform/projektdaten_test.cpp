@@ -513,11 +513,14 @@ TEST_F(ProjektdatenTest, TheHeatRecoveryWindowHandsItsHeatingFieldsBackToTheForm
         gezeigt = wrg.Qheiz.Text() + "/" + wrg.T_vorl.Text();
         wrg.Qheiz.SetText("65");
         wrg.T_vorl.SetText("45");
+        wrg.tWasser.SetText("12");
         testing_ui::ClickOn(wrg.OKbutt);
     };
-    dialogs::WRG_zeigen(form.Eingaben_fuer_WRG(), form);
+    form.DtailsWRG.Click();
     EXPECT_EQ(gezeigt, "40/55");
     EXPECT_EQ(form.Q_heat.Text() + "/" + form.T_heat.Text(), "65/45");
+    // The form's copy of the parameters follows the saved file, which the program's end writes back.
+    EXPECT_EQ(form.tWasser.Text(), "12");
 }
 
 TEST_F(ProjektdatenTest, APlantTypeReadBackStaysAsItIs) {

@@ -218,7 +218,9 @@ TEST_F(ProjectFileTest, AProjectThatCannotBeWrittenIsReportedAndTheOlderFileStay
     quelle.Q0.SetText("99");
     EXPECT_FALSE(Speichern("Anlage.prj"));
     ASSERT_EQ(modal.boxen.size(), 1u);
-    EXPECT_EQ(modal.boxen[0].prompt, shell::texte.Hinweis_Cap[50] + "\r\n" + folder.path() + "/Anlage.prj");
+    const shell::Caption_Texte& t = shell::texte;
+    EXPECT_EQ(modal.boxen[0].prompt, t.Hinweis_Cap[50] + "\r\n" + folder.path() + "/Anlage.prj\r\n\r\n" +
+                                         t.Caption_271 + ".\r\n\r\n" + t.Caption_272 + "!");
     EXPECT_EQ(testing_files::ReadBytes(folder / "Anlage.prj"), gespeichert);
     EXPECT_EQ(quelle.Q0.Text(), "99");
 }

@@ -203,7 +203,8 @@ TEST_F(SettingsTest, TheSaveFailureSpeaksTheUsersLanguage) {
         testing_files::MakeReadOnly(folder / "kparam.dat");
         kparam_schreib();
         ASSERT_EQ(folder.boxen.size(), 1u) << sprache;
-        EXPECT_EQ(folder.boxen[0].prompt, std::string(text) + ":\r\n" + folder / "kparam.dat");
+        EXPECT_EQ(folder.boxen[0].prompt, std::string(text) + ":\r\n" + folder / "kparam.dat" + "\r\n\r\n" +
+                                              shell::texte.Caption_271 + ".\r\n\r\n" + shell::texte.Caption_272 + "!");
     }
 }
 

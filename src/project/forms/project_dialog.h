@@ -1,8 +1,8 @@
 #pragma once
 // The project dialog: the user picks a drive, a folder and a file name, and on O.K. the dialog does the task of
 // its mode itself: open a project into the plant of the input form (1), save that plant under a name (2),
-// delete a project file (5) or choose the picture printed in the page heads (21). The mode comes in through
-// Dlg_Modus; the dialog leaves 0 there after open, save as and its cancel button, the mode otherwise.
+// delete a project file (5) or choose the picture printed in the page heads (21). The mode comes in from the
+// caller, and the dialog answers what it did.
 //
 // While it is open the folder it shows is the current folder; every way out returns to the folder that was
 // current when it became active. A name is acted on only when it is a plain file name in the shown folder.
@@ -25,6 +25,14 @@ namespace project {
 // The dialog's modes.
 inline constexpr std::int16_t kOeffnen = 1, kSpeichern_unter = 2, kLoeschen = 5, kLogo = 21;
 
+// The answer of one showing of the dialog.
+struct ProjLaden_Antwort {
+    // 0 after open, save as and the cancel button; the mode after delete, the logo and the window's close box.
+    std::int16_t Dlg_Modus = 0;
+    // True once a project was read into the plant.
+    bool Projekt_gelesen = false;
+};
+
 class ProjLaden : public ui::Form {
 public:
     ProjLaden();
@@ -34,10 +42,9 @@ public:
     void Form_Resize() override;
     void Form_Unload(int& Cancel) override;
 
-    // The plant that open and save as act on; without one they do nothing.
-    void Anlage_setzen(plant::Anlage* anlage) { anlage_ = anlage; }
-    // True once a project was read into the plant.
-    bool Projekt_gelesen() const { return gelesen_; }
+    // The mode of this showing, and the plant that open and save as act on; without one they do nothing.
+    void Aufgabe_setzen(std::int16_t modus, plant::Anlage* anlage);
+    const ProjLaden_Antwort& Antwort() const { return antwort_; }
 
     // O.K.: the task of the mode; the dialog closes when it was done, and stays open when the name was refused
     // or the task failed (the user was told).
@@ -84,14 +91,14 @@ private:
     bool Speichern_unter(const std::string& name);
     bool Loeschen(const std::string& name);
 
+    std::int16_t modus_ = 0;
     plant::Anlage* anlage_ = nullptr;
-    bool gelesen_ = false;
+    ProjLaden_Antwort antwort_;
 };
 
 ui::FormSlot<ProjLaden>& ProjLadenForm();
 
-// Shows the dialog modally in mode `modus` (Dlg_Modus) for the plant `anlage`; returns when it has closed, true
-// when a project was read into the plant.
-bool ProjLaden_zeigen(std::int16_t modus, plant::Anlage* anlage);
+// Shows the dialog modally in mode `modus` for the plant `anlage`; returns its answer when it has closed.
+ProjLaden_Antwort ProjLaden_zeigen(std::int16_t modus, plant::Anlage* anlage);
 
 }  // namespace project
