@@ -14,8 +14,6 @@
 
 namespace plantform {
 
-
-
 namespace {
 
 constexpr double kErgebnishoehe = 4500;  // twips: the results panel's height after a plant type's pick
