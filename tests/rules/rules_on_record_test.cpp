@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "language_texts_fixture.h"
+#include "plant/field_table.h"
 #include "plant/plant_lists.h"
+#include "platform/runtime/text_functions.h"
 #include "plant/plant_record.h"
 #include "rules/compressor_rules.h"
+#include "rules/condenser_rules.h"
 #include "rules/fan_classes.h"
 #include "rules/fan_power_rules.h"
 #include "rules/rule_host.h"
@@ -109,6 +112,49 @@ TEST_F(RulesOnRecordTest, TheSystemSwitchedMovesTheEvaporatingTemperatureAndTheD
         if (!fall.umluft && fall.vorher) {
             EXPECT_TRUE(a.ELABTau_frei) << "electric defrost comes back with it";
         }
+    }
+}
+
+TEST_F(RulesOnRecordTest, EachCondenserTypeSetsItsTemperaturesAndTheFieldsItOffers) {
+    using plant::Kondensator;
+    struct Fall {
+        Kondensator typ;
+        plant::Anlagentyp anlagentyp;
+        std::string tambient;
+        bool tambient_frei;
+        std::string t_K_wasser;
+        bool wasser_sichtbar, kaskade;
+        std::string Tc, dtVerfl, winter;
+    };
+    const auto R2 = plant::Anlagentyp::Rechart2, R6 = plant::Anlagentyp::Rechart6;
+    const Fall faelle[] = {
+        {Kondensator::Luft_aussen, R2, "35", false, "", false, false, "45", "10", "38 °C"},
+        // Indoors the room's 20 °C may be typed over; the winter control never lies above the new Tc.
+        {Kondensator::Luft_innen, R2, "20", true, "", false, false, "30", "10", "30 °C"},
+        {Kondensator::Wasser, R2, "35", false, "32", true, false, "34", "4", "34°C"},
+        {Kondensator::Wasser, R6, "35", false, "-6", true, false, "-4", "4", "-4°C"},
+        {Kondensator::Booster, R2, "35", false, "-6", true, false, "-6", "0", "-6"},
+        {Kondensator::Kaskade, R2, "35", false, "-6", true, true, "-2", "4", "38 °C"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(plant::Text(Wahl::Eintrag(fall.typ), plant::Liste::Kondensator, shell::texte));
+        Anlage a;
+        a.KaelteM_Name = "R290";
+        a.Rechart_combo = Wahl::Eintrag(fall.anlagentyp);
+        a.Vfl_typ = Wahl::Eintrag(fall.typ);
+        a.VFlsize = Wahl::Eintrag(plant::Groesse::Stufe3_2);
+        a.WinterRGart = Wahl::Eintrag(plant::Winterregelung::Grad38);
+        a.tambient_frei = !fall.tambient_frei;
+        a.t_K_wasser_sichtbar = !fall.wasser_sichtbar;
+        rules::Verfl_Default(a, 0, host);
+        EXPECT_EQ(a.tambient.text, fall.tambient);
+        EXPECT_EQ(a.tambient_frei, fall.tambient_frei);
+        EXPECT_EQ(a.t_K_wasser.text, fall.t_K_wasser);
+        EXPECT_EQ(a.t_K_wasser_sichtbar, fall.wasser_sichtbar);
+        EXPECT_EQ(a.t_K_wasser_Kaskade, fall.kaskade);
+        EXPECT_EQ(a.Tc.text + " / " + a.dtVerfl.text, fall.Tc + " / " + fall.dtVerfl);
+        EXPECT_DOUBLE_EQ(a.dtVerfl_Wert, a.dtVerfl.Zahl());
+        EXPECT_EQ(rt::Trim(plant::Text(a, &Anlage::WinterRGart)), fall.winter);
     }
 }
 
