@@ -1,9 +1,7 @@
 #include "plant_calculation.h"
 
 #include "platform/runtime/msgbox.h"
-#include "rules/co2_rules.h"
-#include "simulation/cycle_calculation.h"
-#include "simulation/input_check.h"
+#include "rules/design_point.h"
 
 namespace plantform {
 
@@ -13,18 +11,6 @@ void ShowPointResults(Projektdaten& f, const simulation::PointResults& e) {
         {&e.co2consum, &f.co2consum}, {&e.tSLeit, &f.tSLeit}};
     for (const auto& [wert, feld] : beschriftungen)
         if (*wert) feld->SetCaption(**wert);
-    if (e.kWstunden) f.kWstunden.SetText(*e.kWstunden);
-    if (e.WinterRGart) f.WinterRGart.SetText(*e.WinterRGart);
-}
-
-bool RefreshDesignPoint(Projektdaten& f) {
-    if (!simulation::Eingaben_pruefen(f.Eingaben_fuer_Rechnung()).empty()) return false;
-    struct Silent {
-        rt::MsgBoxHandler vorher = rt::SetMsgBoxHandler(
-            [](const rt::MsgBoxRequest& box) { return rt::DefaultAnswer(box.buttons); });
-        ~Silent() { rt::SetMsgBoxHandler(std::move(vorher)); }
-    } still;
-    return f.Kreis_Rech(7, 1, 100);
 }
 
 void FormCalculationHost::ShowHourglass(bool on) { f_.SetMousePointer(on ? ui::vbHourglass : ui::vbDefault); }
@@ -35,17 +21,30 @@ bool FormCalculationHost::AskYesNo(const std::string& text, const std::string& t
     return rt::MsgBox(text, rt::vbYesNo + rt::vbQuestion, title) == rt::vbYes;
 }
 
-bool Projektdaten::Kreis_Rech(std::int16_t modus, double x, double last) {
+bool Projektdaten::Kreis_Rech(std::int16_t modus) {
     // The design point the user asks for (mode 1: the button beside the winter control and the lists that compute
     // it) starts like every command that calculates.
     if (modus == 1 && !Befehl_pruefen()) return false;
-    rules::FollowCondensingTemperature(*this);
     FormCalculationHost host(*this);
     simulation::PointResults ergebnis;
-    const bool gerechnet = simulation::Kreis_Rech(modus, x, last, Eingaben_fuer_Rechnung(), ergebnis, host);
+    const bool gerechnet = rules::Auslegungspunkt(Anlage, modus, host, ergebnis);
     ShowPointResults(*this, ergebnis);
     if (ergebnis.LeistZ) Ergebnis_ueberschrieben();
+    Anlage_zeigen();
     return gerechnet;
+}
+
+// The rules act on the form's plant.
+void Projektdaten::Auslegung_pruefen(plant::Anlage&) { Kreis_Rech(1); }
+
+double Projektdaten::Auslegungs_COP(plant::Anlage&) {
+    FormCalculationHost host(*this);
+    simulation::PointResults ergebnis;
+    if (rules::Auslegungspunkt_still(Anlage, host, ergebnis)) {
+        ShowPointResults(*this, ergebnis);
+        if (ergebnis.LeistZ) Ergebnis_ueberschrieben();
+    }
+    return rules::Letztes_Auslegungs_COP();
 }
 
 }  // namespace plantform

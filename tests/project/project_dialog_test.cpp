@@ -11,19 +11,17 @@
 #include <string>
 #include <vector>
 
-#include "simulation/simulation_state.h"
 #include "platform/files/helper_state.h"
 #include "platform/runtime/cp1252.h"
 #include "platform/runtime/msgbox.h"
 #include "platform/ui/drive_list_box.h"
 #include "project/forms/project_dialog.h"
-#include "project/forms/project_files.h"
+#include "project/project_files.h"
 #include "project/project_choice.h"
 #include "project/project_state.h"
 #include "project_fixture.h"
 #include "protocol/forms/print_settings_form.h"
 #include "real_click.h"
-#include "refrigerant/refrigerant_state.h"
 #include "user_input.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
@@ -236,7 +234,7 @@ TEST_F(ProjectDialogTest, SavedUnderANameAndOpenedAgainGivesTheSameInputs) {
     // the calculation's word beside the form, is off.
     projekt = {};
     leer.ProjektNam.SetText("Tippfehler");
-    refrigerant::KM.ParaL_flag = 0;
+    leer.Anlage.ParaL_flag = 0;
     Menue(leer.ProjLad, [&](ProjLaden& d) {
         Eintrag_klicken(d, "Kühlhaus Süd.prj");
         EXPECT_EQ(d.ProNam.Text(), "Kühlhaus Süd.prj");
@@ -245,14 +243,15 @@ TEST_F(ProjectDialogTest, SavedUnderANameAndOpenedAgainGivesTheSameInputs) {
         testing_ui::ClickOn(d.Command3D1_l);
         EXPECT_FALSE(d.Loaded());
     });
+    EXPECT_EQ(leer.Anlage.JahresSim_OK, 0) << "an opened project starts without results";
+    form.Anlage.JahresSim_OK = 0;
     EXPECT_EQ(Vergleichbar(leer), Vergleichbar(form));
-    EXPECT_EQ(refrigerant::KM.ParaL_flag, 1);
+    EXPECT_EQ(leer.Anlage.ParaL_flag, 1);
     EXPECT_EQ(leer.ParaL_Check.Value(), ui::vbChecked);
     EXPECT_EQ(leer.ProjektNam.Text(), form.ProjektNam.Text());
     // A description longer than its box shows from its start.
     for (const ui::TextBox* feld : {&leer.ProjektNam, &leer.ProBeschr}) EXPECT_EQ(feld->SelStart(), 0) << feld->Name();
     EXPECT_EQ(leer.Rechnung.Eingabe_geaendert, 1) << "an opened project's inputs are new to the last calculation";
-    EXPECT_EQ(simulation::sim.JahresSim_OK, 0);
     EXPECT_EQ(projekt.Proj_Datei, "Kühlhaus Süd.prj");
     EXPECT_EQ(antwort.Dlg_Modus, 0);
     EXPECT_TRUE(antwort.Projekt_gelesen);

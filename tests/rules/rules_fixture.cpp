@@ -33,6 +33,7 @@ void RulesTest::Plant(const std::string& kaeltemittel) {
     const shell::Caption_Texte& t = texte;
     refrigerant::KM.KaelteM_Name = kaeltemittel;
     refrigerant::KM_Register();
+    form.Anlage.KaelteM_Name = refrigerant::KM.KaelteM_Name;
     form.KaelteM.SetText(kaeltemittel);
     form.Q0.SetText("20");
     form.Rechart_combo.SetText(t.Rechart3_Txt);

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "file_messages.h"
 #include "platform/files/delete_file.h"
 #include "platform/files/file_queries.h"
 #include "platform/files/helper_state.h"
@@ -11,9 +10,10 @@
 #include "platform/runtime/text_functions.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/screen_clipboard.h"
+#include "project/file_messages.h"
 #include "project/project_choice.h"
+#include "project/project_files.h"
 #include "project/project_state.h"
-#include "project_files.h"
 #include "shell/forms/data_picture.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
@@ -31,16 +31,16 @@ ui::FormSlot<ProjLaden>& ProjLadenForm() {
     return slot;
 }
 
-ProjLaden_Antwort ProjLaden_zeigen(std::int16_t modus, plantform::Projektdaten* form) {
+ProjLaden_Antwort ProjLaden_zeigen(std::int16_t modus, plant::Anlage* anlage) {
     ProjLaden& dialog = ProjLadenForm().Get();
-    dialog.Aufgabe_setzen(modus, form);
+    dialog.Aufgabe_setzen(modus, anlage);
     dialog.Show(ui::vbModal);
     return dialog.Antwort();
 }
 
-void ProjLaden::Aufgabe_setzen(std::int16_t modus, plantform::Projektdaten* form) {
+void ProjLaden::Aufgabe_setzen(std::int16_t modus, plant::Anlage* anlage) {
     modus_ = modus;
-    formular_ = form;
+    anlage_ = anlage;
     antwort_.Dlg_Modus = modus;
 }
 
@@ -261,7 +261,7 @@ bool ProjLaden::Oeffnen(const std::string& name) {
     }
     antwort_.Dlg_Modus = 0;
     Unload();
-    antwort_.Projekt_gelesen = formular_ && Proj_oeffnen(*formular_, pfad);
+    antwort_.Projekt_gelesen = anlage_ && Proj_oeffnen(*anlage_, pfad);
     if (antwort_.Projekt_gelesen) {
         projekt.Proj_Datei = name;
         kparam.Proj_Folder = Im_Ordner("");
@@ -273,10 +273,10 @@ bool ProjLaden::Oeffnen(const std::string& name) {
 // Proj_speich and leaves the current project's name and folder as they were.
 bool ProjLaden::Speichern_unter(const std::string& name) {
     const std::string pfad = Im_Ordner(name);
-    if (!formular_ || (files::Datei_Laenge(pfad) >= 0 && !Ersetzen_fragen(pfad))) return false;
+    if (!anlage_ || (files::Datei_Laenge(pfad) >= 0 && !Ersetzen_fragen(pfad))) return false;
     const std::string bisher = projekt.Proj_Datei;
     projekt.Proj_Datei = name;
-    if (!Proj_speich(*formular_, prog.Prog_Mode, Im_Ordner(""))) {
+    if (!Proj_speich(*anlage_, prog.Prog_Mode, Im_Ordner(""))) {
         projekt.Proj_Datei = bisher;
         files::ChDir(prog.Akt_Folder);
         return false;

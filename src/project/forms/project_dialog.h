@@ -1,6 +1,6 @@
 #pragma once
 // The project dialog: the user picks a drive, a folder and a file name, and on O.K. the dialog does the task of
-// its mode itself: open a project into the input form (1), save the input form's project under a name (2),
+// its mode itself: open a project into the plant of the input form (1), save that plant under a name (2),
 // delete a project file (5) or choose the picture printed in the page heads (21). The mode comes in from the
 // caller, and the dialog answers what it did.
 //
@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "plant/plant_record.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/dir_list_box.h"
 #include "platform/ui/drive_list_box.h"
@@ -19,10 +20,6 @@
 #include "platform/ui/picture_box.h"
 #include "platform/ui/textbox.h"
 
-namespace plantform {
-class Projektdaten;
-}
-
 namespace project {
 
 // The dialog's modes.
@@ -32,7 +29,7 @@ inline constexpr std::int16_t kOeffnen = 1, kSpeichern_unter = 2, kLoeschen = 5,
 struct ProjLaden_Antwort {
     // 0 after open, save as and the cancel button; the mode after delete, the logo and the window's close box.
     std::int16_t Dlg_Modus = 0;
-    // True once a project was read into the input form.
+    // True once a project was read into the plant.
     bool Projekt_gelesen = false;
 };
 
@@ -45,8 +42,8 @@ public:
     void Form_Resize() override;
     void Form_Unload(int& Cancel) override;
 
-    // The mode of this showing, and the input form that open and save as act on; without one they do nothing.
-    void Aufgabe_setzen(std::int16_t modus, plantform::Projektdaten* form);
+    // The mode of this showing, and the plant that open and save as act on; without one they do nothing.
+    void Aufgabe_setzen(std::int16_t modus, plant::Anlage* anlage);
     const ProjLaden_Antwort& Antwort() const { return antwort_; }
 
     // O.K.: the task of the mode; the dialog closes when it was done, and stays open when the name was refused
@@ -95,13 +92,13 @@ private:
     bool Loeschen(const std::string& name);
 
     std::int16_t modus_ = 0;
-    plantform::Projektdaten* formular_ = nullptr;
+    plant::Anlage* anlage_ = nullptr;
     ProjLaden_Antwort antwort_;
 };
 
 ui::FormSlot<ProjLaden>& ProjLadenForm();
 
-// Shows the dialog modally in mode `modus` for the input form `form`; returns its answer when it has closed.
-ProjLaden_Antwort ProjLaden_zeigen(std::int16_t modus, plantform::Projektdaten* form);
+// Shows the dialog modally in mode `modus` for the plant `anlage`; returns its answer when it has closed.
+ProjLaden_Antwort ProjLaden_zeigen(std::int16_t modus, plant::Anlage* anlage);
 
 }  // namespace project
