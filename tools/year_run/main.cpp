@@ -1,22 +1,19 @@
 // Runs one year of a plant without a window:
 //   year_run <data folder> <project file>
 // The data folder is a folder with the program's data files (a copy of data/, or an installation); the project
-// is read into the input form as opening it there does, with its configuration rules, the year runs on the form's
-// inputs, and the run writes its files in the data folder ("ERG_TEMP.DAT" among them). The annual figures go to
-// the standard output, every message the program would show in a box to the standard error, answered with its
-// default button. Exit status: 0 with a seasonal ratio from every hour of the year; 1 without one (the run
-// stopped or left hours out, or the plant's method simulates no hours); 2 when the call, the data folder or the
-// project cannot be used (no figures then): a project that opens with items the calculation cannot calculate
-// with, or whose inputs the calculation's start refuses, runs no year.
-#include <QApplication>
+// is read as opening it in the program does, with its configuration rules but without the form or any window,
+// the year runs on that plant, and the run writes its files in the data folder ("ERG_TEMP.DAT" among them). The
+// annual figures go to the standard output, every message the program would show in a box to the standard
+// error, answered with its default button. Exit status: 0 with a seasonal ratio from every hour of the year; 1
+// without one (the run stopped or left hours out, or the plant's method simulates no hours); 2 when the call,
+// the data folder or the project cannot be used (no figures then): a project that opens with items the
+// calculation cannot calculate with, or whose inputs the calculation's start refuses, runs no year.
 #include <filesystem>
 #include <iostream>
 #include <string>
 
 #include "platform/files/helper_state.h"
-#include "platform/ui/application.h"
-#include "platform/ui/form.h"
-#include "platform/ui/modal.h"
+#include "platform/runtime/msgbox.h"
 #include "project/project_state.h"
 #include "project_inputs.h"
 #include "shell/data_folder_start.h"
@@ -27,17 +24,12 @@
 
 namespace {
 
-// No window waits for a person: a message is written out and answered with its default button, a window that
-// would be shown modally is unloaded, and a file or printer dialog is cancelled.
-int Ohne_Person(const ui::ModalEvent& e) {
-    if (e.message) {
-        std::string text = e.message->prompt;
-        std::erase(text, '\r');
-        std::cerr << text << "\n";
-        return rt::DefaultAnswer(e.message->buttons);
-    }
-    if (e.form) e.form->Unload();
-    return rt::vbCancel;
+// No person answers: a message is written out and answered with its default button.
+int Ohne_Person(const rt::MsgBoxRequest& meldung) {
+    std::string text = meldung.prompt;
+    std::erase(text, '\r');
+    std::cerr << text << "\n";
+    return rt::DefaultAnswer(meldung.buttons);
 }
 
 }  // namespace
@@ -57,10 +49,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ui::InitApplication(app);
-    ui::SetModalHook(Ohne_Person);
+    rt::SetMsgBoxHandler(Ohne_Person);
     files::fileHelpers = files::FileHelpers{};
     shell::Programm_Start();
     shell::kparam_lesen();
