@@ -62,8 +62,9 @@ void Auslegungspunkt(benchmark::State& state) {
     const simulation::PlantInputs eingaben = Anlage(state, "propane_air_cooled");
     simulation::HeadlessHost host;
     for (auto _ : state) {
+        refrigerant::Kreislauf kreis;
         simulation::PointResults ergebnis;
-        benchmark::DoNotOptimize(simulation::Kreis_Rech(7, 1, 100, eingaben, ergebnis, host));
+        benchmark::DoNotOptimize(simulation::Kreis_Rech(7, 1, 100, eingaben, kreis, ergebnis, host));
     }
 }
 

@@ -35,14 +35,16 @@ bool FormCalculationHost::AskYesNo(const std::string& text, const std::string& t
     return rt::MsgBox(text, rt::vbYesNo + rt::vbQuestion, title) == rt::vbYes;
 }
 
-bool Projektdaten::Kreis_Rech(std::int16_t modus, double x, double last) {
+bool Projektdaten::Kreis_Rech(std::int16_t modus, double x, double last, refrigerant::Kreislauf* kreis) {
     // The design point the user asks for (mode 1: the button beside the winter control and the lists that compute
     // it) starts like every command that calculates.
     if (modus == 1 && !Befehl_pruefen()) return false;
     rules::FollowCondensingTemperature(*this);
     FormCalculationHost host(*this);
     simulation::PointResults ergebnis;
-    const bool gerechnet = simulation::Kreis_Rech(modus, x, last, Eingaben_fuer_Rechnung(), ergebnis, host);
+    refrigerant::Kreislauf eigener;
+    const bool gerechnet =
+        simulation::Kreis_Rech(modus, x, last, Eingaben_fuer_Rechnung(), kreis ? *kreis : eigener, ergebnis, host);
     ShowPointResults(*this, ergebnis);
     if (ergebnis.LeistZ) Ergebnis_ueberschrieben();
     return gerechnet;

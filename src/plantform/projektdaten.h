@@ -68,7 +68,7 @@ public:
     // The records of the windows the form opens, each filled from the form's fields as they are shown: the
     // one place where those windows' view of the form is taken. The protocol's record takes the efficiency
     // results and the lowest condensing pressure of the last calculation besides, and the design point's
-    // pressures at the temperatures shown, which it finds without changing the refrigerant state.
+    // pressures at the temperatures shown, which it finds in a cycle of its own.
     diagram::DiagrammEingaben Eingaben_fuer_Diagramm() const;
     protocol::ProtokollEingaben Eingaben_fuer_Protokoll(const protocol::Sim_Kennwerte& kennwerte) const;
     results::ErgebnisEingaben Eingaben_fuer_Ergebnisse() const;
@@ -82,7 +82,7 @@ public:
 
     // What those windows call back on the form.
     void Mauszeiger(int zeiger) override;
-    void Kreis_Rech() override;
+    void Kreis_Rech(refrigerant::Kreislauf& kreis) override;
     void energk_schreib() override;
     void KaelteM_zeigen(const std::string& name) override;
     void WRG_Heizung_setzen(const std::string& Q_heat, const std::string& T_heat) override;
@@ -106,11 +106,12 @@ public:
     double t0_Wert = 0;                // evaporating temperature as the evaporator rules last computed it, °C
     double dT_Sole = 0;                // brine temperature difference of an indirect system, K
 
-    // The plant's cycle at one operating point from the form's fields, its results shown in the form's fields
-    // (the calculation's modes). x is the load fraction for the line pressure drops, last the load in %.
-    // Mode 1 asks the user first. False when the calculation stopped with a message. A design point written into
-    // the result fields takes the place of the last run's results.
-    bool Kreis_Rech(std::int16_t modus, double x, double last);
+    // The plant's cycle at one operating point from the form's fields, computed into the cycle `kreis` (a fresh
+    // one when none is given), its results shown in the form's fields (the calculation's modes). x is the load
+    // fraction for the line pressure drops, last the load in %. Mode 1 asks the user first. False when the
+    // calculation stopped with a message. A design point written into the result fields takes the place of the
+    // last run's results.
+    bool Kreis_Rech(std::int16_t modus, double x, double last, refrigerant::Kreislauf* kreis = nullptr);
 
     // The commands' calculations on the form's plant, with the form as their host; each shows what it left.
     // Mode 1 the annual calculation after the annual-course dialog, mode 0 the dialog only.
@@ -350,7 +351,7 @@ private:
     bool ende_laeuft_ = false;  // Ende_Sim has begun
 
     // What the results shown were calculated from: the plant's inputs, and what the calculation reads of the
-    // refrigerant state that the rules keep beside the fields: the refrigerant it is keyed on, the transcritical
+    // refrigerant settings that the rules keep beside the fields: the refrigerant it is keyed on, the transcritical
     // state, the gas-cooler pressure, the compressor type code and the parallel compression.
     struct Rechenstand {
         simulation::PlantInputs eingaben;

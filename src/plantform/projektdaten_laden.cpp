@@ -8,6 +8,7 @@
 #include "project/forms/record_transfer.h"
 #include "project/project_state.h"
 #include "refrigerant/catalogue_list.h"
+#include "refrigerant/refrigerant_state.h"
 #include "rules/co2_rules.h"
 #include "rules/compressor_rules.h"
 #include "rules/energy_data_file.h"
@@ -53,7 +54,7 @@ bool Projektdaten::Einrichten() {
     Sprache_Anpass();
     rules::CO2_Anpass(*this, 1);
     rules::Verd_Typ_Anpass(*this);
-    if (simulation::sim.Rech_done == 0) refrigerant::Katalog_Liste();
+    if (simulation::sim.Rech_done == 0) refrigerant::Katalog_Liste(refrigerant::KM.KaelteM_Name);
     // The range defaults that the rules above applied give way to the temperatures of the working state.
     project::Temperaturen_aus_Satz(*this, satz);
     rules::SPEZBK_lesen(*this);

@@ -7,13 +7,14 @@
 #include "platform/runtime/text_functions.h"
 #include "platform/ui/keys.h"
 #include "refrigerant/co2_gas_cooler.h"
+#include "refrigerant/fluid.h"
 #include "refrigerant/permitted.h"
 #include "refrigerant/refrigerant_state.h"
-#include "refrigerant/registry.h"
 #include "shell/fixed_texts.h"
 #include "shell/language_loaders.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
+#include "shell/text_handover.h"
 
 namespace rules {
 
@@ -92,12 +93,13 @@ void CO2_Anpass(plantform::Projektdaten& f, std::int16_t transk_da) {
 
 void KaelteM_Click(plantform::Projektdaten& f) {
     KM.KaelteM_Name = f.KaelteM.Text();
-    if (refrigerant::KM_erlaubt(KM.KaelteM_Name) == 1) {
+    if (refrigerant::KM_erlaubt(KM.KaelteM_Name, shell::KM_Sprachtexte_jetzt()) == 1) {
         f.KaelteM.SetText(KM.KaelteM_Name);
         return;
     }
-    KM.Satt_Zeilen = refrigerant::KM_Register();
-    f.KaelteM.SetToolTipText(KM.KaelteM_Name + "/ GWP =" + rt::Str(KM.KaelteM_GWP));
+    const std::shared_ptr<const refrigerant::Fluid> fluid = refrigerant::Fluid_von(KM.KaelteM_Name);
+    KM.KaelteM_Name = fluid->Name;
+    f.KaelteM.SetToolTipText(KM.KaelteM_Name + "/ GWP =" + rt::Str(fluid->GWP));
     CO2_Anpass(f, 1);
 }
 
@@ -137,11 +139,9 @@ void P_gasK_KeyPress(plantform::Projektdaten& f, int& KeyAscii) {
 void Druck_butt_Click(plantform::Projektdaten& f) {
     f.TakeTypedValues();
     const double tc = rt::NumberOf(f.Tc.Text());
-    KM.Kreis_Zustand.t0_K = rt::NumberOf(f.t0.Text()) + kKelvin;
     // Outside the gas-cooler temperatures of the formula there is no optimum: the pressure stays as it is.
-    const std::optional<double> p = refrigerant::CO2_pGK_opt(tc);
+    const std::optional<double> p = refrigerant::CO2_pGK_opt(tc, rt::NumberOf(f.t0.Text()) + kKelvin);
     if (!p) return;
-    KM.Satt_t0.pc = *p;
     f.P_gasK.SetText(rt::Trim(rt::Str(*p)));
 }
 

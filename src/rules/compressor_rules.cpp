@@ -64,11 +64,6 @@ void RGart_Click(plantform::Projektdaten& f) {
 
 void verdichter_typ_Click(plantform::Projektdaten& f) { Verd_Typ_Anpass(f); }
 
-void ECO_OPT_Click(plantform::Projektdaten& f) {
-    if (f.Anpass_Sperre != 0) return;
-    KM.ECO_flag = KM.ECO_flag + 1 > 1 ? 0 : KM.ECO_flag + 1;
-}
-
 void ECO_OPT_l_Click(plantform::Projektdaten& f) {
     const int wert = f.ECO_OPT.Value();
     if (wert != ui::vbGrayed) f.ECO_OPT.SetValue(wert == ui::vbChecked ? ui::vbUnchecked : ui::vbChecked);

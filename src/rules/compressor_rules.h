@@ -14,7 +14,6 @@ void Leitungsdimension_Change(plantform::Projektdaten& f);  // also its Click
 void RGart_Change(plantform::Projektdaten& f);
 void RGart_Click(plantform::Projektdaten& f);
 void verdichter_typ_Click(plantform::Projektdaten& f);
-void ECO_OPT_Click(plantform::Projektdaten& f);
 void ECO_OPT_l_Click(plantform::Projektdaten& f);
 void Combo1_Click(plantform::Projektdaten& f);
 

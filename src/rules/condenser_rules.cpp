@@ -277,14 +277,15 @@ void tambient_KeyPress(plantform::Projektdaten& f, int& KeyAscii) {
 void Tc_KeyPress(plantform::Projektdaten& f, int& KeyAscii) {
     if (KeyAscii != ui::vbKeyReturn) return;
     const Caption_Texte& t = texte;
-    refrigerant::KM_Bereich();
+    const refrigerant::KM_Anwendungsbereich bereich = refrigerant::KM_Bereich(KM.KaelteM_Name);
+    KM.KaelteM_Name = bereich.Name;
     const double tc = rt::NumberOf(f.Tc.Text());
     if (tc < rt::NumberOf(f.t0.Text())) {
         rt::MsgBox(t.Hinweis_Cap[55], rt::vbOKOnly);
         return;
     }
-    if (tc > KM.tMax_KM) {
-        rt::MsgBox(t.Hinweis_Cap[54] + shell::prog.CrLf + "tmax = " + rt::Str(KM.tMax_KM) + " " + t.Unit_C + " !",
+    if (tc > bereich.tMax_KM) {
+        rt::MsgBox(t.Hinweis_Cap[54] + shell::prog.CrLf + "tmax = " + rt::Str(bereich.tMax_KM) + " " + t.Unit_C + " !",
                    rt::vbOKOnly);
         return;
     }

@@ -13,6 +13,7 @@
 #include "platform/runtime/val.h"
 #include "platform/ui/keys.h"
 #include "refrigerant/name_range.h"
+#include "refrigerant/refrigerant_state.h"
 #include "simulation/rules_before_run.h"
 #include "simulation/simulation_state.h"
 
@@ -58,7 +59,7 @@ std::string FieldText(const std::optional<std::string>& item, const char* standa
 
 void WriteOnEnter(plantform::Projektdaten& f, int KeyAscii) {
     if (KeyAscii != ui::vbKeyReturn) return;
-    refrigerant::KM_Bereich();
+    refrigerant::KM.KaelteM_Name = refrigerant::KM_Bereich(refrigerant::KM.KaelteM_Name).Name;
     energk_schreib(f);
 }
 

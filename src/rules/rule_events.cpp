@@ -51,7 +51,6 @@ void Regeln_binden(Form& f) {
     OnClick(f, f.RGart, RGart_Click);
     f.RGart.Change = [&f] { RGart_Change(f); };
     OnClick(f, f.verdichter_typ, verdichter_typ_Click);
-    OnClick(f, f.ECO_OPT, ECO_OPT_Click);
     OnClick(f, f.ECO_OPT_l, ECO_OPT_l_Click);
     OnClick(f, f.Combo1, Combo1_Click);
 

@@ -111,7 +111,7 @@ void t_nutz_KeyPress(plantform::Projektdaten& f, int& KeyAscii) {
 }
 
 void t0_KeyPress(plantform::Projektdaten& f, int& KeyAscii) {
-    refrigerant::KM_Bereich();
+    refrigerant::KM.KaelteM_Name = refrigerant::KM_Bereich(refrigerant::KM.KaelteM_Name).Name;
     if (KeyAscii != ui::vbKeyReturn) return;
     Tempbereich_find(f);
     const double d = rt::NumberOf(f.DT_v_combo.Text());

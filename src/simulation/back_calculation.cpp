@@ -48,7 +48,8 @@ bool Q0_Rueckrech(const PlantInputs& form, SimulationResults& erg, SimulationHos
     const double W = rt::NumberOf(form.kWstunden);
     PlantInputs lauf = form;
     lauf.Q0 = "100";
-    if (Jahres_Sim(lauf, erg, host)) {
+    refrigerant::Kreislauf kreis;
+    if (Jahres_Sim(lauf, erg, host, kreis)) {
         const std::optional<double> Q = Kaelteleistung(W);
         if (erg.Fehlstunden > 0) {
             Ergebnis_passt_nicht(erg);  // the run has said which hours failed
@@ -66,7 +67,7 @@ bool Q0_Rueckrech(const PlantInputs& form, SimulationResults& erg, SimulationHos
         } else {
             lauf.Q0 = rt::CStr(*Q);
             erg.Felder.Q0 = lauf.Q0;
-            if (Jahres_Sim(lauf, erg, host)) {
+            if (Jahres_Sim(lauf, erg, host, kreis)) {
                 const std::string ziel = rt::Str(W);
                 erg.Felder.Punkt.kWstunden = ziel;
                 Rueckrechnung_fuellen(lauf, W, ziel, erg);

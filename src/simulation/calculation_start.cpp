@@ -5,7 +5,6 @@
 #include "field_updates.h"
 #include "platform/runtime/msgbox.h"
 #include "platform/runtime/text_functions.h"
-#include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
 #include "simulation_state.h"
 #include "year_inputs.h"
@@ -14,15 +13,14 @@
 namespace simulation {
 
 using climate::klima;
-using refrigerant::KM;
 using rt::Trim;
 using shell::texte;
 
-bool Rech_start_Schritte(std::int16_t modus, PlantInputs& form, SimulationResults& erg, SimulationHost& host) {
-    const double p0 = KM.Satt_t0.p0;
+bool Rech_start_Schritte(std::int16_t modus, PlantInputs& form, SimulationResults& erg, SimulationHost& host,
+                         refrigerant::Kreislauf& kreis) {
     bool gerechnet = false;
     PointResults punkt;
-    if (Kreis_Rech(0, 1, 100, form, punkt, host)) {
+    if (Kreis_Rech(0, 1, 100, form, kreis, punkt, host)) {
         Uebernehmen(punkt, erg.Felder.Punkt);
         if (Winter_Temperatur(form.WinterRGart) + 1 < sim.tcWinter_min) {
             rt::MsgBox("Verdichter ausserhalb der Einsatzgrenzen oder Druckdifferenz zu gering!\r\n"
@@ -43,13 +41,12 @@ bool Rech_start_Schritte(std::int16_t modus, PlantInputs& form, SimulationResult
                 }
                 form.AnwendBereich = klima.AnwendBer_Txt;
                 erg.Felder.VScroll1_oben = true;
-                gerechnet = Jahres_Sim(form, erg, host);
+                gerechnet = Jahres_Sim(form, erg, host, kreis);
             }
             form.AnwendBereich = klima.AnwendBer_Txt;
             erg.Felder.AnwendBereich = klima.AnwendBer_Txt;
         }
     }
-    KM.Satt_t0.p0 = p0;
     host.ShowHourglass(false);
     return gerechnet;
 }
@@ -60,7 +57,8 @@ bool Rech_start(std::int16_t modus, const PlantInputs& form, SimulationResults& 
     erg.Felder = {};
     erg.Jahresgang_bestaetigt.reset();
     PlantInputs lauf = form;
-    Rech_start_Schritte(modus, lauf, erg, host);
+    refrigerant::Kreislauf kreis;
+    Rech_start_Schritte(modus, lauf, erg, host, kreis);
     erg.laeuft = false;
     return true;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "plant_inputs.h"
+#include "refrigerant/cycle_state.h"
 #include "simulation_host.h"
 #include "simulation_results.h"
 
@@ -21,8 +22,9 @@ void Drucken_oder_Rechnen(const PlantInputs& form, SimulationResults& erg, Simul
 // The width of the progress bar at month prog for a frame `rahmen` wide, in single precision.
 float Rech_prog_bar_Breite(std::int16_t prog, double rahmen);
 
-// The steps of the calculation start on the run's own copy of the inputs; true when a year simulation reached
-// its results. The year simulation calls it when the dialog has not been shown yet.
-bool Rech_start_Schritte(std::int16_t modus, PlantInputs& form, SimulationResults& erg, SimulationHost& host);
+// The steps of the calculation start on the run's own copy of the inputs and its own cycle; true when a year
+// simulation reached its results. The year simulation calls it when the dialog has not been shown yet.
+bool Rech_start_Schritte(std::int16_t modus, PlantInputs& form, SimulationResults& erg, SimulationHost& host,
+                         refrigerant::Kreislauf& kreis);
 
 }  // namespace simulation

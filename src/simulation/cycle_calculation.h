@@ -16,14 +16,16 @@
 // In every mode but 0 the point evaporates at the t0 text + dtV_K, less in mode 3 the evaporator's temperature
 // difference at the hour's load.
 //
-// Reads from the refrigerant state (refrigerant::KM), where the configuration rules and the year simulation leave
-// the plant's refrigerant and cycle kind: KaelteM_Name, CO2_Transkrit, ParaL_flag, pGasK_bar (0 asks for 95 bar),
-// dtV_K, VerdTyp_Nr, VerdBauart_Nr.
-// Leaves there the state points of the operating point (Satt_t0, Satt_tc, Stoffwerte, Kreis_Vorgabe, Kreis_Zustand
-// with m_KM, P_Verd_kW and pc_min, Mitteldruck, p_MD and t_MD for transcritical CO2), except that t0_K ends as the
-// t0 text + 273.15. Writes the flags WT_SLFL_flag, ECO_flag, VerdBauart_Nr (0 becomes 2), Bauart_Faktor, in
-// mode 1 dtV_K := 0, and in the year simulation's modes 3 and 5 CO2_Transkrit of a CO2 plant: 1 when the point's
-// condensing temperature lies above 30 °C, else 0. Reads and writes the program-wide values of `sim`.
+// Reads from the plant's refrigerant settings (refrigerant::KM), where the configuration rules and the year
+// simulation leave the plant's refrigerant and cycle kind: KaelteM_Name, CO2_Transkrit, ParaL_flag, pGasK_bar
+// (0 asks for 95 bar), dtV_K, VerdTyp_Nr, VerdBauart_Nr. Writes there the name the registry gives the refrigerant,
+// VerdBauart_Nr (0 becomes 2), in mode 1 dtV_K := 0, and in the year simulation's modes 3 and 5 CO2_Transkrit of a
+// CO2 plant: 1 when the point's condensing temperature lies above 30 °C, else 0.
+// Computes into the caller's cycle `kreis` the state points of the operating point (Satt_t0, Satt_tc, Stoffwerte,
+// Kreis_Vorgabe, Kreis_Zustand with m_KM and P_Verd_kW, Mitteldruck, p_MD and t_MD for transcritical CO2), except
+// that t0_K ends as the t0 text + 273.15, with the cycle's settings from the plant: WT_SLFL_flag and ECO_flag from
+// their boxes, the compressor codes, the transcritical state, the gas-cooler pressure and Bauart_Faktor. Reads and
+// writes the program-wide values of `sim`, and sim.pc_min in the modes that find the lowest condensing pressure.
 //
 // The design defaults "SubAct.dat" (rebuilt first when missing or empty) and the pressure settings "TalvOpt.dat"
 // are read at every call.
@@ -31,6 +33,7 @@
 #include <optional>
 
 #include "calculation_host.h"
+#include "refrigerant/cycle_state.h"
 #include "plant_inputs.h"
 #include "point_results.h"
 
@@ -44,8 +47,8 @@ namespace simulation {
 // evaporating or condensing temperature or the gas-cooler pressure lies outside the refrigerant's tables, or the
 // compressor model gives a negative power for the point.
 // Each calculation says why it stopped once; the year simulation's hours (modes 3 and 5) belong to the run that
-// started them, which calls Stofftabelle_Meldung_neu() once at its start, so a year says it once.
-bool Kreis_Rech(std::int16_t modus, double x, double last, const PlantInputs& form, PointResults& ergebnis,
-                CalculationHost& host, std::optional<double> Tc_Stunde = std::nullopt);
+// started them, whose cycle holds what was said, so a year says it once.
+bool Kreis_Rech(std::int16_t modus, double x, double last, const PlantInputs& form, refrigerant::Kreislauf& kreis,
+                PointResults& ergebnis, CalculationHost& host, std::optional<double> Tc_Stunde = std::nullopt);
 
 }  // namespace simulation

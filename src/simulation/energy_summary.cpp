@@ -7,13 +7,11 @@
 #include "platform/runtime/str.h"
 #include "refrigerant/guarded_math.h"
 #include "refrigerant/refrigerant_name.h"
-#include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
 #include "simulation_state.h"
 
 namespace simulation {
 
-using refrigerant::KM;
 using refrigerant::KM_Schluessel;
 using refrigerant::KM_in_Liste;
 using refrigerant::Setze;
@@ -35,7 +33,7 @@ std::string Label(double value, bool formed) { return formed && std::isfinite(va
 
 }  // namespace
 
-void Energie_Kosten(double& P, double H, double D, double preis, double F, double co2, std::int16_t modus,
+void Energie_Kosten(double& P, double Q0_kW, double H, double D, double preis, double F, double co2, std::int16_t modus,
                     const PlantInputs& form, PointResults& ergebnis, double P_ideal) {
     if (modus != 7) P = std::max(RefrigerantFactor(form.KaelteM) * P, P_ideal);
     const double h = form.RGart == texte.RGart1_Txt ? 24 : H;
@@ -52,7 +50,7 @@ void Energie_Kosten(double& P, double H, double D, double preis, double F, doubl
         // Without operating hours, days or energy factor (the energy data are cleared at every run) the point has
         // no annual energy, and no cost or CO2 of it.
         energie_formed = P > 0 && h > 0 && D > 0 && F > 0;
-        const bool formed = Teile(KM.Q0_kW, P, sim.EER_Punkt);
+        const bool formed = Teile(Q0_kW, P, sim.EER_Punkt);
         if (formed) sim.EER_Std = sim.EER_Punkt;
         ergebnis.LeistZ = Label(rt::Int(sim.EER_Punkt * 100) / 100, formed);
     }

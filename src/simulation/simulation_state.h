@@ -27,6 +27,8 @@ struct Simulations_Zustand {
     double tc_Auslegung = 0;  // design condensing temperature, °C (number of the Tc text)
     double pGK_Wert = 0;      // gas-cooler pressure of a transcritical CO2 plant, bar (number of the P_gasK text)
     double Betr_Kosten = 0;   // annual operating cost
+    double pc_min = 0;        // lowest condensing pressure of the last calculation that found it, bar: of the
+                              // design point's winter control, or over the hours of a year
     std::int16_t Rech_done = 0;  // 1 once a cycle calculation has run
 
     // Annual electric energies of the last year simulation, kWh/a.

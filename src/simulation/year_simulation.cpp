@@ -32,7 +32,6 @@
 #include "platform/runtime/text_functions.h"
 #include "refrigerant/co2_gas_cooler.h"
 #include "refrigerant/guarded_math.h"
-#include "refrigerant/missing_table.h"
 #include "refrigerant/name_range.h"
 #include "refrigerant/permitted.h"
 #include "refrigerant/refrigerant_name.h"
@@ -42,6 +41,7 @@
 #include "rules_before_run.h"
 #include "seasonal_method.h"
 #include "shell/language_texts.h"
+#include "shell/text_handover.h"
 #include "simulation_state.h"
 #include "year_inputs.h"
 
@@ -64,30 +64,25 @@ using refrigerant::KM;
 using refrigerant::KM_Bereich;
 using refrigerant::KM_erlaubt;
 using refrigerant::KM_ist_CO2;
-using refrigerant::Stofftabelle_Meldung_neu;
+using refrigerant::Kreislauf;
 using refrigerant::Teile;
 using shell::texte;
 
 namespace {
 
 constexpr int kStunden = 24;
+constexpr double kKelvin = 273.15;
 
 double Monatstage(int monat) { return monat == 2 ? 28 : 30.63; }
 
 // What a run keeps from its start and puts back at its end.
 struct RunStart {
-    double pc = 0, p0 = 0;
     std::int16_t CO2_Transkrit = 0;
 };
 
+// The plant's settings as they were before the hours set their own.
 void Zustand_zurueck(const RunStart& start, const PlantInputs& form) {
-    if (KM_ist_CO2(KM.KaelteM_Name)) {
-        KM.pGasK_bar = rt::NumberOf(form.P_gasK);
-        KM.Satt_t0.pc = KM.pGasK_bar;
-    } else {
-        KM.Satt_t0.pc = start.pc;
-    }
-    KM.Satt_t0.p0 = start.p0;
+    if (KM_ist_CO2(KM.KaelteM_Name)) KM.pGasK_bar = rt::NumberOf(form.P_gasK);
     KM.CO2_Transkrit = start.CO2_Transkrit;
 }
 
@@ -118,8 +113,8 @@ void Ende(const RunStart& start, const PlantInputs& form, const std::string& kWs
 // The hours of the run and their sums.
 class YearRun {
 public:
-    YearRun(PlantInputs& form, SimulationResults& erg, SimulationHost& host, const RunStart& start)
-        : form_(form), erg_(erg), host_(host), start_(start) {}
+    YearRun(PlantInputs& form, SimulationResults& erg, SimulationHost& host, Kreislauf& kreis, const RunStart& start)
+        : form_(form), erg_(erg), host_(host), kreis_(kreis), start_(start) {}
 
     bool Ausfuehren();
 
@@ -131,6 +126,7 @@ private:
     PlantInputs& form_;
     SimulationResults& erg_;
     SimulationHost& host_;
+    Kreislauf& kreis_;
     const RunStart& start_;
     HourPlant anlage_;
     YearSums summen_;
@@ -170,7 +166,7 @@ bool YearRun::Ausfuehren() {
         return Abbrechen(climate::Jahresgang_Meldung(*fehler) + " (" + kJahresgangDatei + ")", start_, form_, erg_,
                          host_);
 
-    Stofftabelle_Meldung_neu();
+    kreis_.Tabelle_gemeldet = false;
     // The hours read the same design defaults, pressure settings and tables again and again: from memory.
     const files::InputSnapshot halten;
     for (int m = 1; m <= 12; ++m)
@@ -186,7 +182,7 @@ bool YearRun::Ausfuehren() {
     // The annual summary at the design point.
     if (KM_ist_CO2(KM.KaelteM_Name)) KM.pGasK_bar = rt::NumberOf(form_.P_gasK);
     PointResults punkt;
-    Kreis_Rech(5, 1, letzte_p_, form_, punkt, host_);
+    Kreis_Rech(5, 1, letzte_p_, form_, kreis_, punkt, host_);
     if (const auto fehler = CostOutOfBounds(sim.Betr_Kosten)) return Abbrechen(*fehler, start_, form_, erg_, host_);
     Uebernehmen(punkt, erg_.Felder.Punkt);
     erg_.Felder.Punkt.LeistZ = rt::CStr(rt::Round2(sim.Saison_Wert));
@@ -244,20 +240,21 @@ bool YearRun::Stunde(int m, int h, const MonthCourse& monat, double phi_m) {
     p.wz = vfl.wz;
     p.f_ad = vfl.f_ad;
 
-    if (KM_ist_CO2(KM.KaelteM_Name)) KM.pGasK_bar = CO2_pGK_opt(p.tc).value_or(0);
+    if (KM_ist_CO2(KM.KaelteM_Name))
+        KM.pGasK_bar = CO2_pGK_opt(p.tc, rt::NumberOf(form_.t0) + kKelvin).value_or(0);
     host_.DoEvents();
     PointResults punkt;
     sim.EER_Std = 0;
-    const bool berechnet =
-        feucht == HumidAir::Ok && Kreis_Rech(3, p.L / 100, p.L, form_, punkt, host_, p.tc) && sim.EER_Std > 0;
-    if (KM.Satt_t0.pc < KM.Kreis_Zustand.pc_min) KM.Kreis_Zustand.pc_min = KM.Satt_t0.pc;
+    const bool berechnet = feucht == HumidAir::Ok && Kreis_Rech(3, p.L / 100, p.L, form_, kreis_, punkt, host_, p.tc) &&
+                           sim.EER_Std > 0;
+    if (kreis_.Satt_t0.pc < sim.pc_min) sim.pc_min = kreis_.Satt_t0.pc;
 
     host_.DoEvents();
     HourValues v;
     if (berechnet) {
         p.EER = sim.EER_Std;
         p.t2 = sim.tEnd_Verd;
-        p.Q_Enthitz = KM.Kreis_Zustand.Q_Enthitz_kW;
+        p.Q_Enthitz = kreis_.Kreis_Zustand.Q_Enthitz_kW;
         Stunde_rechnen(p, anlage_, v, summen_);
         if (const auto fehler = HourOutOfBounds(p, v, sim.EER_Carnot, monat.Items[0] + ", " + rt::LTrim(stunde)))
             return Abbrechen(*fehler, start_, form_, erg_, host_);
@@ -277,9 +274,9 @@ bool YearRun::Stunde(int m, int h, const MonthCourse& monat, double phi_m) {
 
 }  // namespace
 
-bool Jahres_Sim(PlantInputs& form, SimulationResults& erg, SimulationHost& host) {
+bool Jahres_Sim(PlantInputs& form, SimulationResults& erg, SimulationHost& host, Kreislauf& kreis) {
     KM.KaelteM_Name = form.KaelteM;
-    const std::int16_t verweigert = KM_erlaubt(KM.KaelteM_Name);
+    const std::int16_t verweigert = KM_erlaubt(KM.KaelteM_Name, shell::KM_Sprachtexte_jetzt());
     erg.LeistZ_Farbe = kWeiss;
     if (verweigert == 1) return false;
 
@@ -287,14 +284,14 @@ bool Jahres_Sim(PlantInputs& form, SimulationResults& erg, SimulationHost& host)
     if (methode.JahresSim_OK == 1 && erg.JG_gezeigt == 0) {
         // Without a confirmed annual course the next run shows the dialog again rather than take whatever
         // annual-course file lies in the folder.
-        const bool gerechnet = Rech_start_Schritte(1, form, erg, host);
+        const bool gerechnet = Rech_start_Schritte(1, form, erg, host, kreis);
         if (erg.Jahresgang_bestaetigt != true) erg.JG_gezeigt = 0;
         return gerechnet;
     }
     erg.Fehlstunden = 0;
 
-    RunStart start{KM.Satt_t0.pc, KM.Satt_t0.p0, 0};
-    KM.Kreis_Zustand.pc_min = 200;
+    RunStart start;
+    sim.pc_min = 200;
     host.Lauf(true);
     KM.CO2_Transkrit = KM_ist_CO2(KM.KaelteM_Name) && rt::NumberOf(form.Tc) > 31 ? 1 : 0;
     start.CO2_Transkrit = KM.CO2_Transkrit;
@@ -310,7 +307,7 @@ bool Jahres_Sim(PlantInputs& form, SimulationResults& erg, SimulationHost& host)
 
     form.Tempbereich = Tempbereich_find(form);
     erg.Felder.Tempbereich = form.Tempbereich;
-    KM_Bereich();
+    KM.KaelteM_Name = KM_Bereich(KM.KaelteM_Name).Name;
     energk_schreib(form);
     SPEZBK_Default(texte);
     KM.dtV_K = rt::NumberOf(form.DT_v_combo);
@@ -320,7 +317,7 @@ bool Jahres_Sim(PlantInputs& form, SimulationResults& erg, SimulationHost& host)
 
     if (methode.JahresSim_OK != 1) {
         PointResults punkt;
-        if (!Kreis_Rech(0, 1, 0, form, punkt, host)) {
+        if (!Kreis_Rech(0, 1, 0, form, kreis, punkt, host)) {
             Zustand_zurueck(start, form);
             host.Lauf(false);
             return false;
@@ -330,7 +327,7 @@ bool Jahres_Sim(PlantInputs& form, SimulationResults& erg, SimulationHost& host)
         Ende(start, form, punkt.kWstunden.value_or(form.kWstunden), erg, host);
         return true;
     }
-    return YearRun(form, erg, host, start).Ausfuehren();
+    return YearRun(form, erg, host, kreis, start).Ausfuehren();
 }
 
 }  // namespace simulation

@@ -76,8 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 m.L5 > 100)
                 std::abort();
 
-    refrigerant::KM.KaelteM_Name = "R290";
-    refrigerant::KM_Bereich();
+    refrigerant::KM.KaelteM_Name = refrigerant::KM_Bereich("R290").Name;
     CourseHost host(datei);
     simulation::SimulationResults erg;
     simulation::Rech_start(1, Propane(), erg, host);

@@ -98,8 +98,7 @@ PlantInputs Record(FuzzedDataProvider& in) {
 
 // The refrigerant state as the form's rules leave it for the record.
 void Rules_state(const PlantInputs& f, FuzzedDataProvider& in) {
-    refrigerant::KM.KaelteM_Name = f.KaelteM;
-    refrigerant::KM_Bereich();
+    refrigerant::KM.KaelteM_Name = refrigerant::KM_Bereich(f.KaelteM).Name;
     const bool co2 = refrigerant::KM_ist_CO2(f.KaelteM);
     refrigerant::KM.CO2_Transkrit = co2 && rt::NumberOf(f.Tc) > 31 ? 1 : 0;
     refrigerant::KM.pGasK_bar = rt::NumberOf(f.P_gasK);
@@ -116,8 +115,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Rules_state(form, in);
     simulation::HeadlessHost host;
     for (std::int16_t modus : {7, 6, 1, 0}) {
+        refrigerant::Kreislauf kreis;
         simulation::PointResults ergebnis;
-        if (simulation::Kreis_Rech(modus, 1, 100, form, ergebnis, host) && modus != 0) fuzz::Point_invariants(ergebnis);
+        if (simulation::Kreis_Rech(modus, 1, 100, form, kreis, ergebnis, host) && modus != 0)
+            fuzz::Point_invariants(ergebnis, kreis);
     }
     Rules_state(form, in);
     simulation::SimulationResults erg;

@@ -66,11 +66,11 @@ void Hourly_file() {
 
 }  // namespace
 
-void Point_invariants(const simulation::PointResults& ergebnis) {
-    const refrigerant::Kreis_Zustand_Typ& kz = refrigerant::KM.Kreis_Zustand;
+void Point_invariants(const simulation::PointResults& ergebnis, const refrigerant::Kreislauf& kreis) {
+    const refrigerant::Kreis_Zustand_Typ& kz = kreis.Kreis_Zustand;
     Must(Amount(kz.P_Verd_kW));
     Must(Figure(sim.EER_Punkt));
-    if (kz.P_Verd_kW > 0 && sim.EER_Carnot > 0) Must(refrigerant::KM.Q0_kW / kz.P_Verd_kW <= sim.EER_Carnot * (1 + 1e-9));
+    if (kz.P_Verd_kW > 0 && sim.EER_Carnot > 0) Must(kreis.Q0_kW / kz.P_Verd_kW <= sim.EER_Carnot * (1 + 1e-9));
     Shown(ergebnis.LeistZ, true);
     Shown(ergebnis.Kaelte_P, false);
     Shown(ergebnis.BetrKo, true);

@@ -107,14 +107,11 @@ TEST_F(CO2RulesTest, TheButtonProposesTheOptimumPressure) {
     rules::CO2_Anpass(form, 1);
     testing_ui::ClickOn(form.Druck_butt);
     EXPECT_EQ(form.P_gasK.Text(), "89.6");
-    EXPECT_DOUBLE_EQ(KM.Satt_t0.pc, 89.6);
-    EXPECT_DOUBLE_EQ(KM.Kreis_Zustand.t0_K, 263.15);
 
     // Outside 10 to 55 °C the formula has no optimum: the pressure stays.
     form.Tc.SetText("60");
     testing_ui::ClickOn(form.Druck_butt);
     EXPECT_EQ(form.P_gasK.Text(), "89.6");
-    EXPECT_DOUBLE_EQ(KM.Satt_t0.pc, 89.6);
 }
 
 TEST_F(CO2RulesTest, PickingTheRefrigerantSetsItsStateAndShowsItsGWP) {
@@ -122,7 +119,6 @@ TEST_F(CO2RulesTest, PickingTheRefrigerantSetsItsStateAndShowsItsGWP) {
     Pick(form.KaelteM, "R744");
     EXPECT_EQ(KM.CO2_Transkrit, 1);
     EXPECT_EQ(form.KaelteM.ToolTipText(), KM.KaelteM_Name + "/ GWP = 1");
-    EXPECT_GT(KM.Satt_Zeilen, 0);
     Pick(form.KaelteM, "PROPAN");
     EXPECT_EQ(KM.CO2_Transkrit, 0);
     EXPECT_FALSE(form.P_gasK.Visible());

@@ -105,24 +105,19 @@ TEST_F(CompressorRulesTest, TheCompressorTypeGivesItsCodeAndPicture) {
     EXPECT_EQ(KM.VerdTyp_Nr, 2);
 }
 
-TEST_F(CompressorRulesTest, TheEconomiserSwitchesWithEachClickUnlessTheRulesAreHeldBack) {
-    KM.ECO_flag = 0;
+// The calculation takes the economiser from the box.
+TEST_F(CompressorRulesTest, TheEconomiserSwitchesWithEachClickOnTheBoxOrItsCaption) {
     ClickBox(form.ECO_OPT);
     EXPECT_EQ(form.ECO_OPT.Value(), 1);
-    EXPECT_EQ(KM.ECO_flag, 1);
     testing_ui::ClickOn(form.ECO_OPT_l);
     EXPECT_EQ(form.ECO_OPT.Value(), 0);
-    EXPECT_EQ(KM.ECO_flag, 0);
-
     form.Anpass_Sperre = 1;
     testing_ui::ClickOn(form.ECO_OPT_l);
     EXPECT_EQ(form.ECO_OPT.Value(), 1);
-    EXPECT_EQ(KM.ECO_flag, 0);
     form.Anpass_Sperre = 0;
 
     // A grey box stays grey under a click on its caption.
     form.ECO_OPT.SetValue(ui::vbGrayed);
-    KM.ECO_flag = 0;
     testing_ui::ClickOn(form.ECO_OPT_l);
     EXPECT_EQ(form.ECO_OPT.Value(), ui::vbGrayed);
 }

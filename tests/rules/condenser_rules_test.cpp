@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/str.h"
+#include "refrigerant/name_range.h"
 #include "refrigerant/refrigerant_state.h"
 #include "rules/condenser_rules.h"
 #include "rules_fixture.h"
@@ -174,7 +175,8 @@ TEST_F(CondenserRulesTest, EnterInTcChecksItAgainstT0AndTheRefrigerantsLimit) {
     TypeAndEnter(form.Tc, "99");
     const std::vector<std::string> boxen = Boxes();
     ASSERT_EQ(boxen.size(), 1u);
-    EXPECT_EQ(boxen[0], t.Hinweis_Cap[54] + "\r\ntmax = " + rt::Str(KM.tMax_KM) + " °C !");
+    const std::int16_t tMax = refrigerant::KM_Bereich(KM.KaelteM_Name).tMax_KM;
+    EXPECT_EQ(boxen[0], t.Hinweis_Cap[54] + "\r\ntmax = " + rt::Str(tMax) + " °C !");
     EXPECT_EQ(form.Tc.Text(), "99");
 
     // A condensing temperature within the limits: Tc follows the ambient again, the winter value the typed one.

@@ -55,10 +55,9 @@ TEST_F(EnergyDataFileTest, EnterInAFieldWritesTheFileWithPointsAndZeros) {
 }
 
 TEST_F(EnergyDataFileTest, EnterAlsoPutsTheRefrigerantsNameInItsUsualForm) {
-    refrigerant::KM.KaelteM_Name = "R717";
-    refrigerant::KM.tMax_KM = 0;
+    refrigerant::KM.KaelteM_Name = "co2";
     TypeAndEnter(form.EnergKost, ".3");
-    EXPECT_GT(refrigerant::KM.tMax_KM, 0);
+    EXPECT_EQ(refrigerant::KM.KaelteM_Name, "CO2");
 }
 
 TEST_F(EnergyDataFileTest, ReadingShowsThePriceAndFactorWithDefaultsForMissingItems) {

@@ -2,8 +2,8 @@
 
 #include "platform/runtime/msgbox.h"
 #include "platform/runtime/state_reset.h"
+#include "refrigerant/fluid.h"
 #include "refrigerant/refrigerant_state.h"
-#include "refrigerant/registry.h"
 #include "shell/language_loaders.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
@@ -31,8 +31,7 @@ RulesTest::RulesTest(const std::string& sprache) {
 
 void RulesTest::Plant(const std::string& kaeltemittel) {
     const shell::Caption_Texte& t = texte;
-    refrigerant::KM.KaelteM_Name = kaeltemittel;
-    refrigerant::KM_Register();
+    refrigerant::KM.KaelteM_Name = refrigerant::Fluid_von(kaeltemittel)->Name;
     form.KaelteM.SetText(kaeltemittel);
     form.Q0.SetText("20");
     form.Rechart_combo.SetText(t.Rechart3_Txt);

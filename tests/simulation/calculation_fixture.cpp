@@ -49,10 +49,7 @@ simulation::PlantInputs CalculationTest::Plant(const std::string& refrigerant, d
     return form;
 }
 
-void CalculationTest::Refrigerant(const std::string& name) const {
-    KM.KaelteM_Name = name;
-    KM_Bereich();
-}
+void CalculationTest::Refrigerant(const std::string& name) const { KM.KaelteM_Name = KM_Bereich(name).Name; }
 
 void CalculationTest::Transcritical(double pGasK) const {
     KM.CO2_Transkrit = 1;
@@ -61,5 +58,5 @@ void CalculationTest::Transcritical(double pGasK) const {
 
 bool CalculationTest::Run(std::int16_t modus, const simulation::PlantInputs& form) {
     results = {};
-    return simulation::Kreis_Rech(modus, 1, 100, form, results, host);
+    return simulation::Kreis_Rech(modus, 1, 100, form, kreis, results, host);
 }

@@ -32,4 +32,5 @@ struct CalculationTest : ::testing::Test {
     rt::MsgBoxHandler previous_handler;
     RecordingHost host;
     simulation::PointResults results;
+    refrigerant::Kreislauf kreis;  // the cycle the test's calculations compute, one after the other
 };

@@ -22,7 +22,6 @@ using namespace simulation;
 TEST_F(YearTest, WinterControlBelowTheCompressorsLimitIsRefused) {
     PlantInputs form = Anlage("propane_air_cooled");
     form.WinterRGart = "20 °C";  // the compressor needs 23 °C at least
-    KM.Satt_t0.p0 = 1.234;
     testing_files::WriteBytes(folder / "ERG_TEMP.DAT", "earlier\r\n");
     EXPECT_TRUE(Rechnen(form));
     ASSERT_EQ(messages.size(), 1u);
@@ -31,7 +30,6 @@ TEST_F(YearTest, WinterControlBelowTheCompressorsLimitIsRefused) {
     EXPECT_GT(sim.tcWinter_min, 21);
     EXPECT_TRUE(sim_host.dialog_modi.empty());
     EXPECT_EQ(erg.JG_gezeigt, 0);
-    EXPECT_EQ(KM.Satt_t0.p0, 1.234);
     EXPECT_EQ(testing_files::ReadBytes(folder / "ERG_TEMP.DAT"), "earlier\r\n");
 }
 

@@ -7,20 +7,13 @@
 #include "calculation_fixture.h"
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
-#include "refrigerant/missing_table.h"
 #include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
 #include "simulation/simulation_state.h"
 
-using refrigerant::KM;
-using refrigerant::Stofftabelle_Meldung_neu;
-using shell::Caption_Texte;
-using shell::texte;
-
 namespace {
 
 using refrigerant::KM;
-using refrigerant::Stofftabelle_Meldung_neu;
 using shell::Caption_Texte;
 using shell::texte;
 
@@ -40,7 +33,7 @@ TEST_F(CycleCalculation, ModeOneAsksAndNoGivesThePowerAtTheT0Text) {
     EXPECT_EQ(host.titles, std::vector<std::string>{"Dovo Wendrasol 10.01.1 : Kältemittel R290"});
     EXPECT_EQ(host.pointer, (std::vector<bool>{true, false}));
     EXPECT_EQ(KM.dtV_K, 0);
-    EXPECT_DOUBLE_EQ(KM.Kreis_Zustand.t0_K, 263.15);
+    EXPECT_DOUBLE_EQ(kreis.Kreis_Zustand.t0_K, 263.15);
     EXPECT_TRUE(results.LeistZ && results.tSLeit && results.kWstunden);
     EXPECT_EQ(results.WinterRGart, std::nullopt);
 }
@@ -51,7 +44,7 @@ TEST_F(CycleCalculation, WinterModesWriteTheLimitAndOnlyTheInteractiveOnesTheBox
     EXPECT_EQ(results.WinterRGart, " 36 °C");  // 3.45 + 7 + 1 + 1 bar: 36.4 °C in the table
     EXPECT_EQ(results.LeistZ, std::nullopt);
     EXPECT_EQ(results.tSLeit, std::nullopt);
-    EXPECT_NEAR(KM.Kreis_Zustand.pc_min, 3.4528 + 9, 1e-12);
+    EXPECT_NEAR(sim.pc_min, 3.4528 + 9, 1e-12);
     const double tcWinter_min = sim.tcWinter_min;
 
     host.questions.clear();
@@ -69,12 +62,12 @@ TEST_F(CycleCalculation, WinterModesWriteTheLimitAndOnlyTheInteractiveOnesTheBox
 
 TEST_F(CycleCalculation, DiagramModeOnlyAppliesTheRefrigerantFactorAndFanRuleModeNone) {
     EXPECT_TRUE(Run(7, propane));
-    const double P7 = KM.Kreis_Zustand.P_Verd_kW;
+    const double P7 = kreis.Kreis_Zustand.P_Verd_kW;
     EXPECT_DOUBLE_EQ(sim.EER_Punkt, 20 / P7);
     EXPECT_TRUE(results.LeistZ && results.co2consum);
 
     EXPECT_TRUE(Run(6, propane));
-    EXPECT_DOUBLE_EQ(KM.Kreis_Zustand.P_Verd_kW, 0.9 * P7);
+    EXPECT_DOUBLE_EQ(kreis.Kreis_Zustand.P_Verd_kW, 0.9 * P7);
     EXPECT_TRUE(results.tSLeit);
     EXPECT_EQ(results.LeistZ, std::nullopt);
     EXPECT_EQ(results.kWstunden, std::nullopt);
@@ -104,11 +97,11 @@ TEST_F(CycleCalculation, SuperheatFollowsTheExpansionKindAndTheLoad) {
         propane.Combo1 = c.kind;
         EXPECT_TRUE(Run(c.modus, propane));
         const double tSaug = c.point_t0 + c.a0 + c.a1;
-        EXPECT_NEAR(KM.Kreis_Vorgabe.tSaugEnd, tSaug, 1e-12) << c.kind << " mode " << c.modus;
-        EXPECT_NEAR(KM.Kreis_Vorgabe.Ueberh_K, c.modus == 3 ? d : 0, 1e-12) << c.kind << " mode " << c.modus;
-        EXPECT_EQ(KM.Kreis_Vorgabe.Unterk_K, 2);
-        EXPECT_EQ(results.tSLeit, rt::CStr(std::floor(10 * KM.Kreis_Vorgabe.tSaugEnd) / 10));
-        EXPECT_DOUBLE_EQ(KM.Kreis_Zustand.t0_K, 263.15);  // the t0 text, whatever the point used
+        EXPECT_NEAR(kreis.Kreis_Vorgabe.tSaugEnd, tSaug, 1e-12) << c.kind << " mode " << c.modus;
+        EXPECT_NEAR(kreis.Kreis_Vorgabe.Ueberh_K, c.modus == 3 ? d : 0, 1e-12) << c.kind << " mode " << c.modus;
+        EXPECT_EQ(kreis.Kreis_Vorgabe.Unterk_K, 2);
+        EXPECT_EQ(results.tSLeit, rt::CStr(std::floor(10 * kreis.Kreis_Vorgabe.tSaugEnd) / 10));
+        EXPECT_DOUBLE_EQ(kreis.Kreis_Zustand.t0_K, 263.15);  // the t0 text, whatever the point used
     }
 }
 
@@ -120,12 +113,12 @@ TEST_F(CycleCalculation, HourlyModeTakesTheHoursCondensingTemperatureWithoutWint
     EXPECT_EQ(sim.tc_Auslegung, 40);
 
     results = {};
-    EXPECT_TRUE(simulation::Kreis_Rech(3, 0.5, 50, propane, results, host, 28.5));
+    EXPECT_TRUE(simulation::Kreis_Rech(3, 0.5, 50, propane, kreis, results, host, 28.5));
     EXPECT_EQ(sim.dtc_Winter, 0);
-    EXPECT_DOUBLE_EQ(KM.Kreis_Zustand.tc_K, 28.5 + 273.15);
+    EXPECT_DOUBLE_EQ(kreis.Kreis_Zustand.tc_K, 28.5 + 273.15);
     EXPECT_EQ(sim.tc_Auslegung, 40);
-    EXPECT_EQ(KM.Q0_kW, 20);  // the full capacity: the load enters through the temperature differences
-    EXPECT_NEAR(KM.dp_SL_mbar, 1000 * KM.Satt_tc.dpdT_t0 * 0.25, 1e-9);
+    EXPECT_EQ(kreis.Q0_kW, 20);  // the full capacity: the load enters through the temperature differences
+    EXPECT_NEAR(kreis.dp_SL_mbar, 1000 * kreis.Satt_tc.dpdT_t0 * 0.25, 1e-9);
     EXPECT_TRUE(results.LeistZ);
     EXPECT_EQ(sim.EER_Std, sim.EER_Punkt);
 }
@@ -137,11 +130,11 @@ TEST_F(CycleCalculation, DesignModesLowerTheCondensingTemperatureForWinterContro
     EXPECT_TRUE(Run(5, propane));
     const double w = 1.2 * std::pow(17.0, 0.833);
     EXPECT_NEAR(sim.dtc_Winter, w, 1e-12);
-    EXPECT_NEAR(KM.Kreis_Zustand.tc_K, 40 - w + 273.15, 1e-9);
+    EXPECT_NEAR(kreis.Kreis_Zustand.tc_K, 40 - w + 273.15, 1e-9);
 
     EXPECT_TRUE(Run(7, propane));  // the fan rule's design point is not lowered
     EXPECT_EQ(sim.dtc_Winter, 0);
-    EXPECT_DOUBLE_EQ(KM.Kreis_Zustand.tc_K, 40 + 273.15);
+    EXPECT_DOUBLE_EQ(kreis.Kreis_Zustand.tc_K, 40 + 273.15);
 }
 
 TEST_F(CycleCalculation, EnergyFactorIsTakenTimesTheCompressorFactor) {
@@ -158,12 +151,12 @@ TEST_F(CycleCalculation, EnergyFactorIsTakenTimesTheCompressorFactor) {
 
 TEST_F(CycleCalculation, SuctionLineHeatExchangerAddsItsSubcoolingAndWarmsTheSuctionGas) {
     EXPECT_TRUE(Run(7, propane));
-    const double cpFl = KM.Stoffwerte.cpFl, cpU = KM.Stoffwerte.cpDa_Ueberh;
+    const double cpFl = kreis.Stoffwerte.cpFl, cpU = kreis.Stoffwerte.cpDa_Ueberh;
     propane.Check3D1 = 1;
     EXPECT_TRUE(Run(7, propane));
-    EXPECT_EQ(KM.WT_SLFL_flag, 1);
-    EXPECT_EQ(KM.Kreis_Vorgabe.Unterk_K, 2 + 5);
-    EXPECT_NEAR(KM.Kreis_Vorgabe.tSaugEnd, -10 + 5 + 5 * cpFl / cpU, 1e-12);
+    EXPECT_EQ(kreis.WT_SLFL_flag, 1);
+    EXPECT_EQ(kreis.Kreis_Vorgabe.Unterk_K, 2 + 5);
+    EXPECT_NEAR(kreis.Kreis_Vorgabe.tSaugEnd, -10 + 5 + 5 * cpFl / cpU, 1e-12);
 }
 
 TEST_F(CycleCalculation, CO2FarBelowItsCondensingTemperatureFloatsWithTheEvaporator) {
@@ -172,9 +165,9 @@ TEST_F(CycleCalculation, CO2FarBelowItsCondensingTemperatureFloatsWithTheEvapora
     KM.dtV_K = 8;
     EXPECT_TRUE(Run(3, co2));
     const double d = 8 * 1.15 * 1;  // floating, first kind, full load
-    EXPECT_NEAR(KM.Kreis_Zustand.tc_K, 20 + 8 - d + 273.15, 1e-9);
-    EXPECT_EQ(KM.Kreis_Vorgabe.Unterk_K, 3);  // subcritical CO2
-    EXPECT_EQ(KM.p_MD, 0);                     // no intermediate pressure below the critical point
+    EXPECT_NEAR(kreis.Kreis_Zustand.tc_K, 20 + 8 - d + 273.15, 1e-9);
+    EXPECT_EQ(kreis.Kreis_Vorgabe.Unterk_K, 3);  // subcritical CO2
+    EXPECT_EQ(kreis.p_MD, 0);                     // no intermediate pressure below the critical point
 }
 
 TEST_F(CycleCalculation, ParallelCompressorRunsAboveTwentyThreeDegrees) {
@@ -184,17 +177,17 @@ TEST_F(CycleCalculation, ParallelCompressorRunsAboveTwentyThreeDegrees) {
     const auto hour = [&](double tc) {
         co2.Tc = rt::CStr(tc);
         EXPECT_TRUE(Run(7, co2));
-        return KM.Kreis_Zustand.P_Verd_kW;
+        return kreis.Kreis_Zustand.P_Verd_kW;
     };
     hour(23);
-    EXPECT_DOUBLE_EQ(KM.Kreis_Zustand.m_KM, KM.Mitteldruck.m_MD + KM.Mitteldruck.m_ND);
+    EXPECT_DOUBLE_EQ(kreis.Kreis_Zustand.m_KM, kreis.Mitteldruck.m_MD + kreis.Mitteldruck.m_ND);
     const double P = hour(30);
-    EXPECT_DOUBLE_EQ(KM.Kreis_Zustand.m_KM, KM.Mitteldruck.m_ND);
+    EXPECT_DOUBLE_EQ(kreis.Kreis_Zustand.m_KM, kreis.Mitteldruck.m_ND);
     co2.ECO_OPT = 1;
     EXPECT_NEAR(hour(30), 0.98 * P, 1e-12 * P);
     KM.ParaL_flag = 0;
     hour(30);
-    EXPECT_DOUBLE_EQ(KM.Kreis_Zustand.m_KM, KM.Mitteldruck.m_MD + KM.Mitteldruck.m_ND);
+    EXPECT_DOUBLE_EQ(kreis.Kreis_Zustand.m_KM, kreis.Mitteldruck.m_MD + kreis.Mitteldruck.m_ND);
 }
 
 // The texts a calculation writes into the form.
@@ -206,14 +199,14 @@ std::string Texts(const PointResults& r) {
 }
 
 // The state points and results a calculation leaves, byte for byte.
-std::string Snapshot(const PointResults& r) {
+std::string Snapshot(const PointResults& r, const refrigerant::Kreislauf& kreis) {
     std::string s;
     const auto add = [&s](const auto& value) { s.append(reinterpret_cast<const char*>(&value), sizeof value); };
-    add(KM.Satt_t0);
-    add(KM.Satt_tc);
-    add(KM.Stoffwerte);
-    add(KM.Kreis_Zustand);
-    add(KM.Kreis_Vorgabe);
+    add(kreis.Satt_t0);
+    add(kreis.Satt_tc);
+    add(kreis.Stoffwerte);
+    add(kreis.Kreis_Zustand);
+    add(kreis.Kreis_Vorgabe);
     for (double v : {sim.EER_Punkt, sim.EER_Std, sim.tEnd_Verd, sim.Betr_Kosten, sim.tcWinter_min, sim.dtc_Winter})
         add(v);
     return s + Texts(r);
@@ -227,7 +220,7 @@ TEST_F(CycleCalculation, SameInputsGiveTheSameResultsBitForBit) {
         KM.pGasK_bar = 89.6;
         KM.ParaL_flag = transcritical ? 1 : 0;
         EXPECT_TRUE(Run(modus, form));
-        return Snapshot(results);
+        return Snapshot(results, kreis);
     };
     for (std::int16_t modus : {0, 3, 5, 6, 7}) {
         const std::string a = once(propane, modus, false);
@@ -243,8 +236,8 @@ TEST_F(CycleCalculation, MissingDesignDefaultsAreRebuiltBeforeTheyAreRead) {
         std::filesystem::remove(folder / "SubAct.dat");
         if (inhalt) testing_files::WriteBytes(folder / "SubAct.dat", inhalt);
         EXPECT_TRUE(Run(1, propane));
-        EXPECT_EQ(KM.Kreis_Vorgabe.tSaugEnd, -5);  // 5 K in the suction line
-        EXPECT_EQ(KM.Kreis_Vorgabe.Unterk_K, 2);
+        EXPECT_EQ(kreis.Kreis_Vorgabe.tSaugEnd, -5);  // 5 K in the suction line
+        EXPECT_EQ(kreis.Kreis_Vorgabe.Unterk_K, 2);
         EXPECT_TRUE(std::filesystem::file_size(folder / "SubAct.dat") > 0);
     }
 }
@@ -261,8 +254,9 @@ TEST_F(CycleCalculation, RefrigerantWithoutTableStopsWithTheMessageOncePerCalcul
     EXPECT_EQ(host.pointer.back(), false);
 
     messages.clear();
-    Stofftabelle_Meldung_neu();  // the start of the year simulation's run
-    for (int hour = 0; hour < 3; ++hour) EXPECT_FALSE(simulation::Kreis_Rech(3, 1, 100, r22, results, host, 30));
+    kreis.Tabelle_gemeldet = false;  // the start of the year simulation's run
+    for (int hour = 0; hour < 3; ++hour)
+        EXPECT_FALSE(simulation::Kreis_Rech(3, 1, 100, r22, kreis, results, host, 30));
     EXPECT_EQ(messages, std::vector<std::string>{meldung});  // the year simulation's run reports it once
 }
 
@@ -294,7 +288,7 @@ TEST_F(CycleCalculation, PointsNoPlantCanHaveStopWithAMessage) {
         EXPECT_EQ(Run(7, form), c.message == nullptr) << c.refrigerant;
         EXPECT_EQ(messages, c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
         if (!c.message) {
-            EXPECT_GT(KM.Kreis_Zustand.P_Verd_kW, 0) << c.refrigerant;
+            EXPECT_GT(kreis.Kreis_Zustand.P_Verd_kW, 0) << c.refrigerant;
         }
     }
 }
@@ -359,11 +353,11 @@ TEST_F(CycleCalculation, TheFactorsNeverCarryThePowerBelowTheIdealPower) {
         rack.Anlagenart_Combo = t.Anlagenart23_Cap + " - " + t.Einstufig_Cap;
         const double carnot = 273.15 / tc;
         EXPECT_TRUE(Run(7, rack));  // without the refrigerant's factor the cycle stays below the bound
-        EXPECT_LT(200 / KM.Kreis_Zustand.P_Verd_kW, carnot);
+        EXPECT_LT(200 / kreis.Kreis_Zustand.P_Verd_kW, carnot);
         EXPECT_TRUE(Run(6, rack));
-        EXPECT_NEAR(200 / KM.Kreis_Zustand.P_Verd_kW, carnot, 1e-9) << tc;
+        EXPECT_NEAR(200 / kreis.Kreis_Zustand.P_Verd_kW, carnot, 1e-9) << tc;
         EXPECT_TRUE(Run(1, rack));
-        EXPECT_NEAR(200 / KM.Kreis_Zustand.P_Verd_kW, carnot, 1e-9) << tc;
+        EXPECT_NEAR(200 / kreis.Kreis_Zustand.P_Verd_kW, carnot, 1e-9) << tc;
         EXPECT_EQ(results.LeistZ, rt::CStr(rt::Int(carnot * 100) / 100)) << tc;  // 27.31, 13.65
         EXPECT_NEAR(sim.EER_Carnot, carnot, 1e-12);
     }

@@ -8,12 +8,8 @@
 #include "simulation/energy_summary.h"
 #include "simulation/simulation_state.h"
 
-using refrigerant::KM;
-using shell::texte;
-
 namespace {
 
-using refrigerant::KM;
 using shell::texte;
 
 using simulation::Energie_Kosten;
@@ -24,14 +20,14 @@ struct Summary : CalculationTest {
     // The summary of P kW with H = 10 h/d, D = 20 d/a, F = 0.5, 0.3 per kWh and 0.58 kg CO2 per kWh.
     double Point(const std::string& refrigerant, double P, std::int16_t modus) {
         form.KaelteM = refrigerant;
-        Energie_Kosten(P, 10, 20, 0.3, 0.5, 0.58, modus, form, results);
+        Energie_Kosten(P, kreis.Q0_kW, 10, 20, 0.3, 0.5, 0.58, modus, form, results);
         return P;
     }
     simulation::PlantInputs form;
 };
 
 TEST_F(Summary, RefrigerantFactorByNameTrimmedInCapitals) {
-    KM.Q0_kW = 20;
+    kreis.Q0_kW = 20;
     const struct {
         const char* name;
         double factor;
@@ -46,7 +42,7 @@ TEST_F(Summary, RefrigerantFactorByNameTrimmedInCapitals) {
 }
 
 TEST_F(Summary, ModeSevenKeepsThePowerAndModeSixOnlyAppliesTheFactor) {
-    KM.Q0_kW = 20;
+    kreis.Q0_kW = 20;
     EXPECT_EQ(Point("R717", 10, 7), 10);
     EXPECT_EQ(sim.EER_Punkt, 2);
     EXPECT_EQ(results.LeistZ, "2");
@@ -60,7 +56,7 @@ TEST_F(Summary, ModeSevenKeepsThePowerAndModeSixOnlyAppliesTheFactor) {
 }
 
 TEST_F(Summary, PointModeFormsEnergyCostAndCO2FromTheOperatingTimes) {
-    KM.Q0_kW = 5;
+    kreis.Q0_kW = 5;
     form.RGart = texte.RGart2_Txt;
     Point("R744", 2, 3);
     EXPECT_EQ(sim.Betr_Kosten, 60);
@@ -76,10 +72,10 @@ TEST_F(Summary, PointModeFormsEnergyCostAndCO2FromTheOperatingTimes) {
 }
 
 TEST_F(Summary, TheCO2FigureIsCutNotRounded) {
-    KM.Q0_kW = 5;
+    kreis.Q0_kW = 5;
     form.KaelteM = "R744";
     double P = 1;
-    Energie_Kosten(P, 10, 10, 0.3, 1, 0.58, 3, form, results);  // 100 kWh * 0.58 lies just below 58
+    Energie_Kosten(P, kreis.Q0_kW, 10, 10, 0.3, 1, 0.58, 3, form, results);  // 100 kWh * 0.58 lies just below 58
     EXPECT_EQ(results.kWstunden, " 100");
     EXPECT_EQ(results.co2consum, rt::CStr(0.057));
 }
@@ -94,7 +90,7 @@ TEST_F(Summary, AnnualModeTakesTheYearSimulationsEnergies) {
     sim.EER_Punkt = 3;
     form.KaelteM = "R744";
     double P = 7;
-    Energie_Kosten(P, 0, 0, 0.2, 0, 0.5, 5, form, results);
+    Energie_Kosten(P, kreis.Q0_kW, 0, 0, 0.2, 0, 0.5, 5, form, results);
     EXPECT_EQ(results.kWstunden, " 510");
     EXPECT_DOUBLE_EQ(sim.Betr_Kosten, 102);
     EXPECT_EQ(results.BetrKo, "102");
@@ -106,21 +102,21 @@ TEST_F(Summary, AnnualModeTakesTheYearSimulationsEnergies) {
 // Once the energy file has been written, hours, days and factor are 0: the point's efficiency is shown, and the
 // energy, cost and CO2 fields are empty, neither an earlier plant's figures nor a 0 that is no figure.
 TEST_F(Summary, FiguresThatCannotBeFormedAreCleared) {
-    KM.Q0_kW = 20;
+    kreis.Q0_kW = 20;
     form.KaelteM = "R744";
     double P = 8;
-    Energie_Kosten(P, 10, 300, 0.3, 1, 0.58, 7, form, results);
+    Energie_Kosten(P, kreis.Q0_kW, 10, 300, 0.3, 1, 0.58, 7, form, results);
     EXPECT_EQ(results.kWstunden, " 24000");
     EXPECT_NE(results.Kaelte_P, "");
 
     P = 5;
-    Energie_Kosten(P, 0, 0, 0.3, 0, 0.58, 7, form, results);
+    Energie_Kosten(P, kreis.Q0_kW, 0, 0, 0.3, 0, 0.58, 7, form, results);
     EXPECT_EQ(results.LeistZ, "4");
     for (const auto* feld : {&results.Kaelte_P, &results.BetrKo, &results.kWstunden, &results.co2consum})
         EXPECT_EQ(*feld, "");
 
     P = 0;  // no power: no efficiency either, nor an annual energy
-    Energie_Kosten(P, 10, 300, 0.3, 1, 0.58, 7, form, results);
+    Energie_Kosten(P, kreis.Q0_kW, 10, 300, 0.3, 1, 0.58, 7, form, results);
     EXPECT_EQ(results.LeistZ, "");
     EXPECT_EQ(results.kWstunden, "");
     EXPECT_EQ(sim.EER_Punkt, 4);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "calculation_fixture.h"
+#include "refrigerant/fluid.h"
 #include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
 #include "simulation/lowest_condensing_pressure.h"
@@ -25,8 +26,9 @@ constexpr std::array<double, 4> kTalvOpt_Vorgabe{7, 3, 1, 1};
 
 struct LowestPressure : CalculationTest {
     bool Block(std::int16_t modus, double p0, double t0, const std::array<double, 4>& talvOpt = kTalvOpt_Vorgabe) {
-        KM.Satt_t0.p0 = p0;
-        return LowestCondensingPressure(modus, t0, talvOpt, form, results);
+        kreis.Satt_t0.p0 = p0;
+        return LowestCondensingPressure(*refrigerant::Fluid_von(KM.KaelteM_Name), kreis, modus, t0, talvOpt, form,
+                                        results);
     }
     simulation::PlantInputs form = Plant("R290", -10, 35, 10);
 };
@@ -59,11 +61,11 @@ TEST_F(LowestPressure, ValveRuleOrCompressorRuleWhicheverIsHigher) {
     };
     for (const auto& c : cases) {
         Refrigerant(c.refrigerant);
-        KM.CO2_Transkrit = c.transcritical ? 1 : 0;
+        kreis.CO2_Transkrit = c.transcritical ? 1 : 0;
         form.Combo1 = c.valve;
         form.verdichter_typ = c.type;
         EXPECT_TRUE(Block(0, c.p0, c.t0));
-        EXPECT_NEAR(KM.Kreis_Zustand.pc_min, c.pc_min, 1e-12) << c.refrigerant << " " << c.valve << " " << c.type;
+        EXPECT_NEAR(sim.pc_min, c.pc_min, 1e-12) << c.refrigerant << " " << c.valve << " " << c.type;
     }
 }
 

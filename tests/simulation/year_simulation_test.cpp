@@ -259,7 +259,7 @@ TEST_F(YearTest, TheAnnualSummaryRunsAtTheDesignPointInTheRegimeOfThatPoint) {
     EXPECT_EQ(KM.CO2_Transkrit, 1);  // the plant's own regime is back after the run
     EXPECT_EQ(KM.pGasK_bar, 89);
     PointResults punkt;
-    ASSERT_TRUE(Kreis_Rech(5, 1, 100, form, punkt, sim_host));
+    ASSERT_TRUE(Kreis_Rech(5, 1, 100, form, kreis, punkt, sim_host));
     EXPECT_EQ(sim.EER_Punkt, EER_Jahr);  // not the last hour's point at 20 °C
     EXPECT_EQ(KM.CO2_Transkrit, 0);
 }
@@ -291,8 +291,8 @@ TEST_F(YearTest, HeatRecoveryTakesTheDischargeGasOfBothCompressorsOfAParallelPla
     double Q[2] = {};
     for (std::int16_t paral : {0, 1}) {
         KM.ParaL_flag = paral;
-        ASSERT_TRUE(Kreis_Rech(3, 1, 100, form, punkt, sim_host, 35.0));
-        Q[paral] = KM.Kreis_Zustand.Q_Enthitz_kW;
+        ASSERT_TRUE(Kreis_Rech(3, 1, 100, form, kreis, punkt, sim_host, 35.0));
+        Q[paral] = kreis.Kreis_Zustand.Q_Enthitz_kW;
     }
     // The parallel compressor's gas leaves cooler, so the total is somewhat less than with the main compressors
     // alone, but far more than the parallel compressor's share of about a third.

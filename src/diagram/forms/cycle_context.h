@@ -8,6 +8,8 @@
 #include "chart_drawing.h"
 #include "chart_frame.h"
 #include "diagram/chart_scale.h"
+#include "refrigerant/cycle_state.h"
+#include "refrigerant/fluid.h"
 
 namespace diagram {
 
@@ -15,6 +17,8 @@ struct Dia_Lauf {
     draw::Canvas& c;          // the output of this drawing
     bool papier;
     draw::Canvas* fenster;    // the window, which takes the "to=" and "tc=" labels on every output
+    const refrigerant::Fluid& fluid;
+    refrigerant::Kreislauf& k;  // the cycle the passes compute, starting from the design point
     Dia_Skala s;
     Dia_Anzeige& anzeige;
     double tohEV = 0, tohSL = 0, tu = 0, tuWT = 0, t0 = 0;  // what-if values
@@ -55,13 +59,13 @@ struct Dia_Kreis {
 };
 
 // Steps of a pass, in the order the pass runs them.
-bool Dia_CO2();
+bool Dia_CO2(const Dia_Lauf& l);
 void CO2_Zustaende(Dia_Lauf& l, Dia_Kreis& k);         // receiver states after the second evaluation
 void CO2_Parallelleistung(Dia_Lauf& l, Dia_Kreis& k);  // second compressor, with parallel compression
 void CO2_Sammler_zeichnen(Dia_Lauf& l, Dia_Kreis& k);  // receiver block of lines and texts
 void Zweistufig_Punkte(Dia_Lauf& l, Dia_Kreis& k);     // intermediate pressure, stage points, its texts
 void Zweistufig_Linien(Dia_Lauf& l, Dia_Kreis& k);     // high stage, after the discharge point
-void Kaelteeffekt(Dia_Kreis& k);                        // h_VerdAus, h_Ventil and dho of the pass
+void Kaelteeffekt(const Dia_Lauf& l, Dia_Kreis& k);    // h_VerdAus, h_Ventil and dho of the pass
 void Kreis_Texte(Dia_Lauf& l, Dia_Kreis& k);           // values at the cycle points
 void Ablesung_Durchgang(Dia_Lauf& l, Dia_Kreis& k);    // read-out of the pass
 void Ablesung_Auslegung(Dia_Lauf& l);                   // the window's read-out after the design pass
