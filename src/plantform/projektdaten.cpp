@@ -77,8 +77,9 @@ void Projektdaten::Form_Resize() {
     const double H = Height();
     const double W = Width();
     VScroll1.SetHeight(H - 900);
-    SetTop((ui::Screen::Height() - H) / 4);
-    SetLeft((ui::Screen::Width() - W) / 2);
+    // Within the screen's work area, where no task bar or panel lies.
+    SetTop(ui::Screen::WorkTop() + (ui::Screen::WorkHeight() - H) / 4);
+    SetLeft(ui::Screen::WorkLeft() + (ui::Screen::WorkWidth() - W) / 2);
     for (ui::Panel* seite : {&SSPanel1, &Frame3D1, &ssPN}) seite->SetLeft(1);
     SSTab1.Move(1, 1);
     Frame3D4.SetHeight(H - 800);

@@ -243,7 +243,10 @@ public:
     ui::Label MEPS_OK_Label{RechPN2, "MEPS_OK_Label"}, Label2{RechPN2, "Label2"}, Label45{RechPN2, "Label45", "SEPR"};
     ui::PictureBox Picture3{RechPN2, "Picture3"};
     ui::Line Line_M{Picture3, "Line_M"}, Line3{Picture3, "Line3"};
-    ui::Label MEPS{Picture3, "MEPS"}, act_meps{Picture3, "act_meps"}, MEPS_label{Picture3, "MEPS_label"};
+    ui::Label MEPS{Picture3, "MEPS"}, act_meps{Picture3, "act_meps"};
+    // The tick values, from the highest at the left: MEPS_label is the minimum's.
+    ui::Label MEPS_label_l{Picture3, "MEPS_label_l"}, MEPS_label_m{Picture3, "MEPS_label_m"},
+        MEPS_label{Picture3, "MEPS_label"}, MEPS_label_r{Picture3, "MEPS_label_r"};
     ui::PictureButton Command3D7{RechPN2, "Command3D7"}, mPributt{RechPN2, "mPributt"}, Picture7{RechPN2, "Picture7"};
     ui::Panel RechKern_BackPN{Frame3D1, "RechKern_BackPN"};
     ui::Label Label64{RechKern_BackPN, "Label64"};
@@ -369,6 +372,8 @@ private:
     bool Nach_Rechnung(bool rechnung);
     void Felder_zeigen();
     void Rechnung_zeigen();
+    // The results grid's columns fitted to their texts, and the results panel to the grid.
+    void Raster_einpassen();
     void Ergebnis_ueberschrieben();
 
     // The design: places, sizes, fonts, colours and values of every part of the window.

@@ -351,11 +351,15 @@ void Projektdaten::Ergebnisse_entwerfen() {
     Line_M.SetPoints(0, 780, 0, 1080);
     for (ui::Line* l : {&Line3, &Line_M}) l->SetBorderWidth(4);
     act_meps.Move(0, 60, 900, 240);
-    MEPS_label.Move(0, 540, 6945, 240);
     MEPS.Move(0, 1140, 900, 210);
     MEPS.SetCaption("MEPS");
-    for (ui::Label* l : {&act_meps, &MEPS_label, &MEPS}) l->SetBackStyle(ui::vbTransparent);
-    act_meps.SetAlignment(ui::vbCenter);
+    for (ui::Label* l : {&MEPS_label_l, &MEPS_label_m, &MEPS_label, &MEPS_label_r}) {
+        l->Move(0, 540, 900, 240);
+        l->SetAutoSize(true);
+    }
+    for (ui::Label* l : {&act_meps, &MEPS_label_l, &MEPS_label_m, &MEPS_label, &MEPS_label_r, &MEPS})
+        l->SetBackStyle(ui::vbTransparent);
+    for (ui::Label* l : {&act_meps, &MEPS}) l->SetAlignment(ui::vbCenter);
 
     RechKern_BackPN.Move(2800, 7400, 6675, 1275);
     RechKern_BackPN.SetVisible(false);

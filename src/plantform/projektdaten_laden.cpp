@@ -26,8 +26,8 @@ namespace plantform {
 using shell::prog;
 
 void Projektdaten::Form_Load() {
-    SetTop(1);
-    SetHeight(0.97 * ui::Screen::Height());
+    SetTop(ui::Screen::WorkTop() + 1);
+    SetHeight(0.97 * ui::Screen::WorkHeight());
     prog.Prog_Mode = "SIM_PRO";
     SetMousePointer(ui::vbHourglass);
     if (prog.Sub_Form_shown == 0 && !Einrichten()) {

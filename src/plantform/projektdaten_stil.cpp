@@ -28,7 +28,9 @@ bool Projektdaten::Designstil(std::int16_t design) {
     };
     for (const auto& [datei, panels] : bilder)
         for (ui::PictureContainer* panel : panels)
-            if (!shell::Datenbild(*panel, datei)) return false;
+            if (!shell::Hintergrundbild(*panel, datei)) return false;
+    // A window drawn wider than its pages shows their background beside them.
+    shell::Hintergrundbild(*this, "QZ_Bk011.jpg");
 
     for (ui::Panel* panel : {&Frame3D1, &Pn45, &Pn44, &Panel3D8, &Panel3D3, &Panel3D4, &Panel3D5, &Panel3D7, &RechPN2,
                              &Frame3D4, &SSPanel2, &RechKern_BackPN, &SSPanel1, &ssPN, &WRGPN, &FreeCPN})

@@ -1,5 +1,8 @@
 // What the calculation left, shown on the input form: the texts it gave to fields, the results panel with the
 // grid of the annual energies, the verdict of the MEPS test and its scale, and the progress panel's place.
+#include <algorithm>
+#include <array>
+
 #include "form_layout.h"
 #include "plant_calculation.h"
 #include "platform/draw/picture.h"
@@ -12,12 +15,37 @@ namespace plantform {
 
 namespace {
 
+// The results panel's designed width, the room it leaves right of the grid (for its close button) and before the
+// form's scroll bar, and what the grid's frame adds to its columns.
+constexpr double kPanelBreite = 7185, kRechterRand = 475, kPanelRand = 60, kGitterRahmen = 60;
+
 // The scale picture, stretched over the scale's box.
 void Skala_laden(ui::PictureBox& box) {
     const draw::Picture bild = draw::LoadPicture(files::Data_Folder() + "/" + protocol::kEffizienzBalken);
     if (bild.Empty()) return;
     box.SetPicture(bild.Image().scaled(ui::TwipsToPixels(box.Width()), ui::TwipsToPixels(box.Height()),
                                        Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+// Centres a label over x inside the width W, whole.
+void Zentriert(ui::Label& l, double x, double W) { l.SetLeft(std::clamp(x - l.Width() / 2, 0.0, W - l.Width())); }
+
+// The tick values and the markers at the places the protocol's chart gives them, as shares of the scale picture,
+// which shows the chart's bars stretched over its box.
+void Skala_zeigen(Projektdaten& f, const simulation::MepsDisplay& m) {
+    ui::Label* ticks[4] = {&f.MEPS_label_l, &f.MEPS_label_m, &f.MEPS_label, &f.MEPS_label_r};
+    for (int i = 0; i < 4; ++i) ticks[i]->SetCaption(m.Ticks[i]);
+    if (!m.gezeigt) return;
+    const double W = f.Picture3.Width();
+    const auto x = [&](double ort) { return W * protocol::Im_Balken(ort); };
+    for (int i = 0; i < 4; ++i) Zentriert(*ticks[i], x(protocol::kTickOrte[i]), W);
+    const double xm = x(protocol::kTickOrte[2]);
+    f.Line_M.SetPoints(xm, f.Line_M.Y1(), xm, f.Line_M.Y2());
+    Zentriert(f.MEPS, xm, W);
+    const double xe = x(protocol::Effizienz_Ort(m.Eff_Wert, m.Eff_Wert, m.MEPS_Wert));
+    f.Line3.SetPoints(xe, f.Line3.Y1(), xe, f.Line3.Y2());
+    Zentriert(f.act_meps, xe, W);
+    f.Label45.SetLeft(f.Picture3.Left() + xe - f.Label45.Width() / 2);
 }
 
 }  // namespace
@@ -65,19 +93,13 @@ void Projektdaten::Rechnung_zeigen() {
     ERG_Spread.SetCols(simulation::kGitterSpalten);
     ERG_Spread.SetRows(simulation::kGitterZeilen);
     ERG_Spread.SetFont({ERG_Spread.Font().name, simulation::kGitterSchrift, false});
-    double breite = 0;
-    for (int spalte = 0; spalte < simulation::kGitterSpalten; ++spalte) {
-        ERG_Spread.SetColWidth(spalte, simulation::kGitterSpaltenBreite[spalte]);
-        breite += ERG_Spread.ColWidth(spalte);
-    }
-    for (int spalte : {2, 3}) ERG_Spread.SetColAlignment(spalte, ui::flexAlignRightCenter);
-    ERG_Spread.SetWidth(breite + 60);
-    Picture7.SetLeft(RechPN2.Width() - 420);
-    for (int zeile = 1; zeile < simulation::kGitterZeilen; ++zeile)
-        ERG_Spread.SetRowHeight(zeile, simulation::kGitterZeilenHoehe[zeile]);
     for (int zeile = 0; zeile < simulation::kGitterZeilen; ++zeile)
         for (int spalte = 0; spalte < simulation::kGitterSpalten; ++spalte)
             ERG_Spread.SetTextMatrix(zeile, spalte, r.ERG_Spread[zeile][spalte]);
+    for (int spalte : {2, 3}) ERG_Spread.SetColAlignment(spalte, ui::flexAlignRightCenter);
+    for (int zeile = 1; zeile < simulation::kGitterZeilen; ++zeile)
+        ERG_Spread.SetRowHeight(zeile, simulation::kGitterZeilenHoehe[zeile]);
+    Raster_einpassen();
 
     // The verdict, and the scale with the minimum's and the achieved value's markers.
     const simulation::MepsDisplay kein_Urteil;
@@ -85,19 +107,39 @@ void Projektdaten::Rechnung_zeigen() {
     MEPS_OK_Label.SetCaption(m.MEPS_OK_Label);
     MEPS_OK_Label.SetBackColor(m.MEPS_OK_Farbe);
     Label2.SetCaption(m.Label2);
-    MEPS_label.SetCaption(m.MEPS_label);
     act_meps.SetCaption(m.act_meps);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&Picture3, &MEPS, &Line_M, &Line3, &act_meps})
         c->SetVisible(m.gezeigt);
     if (Picture3.Picture().isNull()) Skala_laden(Picture3);
-    if (!m.gezeigt) return;
-    const double W = Picture3.Width();
-    MEPS.SetLeft(W * m.MEPS_Left);
-    Line_M.SetPoints(W * m.Line_M_X, Line_M.Y1(), W * m.Line_M_X, Line_M.Y2());
-    const double x = W * m.Line3_X;
-    Line3.SetPoints(x, Line3.Y1(), x, Line3.Y2());
-    act_meps.SetLeft(x - act_meps.Width() / 2);
-    Label45.SetLeft(Picture3.Left() + x - Label45.Width() / 2);
+    Skala_zeigen(*this, m);
+}
+
+// Each column of the grid as wide as its widest text, at least its designed width where there is room for it; the
+// panel around the grid as wide as it takes, moved left only where it would still reach under the scroll bar.
+void Projektdaten::Raster_einpassen() {
+    const double rechts = VScroll1.Left() - Frame3D1.Left() - kPanelRand;
+    double platz = rechts - RechPN2.Left() - ERG_Spread.Left() - kGitterRahmen - kRechterRand;
+    std::array<double, simulation::kGitterSpalten> text{}, breite{};
+    for (int spalte = 0; spalte < simulation::kGitterSpalten; ++spalte) {
+        text[spalte] = ERG_Spread.ColTextWidth(spalte);
+        breite[spalte] = std::max(simulation::kGitterSpaltenBreite[spalte], text[spalte]);
+        platz -= breite[spalte];
+    }
+    // Short of room: the columns give up what they have beyond their texts.
+    for (int spalte = 0; spalte < simulation::kGitterSpalten && platz < 0; ++spalte) {
+        const double frei = std::min(-platz, breite[spalte] - text[spalte]);
+        breite[spalte] -= frei;
+        platz += frei;
+    }
+    double summe = 0;
+    for (int spalte = 0; spalte < simulation::kGitterSpalten; ++spalte) {
+        ERG_Spread.SetColWidth(spalte, breite[spalte]);
+        summe += breite[spalte];
+    }
+    ERG_Spread.SetWidth(summe + kGitterRahmen);
+    RechPN2.SetWidth(std::max(kPanelBreite, ERG_Spread.Left() + ERG_Spread.Width() + kRechterRand));
+    if (RechPN2.Left() + RechPN2.Width() > rechts) RechPN2.SetLeft(std::max(0.0, rechts - RechPN2.Width()));
+    Picture7.SetLeft(RechPN2.Width() - 420);
 }
 
 void Projektdaten::Befehle_sperren(bool gesperrt) {

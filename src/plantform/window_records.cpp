@@ -112,7 +112,8 @@ protocol::ProtokollEingaben Projektdaten::Eingaben_fuer_Protokoll(const protocol
 }
 
 results::ErgebnisEingaben Projektdaten::Eingaben_fuer_Ergebnisse() const {
-    return {Combo1.Text(), RGart.Text(), WRGEinsp[0].Caption(), BetrKo.Caption(), kWstunden.Text()};
+    return {Combo1.Text(),     RGart.Text(),         WRGEinsp[0].Caption(),
+            WRGspar.Caption(), Label_t[3].Caption(), WRgCO2.Caption()};
 }
 
 dialogs::WRG_Eingaben Projektdaten::Eingaben_fuer_WRG() const { return {Q_heat.Text(), T_heat.Text()}; }

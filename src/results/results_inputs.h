@@ -9,9 +9,10 @@ namespace results {
 struct ErgebnisEingaben {
     std::string Combo1;     // the evaporation type (expansion valve design and operation)
     std::string RGart;      // the compressor's capacity control
-    std::string WRGEinsp0;  // the caption of the first label of the result panel
-    std::string BetrKo;     // the caption of the annual operating cost
-    std::string kWstunden;  // the annual electricity demand, kWh
+    std::string WRGEinsp0;  // the caption of the heat-recovery savings
+    std::string WRGspar;    // the money the heat recovery saves a year; none when it is not above 0
+    std::string Label_t3;   // its unit: the currency per year
+    std::string WRgCO2;     // the CO2 the heat recovery saves a year, t
 };
 
 }  // namespace results

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "fixed_texts.h"
 #include "language_check.h"
 #include "language_texts.h"
 #include "platform/files/file_io.h"
@@ -186,6 +187,10 @@ void Caption_laden() {
     files::fileHelpers.deleteWarning = {texte.Caption_269, texte.Caption_270, texte.Caption_271, texte.Caption_272};
     if (!texte.Caption_273.empty()) files::fileHelpers.messages.saveFailed = texte.Caption_273;
     if (!texte.Caption_274.empty()) files::fileHelpers.messages.tooLarge = texte.Caption_274;
+    files::fileHelpers.messages.diskRefused =
+        Deutsch_oder_Englisch("Der Datenträger nimmt keine Daten mehr an: er ist voll oder nimmt keine so große "
+                              "Datei",
+                              "The disk took no more data: it is full or will not take a file that large");
     Sprachtexte_weitergeben();
 }
 

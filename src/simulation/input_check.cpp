@@ -32,6 +32,7 @@ struct Feld {
     const char* englisch;
 };
 
+constexpr Feld kKaelteM{&PlantInputs::KaelteM, "Kältemittel", "refrigerant"};
 constexpr Feld kQ0{&PlantInputs::Q0, "Kälteleistung Q0", "refrigerating capacity Q0"};
 constexpr Feld kt0{&PlantInputs::t0, "Verdampfungstemperatur t0", "evaporating temperature t0"};
 constexpr Feld kTc{&PlantInputs::Tc, "Verflüssigungstemperatur tc", "condensing temperature tc"};
@@ -78,6 +79,11 @@ private:
     const PlantInputs& form_;
     std::vector<Eingabefehler>& fehler_;
 };
+
+// The refrigerant, whose tables every calculation reads.
+void Kaeltemittel(Pruefung& p, const PlantInputs& form) {
+    if (rt::Trim(form.KaelteM).empty()) p.Ablehnen(kKaelteM, Deutsch_oder_Englisch("fehlt", "is missing"));
+}
 
 // The capacity: above 0 and at most the largest the compressor models are taken for.
 void Kaelteleistung(Pruefung& p) {
@@ -148,6 +154,7 @@ void Weitere(Pruefung& p, const PlantInputs& form, bool jede) {
 std::vector<Eingabefehler> Eingaben_pruefen(const PlantInputs& form, bool jede) {
     std::vector<Eingabefehler> fehler;
     Pruefung p(form, fehler);
+    Kaeltemittel(p, form);
     Kaelteleistung(p);
     Temperaturen(p, form);
     Weitere(p, form, jede);

@@ -1,12 +1,12 @@
 #pragma once
 // The check of the plant's number boxes before a command calculates with them (calculate, print, the design-point
-// buttons, the diagram, a year without a window): every box the calculation of this plant reads must hold a
-// number (a blank one counts as 0, except the capacity and the two temperatures), and the values it can only
-// compute within a range must lie in it: the evaporating and the condensing temperature within the refrigerant's
-// table (a transcritical CO2 plant's gas-cooler outlet temperature and pressure within the CO2 table), the
-// evaporating temperature at least 1 K below the condensing one, the capacity above 0 and at most kQ0_max, the
-// powers, the price and the CO2 factor not below 0. A refused plant is not calculated; the message names each
-// field and repeats what it holds.
+// buttons, the diagram, a year without a window): a refrigerant must be chosen; every box the calculation of this
+// plant reads must hold a number (a blank one counts as 0, except the capacity and the two temperatures), and the
+// values it can only compute within a range must lie in it: the evaporating and the condensing temperature within
+// the refrigerant's table (a transcritical CO2 plant's gas-cooler outlet temperature and pressure within the CO2
+// table), the evaporating temperature at least 1 K below the condensing one, the capacity above 0 and at most
+// kQ0_max, the powers, the price and the CO2 factor not below 0. A refused plant is not calculated; the message
+// names each field and repeats what it holds.
 #include <string>
 #include <vector>
 

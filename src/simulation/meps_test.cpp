@@ -14,7 +14,6 @@
 namespace simulation {
 
 using refrigerant::Potenz;
-using refrigerant::Teile;
 using shell::Caption_Texte;
 using rt::Trim;
 using shell::texte;
@@ -49,19 +48,15 @@ double Verfluessigerfaktor(const PlantInputs& form) {
 
 std::string Zahl_ohne_Blank(double x) { return rt::LTrim(rt::Str(x)); }
 
+// The ticks: below twice the minimum 2 M, 1.5 M, M and M / 2, from there 3 M, 2 M, M and M / 2, each cut to the
+// hundredth but M, which is.
 void Skala(double M, double Eff, MepsDisplay& m) {
     const double H = 100 * M;
     const bool kurz = Eff < 2 * M;
-    const double oben = rt::Int((kurz ? 2 : 3) * H) / 100;
-    const double mitte = rt::Int((kurz ? 1.5 : 2) * H) / 100;
-    const double p = kurz ? 0.64 : 0.73;
-    const std::string weit(kurz ? 31 : 35, ' ');
-    const std::string eng(kurz ? 25 : 16, ' ');
-    const double halb = rt::Int(H / 2) / 100;
-    m.MEPS_label = Zahl_ohne_Blank(oben) + weit + Zahl_ohne_Blank(mitte) + weit + rt::Str(M) + eng + rt::Str(halb);
-    m.MEPS_Left = p;
-    m.Line_M_X = p + 0.033;
-    Teile(oben - Eff, oben - halb, m.Line3_X);  // a minimum of 0 gives no range: the line stays where it was
+    m.Ticks = {Zahl_ohne_Blank(rt::Int((kurz ? 2 : 3) * H) / 100), Zahl_ohne_Blank(rt::Int((kurz ? 1.5 : 2) * H) / 100),
+               Zahl_ohne_Blank(M), Zahl_ohne_Blank(rt::Int(H / 2) / 100)};
+    m.MEPS_Wert = M;
+    m.Eff_Wert = Eff;
     m.act_meps = Zahl_ohne_Blank(Eff);
 }
 

@@ -43,7 +43,8 @@ void Verbraucher_fuellen(GridTexts& g, double Verdichter, double gesamt, const s
         const auto& [kopf, energie] = zeilen[i];
         g[i + 1] = {g[i + 1][0], kopf + trenn, kWh(energie), Anteil(energie, gesamt)};
     }
-    g[6] = {g[6][0], summe, kWstunden + " kWh/a", "100%"};
+    // Without an annual energy the total, as every row, has no share.
+    g[6] = {g[6][0], summe, kWstunden + " kWh/a", gesamt > 0 ? "100%" : ""};
     g[7] = {g[7][0], vfl + trenn, rt::Str(rt::Int(sim.Wasser_kg / 100) / 10) + " m³  ", t.HXCapt_17 + " /a"};
 }
 

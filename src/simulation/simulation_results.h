@@ -44,17 +44,16 @@ inline constexpr std::array<double, kGitterZeilen> kGitterZeilenHoehe = {0,   30
 inline constexpr double kGitterSchrift = 10;
 using GridTexts = std::array<std::array<std::string, kGitterSpalten>, kGitterZeilen>;
 
-// The verdict of the MEPS test and its scale under the grid. Positions are shares of the width of the scale
-// picture Picture3, from its left edge: below 0 or above 1 the marker lies outside it.
+// The verdict of the MEPS test and its scale under the grid: the tick values and the two values the scale marks,
+// which the form places as the protocol's chart does.
 struct MepsDisplay {
     bool gezeigt = false;      // false: no verdict (no complete run for the inputs shown); the controls stay empty
     std::string MEPS_OK_Label;  // "SEPR > MEPS", "SEPR < MEPS"
     long MEPS_OK_Farbe = kWeiss;
     std::string Label2;        // the verdict in words, two lines when it fails
-    std::string MEPS_label;    // the scale's tick values, from high at the left to low at the right
-    double MEPS_Left = 0;      // left edge of the label "MEPS"
-    double Line_M_X = 0;       // the minimum's line
-    double Line3_X = 0;        // the achieved value's line; act_meps and Label45 stand centred over it
+    std::array<std::string, 4> Ticks;  // the scale's tick values, from high at the left to low at the right
+    double MEPS_Wert = 0;      // the minimum, marked on the scale
+    double Eff_Wert = 0;       // the achieved value, marked on the scale
     std::string act_meps;      // the achieved value
 };
 

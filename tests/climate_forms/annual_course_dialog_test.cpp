@@ -87,22 +87,25 @@ TEST_F(AnnualCourseDialogTest, OkWritesEschbornsCourseAndAnswersOne) {
     }
 }
 
-TEST_F(AnnualCourseDialogTest, CancelAndTheWindowFrameAnswerZeroAndWriteNothing) {
+TEST_F(AnnualCourseDialogTest, CancelEscapeAndTheWindowFrameAnswerZeroAndWriteNothing) {
     testing_files::WriteBytes(folder / kJahresgangDatei, "earlier\r\n");
-    for (const bool rahmen : {false, true}) {
+    enum Weg { Abbrechen, Escape, Rahmen };
+    for (const Weg weg : {Abbrechen, Escape, Rahmen}) {
         prog.JG_Status = 1;
         klima.AnwendBer_Txt = texte.Profil1_Txt;
         fenster = [&](ui::Form& f) {
             auto& jg = dynamic_cast<JahresGang&>(f);
             jg.Spread1.SetTextMatrix(3, 2, "99");
-            if (rahmen)
-                jg.Window()->close();
-            else
-                jg.Abbutt_l.MouseUp(ui::vbLeftButton, 0, 0, 0);
+            if (weg == Rahmen) jg.Window()->close();
+            if (weg == Abbrechen) jg.Abbutt_l.MouseUp(ui::vbLeftButton, 0, 0, 0);
+            if (weg == Escape) {
+                QWidget* fokus = jg.Window()->focusWidget();
+                QTest::keyClick(fokus ? fokus : jg.Window(), Qt::Key_Escape);
+            }
             EXPECT_FALSE(jg.Loaded());
         };
         JahresGangForm()->Show(ui::vbModal);
-        EXPECT_EQ(prog.JG_Status, 0) << rahmen;
+        EXPECT_EQ(prog.JG_Status, 0) << weg;
         EXPECT_EQ(prog.Lade_Sperre, 0);
         EXPECT_EQ(testing_files::ReadBytes(folder / kJahresgangDatei), "earlier\r\n");
     }

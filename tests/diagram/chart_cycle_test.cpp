@@ -23,8 +23,10 @@
 #include "refrigerant/fluid.h"
 #include "refrigerant/refrigerant_state.h"
 #include "refrigerant/saturation_table.h"
+#include "shell/language_loaders.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
+#include "shell/settings.h"
 #include "simulation/simulation_state.h"
 
 namespace diagram {
@@ -168,21 +170,26 @@ TEST_F(DiagrammKreisTest, TheWinterPassWritesBesideTheDesignPassAndThePanelReads
 
 // Every text of a drawing stands clear of every other: the scale numbers, the isotherms' numbers and the values of
 // both passes at the cycle's points, for the propane, ammonia and transcritical CO2 plants of the samples (an
-// isotherm's number that finds no place beside the scales is left out rather than printed over them).
-TEST_F(DiagrammKreisTest, NoTextOfTheChartStandsOnAnother) {
+// isotherm's number that finds no place beside the scales is left out rather than printed over them). No line of a
+// pass runs through the letters of that pass's values, nor the axis between the pressure scales: a value whose
+// place a line crosses takes the nearest free one (the CO2 plant's suction-line drop, the ammonia plant's winter
+// condensing pressure beside the psi scale).
+TEST_F(DiagrammKreisTest, NoTextOfTheChartStandsOnAnotherOrUnderALineOfItsPass) {
     struct Anlage {
         const char* name;
-        double t0, tc, winter;
+        double t0, tc, winter, dp_SL;
         const char* stufen;
     };
-    for (const Anlage& p : {Anlage{"PROPAN", -10, 40, 20, "Komp"}, Anlage{"AMMONIAK", -13, 35, 20, "2stage"},
-                            Anlage{"R744", -10, 35, 20, "Komp"}}) {
+    for (const Anlage& p : {Anlage{"PROPAN", -10, 40, 20, 128, "Komp"}, Anlage{"AMMONIAK", -13, 35, 20, 128, "2stage"},
+                            Anlage{"R744", -6, 35, 20, 903, "Komp"}}) {
         SCOPED_TRACE(p.name);
         const bool co2 = std::string(p.name) == "R744";
         KM.CO2_Transkrit = co2 ? 1 : 0;
+        KM.ParaL_flag = co2 ? 1 : 0;
         KM.pGasK_bar = 89;
         Aufnahme b;
         Auslegung(p.name, p.t0, p.tc);
+        ziel.kreis.dp_SL_mbar = p.dp_SL;
         if (co2) dia.pMD_Dia = ziel.kreis.Satt_t0.p0 + 8;
         dia.Dia_Stufentext = p.stufen;
         ziel.fenster = &b.c;
@@ -198,6 +205,35 @@ TEST_F(DiagrammKreisTest, NoTextOfTheChartStandsOnAnother) {
             for (std::size_t j = i + 1; j < texte_.size(); ++j)
                 EXPECT_FALSE(texte_[i].second.intersects(texte_[j].second))
                     << "\"" << texte_[i].first << "\" and \"" << texte_[j].first << "\"";
+        // No number ends with its decimal separator ("89." for 89).
+        for (const auto& [text, wo] : texte_)
+            for (std::size_t p = 1; p < text.size(); ++p)
+                EXPECT_FALSE(std::isdigit(static_cast<unsigned char>(text[p - 1])) && text[p] == '.' &&
+                             (p + 1 == text.size() || !std::isdigit(static_cast<unsigned char>(text[p + 1]))))
+                    << text;
+        int werte = 0;
+        for (const draw::DrawCall& t : b.flaeche.Calls()) {
+            if (t.kind != draw::DrawCall::Text || !(t.color == kSchwarz || t.color == kHellblau)) continue;
+            bool wert = false;
+            for (const char* anfang :
+                 {"tend=", "hend=", "dpDL=", "dpSL=", "h1=", "h2=", "dho=", "po=", "pc=", "dh=", "p="})
+                wert = wert || t.text.rfind(anfang, 0) == 0;
+            if (!wert) continue;
+            ++werte;
+            // The letters: the middle half of the text's height, without the room at either end.
+            const double h = b.c.TextHeight(t.text);
+            const QRectF buchstaben(t.a.x() + 1, t.a.y() + h / 4, b.c.TextWidth(t.text) - 2, h / 2);
+            for (const draw::DrawCall& l : b.flaeche.Calls()) {
+                const bool achse = l.a.x() == 40 + 75 && l.b.x() == 40 + 75;
+                if (l.kind != draw::DrawCall::Line || !(l.color == t.color || achse)) continue;
+                for (int i = 0; i <= 100; ++i)
+                    if (buchstaben.contains(l.a + (l.b - l.a) * i / 100.0)) {
+                        ADD_FAILURE() << "a line through \"" << t.text << "\"";
+                        break;
+                    }
+            }
+        }
+        EXPECT_GT(werte, 12);
     }
 }
 
@@ -245,6 +281,43 @@ TEST_F(DiagrammKreisTest, OnPaperTheTemperaturesReadAsTheyWereGiven) {
     for (const auto& [text, wo] : a.Texte()) gedruckt.push_back(text);
     EXPECT_NE(std::find(gedruckt.begin(), gedruckt.end(), "-5.3 " + texte.Unit_C), gedruckt.end());
     EXPECT_NE(std::find(gedruckt.begin(), gedruckt.end(), " 45 " + texte.Unit_C), gedruckt.end());
+}
+
+// The block below the chart keeps its columns in both languages: a caption ends before the values, a design value
+// before the winter's, and a caption broken onto a second line stays clear of the next row.
+TEST_F(DiagrammKreisTest, OnPaperTheReadOutKeepsCaptionsAndValuesInTheirColumns) {
+    for (const char* sprache : {"ENG", "GER"}) {
+        SCOPED_TRACE(sprache);
+        shell::kparam.Sprache = sprache;
+        shell::Texte_beim_Start_laden();
+        Aufnahme b;
+        Auslegung("AMMONIAK", -13, 35);
+        simulation::sim.tcWinter_min = 20;
+        // The what-if values of the window: superheats 6 and 5 K, subcooling 2 K, t0 -13 °C; two passes.
+        Dia_Lauf l{b.c, true, &b.c, *fluid, ziel.kreis, Skala(), ziel.anzeige, 6, 5, 2, 0, -13, 2, {}, {}};
+        b.c.SetFontSize(6);
+        Dia_Kreis k;
+        k.Unterk_Eingabe = 2;
+        for (k.Durchgang = 1; k.Durchgang <= 2; ++k.Durchgang) Kreis_Durchgang(l, k);
+        std::vector<QRectF> beschriftungen;
+        bool Qo_Q = false;
+        for (const auto& [text, at] : b.Texte()) {
+            if (at.y() < 510) continue;  // the chart above the block
+            const QRectF box(at.x(), at.y(), b.c.TextWidth(text), b.c.TextHeight(text));
+            if (at.x() == 100) {
+                EXPECT_LT(box.right(), 320) << text;
+                beschriftungen.push_back(box);
+                Qo_Q = Qo_Q || text.find("Qo/Q") != std::string::npos;
+            }
+            if (at.x() == 320) {
+                EXPECT_LT(box.right(), 400) << text;
+            }
+        }
+        EXPECT_TRUE(Qo_Q) << "the broken caption keeps its symbol";
+        for (const QRectF& x : beschriftungen)
+            for (const QRectF& y : beschriftungen)
+                EXPECT_TRUE(x == y || !x.intersects(y) || x.top() == y.top()) << x.top() << " " << y.top();
+    }
 }
 
 TEST_F(DiagrammKreisTest, TranscriticalCarbonDioxideRunsThroughTheReceiver) {

@@ -54,9 +54,10 @@ TEST_F(PrinterTest, SheetSizesInTwipsFollowPaperAndOrientation) {
         EXPECT_EQ(printer.Orientation(), c.orientation);
         EXPECT_NEAR(printer.Width(), c.width, 1);
         EXPECT_NEAR(printer.Height(), c.height, 1);
-        // The whole sheet is the drawable area of a PDF file.
-        EXPECT_NEAR(printer.ScaleWidth(), c.width, 1);
-        EXPECT_NEAR(printer.ScaleHeight(), c.height, 1);
+        // A PDF file's sheet less 5 mm on every side, as a printer leaves it blank.
+        const double rand = 2 * 5 / 25.4 * 1440;
+        EXPECT_NEAR(printer.ScaleWidth(), c.width - rand, 1);
+        EXPECT_NEAR(printer.ScaleHeight(), c.height - rand, 1);
     }
     printer.SetOrientation(0);
     printer.SetPaperSize(5);
@@ -64,8 +65,9 @@ TEST_F(PrinterTest, SheetSizesInTwipsFollowPaperAndOrientation) {
     EXPECT_EQ(printer.PaperSize(), draw::vbPRPSA2);
 }
 
-// A sheet whose printer cannot print 4 mm at the sides, 5 mm at the top and 12 mm at the foot.
-TEST(PrintableArea, IsTheSheetLessWhatThePrinterCannotPrint) {
+// A sheet whose printer cannot print 4 mm at the sides, 5 mm at the top and 12 mm at the foot: every page keeps at
+// least 5 mm.
+TEST(PrintableArea, IsTheSheetLessWhatThePrinterCannotPrintAndAtLeastFiveMillimetres) {
     constexpr double kPixelsPerMm = 600 / 25.4;
     const QMarginsF rand(4, 5, 4, 12);
     const struct { QPageLayout::Orientation lage; double width, height; } faelle[] = {
@@ -73,13 +75,15 @@ TEST(PrintableArea, IsTheSheetLessWhatThePrinterCannotPrint) {
     for (const auto& f : faelle) {
         const QPageLayout blatt(QPageSize(QPageSize::A4), f.lage, QMarginsF(), QPageLayout::Millimeter, rand);
         const QRectF bereich = draw::PrintableArea(blatt, 600);
-        EXPECT_NEAR(bereich.left(), 4 * kPixelsPerMm, 0.5);
+        EXPECT_NEAR(bereich.left(), 5 * kPixelsPerMm, 0.5);
         EXPECT_NEAR(bereich.top(), 5 * kPixelsPerMm, 0.5);
-        EXPECT_NEAR(bereich.width(), (f.width - 8) * kPixelsPerMm, 0.5);
+        EXPECT_NEAR(bereich.width(), (f.width - 10) * kPixelsPerMm, 0.5);
         EXPECT_NEAR(bereich.height(), (f.height - 17) * kPixelsPerMm, 0.5);
     }
     const QPageLayout ohne_rand(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter);
-    EXPECT_NEAR(draw::PrintableArea(ohne_rand, 600).width(), 210 * kPixelsPerMm, 0.5);
+    const QRectF ganz = draw::PrintableArea(ohne_rand, 600);
+    EXPECT_NEAR(ganz.left(), 5 * kPixelsPerMm, 0.5);
+    EXPECT_NEAR(ganz.height(), 287 * kPixelsPerMm, 0.5);
 }
 
 TEST_F(PrinterTest, SamplePageGoesIntoAOnePagePdf) {
@@ -115,7 +119,7 @@ TEST_F(PrinterTest, OrientationSetBeforeAPageHoldsForThatPage) {
     printer.Line(0, 0, 1000, 1000);
     printer.NewPage();
     printer.SetOrientation(draw::vbPRORLandscape);
-    EXPECT_NEAR(printer.ScaleWidth(), 16838, 1);
+    EXPECT_NEAR(printer.ScaleWidth(), 16838 - 2 * 5 / 25.4 * 1440, 1);
     printer.Line(0, 0, 1000, 1000);
     printer.EndDoc();
     const std::string pdf = ReadFile(path);

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "platform/files/file_io.h"
+#include "platform/files/helper_state.h"
+#include "platform/files/save_failure.h"
 #include "message_recorder.h"
 #include "temp_folder.h"
 
@@ -124,6 +126,45 @@ TEST(SafeWrites, AWriteBeyondTheFileSizeLimitFailsAndTheProgramGoesOn) {
     EXPECT_EXIT(WriteBeyondTheLimit(), ::testing::ExitedWithCode(0), "");
     EXPECT_EQ(ReadBytes(dir / "kparam.dat"), "\"old\"\r\n");
     EXPECT_EQ(Listing(dir.path()), "kparam.dat");
+}
+
+// Runs in a child process: a save the disk refuses (the file-size limit stands for a full disk) is reported as
+// that, on the standard error, and ends with 0 when the message says so and not that the file is write-protected.
+void SaveRefusedByTheDisk() {
+    const rlimit limit{4096, 4096};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    files::fileHelpers.deleteWarning.Caption_271 = "write-protected or in use";
+    MessageRecorder meldungen;
+    files::Open_Output("JG_Temp.dat", 1);
+    files::Write(1, {std::string(10000, 'x')});
+    files::Close(1);
+    const bool abgelehnt = files::LastWriteRefusedByDisk();
+    files::Speicherfehler_melden("JG_Temp.dat");
+    const std::string& text = meldungen.texts.at(0);
+    std::exit(abgelehnt && text.find(files::fileHelpers.messages.diskRefused) != std::string::npos &&
+                      text.find("write-protected") == std::string::npos
+                  ? 0
+                  : 1);
+}
+
+// A save that fails because the disk refused the bytes says so; one that fails on a write-protected file says
+// that instead.
+TEST(SafeWrites, ASaveRefusedByTheDiskIsReportedAsSuch) {
+    TempFolder dir;
+    EXPECT_EXIT(SaveRefusedByTheDisk(), ::testing::ExitedWithCode(0), "");
+
+    WriteBytes(dir / "JG_Temp.dat", "\"old\"\r\n");
+    ASSERT_EQ(::chmod((dir / "JG_Temp.dat").c_str(), 0444), 0);
+    files::fileHelpers.deleteWarning.Caption_271 = "write-protected or in use";
+    MessageRecorder meldungen;
+    files::Open_Output("JG_Temp.dat", 1);
+    files::Write(1, {"new"});
+    files::Close(1);
+    EXPECT_FALSE(files::LastWriteSucceeded());
+    EXPECT_FALSE(files::LastWriteRefusedByDisk());
+    files::Speicherfehler_melden("JG_Temp.dat");
+    ASSERT_EQ(meldungen.texts.size(), 1u);
+    EXPECT_NE(meldungen.texts[0].find("write-protected or in use"), std::string::npos) << meldungen.texts[0];
 }
 
 }  // namespace

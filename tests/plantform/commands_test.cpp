@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFontMetricsF>
 #include <QPixmap>
 #include <QTest>
 #include <string>
@@ -14,7 +15,9 @@
 #include "platform/draw/printer_dialog.h"
 #include "platform/files/file_queries.h"
 #include "platform/runtime/cp1252.h"
+#include "platform/runtime/number_text.h"
 #include "platform/ui/modal.h"
+#include "platform/ui/twips.h"
 #include "project/forms/project_dialog.h"
 #include "real_click.h"
 #include "refrigerant/refrigerant_state.h"
@@ -210,6 +213,81 @@ TEST_F(CommandsTest, EnterInTheAnnualConsumptionBacksTheCapacityOut) {
     EXPECT_TRUE(Meldungen().empty());
 }
 
+// The scale under the verdict marks each value between the two ticks whose values enclose it, as the protocol's
+// chart does; the tick values stand whole on the scale, apart, and the minimum's marker stands on its tick.
+TEST_F(CommandsTest, TheScaleMarksEachValueBetweenTheTicksThatEncloseIt) {
+    for (const std::string& projekt : {kPropan, std::string("Beispiel Ammoniak Sole Prozesskaelte.prj"), kCO2}) {
+        SCOPED_TRACE(projekt);
+        Projekt_oeffnen(projekt);
+        Zeigen(form.Rechbutt_l);
+        Berechnen();
+        ASSERT_TRUE(form.RechPN2.Visible());
+        const double E = rt::NumberOf(form.LeistZ.Caption()), M = simulation::sim.MEPS_Wert;
+        const ui::Label* ticks[4] = {&form.MEPS_label_l, &form.MEPS_label_m, &form.MEPS_label, &form.MEPS_label_r};
+        const auto mitte = [](const ui::Control& l) { return l.Left() + l.Width() / 2; };
+        double werte[4];
+        for (int i = 0; i < 4; ++i) {
+            werte[i] = rt::NumberOf(ticks[i]->Caption());
+            EXPECT_GE(ticks[i]->Left(), 0) << ticks[i]->Caption();
+            EXPECT_LE(ticks[i]->Left() + ticks[i]->Width(), form.Picture3.Width()) << ticks[i]->Caption();
+            if (i > 0) {
+                EXPECT_LT(ticks[i - 1]->Left() + ticks[i - 1]->Width(), ticks[i]->Left());
+            }
+        }
+        EXPECT_EQ(werte[2], M);
+        EXPECT_NEAR(form.Line_M.X1(), mitte(form.MEPS_label), 15);
+        EXPECT_NEAR(mitte(form.MEPS), form.Line_M.X1(), 15);
+        int i = 0;
+        while (i < 2 && E < werte[i + 1]) ++i;
+        ASSERT_LE(E, werte[i]) << "the samples lie on the scale";
+        ASSERT_GE(E, werte[i + 1]);
+        EXPECT_GT(form.Line3.X1(), mitte(*ticks[i])) << E << " right of " << werte[i];
+        EXPECT_LT(form.Line3.X1(), mitte(*ticks[i + 1])) << E << " left of " << werte[i + 1];
+        EXPECT_NEAR(mitte(form.act_meps), form.Line3.X1(), 15);
+        EXPECT_EQ(form.act_meps.Caption(), form.LeistZ.Caption());
+    }
+}
+
+// The results grid shows each of its texts whole, the long name of the propane sample's condenser and the water
+// row's caption too, and the panel around it stays left of the form's scroll bar.
+TEST_F(CommandsTest, TheResultsGridShowsEveryTextWhole) {
+    Projekt_oeffnen(kPropan);
+    Zeigen(form.Rechbutt_l);
+    Berechnen();
+    ASSERT_TRUE(form.RechPN2.Visible());
+    EXPECT_NE(form.ERG_Spread.TextMatrix(7, 1).find("Außenaufstellung"), std::string::npos);
+    const QFontMetricsF schrift(form.ERG_Spread.Widget()->font());
+    for (int z = 0; z < form.ERG_Spread.Rows(); ++z)
+        for (int s = 1; s < form.ERG_Spread.Cols(); ++s) {
+            const std::string text = form.ERG_Spread.TextMatrix(z, s);
+            // The text and the room a cell keeps at its sides.
+            EXPECT_LE(schrift.horizontalAdvance(QString::fromStdString(text)) + 7,
+                      ui::TwipsToPixels(form.ERG_Spread.ColWidth(s)))
+                << text;
+        }
+    QWidget* fenster = form.Window();
+    const QRect raster(form.ERG_Spread.Widget()->mapTo(fenster, QPoint(0, 0)), form.ERG_Spread.Widget()->size());
+    const QRect panel(form.RechPN2.Widget()->mapTo(fenster, QPoint(0, 0)), form.RechPN2.Widget()->size());
+    EXPECT_TRUE(panel.contains(raster));
+    EXPECT_LT(panel.right(), form.VScroll1.Widget()->mapTo(fenster, QPoint(0, 0)).x());
+}
+
+// A fresh form has no refrigerant: printing, calculating and the diagram say that the refrigerant is missing and
+// ask for one, not that a table of a refrigerant without a name is.
+TEST_F(CommandsTest, WithoutARefrigerantTheCommandsSayItIsMissing) {
+    ASSERT_EQ(form.KaelteM.Text(), "");
+    for (const ui::Control* knopf : std::initializer_list<const ui::Control*>{&form.Printbutt_l, &form.Rechbutt_l,
+                                                                               &form.Command3D4_l}) {
+        SCOPED_TRACE(knopf->Name());
+        Zeigen(*knopf);
+        ClickOn(*knopf);
+        const std::vector<std::string> meldungen = Meldungen();
+        ASSERT_FALSE(meldungen.empty());
+        EXPECT_EQ(meldungen.front().find("Stofftabelle"), std::string::npos) << meldungen.front();
+        EXPECT_NE(meldungen.front().find("Kältemittel: \"\" fehlt."), std::string::npos) << meldungen.front();
+    }
+}
+
 TEST_F(CommandsTest, ResultsPanelScaleAndProfileButtons) {
     Projekt_oeffnen(kPropan);
     Berechnen();
@@ -234,11 +312,11 @@ TEST_F(CommandsTest, ResultsPanelScaleAndProfileButtons) {
     testing_ui::TypeInto(form.Q0, "25");
 
     // The profile buttons and the location label open the annual course and calculate nothing; the plant panel's
-    // profile button is seen once the results panel is closed.
+    // profile button and location label are seen once the results panel, as wide as its texts, is closed.
     Fenster();
     ClickOn(form.Profilbutt_l);
-    ClickOn(form.Label30, Qt::RightButton);
     ClickOn(form.Picture7);
+    ClickOn(form.Label30, Qt::RightButton);
     ClickOn(form.Picture9);
     EXPECT_EQ(Fenster(), (Fenster_Liste{"JahresGang", "JahresGang", "JahresGang"}));
     EXPECT_EQ(form.LeistZ.Caption(), "4.07");

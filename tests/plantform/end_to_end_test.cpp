@@ -102,9 +102,11 @@ TEST(EndToEnd, FromTheStartToThePrintedProtocolTheDiagramAndTheResultsViewer) {
         auto& d = static_cast<project::ProjLaden&>(f);
         testing_ui::TypeAndEnter(d.ProNam, "Firmenlogo.jpg");
     };
-    // The protocol and the diagram window alike: a picture, the print button into the window's PDF file, O.K.
+    // The protocol and the diagram window alike: open maximised, a picture, the print button into the window's PDF
+    // file, O.K.
     const auto drucken_und_schliessen = [&](ui::Form& f, const std::string& bild, const std::string& pdf,
                                             const ui::Control& drucken, const ui::Control& ok) {
+        EXPECT_EQ(f.WindowState(), ui::vbMaximized) << f.Name();
         Bild(f, bild);
         drucken_in = pdf;
         ClickOn(drucken);
@@ -120,6 +122,7 @@ TEST(EndToEnd, FromTheStartToThePrintedProtocolTheDiagramAndTheResultsViewer) {
     };
     bei["SUN"] = [](ui::Form& f) {
         auto& s = static_cast<results::SUN&>(f);
+        EXPECT_EQ(s.WindowState(), ui::vbMaximized);
         Bild(s, "end_to_end_results_viewer.png");
         ClickOn(s.OKbutt_l);
     };

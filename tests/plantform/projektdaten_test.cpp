@@ -376,8 +376,10 @@ TEST_F(ProjektdatenTest, TheWindowsRecordsTakeTheFieldsAsTheyAreShown) {
     form.Check3D1.SetValue(ui::vbChecked);
     form.kWstunden.SetText("91000");
     form.LeistZ.SetCaption("3,10");
-    form.BetrKo.SetCaption("1200 EUR");
+    form.BetrKo.SetCaption("1200");
     form.WRGEinsp[0].SetCaption("Ersparnis");
+    form.WRGspar.SetCaption("830.5");
+    form.WRgCO2.SetCaption("2.4");
     form.Q_heat.SetText("40");
     form.T_heat.SetText("55");
     form.ERG_Spread.SetRows(14);
@@ -415,7 +417,7 @@ TEST_F(ProjektdatenTest, TheWindowsRecordsTakeTheFieldsAsTheyAreShown) {
     const results::ErgebnisEingaben r = form.Eingaben_fuer_Ergebnisse();
     EXPECT_EQ(r.Combo1, d.Combo1);
     EXPECT_EQ(r.RGart, p.RGart);
-    EXPECT_EQ(r.WRGEinsp0 + " " + r.BetrKo + " / " + r.kWstunden, "Ersparnis 1200 EUR / 91000");
+    EXPECT_EQ(r.WRGEinsp0 + " " + r.WRGspar + " " + r.Label_t3 + " / " + r.WRgCO2, "Ersparnis 830.5 EUR/a / 2.4");
 
     const dialogs::WRG_Eingaben w = form.Eingaben_fuer_WRG();
     EXPECT_EQ(w.Q_heat + "/" + w.T_heat, "40/55");

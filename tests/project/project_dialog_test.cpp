@@ -247,6 +247,8 @@ TEST_F(ProjectDialogTest, SavedUnderANameAndOpenedAgainGivesTheSameInputs) {
     EXPECT_EQ(refrigerant::KM.ParaL_flag, 1);
     EXPECT_EQ(leer.ParaL_Check.Value(), ui::vbChecked);
     EXPECT_EQ(leer.ProjektNam.Text(), form.ProjektNam.Text());
+    // A description longer than its box shows from its start.
+    for (const ui::TextBox* feld : {&leer.ProjektNam, &leer.ProBeschr}) EXPECT_EQ(feld->SelStart(), 0) << feld->Name();
     EXPECT_EQ(leer.Rechnung.Eingabe_geaendert, 1) << "an opened project's inputs are new to the last calculation";
     EXPECT_EQ(simulation::sim.JahresSim_OK, 0);
     EXPECT_EQ(projekt.Proj_Datei, "Kühlhaus Süd.prj");
@@ -254,24 +256,32 @@ TEST_F(ProjectDialogTest, SavedUnderANameAndOpenedAgainGivesTheSameInputs) {
     EXPECT_TRUE(Meldungen().empty());
 }
 
+// Cancelled by its button or by Escape.
 TEST_F(ProjectDialogTest, CancellingTheOpenDialogKeepsWhatTheUserTyped) {
     WriteBytes(projekte + "/Kühlhaus.prj", Projektdatei("Kühlhaus", "Halle 2", "SIM_PRO"));
-    projekt.Proj_Datei = "alt.prj";
-    projekt.Proj_Name = "Alt";
-    TypeInto(form.ProjektNam, "Neubau Halle 3");
-    TypeInto(form.ProBeschr, "zwei Verdichter");
-    const project::Anlagen_Daten vorher = Vergleichbar(form);
-    Menue(form.ProjLad, [](ProjLaden& d) {
-        Eintrag_klicken(d, "Kühlhaus.prj");
-        EXPECT_EQ(d.List1.ToolTipText(), "Kühlhaus.prj: Projekt Kühlhaus, Halle 2");
-        testing_ui::ClickOn(d.Command3D2);
-    });
-    EXPECT_EQ(form.ProjektNam.Text(), "Neubau Halle 3");
-    EXPECT_EQ(form.ProBeschr.Text(), "zwei Verdichter");
-    EXPECT_EQ(Vergleichbar(form), vorher);
-    EXPECT_EQ(projekt.Proj_Datei, "alt.prj");
-    EXPECT_EQ(kparam.Proj_Folder, projekte + "/");
-    EXPECT_EQ(prog.Dlg_Modus, 0);
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Escape" : "cancel");
+        projekt.Proj_Datei = "alt.prj";
+        projekt.Proj_Name = "Alt";
+        TypeInto(form.ProjektNam, "Neubau Halle 3");
+        TypeInto(form.ProBeschr, "zwei Verdichter");
+        const project::Anlagen_Daten vorher = Vergleichbar(form);
+        Menue(form.ProjLad, [escape](ProjLaden& d) {
+            Eintrag_klicken(d, "Kühlhaus.prj");
+            EXPECT_EQ(d.List1.ToolTipText(), "Kühlhaus.prj: Projekt Kühlhaus, Halle 2");
+            if (escape)
+                testing_ui::PressEscape(d);
+            else
+                testing_ui::ClickOn(d.Command3D2);
+            EXPECT_FALSE(d.Loaded());
+        });
+        EXPECT_EQ(form.ProjektNam.Text(), "Neubau Halle 3");
+        EXPECT_EQ(form.ProBeschr.Text(), "zwei Verdichter");
+        EXPECT_EQ(Vergleichbar(form), vorher);
+        EXPECT_EQ(projekt.Proj_Datei, "alt.prj");
+        EXPECT_EQ(kparam.Proj_Folder, projekte + "/");
+        EXPECT_EQ(prog.Dlg_Modus, 0);
+    }
 }
 
 TEST_F(ProjectDialogTest, SaveAsAsksBeforeItReplacesAFile) {

@@ -156,6 +156,33 @@ TEST(ProtocolLayout, AProtocolLongerThanAPageGoesOnOnTheNextPageFramedByRules) {
     }
 }
 
+// A block between two rules ("Umsetzung :" and its line, the closing texts) that would end one line below the foot
+// of a page goes to the next page whole: no page holds a lone line of it.
+TEST(ProtocolLayout, ABlockThatDoesNotFitTheRestOfAPageGoesWholeToTheNext) {
+    const std::string regel = kAcht + std::string(157, '-');
+    for (const Seiten_Masse* m : {&kPapierSeite, &kBildschirmSeite}) {
+        for (const int block : {2, 4}) {
+            SCOPED_TRACE(std::string(m->papier ? "paper " : "screen ") + std::to_string(block));
+            // As many lines before as leave room for all but the last line of the block.
+            const double platz = m->unten - m->start - 2 * 0.005 - (block - 1) * m->schritt;
+            const int vorher = static_cast<int>(platz / m->schritt);
+            std::vector<std::string> items = {regel};
+            for (int i = 1; i <= vorher; ++i) items.push_back(kAcht + "Zeile " + std::to_string(i));
+            items.push_back(regel);
+            for (int i = 1; i <= block; ++i) items.push_back(kAcht + "Block " + std::to_string(i));
+            items.push_back(regel);
+            std::vector<int> seiten_des_blocks;
+            for (int seite = 1; seite <= 2; ++seite) {
+                Seite s;
+                EXPECT_EQ(Protokoll_Zeilen(s.c, *m, 1000, 1000, items, [](double&) {}, seite).anzahl, 2);
+                for (const std::string& t : s.Texte())
+                    if (t.find(" Block ") != std::string::npos) seiten_des_blocks.push_back(seite);
+            }
+            EXPECT_EQ(seiten_des_blocks, std::vector<int>(block, 2));
+        }
+    }
+}
+
 struct PageHeadTest : ::testing::Test {
     PageHeadTest() {
         Protokoll_Beispiel();
@@ -212,6 +239,32 @@ TEST_F(PageHeadTest, ALongDescriptionRunsToTheRightEdgeWithoutALogo) {
     const std::string gekuerzt = Beschreibung(mit);
     EXPECT_EQ(gekuerzt.substr(gekuerzt.size() - 3), "…");
     EXPECT_LE(261 + mit.c.TextWidth(gekuerzt), 640);
+}
+
+// The printed logo stays in its place right of the site lines, between the head's top rule (0.005 H) and the rule
+// below the site lines (0.096 H), left of its right edge (0.94 W), and keeps its proportions: a large picture is
+// made smaller, a small one keeps its natural size.
+TEST_F(PageHeadTest, ThePrintedLogoFitsItsPlaceKeepingItsProportions) {
+    for (const QSize pixel : {QSize(2600, 800), QSize(300, 1200), QSize(48, 32)}) {
+        SCOPED_TRACE(pixel.width());
+        draw::RecordingSurface flaeche{1000, 1000, 96};  // 1000 pixels at 96 dpi: 15000 twips
+        draw::Canvas c{flaeche};
+        c.Scale(0, 0, 1000, 1000);
+        QImage bild(pixel, QImage::Format_RGB32);
+        bild.fill(Qt::blue);
+        Logo_drucken(c, draw::Picture(bild), 1000, 1000);
+        ASSERT_EQ(flaeche.Calls().size(), 1u);
+        const draw::DrawCall& d = flaeche.Calls()[0];
+        const QRectF logo(d.a, d.size);
+        EXPECT_GE(logo.left(), 650);
+        EXPECT_LE(logo.right(), 940);
+        EXPECT_GT(logo.top(), 5);
+        EXPECT_LT(logo.bottom(), 96);
+        EXPECT_NEAR(logo.width() / logo.height(), double(pixel.width()) / pixel.height(), 0.01);
+        if (pixel.width() < 100) {
+            EXPECT_NEAR(logo.width(), pixel.width(), 0.01) << "natural size";
+        }
+    }
 }
 
 TEST_F(PageHeadTest, ShortHeads) {

@@ -15,6 +15,7 @@
 #include "platform/runtime/str.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/modal.h"
+#include "platform/ui/twips.h"
 #include "protocol/forms/efficiency_chart.h"
 #include "protocol/forms/page_head.h"
 #include "protocol/forms/print_settings_form.h"
@@ -22,6 +23,7 @@
 #include "protocol_fixture.h"
 #include "protocol/forms/protocol_window.h"
 #include "real_click.h"
+#include "user_input.h"
 #include "sample_page.h"
 #include "shell/language_loaders.h"
 #include "temp_folder.h"
@@ -125,6 +127,33 @@ TEST_F(ProtocolWindowTest, ShowsTheProtocolWithItsChartAndClosesWithOK) {
     EXPECT_EQ(protokoll.Prot_Standort, "Standort");
     EXPECT_TRUE(testing_files::Exists(folder / "ergEN1.DAT"));
     EXPECT_TRUE(meldungen.empty());
+}
+
+// The screen head's logo shows whole, in its proportions, between the head's top rule and the rule below the site
+// lines and left of the head's right edge, at every window size.
+TEST_F(ProtocolWindowTest, TheLogoShowsWholeInItsPlaceOfTheHead) {
+    kparam.Logo_Pfad = folder / "qzsample.jpg";
+    fenster = [&](ErgebEdit& f) {
+        for (const auto& [breite, hoehe] : {std::pair{1024, 768}, std::pair{1366, 768}, std::pair{1920, 1080}}) {
+            SCOPED_TRACE(breite);
+            f.Move(0, 0, breite * 15, hoehe * 15);
+            f.Canvas().Cls();
+            f.Protokoll_Ansicht();
+            double W = 0, H = 0;
+            Bildschirm_Seite(W, H);
+            ASSERT_TRUE(f.Picture1.Visible());
+            EXPECT_GE(f.Picture1.Left(), f.Twips_X(0.55 * W) - 15);
+            EXPECT_LE(f.Picture1.Left() + f.Picture1.Width(), f.Twips_X(0.94 * W) + 15);
+            EXPECT_GE(f.Picture1.Top(), f.Twips_Y(0));
+            EXPECT_LE(f.Picture1.Top() + f.Picture1.Height(), f.Twips_Y(0.096 * H));
+            const QSize bild = f.Picture1.Picture().size();
+            EXPECT_NEAR(bild.width(), ui::TwipsToPixels(f.Picture1.Width()), 1) << "the whole picture";
+            EXPECT_NEAR(bild.height(), ui::TwipsToPixels(f.Picture1.Height()), 1);
+            EXPECT_NEAR(double(bild.width()) / bild.height(), 260.0 / 80, 0.1);
+        }
+        f.Command3D1_l.MouseUp(1, 0, 0, 0);
+    };
+    Erg_start(eingaben);
 }
 
 // A user who resizes the window gets the page drawn again for the new size: the chart's bars span their share of
@@ -356,6 +385,44 @@ TEST_F(ProtocolWindowTest, SettingsDialogShowsDatesFontAndPaper) {
     EXPECT_EQ(kparam.Druck_Font, schrift);
     EXPECT_EQ(draw::ThePrinter().FontName(), schrift);
     EXPECT_EQ(kparam.Papier_Format, "A4");
+}
+
+// Opening the print settings and leaving them, by the cancel button or by Escape, changes no setting: the protocol
+// font stays the one the settings name, also where the system draws it with a substitute.
+TEST_F(ProtocolWindowTest, LeavingThePrintSettingsWithoutOKChangesNothing) {
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Escape" : "cancel");
+        kparam.Druck_Font = "Arial";
+        kparam.Datum_Format = "3";
+        bool gezeigt = false;
+        dialog = [&](DruckEInstell& d) {
+            gezeigt = true;
+            EXPECT_EQ(d.fontlist.Text(), "Liberation Sans") << "the font the printer draws with";
+            testing_ui::Pick(d.Date_Combo, d.Date_Combo.List(4));
+            if (escape)
+                testing_ui::PressEscape(d);
+            else
+                testing_ui::ClickOn(d.Abbutt_l);
+            EXPECT_FALSE(d.Loaded());
+        };
+        EXPECT_EQ(Druck_Einst_zeig(), 0);
+        EXPECT_TRUE(gezeigt);
+        EXPECT_EQ(kparam.Druck_Font, "Arial");
+        EXPECT_EQ(kparam.Datum_Format, "3");
+    }
+}
+
+// Escape closes the protocol window as its cancel button does.
+TEST_F(ProtocolWindowTest, EscapeClosesTheProtocolWindow) {
+    prog.Dlg_Modus = 5;
+    bool offen = false;
+    fenster = [&](ErgebEdit& f) {
+        testing_ui::PressEscape(f);
+        offen = f.Loaded();
+    };
+    Erg_start(eingaben);
+    EXPECT_FALSE(offen);
+    EXPECT_EQ(prog.Dlg_Modus, 0);
 }
 
 TEST_F(ProtocolWindowTest, DrawRunModeOffersPaperAndOrientation) {

@@ -31,7 +31,8 @@ using shell::texte;
 
 namespace {
 
-const QColor kGelb(255, 255, 0), kBlau(0, 0, 255), kGruen(0, 255, 0), kGrau(128, 128, 128), kViolett(128, 0, 128);
+const QColor kGelb(255, 255, 0), kBlau(0, 0, 255), kGruen(0, 255, 0), kGrau(128, 128, 128), kViolett(128, 0, 128),
+    kRot(255, 0, 0);
 
 struct Strich {
     double x, y1, y2;
@@ -42,7 +43,7 @@ struct Strich {
 double Y(double pixel) { return pixel * 13500 / 1250 - 1000; }
 
 struct ResultsChartTest : ::testing::Test {
-    const ErgebnisEingaben eingaben{"thermostatisch", "Drehzahl", "Ersparnis", "1200 EUR", "5400"};
+    ErgebnisEingaben eingaben{"thermostatisch", "Drehzahl", "Ersparnis :", "830.5", "EUR/a", "2.4"};
 
     ResultsChartTest() {
         rt::ResetProgramState();
@@ -181,6 +182,80 @@ TEST_F(ResultsChartTest, LoadPercentagesStandClearOfTheBarsAndOfEachOther) {
     }
 }
 
+// A year of a cold winter and a hot summer, a month whose first hour uses 25 kWh: on the window at a wide and a
+// narrow width and on paper, the temperature curves stay inside the plot (between the baseline and the top of the
+// axes, above the slot names, the kWh row and the legend), the scale's ticks stand on the axis, no bar hides an
+// EER/COP extreme or the condensing temperature's name, "kWh" and the first value stand apart, and no text over the
+// bars stands on the legend.
+TEST_F(ResultsChartTest, CurvesAndTextsKeepToThePlot) {
+    for (const bool jahr : {true, false}) {
+        const int n = jahr ? 12 : 24;
+        Graf_Daten g = Reihen(n);
+        for (int i = 1; i <= n; ++i) {
+            const double sommer = std::sin(3.14159 * (i - 0.5) / n);
+            g.Graf_EER[i] = std::round(500 - 150 * sommer) / 100;
+            g.Graf_Pel[i] = jahr ? 2000 + 4000 * sommer : 25;
+            g.Graf_Last[i] = std::round(50 + 50 * sommer);
+            g.Graf_t[i] = -12 + 50 * sommer;  // -12 to 38 °C
+            g.Graf_tc[i] = 20 + 28 * sommer;  // up to 48 °C
+            if (jahr) {
+                g.Graf_Last5[i] = std::round(40 + 40 * sommer);
+                g.Graf_t5[i] = -16 + 40 * sommer;
+            }
+        }
+        for (const auto& [breite, ziel] : {std::pair{1080, Grafik_Ziel::Fenster}, std::pair{620, Grafik_Ziel::Fenster},
+                                           std::pair{794, Grafik_Ziel::Drucker}}) {
+            SCOPED_TRACE(std::string(jahr ? "year " : "month ") + std::to_string(breite));
+            draw::RecordingSurface flaeche(breite, 1250, 96);
+            draw::Canvas c(flaeche);
+            Grafik_zeichnen(c, g, jahr, ziel, eingaben, "Januar - Dezember");
+            // Device pixels back to chart units.
+            const bool papier = ziel == Grafik_Ziel::Drucker;
+            const auto y = [&](double p) { return papier ? p * 15000 / 1250 - 3000 : Y(p); };
+            const auto x = [&](double p) { return papier ? p * 12000 / breite - 1000 : p * 10800 / breite; };
+            const double u1 = (jahr ? 800 : 400) + 50, un = 9600 + 50;
+            std::vector<QRectF> balken, texte_ueber;
+            QRectF kwh, erster_wert;
+            for (const draw::DrawCall& d : flaeche.Calls()) {
+                const bool senkrecht = d.a.x() == d.b.x();
+                // A temperature curve's segment joins two neighbouring slots.
+                const double links = x(std::min(d.a.x(), d.b.x())), rechts = x(std::max(d.a.x(), d.b.x()));
+                if (d.kind == draw::DrawCall::Line && !senkrecht &&
+                    (d.color == kBlau || d.color == kRot || d.color == draw::ToQColor(draw::QBColor(0))) &&
+                    links >= u1 - 1 && rechts <= un + 1 && std::abs(rechts - links - (jahr ? 800 : 400)) < 1) {
+                    for (const QPointF& p : {d.a, d.b}) {
+                        EXPECT_GE(y(p.y()), 1000 - 1) << "above the axes";
+                        EXPECT_LE(y(p.y()), 9300 + 1) << "below the baseline";
+                    }
+                }
+                if (d.kind == draw::DrawCall::Line && senkrecht &&
+                    (d.color == kGelb || d.color == kBlau || d.color == kGruen))
+                    balken.push_back(QRectF(QPointF(d.a.x() - d.width / 2.0, std::min(d.a.y(), d.b.y())),
+                                            QPointF(d.a.x() + d.width / 2.0, std::max(d.a.y(), d.b.y()))));
+                if (d.kind != draw::DrawCall::Text) continue;
+                const QRectF box(d.a, flaeche.MeasureText(d.text, d.font));
+                if (d.text.rfind("EER/COPm", 0) == 0 || d.text.back() == '%' || d.text == "Temperatur Verflüssigung")
+                    texte_ueber.push_back(box);
+                if (d.text == "kWh") kwh = box;
+                const bool kwh_Zeile = std::abs(y(d.a.y()) - 9670) < 1 && d.text != "kWh";
+                if (kwh_Zeile && (erster_wert.isNull() || box.left() < erster_wert.left())) erster_wert = box;
+                // The temperature scale's numbers stand on the right axis.
+                if (x(d.a.x()) >= 10340 && !d.text.empty() && (std::isdigit(d.text.back()))) {
+                    EXPECT_GE(y(d.a.y()) + 110, 1000 - 1) << d.text;
+                    EXPECT_LE(y(d.a.y()) + 110, 9300 + 1) << d.text;
+                }
+            }
+            EXPECT_EQ(texte_ueber.size(), (jahr ? 24u : 24u) + 3) << "percentages, both extremes, the name";
+            for (const QRectF& t : texte_ueber) {
+                for (const QRectF& b : balken) EXPECT_FALSE(t.intersects(b));
+                EXPECT_LT(y(t.bottom()), 9300) << "above the baseline, away from the legend";
+            }
+            ASSERT_FALSE(kwh.isNull());
+            EXPECT_LT(kwh.right(), erster_wert.left()) << "kWh and the first value";
+        }
+    }
+}
+
 TEST_F(ResultsChartTest, EerScaleTicksAndExtremes) {
     struct Fall {
         double max;
@@ -272,9 +347,10 @@ TEST_F(ResultsChartTest, EmptySeriesDrawAxesAndHeadingsOnly) {
     EXPECT_NE(Text("Eschborn Klima - Monat: Januar - Dezember"), nullptr);  // the period shown
     EXPECT_NE(Text("Kältemittel :  R290"), nullptr);
     EXPECT_NE(Text("Expansionsventil :  thermostatisch ; Drehzahl"), nullptr);
-    EXPECT_NE(Text("Ersparnis 1200 EUR   /5400"), nullptr);
+    EXPECT_NE(Text("Ersparnis : 830.5 EUR/a / 2.4 t CO2/a"), nullptr);
     EXPECT_NE(Text("Temperatur /[°C]"), nullptr);
-    EXPECT_NE(Text("-15"), nullptr);
+    EXPECT_NE(Text("40"), nullptr);
+    EXPECT_EQ(Text("-5"), nullptr) << "no temperature below 0 °C: the scale begins at the baseline";
     EXPECT_TRUE(std::all_of(calls.begin(), calls.end(), [](const draw::DrawCall& c) {
         return c.kind != draw::DrawCall::Line || c.width == 3;
     }));
@@ -293,11 +369,29 @@ TEST_F(ResultsChartTest, PaperUsesItsOwnMappingWidthsAndTicks) {
     ASSERT_EQ(gelb.size(), 48u);
     EXPECT_NEAR(gelb[0].x, (9600 + 250 + 1000) * 1080.0 / 12000 * 10, 1e-6);
     EXPECT_EQ(gelb[0].breite, 20);
-    EXPECT_EQ(Text("-15"), nullptr);
-    const draw::DrawCall* minus10 = Text("-10");
-    ASSERT_NE(minus10, nullptr);
-    EXPECT_NEAR(minus10->a.x(), (10350 + 1000) * 1080.0 / 12000, 1e-6);
-    EXPECT_NE(Text("Ersparnis 1200 EUR   / 5400"), nullptr);
+    const draw::DrawCall* vierzig = Text("40");
+    ASSERT_NE(vierzig, nullptr);
+    EXPECT_NEAR(vierzig->a.x(), (10350 + 1000) * 1080.0 / 12000, 1e-6);
+    EXPECT_NE(Text("Ersparnis : 830.5 EUR/a / 2.4 t CO2/a"), nullptr);
+}
+
+// The heading's last line names what the heat recovery saves; a plant without savings leaves it out.
+TEST_F(ResultsChartTest, TheHeatRecoveryLineShowsItsSavingsOrNothing) {
+    for (const auto& [spar, zeile] : {std::pair{"0", ""}, std::pair{"", ""},
+                                      std::pair{"1234,56", "Ersparnis : 1234,56 EUR/a / 2.4 t CO2/a"}}) {
+        SCOPED_TRACE(spar);
+        draw::RecordingSurface flaeche{1080, 1250, 96};
+        draw::Canvas c{flaeche};
+        eingaben.WRGspar = spar;
+        Grafik_zeichnen(c, Reihen(12), true, Grafik_Ziel::Fenster, eingaben, "Januar - Dezember");
+        int ersparnis = 0;
+        for (const draw::DrawCall& c : flaeche.Calls())
+            if (c.kind == draw::DrawCall::Text && c.text.rfind("Ersparnis", 0) == 0) {
+                ++ersparnis;
+                EXPECT_EQ(c.text, zeile);
+            }
+        EXPECT_EQ(ersparnis, std::string(zeile).empty() ? 0 : 1);
+    }
 }
 
 TEST_F(ResultsChartTest, PaperHasALegendAndMonthNamesThatStandApart) {

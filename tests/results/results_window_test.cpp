@@ -49,7 +49,7 @@ using shell::texte;
 namespace {
 
 struct ResultsWindowTest : ::testing::Test {
-    const ErgebnisEingaben eingaben{"thermostatisch", "Drehzahl", "Ersparnis", "1200 EUR", "5400"};
+    const ErgebnisEingaben eingaben{"thermostatisch", "Drehzahl", "Ersparnis :", "830.5", "EUR/a", "2.4"};
 
     ResultsWindowTest() {
         rt::ResetProgramState();
@@ -187,6 +187,34 @@ TEST_F(ResultsWindowTest, YearAndMonthChartsAndPrintoutsAsPictures) {
             EXPECT_GT(testing_files::ReadBytes(pdf).size(), 1000u);
         }
     }
+}
+
+// With a screen design, a window wider than its background picture (1280 pixels) shows that background to its
+// right edge, no grey band; the row-jump box stands beside the table's button, off the logo.
+TEST_F(ResultsWindowTest, WideWindowsShowTheirBackgroundAndTheRowJumpBoxStandsOffTheLogo) {
+    kparam.Design_Nr = 1;
+    kparam.Logo_Pfad = folder / "qzsample.jpg";
+    Oeffnen([&](SUN& sun) {
+        for (const auto& [breite, hoehe] : {std::pair{1024, 768}, std::pair{1366, 768}, std::pair{1920, 1080}}) {
+            SCOPED_TRACE(breite);
+            sun.Move(0, 0, breite * 15, hoehe * 15);
+            const QImage bild = sun.Window()->grab().toImage();
+            const QColor grau = draw::ToQColor(sun.BackColor());
+            int grau_gesehen = 0;
+            for (int y = 0; y < bild.height(); y += 7)
+                for (int x = bild.width() * 9 / 10; x < bild.width(); x += 5)
+                    grau_gesehen += bild.pixelColor(x, y) == grau;
+            EXPECT_EQ(grau_gesehen, 0);
+            const QRect sprung = sun.Combo3.Widget()->geometry(), logo = sun.Picture1.Widget()->geometry();
+            EXPECT_FALSE(sprung.intersects(logo));
+            EXPECT_FALSE(sprung.intersects(sun.DataButt.Widget()->geometry()));
+            EXPECT_LE(logo.right(), sun.SSPanel1.Widget()->width()) << "the logo box inside the bar";
+            const QSize gezeigt = sun.Picture1.Picture().size();
+            EXPECT_LE(gezeigt.width(), logo.width()) << "the whole logo";
+            EXPECT_NEAR(double(gezeigt.width()) / gezeigt.height(), 260.0 / 80, 0.1);
+        }
+        sun.OKbutt.Click();
+    });
 }
 
 TEST_F(ResultsWindowTest, ScreenDesignsSetTheLooksOfButtonsAndLegend) {

@@ -131,6 +131,7 @@ TEST_F(GridTest, WithoutAnAnnualEnergyTheSharesStayEmpty) {
         EXPECT_EQ(g[1][2], " 100 kWh/a");
         EXPECT_EQ(g[1][3], "");
         EXPECT_EQ(g[6][2], T + " kWh/a");
+        EXPECT_EQ(g[6][3], "") << "no share of nothing";
     }
 }
 
@@ -249,25 +250,20 @@ TEST_F(MepsTest, ScaleTicksAndMarkers) {
     ASSERT_EQ(M, 2.96);
     Test(3.5);
     const MepsDisplay& m = erg.Meps;
-    EXPECT_EQ(m.MEPS_label, "5.92" + std::string(31, ' ') + "4.44" + std::string(31, ' ') + " 2.96" +
-                                std::string(25, ' ') + " 1.48");
-    EXPECT_NEAR(m.Line3_X, (5.92 - 3.5) / (5.92 - 1.48), 1e-12);
-    EXPECT_NEAR(m.MEPS_Left, 0.64, 1e-12);
-    EXPECT_NEAR(m.Line_M_X, 0.673, 1e-12);
+    using Ticks = std::array<std::string, 4>;
+    EXPECT_EQ(m.Ticks, (Ticks{"5.92", "4.44", "2.96", "1.48"}));
+    EXPECT_EQ(m.MEPS_Wert, M);
+    EXPECT_EQ(m.Eff_Wert, 3.5);
     EXPECT_EQ(m.act_meps, "3.5");
 
     Test(2 * M);  // from twice the minimum on: the long range
-    EXPECT_EQ(m.MEPS_label, "8.88" + std::string(35, ' ') + "5.92" + std::string(35, ' ') + " 2.96" +
-                                std::string(16, ' ') + " 1.48");
-    EXPECT_NEAR(m.MEPS_Left, 0.73, 1e-12);
-    Test(10);  // beyond the top tick: outside the picture
-    EXPECT_LT(m.Line3_X, 0);
+    EXPECT_EQ(m.Ticks, (Ticks{"8.88", "5.92", "2.96", "1.48"}));
 
-    form.Q0 = "0,00655";  // a minimum of 0: all ticks 0, no place for the achieved value, and no NaN
+    form.Q0 = "0,00655";  // a minimum of 0: all ticks 0
     ASSERT_EQ(*Mindesteffizienz(form), 0);
     Test(1);
     EXPECT_EQ(m.MEPS_OK_Label, "SEPR > MEPS");
-    EXPECT_EQ(m.Line3_X, 0);
+    EXPECT_EQ(m.Ticks, (Ticks{"0", "0", "0", "0"}));
 }
 
 TEST_F(MepsTest, NoVerdictWithoutACompleteRunForTheInputsShown) {

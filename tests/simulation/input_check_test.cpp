@@ -55,6 +55,7 @@ TEST_F(InputCheck, RefusesWhatCannotBeCalculatedNamingTheFieldAndWhatItHolds) {
         {propan("-10", "40", "1E+9"),
          kopf + "Kälteleistung Q0: \"1E+9\" muss über 0 kW liegen und darf 100000 kW nicht übersteigen."},
         {propan("-10", "40", ""), kopf + "Kälteleistung Q0: \"\" fehlt."},
+        {Plant("", -10, 40, 25), kopf + "Kältemittel: \"\" fehlt."},
         {propan("-10", "500", "25"),
          kopf + "Verflüssigungstemperatur tc: \"500\" liegt außerhalb der Tabelle PROPAN.DAT (-80 bis 95 °C)."},
         {propan("-6", "-6", "25"), kopf + "Verdampfungstemperatur t0: \"-6\" liegt nicht mindestens 1 K unter tc = \"-6\"."},

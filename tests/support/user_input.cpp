@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include "real_click.h"
@@ -46,6 +47,11 @@ void TypeInto(const ui::Control& field, const std::string& text) {
 }
 
 void PressEnter(const ui::Control& field) { QTest::keyClick(Editor(field), Qt::Key_Return); }
+
+void PressEscape(const ui::Form& form) {
+    QWidget* focus = form.Window()->focusWidget();
+    QTest::keyClick(focus ? focus : form.Window(), Qt::Key_Escape);
+}
 
 void TypeAndEnter(const ui::Control& field, const std::string& text) {
     TypeInto(field, text);

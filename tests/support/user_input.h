@@ -1,10 +1,11 @@
 #pragma once
 // A person's picks and typing on a window: an entry of a combo box chosen from its open list, the box of a check
-// box or option button clicked, a text typed key by key into a field, Enter pressed.
+// box or option button clicked, a text typed key by key into a field, Enter or Escape pressed.
 #include <string>
 
 #include "platform/ui/combobox.h"
 #include "platform/ui/control.h"
+#include "platform/ui/form.h"
 
 namespace testing_ui {
 
@@ -18,5 +19,7 @@ void TypeInto(const ui::Control& field, const std::string& text);
 void TypeAndEnter(const ui::Control& field, const std::string& text);
 // Presses Enter in a field.
 void PressEnter(const ui::Control& field);
+// Presses Escape in a window: the key goes to the control that has the focus, or to the window.
+void PressEscape(const ui::Form& form);
 
 }  // namespace testing_ui

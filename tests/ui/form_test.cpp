@@ -1,5 +1,8 @@
 // Loading, showing, activating and unloading forms; the modal hook; message boxes; End; DoEvents.
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
 #include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -153,3 +156,32 @@ TEST(Forms, RoutinesWithoutWindowsYieldThroughTheRuntimeAndHoldUserInputBack) {
 }
 
 }  // namespace
+
+// A window the code places keeps its title bar and edges within the screen's work area once the system has framed
+// it: placed above the top edge or reaching below the bottom, it is moved and fitted in; a maximised window fills
+// the work area, frame and all.
+TEST(Forms, TheFrameOfAWindowStaysWithinTheScreensWorkArea) {
+    const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto gerahmt = [](const ui::Form& f) {
+        return QTest::qWaitFor([&] { return !f.Window()->windowHandle()->frameMargins().isNull(); });
+    };
+    Main hoch;
+    hoch.Move(0, -15 * 15, 300 * 15, work.height() * 15);  // as high as the work area, its title bar above it
+    hoch.Show();
+    ASSERT_TRUE(gerahmt(hoch)) << "the system frames the window";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hoch.Top() >= 0; }));
+    QCoreApplication::processEvents();
+    const QRect aussen = hoch.Window()->frameGeometry();
+    EXPECT_EQ(aussen.top(), work.top());
+    EXPECT_LE(aussen.bottom(), work.bottom());
+    EXPECT_EQ(hoch.Height(), work.height() * 15.0) << "the frame comes off the inner area";
+    hoch.Hide();
+
+    Main gross;
+    gross.SetWindowState(ui::vbMaximized);
+    gross.Show();
+    EXPECT_EQ(gross.WindowState(), ui::vbMaximized);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return gross.Window()->frameGeometry() == work; }))
+        << gross.Window()->frameGeometry().height() << " of " << work.height();
+    gross.Hide();
+}

@@ -120,3 +120,26 @@ TEST(FormCanvas, FormsDrawBeneathTheirControlsInTheirOwnScale) {
 }
 
 }  // namespace
+
+// A background picture covers its box however large the box grows: copies of it go on mirrored, so that
+// neighbouring copies meet at equal pixels and the background colour shows nowhere.
+TEST(PictureCanvas, ARepeatedBackgroundCoversTheWholeBoxWithoutSeams) {
+    Chart f;  // 100 x 60 pixels, grey, its picture 40 x 20
+    QImage verlauf(40, 20, QImage::Format_RGB32);
+    for (int x = 0; x < 40; ++x)
+        for (int y = 0; y < 20; ++y) verlauf.setPixelColor(x, y, QColor(6 * x, 10 * y, 100));
+    f.Picture1.Canvas().SetPictureRepeated(true);
+    f.Picture1.SetPicture(verlauf);
+    for (const double breite : {1500.0, 2400.0}) {  // grown after the picture was set: 160 x 90 pixels
+        f.Picture1.Move(0, 0, breite, breite * 0.6);
+        const QImage bild = f.Picture1.Widget()->grab().toImage();
+        for (int x = 0; x < bild.width(); ++x)
+            for (int y = 0; y < bild.height(); ++y) {
+                ASSERT_NE(bild.pixelColor(x, y), draw::ToQColor(kGrey)) << x << "," << y;
+                // Mirrored: a pixel at some distance from a seam equals the one as far on its other side.
+                const int spiegel_x = (x / 40) % 2 == 0 ? x % 40 : 39 - x % 40;
+                const int spiegel_y = (y / 20) % 2 == 0 ? y % 20 : 19 - y % 20;
+                ASSERT_EQ(bild.pixelColor(x, y), verlauf.pixelColor(spiegel_x, spiegel_y)) << x << "," << y;
+            }
+    }
+}

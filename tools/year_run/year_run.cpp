@@ -45,7 +45,8 @@ std::string Jahresbericht(const simulation::SimulationResults& erg) {
     out << "MEPS_Wert =" << Zahl(sim.MEPS_Wert) << "  Eff_Wert =" << Zahl(sim.Eff_Wert) << "\n";
     const auto& m = erg.Meps;
     out << "Urteil = " << (m.gezeigt ? m.MEPS_OK_Label : "(keins)") << "\n";
-    if (m.gezeigt) out << "MEPS_label = \"" << m.MEPS_label << "\"\n";
+    if (m.gezeigt)
+        out << "Skala = " << m.Ticks[0] << " / " << m.Ticks[1] << " / " << m.Ticks[2] << " / " << m.Ticks[3] << "\n";
     const auto& f = erg.Felder;
     Feld(out, "LeistZ", f.Punkt.LeistZ);
     Feld(out, "kWstunden", f.Punkt.kWstunden);

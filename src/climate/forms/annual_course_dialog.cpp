@@ -122,6 +122,7 @@ JahresGang::JahresGang() : ui::Form("JahresGang") {
         prog.JG_Status = 0;
         Unload();
     };
+    SetEscape([this] { Abbutt_l.MouseUp(ui::vbLeftButton, 0, 0, 0); });
 
     // The grid is changed by hand only through its keys and the column fill; no editor opens on it.
     Spread1.KeyUp = [this](int& KeyCode, int Shift) { gitter_.Gitter_KeyUp(KeyCode, Shift); };

@@ -49,6 +49,8 @@ void EditierbaresGitter::Platzieren(std::int16_t c1, std::int16_t r1) {
     editor_.Move(std::nearbyint(left), std::nearbyint(top), grid_.ColWidth(c1) + kMehrBreite,
                  grid_.RowHeight(r1) - kWenigerHoehe);
     editor_.SetText(grid_.Text());
+    // Typing goes on at the end of the cell's text (its length in bytes reaches at least as far).
+    editor_.SetSelStart(static_cast<int>(editor_.Text().size()));
     editor_.SetVisible(true);
     editor_.SetFocus();
     SpreadEdit_Zustand.SpreadEdit_Alt = editor_.Text();

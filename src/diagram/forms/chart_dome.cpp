@@ -44,7 +44,7 @@ std::optional<QRectF> Isothermen_Platz(const draw::Canvas& c, const Domlage& jet
     for (int i = 0; i < kVersuche; ++i) {
         double rechts = feld.left();
         for (const QRectF& b : *belegt)
-            if (b.intersects(feld)) rechts = std::max(rechts, b.right() + 1);
+            if (Dia_trifft(b, feld)) rechts = std::max(rechts, b.right() + 1);
         if (rechts == feld.left()) return feld;
         feld.moveLeft(rechts);
     }

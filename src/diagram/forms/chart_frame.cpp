@@ -1,8 +1,10 @@
 #include "chart_frame.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/draw/canvas.h"
+#include "platform/runtime/format.h"
 #include "shell/language_texts.h"
 
 namespace diagram {
@@ -54,10 +56,40 @@ QRectF Dia_Textfeld(const draw::Canvas& c, double x, double y, std::initializer_
     return QRectF(x, y, c.TextWidth(text), c.TextHeight(text));
 }
 
+std::string Dia_Zahl(double wert, std::string_view muster) {
+    std::string text = rt::Format(wert, muster);
+    if (!text.empty() && (text.back() == '.' || text.back() == ',')) text.pop_back();
+    return text;
+}
+
+bool Dia_trifft(const QRectF& b, const QRectF& feld) {
+    if (b.width() != 0 && b.height() != 0) return b.intersects(feld);
+    // The letters fill the middle of a text's height; a line above or below them touches only its margin.
+    const double rand = feld.height() / 4;
+    const QRectF kern = feld.adjusted(0, rand, 0, -rand);
+    const bool waagerecht = b.height() == 0;
+    return waagerecht ? b.top() > kern.top() && b.top() < kern.bottom() && b.left() < kern.right() &&
+                            b.right() > kern.left()
+                      : b.left() > kern.left() && b.left() < kern.right() && b.top() < kern.bottom() &&
+                            b.bottom() > kern.top();
+}
+
 bool Dia_frei(const Dia_Belegt& belegt, const QRectF& feld) {
     for (const QRectF& b : belegt)
-        if (b.intersects(feld)) return false;
+        if (Dia_trifft(b, feld)) return false;
     return true;
+}
+
+void Dia_Strich_belegen(Dia_Belegt& belegt, double x1, double y1, double x2, double y2) {
+    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
+    // Steps of at most 2 units: a text's letters are higher than that.
+    const int stufen = std::max(1, static_cast<int>(std::ceil(std::min(std::fabs(x2 - x1), std::fabs(y2 - y1)) / 2)));
+    for (int i = 0; i < stufen; ++i) {
+        const double xa = x1 + (x2 - x1) * i / stufen, xb = x1 + (x2 - x1) * (i + 1) / stufen;
+        const double ya = y1 + (y2 - y1) * i / stufen, yb = y1 + (y2 - y1) * (i + 1) / stufen;
+        belegt.push_back(QRectF(QPointF(std::min(xa, xb), ya), QPointF(std::max(xa, xb), ya)));
+        belegt.push_back(QRectF(QPointF(xb, std::min(ya, yb)), QPointF(xb, std::max(ya, yb))));
+    }
 }
 
 void Dia_Rahmen_zeichnen(draw::Canvas& c, const Dia_Skala& s, bool papier, Dia_Belegt* belegt) {
@@ -67,6 +99,8 @@ void Dia_Rahmen_zeichnen(draw::Canvas& c, const Dia_Skala& s, bool papier, Dia_B
     Enthalpieachse(c, s, farbe, belegt);
     c.Line(40, 456, 40, 0, farbe);
     c.Line(40, 456, 640, 456, farbe);
+    // The axis between the bar and the psi scale keeps the cycle's texts off.
+    if (belegt) Dia_Strich_belegen(*belegt, 40, 0, 40, 456);
     Dia_Text(c, 2, 0, {"  p"}, belegt);
     Dia_Text(c, 2, 16, {"[bar a]"}, belegt);
     Dia_Text(c, 46, 0, {"  p"}, belegt);

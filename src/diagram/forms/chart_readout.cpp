@@ -4,8 +4,10 @@
 
 #include "cycle_context.h"
 #include "platform/draw/canvas.h"
+#include "platform/draw/fitted_text.h"
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
+#include "platform/runtime/text_functions.h"
 #include "refrigerant/guarded_math.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
@@ -17,6 +19,27 @@ using shell::Caption_Texte;
 using shell::texte;
 
 namespace {
+
+// The captions' column, the value columns of the two passes, and the room a text leaves before the next column.
+constexpr double kBeschriftung_x = 100, kWerte_x[2] = {320, 400}, kSpaltenabstand = 8;
+
+std::string Eingepasst(const draw::Canvas& c, const std::string& text, double x, double naechste) {
+    return draw::FittedText(c, text, naechste - kSpaltenabstand - x);
+}
+
+// A caption too long for its column goes on on a second line, broken at a blank; what still does not fit is cut.
+void Beschriftung(draw::Canvas& c, double y, const std::string& text) {
+    const double breite = kWerte_x[0] - kSpaltenabstand - kBeschriftung_x;
+    std::string erste = text, zweite;
+    for (std::size_t p = text.rfind(' '); c.TextWidth(erste) > breite && p != std::string::npos && p > 0;
+         p = text.rfind(' ', p - 1)) {
+        erste = rt::RTrim(text.substr(0, p));
+        zweite = rt::LTrim(text.substr(p + 1));
+    }
+    Dia_Text(c, kBeschriftung_x, y, {Eingepasst(c, erste, kBeschriftung_x, kWerte_x[0])});
+    if (!zweite.empty())
+        Dia_Text(c, kBeschriftung_x, y + c.TextHeight(erste), {Eingepasst(c, zweite, kBeschriftung_x, kWerte_x[0])});
+}
 
 struct Zeile {
     std::string Beschriftung;
@@ -41,7 +64,7 @@ void Ablesung_Durchgang(Dia_Lauf& l, Dia_Kreis& k) {
     }
     if (!l.papier) return;
 
-    const double x = k.Durchgang == 1 ? 320 : 400;
+    const double x = kWerte_x[k.Durchgang == 1 ? 0 : 1];
     if (l.Durchlaeufe == 2) Dia_Text(l.c, x, 500, {k.Durchgang == 1 ? t.AirCoCap_79 : t.AirCoCap_80});
     // The temperatures are kept in kelvin; back in °C they read to the hundredth, as they were given.
     const Zeile zeilen[] = {
@@ -61,8 +84,9 @@ void Ablesung_Durchgang(Dia_Lauf& l, Dia_Kreis& k) {
     };
     double y = 520;
     for (const Zeile& z : zeilen) {
-        Dia_Text(l.c, 100, y, {z.Beschriftung});
-        if (z.bekannt) Dia_Text(l.c, x, y, {z.Wert});
+        // A design value too long for its column is cut before the winter's.
+        Beschriftung(l.c, y, z.Beschriftung);
+        if (z.bekannt) Dia_Text(l.c, x, y, {k.Durchgang == 1 ? Eingepasst(l.c, z.Wert, x, kWerte_x[1]) : z.Wert});
         y += 20;
     }
 }

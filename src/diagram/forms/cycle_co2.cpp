@@ -6,7 +6,6 @@
 #include "cycle_context.h"
 #include "diagram/diagram_state.h"
 #include "platform/draw/canvas.h"
-#include "platform/runtime/format.h"
 #include "refrigerant/compressor_power.h"
 #include "refrigerant/cycle_state_points.h"
 #include "refrigerant/guarded_math.h"
@@ -67,24 +66,28 @@ void CO2_Sammler_zeichnen(Dia_Lauf& l, Dia_Kreis& k) {
     l.s.X(k.hFl_MD, k.x_ZwFl);
     l.s.X(k.hDa_MD, k.x_ZwDa);
     l.s.X(k.hDa_MD + l.k.Stoffwerte.cpDa_Ueberh * k.Ueberh_Par, k.x_ZwSaug);
-    c.Line(k.x_ZwFl, k.y_pZw, k.x_ZwDa, k.y_pZw);
-    c.Line(k.x_ZwFl, k.y_pZw, k.x_ZwFl, k.y_po);
+    Kreis_Linie(l, k.x_ZwFl, k.y_pZw, k.x_ZwDa, k.y_pZw);
+    Kreis_Linie(l, k.x_ZwFl, k.y_pZw, k.x_ZwFl, k.y_po);
     if (KM.ParaL_flag == 1)
-        c.Line(k.x_ZwDa, k.y_pZw, k.x_ZwSaug, k.y_pZw);
+        Kreis_Linie(l, k.x_ZwDa, k.y_pZw, k.x_ZwSaug, k.y_pZw);
     else
-        c.Line(k.x_ZwDa, k.y_pZw, k.x_ZwDa, k.y_po);
-    c.Line(k.x_ZwFl, k.y_po, k.x_ZwDa, k.y_po);
+        Kreis_Linie(l, k.x_ZwDa, k.y_pZw, k.x_ZwDa, k.y_po);
+    Kreis_Linie(l, k.x_ZwFl, k.y_po, k.x_ZwDa, k.y_po);
+    c.SetDrawWidth(1);
+    const double unten = k.y_po + k.Versatz;
+    Kreis_Linie(l, k.x_ZwFl, k.y_po, k.x_ZwFl, unten + 34);
+    Kreis_Linie(l, k.x_VerdAus, k.y_po, k.x_VerdAus, unten + 34);
+    Kreis_Linie(l, k.x_ZwFl, unten + 32, k.x_VerdAus, unten + 32);
+}
+
+void CO2_Sammler_Texte(Dia_Lauf& l, Dia_Kreis& k) {
+    draw::Canvas& c = l.c;
     // The receiver keeps its pressure in the winter pass: its text is written once.
     if (k.Durchgang == 1)
         Kreis_Text(l, c, k.x_ZwFl + 35, k.y_pZw - 10,
-                 {"p=" + rt::Format(l.k.p_MD, "##.##") + " bar a , " + "t=" + rt::Format(l.k.t_MD, "##.##") + " °C"});
-    c.SetDrawWidth(1);
-    const double unten = k.y_po + k.Versatz;
-    c.Line(k.x_ZwFl, k.y_po, k.x_ZwFl, unten + 34);
-    c.Line(k.x_VerdAus, k.y_po, k.x_VerdAus, unten + 34);
-    c.Line(k.x_ZwFl, unten + 32, k.x_VerdAus, unten + 32);
-    Kreis_Text(l, c, k.x_ZwFl + std::floor(k.x_ZwDa - k.x_ZwFl) / 3, unten + 32,
-             {"dh=" + rt::Format(k.dh_MD, "###.#") + " kJ/kg"});
+                 {"p=" + Dia_Zahl(l.k.p_MD, "##.##") + " bar a , " + "t=" + Dia_Zahl(l.k.t_MD, "##.##") + " °C"});
+    Kreis_Text(l, c, k.x_ZwFl + std::floor(k.x_ZwDa - k.x_ZwFl) / 3, k.y_po + k.Versatz + 32,
+             {"dh=" + Dia_Zahl(k.dh_MD, "###.#") + " kJ/kg"});
 }
 
 }  // namespace diagram

@@ -32,6 +32,9 @@ struct Dia_Lauf {
 // moved left where it would reach beyond the output's right edge.
 void Kreis_Text(Dia_Lauf& l, draw::Canvas& c, double x, double y, std::initializer_list<draw::PrintItem> items);
 
+// Draws a line of the cycle on the output; the texts that follow keep off it.
+void Kreis_Linie(Dia_Lauf& l, double x1, double y1, double x2, double y2);
+
 // The width of the design pass's cycle lines on paper, in printer pixels; the grid's is 1.
 inline constexpr int kPapierLinie = 8;
 
@@ -55,15 +58,17 @@ struct Dia_Kreis {
     double cpFl_sub = 0, h_GCaus = 0, hFl_MD = 0, hDa_MD = 0, dh_MD = 0, Ueberh_Par = 0;
     // two-stage and economiser
     bool zweistufig = false;
-    double hDa_Zw = 0, hFl_Zw = 0, t2_ND_K = 0, Ueberh_HD = 0;
+    double hDa_Zw = 0, hFl_Zw = 0, t2_ND_K = 0, Ueberh_HD = 0, hEnde_ND = 0;
 };
 
 // Steps of a pass, in the order the pass runs them.
 bool Dia_CO2(const Dia_Lauf& l);
 void CO2_Zustaende(Dia_Lauf& l, Dia_Kreis& k);         // receiver states after the second evaluation
 void CO2_Parallelleistung(Dia_Lauf& l, Dia_Kreis& k);  // second compressor, with parallel compression
-void CO2_Sammler_zeichnen(Dia_Lauf& l, Dia_Kreis& k);  // receiver block of lines and texts
-void Zweistufig_Punkte(Dia_Lauf& l, Dia_Kreis& k);     // intermediate pressure, stage points, its texts
+void CO2_Sammler_zeichnen(Dia_Lauf& l, Dia_Kreis& k);  // receiver block of lines
+void CO2_Sammler_Texte(Dia_Lauf& l, Dia_Kreis& k);     // its texts, once every line of the pass is known
+void Zweistufig_Punkte(Dia_Lauf& l, Dia_Kreis& k);     // intermediate pressure, stage points, its line
+void Zwischendruck_Texte(Dia_Lauf& l, Dia_Kreis& k);   // its texts, once every line of the pass is known
 void Zweistufig_Linien(Dia_Lauf& l, Dia_Kreis& k);     // high stage, after the discharge point
 void Kaelteeffekt(const Dia_Lauf& l, Dia_Kreis& k);    // h_VerdAus, h_Ventil and dho of the pass
 void Kreis_Texte(Dia_Lauf& l, Dia_Kreis& k);           // values at the cycle points

@@ -4,7 +4,6 @@
 
 #include "cycle_context.h"
 #include "platform/draw/canvas.h"
-#include "platform/runtime/format.h"
 #include "shell/language_texts.h"
 
 namespace diagram {
@@ -14,11 +13,11 @@ using shell::texte;
 namespace {
 
 std::string Druck_Text(const std::string& name, double p) {
-    return name + rt::Format(p, "##.##") + " bar a/" + rt::Format(p * psi_je_bar, "###.#") + " psi";
+    return name + Dia_Zahl(p, "##.##") + " bar a/" + Dia_Zahl(p * psi_je_bar, "###.#") + " psi";
 }
 
 std::string Enthalpie(const std::string& name, double h) {
-    return name + rt::Format(h, "####.#") + " " + texte.Unit_kJ_kg;
+    return name + Dia_Zahl(h, "####.#") + " " + texte.Unit_kJ_kg;
 }
 
 }  // namespace
@@ -46,11 +45,16 @@ void Kreis_Text(Dia_Lauf& l, draw::Canvas& c, double x, double y, std::initializ
     if (!freie_Zeile()) {
         box = gefragt;
         for (const QRectF& b : belegt)
-            if (b.intersects(gefragt)) box.moveLeft(std::max(box.left(), b.right() + 1));
+            if (Dia_trifft(b, gefragt)) box.moveLeft(std::max(box.left(), b.right() + 1));
         if (box.right() > rechts || !freie_Zeile()) box = gefragt;
     }
     belegt.push_back(box);
     Dia_Text(c, box.left(), box.top(), {text});
+}
+
+void Kreis_Linie(Dia_Lauf& l, double x1, double y1, double x2, double y2) {
+    l.c.Line(x1, y1, x2, y2);
+    Dia_Strich_belegen(l.belegt, x1, y1, x2, y2);
 }
 
 void Kaelteeffekt(const Dia_Lauf& l, Dia_Kreis& k) {

@@ -1,5 +1,6 @@
 // One pass of the cycle in the chart: state points, compressor, chart points, the lines of the pass.
 #include <cmath>
+#include <vector>
 
 #include "cycle_context.h"
 #include "diagram/diagram_state.h"
@@ -131,26 +132,41 @@ void Sauglinie(Dia_Lauf& l, Dia_Kreis& k) {
     l.c.Circle(k.x_VerdAus, k.y_po, l.papier ? 2 : 3);
 }
 
-void Hauptlinien(Dia_Lauf& l, Dia_Kreis& k) {
-    draw::Canvas& c = l.c;
+struct Strich {
+    double x1, y1, x2, y2;
+    bool dick;  // a line of the cycle, not of the evaporation bracket
+};
+
+// The main lines of the pass and its evaporation bracket.
+std::vector<Strich> Hauptlinien_Striche(const Dia_Lauf& l, const Dia_Kreis& k) {
     const bool co2 = Dia_CO2(l);
     const double y_ExpEnde = co2 ? k.y_pZw : k.y_po;
-    c.SetDrawWidth(Linienbreite(l, k));
-    c.Line(k.x_Ventil, k.y_po, k.x_Saug, k.y_po);
-    c.Line(l.k.ECO_flag > 0 ? k.x_Unterk : k.x_Ventil, k.y_Kond, k.x_KondEnde, k.y_Kond);
-    c.Line(k.x_Ventil, y_ExpEnde, k.x_Ventil, k.y_Kond);
-    c.Line(k.x_Saug, k.y_po, k.x_KondEnde, k.y_Kond);
-    if (co2 && KM.ParaL_flag == 1) {
-        double steigung = 0;
-        if (Teile(0.94 * (k.x_Druck - k.x_Saug), k.y_pSaug - k.y_pDruck, steigung))
-            c.Line(k.x_ZwSaug, y_ExpEnde, k.x_ZwSaug + (k.y_pZw - k.y_pDruck) * steigung, k.y_Kond);
-    }
-    c.SetDrawWidth(1);
+    std::vector<Strich> s = {{k.x_Ventil, k.y_po, k.x_Saug, k.y_po, true},
+                             {l.k.ECO_flag > 0 ? k.x_Unterk : k.x_Ventil, k.y_Kond, k.x_KondEnde, k.y_Kond, true},
+                             {k.x_Ventil, y_ExpEnde, k.x_Ventil, k.y_Kond, true},
+                             {k.x_Saug, k.y_po, k.x_KondEnde, k.y_Kond, true}};
+    double steigung = 0;
+    if (co2 && KM.ParaL_flag == 1 && Teile(0.94 * (k.x_Druck - k.x_Saug), k.y_pSaug - k.y_pDruck, steigung))
+        s.push_back({k.x_ZwSaug, y_ExpEnde, k.x_ZwSaug + (k.y_pZw - k.y_pDruck) * steigung, k.y_Kond, true});
     const double versatz = k.Versatz;
     const double x_dhEnde = co2 ? k.x_ZwDa : k.x_VerdAus;
-    c.Line(k.x_Ventil, k.y_po, k.x_Ventil, k.y_po + 17 + versatz);
-    c.Line(x_dhEnde, k.y_po, x_dhEnde, k.y_po + 17 + versatz);
-    c.Line(k.x_Ventil, k.y_po + 14 + versatz, x_dhEnde, k.y_po + 14 + versatz);
+    s.push_back({k.x_Ventil, k.y_po, k.x_Ventil, k.y_po + 17 + versatz, false});
+    s.push_back({x_dhEnde, k.y_po, x_dhEnde, k.y_po + 17 + versatz, false});
+    s.push_back({k.x_Ventil, k.y_po + 14 + versatz, x_dhEnde, k.y_po + 14 + versatz, false});
+    return s;
+}
+
+// The lines the pass draws after its texts: the texts keep off them too.
+void Spaetere_Linien_belegen(Dia_Lauf& l, const Dia_Kreis& k) {
+    Dia_Strich_belegen(l.belegt, k.x_VerdAus, k.y_po, k.x_Saug, k.y_pSaug);
+    for (const Strich& s : Hauptlinien_Striche(l, k)) Dia_Strich_belegen(l.belegt, s.x1, s.y1, s.x2, s.y2);
+}
+
+void Hauptlinien(Dia_Lauf& l, Dia_Kreis& k) {
+    for (const Strich& s : Hauptlinien_Striche(l, k)) {
+        l.c.SetDrawWidth(s.dick ? Linienbreite(l, k) : 1);
+        l.c.Line(s.x1, s.y1, s.x2, s.y2);
+    }
 }
 
 }  // namespace
@@ -166,6 +182,9 @@ void Kreis_Durchgang(Dia_Lauf& l, Dia_Kreis& k) {
     if (k.zweistufig) Zweistufig_Punkte(l, k);
     Druckpunkt(l, k);
     Kaelteeffekt(l, k);
+    Spaetere_Linien_belegen(l, k);
+    if (Dia_CO2(l)) CO2_Sammler_Texte(l, k);
+    if (k.zweistufig) Zwischendruck_Texte(l, k);
     Kreis_Texte(l, k);
     Sauglinie(l, k);
     Ablesung_Durchgang(l, k);

@@ -5,7 +5,6 @@
 #include "cycle_context.h"
 #include "diagram/diagram_state.h"
 #include "platform/draw/canvas.h"
-#include "platform/runtime/format.h"
 #include "refrigerant/compressor_model.h"
 #include "refrigerant/guarded_math.h"
 #include "refrigerant/properties.h"
@@ -39,18 +38,11 @@ void Zwischendruck_Zustaende(const Dia_Lauf& l, Dia_Kreis& k) {
     if (siede && siede->Anteil(dia.pMD_Dia, r)) k.hFl_Zw = Zwischen(siede->unten.hFl, siede->oben.hFl, r);
 }
 
-// The line at the intermediate pressure of a two-stage plant without economiser, with its texts.
-void Zwischendruck_Texte(Dia_Lauf& l, Dia_Kreis& k, double hEnde_ND) {
-    draw::Canvas& c = l.c;
-    c.Line(k.x_ZwFl, k.y_pZw, k.x_ZwDa, k.y_pZw);
+// The line at the intermediate pressure of a two-stage plant without economiser.
+void Zwischendruck_Linie(Dia_Lauf& l, Dia_Kreis& k) {
+    Kreis_Linie(l, k.x_ZwFl, k.y_pZw, k.x_ZwDa, k.y_pZw);
     // The pressure's text, on the line below the temperature's, would stand on this line: it goes below it.
     l.belegt.push_back(QRectF(QPointF(k.x_ZwFl, k.y_pZw - 1), QPointF(k.x_ZwDa, k.y_pZw + 1)));
-    Kreis_Text(l, c, l.papier ? k.x_ZwDa : 550, k.y_pZw - 15, {"tend=", std::floor(k.t2_ND_K - 273.15), texte.Unit_C});
-    Kreis_Text(l, c, k.x_Ventil + 70, c.CurrentY(),
-               {"p=" + rt::Format(dia.pMD_Dia, "##.##") + " bar a/" + rt::Format(psi_je_bar * dia.pMD_Dia, "###.#") +
-                " psi a"});
-    if (!l.papier)
-        Kreis_Text(l, c, 528, k.y_pZw + 12, {"hend=" + rt::Format(hEnde_ND, "####.#") + " " + texte.Unit_kJ_kg});
 }
 
 }  // namespace
@@ -75,9 +67,9 @@ void Zweistufig_Punkte(Dia_Lauf& l, Dia_Kreis& k) {
                        sw.kappa_eff),
           k.t2_K);
 
-    const double hEnde_ND = k.hDa_Zw + sw.cpDa_t2 * (k.t2_ND_K - 273.15 - dia.tMD_Dia);
+    k.hEnde_ND = k.hDa_Zw + sw.cpDa_t2 * (k.t2_ND_K - 273.15 - dia.tMD_Dia);
     const double hFl_Zw_unterk = k.hFl_Zw - sw.cpFl * l.k.Kreis_Vorgabe.Unterk_K;
-    l.s.X(hEnde_ND, k.x_ZwDa);
+    l.s.X(k.hEnde_ND, k.x_ZwDa);
     l.s.X(k.hDa_Zw + k.Ueberh_HD * sw.cpDa_t2, k.x_ZwSaug);
     l.s.Y(dia.pMD_Dia, k.y_pZw);
     l.s.X(hFl_Zw_unterk, k.x_ZwFl);
@@ -87,15 +79,25 @@ void Zweistufig_Punkte(Dia_Lauf& l, Dia_Kreis& k) {
         k.x_ZwFl = k.x_Ventil;
     else
         k.x_Ventil = k.x_ZwFl;
-    if (l.k.ECO_flag == 0) Zwischendruck_Texte(l, k, hEnde_ND);
+    if (l.k.ECO_flag == 0) Zwischendruck_Linie(l, k);
+}
+
+void Zwischendruck_Texte(Dia_Lauf& l, Dia_Kreis& k) {
+    if (l.k.ECO_flag != 0) return;
+    draw::Canvas& c = l.c;
+    Kreis_Text(l, c, l.papier ? k.x_ZwDa : 550, k.y_pZw - 15, {"tend=", std::floor(k.t2_ND_K - 273.15), texte.Unit_C});
+    Kreis_Text(l, c, k.x_Ventil + 70, c.CurrentY(),
+               {"p=" + Dia_Zahl(dia.pMD_Dia, "##.##") + " bar a/" + Dia_Zahl(psi_je_bar * dia.pMD_Dia, "###.#") +
+                " psi a"});
+    if (!l.papier)
+        Kreis_Text(l, c, 528, k.y_pZw + 12, {"hend=" + Dia_Zahl(k.hEnde_ND, "####.#") + " " + texte.Unit_kJ_kg});
 }
 
 void Zweistufig_Linien(Dia_Lauf& l, Dia_Kreis& k) {
-    draw::Canvas& c = l.c;
-    c.Line(k.x_ZwSaug, k.y_pZw, k.x_Druck, k.y_pc);
+    Kreis_Linie(l, k.x_ZwSaug, k.y_pZw, k.x_Druck, k.y_pc);
     k.y_pDruck = k.y_pZw;
-    c.Line(k.x_HD_Fl, k.y_pc, k.x_HD_Fl, k.y_pZw);
-    c.Line(k.x_HD_Fl, k.y_pc, k.x_Druck, k.y_pc);
+    Kreis_Linie(l, k.x_HD_Fl, k.y_pc, k.x_HD_Fl, k.y_pZw);
+    Kreis_Linie(l, k.x_HD_Fl, k.y_pc, k.x_Druck, k.y_pc);
     k.y_Kond = k.y_pZw;
     k.x_KondEnde = k.x_ZwDa;
 }

@@ -27,8 +27,8 @@ void Einspritzung(Dia_Lauf& l, Dia_Kreis& k) {
     }
     l.s.Y(dia.pMD_Dia, k.y_pZw);
     const double x_Einspritz = (k.x_Saug + k.x_KondEnde) / 2;
-    c.Line(k.x_Unterk, k.y_pc, k.x_Unterk, k.y_pZw);
-    c.Line(k.x_Unterk, k.y_pZw, x_Einspritz, k.y_pZw);
+    Kreis_Linie(l, k.x_Unterk, k.y_pc, k.x_Unterk, k.y_pZw);
+    Kreis_Linie(l, k.x_Unterk, k.y_pZw, x_Einspritz, k.y_pZw);
     Kreis_Text(l, c, (l.papier ? k.x_Ventil : k.x_Unterk) + 5, k.y_pZw + 2,
              {texte.Caption_286 + " : ", std::floor(100 * dia.pMD_Dia) / 100, "bar a, to =",
               std::floor(10 * dia.tMD_Dia) / 10, "°C"});

@@ -25,6 +25,7 @@ namespace diagram {
 
 using shell::Caption_Texte;
 using shell::Datenbild;
+using shell::Hintergrundbild;
 using shell::Design_Schriftgroesse;
 using shell::kparam;
 using shell::druckDienste;
@@ -157,7 +158,8 @@ void logp_H::Auslegung_setzen(std::shared_ptr<const refrigerant::Fluid> fluid, c
 }
 
 void logp_H::Form_Load() {
-    Move(0, 0, ui::Screen::Width(), ui::Screen::Height());
+    Move(ui::Screen::WorkLeft(), ui::Screen::WorkTop(), ui::Screen::WorkWidth(), ui::Screen::WorkHeight());
+    SetWindowState(ui::vbMaximized);
     Design_setzen();
 }
 
@@ -165,8 +167,8 @@ void logp_H::Form_Load() {
 void logp_H::Design_setzen() {
     const std::int16_t design = kparam.Design_Nr;
     if (design < 1 || design > 5) return;
-    Datenbild(Panel3D1, "QZ_Bk011.jpg");
-    Datenbild(StoffDatF, "QZ_Bk042.jpg");
+    Hintergrundbild(Panel3D1, "QZ_Bk011.jpg");
+    Hintergrundbild(StoffDatF, "QZ_Bk042.jpg");
     Panel3D1.SetAppearance(ui::vbFlat);
     StoffDatF.SetAppearance(ui::vbFlat);
     const double schrift = Design_Schriftgroesse();

@@ -1,5 +1,6 @@
 #include "canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace draw {
@@ -155,6 +156,21 @@ void Canvas::PaintPicture(const Picture& picture, double x, double y) {
     const QImage& image = picture.Image();
     const QSizeF size(image.width() * surface_.DpiX() / kPictureDpi, image.height() * surface_.DpiY() / kPictureDpi);
     surface_.DrawPicture(ToDevice(x, y), size, image);
+}
+
+void Canvas::PaintPicture(const Picture& picture, double x, double y, double width, double height) {
+    if (picture.Empty() || !Usable(x) || !Usable(y) || !Usable(width) || !Usable(height)) return;
+    const QPointF from = ToDevice(x, y), to = ToDevice(x + width, y + height);
+    surface_.DrawPicture(QPointF(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
+                         QSizeF(std::fabs(to.x() - from.x()), std::fabs(to.y() - from.y())), picture.Image());
+}
+
+QSizeF Canvas::PictureSize(const Picture& picture) const {
+    const double perX = DeviceUnitsPerUserX(), perY = DeviceUnitsPerUserY();
+    if (picture.Empty() || perX == 0 || perY == 0) return {};
+    const QImage& image = picture.Image();
+    return {std::fabs(image.width() * surface_.DpiX() / kPictureDpi / perX),
+            std::fabs(image.height() * surface_.DpiY() / kPictureDpi / perY)};
 }
 
 void Canvas::Cls() {

@@ -63,6 +63,10 @@ public:
     void PSet(double x, double y, Color color = kForeColor);
     // The picture at its natural size (96 pixels per inch) with its top left corner at (x, y).
     void PaintPicture(const Picture& picture, double x, double y);
+    // The picture stretched to width x height user units, its top left corner at (x, y).
+    void PaintPicture(const Picture& picture, double x, double y, double width, double height);
+    // The picture's natural size in user units.
+    QSizeF PictureSize(const Picture& picture) const;
     // Clears the drawing to BackColor; the current position goes to (0, 0).
     void Cls();
 

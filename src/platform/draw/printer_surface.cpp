@@ -1,6 +1,7 @@
 #include "printer_surface.h"
 
 #include <QFile>
+#include <algorithm>
 
 #include "platform/runtime/msgbox.h"
 
@@ -13,7 +14,11 @@ constexpr double kMillimetresPerInch = 25.4;
 QRectF PrintableArea(const QPageLayout& sheet, double dpi) {
     QPageLayout printable = sheet;
     printable.setMode(QPageLayout::StandardMode);
-    printable.setMargins(sheet.minimumMargins());
+    printable.setUnits(QPageLayout::Millimeter);
+    const QMarginsF device = printable.minimumMargins();
+    const auto Rand = [](double mm) { return std::max(mm, kMinimumMarginMm); };
+    printable.setMargins(
+        QMarginsF(Rand(device.left()), Rand(device.top()), Rand(device.right()), Rand(device.bottom())));
     const QRectF mm = printable.paintRect(QPageLayout::Millimeter);
     return {mm.topLeft() * dpi / kMillimetresPerInch, mm.size() * dpi / kMillimetresPerInch};
 }
@@ -50,7 +55,7 @@ QSizeF PrinterSurface::SheetInches() const {
 QRectF PrinterSurface::Area() const {
     const QSizeF inches = SheetInches();
     const QRectF sheet(0, 0, inches.width() * DpiX(), inches.height() * DpiY());
-    return toPdf_ ? sheet : PrintableArea(printer_.pageLayout(), printer_.resolution());
+    return PrintableArea(printer_.pageLayout(), printer_.resolution());
 }
 
 QSizeF PrinterSurface::Size() const { return Area().size(); }

@@ -1,6 +1,6 @@
 #pragma once
-// The printer's pages: a system printer or a PDF file. The drawable area is the printable area of a
-// system printer's sheet and the whole sheet of a PDF file; drawing starts at its top left corner. The
+// The printer's pages: a system printer or a PDF file. The drawable area is the printable area of the sheet;
+// drawing starts at its top left corner. The
 // document begins with the first drawing step; a new page is opened only when something is drawn after
 // NewPage, so NewPage followed by EndDoc adds no blank page. A job that cannot start or end is reported once.
 #include <QPrinter>
@@ -12,8 +12,11 @@ namespace draw {
 // The resolution of every printer page, so that pen widths in device pixels look alike on all printers.
 inline constexpr int kPrinterDpi = 600;
 
+// The margin every page keeps on each side, a PDF file's too, so that any printer prints the whole page.
+inline constexpr double kMinimumMarginMm = 5;
+
 // The part of a sheet a printer can print on, in pixels at the resolution from the sheet's top left
-// corner: the sheet less the margins that the printer's device leaves blank.
+// corner: the sheet less the margins that the printer's device leaves blank, at least kMinimumMarginMm.
 QRectF PrintableArea(const QPageLayout& sheet, double dpi);
 
 class PrinterSurface : public PainterSurface {

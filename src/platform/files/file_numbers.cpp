@@ -1,6 +1,7 @@
 #include "file_numbers.h"
 
 #include <array>
+#include <cerrno>
 
 #include "file_table.h"
 
@@ -9,6 +10,7 @@ namespace {
 
 std::array<std::unique_ptr<detail::OpenFile>, kMaxFileNumber + 1> table;
 bool lastWriteOk = true;
+int lastWriteError = 0;
 
 // When the program ends, files still open take their content as if closed (destroyed before the table).
 struct CloseAtExit {
@@ -27,7 +29,10 @@ void Attach(int nr, std::unique_ptr<OpenFile> file) {
     if (ValidNumber(nr)) table[nr] = std::move(file);
 }
 
-void NoteWriteOutcome(bool ok) { lastWriteOk = ok; }
+void NoteWriteOutcome(bool ok, int error) {
+    lastWriteOk = ok;
+    lastWriteError = ok ? 0 : error;
+}
 
 }  // namespace detail
 
@@ -43,10 +48,14 @@ void Close(int nr) {
     switch (file->mode) {
         case detail::Mode::Output:
         case detail::Mode::Append:
-            detail::NoteWriteOutcome(file->out->Commit());
+            detail::NoteWriteOutcome(file->out->Commit(), file->out->Error());
             break;
         case detail::Mode::Random:
-            if (file->dirty) detail::NoteWriteOutcome(detail::ReplaceFile(file->path, file->data));
+            if (file->dirty) {
+                int error = 0;
+                const bool ok = detail::ReplaceFile(file->path, file->data, error);
+                detail::NoteWriteOutcome(ok, error);
+            }
             break;
         case detail::Mode::Input:
             break;
@@ -77,5 +86,13 @@ std::int64_t Lof(int nr) {
 }
 
 bool LastWriteSucceeded() { return lastWriteOk; }
+
+bool LastWriteRefusedByDisk() {
+    if (lastWriteOk) return false;
+    switch (lastWriteError) {
+        case ENOSPC: case EDQUOT: case EFBIG: case EIO: return true;
+        default: return false;
+    }
+}
 
 }  // namespace files

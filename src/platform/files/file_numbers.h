@@ -34,4 +34,9 @@ std::int64_t Lof(int nr);
 // Places where the user saves something read it right after the close.
 bool LastWriteSucceeded();
 
+// After a failed write: true when the disk refused the bytes (it is full, a quota or the size limit of files was
+// reached, or it reported an error), false when the file could not be written for another reason (write-protected,
+// in use, its folder missing).
+bool LastWriteRefusedByDisk();
+
 }  // namespace files

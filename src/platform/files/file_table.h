@@ -29,7 +29,7 @@ OpenFile* FileOf(int nr);
 // Puts an open file on a number (the number must be free: the open helpers close it first).
 void Attach(int nr, std::unique_ptr<OpenFile> file);
 
-// Records the outcome of writing a file for LastWriteSucceeded.
-void NoteWriteOutcome(bool ok);
+// Records the outcome of writing a file for LastWriteSucceeded, with the system's error number of a failure.
+void NoteWriteOutcome(bool ok, int error = 0);
 
 }  // namespace files::detail

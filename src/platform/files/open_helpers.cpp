@@ -123,7 +123,7 @@ void OpenPath(const std::string& name, int nr, Mode mode, int recordLength = 0) 
         case Mode::Output:
         case Mode::Append:
             file = OpenForWriting(path, mode);
-            if (!file) detail::NoteWriteOutcome(false);
+            if (!file) detail::NoteWriteOutcome(false, errno);
             break;
         case Mode::Input:
             file = OpenForInput(path);

@@ -78,7 +78,10 @@ TempFile::TempFile(const std::string& target) : target_(RealTarget(target)) {
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     fd_ = ::mkostemp(buffer.data(), O_CLOEXEC);
-    if (fd_ >= 0) tempPath_ = buffer.data();
+    if (fd_ >= 0)
+        tempPath_ = buffer.data();
+    else
+        error_ = errno;
 }
 
 TempFile::~TempFile() {
@@ -86,32 +89,48 @@ TempFile::~TempFile() {
     if (!tempPath_.empty()) ::unlink(tempPath_.c_str());
 }
 
+void TempFile::Fail(int error) {
+    if (!failed_ && error_ == 0) error_ = error;
+    failed_ = true;
+}
+
 void TempFile::Append(std::string_view bytes) {
     if (fd_ < 0) { failed_ = true; return; }
     while (!bytes.empty() && !failed_) {
         const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) failed_ = true;
+        if (n < 0) Fail(errno);
+        else if (n == 0) Fail(ENOSPC);  // the disk takes no more bytes
         else bytes.remove_prefix(static_cast<std::size_t>(n));
     }
 }
 
 bool TempFile::Commit() {
-    if (fd_ < 0 || failed_ || IsWriteProtected(target_)) return false;
+    if (fd_ < 0 || failed_) return false;
+    if (IsWriteProtected(target_)) {
+        Fail(EACCES);
+        return false;
+    }
     struct stat st {};
     const mode_t mode = ::stat(target_.c_str(), &st) == 0 ? (st.st_mode & 07777) : ModeForNewFile();
-    bool ok = ::fchmod(fd_, mode) == 0 && ::fsync(fd_) == 0;
-    ok = (::close(fd_) == 0) && ok;
+    if (::fchmod(fd_, mode) != 0 || ::fsync(fd_) != 0) Fail(errno);
+    if (::close(fd_) != 0) Fail(errno);
     fd_ = -1;
-    if (!ok || std::rename(tempPath_.c_str(), target_.c_str()) != 0) return false;
+    if (failed_) return false;
+    if (std::rename(tempPath_.c_str(), target_.c_str()) != 0) {
+        Fail(errno);
+        return false;
+    }
     tempPath_.clear();
     return true;
 }
 
-bool ReplaceFile(const std::string& target, std::string_view content) {
+bool ReplaceFile(const std::string& target, std::string_view content, int& error) {
     TempFile temp(target);
     temp.Append(content);
-    return temp.Commit();
+    const bool ok = temp.Commit();
+    error = temp.Error();
+    return ok;
 }
 
 }  // namespace files::detail

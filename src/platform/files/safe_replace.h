@@ -24,15 +24,21 @@ public:
     // for a new file). Returns false and leaves the target whole when anything failed or the target has
     // become write-protected meanwhile.
     bool Commit();
+    // The system's error number of the first step that failed; 0 while none has.
+    int Error() const { return error_; }
 
 private:
+    void Fail(int error);
+
     std::string target_;
     std::string tempPath_;
     int fd_ = -1;
     bool failed_ = false;
+    int error_ = 0;
 };
 
-// Replaces the target with the given content through a temporary file.
-bool ReplaceFile(const std::string& target, std::string_view content);
+// Replaces the target with the given content through a temporary file; `error` takes the system's error number
+// of a failure.
+bool ReplaceFile(const std::string& target, std::string_view content, int& error);
 
 }  // namespace files::detail

@@ -1,9 +1,12 @@
 #include "flex_grid.h"
 
 #include <QAbstractScrollArea>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/ui/twips.h"
 
@@ -11,6 +14,9 @@ namespace ui {
 
 namespace {
 constexpr double kDefaultColWidth = 960;
+// A cell's text stands this many pixels from its left edge; the text and its right margin and grid line leave
+// kZellrand pixels of the cell's width.
+constexpr int kZellrandLinks = 3, kZellrand = 7;
 constexpr double kDefaultRowHeight = 240;
 }  // namespace
 
@@ -115,7 +121,7 @@ protected:
                 p.drawLine(cell.topRight(), cell.bottomRight());
                 p.drawLine(cell.bottomLeft(), cell.bottomRight());
                 p.setPen(fore);
-                p.drawText(cell.adjusted(3, 0, -4, -1),
+                p.drawText(cell.adjusted(kZellrandLinks, 0, kZellrandLinks - kZellrand, -1),
                            Alignment(r, c, fixed, data.text) | Qt::AlignVCenter |
                                (grid_.wordWrap_ ? Qt::TextWordWrap : 0),
                            QString::fromStdString(data.text));
@@ -299,6 +305,16 @@ bool FlexGrid::SetColSel(int col) {
 double FlexGrid::ColWidth(int col) const {
     if (col < 0 || col >= Cols()) return 0;
     return colWidths_[col] < 0 ? kDefaultColWidth : colWidths_[col];
+}
+
+double FlexGrid::ColTextWidth(int col) const {
+    if (col < 0 || col >= Cols()) return 0;
+    const QFontMetricsF metrics(view()->font());
+    double widest = 0;
+    for (int r = 0; r < Rows(); ++r)
+        widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(model_.At(r, col).text)));
+    // The room a cell leaves at its sides and for its grid line (paintEvent).
+    return widest > 0 ? PixelsToTwips(static_cast<int>(std::ceil(widest)) + kZellrand) : 0;
 }
 
 void FlexGrid::SetColWidth(int col, double twips) {

@@ -47,6 +47,8 @@ public:
 
     double ColWidth(int col) const;
     void SetColWidth(int col, double twips);
+    // The width the column needs to show the text of each of its cells whole on one line, in twips.
+    double ColTextWidth(int col) const;
     double RowHeight(int row) const;
     void SetRowHeight(int row, double twips);
     int ColAlignment(int col) const;

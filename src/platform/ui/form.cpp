@@ -6,7 +6,9 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/ui/application.h"
@@ -87,7 +89,15 @@ protected:
         event->ignore();
         if (!EndRequested()) form_.UnloadFor(vbFormControlMenu);
     }
-    void keyPressEvent(QKeyEvent* event) override { Key(event, true); }
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Escape && form_.escape_ && form_.loaded_) {
+            Form::HandlerScope scope(form_);
+            const std::function<void()> escape = form_.escape_;
+            escape();
+            return;
+        }
+        Key(event, true);
+    }
     void keyReleaseEvent(QKeyEvent* event) override { Key(event, false); }
 
 private:
@@ -120,6 +130,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
+        form_.FramedSoon();
         canvas.Fit(size());
         ShowCanvas(*this, rect(), canvas, [this] {
             if (!form_.Loaded()) return;
@@ -275,30 +286,79 @@ bool Form::LoadPicture(const std::string& path) { return Canvas().LoadPicture(pa
 
 void Form::SetPicture(const QImage& picture) { Canvas().SetPicture(picture); }
 
-double Form::Left() const { return PixelsToTwips(window_->frameGeometry().x()); }
-double Form::Top() const { return PixelsToTwips(window_->frameGeometry().y()); }
-double Form::Width() const { return PixelsToTwips(window_->frameGeometry().width()); }
-double Form::Height() const { return PixelsToTwips(window_->frameGeometry().height()); }
+// The window's frame as the system drew it; none before it framed the window.
+QMargins Form::Frame() const {
+    const QWindow* handle = window_->windowHandle();
+    return handle && !window_->isHidden() ? handle->frameMargins() : QMargins();
+}
 
-void Form::SetLeft(double twips) { window_->move(TwipsToPixels(twips), window_->frameGeometry().y()); }
-void Form::SetTop(double twips) { window_->move(window_->frameGeometry().x(), TwipsToPixels(twips)); }
+QRect Form::Outer() const { return window_->geometry().marginsAdded(Frame()); }
+
+double Form::Left() const { return PixelsToTwips(Outer().x()); }
+double Form::Top() const { return PixelsToTwips(Outer().y()); }
+double Form::Width() const { return PixelsToTwips(Outer().width()); }
+double Form::Height() const { return PixelsToTwips(Outer().height()); }
+
+void Form::SetLeft(double twips) { MoveFrame(TwipsToPixels(twips), Outer().y()); }
+void Form::SetTop(double twips) { MoveFrame(Outer().x(), TwipsToPixels(twips)); }
+
+// Until the system has put its frame round the window, the place asked for puts the inner area there and the
+// title bar above it: the frame goes to its place once it is there (KeepFrameOnScreen).
+void Form::MoveFrame(int x, int y) {
+    const QMargins frame = Frame();
+    if (frame.isNull()) {
+        framePosition_ = QPoint(x, y);
+        window_->move(x, y);
+        return;
+    }
+    window_->setGeometry(QRect(QPoint(x + frame.left(), y + frame.top()), window_->size()));
+}
+
+// The window is shown: once the painting is done, its frame is looked at.
+void Form::FramedSoon() {
+    if (framing_) QTimer::singleShot(0, window_, [this] { KeepFrameOnScreen(); });
+}
+
+// When the system has framed the window, the frame goes to the place asked for, and the frame does not push the
+// window off the screen's work area (where no task bar or panel lies): a window that fits the work area is fitted
+// into it with its frame, and the title bar of one that does not stays at its top.
+void Form::KeepFrameOnScreen() {
+    const QWindow* handle = window_->windowHandle();
+    const QMargins frame = Frame();
+    if (!framing_ || frame.isNull() || !handle->screen()) return;
+    framing_ = false;
+    if (window_->isMaximized() || window_->isFullScreen()) return;
+    const QRect work = handle->screen()->availableGeometry();
+    const QSize fits = work.size().shrunkBy(frame);
+    QSize inner = window_->size();
+    if (inner.width() <= work.width()) inner.setWidth(std::min(inner.width(), fits.width()));
+    if (inner.height() <= work.height()) inner.setHeight(std::min(inner.height(), fits.height()));
+    QRect outer(framePosition_.value_or(Outer().topLeft()), inner.grownBy(frame));
+    framePosition_.reset();
+    if (outer.width() <= work.width())
+        outer.moveLeft(std::clamp(outer.left(), work.left(), work.left() + work.width() - outer.width()));
+    outer.moveTop(outer.height() <= work.height()
+                      ? std::clamp(outer.top(), work.top(), work.top() + work.height() - outer.height())
+                      : work.top());
+    if (outer != Outer()) window_->setGeometry(outer.marginsRemoved(frame));
+}
 
 void Form::SetWidth(double twips) {
-    const int frame = window_->frameGeometry().width() - window_->width();
-    window_->resize(std::max(1, TwipsToPixels(twips) - frame), window_->height());
+    const QMargins frame = Frame();
+    window_->resize(std::max(1, TwipsToPixels(twips) - frame.left() - frame.right()), window_->height());
     LayOut();
 }
 
 void Form::SetHeight(double twips) {
-    const int frame = window_->frameGeometry().height() - window_->height();
-    window_->resize(window_->width(), std::max(1, TwipsToPixels(twips) - frame));
+    const QMargins frame = Frame();
+    window_->resize(window_->width(), std::max(1, TwipsToPixels(twips) - frame.top() - frame.bottom()));
     LayOut();
 }
 
 void Form::Move(double left, double top, double width, double height) {
     SetWidth(width);
     SetHeight(height);
-    window_->move(TwipsToPixels(left), TwipsToPixels(top));
+    MoveFrame(TwipsToPixels(left), TwipsToPixels(top));
 }
 
 double Form::ScaleWidth() const { return Canvas().ScaleWidth(); }
@@ -310,6 +370,20 @@ void Form::SetMousePointer(int shape) {
         window_->setCursor(Qt::WaitCursor);
     else
         window_->unsetCursor();
+}
+
+int Form::WindowState() const {
+    if (window_->windowState() & Qt::WindowMinimized) return vbMinimized;
+    return window_->windowState() & Qt::WindowMaximized ? vbMaximized : vbNormal;
+}
+
+void Form::SetWindowState(int state) {
+    switch (state) {
+    case vbNormal: window_->setWindowState(Qt::WindowNoState); break;
+    case vbMinimized: window_->setWindowState(Qt::WindowMinimized); break;
+    case vbMaximized: window_->setWindowState(Qt::WindowMaximized); break;
+    default: break;
+    }
 }
 
 void Form::SetTitleButtons(bool minButton, bool maxButton) {

@@ -3,7 +3,12 @@
 // Load, Resize, Activate, Paint, QueryUnload and Unload. Forms are classes derived from Form with their
 // controls as named members; the form's own events are the virtual Form_ methods.
 #include <QPointer>
+#include <QMargins>
+#include <QPoint>
+#include <QRect>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,11 +21,15 @@ class QMenuBar;
 
 namespace ui {
 
-namespace detail { class FormWindow; }
+namespace detail {
+class FormWindow;
+class FormClient;
+}  // namespace detail
 
 enum ShowMode : int { vbModeless = 0, vbModal = 1 };
 enum UnloadMode : int { vbFormControlMenu = 0, vbFormCode = 1, vbAppWindows = 2, vbAppTaskManager = 3 };
 enum MousePointerShape : int { vbDefault = 0, vbArrow = 1, vbHourglass = 11 };
+enum FormWindowState : int { vbNormal = 0, vbMinimized = 1, vbMaximized = 2 };
 
 class Form : public Container {
 public:
@@ -78,6 +87,13 @@ public:
     void SetMousePointer(int shape);
     bool KeyPreview() const { return keyPreview_; }
     void SetKeyPreview(bool on) { keyPreview_ = on; }
+    // Normal, minimised or maximised: a maximised window fills the screen's work area (where no task bar or panel
+    // lies), its frame included; back to normal it takes the place and size it had before.
+    int WindowState() const;
+    void SetWindowState(int state);
+    // What the Escape key does in the window, as the original's cancel button: a key that a control's handler
+    // takes (sets to 0) or that the control itself uses (a list's open drop-down) does not reach it.
+    void SetEscape(std::function<void()> action) { escape_ = std::move(action); }
     // Minimise and maximise buttons of the title bar (the border can always be dragged).
     void SetTitleButtons(bool minButton, bool maxButton);
 
@@ -115,17 +131,26 @@ public:
 
 private:
     friend class detail::FormWindow;
+    friend class detail::FormClient;
     friend void End();
     bool UnloadFor(int mode);
     void Conceal();  // hides without events and ends a modal show
     void Activate();
     void LayOut();
+    QMargins Frame() const;
+    QRect Outer() const;
+    void MoveFrame(int x, int y);
+    void FramedSoon();
+    void KeepFrameOnScreen();
 
     std::string name_;
     QPointer<detail::FormWindow> window_;
     QWidget* client_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     QEventLoop* modalLoop_ = nullptr;
+    bool framing_ = true;                  // the frame's place is to be settled once the system has framed the window
+    std::optional<QPoint> framePosition_;  // where the code put the frame before that
+    std::function<void()> escape_;
     bool loaded_ = false;
     bool unloaded_ = false;
     bool keyPreview_ = false;

@@ -24,8 +24,22 @@ void UnderlaidSurface::Fit(int width, int height, QColor background) {
 }
 
 void UnderlaidSurface::DrawPictureIn(const QRect& area) {
-    const QRect part = area & picture.rect();
-    if (!part.isEmpty()) DrawPicture(part.topLeft(), part.size(), picture.copy(part));
+    if (picture.isNull()) return;
+    if (!repeated) {
+        const QRect part = area & picture.rect();
+        if (!part.isEmpty()) DrawPicture(part.topLeft(), part.size(), picture.copy(part));
+        return;
+    }
+    // Every other copy mirrored, across and down, so that neighbouring copies meet at equal pixels.
+    const int w = picture.width(), h = picture.height();
+    for (int col = area.left() / w; col * w <= area.right(); ++col)
+        for (int row = area.top() / h; row * h <= area.bottom(); ++row) {
+            const QRect tile(col * w, row * h, w, h);
+            const QRect part = area & tile;
+            if (part.isEmpty()) continue;
+            const QImage copy = picture.mirrored(col % 2 == 1, row % 2 == 1);
+            DrawPicture(part.topLeft(), part.size(), copy.copy(part.translated(-tile.topLeft())));
+        }
 }
 
 }  // namespace detail
@@ -41,6 +55,12 @@ void PictureCanvas::SetBackground(Color color) {
 
 void PictureCanvas::SetPicture(const QImage& picture) {
     surface.picture = picture;
+    surface.Clear(draw::ToQColor(BackColor()));
+}
+
+void PictureCanvas::SetPictureRepeated(bool on) {
+    if (surface.repeated == on) return;
+    surface.repeated = on;
     surface.Clear(draw::ToQColor(BackColor()));
 }
 

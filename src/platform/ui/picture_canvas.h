@@ -19,6 +19,8 @@ public:
     // New size in pixels: the drawing stays; new parts show the background and the picture.
     void Fit(int width, int height, QColor background);
     QImage picture;
+    // The picture is the area's background: beyond its size it goes on mirrored, so that no edge shows.
+    bool repeated = false;
 
 private:
     void DrawPictureIn(const QRect& area);
@@ -37,6 +39,10 @@ public:
     void SetBackground(Color color);
     void SetPicture(const QImage& picture);
     const QImage& Picture() const { return surface.picture; }
+    // A background picture covers the whole area, however large: beyond its own size it goes on mirrored, so that
+    // its edges meet without a seam. Otherwise the picture stands at its size and the background colour shows
+    // beyond it.
+    void SetPictureRepeated(bool on);
     // The picture of a file (name matched without regard to case, "\" read as a separator); an empty
     // name removes the picture. A missing or unreadable file leaves the picture as it was: false.
     bool LoadPicture(const std::string& path);

@@ -16,10 +16,18 @@ QRect ScreenRect() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->geometry() : QRect(0, 0, 1024, 768);
 }
+QRect WorkRect() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : ScreenRect();
+}
 }  // namespace
 
 double Screen::Width() { return PixelsToTwips(ScreenRect().width()); }
 double Screen::Height() { return PixelsToTwips(ScreenRect().height()); }
+double Screen::WorkLeft() { return PixelsToTwips(WorkRect().x()); }
+double Screen::WorkTop() { return PixelsToTwips(WorkRect().y()); }
+double Screen::WorkWidth() { return PixelsToTwips(WorkRect().width()); }
+double Screen::WorkHeight() { return PixelsToTwips(WorkRect().height()); }
 int Screen::TwipsPerPixelX() { return TwipsPerPixel; }
 int Screen::TwipsPerPixelY() { return TwipsPerPixel; }
 int Screen::MousePointer() { return g_pointer; }

@@ -59,10 +59,13 @@ void TextBox::SetText(const std::string& text) {
     typed_ = false;
     if (value == Current()) return;
     settingByCode_ = true;
-    if (line_)
+    if (line_) {
         line_->setText(value);
-    else
+        // A text set by the program is shown from its start, as the insertion point stands there.
+        line_->setCursorPosition(0);
+    } else {
         multi_->setPlainText(value);
+    }
     settingByCode_ = false;
     Raise(Change);
 }

@@ -93,6 +93,7 @@ ProjLaden::ProjLaden() : ui::Form("ProjLaden") {
     };
     Command3D1.Click = Command3D1_l.Click = [this] { ProjLaden_OK(); };
     Command3D2.Click = Command3D2_l.Click = [this] { Abbrechen(); };
+    SetEscape([this] { Abbrechen(); });
     Command1.Click = [this] {
         Label2.SetCaption(Im_Ordner(""));
         Text1.SetText("");

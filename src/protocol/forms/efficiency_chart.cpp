@@ -19,20 +19,13 @@ namespace {
 constexpr double kBalkenLinks = 0.07, kBalkenBreite = 0.875;
 // The bars' height on an A4 sheet, as a fraction of the page height: the screen shows them the same.
 constexpr double kBalkenHoehe = 0.078;
-constexpr double kTickOrte[4] = {0.1, 0.1 + 0.8 / 3, 0.1 + 1.6 / 3, 0.9};
 // A marker keeps this far from the bars' rounded ends.
 constexpr double kRand = 0.01;
 
 bool Breite_Skala(double E, double M) { return E >= 2 * M; }
 
-// The tick values from left to right.
-std::array<double, 4> Ticks(double E, double M) {
-    return Breite_Skala(E, M) ? std::array<double, 4>{3 * M, 2 * M, M, M / 2}
-                              : std::array<double, 4>{2 * M, 1.5 * M, M, M / 2};
-}
-
 // The label's place inside the chart box, in the box's twips, for a place on the page.
-double Im_Kasten(double ort, double kastenbreite) { return (ort - kBalkenLinks) / kBalkenBreite * kastenbreite; }
+double Im_Kasten(double ort, double kastenbreite) { return Im_Balken(ort) * kastenbreite; }
 
 void Zentriert(draw::Canvas& c, double x, double y, const std::string& text, double W) {
     const double breite = c.TextWidth(text);
@@ -41,8 +34,15 @@ void Zentriert(draw::Canvas& c, double x, double y, const std::string& text, dou
 
 }  // namespace
 
+std::array<double, 4> Effizienz_Ticks(double E, double M) {
+    return Breite_Skala(E, M) ? std::array<double, 4>{3 * M, 2 * M, M, M / 2}
+                              : std::array<double, 4>{2 * M, 1.5 * M, M, M / 2};
+}
+
+double Im_Balken(double ort) { return (ort - kBalkenLinks) / kBalkenBreite; }
+
 double Effizienz_Ort(double wert, double E, double M) {
-    const std::array<double, 4> t = Ticks(E, M);
+    const std::array<double, 4> t = Effizienz_Ticks(E, M);
     // The segment between the ticks that enclose the value; beyond the outer ticks the outer segment goes on.
     int i = 0;
     while (i < 2 && wert < t[i + 1]) ++i;
@@ -57,7 +57,7 @@ void Diagramm_drucken(draw::Canvas& c, double& y, double W, double H, const draw
     const double E = k.Eff_Wert;
     y += 0.02;
     c.PaintPicture(balken, kBalkenLinks * W, y * H);
-    const std::array<double, 4> ticks = Ticks(E, M);
+    const std::array<double, 4> ticks = Effizienz_Ticks(E, M);
     for (int i = 0; i < 4; ++i) Zentriert(c, kTickOrte[i] * W, (y + 0.03) * H, rt::StrTrimmed(ticks[i]), W);
     const double xm = kTickOrte[2] * W;
     Zentriert(c, xm, (y + 0.078) * H, "MEPS", W);

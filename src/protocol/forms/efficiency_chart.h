@@ -4,6 +4,8 @@
 // seasonal value. Below twice MEPS the narrow scale (2 M, 1.5 M, M, M/2), from there the wide one
 // (3 M, 2 M, M, M/2). On paper and on screen a value stands at the same fraction of the bar: between two
 // ticks in proportion to their values, beyond the outer ticks at most at the bar's ends.
+#include <array>
+
 #include "platform/draw/canvas.h"
 #include "platform/draw/picture.h"
 #include "protocol/protocol_inputs.h"
@@ -15,9 +17,19 @@ class ErgebEdit;
 // The chart picture of the protocol window's chart box.
 inline constexpr const char* kEffizienzBalken = "effbar.bmp";
 
+// The tick values of the scale of E and M, from left to right.
+std::array<double, 4> Effizienz_Ticks(double E, double M);
+
+// The ticks' places, as fractions of the page width.
+inline constexpr std::array<double, 4> kTickOrte = {0.1, 0.1 + 0.8 / 3, 0.1 + 1.6 / 3, 0.9};
+
 // The place of a value on the scale of E and M, as a fraction of the page width. The bars span 0.07 to 0.945
-// of the page width; the ticks stand at 0.1, 0.367, 0.633 and 0.9.
+// of the page width.
 double Effizienz_Ort(double wert, double E, double M);
+
+// A place on the page (a fraction of its width) as a share of the bars' picture's width, from its left edge:
+// where a picture of the bars alone, stretched over any box, shows that place.
+double Im_Balken(double ort);
 
 // Paper: the chart of the values `k` in line with the text at the running height y (a fraction of H), which
 // grows by 0.12. Uses the stored achieved value Eff_Wert.

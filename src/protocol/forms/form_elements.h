@@ -9,9 +9,6 @@ namespace protocol {
 // Prints a text with its top left corner at (x, y).
 void Text_an(draw::Canvas& c, double x, double y, const std::string& text);
 
-// The text as far as it fits into `breite` in the canvas's font: a longer one is cut and ends with "…".
-std::string Eingepasst(const draw::Canvas& c, const std::string& text, double breite);
-
 // Prints a text with its top left corner at (x, y), cut with "…" where it would reach beyond `bis`.
 void Text_bis(draw::Canvas& c, double x, double y, const std::string& text, double bis);
 

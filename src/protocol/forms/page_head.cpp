@@ -1,6 +1,10 @@
 #include "page_head.h"
 
+#include <QRectF>
+#include <algorithm>
+
 #include "form_elements.h"
+#include "platform/ui/twips.h"
 #include "platform/runtime/text_functions.h"
 #include "protocol/date_text.h"
 #include "protocol/protocol_inputs.h"
@@ -29,11 +33,29 @@ struct Kopf_Masse {
     double spalte2;    // the value column, this much further
     double seite_x;    // the page number
     double logo_x;     // the logo's left edge: the title and the report lines end before it
+    double logo_y;     // the logo's top
 };
 
-constexpr Kopf_Masse kDruck{0.04, 0.005, 0.041, 0.22, 0.85, 0.65};
-constexpr Kopf_Masse kAnsicht{0, 0, 0.01, 0.15, 0.77, 0.55};
+constexpr Kopf_Masse kDruck{0.04, 0.005, 0.041, 0.22, 0.85, 0.65, 0.01};
+constexpr Kopf_Masse kAnsicht{0, 0, 0.01, 0.15, 0.77, 0.55, 0.003};
 constexpr double kRechterRand = 0.94;
+// The logo's place ends above the rule under the site lines (0.096 H).
+constexpr double kLogoUnten = 0.09;
+// The width of an A4 sheet, for the screen's page without a printer.
+constexpr double kA4_Breite_twips = 11906;
+
+// The logo's place in the head of a page W x H: from its corner to the head's right edge and to kLogoUnten.
+QRectF Logo_Platz(const Kopf_Masse& m, double W, double H) {
+    return {QPointF(m.logo_x * W, m.logo_y * H), QPointF(kRechterRand * W, kLogoUnten * H)};
+}
+
+// A logo of its natural size `natuerlich` in its place, keeping its proportions: that size where it fits, else as
+// large as fits.
+QRectF Eingepasst(QSizeF natuerlich, const QRectF& platz) {
+    if (natuerlich.isEmpty()) return {platz.topLeft(), QSizeF()};
+    const double f = std::min({1.0, platz.width() / natuerlich.width(), platz.height() / natuerlich.height()});
+    return {platz.topLeft(), natuerlich * f};
+}
 
 
 void Titel_fett(draw::Canvas& c, double x, double y, const std::string& titel, double bis) {
@@ -112,7 +134,12 @@ void Druck_Kopf(draw::Printer& printer, const std::string& titel, const std::str
     printer.Scale(0, 0, W, H);
     const draw::Picture logo = Start_Logo();
     Kopf_zeichnen(printer, true, W, H, titel, text, !logo.Empty());
-    if (kparam.PrintHead_Mode != 1 && !logo.Empty()) printer.PaintPicture(logo, 0.65 * W, 0.01 * H);
+    if (kparam.PrintHead_Mode != 1) Logo_drucken(printer, logo, W, H);
+}
+
+void Logo_drucken(draw::Canvas& c, const draw::Picture& logo, double W, double H) {
+    const QRectF platz = Eingepasst(c.PictureSize(logo), Logo_Platz(kDruck, W, H));
+    c.PaintPicture(logo, platz.x(), platz.y(), platz.width(), platz.height());
 }
 
 void Bildschirm_Seite(double& W, double& H) {
@@ -134,12 +161,23 @@ void Ansicht_Kopf(ErgebEdit& fenster, const std::string& titel, const std::strin
         Kopf_zeichnen(c, false, W, H, titel, text, false);
         return;
     }
-    fenster.Picture1.LoadPicture(kparam.Logo_Pfad);
-    const bool logo = !fenster.Picture1.Picture().isNull();
-    Kopf_zeichnen(c, false, W, H, titel, text, logo);
-    fenster.Picture1.Move(fenster.Twips_X(0.55 * W), fenster.Twips_Y(0.003 * H));
+    const draw::Picture logo = draw::LoadPicture(kparam.Logo_Pfad);
+    Kopf_zeichnen(c, false, W, H, titel, text, !logo.Empty());
     // Without a logo the empty box would cover the head's rules.
-    fenster.Picture1.SetVisible(logo);
+    fenster.Picture1.SetVisible(!logo.Empty());
+    if (logo.Empty()) return;
+    // In the window's twips; as wide a share of the page as on the printed sheet, whose width W stands for.
+    const QRectF seite = Logo_Platz(kAnsicht, W, H);
+    const QRectF platz(QPointF(fenster.Twips_X(seite.left()), fenster.Twips_Y(seite.top())),
+                       QPointF(fenster.Twips_X(seite.right()), fenster.Twips_Y(seite.bottom())));
+    const double blatt = draw::ThePrinter().Width() > 0 ? draw::ThePrinter().Width() : kA4_Breite_twips;
+    const QSize pixel = logo.Image().size();
+    const double breite = fenster.Twips_X(pixel.width() * draw::kTwipsPerInch / draw::kPictureDpi * W / blatt) -
+                          fenster.Twips_X(0);
+    const QRectF bild = Eingepasst(QSizeF(breite, breite * pixel.height() / pixel.width()), platz);
+    fenster.Picture1.Move(bild.left(), bild.top(), bild.width(), bild.height());
+    fenster.Picture1.SetPicture(logo.Image().scaled(ui::TwipsToPixels(bild.width()), ui::TwipsToPixels(bild.height()),
+                                                    Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 }  // namespace protocol

@@ -25,6 +25,10 @@ void Kopf_zeichnen(draw::Canvas& c, bool druck, double W, double H, const std::s
 void Druck_Kopf(draw::Printer& printer, const std::string& titel, const std::string& text, double breite,
                 double hoehe, int lage);
 
+// The printed head's logo in its place at the right of the site lines, between the head's rules: at its natural
+// size where it fits, else as large as fits, keeping its proportions. The canvas's scale is the page, W x H.
+void Logo_drucken(draw::Canvas& c, const draw::Picture& logo, double W, double H);
+
 // The head of the window's page, drawn in the scale the caller set, with the window's logo box.
 void Ansicht_Kopf(ErgebEdit& fenster, const std::string& titel, const std::string& text);
 

@@ -87,6 +87,7 @@ DruckEInstell::DruckEInstell() : ui::Form("DruckEInstell") {
         prog.Dlg_Modus = 0;
         Unload();
     };
+    SetEscape([this] { Abbutt_l.Click(); });
     Command1.Click = [this] {
         prog.Dlg_Modus = 21;
         if (ProjLaden_Logo_zeigen) ProjLaden_Logo_zeigen();
@@ -190,12 +191,16 @@ void DruckEInstell::Form_Activate() {
     Text1.SetText(kparam.Logo_Pfad);
     draw::ThePrinter().SetFontName(kparam.Druck_Font);
     FonttestPN.SetFontName(kparam.Druck_Font);
+    // A font that is not installed is drawn with its substitute, which the lists show; the font chosen stays.
     const std::string drucker_schrift = draw::ResolveFontFamily(draw::ThePrinter().FontName()).toStdString();
+    zeigt_Schrift_ = true;
     fontlist.SetText(drucker_schrift);
     fontlist2.SetText(drucker_schrift);
+    zeigt_Schrift_ = false;
 }
 
 void DruckEInstell::Schrift_waehlen(const std::string& name) {
+    if (zeigt_Schrift_) return;
     draw::ThePrinter().SetFontName(name);
     kparam.Druck_Font = name;
     FonttestPN.SetFontName(name);

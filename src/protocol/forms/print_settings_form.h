@@ -60,6 +60,9 @@ private:
     void Seitenfeld_laden();
     void Design_setzen();
     void Schrift_waehlen(const std::string& name);
+
+    // True while the dialog shows in its font lists the font the printer draws with: that is no choice.
+    bool zeigt_Schrift_ = false;
 };
 
 ui::FormSlot<DruckEInstell>& DruckEInstellForm();

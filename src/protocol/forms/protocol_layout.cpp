@@ -40,25 +40,43 @@ double Hoehe(const Protokoll_Zeile& z, const Seiten_Masse& m) {
     }
 }
 
-// Walks the items page by page; draws only what falls on page `seite`.
+// Walks the lines page by page; draws only what falls on page `seite`.
 class Seitenlauf {
 public:
-    Seitenlauf(draw::Canvas& c, const Seiten_Masse& m, double W, double H,
+    Seitenlauf(draw::Canvas& c, const Seiten_Masse& m, double W, double H, std::vector<Protokoll_Zeile> zeilen,
                const std::function<void(double& y)>& diagramm, int seite)
-        : c_(c), m_(m), W_(W), H_(H), diagramm_(diagramm), seite_(seite), y_(m.start) {}
+        : c_(c), m_(m), W_(W), H_(H), zeilen_(std::move(zeilen)), diagramm_(diagramm), seite_(seite),
+          y_(m.start) {}
 
-    void Item(const std::string& item) {
-        const Protokoll_Zeile z = Zeile_einordnen(item);
-        const double h = Hoehe(z, m_);
-        if (h > 0 && y_ + h > m_.unten && !leer_) Umbruch(z.art == Protokoll_Zeile::Linie);
-        if (m_.papier && z.ueberschrift) c_.SetFontBold(true);
-        Zeichnen(z);
-        if (m_.papier) c_.SetFontBold(false);
+    void Alle() {
+        for (std::size_t i = 0; i < zeilen_.size(); ++i) Item(i);
     }
 
     Protokoll_Seiten Ergebnis() const { return ergebnis_; }
 
 private:
+    void Item(std::size_t i) {
+        const Protokoll_Zeile& z = zeilen_[i];
+        const double h = Hoehe(z, m_);
+        if (h > 0 && !leer_ && y_ + Platzbedarf(i) > m_.unten) Umbruch(z.art == Protokoll_Zeile::Linie);
+        if (m_.papier && z.ueberschrift) c_.SetFontBold(true);
+        Zeichnen(z);
+        if (m_.papier) c_.SetFontBold(false);
+    }
+
+    // The height line i needs below the running height. A block (the lines between two rules: a heading and its
+    // lines, a label and its value, the closing texts) goes to the next page whole, with the rule that closes it,
+    // unless it is higher than a page.
+    double Platzbedarf(std::size_t i) const {
+        const double h = Hoehe(zeilen_[i], m_);
+        if (!letzte_war_Linie_ || zeilen_[i].art == Protokoll_Zeile::Linie) return h;
+        double block = 0;
+        std::size_t k = i;
+        for (; k < zeilen_.size() && zeilen_[k].art != Protokoll_Zeile::Linie; ++k) block += Hoehe(zeilen_[k], m_);
+        if (k < zeilen_.size()) block += kRegelSchritt;
+        return m_.start + kRegelSchritt + block <= m_.unten ? block : h;
+    }
+
     bool Sichtbar() const { return aktuell_ == seite_; }
 
     void Linie() {
@@ -127,6 +145,7 @@ private:
     draw::Canvas& c_;
     const Seiten_Masse& m_;
     const double W_, H_;
+    const std::vector<Protokoll_Zeile> zeilen_;
     const std::function<void(double& y)>& diagramm_;
     const int seite_;
     int aktuell_ = 1;
@@ -141,8 +160,10 @@ private:
 Protokoll_Seiten Protokoll_Zeilen(draw::Canvas& c, const Seiten_Masse& m, double W, double H,
                                   const std::vector<std::string>& items,
                                   const std::function<void(double& y)>& diagramm, int seite) {
-    Seitenlauf lauf(c, m, W, H, diagramm, seite);
-    for (const std::string& item : items) lauf.Item(item);
+    std::vector<Protokoll_Zeile> zeilen;
+    for (const std::string& item : items) zeilen.push_back(Zeile_einordnen(item));
+    Seitenlauf lauf(c, m, W, H, std::move(zeilen), diagramm, seite);
+    lauf.Alle();
     return lauf.Ergebnis();
 }
 

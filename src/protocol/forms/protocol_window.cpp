@@ -9,6 +9,7 @@
 #include "protocol_layout.h"
 #include "platform/draw/printer.h"
 #include "platform/files/save_failure.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/screen_clipboard.h"
 #include "platform/ui/twips.h"
 #include "shell/forms/data_picture.h"
@@ -20,6 +21,7 @@ namespace protocol {
 
 using shell::Caption_Texte;
 using shell::Datenbild;
+using shell::Hintergrundbild;
 using shell::Design_Schriftgroesse;
 using shell::kparam;
 using shell::prog;
@@ -71,7 +73,9 @@ void Erg_start(ProtokollEingaben& e) {
 
 ErgebEdit::ErgebEdit() : ui::Form("ErgebEdit") {
     SetBackColor(kWeiss);
-    Move(0, 0, ui::Screen::Width(), ui::Screen::Height());
+    // The window opens maximised, within the screen's work area.
+    Move(ui::Screen::WorkLeft(), ui::Screen::WorkTop(), ui::Screen::WorkWidth(), ui::Screen::WorkHeight());
+    SetWindowState(ui::vbMaximized);
 
     for (ui::Shape* s : {&Shape1, &Shape3, &Shape4, &Shape6}) Flaeche(*s, kHellgrau);
     for (ui::Shape* s : {&Shape2, &Shape5}) Flaeche(*s, kDunkelgrau);
@@ -139,6 +143,7 @@ ErgebEdit::ErgebEdit() : ui::Form("ErgebEdit") {
         Unload();
     };
     Command3D1.MouseUp = Command3D1_l.MouseUp = Command3D3.MouseUp = Command3D3_l.MouseUp = schliessen;
+    SetEscape([schliessen] { schliessen(ui::vbLeftButton, 0, 0, 0); });
     Command3D2.MouseUp = Command3D2_l.MouseUp = [this](int, int, double, double) {
         DruckEInstellForm()->Show(ui::vbModal);
         if (prog.Dlg_Modus == 0) return;
@@ -160,7 +165,7 @@ void ErgebEdit::Form_Load() {
 void ErgebEdit::Design_setzen() {
     const std::int16_t design = kparam.Design_Nr;
     if (design < 1 || design > 5) return;
-    Datenbild(Frame3D2, "QZ_Bk00.jpg");
+    Hintergrundbild(Frame3D2, "QZ_Bk00.jpg");
     SetBackColor(0xE0E0E0);
     const double groesse = Design_Schriftgroesse();
     for (ui::Label* l : {&Label3, &Label4, &PrintHead_l, &Command3D1_l, &Command3D2_l, &Command3D3_l}) {

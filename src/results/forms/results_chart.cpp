@@ -10,6 +10,7 @@
 #include "climate/climate_state.h"
 #include "platform/draw/colors.h"
 #include "platform/runtime/cp1252.h"
+#include "platform/runtime/number_text.h"
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "refrigerant/refrigerant_state.h"
@@ -26,12 +27,13 @@ using shell::texte;
 
 namespace {
 
-// Chart units: the baseline, the height of the EER/COP scale, the divisor of the load bars and the
-// temperature scale (0 °C on the baseline, 50 °C at the top).
+// Chart units: the baseline, the height of the EER/COP scale, the divisor of the load bars, the top of the axes
+// and the temperature at the chart's top edge (0 °C on the baseline when no temperature lies below it).
 constexpr double kBasis = 9300;
 constexpr double kEerHoehe = 7000;
 constexpr double kLastTeiler = 1.67;
-constexpr double kTempSpanne = 50;
+constexpr double kAchseOben = 1000;
+constexpr double kTempOben = 50;
 
 constexpr int kGrau = 8, kGelb = 14, kBlau = 9, kGruen = 10, kSchwarz = 0, kRot = 12, kViolett = 5;
 // The window's chart units at its top and, at least, at its bottom; the chart's foot (the temperature scale
@@ -58,7 +60,6 @@ std::string Name(const std::vector<std::string>& reihe, int i) {
     return rt::LTrim(s);
 }
 
-double Temp_y(double t) { return kBasis - kBasis * t / kTempSpanne; }
 double Last_y(double last) { return kBasis - kEerHoehe * (last / kLastTeiler) / 100; }
 
 class Grafik {
@@ -76,8 +77,13 @@ public:
         else
             c_.Scale(0, kFensterOben, 10800, unten_);
         Extreme();
+        Temperaturskala();
         Eer_Skala();
         for (int i = n_; i >= 1; --i) Platz(i);
+        // The texts over the bars come after every bar, so that no bar covers them.
+        Eer_Extreme();
+        for (const auto& [balken, text] : prozente_) Prozent(balken, text);
+        Tc_Name();
         if (papier_) Legende_drucken();
     }
 
@@ -87,17 +93,34 @@ private:
     bool Eer_Skala_da() const { return M_ > 0 && std::isfinite(M_); }
     double Eer_y(double v) const { return kBasis - kEerHoehe * v / M_; }
     double Energie_y(double e) const { return kBasis - kEerHoehe * e / T_; }
+    double Temp_y(double t) const { return kBasis - kBasis * (t - t_unten_) / (t_oben_ - t_unten_); }
 
     void Text(double x, double y, const std::string& text) {
         c_.SetCurrentX(x);
         c_.SetCurrentY(y);
         c_.Print({text});
     }
-    // A text the load percentages keep clear of.
-    void Belegender_Text(double x, double y, const std::string& text) {
-        texte_.emplace_back(x, y, c_.TextWidth(text), c_.TextHeight(text));
-        Text(x, y, text);
+    // A text over the bars: at (x, y), or as far up as it takes to stand clear of every bar and every such text
+    // already there (at narrow widths the texts are wider than the bars and reach over their neighbours).
+    void Frei_setzen(double x, double y, const std::string& text) {
+        const double hoehe = c_.TextHeight(text);
+        QRectF feld(x, y, c_.TextWidth(text), hoehe);
+        // Above whatever it stands on, a little apart; each step passes one box, so there are at most as many.
+        const auto im_Weg = [&]() -> const QRectF* {
+            for (const std::vector<QRectF>* belegt : {&balken_, &texte_})
+                for (const QRectF& b : *belegt)
+                    if (b.intersects(feld)) return &b;
+            return nullptr;
+        };
+        for (std::size_t schritt = 0; schritt <= balken_.size() + texte_.size(); ++schritt) {
+            const QRectF* b = im_Weg();
+            if (!b) break;
+            feld.moveBottom(b->top() - hoehe / 8);
+        }
+        texte_.push_back(feld);
+        Text(feld.left(), feld.top(), text);
     }
+
     void Strich(double x1, double y1, double x2, double y2, int breite, draw::Color farbe = draw::kForeColor) {
         c_.SetDrawWidth(breite);
         c_.Line(x1, y1, x2, y2, farbe);
@@ -114,6 +137,22 @@ private:
             }
             if (Wert(g_.Graf_Pel, i) > T_) T_ = kLastTeiler * Wert(g_.Graf_Pel, i);
         }
+    }
+
+    // The temperature scale keeps every curve inside the plot, between the baseline and the top of the axes: a
+    // temperature below 0 °C moves the baseline's temperature down to the next multiple of 5 below it, one above
+    // the top of the axes lifts the chart's top edge.
+    void Temperaturskala() {
+        double tief = 0, hoch = 0;
+        for (const std::vector<double>* reihe : {&g_.Graf_t, &g_.Graf_t5, &g_.Graf_tc})
+            for (int i = 1; i <= n_; ++i)
+                if (std::isfinite(Wert(*reihe, i))) {
+                    tief = std::min(tief, Wert(*reihe, i));
+                    hoch = std::max(hoch, Wert(*reihe, i));
+                }
+        t_unten_ = 5 * std::floor(tief / 5);
+        const double noetig = t_unten_ + (hoch - t_unten_) * kBasis / (kBasis - kAchseOben);
+        t_oben_ = std::max(kTempOben, 5 * std::ceil(noetig / 5));
     }
 
     void Eer_Skala() {
@@ -153,13 +192,9 @@ private:
     void Platz(int i) {
         const double x = u(i);
         const double eer = Wert(g_.Graf_EER, i);
-        if (Eer_Skala_da()) {
-            if (eer > 0 && Wert(g_.Graf_EER, i - 1) > 0)
-                Strich(x + 75, Eer_y(eer), u(i - 1) + 75, Eer_y(Wert(g_.Graf_EER, i - 1)), b_.kurve,
-                       draw::QBColor(kViolett));
-            if (i == (jahr_ ? 1 : 5)) Belegender_Text(x + 75, Eer_y(eer) - 250, "EER/COPmax = " + rt::Str(M_));
-            if (i == im_) Belegender_Text(x + 75, Eer_y(m_), "EER/COPmin = " + rt::Str(m_));
-        }
+        if (Eer_Skala_da() && eer > 0 && Wert(g_.Graf_EER, i - 1) > 0)
+            Strich(x + 75, Eer_y(eer), u(i - 1) + 75, Eer_y(Wert(g_.Graf_EER, i - 1)), b_.kurve,
+                   draw::QBColor(kViolett));
         Text(x - 50, 9400, Platzname(i));
         Energiebalken(i);
         Lastbalken(i);
@@ -171,10 +206,21 @@ private:
                 Strich(x + 50, Temp_y(Wert(*reihe, i)), u(i - 1) + 50, Temp_y(Wert(*reihe, i - 1)), b_.kurve,
                        draw::QBColor(farbe));
         }
+    }
+
+    // The EER/COP maximum above the first slot of the year or the fifth hour, the minimum at its slot.
+    void Eer_Extreme() {
+        if (!Eer_Skala_da()) return;
+        const int i_max = jahr_ ? 1 : 5;
+        Frei_setzen(u(i_max) + 75, Eer_y(Wert(g_.Graf_EER, i_max)) - 250, "EER/COPmax = " + rt::Str(M_));
+        if (im_ > 0) Frei_setzen(u(im_) + 75, Eer_y(m_), "EER/COPmin = " + rt::Str(m_));
+    }
+
+    // The condensing temperature's name at the line, away from the EER/COP extremes of summer and midday.
+    void Tc_Name() {
         const Caption_Texte& t = texte;
-        // The condensing temperature's name at the line, away from the EER/COP extremes of summer and midday.
-        if (i == (jahr_ ? kTcName_Jahr : kTcName_Monat))
-            Text(x + 50, Temp_y(Wert(g_.Graf_tc, i)) - 250, t.Temperatur_Cap + " " + t.Verfluessigung_Cap);
+        const int i = jahr_ ? kTcName_Jahr : kTcName_Monat;
+        Frei_setzen(u(i) + 50, Temp_y(Wert(g_.Graf_tc, i)) - 250, t.Temperatur_Cap + " " + t.Verfluessigung_Cap);
     }
 
     void Energiebalken(int i) {
@@ -184,19 +230,20 @@ private:
                 Strich(x + o + 50 * k, Energie_y(pel), x + o + 50 * k, kBasis, b_.balken, draw::QBColor(kGelb));
             balken_.push_back(Balken(x + o + 50, x + o + 100 * s_, Energie_y(pel)));
         }
-        Text(x - 70, 9670, rt::Str(rt::Int(pel)) + " ");
+        // The first value stands right of the row's name.
+        const double links = i == 1 ? std::max(x - 70, 50 + c_.TextWidth("kWh ")) : x - 70;
+        Text(links, 9670, rt::Str(rt::Int(pel)) + " ");
         if (i == 1) Text(50, 9670, "kWh");
     }
 
     void Lastbalken(int i) {
         const double x = u(i);
-        std::vector<std::pair<QRectF, std::string>> prozente;
         const double last = Wert(g_.Graf_Last, i);
         if (last > 0) {
             const double o = jahr_ ? 0 : 200, oben = Last_y(last);
             for (int k = 1; k <= s_; ++k) Strich(x + o + 50 * k, oben, x + o + 50 * k, kBasis, b_.balken, draw::QBColor(kBlau));
             balken_.push_back(Balken(x + o + 50, x + o + 50 * s_, oben));
-            prozente.emplace_back(balken_.back(), rt::StrTrimmed(last) + "%");
+            prozente_.emplace_back(balken_.back(), rt::StrTrimmed(last) + "%");
         }
         const double last5 = Wert(g_.Graf_Last5, i);
         if (last5 > 0) {
@@ -204,9 +251,8 @@ private:
             for (int k = 1; k <= s_; ++k)
                 Strich(x + o + 50 * k, oben, x + o + 50 * k, kBasis, b_.balken, draw::QBColor(kGruen));
             balken_.push_back(Balken(x + o + 50, x + o + 50 * s_, oben));
-            prozente.emplace_back(balken_.back(), rt::StrTrimmed(last5) + "%");
+            prozente_.emplace_back(balken_.back(), rt::StrTrimmed(last5) + "%");
         }
-        for (const auto& [balken, text] : prozente) Prozent(balken, text);
     }
 
     // The rectangle a bar of vertical strokes from x1 to x2 covers, with half a stroke's width to each side.
@@ -215,23 +261,10 @@ private:
         return QRectF(QPointF(x1 - halb, oben), QPointF(x2 + halb, kBasis));
     }
 
-    // A load's percentage stands over its bar, drawn after the slot's bars so that none covers it, and as far up
-    // as it takes to stand clear of every bar, every percentage and the EER/COP extremes already there: at narrow
-    // widths the texts are wider than the bars and would run into the neighbouring bars and texts.
+    // A load's percentage stands centred over its bar, a quarter line above its top, whose strokes' round ends reach
+    // a little above it.
     void Prozent(const QRectF& balken, const std::string& text) {
-        const double breite = c_.TextWidth(text), hoehe = c_.TextHeight(text);
-        // A quarter line above the bar's top: its strokes' round ends reach a little above it.
-        QRectF feld(balken.center().x() - breite / 2, balken.top() - 1.25 * hoehe, breite, hoehe);
-        const auto frei = [&] {
-            for (const std::vector<QRectF>* belegt : {&balken_, &texte_})
-                for (const QRectF& b : *belegt)
-                    if (b.intersects(feld)) return false;
-            return true;
-        };
-        constexpr int kVersuche = 40;
-        for (int versuch = 0; versuch < kVersuche && !frei() && hoehe > 0; ++versuch) feld.translate(0, -hoehe / 4);
-        texte_.push_back(feld);
-        Text(feld.left(), feld.top(), text);
+        Frei_setzen(balken.center().x() - c_.TextWidth(text) / 2, balken.top() - 1.25 * c_.TextHeight(text), text);
     }
 
     void Achsen_und_Koepfe() {
@@ -242,10 +275,12 @@ private:
         Text(2000, 100, klima.City_Name + " " + klima.AnwendBer_Txt + " - " + t.AirCoCap_87 + ": " + periode_);
         Text(2000, 350, t.Kaeltemittel_Cap + prog.Trenn + " " + KM.KaelteM_Name);
         Text(2000, 600, t.ExpVentil_Cap + prog.Trenn + " " + e_.Combo1 + " ; " + e_.RGart);
-        Text(2000, 850, e_.WRGEinsp0 + " " + e_.BetrKo + (papier_ ? "   / " : "   /") + e_.kWstunden);
+        // The savings of the heat recovery, where the plant has any.
+        if (rt::NumberOf(e_.WRGspar) > 0)
+            Text(2000, 850, e_.WRGEinsp0 + " " + e_.WRGspar + " " + e_.Label_t3 + " / " + e_.WRgCO2 + " t CO2/a");
         Text(350, 500, "EER/COP /[-]");
         Strich(10300, 1000, 10300, 10300, b_.rechts);
-        for (int temp = papier_ ? -10 : -15; temp <= 40; temp += 5) {
+        for (double temp = t_unten_; Temp_y(temp) >= kAchseOben; temp += 5) {
             Strich(10250, Temp_y(temp), 10350, Temp_y(temp), b_.rechts);
             Text(papier_ ? 10350 : 10390, Temp_y(temp) - 110, rt::StrTrimmed(temp));
         }
@@ -263,8 +298,11 @@ private:
     // Chart maximum and minimum of the EER/COP, the minimum's slot, the energy top.
     double M_ = 0, m_ = 30, T_ = 0;
     int im_ = 0;
-    // Where the bars, and the load percentages and EER/COP extremes already drawn stand, in chart units.
+    // The temperatures at the baseline and at the chart's top edge.
+    double t_unten_ = 0, t_oben_ = kTempOben;
+    // Where the bars and the texts over them stand, in chart units; the load percentages to place.
     std::vector<QRectF> balken_, texte_;
+    std::vector<std::pair<QRectF, std::string>> prozente_;
 };
 
 }  // namespace

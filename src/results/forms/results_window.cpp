@@ -24,6 +24,7 @@ using climate::Bilddesign;
 using climate::Design_Beschriftung;
 using shell::Caption_Texte;
 using shell::Datenbild;
+using shell::Hintergrundbild;
 using shell::druckDienste;
 using shell::kparam;
 using shell::prog;
@@ -36,6 +37,8 @@ constexpr ui::Color kGelb = 0x00FFFF, kGruen = 0x00FF00, kBlau = 0xFF0000, kSchw
 constexpr ui::Color kGitterHell = 0xE0E0E0;
 constexpr int kWeiss = 15;
 constexpr double kKnopfAbstand = 2580;
+// The logo box's designed width.
+constexpr double kLogoBreite = 3615;
 // The heading lines stand 250 chart units apart; a line of 10 points needs 16 pixels.
 constexpr double kZeilenEinheiten = 250, kZeilenPixel = 16;
 // The legend's two rows: the upper one this far above the button bar, the lower one a row lower.
@@ -84,8 +87,8 @@ SUN::SUN() : ui::Form("SUN") {
         left += kKnopfAbstand;
     }
     OKbutt_l.SetFont({"MS Sans Serif", 9.75, true});
-    Picture1.Move(13980, 120, 3615, 1275);
-    Combo3.Move(14400, 360, 1215, 315);
+    Picture1.Move(13980, 120, kLogoBreite, 1275);
+    Combo3.Move(14400, 630, 1215, 315);
 
     Panel3D1.Move(0, 0, 15195, 9495);
     Panel3D1.SetVisible(false);
@@ -143,8 +146,9 @@ void SUN::Legende_anordnen() {
 
 void SUN::Form_Load() {
     const Caption_Texte& t = texte;
-    // The window opens filling the screen.
-    Move(0, 0, ui::Screen::Width(), ui::Screen::Height());
+    // The window opens maximised, within the screen's work area.
+    Move(ui::Screen::WorkLeft(), ui::Screen::WorkTop(), ui::Screen::WorkWidth(), ui::Screen::WorkHeight());
+    SetWindowState(ui::vbMaximized);
     Combo_Sperre = 1;
     Combo1.AddItem(Jahres_Eintrag());
     for (int m = 1; m <= 12; ++m) Combo1.AddItem(t.Monat_Txt(m));
@@ -155,9 +159,9 @@ void SUN::Form_Load() {
     Legende_setzen(true);
     Scroll_combo(500, 1);
     if (Bilddesign()) {
-        Datenbild(*this, "QZ_Bk011.jpg");
-        Datenbild(SSPanel1, "QZ_Bk011.jpg");
-        Datenbild(Panel3D1, "QZ_Bk011.jpg");
+        Hintergrundbild(*this, "QZ_Bk011.jpg");
+        Hintergrundbild(SSPanel1, "QZ_Bk011.jpg");
+        Hintergrundbild(Panel3D1, "QZ_Bk011.jpg");
         Spread1.SetBackColor(kGitterHell);
         Design_Beschriftung(
             {&OKbutt_l, &abbutt_l, &Printbutt_l, &DataButt_l, &Label1, &Label2, &Label3, &Label4, &Label5, &Label6});
@@ -175,6 +179,8 @@ void SUN::Form_Activate() {
     Datenbild(abbutt, "abcap.bmp");
     Datenbild(Picture1, "logo.bmp");
     Picture1.LoadPicture(kparam.Logo_Pfad);
+    logo_ = Picture1.Picture();
+    Logo_zeigen();
     Printbutt_l.SetCaption(t.Drucken_Cap);
     Datenbild(Printbutt, "Prcap.bmp");
     SetCaption(t.AirCoCap_89 + " - " + t.Leistung_Cap + " " + t.Diagramm_Cap);
@@ -192,8 +198,11 @@ void SUN::Form_Resize() {
     // Laid out in twips, whatever scale the last chart left on the drawing.
     Panel3D1.SetWidth(Width() - 240);
     SSPanel1.SetWidth(Panel3D1.Width());
-    Picture1.SetLeft(SSPanel1.Width() - 3950);
-    Combo3.SetLeft(Picture1.Left() + 50);
+    // The row-jump box beside the button that shows the table; the logo right of it, at most as wide as designed.
+    Combo3.SetLeft(DataButt.Left() + DataButt.Width() + 120);
+    const double logo_links = std::max(SSPanel1.Width() - 3950, Combo3.Left() + Combo3.Width() + 120);
+    Picture1.Move(logo_links, 120, std::min(kLogoBreite, SSPanel1.Width() - 120 - logo_links), Picture1.Height());
+    Logo_zeigen();
     Spread1.SetWidth(Panel3D1.Width() - 480);
     Panel3D1.SetHeight(Height() - SSPanel1.Height() - 540);
     Spread1.SetHeight(Panel3D1.Height() - 240);
@@ -205,6 +214,13 @@ void SUN::Form_Resize() {
 }
 
 void SUN::Form_Click() { Panel3D1.SetVisible(false); }
+
+void SUN::Logo_zeigen() {
+    if (logo_.isNull()) return;
+    const QSize kasten(ui::TwipsToPixels(Picture1.Width()), ui::TwipsToPixels(Picture1.Height()));
+    const bool zu_gross = logo_.width() > kasten.width() || logo_.height() > kasten.height();
+    Picture1.SetPicture(zu_gross ? logo_.scaled(kasten, Qt::KeepAspectRatio, Qt::SmoothTransformation) : logo_);
+}
 
 void SUN::Scroll_combo(std::int16_t nn, std::int16_t n_set) {
     Combo_Sperre = 1;

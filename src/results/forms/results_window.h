@@ -5,6 +5,7 @@
 //
 // The plant input form opens it with SUN_zeigen when the year simulation's results are there. Of the
 // refrigerant state the charts read KaelteM_Name only; of the climate state City_Name and AnwendBer_Txt.
+#include <QImage>
 #include <cstdint>
 
 #include "climate/forms/editable_grid.h"
@@ -82,6 +83,8 @@ private:
     void Periode_gewaehlt();
     void Drucken();
 
+    // The logo in its box, made smaller where the box is narrower than the picture, keeping its proportions.
+    void Logo_zeigen();
     void Legende_einrichten();
     // The legend's entries of the year chart or of the month chart.
     void Legende_setzen(bool jahr);
@@ -97,6 +100,7 @@ private:
     // 1 while the window's own code sets a choice box, so that its Click does not act.
     std::int16_t Combo_Sperre = 0;
     Graf_Daten reihen_;
+    QImage logo_;  // the logo as loaded
     climate::EditierbaresGitter gitter_{Spread1, Spread1Text};
 };
 

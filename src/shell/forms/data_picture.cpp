@@ -14,4 +14,14 @@ bool Datenbild(ui::PictureContainer& box, const std::string& datei) { return Bil
 
 void Datenbild(ui::Form& form, const std::string& datei) { form.LoadPicture(Datenpfad(datei)); }
 
+bool Hintergrundbild(ui::PictureContainer& box, const std::string& datei) {
+    box.Canvas().SetPictureRepeated(true);
+    return Datenbild(box, datei);
+}
+
+void Hintergrundbild(ui::Form& form, const std::string& datei) {
+    form.Canvas().SetPictureRepeated(true);
+    Datenbild(form, datei);
+}
+
 }  // namespace shell

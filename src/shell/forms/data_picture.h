@@ -12,5 +12,9 @@ bool Bild_laden(ui::PictureContainer& box, const std::string& pfad);
 // The picture of a file in the data folder, in a picture box or panel or on a window.
 bool Datenbild(ui::PictureContainer& box, const std::string& datei);
 void Datenbild(ui::Form& form, const std::string& datei);
+// The background picture of a design style from the data folder: it covers the whole area, however large the
+// window or panel grows, going on mirrored beyond its own size.
+bool Hintergrundbild(ui::PictureContainer& box, const std::string& datei);
+void Hintergrundbild(ui::Form& form, const std::string& datei);
 
 }  // namespace shell
