@@ -63,8 +63,9 @@ void Auslegungspunkt(benchmark::State& state) {
     simulation::HeadlessHost host;
     for (auto _ : state) {
         refrigerant::Kreislauf kreis;
-        simulation::PointResults ergebnis;
-        benchmark::DoNotOptimize(simulation::Kreis_Rech(7, 1, 100, eingaben, kreis, ergebnis, host));
+        simulation::Energiedaten energie;
+        simulation::Punktergebnis ergebnis;
+        benchmark::DoNotOptimize(simulation::Kreis_Rech(7, {}, eingaben, energie, kreis, ergebnis, host));
     }
 }
 

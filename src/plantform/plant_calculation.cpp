@@ -1,6 +1,7 @@
 #include "plant_calculation.h"
 
 #include "platform/runtime/msgbox.h"
+#include "refrigerant/refrigerant_state.h"
 #include "rules/co2_rules.h"
 #include "simulation/cycle_calculation.h"
 #include "simulation/input_check.h"
@@ -29,24 +30,37 @@ bool RefreshDesignPoint(Projektdaten& f) {
 
 void FormCalculationHost::ShowHourglass(bool on) { f_.SetMousePointer(on ? ui::vbHourglass : ui::vbDefault); }
 
-void FormCalculationHost::HideAssistant() { f_.AssitPN.SetVisible(false); }
+namespace {
 
-bool FormCalculationHost::AskYesNo(const std::string& text, const std::string& title) {
-    return rt::MsgBox(text, rt::vbYesNo + rt::vbQuestion, title) == rt::vbYes;
+// Mode 1 asks first whether to compute the winter condensing temperature instead of the power; the assistant's
+// hint box must not cover the question.
+bool Winter_fragen(Projektdaten& f) {
+    f.AssitPN.SetVisible(false);
+    const std::string titel = simulation::Winterfrage::Titel(refrigerant::KM.KaelteM_Name);
+    return rt::MsgBox(simulation::Winterfrage::Text(), rt::vbYesNo + rt::vbQuestion, titel) == rt::vbYes;
 }
+
+}  // namespace
 
 bool Projektdaten::Kreis_Rech(std::int16_t modus, double x, double last, refrigerant::Kreislauf* kreis) {
     // The design point the user asks for (mode 1: the button beside the winter control and the lists that compute
     // it) starts like every command that calculates.
     if (modus == 1 && !Befehl_pruefen()) return false;
     rules::FollowCondensingTemperature(*this);
+    simulation::Punktvorgabe vorgabe;
+    vorgabe.x = x;
+    vorgabe.last = last;
+    if (modus == 1) vorgabe.Winter = Winter_fragen(*this);
     FormCalculationHost host(*this);
-    simulation::PointResults ergebnis;
+    simulation::Punktergebnis ergebnis;
+    ergebnis.Werte = Rechnung.Punkt;
     refrigerant::Kreislauf eigener;
-    const bool gerechnet =
-        simulation::Kreis_Rech(modus, x, last, Eingaben_fuer_Rechnung(), kreis ? *kreis : eigener, ergebnis, host);
-    ShowPointResults(*this, ergebnis);
-    if (ergebnis.LeistZ) Ergebnis_ueberschrieben();
+    const bool gerechnet = simulation::Kreis_Rech(modus, vorgabe, Eingaben_fuer_Rechnung(), Energie,
+                                                  kreis ? *kreis : eigener, ergebnis, host);
+    Rechnung.Punkt = ergebnis.Werte;
+    if (ergebnis.Werte.pc_min) Rechnung.pc_min = *ergebnis.Werte.pc_min;
+    ShowPointResults(*this, ergebnis.Felder);
+    if (ergebnis.Felder.LeistZ) Ergebnis_ueberschrieben();
     return gerechnet;
 }
 

@@ -28,6 +28,7 @@
 #include "results/results_inputs.h"
 #include "shell/input_form.h"
 #include "simulation/plant_inputs.h"
+#include "simulation/energy_data.h"
 #include "simulation/simulation_results.h"
 
 namespace plantform {
@@ -95,6 +96,8 @@ public:
     // The calculation as the form keeps it while it is open: the input-changed word, the results it shows, and
     // whether a run is in progress. The word is 1 whenever the results shown do not belong to the inputs shown.
     simulation::SimulationResults Rechnung;
+    // The energy data the rules read from "energk.dat" and the calculations read and change.
+    simulation::Energiedaten Energie;
     // True when the results shown came from a calculation that ran to its end on the inputs now shown, and no
     // design-point calculation has written into the result fields since.
     bool Ergebnis_passt() const;

@@ -16,7 +16,6 @@
 #include "shell/forms/help_box.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
-#include "simulation/simulation_state.h"
 
 namespace plantform {
 
@@ -72,7 +71,7 @@ void Projektdaten::LogPh_zeig() {
 
 bool Projektdaten::Ergebnisse_anzeigen() {
     TakeTypedValues();
-    if (!Ergebnis_passt() || simulation::sim.JahresSim_OK != 1) return false;
+    if (!Ergebnis_passt() || Rechnung.JahresSim_OK != 1) return false;
     results::SUN_zeigen(Eingaben_fuer_Ergebnisse());
     return true;
 }

@@ -18,8 +18,6 @@
 #include "shell/program_state.h"
 #include "shell/settings.h"
 #include "simulation/result_grid.h"
-#include "simulation/simulation_state.h"
-#include "simulation/year_inputs.h"
 
 namespace plantform {
 
@@ -48,13 +46,12 @@ bool Projektdaten::Einrichten() {
     const project::Anlagen_Daten satz = project::Proj_lesen(*this, project::Autosave_Datei, nr, 0);
     rules::Anwend_Anpass(*this, 2);
     dp_Faktor = 1;
-    simulation::sim.tcWinter_min = simulation::Winter_Temperatur(WinterRGart.Text());
     if (Tc.Text().empty() && dtVerfl.Text().empty()) rules::CO2_Anpass(*this, 1);
     rules::energk_lesen(*this);
     Sprache_Anpass();
     rules::CO2_Anpass(*this, 1);
     rules::Verd_Typ_Anpass(*this);
-    if (simulation::sim.Rech_done == 0) refrigerant::Katalog_Liste(refrigerant::KM.KaelteM_Name);
+    refrigerant::Katalog_Liste(refrigerant::KM.KaelteM_Name);
     // The range defaults that the rules above applied give way to the temperatures of the working state.
     project::Temperaturen_aus_Satz(*this, satz);
     rules::SPEZBK_lesen(*this);

@@ -11,11 +11,8 @@
 #include "simulation/calculation_start.h"
 #include "simulation/meps_test.h"
 #include "simulation/result_grid.h"
-#include "simulation/simulation_state.h"
 
 namespace plantform {
-
-using simulation::sim;
 
 Projektdaten::Rechenstand Projektdaten::Rechenstand_jetzt() const {
     const refrigerant::Kaeltemittel_Zustand& km = refrigerant::KM;
@@ -35,7 +32,7 @@ void Projektdaten::Ergebnis_ueberschrieben() {
 // earlier run beside the inputs; a cancelled annual course leaves them as they were. True when it took them off.
 bool Projektdaten::Nach_Rechnung(bool rechnung) {
     const bool durchgerechnet =
-        Rechnung.Eingabe_geaendert == 0 && (sim.JahresSim_OK != 1 || Rechnung.Saisonwert_gueltig);
+        Rechnung.Eingabe_geaendert == 0 && (Rechnung.JahresSim_OK != 1 || Rechnung.Saisonwert_gueltig);
     const bool ueberschrieben = !durchgerechnet && Rechnung.Felder.Punkt.LeistZ.has_value();
     const bool abgebrochen = Rechnung.Jahresgang_bestaetigt == false;
     const bool gestoppt = rechnung && !abgebrochen && (Rechnung.Eingabe_geaendert != 0 || Rechnung.Fehlstunden > 0);
@@ -59,7 +56,7 @@ void Projektdaten::Rech_start(std::int16_t modus) {
     rules::FollowCondensingTemperature(*this);
     FormSimulationHost host(*this);
     Rechnung.Eingabe_geaendert = 1;
-    simulation::Rech_start(modus, Eingaben_fuer_Rechnung(), Rechnung, host);
+    simulation::Rech_start(modus, Eingaben_fuer_Rechnung(), Energie, Rechnung, host);
     Nach_Rechnung(modus == 1);
 }
 
@@ -70,7 +67,7 @@ void Projektdaten::Q0_aus_kWh() {
     const std::string ziel = kWstunden.Text();
     FormSimulationHost host(*this);
     Rechnung.Eingabe_geaendert = 1;
-    simulation::Q0_Rueckrech(Eingaben_fuer_Rechnung(), Rechnung, host);
+    simulation::Q0_Rueckrech(Eingaben_fuer_Rechnung(), Energie, Rechnung, host);
     if (Nach_Rechnung(true)) kWstunden.SetText(ziel);
 }
 
@@ -84,7 +81,7 @@ void Projektdaten::Drucken() {
     Rechnung.Eingabe_geaendert = Ergebnis_passt() ? 0 : 1;
     const bool rechnet = Rechnung.Eingabe_geaendert == 1;
     FormSimulationHost host(*this);
-    simulation::Drucken_oder_Rechnen(Eingaben_fuer_Rechnung(), Rechnung, host);
+    simulation::Drucken_oder_Rechnen(Eingaben_fuer_Rechnung(), Energie, Rechnung, host);
     Nach_Rechnung(rechnet);
     Anpass_Sperre = sperre;
 }
@@ -107,13 +104,14 @@ void Projektdaten::MEPS_find() {
 }
 
 void Projektdaten::Erg_start() {
+    const simulation::SimulationResults& r = Rechnung;
     protocol::Sim_Kennwerte kennwerte;
-    kennwerte.COP_min = sim.COP_min;
-    kennwerte.COP_max = sim.COP_max;
-    kennwerte.MEPS_Wert = sim.MEPS_Wert;
-    kennwerte.Eff_Wert = sim.Eff_Wert;
-    kennwerte.Eff_Kennzahl = sim.Eff_Kennzahl;
-    kennwerte.Abtau_Art = sim.Abtau_Art;
+    kennwerte.COP_min = r.Jahr.COP_min;
+    kennwerte.COP_max = r.Jahr.COP_max;
+    kennwerte.MEPS_Wert = r.Meps.MEPS_Wert;
+    kennwerte.Eff_Wert = r.Meps.Eff_Wert;
+    kennwerte.Eff_Kennzahl = r.Eff_Kennzahl;
+    kennwerte.Abtau_Art = r.Abtau_Art;
     protocol::ProtokollEingaben eingaben = Eingaben_fuer_Protokoll(kennwerte);
     protocol::Erg_start(eingaben);
 }

@@ -6,7 +6,6 @@
 #include "refrigerant/refrigerant_state.h"
 #include "rules/energy_data_file.h"
 #include "rules/heating_comparison.h"
-#include "simulation/simulation_state.h"
 #include "simulation/year_inputs.h"
 
 namespace plantform {
@@ -107,7 +106,7 @@ protocol::ProtokollEingaben Projektdaten::Eingaben_fuer_Protokoll(const protocol
     // VDI method) leaves the calculation's defrost kind from an earlier run.
     e.Kennwerte.Abtau_Art = simulation::Abtau_Art_der_Optionen(Eingaben_fuer_Rechnung());
     Auslegungsdruecke(e.t0, e.Tc, P_gasK.Text(), e.p0, e.pc);
-    e.pc_min = simulation::sim.pc_min;
+    e.pc_min = Rechnung.pc_min;
     return e;
 }
 

@@ -17,7 +17,6 @@
 #include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
-#include "simulation/simulation_state.h"
 
 namespace rules {
 
@@ -83,7 +82,6 @@ double PresetDifference(const std::string& groesse, double ambient) {
 void WinterClamp(plantform::Projektdaten& f, double tc) {
     const std::string w = rt::LTrim(f.WinterRGart.Text());
     if (w == texte.WinterRG_ohne_Txt || Winter_Temperatur(w) <= tc) return;
-    simulation::sim.tcWinter_min = tc;
     f.WinterRGart.SetText(rt::Str(tc) + " °C");
 }
 

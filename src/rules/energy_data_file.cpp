@@ -15,11 +15,9 @@
 #include "refrigerant/name_range.h"
 #include "refrigerant/refrigerant_state.h"
 #include "simulation/rules_before_run.h"
-#include "simulation/simulation_state.h"
 
 namespace rules {
 
-using simulation::sim;
 
 namespace {
 
@@ -76,15 +74,17 @@ void energk_lesen(plantform::Projektdaten& f) {
     }
     files::Close(nr);
 
-    const std::array<double*, 5> werte = {&sim.Betr_Std, &sim.Energie_Faktor, &sim.Strompreis, &sim.Betr_Tage,
-                                          &sim.CO2_Faktor};
+    simulation::Energiedaten& e = f.Energie;
+    const std::array<double*, 5> werte = {&e.Betr_Std, &e.Energie_Faktor, &e.Strompreis, &e.Betr_Tage, &e.CO2_Faktor};
     for (std::size_t i = 0; i < items.size(); ++i)
         if (items[i]) *werte[i] = rt::Val(*items[i]);
     f.EnergKost.SetText(FieldText(items[2], ".18"));
     f.Spezco2emission.SetText(FieldText(items[4], ".58"));
 }
 
-void energk_schreib(plantform::Projektdaten& f) { simulation::energk_schreib(f.Eingaben_fuer_Rechnung()); }
+void energk_schreib(plantform::Projektdaten& f) {
+    simulation::energk_schreib(f.Eingaben_fuer_Rechnung(), f.Energie);
+}
 
 void EnergKost_KeyPress(plantform::Projektdaten& f, int& KeyAscii) { WriteOnEnter(f, KeyAscii); }
 

@@ -6,7 +6,6 @@
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/str.h"
 #include "platform/ui/keys.h"
-#include "simulation/simulation_state.h"
 
 namespace rules {
 
@@ -23,7 +22,7 @@ std::size_t ListedClass(ui::ComboBox& liste) {
 
 void Eff_class(plantform::Projektdaten& f, std::int16_t art) {
     plantform::RefreshDesignPoint(f);
-    const double COP = simulation::sim.EER_Punkt;
+    const double COP = f.Rechnung.Punkt.EER_Punkt;
     const double Q0 = rt::NumberOf(f.Q0.Text());
     const auto verfluessiger = [&] { return CondenserReference(Q0, COP, rt::NumberOf(f.dtVerfl.Text())); };
     const auto verdampfer = [&] {

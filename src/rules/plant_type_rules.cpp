@@ -9,7 +9,6 @@
 #include "platform/runtime/text_functions.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
-#include "simulation/simulation_state.h"
 #include "temperature_rules.h"
 
 namespace rules {
@@ -88,7 +87,7 @@ void Rechart_combo_Click(plantform::Projektdaten& f) {
     }
     f.Tempbereich.SetText(typ.bereich);
     Tempbereich_Anpass(f);
-    simulation::sim.Eff_Kennzahl = typ.kennzahl;
+    f.Rechnung.Eff_Kennzahl = typ.kennzahl;
     f.WRGEinsp[6].SetCaption("DOVO-Betriebspunkte " + typ.ueberschrift + shell::prog.Trenn);
     f.Fullzustand.SetText(typ.betriebspunkt);
     if (nr == 2 && IsCO2()) {

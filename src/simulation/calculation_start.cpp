@@ -6,7 +6,6 @@
 #include "platform/runtime/msgbox.h"
 #include "platform/runtime/text_functions.h"
 #include "shell/language_texts.h"
-#include "simulation_state.h"
 #include "year_inputs.h"
 #include "year_simulation.h"
 
@@ -16,13 +15,17 @@ using climate::klima;
 using rt::Trim;
 using shell::texte;
 
-bool Rech_start_Schritte(std::int16_t modus, PlantInputs& form, SimulationResults& erg, SimulationHost& host,
-                         refrigerant::Kreislauf& kreis) {
+bool Rech_start_Schritte(std::int16_t modus, PlantInputs& form, Energiedaten& energie, SimulationResults& erg,
+                         SimulationHost& host, refrigerant::Kreislauf& kreis) {
     bool gerechnet = false;
-    PointResults punkt;
-    if (Kreis_Rech(0, 1, 100, form, kreis, punkt, host)) {
-        Uebernehmen(punkt, erg.Felder.Punkt);
-        if (Winter_Temperatur(form.WinterRGart) + 1 < sim.tcWinter_min) {
+    Punktergebnis punkt;
+    punkt.Werte = erg.Punkt;
+    const bool berechnet = Kreis_Rech(0, {}, form, energie, kreis, punkt, host);
+    erg.Punkt = punkt.Werte;
+    if (punkt.Werte.pc_min) erg.pc_min = *punkt.Werte.pc_min;
+    if (berechnet) {
+        Uebernehmen(punkt.Felder, erg.Felder.Punkt);
+        if (Winter_Temperatur(form.WinterRGart) + 1 < punkt.Werte.tcWinter_min.value_or(0)) {
             rt::MsgBox("Verdichter ausserhalb der Einsatzgrenzen oder Druckdifferenz zu gering!\r\n"
                        "Angegebene Temperatur Verflüssigung Winterregelung zu niedrig!",
                        rt::vbOKOnly + rt::vbCritical);
@@ -41,7 +44,7 @@ bool Rech_start_Schritte(std::int16_t modus, PlantInputs& form, SimulationResult
                 }
                 form.AnwendBereich = klima.AnwendBer_Txt;
                 erg.Felder.VScroll1_oben = true;
-                gerechnet = Jahres_Sim(form, erg, host, kreis);
+                gerechnet = Jahres_Sim(form, energie, erg, host, kreis);
             }
             form.AnwendBereich = klima.AnwendBer_Txt;
             erg.Felder.AnwendBereich = klima.AnwendBer_Txt;
@@ -51,24 +54,26 @@ bool Rech_start_Schritte(std::int16_t modus, PlantInputs& form, SimulationResult
     return gerechnet;
 }
 
-bool Rech_start(std::int16_t modus, const PlantInputs& form, SimulationResults& erg, SimulationHost& host) {
+bool Rech_start(std::int16_t modus, const PlantInputs& form, Energiedaten& energie, SimulationResults& erg,
+                SimulationHost& host) {
     if (erg.laeuft) return false;
     erg.laeuft = true;
     erg.Felder = {};
     erg.Jahresgang_bestaetigt.reset();
     PlantInputs lauf = form;
     refrigerant::Kreislauf kreis;
-    Rech_start_Schritte(modus, lauf, erg, host, kreis);
+    Rech_start_Schritte(modus, lauf, energie, erg, host, kreis);
     erg.laeuft = false;
     return true;
 }
 
-void Drucken_oder_Rechnen(const PlantInputs& form, SimulationResults& erg, SimulationHost& host) {
+void Drucken_oder_Rechnen(const PlantInputs& form, Energiedaten& energie, SimulationResults& erg,
+                          SimulationHost& host) {
     if (erg.laeuft) return;
     if (erg.Eingabe_geaendert == 0)
         host.Erg_start();
     else
-        Rech_start(1, form, erg, host);
+        Rech_start(1, form, energie, erg, host);
 }
 
 float Rech_prog_bar_Breite(std::int16_t prog, double rahmen) {

@@ -28,7 +28,6 @@
 #include "shell/design_defaults_check.h"
 #include "shell/language_texts.h"
 #include "shell/settings.h"
-#include "simulation_state.h"
 #include "table_limits.h"
 #include "table_lookups.h"
 #include "transcritical_co2.h"
@@ -69,11 +68,14 @@ namespace {
 
 constexpr double kKelvin = 273.15;
 
-// The working values of one call, on the plant's fluid and the caller's cycle.
+// The working values of one call, on the plant's fluid, the caller's energy data and cycle.
 struct Point {
-    Point(const Fluid& f, Kreislauf& kreis) : fluid(f), k(kreis) {}
+    Point(const Fluid& f, Energiedaten& e, Kreislauf& kreis, Punktwerte& w) : fluid(f), energie(e), k(kreis), werte(w) {}
     const Fluid& fluid;
+    Energiedaten& energie;
     Kreislauf& k;
+    Punktwerte& werte;
+    Jahreswerte Jahr;  // mode 5: the year's figures
     std::int16_t modus = 0;
     double x = 1;     // load fraction, for the line pressure drops
     double t0 = 0;    // evaporating temperature of the point, °C
@@ -167,6 +169,7 @@ void SuperheatAndSubcooling(const PlantInputs& form, Point& p) {
 
 // The set-up: flags, winter lowering, the point's temperatures, the design defaults and the superheats.
 void SetUp(const PlantInputs& form, const std::optional<double>& Tc_Stunde, double last, Point& p) {
+    Punktwerte& w = p.werte;
     Kreislauf& k = p.k;
     TakeCheckBox(form.Check3D1, k.WT_SLFL_flag);
     TakeCheckBox(form.ECO_OPT, k.ECO_flag);
@@ -174,10 +177,12 @@ void SetUp(const PlantInputs& form, const std::optional<double>& Tc_Stunde, doub
     k.pGasK_bar = KM.pGasK_bar;
     k.VerdTyp_Nr = KM.VerdTyp_Nr;
     const double tc_Text = Tc_Stunde ? *Tc_Stunde : rt::NumberOf(form.Tc);
-    sim.dtc_Winter = 0;
+    w.dtc_Winter = 0;
     if (p.modus == 0 || p.modus == 3 || p.modus == 5) {
-        Winter_Korr(form, tc_Text);
-        if (sim.Verd_Faktor == 0) sim.Verd_Faktor = 1;
+        const Winterabsenkung winter = Winter_Korr(form, tc_Text);
+        w.dtc_Winter = winter.dtc_Winter;
+        if (winter.tcWinter_min) w.tcWinter_min = winter.tcWinter_min;
+        if (p.energie.Verd_Faktor == 0) p.energie.Verd_Faktor = 1;
     }
     k.Q0_kW = rt::NumberOf(form.Q0);
     p.t0 = rt::NumberOf(form.t0);
@@ -186,10 +191,8 @@ void SetUp(const PlantInputs& form, const std::optional<double>& Tc_Stunde, doub
         if (const auto d = Teillast_dt(form, last, KM.dtV_K, 1, p.t0)) p.d = *d;
     }
     if (p.modus != 0) p.t0 = p.t0 + KM.dtV_K - p.d;
-    if (KM.CO2_Transkrit == 1) sim.pGK_Wert = rt::NumberOf(form.P_gasK);
-    if (p.modus != 3) sim.tc_Auslegung = rt::NumberOf(form.Tc);
-    else sim.dtc_Winter = 0;
-    p.tc = tc_Text - sim.dtc_Winter;
+    if (p.modus == 3) w.dtc_Winter = 0;
+    p.tc = tc_Text - w.dtc_Winter;
     ReadDefaults(p);
     SuperheatAndSubcooling(form, p);
     if (KM.VerdBauart_Nr == 0) KM.VerdBauart_Nr = 2;
@@ -220,15 +223,6 @@ bool StatePoints(const PlantInputs& form, Point& p) {
     if (!DefaultsWithinTable(p)) return false;
     if (!StatePointsAt(p.fluid, k, p.t0, p.tc, vorgabe.tSaugEnd, vorgabe.Unterk_K)) return false;
     return k.CO2_Transkrit != 1 || IntermediatePressure(p.fluid, k, p.t0, p.tc);
-}
-
-// Mode 1 asks whether to compute the winter condensing temperature instead of the power.
-bool WinterQuestion(const Fluid& fluid, CalculationHost& host) {
-    const Caption_Texte& t = texte;
-    host.HideAssistant();
-    return host.AskYesNo(t.Berechnung_Cap + " " + t.Temperatur_Cap + " " + t.TalvCap_47 + " ?",
-                         rt::Prog_Titel + " " + kparam.Prog_Version + " : " + t.Kaeltemittel_Cap + " " +
-                             fluid.Name);
 }
 
 double PlantKindFactor(const std::string& kind) {
@@ -280,8 +274,10 @@ bool PositiveCapacity(const PlantInputs& form, Kreislauf& k) {
 
 // Mass flow, discharge temperature, line pressure drops and compressor power of the point, with the factors of
 // the plant, and the energy summary. False when the power comes out negative.
-bool Power(const PlantInputs& form, const Point& p, PointResults& ergebnis) {
+bool Power(const PlantInputs& form, const Point& p, Punktergebnis& ergebnis) {
     Kreislauf& k = p.k;
+    Energiedaten& e = p.energie;
+    Punktwerte& w = p.werte;
     Satt_t0_Typ& s0 = k.Satt_t0;
     const Satt_tc_Typ& sc = k.Satt_tc;
     Kreis_Zustand_Typ& kz = k.Kreis_Zustand;
@@ -298,8 +294,8 @@ bool Power(const PlantInputs& form, const Point& p, PointResults& ergebnis) {
 
     const double T2 =
         Verd_Endtemp(p.fluid, k, 10, s0.p0, s0.pc, vorgabe.tSaugEnd + kKelvin, k.Stoffwerte.kappa_eff);
-    ergebnis.tSLeit = rt::CStr(rt::Int(10 * vorgabe.tSaugEnd) / 10);
-    Setze(T2 - kKelvin, sim.tEnd_Verd);
+    ergebnis.Felder.tSLeit = rt::CStr(rt::Int(10 * vorgabe.tSaugEnd) / 10);
+    Setze(T2 - kKelvin, w.tEnd_Verd);
 
     const double x2 = p.x * p.x;
     Setze(1000 * sc.dpdT_t0 * x2, k.dp_SL_mbar);
@@ -313,7 +309,7 @@ bool Power(const PlantInputs& form, const Point& p, PointResults& ergebnis) {
     if (!PositivePower(p)) return false;
 
     kz.P_Verd_kW = PlantKindFactor(form.Anlagenart_Combo) * kz.P_Verd_kW;
-    sim.Energie_Faktor = sim.Verd_Faktor * sim.Energie_Faktor;
+    e.Energie_Faktor = e.Verd_Faktor * e.Energie_Faktor;
     kz.P_Verd_kW = CompressorTypeFactor(rt::Trim(form.verdichter_typ)) * ConstructionFactor(rt::Trim(form.Verdichterbauart)) *
                    kz.P_Verd_kW;
     // The factors of the plant and the compressor, and in the summary that of the refrigerant, only correct a cycle
@@ -321,47 +317,59 @@ bool Power(const PlantInputs& form, const Point& p, PointResults& ergebnis) {
     // of the point's own temperatures.
     const double T0_K = p.t0 + kKelvin, Tc_K = p.tc + kKelvin;
     const double P_ideal = IdealPower(k.Q0_kW, T0_K, Tc_K);
-    sim.EER_Carnot = IdealEfficiency(T0_K, Tc_K);
+    w.EER_Carnot = IdealEfficiency(T0_K, Tc_K);
     kz.P_Verd_kW = std::max(kz.P_Verd_kW, P_ideal);
 
-    const double H = sim.Verd_Faktor * sim.Betr_Std;
-    Setze(kz.P_Verd_kW * H * sim.Betr_Tage * sim.Strompreis * sim.Energie_Faktor, sim.Betr_Kosten);
-    Teile(k.Q0_kW, kz.P_Verd_kW, sim.EER_Punkt);
-    Energie_Kosten(kz.P_Verd_kW, k.Q0_kW, H, sim.Betr_Tage, sim.Strompreis, sim.Energie_Faktor, sim.CO2_Faktor,
-                   p.modus, form, ergebnis, P_ideal);
+    const double H = e.Verd_Faktor * e.Betr_Std;
+    Setze(kz.P_Verd_kW * H * e.Betr_Tage * e.Strompreis * e.Energie_Faktor, w.Betr_Kosten);
+    Teile(k.Q0_kW, kz.P_Verd_kW, w.EER_Punkt);
+    Energie_Kosten(kz.P_Verd_kW, k.Q0_kW, H, e.Betr_Tage, e.Strompreis, e.Energie_Faktor, e.CO2_Faktor, p.modus, form,
+                   ergebnis, P_ideal, Jahresenergie(p.Jahr, e.Verd_Faktor));
     return true;
 }
 
-bool Calculate(const PlantInputs& form, Point& p, double last, const std::optional<double>& Tc_Stunde,
-               PointResults& ergebnis, CalculationHost& host) {
-    SetUp(form, Tc_Stunde, last, p);
+bool Calculate(const PlantInputs& form, Point& p, const Punktvorgabe& vorgabe, Punktergebnis& ergebnis) {
+    SetUp(form, vorgabe.Tc_Stunde, vorgabe.last, p);
     if (!DefaultsAreNumbers(p) || !StatePoints(form, p)) return false;
-    const bool winter = p.modus == 0 || p.modus == 2 || (p.modus == 1 && WinterQuestion(p.fluid, host));
+    const bool winter = p.modus == 0 || p.modus == 2 || (p.modus == 1 && vorgabe.Winter);
     if (winter) return LowestCondensingPressure(p.fluid, p.k, p.modus, p.t0, p.TalvOpt, form, ergebnis);
     return PositiveCapacity(form, p.k) && Power(form, p, ergebnis);
 }
 
 }  // namespace
 
-bool Kreis_Rech(std::int16_t modus, double x, double last, const PlantInputs& form, Kreislauf& kreis,
-                PointResults& ergebnis, CalculationHost& host, std::optional<double> Tc_Stunde) {
+std::string Winterfrage::Text() {
+    const Caption_Texte& t = texte;
+    return t.Berechnung_Cap + " " + t.Temperatur_Cap + " " + t.TalvCap_47 + " ?";
+}
+
+std::string Winterfrage::Titel(const std::string& KaelteM_Name) {
+    return rt::Prog_Titel + " " + kparam.Prog_Version + " : " + texte.Kaeltemittel_Cap + " " +
+           refrigerant::Fluid_von(KaelteM_Name)->Name;
+}
+
+bool Kreis_Rech(std::int16_t modus, const Punktvorgabe& vorgabe, const PlantInputs& form, Energiedaten& energie,
+                Kreislauf& kreis, Punktergebnis& ergebnis, CalculationHost& host) {
     host.ShowHourglass(true);
     if (modus != 3 && modus != 5) kreis.Tabelle_gemeldet = false;
+    ergebnis.Werte.tcWinter_min.reset();
+    ergebnis.Werte.pc_min.reset();
     const std::shared_ptr<const Fluid> fluid = refrigerant::Fluid_von(KM.KaelteM_Name);
     KM.KaelteM_Name = fluid->Name;
-    Point p(*fluid, kreis);
+    Point p(*fluid, energie, kreis, ergebnis.Werte);
     p.modus = modus;
-    p.x = x;
-    const bool berechnet = Calculate(form, p, last, Tc_Stunde, ergebnis, host);
+    p.x = vorgabe.x;
+    p.Jahr = vorgabe.Jahr.value_or(Jahreswerte{});
+    const bool berechnet = Calculate(form, p, vorgabe, ergebnis);
     // The annual summary takes the year's energies, not the point's: it stands also when the design point cannot
     // be computed, so that no earlier plant's annual energy, cost and CO2 stay in the fields.
     if (!berechnet && modus == 5) {
         double P = 0;
-        Energie_Kosten(P, kreis.Q0_kW, sim.Verd_Faktor * sim.Betr_Std, sim.Betr_Tage, sim.Strompreis,
-                       sim.Energie_Faktor, sim.CO2_Faktor, modus, form, ergebnis);
+        Energie_Kosten(P, kreis.Q0_kW, energie.Verd_Faktor * energie.Betr_Std, energie.Betr_Tage, energie.Strompreis,
+                       energie.Energie_Faktor, energie.CO2_Faktor, modus, form, ergebnis, 0,
+                       Jahresenergie(p.Jahr, energie.Verd_Faktor));
     }
     kreis.Kreis_Zustand.t0_K = rt::NumberOf(form.t0) + kKelvin;
-    sim.Rech_done = 1;
     host.ShowHourglass(false);
     return berechnet;
 }

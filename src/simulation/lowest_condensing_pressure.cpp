@@ -13,7 +13,6 @@
 #include "shell/design_defaults_check.h"
 #include "shell/fixed_texts.h"
 #include "shell/language_texts.h"
-#include "simulation_state.h"
 #include "table_lookups.h"
 
 namespace simulation {
@@ -77,7 +76,7 @@ bool WithinTablePressures(const Fluid& fluid, Kreislauf& k, double pc_min, bool 
 }  // namespace
 
 bool LowestCondensingPressure(const Fluid& fluid, Kreislauf& kreis, std::int16_t modus, double t0,
-                              const std::array<double, 4>& TalvOpt, const PlantInputs& form, PointResults& ergebnis) {
+                              const std::array<double, 4>& TalvOpt, const PlantInputs& form, Punktergebnis& ergebnis) {
     const Caption_Texte& t = texte;
     const auto [dp_ExpV1, dp_ExpV2, dp_Verdampfer, dp_Verfluessiger] = TalvOpt;
     const double p0 = kreis.Satt_t0.p0;
@@ -96,9 +95,9 @@ bool LowestCondensingPressure(const Fluid& fluid, Kreislauf& kreis, std::int16_t
     CompressorLimits(rt::Trim(form.verdichter_typ), p0, with_minimum, pB, tmin);
     if (t0 < -20) tmin = -12;
 
-    double& pc_min = sim.pc_min;
-    pc_min = pA < pB ? pB : pA;
+    double pc_min = pA < pB ? pB : pA;
     if (kreis.CO2_Transkrit == 1 && pc_min < 40) pc_min = 40;
+    ergebnis.Werte.pc_min = pc_min;
     if (!WithinTablePressures(fluid, kreis, pc_min, pA >= pB, SmallValveDifference(form.Combo1) ? 2 : 1, form.t0))
         return false;
 
@@ -115,9 +114,9 @@ bool LowestCondensingPressure(const Fluid& fluid, Kreislauf& kreis, std::int16_t
 
     if (modus > 0) {
         if (tmin > T) T = tmin;
-        ergebnis.WinterRGart = rt::Str(rt::Int(0.5 + T)) + " °C";
+        ergebnis.Felder.WinterRGart = rt::Str(rt::Int(0.5 + T)) + " °C";
     }
-    sim.tcWinter_min = T + 0.5;
+    ergebnis.Werte.tcWinter_min = T + 0.5;
     return true;
 }
 

@@ -14,12 +14,12 @@ namespace simulation {
 
 // From the evaporating pressure kreis.Satt_t0.p0 of the point and its evaporating temperature t0 (°C), with the
 // pressure settings of "TalvOpt.dat" (valve difference of dry expansion, of the other kinds, evaporator and
-// condenser pressure drop, bar): sim.pc_min, its saturation temperature + 0.5 K in sim.tcWinter_min and, in
-// modes 1 and 2, the winter box text, raised to the compressor type's least temperature.
+// condenser pressure drop, bar): pc_min, its saturation temperature + 0.5 K as tcWinter_min and, in modes 1 and
+// 2, the winter box text, raised to the compressor type's least temperature.
 // False when the refrigerant has no table (after the refrigerant core's message), or when the pressure lies above
 // the table (after a message naming what set it).
 bool LowestCondensingPressure(const refrigerant::Fluid& fluid, refrigerant::Kreislauf& kreis, std::int16_t modus,
                               double t0, const std::array<double, 4>& TalvOpt, const PlantInputs& form,
-                              PointResults& ergebnis);
+                              Punktergebnis& ergebnis);
 
 }  // namespace simulation

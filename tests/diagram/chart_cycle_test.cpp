@@ -27,7 +27,6 @@
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
 #include "shell/settings.h"
-#include "simulation/simulation_state.h"
 
 namespace diagram {
 
@@ -108,7 +107,7 @@ TEST_F(DiagrammKreisTest, PropaneDesignPointCornersSitOnTheStatePoints) {
 TEST_F(DiagrammKreisTest, WinterPassFollowsInLightBlueAndTheRunModeComesBack) {
     Auslegung("PROPAN", -10, 40);
     prog.Prog_Mode = "SIM_PRO";
-    simulation::sim.tcWinter_min = 20;
+    ziel.tc_Winter = 20;
     LogPh_zeichnen(ziel);
     EXPECT_EQ(prog.Prog_Mode, "SIM_PRO");
     // The cycle state is the winter point's.
@@ -142,13 +141,13 @@ TEST_F(DiagrammKreisTest, TheWinterPassWritesBesideTheDesignPassAndThePanelReads
         SCOPED_TRACE(name);
         // The panel of a drawing whose winter pass repeats the design pass: the design point's values.
         Auslegung(name, t0, tc);
-        simulation::sim.tcWinter_min = tc;
+        ziel.tc_Winter = tc;
         LogPh_zeichnen(ziel);
         const Dia_Anzeige auslegung = ziel.anzeige;
         Aufnahme b;
         Auslegung(name, t0, tc);
         ziel.fenster = &b.c;
-        simulation::sim.tcWinter_min = winter;
+        ziel.tc_Winter = winter;
         LogPh_zeichnen(ziel);
         for (const auto& [wert, erwartet] :
              {std::pair{ziel.anzeige.EnthDiff, auslegung.EnthDiff}, {ziel.anzeige.DruckV, auslegung.DruckV},
@@ -194,7 +193,7 @@ TEST_F(DiagrammKreisTest, NoTextOfTheChartStandsOnAnotherOrUnderALineOfItsPass) 
         dia.Dia_Stufentext = p.stufen;
         ziel.fenster = &b.c;
         prog.Prog_Mode = "SIM_PRO";
-        simulation::sim.tcWinter_min = p.winter;
+        ziel.tc_Winter = p.winter;
         LogPh_zeichnen(ziel);
         std::vector<std::pair<std::string, QRectF>> texte_;
         for (const auto& [text, at] : b.Texte())
@@ -239,9 +238,10 @@ TEST_F(DiagrammKreisTest, NoTextOfTheChartStandsOnAnotherOrUnderALineOfItsPass) 
 
 TEST_F(DiagrammKreisTest, OnPaperTheWinterPassIsGreyAndTheCycleHeavierThanTheGrid) {
     Auslegung("PROPAN", -10, 40);
-    simulation::sim.tcWinter_min = 20;
+    ziel.tc_Winter = 20;
     prog.Prog_Mode = "2stage";
     Dia_Lauf l{a.c, true, &a.c, *fluid, ziel.kreis, Skala(), ziel.anzeige};
+    l.tc_Winter = ziel.tc_Winter;
     l.t0 = -10;
     l.tohEV = 6;
     l.tohSL = 5;
@@ -292,9 +292,10 @@ TEST_F(DiagrammKreisTest, OnPaperTheReadOutKeepsCaptionsAndValuesInTheirColumns)
         shell::Texte_beim_Start_laden();
         Aufnahme b;
         Auslegung("AMMONIAK", -13, 35);
-        simulation::sim.tcWinter_min = 20;
+        ziel.tc_Winter = 20;
         // The what-if values of the window: superheats 6 and 5 K, subcooling 2 K, t0 -13 °C; two passes.
-        Dia_Lauf l{b.c, true, &b.c, *fluid, ziel.kreis, Skala(), ziel.anzeige, 6, 5, 2, 0, -13, 2, {}, {}};
+        Dia_Lauf l{b.c, true, &b.c, *fluid, ziel.kreis, Skala(), ziel.anzeige, 6, 5, 2, 0, -13, 2, {}, {},
+                   ziel.tc_Winter};
         b.c.SetFontSize(6);
         Dia_Kreis k;
         k.Unterk_Eingabe = 2;
@@ -359,7 +360,7 @@ TEST_F(DiagrammKreisTest, EconomiserDrawsTwoPressureLevelsWithItsInjectionBranch
     Auslegung("PROPAN", -10, 40);
     ziel.kreis.ECO_flag = 1;
     prog.Prog_Mode = "SIM_PRO";
-    simulation::sim.tcWinter_min = 25;
+    ziel.tc_Winter = 25;
     LogPh_zeichnen(ziel);
     EXPECT_EQ(dia.Stufen_Anz, 2);
     EXPECT_EQ(ziel.kreis.Q0_kW, 10);
@@ -382,7 +383,7 @@ TEST_F(DiagrammKreisTest, TwoStageKindFeedsTheEvaporatorFromTheIntermediatePress
     prog.Prog_Mode = "SIM_PRO";
     dia.Dia_Stufentext = "2stage";
     dia.Stufen_Anz = 1;
-    simulation::sim.tcWinter_min = 40;  // the winter pass repeats the design pass
+    ziel.tc_Winter = 40;  // the winter pass repeats the design pass
     LogPh_zeichnen(ziel);
     const double p0 = ziel.kreis.Satt_t0.p0, pc = ziel.kreis.Satt_t0.pc;
     EXPECT_NEAR(dia.pMD_Dia, std::pow(pc * p0, 0.45), 1e-9);

@@ -29,8 +29,6 @@ namespace {
 
 struct QuietHost : simulation::CalculationHost {
     void ShowHourglass(bool) override {}
-    void HideAssistant() override {}
-    bool AskYesNo(const std::string&, const std::string&) override { return false; }
 };
 
 // The longest run of one colour in the picture's rows around the height of the pressure p.
@@ -75,8 +73,9 @@ TEST_F(DiagrammTest, DrawsTheCycleThePlantCalculationGives) {
     QuietHost host;
     refrigerant::Satt_t0_Typ auslegung;
     form.kreis_rech = [&](refrigerant::Kreislauf& kreis) {
-        simulation::PointResults ergebnis;
-        ASSERT_TRUE(simulation::Kreis_Rech(6, 1, 100, anlage, kreis, ergebnis, host));
+        simulation::Energiedaten energie;
+        simulation::Punktergebnis ergebnis;
+        ASSERT_TRUE(simulation::Kreis_Rech(6, {}, anlage, energie, kreis, ergebnis, host));
         auslegung = kreis.Satt_t0;
     };
     std::string t0_Feld, tc_Feld;

@@ -28,7 +28,6 @@
 #include "shell/print_services.h"
 #include "shell/program_state.h"
 #include "shell/settings.h"
-#include "simulation/simulation_state.h"
 
 namespace diagram {
 
@@ -84,6 +83,7 @@ void Bild_speichern(ui::Form& form, const std::string& name) {
 TEST_F(DiagrammFensterTest, OpensWithTheDesignPointAndDrawsTheChart) {
     bool gezeigt = false;
     std::string kondensation, druckverh, p_klick;
+    double winter = 0;
     fenster = [&](ui::Form& f) {
         auto& w = dynamic_cast<logp_H&>(f);
         gezeigt = true;
@@ -98,6 +98,7 @@ TEST_F(DiagrammFensterTest, OpensWithTheDesignPointAndDrawsTheChart) {
         EXPECT_GT(cyan, 200) << "dome";
         EXPECT_GT(blau, 100) << "winter cycle";
         kondensation = w.KondTemp.Caption();
+        winter = w.Winter_tc();
         druckverh = w.DruckV.Caption();
         // A click at the height of 10 bar reads out the saturation state there.
         Klick_bei(w, 10);
@@ -110,7 +111,7 @@ TEST_F(DiagrammFensterTest, OpensWithTheDesignPointAndDrawsTheChart) {
     EXPECT_TRUE(gezeigt);
     EXPECT_EQ(dia.Verd_Typ_Txt, "Trockenexpansion");
     EXPECT_EQ(dia.Dia_Stufentext, "Komp");
-    EXPECT_DOUBLE_EQ(simulation::sim.tcWinter_min, 20.5);
+    EXPECT_DOUBLE_EQ(winter, 20.5);
     EXPECT_EQ(prog.Sub_Form_shown, 1);
     EXPECT_EQ(kondensation, "40");
     EXPECT_FALSE(druckverh.empty());

@@ -114,15 +114,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const PlantInputs form = Record(in);
     Rules_state(form, in);
     simulation::HeadlessHost host;
+    simulation::Energiedaten energie;
     for (std::int16_t modus : {7, 6, 1, 0}) {
         refrigerant::Kreislauf kreis;
-        simulation::PointResults ergebnis;
-        if (simulation::Kreis_Rech(modus, 1, 100, form, kreis, ergebnis, host) && modus != 0)
+        simulation::Punktergebnis ergebnis;
+        if (simulation::Kreis_Rech(modus, {}, form, energie, kreis, ergebnis, host) && modus != 0)
             fuzz::Point_invariants(ergebnis, kreis);
     }
     Rules_state(form, in);
     simulation::SimulationResults erg;
-    simulation::Rech_start(1, form, erg, host);
+    simulation::Rech_start(1, form, energie, erg, host);
     fuzz::Year_invariants(erg);
     return 0;
 }

@@ -10,7 +10,7 @@
 namespace fuzz {
 
 // After a cycle calculation that computed the power of its point (modes 1 answered No, 3, 5, 6, 7).
-void Point_invariants(const simulation::PointResults& ergebnis, const refrigerant::Kreislauf& kreis);
+void Point_invariants(const simulation::Punktergebnis& ergebnis, const refrigerant::Kreislauf& kreis);
 
 // After a year simulation (or its start, refused or stopped): the annual figures, the texts of the fields, the
 // result grid, the verdict, and the hourly result file when the run wrote one.

@@ -31,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     simulation::HeadlessHost host;
     for (std::int16_t modus : {7, 1}) {
         refrigerant::Kreislauf kreis;
-        simulation::PointResults ergebnis;
-        if (simulation::Kreis_Rech(modus, 1, 100, eingaben, kreis, ergebnis, host))
+        simulation::Punktergebnis ergebnis;
+        if (simulation::Kreis_Rech(modus, {}, eingaben, form.Energie, kreis, ergebnis, host))
             fuzz::Point_invariants(ergebnis, kreis);
     }
     return 0;

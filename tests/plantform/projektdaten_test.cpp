@@ -19,7 +19,6 @@
 #include "protocol/protocol_writer.h"
 #include "refrigerant/name_range.h"
 #include "refrigerant/refrigerant_state.h"
-#include "simulation/simulation_state.h"
 #include "real_click.h"
 #include "shell/language_loaders.h"
 #include "shell/language_texts.h"
@@ -468,7 +467,7 @@ TEST_F(ProjektdatenTest, TheProtocolsRecordTakesTheDesignPressuresAndTheDefrostO
         form.P_gasK.SetText("89");
         form.HeissGAbt.SetValue(true);
         KM.KaelteM_Name = refrigerant::KM_Bereich(f.KaelteM).Name;
-        simulation::sim.pc_min = 9.52075;
+        form.Rechnung.pc_min = 9.52075;
         protocol::Sim_Kennwerte k;
         k.Abtau_Art = 0;  // what a run without hours leaves from before
         const protocol::ProtokollEingaben p = form.Eingaben_fuer_Protokoll(k);

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "simulation/simulation_state.h"
 #include "platform/files/helper_state.h"
 #include "platform/runtime/cp1252.h"
 #include "platform/runtime/msgbox.h"
@@ -250,7 +249,7 @@ TEST_F(ProjectDialogTest, SavedUnderANameAndOpenedAgainGivesTheSameInputs) {
     // A description longer than its box shows from its start.
     for (const ui::TextBox* feld : {&leer.ProjektNam, &leer.ProBeschr}) EXPECT_EQ(feld->SelStart(), 0) << feld->Name();
     EXPECT_EQ(leer.Rechnung.Eingabe_geaendert, 1) << "an opened project's inputs are new to the last calculation";
-    EXPECT_EQ(simulation::sim.JahresSim_OK, 0);
+    EXPECT_EQ(leer.Rechnung.JahresSim_OK, 0);
     EXPECT_EQ(projekt.Proj_Datei, "Kühlhaus Süd.prj");
     EXPECT_EQ(prog.Dlg_Modus, 0);
     EXPECT_TRUE(Meldungen().empty());

@@ -12,7 +12,6 @@
 #include "project_fixture.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
-#include "simulation/simulation_state.h"
 
 namespace project_test {
 
@@ -58,7 +57,7 @@ TEST_F(ProjectFileTest, AnOpenedProjectHasTheSavedInputsAndNoResults) {
     ziel.kWstunden.SetText("58000");
     ziel.RechPN2.SetVisible(true);
     projekt = {};
-    simulation::sim.JahresSim_OK = 0;
+    ziel.Rechnung.JahresSim_OK = 0;
     ASSERT_TRUE(project::Proj_oeffnen(ziel, folder / "Kühlhaus Süd.PRJ"));
     EXPECT_EQ(Vergleichbar(ziel), Vergleichbar(quelle));
     EXPECT_EQ(projekt.Proj_Name, quelle.ProjektNam.Text());
@@ -67,7 +66,7 @@ TEST_F(ProjectFileTest, AnOpenedProjectHasTheSavedInputsAndNoResults) {
     EXPECT_EQ(shell::prog.Lade_Sperre, 0);
 
     // The saved results flag and the results shown belong to another calculation.
-    EXPECT_EQ(simulation::sim.JahresSim_OK, 0);
+    EXPECT_EQ(ziel.Rechnung.JahresSim_OK, 0);
     EXPECT_EQ(ziel.LeistZ.Caption(), "");
     EXPECT_EQ(ziel.LeistZ.BackColor(), 0xFFFFFFu);
     EXPECT_EQ(ziel.BetrKo.Caption(), "");
@@ -119,7 +118,7 @@ TEST_F(ProjectFileTest, AFileThatIsNoProjectOfThisProgramIsRefusedAndNothingChan
         EXPECT_EQ(shell::prog.Prog_Mode, "SIM_PRO");
         EXPECT_EQ(projekt.Proj_Name, "Bisher");
         EXPECT_EQ(projekt.Proj_Beschr, "Bisherige Anlage");
-        EXPECT_EQ(simulation::sim.JahresSim_OK, 1);
+        EXPECT_EQ(quelle.Rechnung.JahresSim_OK, 1);
     }
 
     // A file that cannot be opened is handed back to the caller without a message.

@@ -14,7 +14,6 @@
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
 #include "shell/settings.h"
-#include "simulation/simulation_state.h"
 
 namespace project_test {
 
@@ -44,14 +43,14 @@ void Anlage_eintragen(Projektdaten& f) {
     f.WinterRGart.SetText("25 °C");
     climate::klima.Country_Name = "Germany_";
     climate::klima.City_Name = "Frankfurt am Main";
-    simulation::sim.JahresSim_OK = 1;
+    f.Rechnung.JahresSim_OK = 1;
     f.Combo1.SetText(f.Combo1.List(2));
     f.PumpCap.SetText("1.5");
     f.RGartP.SetText(f.RGartP.List(1));
     f.Lueftcap.SetText("2.25");
     f.RGartL.SetText(f.RGartL.List(1));
     f.LueftcapVerDa.SetText("1.1");
-    simulation::sim.Abtau_Art = 2;
+    f.Rechnung.Abtau_Art = 2;
     f.verdichter_typ.SetText("Scroll");
     f.T_heat.SetText("55");
     f.Q_heat.SetText("20");
@@ -89,7 +88,7 @@ project::Anlagen_Daten Vergleichbar(const Projektdaten& form) {
     project::Anlagen_Daten satz = project::Satz_vom_Formular(form);
     for (int n : {24, 26, 28, project::Item_EnergKost, project::Item_Spezco2emission})
         satz[n - 1] = rt::Str(rt::NumberOf(satz[n - 1]));
-    for (int n : {23, 15, 7}) satz.erase(satz.begin() + (n - 1));
+    for (int n : {23, 21, 15, 7}) satz.erase(satz.begin() + (n - 1));
     return satz;
 }
 

@@ -10,11 +10,9 @@
 #include "rules/heating_comparison.h"
 #include "rules_fixture.h"
 #include "shell/language_texts.h"
-#include "simulation/simulation_state.h"
 
 namespace rules_test {
 
-using simulation::sim;
 using shell::texte;
 using testing_files::ReadBytes;
 using testing_files::WriteBytes;
@@ -32,13 +30,13 @@ TEST_F(EnergyDataFileTest, EnterInAFieldWritesTheFileWithPointsAndZeros) {
         SCOPED_TRACE(preis);
         form.Spezco2emission.SetText(".5");
         TypeAndEnter(form.EnergKost, preis);
-        EXPECT_EQ(sim.Strompreis, 0.25);
+        EXPECT_EQ(form.Energie.Strompreis, 0.25);
         EXPECT_EQ(ReadBytes(folder / "energk.dat"), "0,0,.25,0,.5\r\n");
     }
-    sim.Betr_Std = 18;
+    form.Energie.Betr_Std = 18;
     TypeAndEnter(form.Spezco2emission, "0,61");
-    EXPECT_EQ(sim.CO2_Faktor, 0.61);
-    EXPECT_EQ(sim.Betr_Std, 0);
+    EXPECT_EQ(form.Energie.CO2_Faktor, 0.61);
+    EXPECT_EQ(form.Energie.Betr_Std, 0);
     EXPECT_EQ(ReadBytes(folder / "energk.dat"), "0,0,.25,0,.61\r\n");
 
     // What was written reads back.
@@ -74,22 +72,22 @@ TEST_F(EnergyDataFileTest, ReadingShowsThePriceAndFactorWithDefaultsForMissingIt
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.datei);
-        sim.CO2_Faktor = 7;
+        form.Energie.CO2_Faktor = 7;
         WriteBytes(folder / "energk.dat", fall.datei);
         rules::energk_lesen(form);
         EXPECT_EQ(form.EnergKost.Text(), fall.preis);
         EXPECT_EQ(form.Spezco2emission.Text(), fall.co2);
-        EXPECT_EQ(sim.Betr_Std, fall.Betr_Std);
-        EXPECT_EQ(sim.Strompreis, fall.Strompreis);
-        EXPECT_EQ(sim.CO2_Faktor, fall.CO2_Faktor);
+        EXPECT_EQ(form.Energie.Betr_Std, fall.Betr_Std);
+        EXPECT_EQ(form.Energie.Strompreis, fall.Strompreis);
+        EXPECT_EQ(form.Energie.CO2_Faktor, fall.CO2_Faktor);
     }
     // A missing file: the defaults, the energy data as they were.
     std::filesystem::remove(folder / "energk.dat");
-    sim.Strompreis = 0.3;
+    form.Energie.Strompreis = 0.3;
     rules::energk_lesen(form);
     EXPECT_EQ(form.EnergKost.Text(), ".18");
     EXPECT_EQ(form.Spezco2emission.Text(), ".58");
-    EXPECT_EQ(sim.Strompreis, 0.3);
+    EXPECT_EQ(form.Energie.Strompreis, 0.3);
 }
 
 class HeatingPageTest : public RulesTest {

@@ -8,7 +8,6 @@
 #include "refrigerant/refrigerant_state.h"
 #include "rules_fixture.h"
 #include "shell/language_texts.h"
-#include "simulation/simulation_state.h"
 
 namespace rules_test {
 
@@ -52,7 +51,7 @@ TEST_F(PlantTypeTest, EachTypeSetsItsSystemRangesOperatingPointAndCondenserAndAs
         {t.Rechart6_Txt, false, "SEPR", t.Profil4_Txt, t.Tempb_m28_Txt, "-18", "-28", "10", "to = -25°C, tc = -6°C",
          t.Rechart4_Txt, 7, "-4", 0},
     };
-    simulation::sim.JahresSim_OK = 1;  // results of an earlier year run stay marked as present
+    form.Rechnung.JahresSim_OK = 1;  // results of an earlier year run stay marked as present
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.typ);
         form.RechPN2.SetHeight(3000);
@@ -63,7 +62,7 @@ TEST_F(PlantTypeTest, EachTypeSetsItsSystemRangesOperatingPointAndCondenserAndAs
         EXPECT_EQ(form.Indir_opt.Value(), fall.indirekt);
         EXPECT_EQ(form.Dir_opt.Value(), !fall.indirekt);
         EXPECT_EQ(form.Indirekt_Anlage, fall.indirekt ? 1 : 0);
-        EXPECT_EQ(simulation::sim.Eff_Kennzahl, fall.kennzahl);
+        EXPECT_EQ(form.Rechnung.Eff_Kennzahl, fall.kennzahl);
         EXPECT_EQ(form.AnwendBereich.Text(), fall.profil);
         EXPECT_EQ(form.Tempbereich.Text(), fall.bereich);
         EXPECT_EQ(form.t_nutz.Text(), fall.t_nutz);
@@ -78,7 +77,7 @@ TEST_F(PlantTypeTest, EachTypeSetsItsSystemRangesOperatingPointAndCondenserAndAs
         // plant's water-cooled condenser, not the 10 K of the air-cooled type before it).
         EXPECT_DOUBLE_EQ(form.Eingaben_fuer_Rechnung().dtVerfl_Wert, rt::NumberOf(form.dtVerfl.Text()));
         EXPECT_EQ(form.RechPN2.Height(), 4500);
-        EXPECT_EQ(simulation::sim.JahresSim_OK, 1);
+        EXPECT_EQ(form.Rechnung.JahresSim_OK, 1);
         Boxes();
     }
 }

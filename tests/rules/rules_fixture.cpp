@@ -8,7 +8,6 @@
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
 #include "shell/settings.h"
-#include "simulation/simulation_state.h"
 
 namespace rules_test {
 
@@ -16,7 +15,6 @@ using shell::texte;
 
 RulesTest::RulesTest(const std::string& sprache) {
     rt::ResetProgramState();
-    simulation::sim = {};
     shell::prog.Trenn = " : ";
     shell::prog.CrLf = "\r\n";
     shell::kparam.Waehrung = "EUR";

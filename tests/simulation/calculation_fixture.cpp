@@ -58,5 +58,8 @@ void CalculationTest::Transcritical(double pGasK) const {
 
 bool CalculationTest::Run(std::int16_t modus, const simulation::PlantInputs& form) {
     results = {};
-    return simulation::Kreis_Rech(modus, 1, 100, form, kreis, results, host);
+    simulation::Punktvorgabe vorgabe;
+    vorgabe.Winter = winter_ja;
+    if (modus == 5) vorgabe.Jahr = jahr;
+    return simulation::Kreis_Rech(modus, vorgabe, form, energie, kreis, punkt, host);
 }

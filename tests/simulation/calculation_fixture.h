@@ -11,6 +11,7 @@
 
 #include "recording_host.h"
 #include "simulation/cycle_calculation.h"
+#include "simulation/energy_data.h"
 #include "temp_folder.h"
 
 struct CalculationTest : ::testing::Test {
@@ -24,13 +25,20 @@ struct CalculationTest : ::testing::Test {
     void Refrigerant(const std::string& name) const;
     // A CO2 plant above the critical point, as the CO2 rules leave it.
     void Transcritical(double pGasK) const;
-    // Kreis_Rech with the load fraction 1 and the load 100 %.
+    // Kreis_Rech with the load fraction 1 and the load 100 %, in mode 1 with the answer winter_ja, in mode 5 with
+    // the annual figures jahr. The field texts begin empty, the figures carry on from the last call.
     bool Run(std::int16_t modus, const simulation::PlantInputs& form);
 
     testing_files::TempDataFolder folder;
     std::vector<std::string> messages;  // every message box shown, answered with its default button
     rt::MsgBoxHandler previous_handler;
     RecordingHost host;
-    simulation::PointResults results;
-    refrigerant::Kreislauf kreis;  // the cycle the test's calculations compute, one after the other
+    // What the test's calculations work on and leave, one after the other.
+    simulation::Energiedaten energie;
+    refrigerant::Kreislauf kreis;
+    simulation::Jahreswerte jahr;
+    bool winter_ja = false;
+    simulation::Punktergebnis punkt;
+    simulation::PointResults& results = punkt.Felder;
+    simulation::Punktwerte& werte = punkt.Werte;
 };

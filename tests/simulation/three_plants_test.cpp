@@ -10,7 +10,6 @@
 #include "platform/runtime/str.h"
 #include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
-#include "simulation/simulation_state.h"
 
 using refrigerant::KM;
 using shell::Caption_Texte;
@@ -22,7 +21,6 @@ using refrigerant::KM;
 using shell::Caption_Texte;
 using shell::texte;
 
-using simulation::sim;
 
 constexpr double K = 273.15;
 
@@ -231,9 +229,9 @@ TEST_F(CalculationTest, ThreePlantsMatchTheHandCalculation) {
         ExpectClose(kreis.Satt_t0.hDa_t0, e.hDa_t0, "h'' at t0");
         ExpectClose(kreis.Satt_tc.hFl_tc, e.hFl_tc, "h' of the liquid at the valve");
         ExpectClose(kreis.Kreis_Zustand.m_KM, e.m_KM, "mass flow");
-        ExpectClose(sim.tEnd_Verd, e.t2, "discharge temperature");
+        ExpectClose(werte.tEnd_Verd, e.t2, "discharge temperature");
         ExpectClose(kreis.Kreis_Zustand.P_Verd_kW, e.P, "compressor power");
-        ExpectClose(sim.EER_Punkt, e.EER, "EER");
+        ExpectClose(werte.EER_Punkt, e.EER, "EER");
         EXPECT_EQ(results.LeistZ, rt::CStr(std::floor(e.EER * 100) / 100));
         KM.ParaL_flag = 0;
         KM.VerdTyp_Nr = 0;

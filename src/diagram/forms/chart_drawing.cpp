@@ -70,6 +70,7 @@ void LogPh_zeichnen(Dia_Ziel& ziel) {
     Dia_Was_wenn& w = ziel.werte;
     const refrigerant::Fluid& fluid = *ziel.fluid;
     Dia_Lauf l{c, papier, ziel.fenster, fluid, ziel.kreis, {}, ziel.anzeige};
+    l.tc_Winter = ziel.tc_Winter;
     l.tohEV = rt::Val_Komma(w.toh_EV_act);
     l.tohSL = rt::Val_Komma(w.toh_SL_act);
     l.tu = rt::Val_Komma(w.tu_act);

@@ -31,6 +31,7 @@ struct Dia_Anzeige {
 struct Dia_Ziel {
     const refrigerant::Fluid* fluid = nullptr;  // the refrigerant of the chart
     refrigerant::Kreislauf kreis;               // the design point the cycle passes start from
+    double tc_Winter = 0;                       // condensing temperature of the winter pass, °C
     draw::Canvas* fenster = nullptr;    // the diagram window's drawing (also takes "to=" and "tc=" on paper)
     double Bildschirm_Hoehe = 9000;     // height of the screen in twips
     draw::Printer* drucker = nullptr;   // the printer, for the paper modes

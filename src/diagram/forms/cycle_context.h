@@ -25,6 +25,7 @@ struct Dia_Lauf {
     int Durchlaeufe = 1;
     Dia_Belegt belegt{};          // where the frame's and the isotherms' numbers and the cycle's texts stand
     Dia_Belegt belegt_fenster{};  // where the cycle's texts stand on the window while the output is the printer
+    double tc_Winter = 0;         // condensing temperature of the winter pass, °C
 };
 
 // Prints a text of the cycle at (x, y) on the output or the window, or on the nearest line below or above it

@@ -15,7 +15,6 @@
 #include "refrigerant/properties.h"
 #include "refrigerant/refrigerant_state.h"
 #include "shell/program_state.h"
-#include "simulation/simulation_state.h"
 
 namespace diagram {
 
@@ -51,7 +50,7 @@ void Einstellen(Dia_Lauf& l, Dia_Kreis& k) {
         k.tc = logpH_Var.tcK_Start - 273.15;
         if (Dia_CO2(l)) k.Unterk_Eingabe = 0;
     } else {
-        k.tc = simulation::sim.tcWinter_min;
+        k.tc = l.tc_Winter;
         // The winter pass is told apart: light blue on the window, grey and lighter on paper.
         l.c.SetForeColor(draw::QBColor(l.papier ? 8 : 9));
     }

@@ -14,7 +14,6 @@
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
 #include "shell/text_handover.h"
-#include "simulation/simulation_state.h"
 #include "simulation/year_inputs.h"
 
 namespace diagram {
@@ -62,7 +61,7 @@ void LogPh_zeig(const DiagrammEingaben& e, shell::Eingabeform& form) {
     }
     KM.KaelteM_Name = KM_Bereich(KM.KaelteM_Name).Name;
     form.energk_schreib();
-    simulation::sim.tcWinter_min = simulation::Winter_Temperatur(e.WinterRGart);
+    const double tc_Winter = simulation::Winter_Temperatur(e.WinterRGart);
     if (KM.CO2_Transkrit == 1) {
         KM.pGasK_bar = rt::NumberOf(e.P_gasK);
         kreis.Satt_t0.pc = KM.pGasK_bar;
@@ -77,7 +76,7 @@ void LogPh_zeig(const DiagrammEingaben& e, shell::Eingabeform& form) {
         return;
     }
     logp_H& fenster = *logp_HForm();
-    fenster.Auslegung_setzen(fluid, kreis);
+    fenster.Auslegung_setzen(fluid, kreis, tc_Winter);
     fenster.Show(ui::vbModal);
     prog.Sub_Form_shown = 1;
     form.Mauszeiger(ui::vbDefault);

@@ -151,9 +151,11 @@ void logp_H::Layout_Panel() {
         ui::ArrangePictureButton(*knopf, *beschriftung, knopf->Left(), knopf->Top());
 }
 
-void logp_H::Auslegung_setzen(std::shared_ptr<const refrigerant::Fluid> fluid, const refrigerant::Kreislauf& kreis) {
+void logp_H::Auslegung_setzen(std::shared_ptr<const refrigerant::Fluid> fluid, const refrigerant::Kreislauf& kreis,
+                              double tc_Winter) {
     fluid_ = std::move(fluid);
     auslegung_ = kreis;
+    tc_Winter_ = tc_Winter;
     logpH_Var.tcK_Start = kreis.Kreis_Zustand.tc_K;
 }
 
@@ -263,6 +265,7 @@ void logp_H::Zeichnen() {
     Dia_Ziel z;
     z.fluid = fluid_.get();
     z.kreis = auslegung_;
+    z.tc_Winter = tc_Winter_;
     z.fenster = &Canvas();
     z.Bildschirm_Hoehe = ui::Screen::Height();
     if (dia.LogPh_Modus >= 4) z.drucker = &draw::ThePrinter();

@@ -68,9 +68,11 @@ public:
     ui::PictureBox Picture19{Picture2, "Picture19"};
     ui::Label Label36{Picture2, "Label36", "EER :"}, EER_ACT{Picture2, "EER_ACT"};
 
-    // The design point the window shows, before it is shown: the chart's refrigerant and the cycle every drawing
-    // starts from.
-    void Auslegung_setzen(std::shared_ptr<const refrigerant::Fluid> fluid, const refrigerant::Kreislauf& kreis);
+    // The design point the window shows, before it is shown: the chart's refrigerant, the cycle every drawing
+    // starts from and the condensing temperature of the winter pass (°C).
+    void Auslegung_setzen(std::shared_ptr<const refrigerant::Fluid> fluid, const refrigerant::Kreislauf& kreis,
+                          double tc_Winter);
+    double Winter_tc() const { return tc_Winter_; }
     // Draws the chart on the window, or on the printer in the printer modes.
     void Zeichnen();
     // The print button: the print settings dialog, then one page on the printer.
@@ -88,6 +90,7 @@ private:
     // passes left.
     std::shared_ptr<const refrigerant::Fluid> fluid_ = refrigerant::Fluid_von("");
     refrigerant::Kreislauf auslegung_;
+    double tc_Winter_ = 0;
     bool gezeichnet_ = false;  // the first activation has drawn the chart
 };
 

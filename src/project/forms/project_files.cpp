@@ -12,7 +12,6 @@
 #include "record_transfer.h"
 #include "shell/program_state.h"
 #include "simulation/rules_before_run.h"
-#include "simulation/simulation_state.h"
 
 namespace project {
 
@@ -75,7 +74,7 @@ bool Proj_oeffnen(Projektdaten& form, const std::string& pfad) {
     projekt.Proj_Beschr = kopf.Proj_Beschr;
     shell::prog.Prog_Mode = kopf.Typ;
     Proj_lesen(form, pfad, nr, 1);
-    simulation::sim.JahresSim_OK = 0;
+    form.Rechnung.JahresSim_OK = 0;
     form.ClearPreviousResults();
     return true;
 }

@@ -14,7 +14,6 @@
 #include "rules/temperature_rules.h"
 #include "shell/language_texts.h"
 #include "shell/settings.h"
-#include "simulation/simulation_state.h"
 #include "platform/runtime/text_functions.h"
 
 namespace project {
@@ -98,14 +97,14 @@ void Item_setzen(Projektdaten& f, const Anlagen_Daten& satz, int n) {
         if (gelesen) klima.City_Name = item;
         f.Label30.SetCaption(" " + klima.City_Name + "/" + klima.Country_Name + " ");
         break;
-    case 21: rt::StoreInt16(simulation::sim.JahresSim_OK, rt::NumberOf(item)); break;
+    case 21: rt::StoreInt16(f.Rechnung.JahresSim_OK, rt::NumberOf(item)); break;
     case 22: f.Combo1.SetText(Oder(item, t.Verdampf1_Txt)); break;
     case 24: f.PumpCap.SetText(Leistung(item)); break;
     case 25: f.RGartP.SetText(Oder(item, t.RGart2_Txt)); break;
     case 26: f.Lueftcap.SetText(Leistung(item)); break;
     case 27: f.RGartL.SetText(Oder(item, t.RGart2_Txt)); break;
     case 28: f.LueftcapVerDa.SetText(Leistung(item)); break;
-    case 29: rt::StoreInt16(simulation::sim.Abtau_Art, rt::NumberOf(item)); break;
+    case 29: rt::StoreInt16(f.Rechnung.Abtau_Art, rt::NumberOf(item)); break;
     case 30:
         // The compressor routines' type code follows the type read, as it follows a pick in the list; it would
         // otherwise stay the code of the plant on the form before.
@@ -165,7 +164,7 @@ void Item_setzen(Projektdaten& f, const Anlagen_Daten& satz, int n) {
     case Item_FreeC_Check: Haken_setzen(f.FreeC_Check, gelesen ? item : "0"); break;
     case Item_HeizCheck: Haken_setzen(f.HeizCheck, gelesen ? item : "0"); break;
     case Item_Abtauung:
-        if (const auto code = Ziffern(gelesen ? item : std::to_string(simulation::sim.Abtau_Art)))
+        if (const auto code = Ziffern(gelesen ? item : std::to_string(f.Rechnung.Abtau_Art)))
             Abtauung_waehlen(f, *code);
         break;
     case Item_EnergKost:
@@ -214,7 +213,7 @@ Anlagen_Daten Satz_vom_Formular(const Projektdaten& f) {
         f.WinterRGart.Text(),                     // 18
         klima.Country_Name,                       // 19
         klima.City_Name,                          // 20
-        rt::Str(simulation::sim.JahresSim_OK),    // 21
+        rt::Str(f.Rechnung.JahresSim_OK),    // 21
         f.Combo1.Text(),                          // 22
         shell::kparam.Sprache,                    // 23
         f.PumpCap.Text(),                         // 24
@@ -222,7 +221,7 @@ Anlagen_Daten Satz_vom_Formular(const Projektdaten& f) {
         f.Lueftcap.Text(),                        // 26
         f.RGartL.Text(),                          // 27
         f.LueftcapVerDa.Text(),                   // 28
-        rt::Str(simulation::sim.Abtau_Art),       // 29
+        rt::Str(f.Rechnung.Abtau_Art),       // 29
         f.verdichter_typ.Text(),                  // 30
         f.T_heat.Text(),                          // 31
         f.Q_heat.Text(),                          // 32
