@@ -11,7 +11,7 @@
 
 #include "diagram/forms/diagram_opening.h"
 #include "dialogs/forms/heat_recovery_form.h"
-#include "plantform/language_lists.h"
+#include "plant/plant_record.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/combobox.h"
 #include "platform/ui/common_dialog.h"
@@ -24,6 +24,7 @@
 #include "platform/ui/range_controls.h"
 #include "platform/ui/tab_strip.h"
 #include "platform/ui/textbox.h"
+#include "project/plant_record.h"
 #include "protocol/protocol_inputs.h"
 #include "results/results_inputs.h"
 #include "shell/input_form.h"
@@ -77,6 +78,20 @@ public:
     // The plant as the cycle calculation and the year simulation read it, with the values the rules keep.
     simulation::PlantInputs Eingaben_fuer_Rechnung() const;
 
+    // The plant on the form. The fields bound to controls (the field table names each field's control) are what
+    // the controls show; the values the configuration rules keep beside them are kept here.
+    plant::Anlage Anlage;
+    // The plant as the form holds it: the fields bound to controls as the controls show them, the values the rules
+    // keep, and the plant settings as the program's state holds them.
+    plant::Anlage Anlage_lesen() const;
+    // Shows a plant: every bound control gets its field's value and the program's state the plant's settings. No
+    // rule and no reaction of a control runs while the controls change.
+    void Anlage_zeigen(const plant::Anlage& a);
+    bool Zeigt_Anlage() const { return zeigt_; }
+    // A plant read from a project file or the autosave: shown, with the application range handed to the annual
+    // course, the reference location in its label and the compressor type's code and picture.
+    void Gelesene_Anlage_zeigen(const plant::Anlage& a);
+
     // What follows the reading of a project file: its name and description into their fields, and the
     // transcritical state from the refrigerant and Tc read.
     void Projekt_uebernehmen();
@@ -101,13 +116,6 @@ public:
     // True when the results shown came from a calculation that ran to its end on the inputs now shown, and no
     // design-point calculation has written into the result fields since.
     bool Ergebnis_passt() const;
-
-    // Kept by the configuration rules; the calculation reads the first three.
-    double dtVerfl_Wert = 0;           // condenser temperature difference last applied, K
-    double pGasK_Wert = 0;             // gas-cooler pressure last accepted from P_gasK, bar
-    std::int16_t Indirekt_Anlage = 0;  // 1 for the plant types with a brine circuit
-    double t0_Wert = 0;                // evaporating temperature as the evaporator rules last computed it, °C
-    double dT_Sole = 0;                // brine temperature difference of an indirect system, K
 
     // The plant's cycle at one operating point from the form's fields, computed into the cycle `kreis` (a fresh
     // one when none is given), its results shown in the form's fields (the calculation's modes). x is the load
@@ -329,6 +337,7 @@ public:
 private:
     // The first-start set-up of the load; false when the design style's pictures could not be loaded.
     bool Einrichten();
+    void Temperaturen_aus_Satz(const project::Anlagen_Daten& satz);
     // The design styles 1 to 5: background pictures, flat panels, caption colours and fonts; false at the
     // first picture that cannot be loaded.
     bool Designstil(std::int16_t design);
@@ -356,20 +365,11 @@ private:
     bool geladen_ = false;      // the load ran to its end
     bool ende_laeuft_ = false;  // Ende_Sim has begun
 
-    // What the results shown were calculated from: the plant's inputs, and what the calculation reads of the
-    // refrigerant settings that the rules keep beside the fields: the refrigerant it is keyed on, the transcritical
-    // state, the gas-cooler pressure, the compressor type code and the parallel compression.
-    struct Rechenstand {
-        simulation::PlantInputs eingaben;
-        std::string KaelteM_Name;
-        std::int16_t CO2_Transkrit = 0;
-        double pGasK_bar = 0;
-        std::int16_t VerdTyp_Nr = 0;
-        std::int16_t ParaL_flag = 0;
-        bool operator==(const Rechenstand&) const = default;
-    };
-    Rechenstand Rechenstand_jetzt() const;
-    std::optional<Rechenstand> rechenstand_;  // none until a calculation ran to its end
+    bool zeigt_ = false;        // Anlage_zeigen is putting a plant into the controls
+
+    // The plant the results shown were calculated from; none until a calculation ran to its end. The results belong
+    // to the plant shown while every field the calculation reads is the same (plant::Gleiche_Rechnung).
+    std::optional<plant::Anlage> rechenstand_;
     // After a call of the calculation: what it left is shown, and the inputs are remembered when a run reached
     // its results, or forgotten when a design point took their place or a calculation stopped.
     bool Nach_Rechnung(bool rechnung);
@@ -395,7 +395,7 @@ private:
     // of the heating page, which follow the lists.
     void Captions_setzen();
     void Heizseite_Captions();
-    void Listen_fuellen(const Sprachlisten& listen);
+    void Listen_fuellen();
 
     // The tool tips and the status-line hints of the fields.
     void Tipps_binden();

@@ -85,9 +85,10 @@ void Projektdaten::Q0_KeyPress(int& KeyAscii) {
     if (KeyAscii == ui::vbKeyReturn && rt::NumberOf(Q0.Text()) <= 0) rt::MsgBox(shell::texte.Hinweis_Cap[52], rt::vbOKOnly);
 }
 
-// Each click switches the parallel compression, unless a rule holds the form's reactions back.
+// Each click switches the parallel compression, unless a rule holds the form's reactions back or the form is
+// showing a plant.
 void Projektdaten::ParaL_Check_Click() {
-    if (Anpass_Sperre != 0) return;
+    if (Anpass_Sperre != 0 || zeigt_) return;
     std::int16_t& flag = refrigerant::KM.ParaL_flag;
     flag = flag + 1 > 1 ? 0 : flag + 1;
 }

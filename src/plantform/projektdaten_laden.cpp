@@ -1,11 +1,11 @@
 // The input form's start: its load brings back the working state of the last run, its activation sets the tab
 // captions.
+#include "plant/field_table.h"
 #include "platform/runtime/msgbox.h"
 #include "platform/ui/application.h"
 #include "platform/ui/screen_clipboard.h"
 #include "projektdaten.h"
 #include "project/forms/project_files.h"
-#include "project/forms/record_transfer.h"
 #include "project/project_state.h"
 #include "refrigerant/catalogue_list.h"
 #include "refrigerant/refrigerant_state.h"
@@ -53,7 +53,7 @@ bool Projektdaten::Einrichten() {
     rules::Verd_Typ_Anpass(*this);
     refrigerant::Katalog_Liste(refrigerant::KM.KaelteM_Name);
     // The range defaults that the rules above applied give way to the temperatures of the working state.
-    project::Temperaturen_aus_Satz(*this, satz);
+    Temperaturen_aus_Satz(satz);
     rules::SPEZBK_lesen(*this);
     RechKern_BackPN.Move(2800, 7400);
     simulation::Leeres_Raster(Rechnung);
@@ -67,6 +67,23 @@ bool Projektdaten::Einrichten() {
     // The defrost option of the working state was chosen as the record was read.
     const std::int16_t design = shell::kparam.Design_Nr;
     return design < 1 || design > 5 || Designstil(design);
+}
+
+// The temperature range, the evaporator temperature difference, the evaporating and the use temperature that the
+// record holds, shown again after the form's own rules set the range defaults; their rules run as for a value
+// typed. A use temperature missing from an older record follows from the evaporating temperature as the record
+// holds it.
+void Projektdaten::Temperaturen_aus_Satz(const project::Anlagen_Daten& satz) {
+    using A = plant::Anlage;
+    const auto gelesen = [&](plant::Ort ort) { return project::Item_gelesen(satz, plant::Feld_von(ort).item); };
+    if (!gelesen(&A::t0)) return;
+    const plant::Anlage a = project::Anlage_aus_Satz(Anlage_lesen(), satz);
+    if (gelesen(&A::Tempbereich)) Tempbereich.SetText(plant::Text(a, &A::Tempbereich));
+    if (gelesen(&A::DT_v_combo)) DT_v_combo.SetText(a.DT_v_combo.text);
+    t0.SetText(a.t0.text);
+    t_nutz.SetText(a.t_nutz.text);
+    // The defrost options that the use temperature allows follow the temperatures put back.
+    rules::DefrostOptions(*this, a.t_nutz.Zahl(), a.DT_v_combo.Zahl());
 }
 
 void Projektdaten::Form_Activate() {

@@ -3,9 +3,9 @@
 // they leave. The form remembers the inputs of the last calculation that ran to its end, so that the print, the
 // results viewer and the verdict know whether the results shown belong to the inputs shown.
 #include "form_hosts.h"
+#include "plant/field_table.h"
 #include "projektdaten.h"
 #include "protocol/forms/protocol_window.h"
-#include "refrigerant/refrigerant_state.h"
 #include "rules/co2_rules.h"
 #include "simulation/back_calculation.h"
 #include "simulation/calculation_start.h"
@@ -14,12 +14,9 @@
 
 namespace plantform {
 
-Projektdaten::Rechenstand Projektdaten::Rechenstand_jetzt() const {
-    const refrigerant::Kaeltemittel_Zustand& km = refrigerant::KM;
-    return {Eingaben_fuer_Rechnung(), km.KaelteM_Name, km.CO2_Transkrit, km.pGasK_bar, km.VerdTyp_Nr, km.ParaL_flag};
+bool Projektdaten::Ergebnis_passt() const {
+    return rechenstand_ && plant::Gleiche_Rechnung(*rechenstand_, Anlage_lesen());
 }
-
-bool Projektdaten::Ergebnis_passt() const { return rechenstand_ && *rechenstand_ == Rechenstand_jetzt(); }
 
 void Projektdaten::Ergebnis_ueberschrieben() {
     Rechnung.Saisonwert_gueltig = false;
@@ -42,7 +39,7 @@ bool Projektdaten::Nach_Rechnung(bool rechnung) {
         return true;
     }
     if (durchgerechnet)
-        rechenstand_ = Rechenstand_jetzt();
+        rechenstand_ = Anlage_lesen();
     else if (ueberschrieben)
         Ergebnis_ueberschrieben();
     Rechnung.Eingabe_geaendert = Ergebnis_passt() ? 0 : 1;

@@ -79,7 +79,7 @@ void Projektdaten::Felder_zeigen() {
         if (*text) feld->SetText(**text);
     if (t.AnwendBereich) AnwendBereich.SetText(*t.AnwendBereich);
     if (t.Tempbereich) Tempbereich.SetText(*t.Tempbereich);
-    if (t.Indirekt_Anlage) Indirekt_Anlage = *t.Indirekt_Anlage;
+    if (t.Indirekt_Anlage) Anlage.Indirekt_Anlage = *t.Indirekt_Anlage;
     if (t.VScroll1_oben) {
         // The scroll puts the panel away; this run's panel is shown below.
         const bool panel = r.RechPN2_sichtbar;

@@ -1,3 +1,4 @@
+#include "plant/field_table.h"
 #include "plantform/projektdaten.h"
 #include "platform/runtime/number_text.h"
 #include "refrigerant/cycle_state_points.h"
@@ -6,11 +7,14 @@
 #include "refrigerant/refrigerant_state.h"
 #include "rules/energy_data_file.h"
 #include "rules/heating_comparison.h"
+#include "simulation/plant_record_inputs.h"
 #include "simulation/year_inputs.h"
 
 namespace plantform {
 
+using plant::Text;
 using refrigerant::KM;
+using A = plant::Anlage;
 
 namespace {
 
@@ -36,67 +40,69 @@ void Auslegungsdruecke(const std::string& t0, const std::string& Tc, const std::
 }  // namespace
 
 diagram::DiagrammEingaben Projektdaten::Eingaben_fuer_Diagramm() const {
+    const plant::Anlage a = Anlage_lesen();
     diagram::DiagrammEingaben e;
-    e.Combo1 = Combo1.Text();
-    e.Check3D1 = Check3D1.Value() == ui::vbChecked;
-    e.Anlagenart_Combo = Anlagenart_Combo.Text();
-    e.t0 = t0.Text();
-    e.Tc = Tc.Text();
-    e.ECO_OPT = ECO_OPT.Value() == ui::vbChecked;
-    e.WinterRGart = WinterRGart.Text();
-    e.P_gasK = P_gasK.Text();
+    e.Combo1 = Text(a, &A::Combo1);
+    e.Check3D1 = a.Check3D1 == plant::kAn;
+    e.Anlagenart_Combo = Text(a, &A::Anlagenart_Combo);
+    e.t0 = a.t0.text;
+    e.Tc = a.Tc.text;
+    e.ECO_OPT = a.ECO_OPT == plant::kAn;
+    e.WinterRGart = Text(a, &A::WinterRGart);
+    e.P_gasK = a.P_gasK.text;
     return e;
 }
 
 protocol::ProtokollEingaben Projektdaten::Eingaben_fuer_Protokoll(const protocol::Sim_Kennwerte& kennwerte) const {
+    const plant::Anlage a = Anlage_lesen();
     protocol::ProtokollEingaben e;
     e.Caption = Caption();
-    e.ProjektNam = ProjektNam.Text();
-    e.ProBeschr = ProBeschr.Text();
-    e.Str_Hnr = Str_Hnr.Text();
-    e.PLZ_ort = PLZ_ort.Text();
+    e.ProjektNam = a.ProjektNam;
+    e.ProBeschr = a.ProBeschr;
+    e.Str_Hnr = a.Str_Hnr;
+    e.PLZ_ort = a.PLZ_ort;
     for (std::size_t i = 0; i < e.WRGEinsp.size(); ++i) e.WRGEinsp[i] = WRGEinsp[i].Caption();
 
-    e.Rechart_combo = Rechart_combo.Text();
-    e.AnwendBereich = AnwendBereich.Text();
-    e.Q0 = Q0.Text();
-    e.KaelteM = KaelteM.Text();
-    e.Tempbereich = Tempbereich.Text();
-    e.AmbientT = AmbientT.Text();
-    e.tambient = tambient.Text();
-    e.WartungI = WartungI.Text();
-    e.Fullzustand = Fullzustand.Text();
-    e.Zus_Bez = Zus_Bez.Text();
+    e.Rechart_combo = Text(a, &A::Rechart_combo);
+    e.AnwendBereich = Text(a, &A::AnwendBereich);
+    e.Q0 = a.Q0.text;
+    e.KaelteM = a.KaelteM;
+    e.Tempbereich = Text(a, &A::Tempbereich);
+    e.AmbientT = Text(a, &A::AmbientT);
+    e.tambient = a.tambient.text;
+    e.WartungI = a.WartungI;
+    e.Fullzustand = a.Fullzustand;
+    e.Zus_Bez = a.Zus_Bez;
 
-    e.VERDA_Eff_combo = VERDA_Eff_combo.Text();
-    e.t0 = t0.Text();
-    e.vdsize = vdsize.Text();
-    e.DT_v_combo = DT_v_combo.Text();
-    e.t_nutz = t_nutz.Text();
-    e.Lamm_AB_combo = Lamm_AB_combo.Text();
-    e.LueftcapVerDa = LueftcapVerDa.Text();
-    e.Combo1 = Combo1.Text();
-    e.Dir_opt = Dir_opt.Value();
+    e.VERDA_Eff_combo = a.VERDA_Eff_combo;
+    e.t0 = a.t0.text;
+    e.vdsize = Text(a, &A::vdsize);
+    e.DT_v_combo = a.DT_v_combo.text;
+    e.t_nutz = a.t_nutz.text;
+    e.Lamm_AB_combo = a.Lamm_AB_combo.text;
+    e.LueftcapVerDa = a.LueftcapVerDa.text;
+    e.Combo1 = Text(a, &A::Combo1);
+    e.Dir_opt = !a.Indir_opt;
 
-    e.Vfl_typ = Vfl_typ.Text();
-    e.VERFL_Eff_combo = VERFL_Eff_combo.Text();
-    e.Tc = Tc.Text();
-    e.VFlsize = VFlsize.Text();
-    e.dtVerfl = dtVerfl.Text();
-    e.Lueftcap = Lueftcap.Text();
-    e.RGartL = RGartL.Text();
+    e.Vfl_typ = Text(a, &A::Vfl_typ);
+    e.VERFL_Eff_combo = a.VERFL_Eff_combo;
+    e.Tc = a.Tc.text;
+    e.VFlsize = Text(a, &A::VFlsize);
+    e.dtVerfl = a.dtVerfl.text;
+    e.Lueftcap = a.Lueftcap.text;
+    e.RGartL = Text(a, &A::RGartL);
 
-    e.verdichter_typ = verdichter_typ.Text();
-    e.Verdichterbauart = Verdichterbauart.Text();
-    e.Leitungsdimension = Leitungsdimension.Text();
-    e.RGart = RGart.Text();
-    e.WinterRGart = WinterRGart.Text();
-    e.PumpCap = PumpCap.Text();
-    e.RGartP = RGartP.Text();
-    e.Spezco2emission = Spezco2emission.Text();
+    e.verdichter_typ = Text(a, &A::verdichter_typ);
+    e.Verdichterbauart = Text(a, &A::Verdichterbauart);
+    e.Leitungsdimension = a.Leitungsdimension.text;
+    e.RGart = Text(a, &A::RGart);
+    e.WinterRGart = Text(a, &A::WinterRGart);
+    e.PumpCap = a.PumpCap.text;
+    e.RGartP = Text(a, &A::RGartP);
+    e.Spezco2emission = a.Spezco2emission.text;
 
     e.LeistZ = LeistZ.Caption();
-    e.kWstunden = kWstunden.Text();
+    e.kWstunden = a.kWstunden.text;
     e.co2consum = co2consum.Caption();
     for (int zeile = 1; zeile < static_cast<int>(e.ERG_Spread.size()); ++zeile)
         for (int spalte = 1; spalte < static_cast<int>(e.ERG_Spread[zeile].size()); ++spalte)
@@ -104,70 +110,25 @@ protocol::ProtokollEingaben Projektdaten::Eingaben_fuer_Protokoll(const protocol
     e.Kennwerte = kennwerte;
     // The defrost the form's options choose, read as the year simulation reads them: a run without hours (the
     // VDI method) leaves the calculation's defrost kind from an earlier run.
-    e.Kennwerte.Abtau_Art = simulation::Abtau_Art_der_Optionen(Eingaben_fuer_Rechnung());
-    Auslegungsdruecke(e.t0, e.Tc, P_gasK.Text(), e.p0, e.pc);
+    e.Kennwerte.Abtau_Art = simulation::Abtau_Art_der_Optionen(simulation::Eingaben_der_Anlage(a));
+    Auslegungsdruecke(e.t0, e.Tc, a.P_gasK.text, e.p0, e.pc);
     e.pc_min = Rechnung.pc_min;
     return e;
 }
 
 results::ErgebnisEingaben Projektdaten::Eingaben_fuer_Ergebnisse() const {
-    return {Combo1.Text(),     RGart.Text(),         WRGEinsp[0].Caption(),
-            WRGspar.Caption(), Label_t[3].Caption(), WRgCO2.Caption()};
+    const plant::Anlage a = Anlage_lesen();
+    return {Text(a, &A::Combo1), Text(a, &A::RGart), WRGEinsp[0].Caption(),
+            WRGspar.Caption(),   Label_t[3].Caption(), WRgCO2.Caption()};
 }
 
-dialogs::WRG_Eingaben Projektdaten::Eingaben_fuer_WRG() const { return {Q_heat.Text(), T_heat.Text()}; }
+dialogs::WRG_Eingaben Projektdaten::Eingaben_fuer_WRG() const {
+    const plant::Anlage a = Anlage_lesen();
+    return {a.Q_heat.text, a.T_heat.text};
+}
 
 simulation::PlantInputs Projektdaten::Eingaben_fuer_Rechnung() const {
-    simulation::PlantInputs a;
-    a.Q0 = Q0.Text();
-    a.t0 = t0.Text();
-    a.Tc = Tc.Text();
-    a.P_gasK = P_gasK.Text();
-    a.KaelteM = KaelteM.Text();
-    a.Combo1 = Combo1.Text();
-    a.Anlagenart_Combo = Anlagenart_Combo.Text();
-    a.Verdichterbauart = Verdichterbauart.Text();
-    a.verdichter_typ = verdichter_typ.Text();
-    a.Rechart_combo = Rechart_combo.Text();
-    a.RGart = RGart.Text();
-    a.WinterRGart = WinterRGart.Text();
-    a.AnwendBereich = AnwendBereich.Text();
-    a.Check3D1 = static_cast<std::int16_t>(Check3D1.Value());
-    a.ECO_OPT = static_cast<std::int16_t>(ECO_OPT.Value());
-    a.Gleitopt = Gleitopt.Value();
-    a.dtVerfl_Wert = dtVerfl_Wert;
-    a.Indirekt_Anlage = Indirekt_Anlage;
-
-    a.t_nutz = t_nutz.Text();
-    a.Lueftcap = Lueftcap.Text();
-    a.LueftcapVerDa = LueftcapVerDa.Text();
-    a.PumpCap = PumpCap.Text();
-    a.T_enth = T_enth.Text();
-    a.M_enth = M_enth.Text();
-    a.T_heat = T_heat.Text();
-    a.Q_heat = Q_heat.Text();
-    a.dt_freeC = dt_freeC.Text();
-    a.Pel_freeCool = Pel_freeCool.Text();
-    a.EnergKost = EnergKost.Text();
-    a.Spezco2emission = Spezco2emission.Text();
-    a.kWstunden = kWstunden.Text();
-    a.Tempbereich = Tempbereich.Text();
-    a.DT_v_combo = DT_v_combo.Text();
-    a.RGartL = RGartL.Text();
-    a.RGartP = RGartP.Text();
-    a.Vfl_typ = Vfl_typ.Text();
-    a.tambient = tambient.Text();
-    a.t_K_wasser = t_K_wasser.Text();
-    a.WaterCheck = static_cast<std::int16_t>(WaterCheck.Value());
-    a.HeizCheck = static_cast<std::int16_t>(HeizCheck.Value());
-    a.FreeC_Check = static_cast<std::int16_t>(FreeC_Check.Value());
-    a.Indir_opt = Indir_opt.Value();
-    a.WSoleAbt = WSoleAbt.Value();
-    a.KaltGAbt = KaltGAbt.Value();
-    a.HeissGAbt = HeissGAbt.Value();
-    a.Umluft_Abt = Umluft_Abt.Value();
-    a.ohneAbt = ohneAbt.Value();
-    return a;
+    return simulation::Eingaben_der_Anlage(Anlage_lesen());
 }
 
 void Projektdaten::Mauszeiger(int zeiger) { SetMousePointer(zeiger); }

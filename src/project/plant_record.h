@@ -1,28 +1,19 @@
 #pragma once
-// The plant record: the plant of the input form written out as texts in one fixed order, item 1 first. Items 1 to
-// 53 are the record as every project file and autosave has always held it; items 54 onwards carry the inputs the
-// calculation reads that those 53 leave out. A reader of 53 items stops before them, and a file without them gives
-// those inputs their defaults.
+// The plant record file: the plant written out as texts in one fixed order, item 1 first (plant/field_table.h
+// gives each field its item). Items 1 to 53 are the record as every project file and autosave has always held it;
+// items 54 onwards carry the inputs the calculation reads that those 53 leave out. A reader of 53 items stops
+// before them, and a file without them gives those inputs their defaults.
 #include <string>
 #include <vector>
+
+#include "plant/field_table.h"
+#include "plant/plant_record.h"
 
 namespace project {
 
 // The items of the first record; files written before the appended items hold these alone.
-inline constexpr int kGrund_Items = 53;
-
-// The appended items.
-inline constexpr int Item_t_nutz = 54;           // use temperature, °C
-inline constexpr int Item_VERDA_Eff_combo = 55;  // efficiency class of the evaporator fans
-inline constexpr int Item_Lamm_AB_combo = 56;    // fin spacing of the evaporator
-inline constexpr int Item_ECO_OPT = 57;          // economiser check box, its value as digits
-inline constexpr int Item_FreeC_Check = 58;      // free-cooling check box, its value as digits
-inline constexpr int Item_HeizCheck = 59;        // heat recovery for heating, check box value as digits
-inline constexpr int Item_Abtauung = 60;         // the defrost option that is on, in the code of item 29
-inline constexpr int Item_EnergKost = 61;        // electricity price per kWh
-inline constexpr int Item_Spezco2emission = 62;  // kg CO2 per kWh of electricity
-inline constexpr int Item_ParaL_flag = 63;       // parallel compression of transcritical CO2, "0" or "1"
-inline constexpr int kSatz_Items = Item_ParaL_flag;
+inline constexpr int kGrund_Items = plant::kGrund_Items;
+inline constexpr int kSatz_Items = plant::kItems;
 
 // The items of one record as texts, item n at index n - 1. A record read from a file holds the items the file
 // had; an item beyond its size was not in the file.
@@ -40,5 +31,18 @@ bool Satz_schreiben(int nr, const Anlagen_Daten& satz);
 // Reads up to kSatz_Items items from the number's input file, item by item whatever the line structure, and
 // stops at the file's end; a number with no file open gives an empty record.
 Anlagen_Daten Satz_lesen(int nr);
+
+// The items of a plant, each as the field table writes it: texts and number boxes as they stand, each list's
+// choice as its text in the user's language, check boxes and codes as digits, the results flag and the defrost
+// code of the last calculation with a leading blank, item 23 the user's language code, items 7 and 15 empty.
+Anlagen_Daten Satz_der_Anlage(const plant::Anlage& a);
+
+// The plant a record read gives: the plant as it was (`vorher`) with each item put into its field once, as the
+// field table says, a list's text read in the user's language. What follows from the items besides: the list
+// shows the refrigerant of item 1, the rules' condenser difference is that of item 41 and the brine circuit that
+// of the plant type of item 47; a record without the use temperature gives the one that belongs to its evaporating
+// temperature, without the defrost option the option of its defrost code, and the parallel-compression box shows
+// the flag read.
+plant::Anlage Anlage_aus_Satz(const plant::Anlage& vorher, const Anlagen_Daten& satz);
 
 }  // namespace project

@@ -133,7 +133,7 @@ void P_gasK_KeyPress(plantform::Projektdaten& f, int& KeyAscii) {
         return;
     }
     KM.pGasK_bar = p;
-    f.pGasK_Wert = p;
+    f.Anlage.pGasK_Wert = p;
 }
 
 void Druck_butt_Click(plantform::Projektdaten& f) {

@@ -6,6 +6,7 @@
 #include "condenser_types.h"
 #include "fan_power_rules.h"
 #include "field_values.h"
+#include "plant/plant_lists.h"
 #include "plantform/list_entries.h"
 #include "platform/runtime/msgbox.h"
 #include "platform/runtime/number_text.h"
@@ -53,12 +54,13 @@ void SetCondensingTemperature(plantform::Projektdaten& f, const std::string& tc)
 // A preset condenser temperature difference: the field's text and the value the calculation reads from the rules.
 void SetPresetDifference(plantform::Projektdaten& f, const char* dt) {
     f.dtVerfl.SetText(dt);
-    f.dtVerfl_Wert = rt::NumberOf(dt);
+    f.Anlage.dtVerfl_Wert = rt::NumberOf(dt);
 }
 
-void CoolingWaterList(plantform::Projektdaten& f, int von, int bis, int schritt) {
+// The cooling-water temperatures, or the upper-stage temperatures of a cascade.
+void CoolingWaterList(plantform::Projektdaten& f, plant::Liste liste) {
     f.t_K_wasser.Clear();
-    plantform::Zahlen(f.t_K_wasser, von, bis, schritt);
+    plantform::Eintraege(f.t_K_wasser, plant::Angebotstexte(liste, texte));
 }
 
 // The condenser temperature difference of the size class, K.
@@ -108,7 +110,7 @@ void CondensingTemperatureFrom(plantform::Projektdaten& f, double dt) {
 // The condensing-temperature rule: Tc from the ambient or the cooling water and the difference in dtVerfl.
 void CondensingTemperature(plantform::Projektdaten& f) {
     const double dt = rt::NumberOf(f.dtVerfl.Text());
-    f.dtVerfl_Wert = dt;
+    f.Anlage.dtVerfl_Wert = dt;
     CondensingTemperatureFrom(f, dt);
 }
 
@@ -147,7 +149,7 @@ std::optional<double> TypeDefaults(plantform::Projektdaten& f, Vfl_Nr typ, doubl
         f.WinterRGart.SetText("-6");
         return std::nullopt;
     case kCascade:
-        CoolingWaterList(f, 12, -12, -1);
+        CoolingWaterList(f, plant::Liste::Vorlauf_Kaskade);
         f.t_K_wasser.SetText("-6");
         SetPresetDifference(f, "4");
         SetCondensingTemperature(f, "-2");
@@ -156,7 +158,7 @@ std::optional<double> TypeDefaults(plantform::Projektdaten& f, Vfl_Nr typ, doubl
     default: break;  // outdoor, adiabatic and cooling tower keep 35 °C
     }
     const double dt = rt::Int(10 * PresetDifference(f.VFlsize.Text(), ambient)) / 10;
-    f.dtVerfl_Wert = dt;
+    f.Anlage.dtVerfl_Wert = dt;
     SetCondensingTemperature(f, rt::CStr(ambient + dt));
     f.dtVerfl.SetText(rt::CStr(dt));
     return ambient + dt;
@@ -166,7 +168,7 @@ std::optional<double> TypeDefaults(plantform::Projektdaten& f, Vfl_Nr typ, doubl
 std::optional<double> Recalculated(plantform::Projektdaten& f, Vfl_Nr typ) {
     if (Cascade(typ)) return std::nullopt;
     const double dt = rt::NumberOf(f.dtVerfl.Text());
-    f.dtVerfl_Wert = dt;
+    f.Anlage.dtVerfl_Wert = dt;
     const double tc = typ == kWaterCooled
                           ? rt::NumberOf(f.t_K_wasser.Text()) + dt / 2
                           : rt::NumberOf(f.tambient.Text()) + dt + (SecondFamily(f.Vfl_typ.Text()) ? 3 : 0);
@@ -197,7 +199,7 @@ void Verfl_Anpass(plantform::Projektdaten& f) {
     const Caption_Texte& t = texte;
     const Vfl_Nr typ = TypeOf(f);
     if (Cascade(typ)) {
-        CoolingWaterList(f, 12, -12, -1);
+        CoolingWaterList(f, plant::Liste::Vorlauf_Kaskade);
         const bool kaskade = typ == kCascade;
         f.t_K_wasser.SetText("-6");
         SetPresetDifference(f, kaskade ? "4" : "0");
@@ -208,7 +210,7 @@ void Verfl_Anpass(plantform::Projektdaten& f) {
         return;
     }
     f.Label44.SetCaption(t.Temperatur_Cap + " " + t.Vorlauf_Cap + " :");
-    CoolingWaterList(f, 44, -8, -2);
+    CoolingWaterList(f, plant::Liste::Vorlauf);
     Verfl_Default(f, 0);
     CO2_Anpass(f, 1);
 }
@@ -224,7 +226,7 @@ void Vfl_typ_Click(plantform::Projektdaten& f) {
 void VFlsize_Click(plantform::Projektdaten& f) {
     CO2_Anpass(f, 1);
     Verfl_Default(f, 0);
-    f.dtVerfl_Wert = rt::NumberOf(f.dtVerfl.Text());
+    f.Anlage.dtVerfl_Wert = rt::NumberOf(f.dtVerfl.Text());
     if (SubcriticalCO2()) return;
     CondensingTemperature(f);
 }
@@ -239,7 +241,7 @@ void dtVerfl_KeyPress(plantform::Projektdaten& f, int& KeyAscii) {
     if (KeyAscii != ui::vbKeyReturn) return;
     CO2_Anpass(f, 1);
     const double dt = rt::NumberOf(f.dtVerfl.Text());
-    f.dtVerfl_Wert = dt;
+    f.Anlage.dtVerfl_Wert = dt;
     if (!SubcriticalCO2()) CondensingTemperatureFrom(f, dt);
     Eff_class(f, 1);
 }

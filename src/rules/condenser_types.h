@@ -1,9 +1,6 @@
 #pragma once
-// The ten condenser types of Vfl_typ, built from the words of the user's language, and their recognition.
-#include <array>
+// The ten condenser types of Vfl_typ and their recognition in the texts of the user's language.
 #include <string>
-
-#include "shell/language_texts.h"
 
 namespace rules {
 
@@ -21,11 +18,6 @@ enum Vfl_Nr : int {
     kBooster = 9,
     kCascade = 10,
 };
-
-// The ten items in list order; the first three begin with the given condenser word. In the user's language, or in
-// the language of the texts given.
-std::array<std::string, 10> Vfl_typ_Eintraege(const std::string& Verfluessiger_Wort);
-std::array<std::string, 10> Vfl_typ_Eintraege(const shell::Caption_Texte& t, const std::string& Verfluessiger_Wort);
 
 // The type of a Vfl_typ text, compared without its leading and trailing blanks. The first three types are
 // recognised with the condenser word of the language and with the gas-cooler word, which stands in its place

@@ -6,6 +6,7 @@
 #include "condenser_rules.h"
 #include "condenser_types.h"
 #include "field_values.h"
+#include "plant/plant_lists.h"
 #include "platform/runtime/text_functions.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
@@ -63,9 +64,10 @@ void Rechart_combo_Click(plantform::Projektdaten& f) {
     const Caption_Texte& t = texte;
     const std::string gewaehlt = rt::Trim(f.Rechart_combo.Text());
     f.RechPN2.SetHeight(kErgebnishoehe);
-    f.Indirekt_Anlage = 0;
+    f.Anlage.Indirekt_Anlage = 0;
     f.Vfl_typ.Clear();
-    const std::array<std::string, 10> kondensatoren = Vfl_typ_Eintraege(t.Verfluessiger_Cap);
+    const std::vector<std::string> kondensatoren =
+        plant::Angebotstexte(plant::Liste::Kondensator, t, plant::Gaskuehlerwort(t));
     for (const std::string& typ : kondensatoren) f.Vfl_typ.AddItem(typ);
 
     const std::array<PlantType, 6> typen = PlantTypes();
@@ -102,7 +104,7 @@ void Rechart_combo_Click(plantform::Projektdaten& f) {
     }
     f.Vfl_typ.SetText(kondensatoren[kAirOutdoor - 1]);
     Verfl_Anpass(f);
-    if (typ.indirekt) f.Indirekt_Anlage = 1;
+    if (typ.indirekt) f.Anlage.Indirekt_Anlage = 1;
     f.Kreis_Rech(1, 1, 100);
 }
 

@@ -14,9 +14,20 @@ namespace {
 
 using Form = plantform::Projektdaten;
 
+// A rule on a control's Click or Change: it runs for a change by the user or by another rule, not while the form
+// shows a plant.
 template <class Rule>
 void OnClick(Form& f, ui::Control& c, Rule rule) {
-    c.Click = [&f, rule] { rule(f); };
+    c.Click = [&f, rule] {
+        if (!f.Zeigt_Anlage()) rule(f);
+    };
+}
+
+template <class Box, class Rule>
+void OnChange(Form& f, Box& box, Rule rule) {
+    box.Change = [&f, rule] {
+        if (!f.Zeigt_Anlage()) rule(f);
+    };
 }
 
 // A rule on the keys of a number box, Enter above all; a value typed there also counts when a command starts.
@@ -38,7 +49,7 @@ void Regeln_binden(Form& f) {
     OnClick(f, f.Dir_opt, Dir_Indir_opt_Click);
     OnClick(f, f.Indir_opt, Dir_Indir_opt_Click);
     OnClick(f, f.DT_v_combo, DT_v_combo_Click);
-    f.DT_v_combo.Change = [&f] { DT_v_combo_Change(f); };
+    OnChange(f, f.DT_v_combo, DT_v_combo_Change);
     OnKeyPress(f, f.t_nutz, t_nutz_KeyPress);
     OnKeyPress(f, f.t0, t0_KeyPress);
     OnClick(f, f.Tempbereich, Tempbereich_Click);
@@ -47,9 +58,9 @@ void Regeln_binden(Form& f) {
 
     // Compressor.
     OnClick(f, f.Leitungsdimension, Leitungsdimension_Change);
-    f.Leitungsdimension.Change = [&f] { Leitungsdimension_Change(f); };
+    OnChange(f, f.Leitungsdimension, Leitungsdimension_Change);
     OnClick(f, f.RGart, RGart_Click);
-    f.RGart.Change = [&f] { RGart_Change(f); };
+    OnChange(f, f.RGart, RGart_Change);
     OnClick(f, f.verdichter_typ, verdichter_typ_Click);
     OnClick(f, f.ECO_OPT_l, ECO_OPT_l_Click);
     OnClick(f, f.Combo1, Combo1_Click);

@@ -24,14 +24,14 @@ namespace {
 
 constexpr double kSole = 6;  // K: the brine temperature difference of an indirect system
 
-double Brine(const plantform::Projektdaten& f) { return f.Indir_opt.Value() ? f.dT_Sole : 0; }
+double Brine(const plantform::Projektdaten& f) { return f.Indir_opt.Value() ? f.Anlage.dT_Sole : 0; }
 
 // t0 from t_nutz and DT_v_combo, the text in the form the caller writes.
 void EvaporatingFromUse(plantform::Projektdaten& f, std::string (*text)(double)) {
     const double d = rt::NumberOf(f.DT_v_combo.Text());
     const double tn = rt::NumberOf(f.t_nutz.Text());
-    f.t0_Wert = tn - d - Brine(f);
-    f.t0.SetText(text(f.t0_Wert));
+    f.Anlage.t0_Wert = tn - d - Brine(f);
+    f.t0.SetText(text(f.Anlage.t0_Wert));
     DefrostOptions(f, tn, d);
 }
 
@@ -51,15 +51,15 @@ void DefrostOptions(plantform::Projektdaten& f, double tn, double d) {
 
 void Tempbereich_Anpass(plantform::Projektdaten& f) {
     RangeDefaults r = DefaultsOfRange(f.Tempbereich.Text());
-    f.dT_Sole = kSole;
+    f.Anlage.dT_Sole = kSole;
     if (IsCO2()) {
         r.t0 += 2;
         r.dt -= 2;
     }
     const double tn = r.t0 + r.dt;
     f.t_nutz.SetText(rt::CStr(tn));
-    f.t0_Wert = r.t0 - Brine(f);
-    f.t0.SetText(rt::CStr(f.t0_Wert));
+    f.Anlage.t0_Wert = r.t0 - Brine(f);
+    f.t0.SetText(rt::CStr(f.Anlage.t0_Wert));
     f.DT_v_combo.SetText(rt::CStr(r.dt));
     DefrostOptions(f, tn, r.dt);
 }
@@ -83,7 +83,7 @@ void Verda_Anpass(plantform::Projektdaten& f, std::int16_t nur) {
     const double dt = rt::Int(10 * (EvaporatorSizeDifference(f.vdsize.Text()) * faktor)) / 10;
     refrigerant::KM.dtV_K = refrigerant::KM.dtV_K * faktor;
     if (nur != 0) return;
-    f.t0.SetText(rt::CStr(f.t0_Wert + 8 - dt));
+    f.t0.SetText(rt::CStr(f.Anlage.t0_Wert + 8 - dt));
     f.DT_v_combo.SetText(rt::Trim(rt::Str(dt)));
 }
 
@@ -115,8 +115,8 @@ void t0_KeyPress(plantform::Projektdaten& f, int& KeyAscii) {
     if (KeyAscii != ui::vbKeyReturn) return;
     Tempbereich_find(f);
     const double d = rt::NumberOf(f.DT_v_combo.Text());
-    f.t0_Wert = rt::NumberOf(f.t0.Text());
-    const double tn = f.t0_Wert + d + Brine(f);
+    f.Anlage.t0_Wert = rt::NumberOf(f.t0.Text());
+    const double tn = f.Anlage.t0_Wert + d + Brine(f);
     f.t_nutz.SetText(rt::Str(tn));
     DefrostOptions(f, tn, d);
     if (rt::NumberOf(f.Tc.Text()) < rt::NumberOf(f.t0.Text())) rt::MsgBox(texte.Hinweis_Cap[55], rt::vbOKOnly);

@@ -1,5 +1,8 @@
 #include "seasonal_method.h"
 
+#include <algorithm>
+
+#include "plant/plant_lists.h"
 #include "shell/language_texts.h"
 
 namespace simulation {
@@ -8,9 +11,11 @@ using shell::Caption_Texte;
 using shell::texte;
 
 std::array<std::string, 5> Verfahrenstexte(const Caption_Texte& t) {
-    const std::string sepr = t.Berechnung_Cap + " SEPR " + t.Profil7_Txt + " ";
-    return {t.Methode_VDI_Txt + " VDI 2067", sepr + t.Tempb_p4_Txt, sepr + t.Tempb_m6_Txt, sepr + t.Tempb_m28_Txt,
-            t.Berechnung_Cap + " SEER " + " " + t.Profil3_Txt};
+    const std::vector<std::string> typen = plant::Listentexte(plant::Liste::Anlagentyp, t);
+    const auto erster = static_cast<std::size_t>(plant::Anlagentyp::Methode_VDI);
+    std::array<std::string, 5> verfahren;
+    std::copy(typen.begin() + erster, typen.begin() + erster + verfahren.size(), verfahren.begin());
+    return verfahren;
 }
 
 SeasonalMethod Methode_der_Anlagenart(const std::string& Rechart_combo) {

@@ -11,12 +11,12 @@
 
 #include "fuzz_invariants.h"
 #include "fuzz_program.h"
+#include "plant/plant_lists.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/str.h"
 #include "refrigerant/name_range.h"
 #include "refrigerant/refrigerant_name.h"
 #include "refrigerant/refrigerant_state.h"
-#include "rules/condenser_types.h"
 #include "shell/language_texts.h"
 #include "simulation/calculation_start.h"
 #include "simulation/cycle_calculation.h"
@@ -77,8 +77,7 @@ PlantInputs Record(FuzzedDataProvider& in) {
     f.DT_v_combo = Box(in, 0, 20);
     f.RGartL = Entry(in, {t.RGart2_Txt, t.RGart3_Txt});
     f.RGartP = Entry(in, {t.RGart2_Txt, t.RGart3_Txt});
-    const auto typen = rules::Vfl_typ_Eintraege(t.Verfluessiger_Cap);
-    f.Vfl_typ = Entry(in, std::vector<std::string>(typen.begin(), typen.end()));
+    f.Vfl_typ = Entry(in, plant::Angebotstexte(plant::Liste::Kondensator, t, plant::Gaskuehlerwort(t)));
     f.tambient = Box(in, -20, 60);
     f.t_K_wasser = Box(in, -10, 50);
     f.WaterCheck = in.ConsumeBool() ? 1 : 0;

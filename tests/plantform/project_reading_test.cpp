@@ -6,7 +6,7 @@
 
 #include "form_session.h"
 #include "project/forms/project_dialog.h"
-#include "project/forms/record_transfer.h"
+#include "project/plant_record.h"
 #include "real_click.h"
 #include "shell/language_texts.h"
 #include "user_input.h"
@@ -31,11 +31,11 @@ protected:
 TEST_P(ProjectReadingTest, EverySampleOpenedAfterEveryOtherGivesTheSameRecord) {
     for (const std::string& beispiel : Beispiele()) {
         Projekt_oeffnen(beispiel);
-        const project::Anlagen_Daten satz = project::Satz_vom_Formular(form);
+        const project::Anlagen_Daten satz = project::Satz_der_Anlage(form.Anlage_lesen());
         for (const std::string& davor : Beispiele()) {
             Projekt_oeffnen(davor);
             Projekt_oeffnen(beispiel);
-            EXPECT_EQ(project::Satz_vom_Formular(form), satz) << beispiel << " after " << davor;
+            EXPECT_EQ(project::Satz_der_Anlage(form.Anlage_lesen()), satz) << beispiel << " after " << davor;
         }
     }
     EXPECT_TRUE(Meldungen().empty());
@@ -60,13 +60,13 @@ TEST_P(ProjectReadingTest, AProjectReopensToThePlantSavedWhateverThePlantBefore)
     };
     form.SpeichUnt.Action()->trigger();
     bei.erase("ProjLaden");
-    const project::Anlagen_Daten satz = project::Satz_vom_Formular(form);
+    const project::Anlagen_Daten satz = project::Satz_der_Anlage(form.Anlage_lesen());
 
     for (const std::string& davor : beispiele) {
         Projekt_oeffnen(davor);
         Projekt_oeffnen("Halle 1.prj");
         EXPECT_EQ(form.RGart.Text(), ein_aus) << "after " << davor;
-        EXPECT_EQ(project::Satz_vom_Formular(form), satz) << "after " << davor;
+        EXPECT_EQ(project::Satz_der_Anlage(form.Anlage_lesen()), satz) << "after " << davor;
     }
 }
 

@@ -422,8 +422,8 @@ TEST_F(ProjektdatenTest, TheWindowsRecordsTakeTheFieldsAsTheyAreShown) {
     EXPECT_EQ(w.Q_heat + "/" + w.T_heat, "40/55");
 
     // The calculation's record with the values the rules keep on the form.
-    form.dtVerfl_Wert = 7.5;
-    form.Indirekt_Anlage = 1;
+    form.Anlage.dtVerfl_Wert = 7.5;
+    form.Anlage.Indirekt_Anlage = 1;
     form.Gleitopt.SetValue(true);
     const simulation::PlantInputs a = form.Eingaben_fuer_Rechnung();
     EXPECT_EQ(a.t0 + "/" + a.Tc + "/" + a.P_gasK, "-10/40/90");

@@ -9,7 +9,7 @@
 #include "form_session.h"
 #include "platform/runtime/cp1252.h"
 #include "project/forms/project_dialog.h"
-#include "project/forms/record_transfer.h"
+#include "project/plant_record.h"
 #include "real_click.h"
 #include "refrigerant/refrigerant_state.h"
 #include "user_input.h"
@@ -56,7 +56,7 @@ TEST_F(TypedValuesTest, EveryCommandTakesAValueTypedWithoutEnter) {
         Zeigen(form.dtVerfl);
         TypeInto(form.dtVerfl, "15");
         b.starten();
-        EXPECT_EQ(form.dtVerfl_Wert, 15) << b.befehl;
+        EXPECT_EQ(form.Anlage.dtVerfl_Wert, 15) << b.befehl;
         EXPECT_EQ(form.Tc.Text(), "47") << b.befehl;
     }
 }
@@ -112,7 +112,7 @@ TEST_F(TypedValuesTest, ARefrigerantTypedIntoItsListCountsAsPickedOrIsRefused) {
     Berechnen();
     EXPECT_EQ(form.KaelteM.Text(), "R717");
     EXPECT_EQ(refrigerant::KM.KaelteM_Name, "R717");
-    EXPECT_EQ(project::Satz_vom_Formular(form)[0], "R717");
+    EXPECT_EQ(project::Satz_der_Anlage(form.Anlage_lesen())[0], "R717");
     EXPECT_TRUE(Meldungen().empty());
 
     TypeAndEnter(form.KaelteM, "R404A");

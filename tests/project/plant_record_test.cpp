@@ -7,7 +7,7 @@
 #include "climate/climate_state.h"
 #include "platform/files/file_io.h"
 #include "project/forms/project_files.h"
-#include "project/forms/record_transfer.h"
+#include "project/plant_record.h"
 #include "project/project_state.h"
 #include "project_fixture.h"
 #include "refrigerant/refrigerant_state.h"
@@ -53,7 +53,7 @@ struct RecordTest : ::testing::Test {
 };
 
 TEST_F(RecordTest, ItemsMissingFromAShortFileTakeTheirDefaultsNotTheLastItemRead) {
-    const Anlagen_Daten voll = project::Satz_vom_Formular(quelle);
+    const Anlagen_Daten voll = project::Satz_der_Anlage(quelle.Anlage_lesen());
     const shell::Caption_Texte& t = shell::texte;
 
     struct Fall {
@@ -70,7 +70,7 @@ TEST_F(RecordTest, ItemsMissingFromAShortFileTakeTheirDefaultsNotTheLastItemRead
         Listen(f);
         const Anlagen_Daten gelesen = Lesen(f);
         EXPECT_EQ(gelesen.size(), fall.anzahl);
-        const Anlagen_Daten satz = project::Satz_vom_Formular(f);
+        const Anlagen_Daten satz = project::Satz_der_Anlage(f.Anlage_lesen());
         const auto erwartet = [&](int n, const std::string& vorgabe) {
             return n <= static_cast<int>(fall.anzahl) ? voll[n - 1] : vorgabe;
         };
@@ -98,25 +98,22 @@ TEST_F(RecordTest, ItemsMissingFromAShortFileTakeTheirDefaultsNotTheLastItemRead
         EXPECT_EQ(f.ECO_OPT.Value(), ui::vbUnchecked);
         EXPECT_EQ(f.FreeC_Check.Value(), ui::vbUnchecked);
         EXPECT_EQ(f.HeizCheck.Value(), ui::vbUnchecked);
-        EXPECT_EQ(project::Abtauung_Code(f), fall.anzahl >= 29 ? 2 : 0);
+        EXPECT_EQ(static_cast<int>(f.Anlage_lesen().Abtauoption), fall.anzahl >= 29 ? 2 : 0);
     }
 }
 
+// A record is read whole and then shown, no rule running as its items arrive: the switch of a direct plant to
+// indirect does not recompute the evaporating temperature saved, as the option's rule would (10 - 9 - 6 = -5).
 TEST_F(RecordTest, ARuleOfALaterItemDoesNotReplaceAnEarlierSavedItem) {
     quelle.t0.SetText("-12.5");
-    Autosave(project::Satz_vom_Formular(quelle), project::kSatz_Items);
+    Autosave(project::Satz_der_Anlage(quelle.Anlage_lesen()), project::kSatz_Items);
 
-    // A direct plant whose switch to indirect recomputes the evaporating temperature, as the option's rule does.
     Projektdaten f;
     Listen(f);
-    int regelaufrufe = 0;
-    f.Indir_opt.Click = [&] {
-        ++regelaufrufe;
-        f.t0.SetText("-99");
-    };
+    ASSERT_FALSE(f.Indir_opt.Value());
     Lesen(f);
-    EXPECT_EQ(regelaufrufe, 1);
     EXPECT_TRUE(f.Indir_opt.Value());
+    EXPECT_EQ(f.t_nutz.Text(), "10");
     EXPECT_EQ(f.t0.Text(), "-12.5");
 }
 
@@ -132,7 +129,7 @@ TEST_F(RecordTest, TheCompressorTypeReadSetsTheCodeTheCalculationReads) {
                              Fall{"Turbo", 1, 2}}) {
         SCOPED_TRACE(fall.typ);
         quelle.verdichter_typ.SetText(fall.typ);
-        Autosave(project::Satz_vom_Formular(quelle), project::kSatz_Items);
+        Autosave(project::Satz_der_Anlage(quelle.Anlage_lesen()), project::kSatz_Items);
         Projektdaten f;
         Listen(f);
         refrigerant::KM.VerdTyp_Nr = static_cast<std::int16_t>(fall.vorher);
@@ -144,7 +141,7 @@ TEST_F(RecordTest, TheCompressorTypeReadSetsTheCodeTheCalculationReads) {
 
 TEST_F(RecordTest, TextsTheFormatCannotHoldAreWrittenSoTheItemsStayInPlace) {
     quelle.ProjektNam.SetText("Halle \"Nord\", Bauteil 2");
-    Autosave(project::Satz_vom_Formular(quelle), project::kSatz_Items);
+    Autosave(project::Satz_der_Anlage(quelle.Anlage_lesen()), project::kSatz_Items);
     EXPECT_NE(testing_files::ReadBytes(folder / project::Autosave_Datei).find("\"Halle ''Nord'', Bauteil 2\"\r\n"),
               std::string::npos);
 

@@ -7,7 +7,7 @@
 
 #include "platform/runtime/number_text.h"
 #include "project/forms/project_files.h"
-#include "project/forms/record_transfer.h"
+#include "project/plant_record.h"
 #include "project/project_state.h"
 #include "project_fixture.h"
 #include "shell/language_texts.h"

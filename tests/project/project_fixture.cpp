@@ -5,7 +5,8 @@
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/str.h"
 #include "platform/ui/application.h"
-#include "project/forms/record_transfer.h"
+#include "plant/field_table.h"
+#include "project/plant_record.h"
 #include "project/project_state.h"
 #include "refrigerant/refrigerant_state.h"
 #include "shell/forms/start_form.h"
@@ -85,8 +86,9 @@ void Anlage_eintragen(Projektdaten& f) {
 }
 
 project::Anlagen_Daten Vergleichbar(const Projektdaten& form) {
-    project::Anlagen_Daten satz = project::Satz_vom_Formular(form);
-    for (int n : {24, 26, 28, project::Item_EnergKost, project::Item_Spezco2emission})
+    project::Anlagen_Daten satz = project::Satz_der_Anlage(form.Anlage_lesen());
+    using plant::Feld_von;
+    for (int n : {24, 26, 28, Feld_von(&plant::Anlage::EnergKost).item, Feld_von(&plant::Anlage::Spezco2emission).item})
         satz[n - 1] = rt::Str(rt::NumberOf(satz[n - 1]));
     for (int n : {23, 21, 15, 7}) satz.erase(satz.begin() + (n - 1));
     return satz;

@@ -16,7 +16,7 @@
 #include "dialogs/heat_recovery_file.h"
 #include "platform/ui/application.h"
 #include "platform/ui/screen_clipboard.h"
-#include "project/forms/record_transfer.h"
+#include "project/plant_record.h"
 #include "project/project_state.h"
 #include "project_fixture.h"
 #include "real_click.h"
@@ -176,8 +176,8 @@ TEST_F(StartTest, TheWorkingStateOfAnOKComesBackAtTheNextStart) {
         double dtVerfl_Wert = 0;
         ASSERT_TRUE(Programm_starten(modal, [&](Projektdaten& f) {
             nachher = Vergleichbar(f);
-            dtVerfl_Wert = f.dtVerfl_Wert;
-            abtauung = project::Abtauung_Code(f);
+            dtVerfl_Wert = f.Anlage.dtVerfl_Wert;
+            abtauung = static_cast<int>(f.Anlage_lesen().Abtauoption);
             verdampferklasse = f.VERDA_Eff_combo.Text();
             lamellen = f.Lamm_AB_combo.Text();
             eco = f.ECO_OPT.Value();
@@ -216,7 +216,7 @@ TEST_F(StartTest, OKKeepsAValueTypedWithoutEnterAsEnterTakesIt) {
     double dtVerfl_Wert = 0;
     ASSERT_TRUE(Programm_starten(modal, [&](Projektdaten& f) {
         Tc = f.Tc.Text();
-        dtVerfl_Wert = f.dtVerfl_Wert;
+        dtVerfl_Wert = f.Anlage.dtVerfl_Wert;
         testing_ui::ClickAt(f.Command3D2, {3, 3});
     }));
     EXPECT_EQ(Tc, "47");  // the ambient of 32 °C and the difference typed

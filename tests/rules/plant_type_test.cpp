@@ -55,13 +55,13 @@ TEST_F(PlantTypeTest, EachTypeSetsItsSystemRangesOperatingPointAndCondenserAndAs
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.typ);
         form.RechPN2.SetHeight(3000);
-        form.Indirekt_Anlage = fall.indirekt ? 0 : 1;
+        form.Anlage.Indirekt_Anlage = fall.indirekt ? 0 : 1;
         Pick(form.Rechart_combo, fall.typ);
         EXPECT_EQ(form.Rechart_combo.Text(), fall.typ);
         EXPECT_EQ(Questions(), fall.fragen);
         EXPECT_EQ(form.Indir_opt.Value(), fall.indirekt);
         EXPECT_EQ(form.Dir_opt.Value(), !fall.indirekt);
-        EXPECT_EQ(form.Indirekt_Anlage, fall.indirekt ? 1 : 0);
+        EXPECT_EQ(form.Anlage.Indirekt_Anlage, fall.indirekt ? 1 : 0);
         EXPECT_EQ(form.Rechnung.Eff_Kennzahl, fall.kennzahl);
         EXPECT_EQ(form.AnwendBereich.Text(), fall.profil);
         EXPECT_EQ(form.Tempbereich.Text(), fall.bereich);

@@ -54,8 +54,8 @@ void RulesTest::Plant(const std::string& kaeltemittel) {
     form.DT_v_combo.SetText("8");
     form.t_nutz.SetText("2");
     form.t0.SetText("-6");
-    form.dT_Sole = 6;
-    form.t0_Wert = -6;
+    form.Anlage.dT_Sole = 6;
+    form.Anlage.t0_Wert = -6;
     recorder.boxen.clear();
 }
 

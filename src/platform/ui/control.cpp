@@ -141,9 +141,11 @@ Control::Control(Container& parent, std::string name, QWidget* widget, Color bac
     ApplyGeometry();
     ApplyColors();
     widget->show();
+    form_->controls_.push_back(this);
 }
 
 Control::~Control() {
+    std::erase(form_->controls_, this);
     events_.reset();  // no event reaches a half-destroyed form
     delete widget_.data();
 }

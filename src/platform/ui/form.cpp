@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "platform/ui/application.h"
+#include "platform/ui/control.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/surface_widget.h"
@@ -182,6 +183,12 @@ Form::Form(std::string name) : name_(std::move(name)) {
     Registry().push_back(this);
     if (!g_releaseOnAppEnd) qAddPostRoutine(&ReleaseAllForms);
     g_releaseOnAppEnd = true;
+}
+
+Control* Form::FindControl(const std::string& name) const {
+    const auto it =
+        std::find_if(controls_.begin(), controls_.end(), [&](const Control* c) { return c->Name() == name; });
+    return it == controls_.end() ? nullptr : *it;
 }
 
 Form::~Form() {

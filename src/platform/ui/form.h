@@ -21,6 +21,7 @@ class QMenuBar;
 
 namespace ui {
 
+class Control;
 namespace detail {
 class FormWindow;
 class FormClient;
@@ -100,6 +101,9 @@ public:
     // The menu bar, made on first use by the form's menus.
     QMenuBar* MenuBar();
 
+    // The control of the form with that name; nothing when it has none.
+    Control* FindControl(const std::string& name) const;
+
     // Keeps the form from being released while one of its handlers runs.
     class HandlerScope {
     public:
@@ -131,6 +135,7 @@ public:
 
 private:
     friend class detail::FormWindow;
+    friend class Control;
     friend class detail::FormClient;
     friend void End();
     bool UnloadFor(int mode);
@@ -144,6 +149,7 @@ private:
     void KeepFrameOnScreen();
 
     std::string name_;
+    std::vector<Control*> controls_;  // every control of the form, in the order they were made
     QPointer<detail::FormWindow> window_;
     QWidget* client_ = nullptr;
     QMenuBar* menuBar_ = nullptr;

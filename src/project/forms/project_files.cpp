@@ -9,7 +9,6 @@
 #include "project/project_state.h"
 #include "record_check.h"
 #include "record_language.h"
-#include "record_transfer.h"
 #include "shell/program_state.h"
 #include "simulation/rules_before_run.h"
 
@@ -23,7 +22,7 @@ bool Proj_schreib(Projektdaten& form, const std::string& pfad, int& nr, int modu
         nr = files::FreeFile();
         files::Open_Output(pfad, nr);
     }
-    const bool geschrieben = files::IsOpen(nr) && Satz_schreiben(nr, Satz_vom_Formular(form));
+    const bool geschrieben = files::IsOpen(nr) && Satz_schreiben(nr, Satz_der_Anlage(form.Anlage_lesen()));
     files::Close(nr);
     const bool ok = geschrieben && files::LastWriteSucceeded();
     simulation::energk_Datei_schreiben(rt::NumberOf(form.EnergKost.Text()),
@@ -52,7 +51,7 @@ Anlagen_Daten Proj_lesen(Projektdaten& form, const std::string& pfad, int& nr, i
     shell::prog.Lade_Sperre = 1;
     // Items the calculation cannot calculate with are not taken: their fields keep the default of an empty item.
     const Satz_Pruefung pruefung = Satz_pruefen(Satz_in_dieser_Sprache(Satz_lesen(nr)), pfad);
-    Satz_ins_Formular(form, pruefung.satz);
+    form.Gelesene_Anlage_zeigen(Anlage_aus_Satz(form.Anlage_lesen(), pruefung.satz));
     files::Close(nr);
     shell::prog.Lade_Sperre = 0;
     projekt.Satz_abgewiesen = !pruefung.meldung.empty();

@@ -6,35 +6,15 @@
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/text_functions.h"
 #include "shell/fixed_texts.h"
+#include "shell/language_texts.h"
 #include "simulation/input_check.h"
+#include "simulation/plant_record_inputs.h"
 
 namespace project {
 
 using shell::Deutsch_oder_Englisch;
-using simulation::PlantInputs;
 
 namespace {
-
-using Box = std::string PlantInputs::*;
-
-// The record items that hold the calculation's number boxes and the texts the check needs beside them.
-constexpr std::pair<int, Box> kItems[] = {
-    {1, &PlantInputs::KaelteM},        {2, &PlantInputs::Q0},           {3, &PlantInputs::t0},
-    {4, &PlantInputs::tambient},       {24, &PlantInputs::PumpCap},     {26, &PlantInputs::Lueftcap},
-    {28, &PlantInputs::LueftcapVerDa}, {31, &PlantInputs::T_heat},      {32, &PlantInputs::Q_heat},
-    {33, &PlantInputs::T_enth},        {34, &PlantInputs::M_enth},      {36, &PlantInputs::dt_freeC},
-    {40, &PlantInputs::Tc},            {42, &PlantInputs::P_gasK},      {43, &PlantInputs::Vfl_typ},
-    {44, &PlantInputs::DT_v_combo},    {45, &PlantInputs::Pel_freeCool}, {48, &PlantInputs::t_K_wasser},
-    {Item_t_nutz, &PlantInputs::t_nutz}, {Item_EnergKost, &PlantInputs::EnergKost},
-    {Item_Spezco2emission, &PlantInputs::Spezco2emission},
-};
-constexpr int kItem_dtVerfl = 41;  // the condenser temperature difference, which the rules keep as a number
-
-int Item_von(Box box) {
-    for (const auto& [item, b] : kItems)
-        if (b == box) return item;
-    return 0;
-}
 
 struct Abgewiesen {
     int item;
@@ -42,17 +22,24 @@ struct Abgewiesen {
 };
 
 std::vector<Abgewiesen> Abweisungen(const Anlagen_Daten& satz) {
-    PlantInputs form;
-    for (const auto& [item, box] : kItems) form.*box = Item(satz, item);
+    // The items as the file holds them, before any default of an empty item.
+    plant::Anlage roh;
+    for (const plant::Feld& feld : plant::Felder())
+        if (feld.item != 0) plant::Text_setzen(roh, feld, Item(satz, feld.item), shell::texte);
+    roh.KaelteM = roh.KaelteM_Name;
     std::vector<Abgewiesen> liste;
-    for (const simulation::Eingabefehler& f : simulation::Eingaben_pruefen(form, true)) {
+    const simulation::PlantInputs eingaben = simulation::Eingaben_der_Anlage(roh);
+    for (const simulation::Eingabefehler& f : simulation::Eingaben_pruefen(eingaben, true)) {
         // An empty item is the file's way of leaving a field at its default: it is taken as such.
-        const int item = Item_von(f.box);
-        if (Item_gelesen(satz, item) && !rt::Trim(f.text).empty()) liste.push_back({item, f.feld, f.text, f.grund});
+        const plant::Feld* feld = simulation::Feld_der_Box(f.box);
+        if (feld && Item_gelesen(satz, feld->item) && !rt::Trim(f.text).empty())
+            liste.push_back({feld->item, f.feld, f.text, f.grund});
     }
-    const std::string dt = Item(satz, kItem_dtVerfl);
+    // The condenser temperature difference, which the rules keep as a number.
+    const int dtVerfl = plant::Feld_von(&plant::Anlage::dtVerfl).item;
+    const std::string dt = Item(satz, dtVerfl);
     if (!rt::Trim(dt).empty() && !rt::TypedNumber(dt))
-        liste.push_back({kItem_dtVerfl,
+        liste.push_back({dtVerfl,
                          Deutsch_oder_Englisch("Temperaturdifferenz Verflüssiger", "condenser temperature difference"),
                          dt, Deutsch_oder_Englisch("ist keine Zahl", "is not a number")});
     return liste;

@@ -1,0 +1,219 @@
+#include "field_table.h"
+
+#include <algorithm>
+
+#include "platform/runtime/str.h"
+#include "shell/language_texts.h"
+
+namespace plant {
+
+using A = Anlage;
+
+const std::vector<Feld>& Felder() {
+    static const std::vector<Feld> felder = {
+        // The items of the plant record file, in their order.
+        {.name = "KaelteM_Name", .art = Art::Text, .ort = &A::KaelteM_Name, .item = 1, .rechnet = true},
+        {.name = "Q0", .art = Art::Zahl, .ort = &A::Q0, .item = 2, .steuerelement = "Q0", .rechnet = true},
+        {.name = "t0", .art = Art::Zahl, .ort = &A::t0, .item = 3, .steuerelement = "t0", .rechnet = true},
+        {.name = "tambient", .art = Art::Zahl, .ort = &A::tambient, .item = 4, .steuerelement = "tambient",
+         .liste = Liste::Umgebungstemperatur, .rechnet = true},
+        {.name = "AnwendBereich", .art = Art::Liste, .ort = &A::AnwendBereich, .item = 5,
+         .steuerelement = "AnwendBereich", .liste = Liste::Anwendung, .rechnet = true,
+         .deutsch = "Anwendungsbereich", .englisch = "application"},
+        {.name = "vdsize", .art = Art::Liste, .ort = &A::vdsize, .item = 6, .steuerelement = "vdsize",
+         .liste = Liste::Groesse, .deutsch = "Verdampfergröße", .englisch = "evaporator size"},
+        {.name = "Item 7", .art = Art::Leer, .item = 7, .lesart = Lesart::Verworfen},
+        {.name = "VFlsize", .art = Art::Liste, .ort = &A::VFlsize, .item = 8, .steuerelement = "VFlsize",
+         .liste = Liste::Groesse, .deutsch = "Verflüssigergröße", .englisch = "condenser size"},
+        {.name = "AmbientT", .art = Art::Liste, .ort = &A::AmbientT, .item = 9, .steuerelement = "AmbientT",
+         .liste = Liste::Umgebung, .deutsch = "Umgebungstemperatur", .englisch = "ambient temperature"},
+        {.name = "Tempbereich", .art = Art::Liste, .ort = &A::Tempbereich, .item = 10, .steuerelement = "Tempbereich",
+         .liste = Liste::Temperaturbereich, .rechnet = true, .deutsch = "Temperaturbereich",
+         .englisch = "temperature range"},
+        {.name = "WartungI", .art = Art::Text, .ort = &A::WartungI, .item = 11, .steuerelement = "WartungI"},
+        {.name = "Fullzustand", .art = Art::Text, .ort = &A::Fullzustand, .item = 12, .steuerelement = "Fullzustand"},
+        {.name = "Leitungsdimension", .art = Art::Zahl, .ort = &A::Leitungsdimension, .item = 13,
+         .steuerelement = "Leitungsdimension", .liste = Liste::Verdichterzahl},
+        {.name = "WaermeD", .art = Art::Text, .ort = &A::WaermeD, .item = 14, .steuerelement = "WaermeD"},
+        {.name = "Item 15", .art = Art::Leer, .item = 15, .lesart = Lesart::Verworfen},
+        {.name = "Verdichterbauart", .art = Art::Liste, .ort = &A::Verdichterbauart, .item = 16,
+         .steuerelement = "Verdichterbauart", .liste = Liste::Verdichterbauart, .rechnet = true,
+         .deutsch = "Verdichterbauart", .englisch = "compressor construction"},
+        {.name = "RGart", .art = Art::Liste, .ort = &A::RGart, .item = 17, .steuerelement = "RGart",
+         .liste = Liste::Regelung, .rechnet = true, .deutsch = "Verdichterregelung", .englisch = "compressor control"},
+        {.name = "WinterRGart", .art = Art::Liste, .ort = &A::WinterRGart, .item = 18, .steuerelement = "WinterRGart",
+         .liste = Liste::Winterregelung, .rechnet = true, .frei = true, .deutsch = "Winterregelung",
+         .englisch = "winter control"},
+        {.name = "Country_Name", .art = Art::Text, .ort = &A::Country_Name, .item = 19, .fehlt = Fehlt::Behalten},
+        {.name = "City_Name", .art = Art::Text, .ort = &A::City_Name, .item = 20, .fehlt = Fehlt::Behalten},
+        {.name = "JahresSim_OK", .art = Art::Ganzzahl, .ort = &A::JahresSim_OK, .item = 21,
+         .lesart = Lesart::Ganze_Zahl},
+        {.name = "Combo1", .art = Art::Liste, .ort = &A::Combo1, .item = 22, .lesart = Lesart::Vorgabe_wenn_blank,
+         .vorgabe_eintrag = static_cast<int>(Expansion::Verdampf1), .steuerelement = "Combo1",
+         .liste = Liste::Expansion, .rechnet = true, .deutsch = "Expansionsventil", .englisch = "expansion valve"},
+        {.name = "Sprache", .art = Art::Sprache, .item = 23, .lesart = Lesart::Verworfen},
+        {.name = "PumpCap", .art = Art::Zahl, .ort = &A::PumpCap, .item = 24, .lesart = Lesart::Als_Zahl,
+         .steuerelement = "PumpCap", .rechnet = true},
+        {.name = "RGartP", .art = Art::Liste, .ort = &A::RGartP, .item = 25, .lesart = Lesart::Vorgabe_wenn_blank,
+         .vorgabe_eintrag = static_cast<int>(Regelung_Pumpe_Luefter::RGart2), .steuerelement = "RGartP",
+         .liste = Liste::Regelung_Pumpe_Luefter, .rechnet = true, .deutsch = "Regelung der Pumpen",
+         .englisch = "pump control"},
+        {.name = "Lueftcap", .art = Art::Zahl, .ort = &A::Lueftcap, .item = 26, .lesart = Lesart::Als_Zahl,
+         .steuerelement = "Lueftcap", .rechnet = true},
+        {.name = "RGartL", .art = Art::Liste, .ort = &A::RGartL, .item = 27, .lesart = Lesart::Vorgabe_wenn_blank,
+         .vorgabe_eintrag = static_cast<int>(Regelung_Pumpe_Luefter::RGart2), .steuerelement = "RGartL",
+         .liste = Liste::Regelung_Pumpe_Luefter, .rechnet = true, .deutsch = "Regelung der Verflüssigerlüfter",
+         .englisch = "condenser fan control"},
+        {.name = "LueftcapVerDa", .art = Art::Zahl, .ort = &A::LueftcapVerDa, .item = 28, .lesart = Lesart::Als_Zahl,
+         .steuerelement = "LueftcapVerDa", .rechnet = true},
+        {.name = "Abtau_Art", .art = Art::Ganzzahl, .ort = &A::Abtau_Art, .item = 29, .lesart = Lesart::Ganze_Zahl},
+        {.name = "verdichter_typ", .art = Art::Liste, .ort = &A::verdichter_typ, .item = 30,
+         .steuerelement = "verdichter_typ", .liste = Liste::Verdichtertyp, .rechnet = true,
+         .deutsch = "Verdichtertyp", .englisch = "compressor type"},
+        {.name = "T_heat", .art = Art::Zahl, .ort = &A::T_heat, .item = 31, .steuerelement = "T_heat", .rechnet = true},
+        {.name = "Q_heat", .art = Art::Zahl, .ort = &A::Q_heat, .item = 32, .steuerelement = "Q_heat", .rechnet = true},
+        {.name = "T_enth", .art = Art::Zahl, .ort = &A::T_enth, .item = 33, .steuerelement = "T_enth", .rechnet = true},
+        {.name = "M_enth", .art = Art::Zahl, .ort = &A::M_enth, .item = 34, .steuerelement = "M_enth", .rechnet = true},
+        {.name = "WaterCheck", .art = Art::Haken, .ort = &A::WaterCheck, .item = 35, .lesart = Lesart::Ziffern,
+         .fehlt = Fehlt::Behalten, .steuerelement = "WaterCheck", .rechnet = true},
+        {.name = "dt_freeC", .art = Art::Zahl, .ort = &A::dt_freeC, .item = 36, .lesart = Lesart::Vorgabe_wenn_leer,
+         .vorgabe = "5", .steuerelement = "dt_freeC", .rechnet = true},
+        {.name = "ProjektNam", .art = Art::Text, .ort = &A::ProjektNam, .item = 37, .steuerelement = "ProjektNam"},
+        {.name = "ProBeschr", .art = Art::Text, .ort = &A::ProBeschr, .item = 38, .steuerelement = "ProBeschr"},
+        {.name = "Anlagenart_Combo", .art = Art::Liste, .ort = &A::Anlagenart_Combo, .item = 39,
+         .lesart = Lesart::Vorgabe_wenn_leer, .vorgabe_eintrag = static_cast<int>(Anlagenart::Standard),
+         .steuerelement = "Anlagenart_Combo", .liste = Liste::Anlagenart, .rechnet = true, .deutsch = "Anlagenart",
+         .englisch = "plant kind"},
+        {.name = "Tc", .art = Art::Zahl, .ort = &A::Tc, .item = 40, .steuerelement = "Tc", .rechnet = true},
+        {.name = "dtVerfl", .art = Art::Zahl, .ort = &A::dtVerfl, .item = 41, .steuerelement = "dtVerfl",
+         .liste = Liste::DT_Verfluessiger},
+        {.name = "P_gasK", .art = Art::Zahl, .ort = &A::P_gasK, .item = 42, .steuerelement = "P_gasK", .rechnet = true},
+        {.name = "Vfl_typ", .art = Art::Liste, .ort = &A::Vfl_typ, .item = 43, .lesart = Lesart::Vorgabe_wenn_leer,
+         .vorgabe_eintrag = static_cast<int>(Kondensator::Grundwort), .steuerelement = "Vfl_typ",
+         .liste = Liste::Kondensator, .rechnet = true, .deutsch = "Verflüssigertyp", .englisch = "condenser type"},
+        {.name = "DT_v_combo", .art = Art::Zahl, .ort = &A::DT_v_combo, .item = 44,
+         .lesart = Lesart::Vorgabe_wenn_leer, .vorgabe = "8", .steuerelement = "DT_v_combo",
+         .liste = Liste::DT_Verdampfer, .rechnet = true},
+        {.name = "Pel_freeCool", .art = Art::Zahl, .ort = &A::Pel_freeCool, .item = 45, .steuerelement = "Pel_freeCool",
+         .rechnet = true},
+        {.name = "VERFL_Eff_combo", .art = Art::Text, .ort = &A::VERFL_Eff_combo, .item = 46,
+         .lesart = Lesart::Vorgabe_wenn_blank, .vorgabe = "B", .steuerelement = "VERFL_Eff_combo",
+         .liste = Liste::Effizienzklasse},
+        {.name = "Rechart_combo", .art = Art::Liste, .ort = &A::Rechart_combo, .item = 47,
+         .lesart = Lesart::Vorgabe_wenn_blank, .vorgabe_eintrag = static_cast<int>(Anlagentyp::Ganzjahresprofil),
+         .steuerelement = "Rechart_combo", .liste = Liste::Anlagentyp, .rechnet = true, .deutsch = "Anlagentyp",
+         .englisch = "plant type"},
+        {.name = "t_K_wasser", .art = Art::Zahl, .ort = &A::t_K_wasser, .item = 48, .steuerelement = "t_K_wasser",
+         .liste = Liste::Vorlauf, .rechnet = true},
+        {.name = "Indir_opt", .art = Art::Option, .ort = &A::Indir_opt, .item = 49, .lesart = Lesart::Schalter,
+         .fehlt = Fehlt::Behalten, .steuerelement = "Dir_opt|Indir_opt", .rechnet = true},
+        {.name = "Str_Hnr", .art = Art::Text, .ort = &A::Str_Hnr, .item = 50, .steuerelement = "Str_Hnr"},
+        {.name = "PLZ_ort", .art = Art::Text, .ort = &A::PLZ_ort, .item = 51, .steuerelement = "PLZ_ort"},
+        {.name = "Gleitopt", .art = Art::Option, .ort = &A::Gleitopt, .item = 52, .lesart = Lesart::Schalter,
+         .fehlt = Fehlt::Behalten, .steuerelement = "ConstOpt|Gleitopt", .rechnet = true},
+        {.name = "Zus_Bez", .art = Art::Text, .ort = &A::Zus_Bez, .item = 53, .steuerelement = "Zus_Bez"},
+        // The items appended to the first record: the inputs the calculation reads that those 53 leave out.
+        {.name = "t_nutz", .art = Art::Zahl, .ort = &A::t_nutz, .item = 54, .fehlt = Fehlt::Abgeleitet,
+         .steuerelement = "t_nutz", .rechnet = true},
+        {.name = "VERDA_Eff_combo", .art = Art::Text, .ort = &A::VERDA_Eff_combo, .item = 55, .fehlt = Fehlt::Vorgabe,
+         .vorgabe = "B", .steuerelement = "VERDA_Eff_combo", .liste = Liste::Effizienzklasse},
+        {.name = "Lamm_AB_combo", .art = Art::Zahl, .ort = &A::Lamm_AB_combo, .item = 56, .fehlt = Fehlt::Vorgabe,
+         .vorgabe = "7", .steuerelement = "Lamm_AB_combo", .liste = Liste::Lamellen},
+        {.name = "ECO_OPT", .art = Art::Haken, .ort = &A::ECO_OPT, .item = 57, .lesart = Lesart::Ziffern,
+         .fehlt = Fehlt::Vorgabe, .vorgabe = "0", .steuerelement = "ECO_OPT", .rechnet = true},
+        {.name = "FreeC_Check", .art = Art::Haken, .ort = &A::FreeC_Check, .item = 58, .lesart = Lesart::Ziffern,
+         .fehlt = Fehlt::Vorgabe, .vorgabe = "0", .steuerelement = "FreeC_Check", .rechnet = true},
+        {.name = "HeizCheck", .art = Art::Haken, .ort = &A::HeizCheck, .item = 59, .lesart = Lesart::Ziffern,
+         .fehlt = Fehlt::Vorgabe, .vorgabe = "0", .steuerelement = "HeizCheck", .rechnet = true},
+        {.name = "Abtauoption", .art = Art::Option, .ort = &A::Abtauoption, .item = 60, .lesart = Lesart::Ziffern,
+         .fehlt = Fehlt::Abgeleitet, .steuerelement = "ELABTau|HeißGAbt|KaltGAbt|Umluft_Abt|WSoleAbt|ohneAbt",
+         .rechnet = true},
+        {.name = "EnergKost", .art = Art::Zahl, .ort = &A::EnergKost, .item = 61, .fehlt = Fehlt::Behalten,
+         .steuerelement = "EnergKost", .rechnet = true},
+        {.name = "Spezco2emission", .art = Art::Zahl, .ort = &A::Spezco2emission, .item = 62, .fehlt = Fehlt::Behalten,
+         .steuerelement = "Spezco2emission", .rechnet = true},
+        {.name = "ParaL_flag", .art = Art::Ganzzahl, .ort = &A::ParaL_flag, .item = 63, .lesart = Lesart::Ziffern,
+         .fehlt = Fehlt::Vorgabe, .vorgabe = "0", .rechnet = true},
+
+        // The fields the file does not hold: controls of the form, values the rules keep, plant settings.
+        {.name = "KaelteM", .art = Art::Text, .ort = &A::KaelteM, .steuerelement = "KaelteM",
+         .liste = Liste::Kaeltemittel, .rechnet = true},
+        {.name = "kWstunden", .art = Art::Zahl, .ort = &A::kWstunden, .steuerelement = "kWstunden", .rechnet = true},
+        {.name = "Check3D1", .art = Art::Haken, .ort = &A::Check3D1, .steuerelement = "Check3D1", .rechnet = true},
+        {.name = "ParaL_Check", .art = Art::Haken, .ort = &A::ParaL_Check, .steuerelement = "ParaL_Check"},
+        {.name = "dtVerfl_Wert", .art = Art::Wert, .ort = &A::dtVerfl_Wert, .rechnet = true},
+        {.name = "pGasK_Wert", .art = Art::Wert, .ort = &A::pGasK_Wert},
+        {.name = "Indirekt_Anlage", .art = Art::Ganzzahl, .ort = &A::Indirekt_Anlage, .rechnet = true},
+        {.name = "t0_Wert", .art = Art::Wert, .ort = &A::t0_Wert},
+        {.name = "dT_Sole", .art = Art::Wert, .ort = &A::dT_Sole},
+        {.name = "CO2_Transkrit", .art = Art::Ganzzahl, .ort = &A::CO2_Transkrit, .rechnet = true},
+        {.name = "pGasK_bar", .art = Art::Wert, .ort = &A::pGasK_bar, .rechnet = true},
+        {.name = "VerdTyp_Nr", .art = Art::Ganzzahl, .ort = &A::VerdTyp_Nr, .rechnet = true},
+        {.name = "VerdBauart_Nr", .art = Art::Ganzzahl, .ort = &A::VerdBauart_Nr},
+        {.name = "ECO_flag", .art = Art::Ganzzahl, .ort = &A::ECO_flag},
+        {.name = "dtV_K", .art = Art::Wert, .ort = &A::dtV_K},
+    };
+    return felder;
+}
+
+const Feld* Feld_namens(std::string_view name) {
+    const std::vector<Feld>& felder = Felder();
+    const auto it = std::find_if(felder.begin(), felder.end(), [&](const Feld& f) { return f.name == name; });
+    return it == felder.end() ? nullptr : &*it;
+}
+
+const Feld& Feld_von(Ort ort) {
+    const std::vector<Feld>& felder = Felder();
+    return *std::find_if(felder.begin(), felder.end(), [&](const Feld& f) { return f.ort == ort; });
+}
+
+const Feld* Feld_mit_Item(int item) {
+    const std::vector<Feld>& felder = Felder();
+    const auto it = std::find_if(felder.begin(), felder.end(), [&](const Feld& f) { return f.item == item; });
+    return it == felder.end() ? nullptr : &*it;
+}
+
+std::string Text(const Anlage& a, const Feld& feld, const shell::Caption_Texte& t) {
+    struct Als_Text {
+        const Anlage& a;
+        const Feld& feld;
+        const shell::Caption_Texte& t;
+        std::string operator()(std::monostate) const { return ""; }
+        std::string operator()(std::string Anlage::*m) const { return a.*m; }
+        std::string operator()(Zahlfeld Anlage::*m) const { return (a.*m).text; }
+        std::string operator()(Wahl Anlage::*m) const { return plant::Text(a.*m, *feld.liste, t); }
+        std::string operator()(std::int16_t Anlage::*m) const { return std::to_string(a.*m); }
+        std::string operator()(bool Anlage::*m) const { return a.*m ? "1" : "0"; }
+        std::string operator()(Abtauung Anlage::*m) const { return std::to_string(static_cast<int>(a.*m)); }
+        std::string operator()(double Anlage::*m) const { return rt::Str(a.*m); }
+    };
+    return std::visit(Als_Text{a, feld, t}, feld.ort);
+}
+
+std::string Text(const Anlage& a, Ort ort) { return Text(a, Feld_von(ort), shell::texte); }
+
+void Text_setzen(Anlage& a, const Feld& feld, const std::string& text, const shell::Caption_Texte& t) {
+    if (const auto m = std::get_if<std::string Anlage::*>(&feld.ort))
+        a.**m = text;
+    else if (const auto z = std::get_if<Zahlfeld Anlage::*>(&feld.ort))
+        (a.**z).text = text;
+    else if (const auto w = std::get_if<Wahl Anlage::*>(&feld.ort))
+        a.**w = Wahl_des_Textes(*feld.liste, text, t);
+}
+
+bool Gleiche_Rechnung(const Anlage& a, const Anlage& b) {
+    for (const Feld& feld : Felder()) {
+        if (!feld.rechnet) continue;
+        const bool gleich =
+            std::visit([&](auto m) {
+                if constexpr (std::is_same_v<decltype(m), std::monostate>)
+                    return true;
+                else
+                    return a.*m == b.*m;
+            }, feld.ort);
+        if (!gleich) return false;
+    }
+    return true;
+}
+
+}  // namespace plant

@@ -1,0 +1,67 @@
+// The field table: each item of the plant record file belongs to one field, and two plants calculate alike
+// exactly when the fields the calculation reads agree.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+#include "plant/field_table.h"
+
+namespace plant_test {
+
+using plant::Anlage;
+using plant::Art;
+using plant::Feld;
+
+TEST(FieldTableTest, EveryItemOfTheFileBelongsToOneFieldAndEveryListFieldNamesItsList) {
+    std::map<int, std::string> items;
+    for (const Feld& feld : plant::Felder()) {
+        SCOPED_TRACE(feld.name);
+        if (feld.item != 0) {
+            EXPECT_TRUE(items.emplace(feld.item, feld.name).second) << "item " << feld.item;
+        }
+        const bool wahl = std::holds_alternative<plant::Wahl Anlage::*>(feld.ort);
+        EXPECT_EQ(wahl, feld.art == Art::Liste);
+        if (wahl) {
+            ASSERT_TRUE(feld.liste);
+            EXPECT_TRUE(plant::Sprachliste(*feld.liste));
+            EXPECT_TRUE(feld.deutsch && feld.englisch);
+        }
+        EXPECT_EQ(std::holds_alternative<std::monostate>(feld.ort), feld.art == Art::Leer || feld.art == Art::Sprache);
+        EXPECT_EQ(plant::Feld_namens(feld.name), &feld);
+    }
+    ASSERT_EQ(items.size(), static_cast<std::size_t>(plant::kItems));
+    EXPECT_EQ(items.begin()->first, 1);
+    EXPECT_EQ(items.rbegin()->first, plant::kItems);
+}
+
+TEST(FieldTableTest, TwoPlantsCalculateAlikeExactlyWhenTheFieldsTheCalculationReadsAgree) {
+    struct Fall {
+        const char* was;
+        std::function<void(Anlage&)> aendern;
+        bool gleich;
+    };
+    const Fall faelle[] = {
+        {"the capacity as typed", [](Anlage& a) { a.Q0.text = "20,0"; }, false},
+        {"the plant type", [](Anlage& a) { a.Rechart_combo = plant::Wahl::Eintrag(plant::Anlagentyp::Rechart6); },
+         false},
+        {"the refrigerant the plant is keyed on", [](Anlage& a) { a.KaelteM_Name = "R744"; }, false},
+        {"the gas-cooler pressure of the cycle", [](Anlage& a) { a.pGasK_bar = 90; }, false},
+        {"the defrost option", [](Anlage& a) { a.Abtauoption = plant::Abtauung::ohneAbt; }, false},
+        {"the parallel compression", [](Anlage& a) { a.ParaL_flag = 1; }, false},
+        {"the project name", [](Anlage& a) { a.ProjektNam = "Halle 2"; }, true},
+        {"the evaporator fan class", [](Anlage& a) { a.VERDA_Eff_combo = "A"; }, true},
+        {"the parallel-compression box alone", [](Anlage& a) { a.ParaL_Check = plant::kAn; }, true},
+        {"the results flag of the last calculation", [](Anlage& a) { a.JahresSim_OK = 1; }, true},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        Anlage a, b;
+        a.Q0.text = "20";
+        b = a;
+        fall.aendern(b);
+        EXPECT_EQ(plant::Gleiche_Rechnung(a, b), fall.gleich);
+    }
+}
+
+}  // namespace plant_test
