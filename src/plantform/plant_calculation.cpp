@@ -5,6 +5,7 @@
 #include "rules/co2_rules.h"
 #include "simulation/cycle_calculation.h"
 #include "simulation/input_check.h"
+#include "simulation/plant_record_inputs.h"
 
 namespace plantform {
 
@@ -57,6 +58,7 @@ bool Projektdaten::Kreis_Rech(std::int16_t modus, double x, double last, refrige
     refrigerant::Kreislauf eigener;
     const bool gerechnet = simulation::Kreis_Rech(modus, vorgabe, Eingaben_fuer_Rechnung(), Energie,
                                                   kreis ? *kreis : eigener, ergebnis, host);
+    simulation::Einstellungen_einsetzen(ergebnis.Einstellungen);
     Rechnung.Punkt = ergebnis.Werte;
     if (ergebnis.Werte.pc_min) Rechnung.pc_min = *ergebnis.Werte.pc_min;
     ShowPointResults(*this, ergebnis.Felder);

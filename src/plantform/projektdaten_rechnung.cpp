@@ -10,6 +10,7 @@
 #include "simulation/back_calculation.h"
 #include "simulation/calculation_start.h"
 #include "simulation/meps_test.h"
+#include "simulation/plant_record_inputs.h"
 #include "simulation/result_grid.h"
 
 namespace plantform {
@@ -53,7 +54,8 @@ void Projektdaten::Rech_start(std::int16_t modus) {
     rules::FollowCondensingTemperature(*this);
     FormSimulationHost host(*this);
     Rechnung.Eingabe_geaendert = 1;
-    simulation::Rech_start(modus, Eingaben_fuer_Rechnung(), Energie, Rechnung, host);
+    if (simulation::Rech_start(modus, Eingaben_fuer_Rechnung(), Energie, Rechnung, host))
+        simulation::Einstellungen_einsetzen(Rechnung.Einstellungen);
     Nach_Rechnung(modus == 1);
 }
 
@@ -64,7 +66,8 @@ void Projektdaten::Q0_aus_kWh() {
     const std::string ziel = kWstunden.Text();
     FormSimulationHost host(*this);
     Rechnung.Eingabe_geaendert = 1;
-    simulation::Q0_Rueckrech(Eingaben_fuer_Rechnung(), Energie, Rechnung, host);
+    if (simulation::Q0_Rueckrech(Eingaben_fuer_Rechnung(), Energie, Rechnung, host))
+        simulation::Einstellungen_einsetzen(Rechnung.Einstellungen);
     if (Nach_Rechnung(true)) kWstunden.SetText(ziel);
 }
 
@@ -78,7 +81,8 @@ void Projektdaten::Drucken() {
     Rechnung.Eingabe_geaendert = Ergebnis_passt() ? 0 : 1;
     const bool rechnet = Rechnung.Eingabe_geaendert == 1;
     FormSimulationHost host(*this);
-    simulation::Drucken_oder_Rechnen(Eingaben_fuer_Rechnung(), Energie, Rechnung, host);
+    if (simulation::Drucken_oder_Rechnen(Eingaben_fuer_Rechnung(), Energie, Rechnung, host))
+        simulation::Einstellungen_einsetzen(Rechnung.Einstellungen);
     Nach_Rechnung(rechnet);
     Anpass_Sperre = sperre;
 }

@@ -83,6 +83,7 @@ struct Kreislauf {
     // The kind of cycle and its compressor, as the caller sets them.
     std::int16_t CO2_Transkrit = 0;  // 1 while a CO2 plant runs above the critical point; any value but 0 takes
                                      // the transcritical pressure law of the compressor model
+    std::int16_t ParaL_flag = 0;     // 1: a parallel compressor of the transcritical cycle
     std::int16_t ECO_flag = 0;       // 1..9: economiser in the cycle
     std::int16_t WT_SLFL_flag = 0;   // suction-line/liquid-line heat exchanger
     std::int16_t VerdTyp_Nr = 0;     // compressor type code

@@ -87,6 +87,7 @@ bool Q0_Rueckrech(const PlantInputs& form, Energiedaten& energie, SimulationResu
             }
         }
     }
+    erg.Einstellungen = lauf.Einstellungen;
     erg.laeuft = false;
     return true;
 }

@@ -11,7 +11,7 @@ namespace simulation {
 
 // The target is the kWstunden text; the form calls it on Enter there when the target is above 0. A target that
 // leaves no capacity above 0 is refused with a message, and Q0 keeps its text. Refused (false) while a run is in
-// progress.
+// progress. The plant's settings as the two years left them are in erg.Einstellungen.
 bool Q0_Rueckrech(const PlantInputs& form, Energiedaten& energie, SimulationResults& erg, SimulationHost& host);
 
 }  // namespace simulation

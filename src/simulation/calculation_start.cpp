@@ -21,6 +21,7 @@ bool Rech_start_Schritte(std::int16_t modus, PlantInputs& form, Energiedaten& en
     Punktergebnis punkt;
     punkt.Werte = erg.Punkt;
     const bool berechnet = Kreis_Rech(0, {}, form, energie, kreis, punkt, host);
+    form.Einstellungen = punkt.Einstellungen;
     erg.Punkt = punkt.Werte;
     if (punkt.Werte.pc_min) erg.pc_min = *punkt.Werte.pc_min;
     if (berechnet) {
@@ -63,17 +64,17 @@ bool Rech_start(std::int16_t modus, const PlantInputs& form, Energiedaten& energ
     PlantInputs lauf = form;
     refrigerant::Kreislauf kreis;
     Rech_start_Schritte(modus, lauf, energie, erg, host, kreis);
+    erg.Einstellungen = lauf.Einstellungen;
     erg.laeuft = false;
     return true;
 }
 
-void Drucken_oder_Rechnen(const PlantInputs& form, Energiedaten& energie, SimulationResults& erg,
+bool Drucken_oder_Rechnen(const PlantInputs& form, Energiedaten& energie, SimulationResults& erg,
                           SimulationHost& host) {
-    if (erg.laeuft) return;
-    if (erg.Eingabe_geaendert == 0)
-        host.Erg_start();
-    else
-        Rech_start(1, form, energie, erg, host);
+    if (erg.laeuft) return false;
+    if (erg.Eingabe_geaendert != 0) return Rech_start(1, form, energie, erg, host);
+    host.Erg_start();
+    return false;
 }
 
 float Rech_prog_bar_Breite(std::int16_t prog, double rahmen) {

@@ -13,13 +13,14 @@
 namespace simulation {
 
 // modus 1: the annual calculation after the dialog (the calculate buttons); 0: the dialog only (the profile
-// buttons). Runs on the inputs as they are now; refused (false) while a run is in progress.
+// buttons). Runs on the inputs as they are now; refused (false) while a run is in progress. The plant's settings
+// as the calculation left them are in erg.Einstellungen.
 bool Rech_start(std::int16_t modus, const PlantInputs& form, Energiedaten& energie, SimulationResults& erg,
                 SimulationHost& host);
 
 // The print buttons: the protocol when no input changed since the last calculation, otherwise the calculation
-// (nothing is printed then). Refused while a run is in progress.
-void Drucken_oder_Rechnen(const PlantInputs& form, Energiedaten& energie, SimulationResults& erg,
+// (nothing is printed then). Refused while a run is in progress. True when it calculated.
+bool Drucken_oder_Rechnen(const PlantInputs& form, Energiedaten& energie, SimulationResults& erg,
                           SimulationHost& host);
 
 // The width of the progress bar at month prog for a frame `rahmen` wide, in single precision.

@@ -39,7 +39,6 @@ using refrigerant::Eco_Bilanz;
 using refrigerant::Fluid;
 using refrigerant::IdealEfficiency;
 using refrigerant::IdealPower;
-using refrigerant::KM;
 using refrigerant::KM_Tabelle_Bereich;
 using refrigerant::KM_ist_CO2;
 using refrigerant::Kreis_Leistung;
@@ -70,11 +69,13 @@ constexpr double kKelvin = 273.15;
 
 // The working values of one call, on the plant's fluid, the caller's energy data and cycle.
 struct Point {
-    Point(const Fluid& f, Energiedaten& e, Kreislauf& kreis, Punktwerte& w) : fluid(f), energie(e), k(kreis), werte(w) {}
+    Point(const Fluid& f, Energiedaten& e, Kreislauf& kreis, Punktwerte& w, Anlageneinstellungen& s)
+        : fluid(f), energie(e), k(kreis), werte(w), einst(s) {}
     const Fluid& fluid;
     Energiedaten& energie;
     Kreislauf& k;
     Punktwerte& werte;
+    Anlageneinstellungen& einst;  // the plant's settings as the call goes on with them
     Jahreswerte Jahr;  // mode 5: the year's figures
     std::int16_t modus = 0;
     double x = 1;     // load fraction, for the line pressure drops
@@ -141,7 +142,7 @@ void SuperheatAndSubcooling(const PlantInputs& form, Point& p) {
     const Caption_Texte& t = texte;
     const std::string kind = rt::Trim(form.Combo1);
     const double s2 = p.SubAct[1];
-    const double dtV_K = KM.dtV_K;
+    const double dtV_K = p.einst.dtV_K;
     double a0 = 0, a1 = 0;
     if (kind == "Teilüberflutete Verdampfung") {
         a0 = 2;
@@ -173,9 +174,11 @@ void SetUp(const PlantInputs& form, const std::optional<double>& Tc_Stunde, doub
     Kreislauf& k = p.k;
     TakeCheckBox(form.Check3D1, k.WT_SLFL_flag);
     TakeCheckBox(form.ECO_OPT, k.ECO_flag);
-    k.CO2_Transkrit = KM.CO2_Transkrit;
-    k.pGasK_bar = KM.pGasK_bar;
-    k.VerdTyp_Nr = KM.VerdTyp_Nr;
+    Anlageneinstellungen& e = p.einst;
+    k.CO2_Transkrit = e.CO2_Transkrit;
+    k.ParaL_flag = e.ParaL_flag;
+    k.pGasK_bar = e.pGasK_bar;
+    k.VerdTyp_Nr = e.VerdTyp_Nr;
     const double tc_Text = Tc_Stunde ? *Tc_Stunde : rt::NumberOf(form.Tc);
     w.dtc_Winter = 0;
     if (p.modus == 0 || p.modus == 3 || p.modus == 5) {
@@ -186,17 +189,17 @@ void SetUp(const PlantInputs& form, const std::optional<double>& Tc_Stunde, doub
     }
     k.Q0_kW = rt::NumberOf(form.Q0);
     p.t0 = rt::NumberOf(form.t0);
-    if (p.modus == 1) KM.dtV_K = 0;
+    if (p.modus == 1) e.dtV_K = 0;
     if (p.modus == 3) {
-        if (const auto d = Teillast_dt(form, last, KM.dtV_K, 1, p.t0)) p.d = *d;
+        if (const auto d = Teillast_dt(form, last, e.dtV_K, 1, p.t0)) p.d = *d;
     }
-    if (p.modus != 0) p.t0 = p.t0 + KM.dtV_K - p.d;
+    if (p.modus != 0) p.t0 = p.t0 + e.dtV_K - p.d;
     if (p.modus == 3) w.dtc_Winter = 0;
     p.tc = tc_Text - w.dtc_Winter;
     ReadDefaults(p);
     SuperheatAndSubcooling(form, p);
-    if (KM.VerdBauart_Nr == 0) KM.VerdBauart_Nr = 2;
-    k.VerdBauart_Nr = KM.VerdBauart_Nr;
+    if (e.VerdBauart_Nr == 0) e.VerdBauart_Nr = 2;
+    k.VerdBauart_Nr = e.VerdBauart_Nr;
     k.Bauart_Faktor = Bauart_Faktor_find(k.VerdBauart_Nr);
 }
 
@@ -207,10 +210,10 @@ bool StatePoints(const PlantInputs& form, Point& p) {
     Kreis_Vorgabe_Typ& vorgabe = k.Kreis_Vorgabe;
     const bool co2 = KM_ist_CO2(p.fluid.Name);
     const bool co2_vorab = co2 && p.tc > p.t0 + 12;
-    if (co2_vorab && form.Gleitopt) p.tc = p.tc + KM.dtV_K - p.d;
+    if (co2_vorab && form.Gleitopt) p.tc = p.tc + p.einst.dtV_K - p.d;
     // The year simulation's points run in the regime of their own condensing temperature: the state points take
     // CO2 above 30 °C as gas-cooler outlet at 31 °C or more, transcritical; below, the cycle is subcritical.
-    if (co2 && (p.modus == 3 || p.modus == 5)) k.CO2_Transkrit = KM.CO2_Transkrit = p.tc > 30 ? 1 : 0;
+    if (co2 && (p.modus == 3 || p.modus == 5)) k.CO2_Transkrit = p.einst.CO2_Transkrit = p.tc > 30 ? 1 : 0;
     if (!WithinTables(p.fluid, k, p.t0, p.tc)) return false;
     if (co2_vorab && !StatePointsAt(p.fluid, k, p.t0, p.t0 + 7, vorgabe.tSaugEnd, vorgabe.Unterk_K)) return false;
     if (k.WT_SLFL_flag != 0) {
@@ -354,9 +357,10 @@ bool Kreis_Rech(std::int16_t modus, const Punktvorgabe& vorgabe, const PlantInpu
     if (modus != 3 && modus != 5) kreis.Tabelle_gemeldet = false;
     ergebnis.Werte.tcWinter_min.reset();
     ergebnis.Werte.pc_min.reset();
-    const std::shared_ptr<const Fluid> fluid = refrigerant::Fluid_von(KM.KaelteM_Name);
-    KM.KaelteM_Name = fluid->Name;
-    Point p(*fluid, energie, kreis, ergebnis.Werte);
+    ergebnis.Einstellungen = form.Einstellungen;
+    const std::shared_ptr<const Fluid> fluid = refrigerant::Fluid_von(form.Einstellungen.KaelteM_Name);
+    ergebnis.Einstellungen.KaelteM_Name = fluid->Name;
+    Point p(*fluid, energie, kreis, ergebnis.Werte, ergebnis.Einstellungen);
     p.modus = modus;
     p.x = vorgabe.x;
     p.Jahr = vorgabe.Jahr.value_or(Jahreswerte{});

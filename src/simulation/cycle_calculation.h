@@ -17,15 +17,17 @@
 // In every mode but 0 the point evaporates at the t0 text + dtV_K, less in mode 3 the evaporator's temperature
 // difference at the hour's load.
 //
-// Reads from the plant's refrigerant settings (refrigerant::KM), where the configuration rules and the year
-// simulation leave the plant's refrigerant and cycle kind: KaelteM_Name, CO2_Transkrit, ParaL_flag, pGasK_bar
-// (0 asks for 95 bar), dtV_K, VerdTyp_Nr, VerdBauart_Nr. Writes there the name the registry gives the refrigerant,
-// VerdBauart_Nr (0 becomes 2), in mode 1 dtV_K := 0, and in the year simulation's modes 3 and 5 CO2_Transkrit of a
-// CO2 plant: 1 when the point's condensing temperature lies above 30 °C, else 0.
+// Starts from the plant's settings in form.Einstellungen (the refrigerant and cycle kind the configuration rules
+// and the year simulation keep): KaelteM_Name, CO2_Transkrit, ParaL_flag, pGasK_bar (0 asks for 95 bar), dtV_K,
+// VerdTyp_Nr, VerdBauart_Nr. Gives them back in ergebnis.Einstellungen as the call leaves them: the name the
+// registry gives the refrigerant, VerdBauart_Nr (0 becomes 2), in mode 1 dtV_K = 0, and in the year simulation's
+// modes 3 and 5 CO2_Transkrit of a CO2 plant: 1 when the point's condensing temperature lies above 30 °C, else 0.
+// The caller keeps them for its next calculation.
 // Computes into the caller's cycle `kreis` the state points of the operating point (Satt_t0, Satt_tc, Stoffwerte,
 // Kreis_Vorgabe, Kreis_Zustand with m_KM and P_Verd_kW, Mitteldruck, p_MD and t_MD for transcritical CO2), except
 // that t0_K ends as the t0 text + 273.15, with the cycle's settings from the plant: WT_SLFL_flag and ECO_flag from
-// their boxes, the compressor codes, the transcritical state, the gas-cooler pressure and Bauart_Faktor. Reads the
+// their boxes, the compressor codes, the transcritical state, the parallel compression, the gas-cooler pressure and
+// Bauart_Faktor. Reads the
 // caller's energy data and changes them as energy_data.h says; leaves the point's figures and field texts in
 // `ergebnis`, whose figures the call cannot form keep what the caller put there.
 //

@@ -48,6 +48,10 @@ const std::pair<std::string PlantInputs::*, plant::Ort> kTexte[] = {
     {&PlantInputs::t_K_wasser, &Anlage::t_K_wasser},
 };
 
+Anlageneinstellungen Einstellungen_der_Anlage(const Anlage& a) {
+    return {a.KaelteM_Name, a.CO2_Transkrit, a.ParaL_flag, a.pGasK_bar, a.VerdTyp_Nr, a.VerdBauart_Nr, a.dtV_K};
+}
+
 }  // namespace
 
 PlantInputs Eingaben_der_Anlage(const Anlage& a) {
@@ -68,6 +72,7 @@ PlantInputs Eingaben_der_Anlage(const Anlage& a) {
     e.HeissGAbt = a.Abtauoption == Abtauung::HeissGAbt;
     e.Umluft_Abt = a.Abtauoption == Abtauung::Umluft_Abt;
     e.ohneAbt = a.Abtauoption == Abtauung::ohneAbt;
+    e.Einstellungen = Einstellungen_der_Anlage(a);
     return e;
 }
 
@@ -77,28 +82,37 @@ const plant::Feld* Feld_der_Box(std::string PlantInputs::*box) {
     return nullptr;
 }
 
-void Anlage_einsetzen(const Anlage& a) {
+void Einstellungen_einsetzen(const Anlageneinstellungen& e) {
     refrigerant::Kaeltemittel_Zustand& km = refrigerant::KM;
-    km.KaelteM_Name = a.KaelteM_Name;
-    km.CO2_Transkrit = a.CO2_Transkrit;
-    km.ParaL_flag = a.ParaL_flag;
-    km.pGasK_bar = a.pGasK_bar;
-    km.VerdTyp_Nr = a.VerdTyp_Nr;
-    km.VerdBauart_Nr = a.VerdBauart_Nr;
-    km.dtV_K = a.dtV_K;
+    km.KaelteM_Name = e.KaelteM_Name;
+    km.CO2_Transkrit = e.CO2_Transkrit;
+    km.ParaL_flag = e.ParaL_flag;
+    km.pGasK_bar = e.pGasK_bar;
+    km.VerdTyp_Nr = e.VerdTyp_Nr;
+    km.VerdBauart_Nr = e.VerdBauart_Nr;
+    km.dtV_K = e.dtV_K;
+}
+
+Anlageneinstellungen Einstellungen_jetzt() {
+    const refrigerant::Kaeltemittel_Zustand& km = refrigerant::KM;
+    return {km.KaelteM_Name, km.CO2_Transkrit, km.ParaL_flag, km.pGasK_bar, km.VerdTyp_Nr, km.VerdBauart_Nr, km.dtV_K};
+}
+
+void Anlage_einsetzen(const Anlage& a) {
+    Einstellungen_einsetzen(Einstellungen_der_Anlage(a));
     climate::klima.Country_Name = a.Country_Name;
     climate::klima.City_Name = a.City_Name;
 }
 
 void Anlage_nachfuehren(Anlage& a) {
-    const refrigerant::Kaeltemittel_Zustand& km = refrigerant::KM;
-    a.KaelteM_Name = km.KaelteM_Name;
-    a.CO2_Transkrit = km.CO2_Transkrit;
-    a.ParaL_flag = km.ParaL_flag;
-    a.pGasK_bar = km.pGasK_bar;
-    a.VerdTyp_Nr = km.VerdTyp_Nr;
-    a.VerdBauart_Nr = km.VerdBauart_Nr;
-    a.dtV_K = km.dtV_K;
+    const Anlageneinstellungen e = Einstellungen_jetzt();
+    a.KaelteM_Name = e.KaelteM_Name;
+    a.CO2_Transkrit = e.CO2_Transkrit;
+    a.ParaL_flag = e.ParaL_flag;
+    a.pGasK_bar = e.pGasK_bar;
+    a.VerdTyp_Nr = e.VerdTyp_Nr;
+    a.VerdBauart_Nr = e.VerdBauart_Nr;
+    a.dtV_K = e.dtV_K;
     a.Country_Name = climate::klima.Country_Name;
     a.City_Name = climate::klima.City_Name;
 }

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "plant_inputs.h"
+
 namespace simulation {
 
 // A field that is set carries the control's new text; a field that is not set leaves the control's text as it is.
@@ -36,6 +38,7 @@ struct Punktwerte {
 struct Punktergebnis {
     PointResults Felder;
     Punktwerte Werte;
+    Anlageneinstellungen Einstellungen;  // the plant's settings as the call left them
 };
 
 }  // namespace simulation

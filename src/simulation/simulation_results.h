@@ -63,6 +63,7 @@ struct SimulationResults {
     std::int16_t Abtau_Art = 0;     // defrost: 0 electric, 1 hot gas, 2 cold gas, 3 circulating air, 4 brine, 5 none
     // The figures of the design point the last calculation left (the annual summary's after a run).
     Punktwerte Punkt;
+    Anlageneinstellungen Einstellungen;  // the plant's settings as the last calculation left them
     Jahreswerte Jahr;      // the annual figures of the last run with hours; none after a run without
     double pc_min = 0;     // the lowest condensing pressure of the last calculation that found it, bar
     // LeistZ shows the seasonal ratio of a run whose every hour was computed. The form clears it when anything

@@ -2,13 +2,11 @@
 
 #include "refrigerant/compressor_power.h"
 #include "refrigerant/guarded_math.h"
-#include "refrigerant/refrigerant_state.h"
 #include "table_lookups.h"
 
 namespace simulation {
 
 using refrigerant::Fluid;
-using refrigerant::KM;
 using refrigerant::Kreis_Leistung;
 using refrigerant::Kreislauf;
 using refrigerant::Kreis_Vorgabe_Typ;
@@ -22,7 +20,7 @@ constexpr double kKelvin = 273.15;
 constexpr double kZwischendruck_Abstand = 7;  // bar above the evaporating pressure
 constexpr double kParallel_ab = 23;           // °C gas-cooler outlet: from above it the parallel compressor runs
 
-bool ParallelCompression(double tc) { return KM.ParaL_flag == 1 && tc > kParallel_ab; }
+bool ParallelCompression(const Kreislauf& k, double tc) { return k.ParaL_flag == 1 && tc > kParallel_ab; }
 
 // The vapour leaving the evaporator.
 double EvaporatorOutlet(const Kreislauf& k) {
@@ -55,12 +53,12 @@ bool IntermediatePressure(const Fluid& fluid, Kreislauf& k, double t0, double tc
 void TranscriticalMassFlows(Kreislauf& k, double tc) {
     Mitteldruck_Typ& md = k.Mitteldruck;
     Teile(k.Q0_kW, EvaporatorOutlet(k) - (k.Satt_tc.hFl_tc - k.Stoffwerte.cpFl * k.Kreis_Vorgabe.Unterk_K), md.m_ND);
-    k.Kreis_Zustand.m_KM = ParallelCompression(tc) ? md.m_ND : md.m_MD + md.m_ND;
+    k.Kreis_Zustand.m_KM = ParallelCompression(k, tc) ? md.m_ND : md.m_MD + md.m_ND;
 }
 
 void ParallelCompressor(const Fluid& fluid, Kreislauf& k, double P, double tc) {
     double& P_Verd_kW = k.Kreis_Zustand.P_Verd_kW;
-    if (ParallelCompression(tc)) {
+    if (ParallelCompression(k, tc)) {
         // The parallel compressor's discharge gas joins that of the main compressors: heat recovery gets both.
         const double Q_Enthitz_Haupt = k.Kreis_Zustand.Q_Enthitz_kW;
         k.Kreis_Zustand.Q_Enthitz_kW = 0;

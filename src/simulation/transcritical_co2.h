@@ -3,7 +3,7 @@
 // + 7 bar) first; the liquid feeds the evaporator, the flash gas goes to the main compressor or, with parallel
 // compression above a gas-cooler outlet temperature of 23 °C, to a parallel compressor. The three steps run at
 // their places in the cycle calculation while the cycle's CO2_Transkrit is 1; the parallel compressor runs when
-// the plant's refrigerant settings (refrigerant::KM) have ParaL_flag 1.
+// the cycle's ParaL_flag is 1.
 #include "refrigerant/cycle_state.h"
 #include "refrigerant/fluid.h"
 

@@ -79,14 +79,15 @@ struct RunStart {
 };
 
 // The plant's settings as they were before the hours set their own.
-void Zustand_zurueck(const RunStart& start, const PlantInputs& form) {
-    if (KM_ist_CO2(KM.KaelteM_Name)) KM.pGasK_bar = rt::NumberOf(form.P_gasK);
-    KM.CO2_Transkrit = start.CO2_Transkrit;
+void Zustand_zurueck(const RunStart& start, PlantInputs& form) {
+    Anlageneinstellungen& e = form.Einstellungen;
+    if (KM_ist_CO2(e.KaelteM_Name)) e.pGasK_bar = rt::NumberOf(form.P_gasK);
+    e.CO2_Transkrit = start.CO2_Transkrit;
 }
 
 // A run that stops with its message: no new results and no seasonal ratio, the earlier hourly file stays, the
 // Tc box gets back the design value the hours showed their own values in.
-bool Abbrechen(const std::string& meldung, const RunStart& start, const PlantInputs& form, SimulationResults& erg,
+bool Abbrechen(const std::string& meldung, const RunStart& start, PlantInputs& form, SimulationResults& erg,
                SimulationHost& host) {
     rt::MsgBox(meldung, rt::vbOKOnly + rt::vbExclamation);
     Zustand_zurueck(start, form);
@@ -99,7 +100,7 @@ bool Abbrechen(const std::string& meldung, const RunStart& start, const PlantInp
 
 // The end of every run that reached its results: the design values come back, the form variables say that the
 // results belong to the inputs, the grid is filled and the MEPS test runs.
-void Ende(const RunStart& start, const PlantInputs& form, double Verd_Faktor, const std::string& kWstunden,
+void Ende(const RunStart& start, PlantInputs& form, double Verd_Faktor, const std::string& kWstunden,
           SimulationResults& erg, SimulationHost& host) {
     host.Lauf(false);
     erg.Eingabe_geaendert = 0;
@@ -144,8 +145,9 @@ private:
 };
 
 bool YearRun::Ausfuehren() {
-    KM.dtV_K = KM.dtV_K * Verdampfer_Faktor(form_.KaelteM);
-    anlage_.w = Laufwerte_lesen(form_, KM.dtV_K);
+    double& dtV_K = form_.Einstellungen.dtV_K;
+    dtV_K = dtV_K * Verdampfer_Faktor(form_.KaelteM);
+    anlage_.w = Laufwerte_lesen(form_, dtV_K);
     anlage_.WaterCheck = form_.WaterCheck == 1;
     anlage_.HeizCheck = form_.HeizCheck == 1;
     anlage_.FreeC_Check = form_.FreeC_Check == 1;
@@ -181,13 +183,14 @@ bool YearRun::Ausfuehren() {
     erg_.Jahr = Jahresergebnisse(summen_, anlage_, energie_.Verd_Faktor, erg_.Felder);
 
     // The annual summary at the design point.
-    if (KM_ist_CO2(KM.KaelteM_Name)) KM.pGasK_bar = rt::NumberOf(form_.P_gasK);
+    if (KM_ist_CO2(form_.Einstellungen.KaelteM_Name)) form_.Einstellungen.pGasK_bar = rt::NumberOf(form_.P_gasK);
     Punktergebnis punkt;
     punkt.Werte = werte_;
     Punktvorgabe vorgabe;
     vorgabe.last = letzte_p_;
     vorgabe.Jahr = erg_.Jahr;
     Kreis_Rech(5, vorgabe, form_, energie_, kreis_, punkt, host_);
+    form_.Einstellungen = punkt.Einstellungen;
     erg_.Punkt = punkt.Werte;
     const double Betr_Kosten = punkt.Werte.Betr_Kosten;
     if (const auto fehler = CostOutOfBounds(Betr_Kosten)) return Abbrechen(*fehler, start_, form_, erg_, host_);
@@ -247,8 +250,8 @@ bool YearRun::Stunde(int m, int h, const MonthCourse& monat, double phi_m) {
     p.wz = vfl.wz;
     p.f_ad = vfl.f_ad;
 
-    if (KM_ist_CO2(KM.KaelteM_Name))
-        KM.pGasK_bar = CO2_pGK_opt(p.tc, rt::NumberOf(form_.t0) + kKelvin).value_or(0);
+    if (KM_ist_CO2(form_.Einstellungen.KaelteM_Name))
+        form_.Einstellungen.pGasK_bar = CO2_pGK_opt(p.tc, rt::NumberOf(form_.t0) + kKelvin).value_or(0);
     host_.DoEvents();
     Punktergebnis punkt;
     punkt.Werte = werte_;
@@ -259,6 +262,7 @@ bool YearRun::Stunde(int m, int h, const MonthCourse& monat, double phi_m) {
     vorgabe.Tc_Stunde = p.tc;
     const bool berechnet =
         feucht == HumidAir::Ok && Kreis_Rech(3, vorgabe, form_, energie_, kreis_, punkt, host_) && punkt.Werte.EER_Std > 0;
+    if (feucht == HumidAir::Ok) form_.Einstellungen = punkt.Einstellungen;
     werte_ = punkt.Werte;
     if (kreis_.Satt_t0.pc < erg_.pc_min) erg_.pc_min = kreis_.Satt_t0.pc;
 
@@ -281,16 +285,16 @@ bool YearRun::Stunde(int m, int h, const MonthCourse& monat, double phi_m) {
     }
     host_.DoEvents();
     datei_.Stunde(Stundenzeile(h, p, v, w.Q0_Sim));
-    host_.Stunde_zeigen({texte.Kaeltemittel_Cap + " " + KM.KaelteM_Name + " / " + monat.Items[0] + " / " + stunde,
+    host_.Stunde_zeigen({texte.Kaeltemittel_Cap + " " + form_.Einstellungen.KaelteM_Name + " / " + monat.Items[0] + " / " + stunde,
                          rt::CStr(p.tc), punkt.Felder.LeistZ.value_or("")});
     return true;
 }
 
 }  // namespace
 
-bool Kaeltemittel_erlaubt(const PlantInputs& form) {
-    KM.KaelteM_Name = form.KaelteM;
-    return KM_erlaubt(KM.KaelteM_Name, shell::KM_Sprachtexte_jetzt()) == 0;
+bool Kaeltemittel_erlaubt(PlantInputs& form) {
+    form.Einstellungen.KaelteM_Name = form.KaelteM;
+    return KM_erlaubt(form.KaelteM, shell::KM_Sprachtexte_jetzt()) == 0;
 }
 
 bool Jahres_Sim(PlantInputs& form, Energiedaten& energie, SimulationResults& erg, SimulationHost& host,
@@ -302,8 +306,9 @@ bool Jahres_Sim(PlantInputs& form, Energiedaten& energie, SimulationResults& erg
     RunStart start;
     erg.pc_min = 200;
     host.Lauf(true);
-    KM.CO2_Transkrit = KM_ist_CO2(KM.KaelteM_Name) && rt::NumberOf(form.Tc) > 31 ? 1 : 0;
-    start.CO2_Transkrit = KM.CO2_Transkrit;
+    Anlageneinstellungen& e = form.Einstellungen;
+    e.CO2_Transkrit = KM_ist_CO2(e.KaelteM_Name) && rt::NumberOf(form.Tc) > 31 ? 1 : 0;
+    start.CO2_Transkrit = e.CO2_Transkrit;
 
     erg.Eff_Kennzahl = methode.Eff_Kennzahl;
     erg.JahresSim_OK = methode.JahresSim_OK;
@@ -315,10 +320,10 @@ bool Jahres_Sim(PlantInputs& form, Energiedaten& energie, SimulationResults& erg
 
     form.Tempbereich = Tempbereich_find(form);
     erg.Felder.Tempbereich = form.Tempbereich;
-    KM.KaelteM_Name = KM_Bereich(KM.KaelteM_Name).Name;
+    e.KaelteM_Name = KM_Bereich(e.KaelteM_Name).Name;
     energk_schreib(form, energie);
     SPEZBK_Default(texte);
-    KM.dtV_K = rt::NumberOf(form.DT_v_combo);
+    e.dtV_K = rt::NumberOf(form.DT_v_combo);
     erg.RechPN2_sichtbar = false;
     erg.Jahr.Saison_Wert = 0;
     erg.Saisonwert_gueltig = false;
@@ -329,6 +334,7 @@ bool Jahres_Sim(PlantInputs& form, Energiedaten& energie, SimulationResults& erg
         Punktvorgabe vorgabe;
         vorgabe.last = 0;
         const bool berechnet = Kreis_Rech(0, vorgabe, form, energie, kreis, punkt, host);
+        form.Einstellungen = punkt.Einstellungen;
         erg.Punkt = punkt.Werte;
         if (punkt.Werte.pc_min) erg.pc_min = *punkt.Werte.pc_min;
         if (!berechnet) {

@@ -11,8 +11,8 @@
 namespace simulation {
 
 // Whether the plant's refrigerant is one this program calculates; refuses it with a message otherwise. The
-// refrigerant settings take the plant's refrigerant.
-bool Kaeltemittel_erlaubt(const PlantInputs& form);
+// plant's settings take the refrigerant of its list.
+bool Kaeltemittel_erlaubt(PlantInputs& form);
 
 // Runs the year for the plant `form`, the run's own copy of the inputs, on the annual course confirmed before:
 // the run writes the ranges it derives into it. Its hours compute their cycles in the run's own `kreis` with the

@@ -19,6 +19,7 @@
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
 #include "simulation/cycle_calculation.h"
+#include "simulation/plant_record_inputs.h"
 
 namespace diagram {
 
@@ -73,6 +74,8 @@ TEST_F(DiagrammTest, DrawsTheCycleThePlantCalculationGives) {
     QuietHost host;
     refrigerant::Satt_t0_Typ auslegung;
     form.kreis_rech = [&](refrigerant::Kreislauf& kreis) {
+        // As the input form does: the plant's settings as the program state holds them when the window asks.
+        anlage.Einstellungen = simulation::Einstellungen_jetzt();
         simulation::Energiedaten energie;
         simulation::Punktergebnis ergebnis;
         ASSERT_TRUE(simulation::Kreis_Rech(6, {}, anlage, energie, kreis, ergebnis, host));

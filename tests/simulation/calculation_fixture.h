@@ -20,14 +20,15 @@ struct CalculationTest : ::testing::Test {
 
     // A plant with the form's first items: dry expansion, compact plant, semi-hermetic reciprocating compressor,
     // on/off control, winter control to 20 °C; not transcritical.
-    simulation::PlantInputs Plant(const std::string& refrigerant, double t0, double tc, double Q0) const;
+    simulation::PlantInputs Plant(const std::string& refrigerant, double t0, double tc, double Q0);
     // Selects the refrigerant as the refrigerant rules do.
-    void Refrigerant(const std::string& name) const;
+    void Refrigerant(const std::string& name);
     // A CO2 plant above the critical point, as the CO2 rules leave it.
-    void Transcritical(double pGasK) const;
+    void Transcritical(double pGasK);
     // Kreis_Rech with the load fraction 1 and the load 100 %, in mode 1 with the answer winter_ja, in mode 5 with
     // the annual figures jahr. The field texts begin empty, the figures carry on from the last call.
-    bool Run(std::int16_t modus, const simulation::PlantInputs& form);
+    // The plant's settings are the fixture's, which take what the call left, as the form keeps them.
+    bool Run(std::int16_t modus, const simulation::PlantInputs& form, simulation::Punktvorgabe vorgabe = {});
 
     testing_files::TempDataFolder folder;
     std::vector<std::string> messages;  // every message box shown, answered with its default button
@@ -35,6 +36,7 @@ struct CalculationTest : ::testing::Test {
     RecordingHost host;
     // What the test's calculations work on and leave, one after the other.
     simulation::Energiedaten energie;
+    simulation::Anlageneinstellungen einstellungen;
     refrigerant::Kreislauf kreis;
     simulation::Jahreswerte jahr;
     bool winter_ja = false;

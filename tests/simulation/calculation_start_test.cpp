@@ -11,7 +11,6 @@
 #include "year_fixture.h"
 
 using climate::kJahresgangDatei;
-using refrigerant::KM;
 using shell::texte;
 
 namespace {

@@ -12,7 +12,6 @@
 
 namespace {
 
-using refrigerant::KM;
 using shell::Caption_Texte;
 using shell::texte;
 
@@ -28,10 +27,10 @@ TEST_F(CycleCalculation, ModeOneAnsweredNoGivesThePowerAtTheT0Text) {
     EXPECT_EQ(simulation::Winterfrage::Text(), "Berechnung Temperatur Winterregelung ?");
     EXPECT_EQ(simulation::Winterfrage::Titel("R290"), "Dovo Wendrasol 10.01.1 : Kältemittel R290");
     EXPECT_EQ(simulation::Winterfrage::Titel("ETHAN"), "Dovo Wendrasol 10.01.1 : Kältemittel R170");
-    KM.dtV_K = 8;
+    einstellungen.dtV_K = 8;
     EXPECT_TRUE(Run(1, propane));
     EXPECT_EQ(host.pointer, (std::vector<bool>{true, false}));
-    EXPECT_EQ(KM.dtV_K, 0);
+    EXPECT_EQ(einstellungen.dtV_K, 0);
     EXPECT_DOUBLE_EQ(kreis.Kreis_Zustand.t0_K, 263.15);
     EXPECT_TRUE(results.LeistZ && results.tSLeit && results.kWstunden);
     EXPECT_EQ(results.WinterRGart, std::nullopt);
@@ -93,7 +92,7 @@ TEST_F(CycleCalculation, SuperheatFollowsTheExpansionKindAndTheLoad) {
         {" " + t.Verdampf4_Txt + " ", 3, -10 + 8 - d, 1, 4},
     };
     for (const auto& c : cases) {
-        KM.dtV_K = 8;
+        einstellungen.dtV_K = 8;
         propane.Combo1 = c.kind;
         EXPECT_TRUE(Run(c.modus, propane));
         const double tSaug = c.point_t0 + c.a0 + c.a1;
@@ -106,7 +105,7 @@ TEST_F(CycleCalculation, SuperheatFollowsTheExpansionKindAndTheLoad) {
 }
 
 TEST_F(CycleCalculation, HourlyModeTakesTheHoursCondensingTemperatureWithoutWinterLowering) {
-    KM.dtV_K = 8;
+    einstellungen.dtV_K = 8;
     propane.Tc = "40";
     EXPECT_TRUE(Run(0, propane));
     EXPECT_EQ(energie.Verd_Faktor, 1);
@@ -116,7 +115,7 @@ TEST_F(CycleCalculation, HourlyModeTakesTheHoursCondensingTemperatureWithoutWint
     stunde.x = 0.5;
     stunde.last = 50;
     stunde.Tc_Stunde = 28.5;
-    EXPECT_TRUE(simulation::Kreis_Rech(3, stunde, propane, energie, kreis, punkt, host));
+    EXPECT_TRUE(Run(3, propane, stunde));
     EXPECT_EQ(werte.dtc_Winter, 0);
     EXPECT_DOUBLE_EQ(kreis.Kreis_Zustand.tc_K, 28.5 + 273.15);
     EXPECT_EQ(kreis.Q0_kW, 20);  // the full capacity: the load enters through the temperature differences
@@ -164,7 +163,7 @@ TEST_F(CycleCalculation, SuctionLineHeatExchangerAddsItsSubcoolingAndWarmsTheSuc
 TEST_F(CycleCalculation, CO2FarBelowItsCondensingTemperatureFloatsWithTheEvaporator) {
     PlantInputs co2 = Plant("R744", -10, 20, 30);
     co2.Gleitopt = true;
-    KM.dtV_K = 8;
+    einstellungen.dtV_K = 8;
     EXPECT_TRUE(Run(3, co2));
     const double d = 8 * 1.15 * 1;  // floating, first kind, full load
     EXPECT_NEAR(kreis.Kreis_Zustand.tc_K, 20 + 8 - d + 273.15, 1e-9);
@@ -175,7 +174,7 @@ TEST_F(CycleCalculation, CO2FarBelowItsCondensingTemperatureFloatsWithTheEvapora
 TEST_F(CycleCalculation, ParallelCompressorRunsAboveTwentyThreeDegrees) {
     PlantInputs co2 = Plant("R744", -10, 35, 30);
     Transcritical(89.6);
-    KM.ParaL_flag = 1;
+    einstellungen.ParaL_flag = 1;
     const auto hour = [&](double tc) {
         co2.Tc = rt::CStr(tc);
         EXPECT_TRUE(Run(7, co2));
@@ -187,7 +186,7 @@ TEST_F(CycleCalculation, ParallelCompressorRunsAboveTwentyThreeDegrees) {
     EXPECT_DOUBLE_EQ(kreis.Kreis_Zustand.m_KM, kreis.Mitteldruck.m_ND);
     co2.ECO_OPT = 1;
     EXPECT_NEAR(hour(30), 0.98 * P, 1e-12 * P);
-    KM.ParaL_flag = 0;
+    einstellungen.ParaL_flag = 0;
     hour(30);
     EXPECT_DOUBLE_EQ(kreis.Kreis_Zustand.m_KM, kreis.Mitteldruck.m_MD + kreis.Mitteldruck.m_ND);
 }
@@ -220,9 +219,9 @@ TEST_F(CycleCalculation, SameInputsGiveTheSameResultsBitForBit) {
     PlantInputs co2 = Plant("R744", -10, 35, 30);
     const auto once = [&](const PlantInputs& form, std::int16_t modus, bool transcritical) {
         Refrigerant(form.KaelteM);
-        KM.CO2_Transkrit = transcritical ? 1 : 0;
-        KM.pGasK_bar = 89.6;
-        KM.ParaL_flag = transcritical ? 1 : 0;
+        einstellungen.CO2_Transkrit = transcritical ? 1 : 0;
+        einstellungen.pGasK_bar = 89.6;
+        einstellungen.ParaL_flag = transcritical ? 1 : 0;
         EXPECT_TRUE(Run(modus, form));
         return Snapshot(punkt, kreis);
     };
@@ -262,7 +261,7 @@ TEST_F(CycleCalculation, RefrigerantWithoutTableStopsWithTheMessageOncePerCalcul
     simulation::Punktvorgabe stunde;
     stunde.Tc_Stunde = 30;
     for (int hour = 0; hour < 3; ++hour)
-        EXPECT_FALSE(simulation::Kreis_Rech(3, stunde, r22, energie, kreis, punkt, host));
+        EXPECT_FALSE(Run(3, r22, stunde));
     EXPECT_EQ(messages, std::vector<std::string>{meldung});  // the year simulation's run reports it once
 }
 
@@ -324,7 +323,7 @@ TEST_F(CycleCalculation, TheAnnualSummaryStandsWhenTheDesignPointCannotBeCompute
 TEST_F(CycleCalculation, TheAnnualSummaryOfFloatingCO2SaysNothingOfItsPointsPower) {
     PlantInputs co2 = Plant("R744", -6, 20, 80);
     co2.Gleitopt = true;
-    KM.dtV_K = 10;
+    einstellungen.dtV_K = 10;
     energie.Strompreis = 0.2;
     energie.CO2_Faktor = 0.5;
     jahr.kWh_Verd = 400;

@@ -8,13 +8,11 @@
 #include "shell/language_texts.h"
 #include "simulation/lowest_condensing_pressure.h"
 
-using refrigerant::KM;
 using shell::Caption_Texte;
 using shell::texte;
 
 namespace {
 
-using refrigerant::KM;
 using shell::Caption_Texte;
 using shell::texte;
 
@@ -25,7 +23,7 @@ constexpr std::array<double, 4> kTalvOpt_Vorgabe{7, 3, 1, 1};
 struct LowestPressure : CalculationTest {
     bool Block(std::int16_t modus, double p0, double t0, const std::array<double, 4>& talvOpt = kTalvOpt_Vorgabe) {
         kreis.Satt_t0.p0 = p0;
-        return LowestCondensingPressure(*refrigerant::Fluid_von(KM.KaelteM_Name), kreis, modus, t0, talvOpt, form,
+        return LowestCondensingPressure(*refrigerant::Fluid_von(einstellungen.KaelteM_Name), kreis, modus, t0, talvOpt, form,
                                         punkt);
     }
     simulation::PlantInputs form = Plant("R290", -10, 35, 10);

@@ -11,13 +11,11 @@
 #include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
 
-using refrigerant::KM;
 using shell::Caption_Texte;
 using shell::texte;
 
 namespace {
 
-using refrigerant::KM;
 using shell::Caption_Texte;
 using shell::texte;
 
@@ -175,12 +173,12 @@ simulation::PlantInputs CarbonDioxidePlant(CalculationTest& f, bool parallel) {
     const Caption_Texte& t = texte;
     simulation::PlantInputs form = f.Plant("R744", -10, 35, 30);
     f.Transcritical(89.6);
-    KM.ParaL_flag = parallel ? 1 : 0;
+    f.einstellungen.ParaL_flag = parallel ? 1 : 0;
     form.P_gasK = "89.6";
     form.Anlagenart_Combo = t.Anlagenart23_Cap + " - " + t.Einstufig_Cap;
     form.Verdichterbauart = t.VerdBauart3_Txt;
     form.verdichter_typ = t.VerdTyp3_Txt;
-    KM.VerdTyp_Nr = 3;
+    f.einstellungen.VerdTyp_Nr = 3;
     return form;
 }
 
@@ -203,7 +201,7 @@ std::vector<PlantCase> Plants() {
              form.Anlagenart_Combo = t.Anlagenart23_Cap + " - " + t.Zweistufig_Cap;
              form.Verdichterbauart = t.VerdBauart1_Txt;
              form.verdichter_typ = t.VerdTyp2_Txt;
-             KM.VerdTyp_Nr = 2;
+             f.einstellungen.VerdTyp_Nr = 2;
              return form;
          },
          Ammonia},
@@ -233,8 +231,8 @@ TEST_F(CalculationTest, ThreePlantsMatchTheHandCalculation) {
         ExpectClose(kreis.Kreis_Zustand.P_Verd_kW, e.P, "compressor power");
         ExpectClose(werte.EER_Punkt, e.EER, "EER");
         EXPECT_EQ(results.LeistZ, rt::CStr(std::floor(e.EER * 100) / 100));
-        KM.ParaL_flag = 0;
-        KM.VerdTyp_Nr = 0;
+        einstellungen.ParaL_flag = 0;
+        einstellungen.VerdTyp_Nr = 0;
     }
 }
 

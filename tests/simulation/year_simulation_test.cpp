@@ -11,15 +11,16 @@
 #include "climate/annual_course.h"
 #include "climate/climate_state.h"
 #include "platform/runtime/str.h"
+#include "refrigerant/name_range.h"
 #include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
 #include "simulation/cycle_calculation.h"
 #include "simulation/humid_air.h"
+#include "simulation/plant_record_inputs.h"
 #include "year_fixture.h"
 
 using climate::kJahresgangDatei;
 using climate::klima;
-using refrigerant::KM;
 using shell::texte;
 
 namespace {
@@ -255,12 +256,30 @@ TEST_F(YearTest, TheAnnualSummaryRunsAtTheDesignPointInTheRegimeOfThatPoint) {
     EXPECT_EQ(erg.Fehlstunden, 0);
     const double EER_Jahr = erg.Punkt.EER_Punkt;
     EXPECT_GT(EER_Jahr, 0);
-    EXPECT_EQ(KM.CO2_Transkrit, 1);  // the plant's own regime is back after the run
-    EXPECT_EQ(KM.pGasK_bar, 89);
+    EXPECT_EQ(erg.Einstellungen.CO2_Transkrit, 1);  // the plant's own regime is back after the run
+    EXPECT_EQ(erg.Einstellungen.pGasK_bar, 89);
+    form.Einstellungen = erg.Einstellungen;
     Punktergebnis summe;
     ASSERT_TRUE(Kreis_Rech(5, {}, form, energie, kreis, summe, sim_host));
     EXPECT_EQ(summe.Werte.EER_Punkt, EER_Jahr);  // not the last hour's point at 20 °C
-    EXPECT_EQ(KM.CO2_Transkrit, 0);
+    EXPECT_EQ(summe.Einstellungen.CO2_Transkrit, 0);
+}
+
+// A run works on the plant's settings it was given and gives them back as it left them; the program's refrigerant
+// state stays as it was, whatever the hours set for themselves.
+TEST_F(YearTest, TheRunGivesBackThePlantsSettingsAndLeavesTheProgramStateAlone) {
+    PlantInputs form = Anlage("co2_transcritical");
+    const Anlageneinstellungen vorher{"R290", 0, 0, 50, 1, 3, 4};
+    Einstellungen_einsetzen(vorher);
+    ASSERT_TRUE(Rechnen(form));
+    ASSERT_EQ(erg.Fehlstunden, 0);
+    EXPECT_EQ(Einstellungen_jetzt(), vorher);
+    const Anlageneinstellungen& e = erg.Einstellungen;
+    EXPECT_EQ(e.KaelteM_Name, refrigerant::KM_Bereich(form.KaelteM).Name);
+    EXPECT_EQ(e.CO2_Transkrit, 1);
+    EXPECT_EQ(e.pGasK_bar, 89);
+    EXPECT_DOUBLE_EQ(e.dtV_K, 6 * 0.88);  // the evaporator difference times the refrigerant's factor
+    EXPECT_EQ(e.ParaL_flag, form.Einstellungen.ParaL_flag);
 }
 
 TEST_F(YearTest, EveryCO2HourRunsInItsOwnRegimeBelowTheCarnotLimit) {
@@ -284,13 +303,13 @@ TEST_F(YearTest, EveryCO2HourRunsInItsOwnRegimeBelowTheCarnotLimit) {
 }
 
 TEST_F(YearTest, HeatRecoveryTakesTheDischargeGasOfBothCompressorsOfAParallelPlant) {
-    const PlantInputs form = Anlage("co2_transcritical");
-    KM.dtV_K = 6 * 0.88;
+    PlantInputs form = Anlage("co2_transcritical");
+    form.Einstellungen.dtV_K = 6 * 0.88;
     Punktvorgabe stunde;
     stunde.Tc_Stunde = 35.0;
     double Q[2] = {};
     for (std::int16_t paral : {0, 1}) {
-        KM.ParaL_flag = paral;
+        form.Einstellungen.ParaL_flag = paral;
         ASSERT_TRUE(Kreis_Rech(3, stunde, form, energie, kreis, punkt, sim_host));
         Q[paral] = kreis.Kreis_Zustand.Q_Enthitz_kW;
     }
