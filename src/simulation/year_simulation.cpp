@@ -211,10 +211,9 @@ bool YearRun::Ausfuehren() {
 }
 
 bool YearRun::Monat(int m, const MonthCourse& monat, const Klima_Satz& ort) {
-    klima.Monat_Name = monat.Items[0];
     host_.Rech_prog_bar(static_cast<std::int16_t>(m));
     datei_.Monat(monat);
-    const double phi_m = Klima_Wert(ort, 8, klima.Monat_Name, klimaTexte.Monatsnamen);
+    const double phi_m = Klima_Wert(ort, 8, monat.Items[0], klimaTexte.Monatsnamen);
     for (int h = 1; h <= kStunden; ++h)
         if (!Stunde(m, h, monat, phi_m)) return false;
     return true;
