@@ -15,6 +15,7 @@ void Auslegungspunkt(refrigerant::Kreislauf& k, const std::string& name, double 
     KM.KaelteM_Name = refrigerant::KM_Bereich(name).Name;
     const auto fluid = refrigerant::Fluid_von(KM.KaelteM_Name);
     k.CO2_Transkrit = KM.CO2_Transkrit;
+    k.ParaL_flag = KM.ParaL_flag;
     k.pGasK_bar = KM.pGasK_bar;
     k.VerdTyp_Nr = 1;
     k.VerdBauart_Nr = 1;

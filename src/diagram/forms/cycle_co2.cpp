@@ -14,7 +14,6 @@
 
 namespace diagram {
 
-using refrigerant::KM;
 using refrigerant::KM_Tabelle;
 using refrigerant::Kreis_Leistung;
 using refrigerant::Kreis_Punkte;
@@ -28,7 +27,7 @@ void CO2_Zustaende(Dia_Lauf& l, Dia_Kreis& k) {
         double r = 0;
         if (klammer->Anteil(dia.pMD_Dia, r)) l.k.t_MD = klammer->unten.pFl - 273.15 + 5 * r;
     }
-    if (KM.ParaL_flag == 1) {
+    if (l.k.ParaL_flag == 1) {
         k.Ueberh_Par = l.k.WT_SLFL_flag == 1 ? 15 : 2;
         Kreis_Punkte(l.fluid, l.k, l.t0, l.k.t_MD, l.k.t_MD + k.Ueberh_Par, Unterk_K);
     } else {
@@ -44,7 +43,7 @@ void CO2_Zustaende(Dia_Lauf& l, Dia_Kreis& k) {
     if (Teile(l.k.Q0_kW * (k.h_GCaus - k.hFl_MD), k.dh_MD, anteil))
         Teile(anteil, hDa_t0 - k.h_GCaus, l.k.Mitteldruck.m_MD);
     Kreis_Punkte(l.fluid, l.k, l.t0, k.tc, tSaugEnd, Unterk_K);
-    if (Teile(l.k.Q0_kW, k.dh_MD, l.k.Kreis_Zustand.m_KM) && KM.ParaL_flag != 1)
+    if (Teile(l.k.Q0_kW, k.dh_MD, l.k.Kreis_Zustand.m_KM) && l.k.ParaL_flag != 1)
         l.k.Kreis_Zustand.m_KM += l.k.Mitteldruck.m_MD;
     l.k.Satt_tc.hFl_tc = k.hFl_MD;
 }
@@ -68,7 +67,7 @@ void CO2_Sammler_zeichnen(Dia_Lauf& l, Dia_Kreis& k) {
     l.s.X(k.hDa_MD + l.k.Stoffwerte.cpDa_Ueberh * k.Ueberh_Par, k.x_ZwSaug);
     Kreis_Linie(l, k.x_ZwFl, k.y_pZw, k.x_ZwDa, k.y_pZw);
     Kreis_Linie(l, k.x_ZwFl, k.y_pZw, k.x_ZwFl, k.y_po);
-    if (KM.ParaL_flag == 1)
+    if (l.k.ParaL_flag == 1)
         Kreis_Linie(l, k.x_ZwDa, k.y_pZw, k.x_ZwSaug, k.y_pZw);
     else
         Kreis_Linie(l, k.x_ZwDa, k.y_pZw, k.x_ZwDa, k.y_po);

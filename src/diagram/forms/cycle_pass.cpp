@@ -19,7 +19,6 @@
 namespace diagram {
 
 using refrigerant::Eco_Bilanz;
-using refrigerant::KM;
 using refrigerant::KM_Stoffwerte;
 using refrigerant::Kreis_Leistung;
 using refrigerant::Kreis_Zustand_Typ;
@@ -89,7 +88,7 @@ void Verdichter(Dia_Lauf& l, Dia_Kreis& k) {
                                     l.k.Satt_tc.hDa_tc, l.k.Satt_t0.hDa_t0);
     k.P_gesamt = P;
     k.EER_bekannt = Teile(l.k.Q0_kW, P, k.EER);
-    if (Dia_CO2(l) && KM.ParaL_flag == 1) CO2_Parallelleistung(l, k);
+    if (Dia_CO2(l) && l.k.ParaL_flag == 1) CO2_Parallelleistung(l, k);
     if (k.EER_bekannt && k.Durchgang == 1) l.anzeige.EER_ACT = rt::Str(rt::Cut(k.EER, 2));
 }
 
@@ -145,7 +144,7 @@ std::vector<Strich> Hauptlinien_Striche(const Dia_Lauf& l, const Dia_Kreis& k) {
                              {k.x_Ventil, y_ExpEnde, k.x_Ventil, k.y_Kond, true},
                              {k.x_Saug, k.y_po, k.x_KondEnde, k.y_Kond, true}};
     double steigung = 0;
-    if (co2 && KM.ParaL_flag == 1 && Teile(0.94 * (k.x_Druck - k.x_Saug), k.y_pSaug - k.y_pDruck, steigung))
+    if (co2 && l.k.ParaL_flag == 1 && Teile(0.94 * (k.x_Druck - k.x_Saug), k.y_pSaug - k.y_pDruck, steigung))
         s.push_back({k.x_ZwSaug, y_ExpEnde, k.x_ZwSaug + (k.y_pZw - k.y_pDruck) * steigung, k.y_Kond, true});
     const double versatz = k.Versatz;
     const double x_dhEnde = co2 ? k.x_ZwDa : k.x_VerdAus;

@@ -6,7 +6,7 @@
 // The plant's refrigerant settings (refrigerant::KM): the caller leaves the plant's refrigerant and cycle kind
 // there (KaelteM_Name, CO2_Transkrit, ParaL_flag, VerdTyp_Nr, VerdBauart_Nr); KM_Bereich settles the name, and
 // for transcritical CO2 the opening sets pGasK_bar from the form's field. Every drawing of the window starts from
-// the design point.
+// the design point, whose cycle carries the parallel compression the drawing follows.
 #include <string>
 
 #include "shell/input_form.h"
