@@ -1,5 +1,5 @@
 # The libraries without windows stay free of Qt: the platform's runtime, file helpers and process start, the
-# year-run tool's year and report, and each subsystem's library named for its folder (its windows are in
+# year-run tool's library, and each subsystem's library named for its folder (its windows are in
 # <folder>_forms). The configuration stops when one of them links Qt, directly or through another library.
 
 # Every target that `target` links, directly or through the targets it links.

@@ -20,10 +20,4 @@ rt::Var Lastprofil_h(std::int16_t hour);
 // of it (rounded down), [7] = 0.
 void Spannen_fuell(double peak, double base);
 
-// Called by the pressure-enthalpy diagram while drawing; does nothing.
-template <typename... Args>
-void Dia_Dummy(Args&...) {
-    static_assert(sizeof...(Args) == 8, "Dia_Dummy takes eight arguments");
-}
-
 }  // namespace climate

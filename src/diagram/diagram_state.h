@@ -13,7 +13,6 @@ struct Diagramm_Zustand {
     std::int16_t Stufen_Anz = 0;   // compression stages of the two-stage plant kinds (1 or 2)
     double pMD_Dia = 0;            // intermediate pressure of the chart, bar a
     double tMD_Dia = 0;            // its saturation temperature, °C
-    std::int16_t DiaG_Anzahl = 0;  // recorded operating states for the playback; none in this program
 };
 
 extern Diagramm_Zustand dia;
@@ -24,7 +23,6 @@ struct logpH_Variablen {
     double pDia_Dekaden = 0;  // decades of the last drawing
     double tcK_Start = 0;     // condensing temperature of the design pass, K
     std::int16_t Druck_aktiv = 0;  // 1 while the print button's handler runs
-    std::int16_t Play_Stop = 0;
 };
 
 extern logpH_Variablen logpH_Var;

@@ -13,6 +13,7 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace plant {
 
@@ -148,6 +149,18 @@ struct Anlage {
     std::int16_t VerdBauart_Nr = 0;  // compressor construction code (0: the calculation takes 2)
     std::int16_t ECO_flag = 0;       // economiser of the cycle
     double dtV_K = 0;                // evaporator temperature difference of the cycle, K
+
+    // What the input form shows beside the values, as the rules leave it: the lists they build, the fields they
+    // show or hide, offer or lock, and the captions they choose.
+    std::vector<int> Tempbereich_Liste;       // the temperature ranges offered (places of their list)
+    bool Vfl_typ_Gaskuehler = false;          // the condenser types offered begin with the gas-cooler word
+    bool t_K_wasser_Kaskade = false;          // the upper-stage temperatures of a cascade offered, not cooling water
+    bool t_K_wasser_sichtbar = true;          // the cooling-water field with its caption and unit
+    bool t_K_wasser_Verfluessigung = false;   // its caption names the condensing temperature, not the flow
+    bool tambient_frei = true;                // the ambient temperature may be typed
+    bool Umluft_Abt_frei = true;              // off-cycle air defrost offered
+    bool ELABTau_frei = true;                 // electric defrost offered
+    int Betriebspunkte_von = Wahl::kKein_Eintrag;  // the plant type named over the funding operating point
 
     bool operator==(const Anlage&) const = default;
 };

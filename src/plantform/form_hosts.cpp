@@ -9,7 +9,7 @@
 namespace plantform {
 
 bool FormSimulationHost::JahresGang_zeigen(std::int16_t modus) {
-    const bool bestaetigt = climate::JahresGang_zeigen(modus) == 1;
+    const bool bestaetigt = climate::JahresGang_zeigen(modus);
     shell::prog.Sub_Form_shown = 1;
     return bestaetigt;
 }

@@ -1,11 +1,8 @@
 #include "plant_calculation.h"
 
 #include "platform/runtime/msgbox.h"
-#include "refrigerant/refrigerant_state.h"
-#include "rules/co2_rules.h"
+#include "rules/design_point.h"
 #include "simulation/cycle_calculation.h"
-#include "simulation/input_check.h"
-#include "simulation/plant_record_inputs.h"
 
 namespace plantform {
 
@@ -15,18 +12,6 @@ void ShowPointResults(Projektdaten& f, const simulation::PointResults& e) {
         {&e.co2consum, &f.co2consum}, {&e.tSLeit, &f.tSLeit}};
     for (const auto& [wert, feld] : beschriftungen)
         if (*wert) feld->SetCaption(**wert);
-    if (e.kWstunden) f.kWstunden.SetText(*e.kWstunden);
-    if (e.WinterRGart) f.WinterRGart.SetText(*e.WinterRGart);
-}
-
-bool RefreshDesignPoint(Projektdaten& f) {
-    if (!simulation::Eingaben_pruefen(f.Eingaben_fuer_Rechnung()).empty()) return false;
-    struct Silent {
-        rt::MsgBoxHandler vorher = rt::SetMsgBoxHandler(
-            [](const rt::MsgBoxRequest& box) { return rt::DefaultAnswer(box.buttons); });
-        ~Silent() { rt::SetMsgBoxHandler(std::move(vorher)); }
-    } still;
-    return f.Kreis_Rech(7, 1, 100);
 }
 
 void FormCalculationHost::ShowHourglass(bool on) { f_.SetMousePointer(on ? ui::vbHourglass : ui::vbDefault); }
@@ -37,33 +22,45 @@ namespace {
 // hint box must not cover the question.
 bool Winter_fragen(Projektdaten& f) {
     f.AssitPN.SetVisible(false);
-    const std::string titel = simulation::Winterfrage::Titel(refrigerant::KM.KaelteM_Name);
+    const std::string titel = simulation::Winterfrage::Titel(f.Anlage.KaelteM_Name);
     return rt::MsgBox(simulation::Winterfrage::Text(), rt::vbYesNo + rt::vbQuestion, titel) == rt::vbYes;
 }
 
 }  // namespace
 
-bool Projektdaten::Kreis_Rech(std::int16_t modus, double x, double last, refrigerant::Kreislauf* kreis) {
+bool Projektdaten::Kreis_Rech(std::int16_t modus, refrigerant::Kreislauf* kreis) {
     // The design point the user asks for (mode 1: the button beside the winter control and the lists that compute
     // it) starts like every command that calculates.
     if (modus == 1 && !Befehl_pruefen()) return false;
-    rules::FollowCondensingTemperature(*this);
-    simulation::Punktvorgabe vorgabe;
-    vorgabe.x = x;
-    vorgabe.last = last;
-    if (modus == 1) vorgabe.Winter = Winter_fragen(*this);
+    const bool winter = modus == 1 && Winter_fragen(*this);
     FormCalculationHost host(*this);
     simulation::Punktergebnis ergebnis;
     ergebnis.Werte = Rechnung.Punkt;
     refrigerant::Kreislauf eigener;
-    const bool gerechnet = simulation::Kreis_Rech(modus, vorgabe, Eingaben_fuer_Rechnung(), Energie,
-                                                  kreis ? *kreis : eigener, ergebnis, host);
-    simulation::Einstellungen_einsetzen(ergebnis.Einstellungen);
+    const bool gerechnet =
+        rules::Auslegungspunkt(Anlage, modus, winter, Energie, kreis ? *kreis : eigener, host, ergebnis);
     Rechnung.Punkt = ergebnis.Werte;
     if (ergebnis.Werte.pc_min) Rechnung.pc_min = *ergebnis.Werte.pc_min;
     ShowPointResults(*this, ergebnis.Felder);
     if (ergebnis.Felder.LeistZ) Ergebnis_ueberschrieben();
+    Anlage_zeigen();
     return gerechnet;
+}
+
+// The rules act on the form's plant.
+void Projektdaten::Auslegung_pruefen(plant::Anlage&) { Kreis_Rech(1); }
+
+double Projektdaten::Auslegungs_COP(plant::Anlage&) {
+    FormCalculationHost host(*this);
+    simulation::Punktergebnis ergebnis;
+    ergebnis.Werte = Rechnung.Punkt;
+    const bool gerechnet = rules::Auslegungspunkt_still(Anlage, Energie, host, ergebnis);
+    Rechnung.Punkt = ergebnis.Werte;
+    if (gerechnet) {
+        ShowPointResults(*this, ergebnis.Felder);
+        if (ergebnis.Felder.LeistZ) Ergebnis_ueberschrieben();
+    }
+    return Rechnung.Punkt.EER_Punkt;
 }
 
 }  // namespace plantform

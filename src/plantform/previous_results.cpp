@@ -8,7 +8,7 @@ namespace plantform {
 void Projektdaten::ClearPreviousResults() {
     for (ui::Label* feld : {&LeistZ, &Kaelte_P, &BetrKo, &co2consum, &WRGspar, &WRgCO2, &tSLeit})
         feld->SetCaption("");
-    kWstunden.SetText("");
+    Anlage.kWstunden.text = "";
     Ergebnis_ueberschrieben();
     Rechnung.Meps = {};
     Rechnung.RechPN2_sichtbar = false;

@@ -5,7 +5,6 @@
 #include "form_layout.h"
 #include "platform/system/wheel_keys.h"
 #include "platform/ui/screen_clipboard.h"
-#include "rules/rule_events.h"
 
 namespace plantform {
 
@@ -28,7 +27,7 @@ Projektdaten::Projektdaten() : ui::Form("Projektdaten") {
     Ausgaenge_binden();
     Projekte_binden();
     Befehle_binden();
-    rules::Regeln_binden(*this);
+    Regeln_binden();
 
     VScroll1.Change = [this] { VScroll1_Change(); };
     VScroll1.GotFocus = [this] { sys::Hook_Wheel(VScroll1); };

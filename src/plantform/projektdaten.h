@@ -24,9 +24,9 @@
 #include "platform/ui/range_controls.h"
 #include "platform/ui/tab_strip.h"
 #include "platform/ui/textbox.h"
-#include "project/plant_record.h"
 #include "protocol/protocol_inputs.h"
 #include "results/results_inputs.h"
+#include "rules/rule_host.h"
 #include "shell/input_form.h"
 #include "simulation/plant_inputs.h"
 #include "simulation/energy_data.h"
@@ -34,7 +34,7 @@
 
 namespace plantform {
 
-class Projektdaten : public ui::Form, public shell::Eingabeform {
+class Projektdaten : public ui::Form, public shell::Eingabeform, public rules::RuleHost {
 public:
     Projektdaten();
 
@@ -78,51 +78,55 @@ public:
     // The plant as the cycle calculation and the year simulation read it, with the values the rules keep.
     simulation::PlantInputs Eingaben_fuer_Rechnung() const;
 
-    // The plant on the form. The fields bound to controls (the field table names each field's control) are what
-    // the controls show; the values the configuration rules keep beside them are kept here.
+    // The plant on the form: the configuration rules act on it, the commands calculate with it, the files hold
+    // it. The controls bound to its fields (the field table names each field's control) show it; what the user
+    // changes there the plant takes before a rule or a command runs.
     plant::Anlage Anlage;
-    // The plant as the form holds it: the fields bound to controls as the controls show them, the values the rules
-    // keep, and the plant settings as the program's state holds them.
+    // The plant with the fields bound to controls as the controls show them now.
     plant::Anlage Anlage_lesen() const;
-    // Shows a plant: every bound control gets its field's value and the program's state the plant's settings. No
-    // rule and no reaction of a control runs while the controls change.
-    void Anlage_zeigen(const plant::Anlage& a);
-    bool Zeigt_Anlage() const { return zeigt_; }
-    // A plant read from a project file or the autosave: shown, with the application range handed to the annual
-    // course, the reference location in its label and the compressor type's code and picture.
-    void Gelesene_Anlage_zeigen(const plant::Anlage& a);
+    // The plant takes what the controls show.
+    void Anlage_uebernehmen();
+    // Shows the plant: every bound control its field's value, the lists the rules built, the fields they show or
+    // hide, offer or lock, the captions they chose; the program's state gets the plant's settings. No rule and no
+    // reaction of a control runs while the controls change.
+    void Anlage_zeigen();
+    // A rule for a change the user made: the plant takes the controls, the rule acts on it, the form shows it.
+    // Nothing while the form is showing the plant.
+    void Regel(const std::function<void(plant::Anlage&)>& regel);
 
     // What follows the reading of a project file: its name and description into their fields, and the
     // transcritical state from the refrigerant and Tc read.
     void Projekt_uebernehmen();
+
+    // What the rules ask of the form: the design point of its plant, with the question of mode 1 (Kreis_Rech), and
+    // again as the fan classes read it, without a message.
+    void Auslegung_pruefen(plant::Anlage& a) override;
+    double Auslegungs_COP(plant::Anlage& a) override;
 
     // What those windows call back on the form.
     void Mauszeiger(int zeiger) override;
     void Kreis_Rech(refrigerant::Kreislauf& kreis) override;
     void energk_schreib() override;
     void KaelteM_zeigen(const std::string& name) override;
-    void WRG_Heizung_setzen(const std::string& Q_heat, const std::string& T_heat) override;
-    void SPEZBK_lesen() override;
+    // The heat-recovery window's answer: its heating load and flow temperature into Q_heat and T_heat, and the
+    // saved parameter file into the form's own copy, which the program's end writes back.
+    void WRG_uebernehmen(const dialogs::WRG_Eingaben& heizung);
 
-    // Form-level words and numbers shared by the form's handlers and rules.
-    std::int16_t Anpass_Sperre = 0;
+    // The factor of the line pressure drops (the suppress word Anpass_Sperre is the rules' host's).
     double dp_Faktor = 0;
 
     // The calculation as the form keeps it while it is open: the input-changed word, the results it shows, and
     // whether a run is in progress. The word is 1 whenever the results shown do not belong to the inputs shown.
     simulation::SimulationResults Rechnung;
-    // The energy data the rules read from "energk.dat" and the calculations read and change.
-    simulation::Energiedaten Energie;
     // True when the results shown came from a calculation that ran to its end on the inputs now shown, and no
     // design-point calculation has written into the result fields since.
     bool Ergebnis_passt() const;
 
-    // The plant's cycle at one operating point from the form's fields, computed into the cycle `kreis` (a fresh
-    // one when none is given), its results shown in the form's fields (the calculation's modes). x is the load
-    // fraction for the line pressure drops, last the load in %. Mode 1 asks the user first. False when the
-    // calculation stopped with a message. A design point written into the result fields takes the place of the
-    // last run's results.
-    bool Kreis_Rech(std::int16_t modus, double x, double last, refrigerant::Kreislauf* kreis = nullptr);
+    // The plant's cycle at its design point (100 % load) in a mode of the calculation, computed into the cycle
+    // `kreis` (a fresh one when none is given), its results shown in the form's fields. Mode 1 asks the user first.
+    // False when the calculation stopped with a message. A design point written into the result fields takes the
+    // place of the last run's results.
+    bool Kreis_Rech(std::int16_t modus, refrigerant::Kreislauf* kreis = nullptr);
 
     // The commands' calculations on the form's plant, with the form as their host; each shows what it left.
     // Mode 1 the annual calculation after the annual-course dialog, mode 0 the dialog only.
@@ -155,8 +159,9 @@ public:
     // number box (zahl) holds a number the rule reads; the refrigerant list holds a name.
     void Enter_Regel(ui::TextBox& box, std::function<void(int&)> regel, bool zahl = true);
     void Enter_Regel(ui::ComboBox& box, std::function<void(int&)> regel, bool zahl = true);
-    // The start of every command: each of those boxes whose text the user typed and its rule has not taken yet
-    // runs that rule now, exactly as Enter would, in the order the rules were bound. A number box whose typed text
+    // The start of every command: the plant takes what the controls show, and each of those boxes whose text the
+    // user typed and its rule has not taken yet runs that rule now, exactly as Enter would, in the order the rules
+    // were bound. A number box whose typed text
     // is no number keeps it, so that the command's check names what was typed; its rule would read a 0 there and
     // could put a figure of its own in the place of the text.
     void TakeTypedValues();
@@ -337,7 +342,6 @@ public:
 private:
     // The first-start set-up of the load; false when the design style's pictures could not be loaded.
     bool Einrichten();
-    void Temperaturen_aus_Satz(const project::Anlagen_Daten& satz);
     // The design styles 1 to 5: background pictures, flat panels, caption colours and fonts; false at the
     // first picture that cannot be loaded.
     bool Designstil(std::int16_t design);
@@ -347,7 +351,6 @@ private:
     void Hilfe_zeigen();
     void Q0_KeyPress(int& KeyAscii);
     void kWstunden_KeyPress(int& KeyAscii);
-    void ParaL_Check_Click();
     // The project entries of the menu.
     void Projekte_binden();
     void ProjLad_Click();
@@ -365,13 +368,19 @@ private:
     bool geladen_ = false;      // the load ran to its end
     bool ende_laeuft_ = false;  // Ende_Sim has begun
 
-    bool zeigt_ = false;        // Anlage_zeigen is putting a plant into the controls
+    bool zeigt_ = false;             // Anlage_zeigen is putting the plant into the controls
+    void Listen_zeigen();
+    void Zustaende_zeigen();
+    void Beschriftungen_zeigen();
+    // The configuration rules bound to the events of the controls.
+    void Regeln_binden();
 
     // The plant the results shown were calculated from; none until a calculation ran to its end. The results belong
     // to the plant shown while every field the calculation reads is the same (plant::Gleiche_Rechnung).
     std::optional<plant::Anlage> rechenstand_;
     // After a call of the calculation: what it left is shown, and the inputs are remembered when a run reached
     // its results, or forgotten when a design point took their place or a calculation stopped.
+    void Rechnung_beginnt();
     bool Nach_Rechnung(bool rechnung);
     void Felder_zeigen();
     void Rechnung_zeigen();

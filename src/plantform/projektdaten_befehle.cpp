@@ -10,22 +10,16 @@
 #include "projektdaten.h"
 #include "platform/ui/keys.h"
 #include "protocol/forms/print_settings_form.h"
-#include "refrigerant/refrigerant_state.h"
 #include "results/forms/results_window.h"
 #include "rules/co2_rules.h"
 #include "shell/forms/help_box.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
+#include "simulation/plant_record_inputs.h"
 
 namespace plantform {
 
 using shell::prog;
-
-namespace {
-
-constexpr std::int16_t kHilfe_Modus = 33;
-
-}  // namespace
 
 void Projektdaten::Befehle_binden() {
     Rechbutt.Click = Rechbutt_l.Click = rech_b.Click = [this] { Rech_start(1); };
@@ -51,27 +45,32 @@ void Projektdaten::Befehle_binden() {
     Q0.KeyPress = [this](int& KeyAscii) { Q0_KeyPress(KeyAscii); };
     Leistbutt.Click = [this] {
         TakeTypedValues();
-        Kreis_Rech(1, 1, 100);
+        Kreis_Rech(1);
     };
-    ParaL_Check.Click = [this] { ParaL_Check_Click(); };
     Command3D3.Click = Command3D3_l.Click = [this] { Hilfe_zeigen(); };
     Printsetup.Click = [this] { printCMsetup(); };
 
     // The openers of the heat-recovery and design-defaults dialogs stand on parts of the form that are never shown.
-    DtailsWRG.Click = [this] { dialogs::WRG_zeigen(Eingaben_fuer_WRG(), *this); };
+    DtailsWRG.Click = [this] {
+        if (const auto heizung = dialogs::WRG_zeigen(Eingaben_fuer_WRG())) WRG_uebernehmen(*heizung);
+    };
     Unterkbutt.Click = Unterkbutt_l.Click = [this] { dialogs::Vorgaben_zeigen(*this); };
 }
 
 void Projektdaten::LogPh_zeig() {
     TakeTypedValues();
     if (!Befehl_pruefen()) return;
-    rules::FollowCondensingTemperature(*this);
+    rules::FollowCondensingTemperature(Anlage);
+    Anlage_zeigen();
     diagram::LogPh_zeig(Eingaben_fuer_Diagramm(), *this);
+    // The refrigerant as the diagram settled its name and range.
+    simulation::Anlage_nachfuehren(Anlage);
+    Anlage_zeigen();
 }
 
 bool Projektdaten::Ergebnisse_anzeigen() {
     TakeTypedValues();
-    if (!Ergebnis_passt() || Rechnung.JahresSim_OK != 1) return false;
+    if (!Ergebnis_passt() || Anlage.JahresSim_OK != 1) return false;
     results::SUN_zeigen(Eingaben_fuer_Ergebnisse());
     return true;
 }
@@ -85,21 +84,11 @@ void Projektdaten::Q0_KeyPress(int& KeyAscii) {
     if (KeyAscii == ui::vbKeyReturn && rt::NumberOf(Q0.Text()) <= 0) rt::MsgBox(shell::texte.Hinweis_Cap[52], rt::vbOKOnly);
 }
 
-// Each click switches the parallel compression, unless a rule holds the form's reactions back or the form is
-// showing a plant.
-void Projektdaten::ParaL_Check_Click() {
-    if (Anpass_Sperre != 0 || zeigt_) return;
-    std::int16_t& flag = refrigerant::KM.ParaL_flag;
-    flag = flag + 1 > 1 ? 0 : flag + 1;
-}
-
 // The suppress word is 1 while the help window is open and comes back as it was.
 void Projektdaten::Hilfe_zeigen() {
     const std::int16_t sperre = Anpass_Sperre;
     Anpass_Sperre = 1;
-    prog.Dlg_Modus = kHilfe_Modus;
-    shell::HilfeboxForm()->Show(ui::vbModal);
-    prog.Dlg_Modus = 0;
+    shell::Hilfebox_zeigen(shell::Hilfetext::zweiter);
     Anpass_Sperre = sperre;
 }
 

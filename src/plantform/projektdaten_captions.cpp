@@ -1,4 +1,6 @@
-// The input form's window caption, menu texts, captions and button pictures in the user's language.
+// The input form's window caption, menu texts, captions and button pictures in the user's language. The captions
+// that follow the plant (the condenser's, the evaporator side's, the cooling water's, the funding operating
+// point's) the form sets when it shows the plant.
 #include <string>
 #include <utility>
 
@@ -106,7 +108,6 @@ void Projektdaten::Captions_setzen() {
 
     // Funding data, compressor and suction line.
     WRGEinsp[5].SetCaption("DOVO-" + t.Kaelteleistung_Cap + " /[" + t.Unit_kW + "]:");
-    WRGEinsp[6].SetCaption("DOVO-Betriebspunkte" + Trenn);
     WRGEinsp[7].SetCaption(t.Anzahl_Cap + " " + t.Verdichter_Cap + Trenn);
     WRGEinsp[8].SetCaption(t.Daemm_Cap + Trenn);
     Label28.SetCaption(t.Typ_Cap + " " + t.Berechnung_Cap + Trenn);
@@ -119,8 +120,6 @@ void Projektdaten::Captions_setzen() {
     // Evaporator.
     Label5.SetCaption(t.Temperatur_Cap + " " + t.Verdampfung_Cap + " /[" + t.Unit_C + "]" + Trenn);
     Label7.SetCaption(t.Flaeche_Cap + "/" + t.Leistung_Cap + " :");
-    Label12.SetCaption(t.TempDiff_Cap + " " + (Indir_opt.Value() ? t.Caption_13_Start : t.Verdampfer_Cap) + " /[" +
-                       t.Unit_K + "]" + Trenn);
     t_Nutz_lab.SetCaption(t.Nutztemp_Cap + " " + t.Nutztemp2_Cap + " /[" + t.Unit_C + "]" + Trenn);
     Label43.SetCaption(t.Leistung_Cap + " " + t.Luefter_Cap + " /[" + t.Unit_kW + "]:");
     Label46.SetCaption(t.Lamellen_Cap + " /[mm]" + Trenn);
@@ -134,13 +133,10 @@ void Projektdaten::Captions_setzen() {
     ohneAbt.SetCaption("ohne Abtauung");
 
     // Condenser.
-    Label8.SetCaption(t.Flaeche_Cap + "/" + t.Leistung_Cap + " " + t.Verfluessiger_Cap + " :");
     Label9.SetCaption(t.tamb_Cap + ": ");
     Label35.SetCaption(t.Temperatur_Cap + " " + t.Verfluessigung_Cap + " " + t.TalvCap_47 + Trenn);
     Label38.SetCaption(t.Typ_Cap + " " + t.Verfluessiger_Cap + " :");
     Label40.SetCaption(t.Leistung_Cap + " " + t.Luefter_Cap + " /[" + t.Unit_kW + "]:");
-    Label44.SetCaption(t.Temperatur_Cap + " " + t.Vorlauf_Cap + " :");
-    Label50.SetCaption(t.TempDiff_Cap + " " + t.Verfluessiger_Cap + " /[" + t.Unit_K + "]" + Trenn);
     Label63.SetCaption(t.TalvCap_46 + " " + t.Luefter_Cap + Trenn);
     Paral_lab.SetCaption(t.ParaL_Cap);
 

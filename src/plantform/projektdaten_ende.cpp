@@ -4,14 +4,13 @@
 #include <vector>
 
 #include "dialogs/heat_recovery_file.h"
+#include "heating_page.h"
 #include "platform/files/file_io.h"
 #include "platform/ui/application.h"
 #include "projektdaten.h"
-#include "project/forms/file_messages.h"
-#include "project/forms/project_files.h"
+#include "project/project_files.h"
 #include "project/project_state.h"
 #include "rules/energy_data_file.h"
-#include "rules/heating_comparison.h"
 #include "shell/settings.h"
 
 namespace plantform {
@@ -40,19 +39,20 @@ void Projektdaten::Ende_Sim(std::int16_t& art) {
     if (ende_laeuft_) return;
     ende_laeuft_ = true;
     std::vector<std::string> nicht_geschrieben;
+    Anlage_uebernehmen();
     if (art == 1) {
         TakeTypedValues();
         int nr = 0;
-        if (!project::Proj_schreib(*this, project::Autosave_Datei, nr, 0))
+        if (!project::Proj_schreib(Anlage, project::Autosave_Datei, nr, 0))
             nicht_geschrieben.push_back(project::Autosave_Datei);
     }
-    rules::SPEZBK_schreib(*this);
+    SPEZBK_schreib(*this);
     if (!files::LastWriteSucceeded()) nicht_geschrieben.push_back(dialogs::SPEZBK_Datei);
-    rules::energk_schreib(*this);
+    rules::energk_schreib(Anlage, Energie);
     if (!files::LastWriteSucceeded()) nicht_geschrieben.push_back("energk.dat");
     shell::kparam.Logo_Pfad.clear();
     if (!shell::kparam_speichern()) nicht_geschrieben.push_back(shell::kparam_Datei);
-    if (!nicht_geschrieben.empty()) project::Schreibfehler_melden(nicht_geschrieben);
+    if (!nicht_geschrieben.empty()) files::ReportSaveFailure(nicht_geschrieben);
     Unload();
     ui::End();
 }

@@ -2,11 +2,11 @@
 // project dialog.
 #include <string>
 
-#include "rules/co2_rules.h"
 #include "platform/runtime/text_functions.h"
 #include "projektdaten.h"
 #include "project/forms/project_dialog.h"
-#include "project/forms/project_files.h"
+#include "project/project_files.h"
+#include "project/project_reading.h"
 #include "project/project_state.h"
 #include "shell/program_state.h"
 #include "shell/settings.h"
@@ -31,38 +31,41 @@ void Projektdaten::Projekte_binden() {
         TakeTypedValues();
         Projektkopf_uebernehmen();
         if (!Dateiname_bekannt()) {
-            project::ProjLaden_zeigen(project::kSpeichern_unter, this);
+            project::ProjLaden_zeigen(project::kSpeichern_unter, &Anlage);
             return;
         }
         SetMousePointer(ui::vbHourglass);
-        project::Proj_speich(*this, shell::prog.Prog_Mode, shell::kparam.Proj_Folder);
+        project::Proj_speich(Anlage, shell::prog.Prog_Mode, shell::kparam.Proj_Folder);
         SetMousePointer(ui::vbDefault);
     };
     SpeichUnt.Click = [this] {
         TakeTypedValues();
         Projektkopf_uebernehmen();
-        project::ProjLaden_zeigen(project::kSpeichern_unter, this);
+        project::ProjLaden_zeigen(project::kSpeichern_unter, &Anlage);
     };
     PrLoesch.Click = [] { project::ProjLaden_zeigen(project::kLoeschen, nullptr); };
 }
 
-// The name and description the user typed stay unless a project was read. Reading it emptied the results shown,
-// which belong to another plant.
+// The name and description the user typed stay unless a project was read. A project read is another plant: the
+// results shown belonged to the plant before.
 void Projektdaten::ProjLad_Click() {
     SetMousePointer(ui::vbHourglass);
-    if (project::ProjLaden_zeigen(project::kOeffnen, this)) Projekt_uebernehmen();
+    Anlage_uebernehmen();
+    if (project::ProjLaden_zeigen(project::kOeffnen, &Anlage).Projekt_gelesen) {
+        ClearPreviousResults();
+        Projekt_uebernehmen();
+    }
     SetMousePointer(ui::vbDefault);
 }
 
 void Projektdaten::Projekt_uebernehmen() {
-    ProjektNam.SetText(projekt.Proj_Name);
-    ProBeschr.SetText(projekt.Proj_Beschr);
-    rules::CO2_Anpass(*this, 1);
+    project::Projekt_uebernehmen(Anlage);
+    Anlage_zeigen();
 }
 
 void Projektdaten::Projektkopf_uebernehmen() {
-    projekt.Proj_Name = ProjektNam.Text();
-    projekt.Proj_Beschr = ProBeschr.Text();
+    projekt.Proj_Name = Anlage.ProjektNam;
+    projekt.Proj_Beschr = Anlage.ProBeschr;
 }
 
 }  // namespace plantform

@@ -29,8 +29,11 @@ void Projektdaten::Ergebnis_ueberschrieben() {
 // (rechnung) that stopped before its results, or whose hours could not all be computed, leaves no results of an
 // earlier run beside the inputs; a cancelled annual course leaves them as they were. True when it took them off.
 bool Projektdaten::Nach_Rechnung(bool rechnung) {
+    simulation::Anlage_nachfuehren(Anlage);
+    Anlage.JahresSim_OK = Rechnung.JahresSim_OK;
+    Anlage.Abtau_Art = Rechnung.Abtau_Art;
     const bool durchgerechnet =
-        Rechnung.Eingabe_geaendert == 0 && (Rechnung.JahresSim_OK != 1 || Rechnung.Saisonwert_gueltig);
+        Rechnung.Eingabe_geaendert == 0 && (Anlage.JahresSim_OK != 1 || Rechnung.Saisonwert_gueltig);
     const bool ueberschrieben = !durchgerechnet && Rechnung.Felder.Punkt.LeistZ.has_value();
     const bool abgebrochen = Rechnung.Jahresgang_bestaetigt == false;
     const bool gestoppt = rechnung && !abgebrochen && (Rechnung.Eingabe_geaendert != 0 || Rechnung.Fehlstunden > 0);
@@ -40,7 +43,7 @@ bool Projektdaten::Nach_Rechnung(bool rechnung) {
         return true;
     }
     if (durchgerechnet)
-        rechenstand_ = Anlage_lesen();
+        rechenstand_ = Anlage;
     else if (ueberschrieben)
         Ergebnis_ueberschrieben();
     Rechnung.Eingabe_geaendert = Ergebnis_passt() ? 0 : 1;
@@ -48,10 +51,17 @@ bool Projektdaten::Nach_Rechnung(bool rechnung) {
     return false;
 }
 
+// The CO2 state follows Tc, and the plant goes to the calculation; what the calculation leaves in the program's
+// state of the plant's settings comes back with its results (Nach_Rechnung).
+void Projektdaten::Rechnung_beginnt() {
+    rules::FollowCondensingTemperature(Anlage);
+    Anlage_zeigen();
+}
+
 void Projektdaten::Rech_start(std::int16_t modus) {
     TakeTypedValues();
     if (!Befehl_pruefen()) return;
-    rules::FollowCondensingTemperature(*this);
+    Rechnung_beginnt();
     FormSimulationHost host(*this);
     Rechnung.Eingabe_geaendert = 1;
     if (simulation::Rech_start(modus, Eingaben_fuer_Rechnung(), Energie, Rechnung, host))
@@ -62,20 +72,23 @@ void Projektdaten::Rech_start(std::int16_t modus) {
 // The annual energy typed as the target stays when no capacity came of it, for another try.
 void Projektdaten::Q0_aus_kWh() {
     TakeTypedValues();
-    rules::FollowCondensingTemperature(*this);
-    const std::string ziel = kWstunden.Text();
+    Rechnung_beginnt();
+    const std::string ziel = Anlage.kWstunden.text;
     FormSimulationHost host(*this);
     Rechnung.Eingabe_geaendert = 1;
     if (simulation::Q0_Rueckrech(Eingaben_fuer_Rechnung(), Energie, Rechnung, host))
         simulation::Einstellungen_einsetzen(Rechnung.Einstellungen);
-    if (Nach_Rechnung(true)) kWstunden.SetText(ziel);
+    if (Nach_Rechnung(true)) {
+        Anlage.kWstunden.text = ziel;
+        Anlage_zeigen();
+    }
 }
 
 // The suppress word is 1 while the print runs and comes back as it was.
 void Projektdaten::Drucken() {
     TakeTypedValues();
     if (!Befehl_pruefen()) return;
-    rules::FollowCondensingTemperature(*this);
+    Rechnung_beginnt();
     const std::int16_t sperre = Anpass_Sperre;
     Anpass_Sperre = 1;
     Rechnung.Eingabe_geaendert = Ergebnis_passt() ? 0 : 1;
@@ -100,6 +113,7 @@ void Projektdaten::MEPS_find() {
     if (Ergebnis_passt()) {
         Rechnung.Eingabe_geaendert = 0;
         simulation::MEPS_find(Eingaben_fuer_Rechnung(), Rechnung);
+        simulation::Anlage_nachfuehren(Anlage);
     }
     Rechnung_zeigen();
 }

@@ -3,7 +3,6 @@
 
 #include "list_entries.h"
 #include "plant/plant_lists.h"
-#include "platform/runtime/text_functions.h"
 #include "projektdaten.h"
 #include "shell/language_texts.h"
 
@@ -11,7 +10,6 @@ namespace plantform {
 
 using plant::Angebotstexte;
 using plant::Liste;
-using rt::Trim;
 using shell::Caption_Texte;
 using shell::texte;
 
@@ -28,14 +26,6 @@ void Projektdaten::KaelteM_Combo1_fuellen() {
 void Projektdaten::Sprache_Anpass() {
     const Caption_Texte& t = texte;
     Eintraege(Rechart_combo, Angebotstexte(Liste::Anlagentyp, t));
-    if (Trim(Rechart_combo.Text()).empty()) Rechart_combo.SetText(t.Rechart2_Txt);
-
-    // The temperature range always starts over; the application-range rules narrow it later.
-    Tempbereich.Clear();
-    Tempbereich.SetText(t.Tempb_m6_Txt);
-    Eintraege(Tempbereich, Angebotstexte(Liste::Temperaturbereich, t));
-    if (Trim(Tempbereich.Text()).empty()) Tempbereich.SetText(t.Tempb_m6_Txt);
-
     Captions_setzen();
     Listen_fuellen();
     Heizseite_Captions();
@@ -44,14 +34,13 @@ void Projektdaten::Sprache_Anpass() {
     Eintraege(Combo2_1, {t.Stufe3_1, t.Stufe3_2, t.Stufe3_3});
 }
 
-// Every other list keeps the text that the working state or the design gave it.
+// Every other list keeps the text that the working state or the design gave it. The lists the rules build (the
+// temperature ranges, the condenser types, the cooling-water temperatures) follow the plant when the form shows it.
 void Projektdaten::Listen_fuellen() {
     const Caption_Texte& t = texte;
     Eintraege(AnwendBereich, Angebotstexte(Liste::Anwendung, t));
     for (ui::ComboBox* groesse : {&vdsize, &VFlsize}) Eintraege(*groesse, Angebotstexte(Liste::Groesse, t));
-    Eintraege(Vfl_typ, Angebotstexte(Liste::Kondensator, t, plant::Gaskuehlerwort(t)));
 
-    Eintraege(t_K_wasser, Angebotstexte(Liste::Vorlauf, t));
     Eintraege(dtVerfl, Angebotstexte(Liste::DT_Verfluessiger, t));
     Eintraege(tambient, Angebotstexte(Liste::Umgebungstemperatur, t));
     Eintraege(Leitungsdimension, Angebotstexte(Liste::Verdichterzahl, t));

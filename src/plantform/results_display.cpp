@@ -5,13 +5,18 @@
 
 #include "form_layout.h"
 #include "plant_calculation.h"
+#include "plant/plant_lists.h"
 #include "platform/draw/picture.h"
 #include "platform/files/helper_state.h"
 #include "platform/ui/twips.h"
 #include "projektdaten.h"
 #include "protocol/forms/efficiency_chart.h"
+#include "rules/design_point.h"
+#include "shell/language_texts.h"
 
 namespace plantform {
+
+using shell::texte;
 
 namespace {
 
@@ -65,20 +70,24 @@ void Skala_zeigen(Projektdaten& f, const simulation::MepsDisplay& m) {
 
 }  // namespace
 
-// The texts of a call are shown once: the next call begins with none.
+// The texts of a call are shown once: the next call begins with none. The plant's own fields among them (the
+// capacity of the back-calculation, Tc back at its design value, the ranges a composite plant type fixes) go into the
+// plant, which the form then shows.
 void Projektdaten::Felder_zeigen() {
     simulation::SimulationResults& r = Rechnung;
     const simulation::FieldTexts& t = r.Felder;
     ShowPointResults(*this, t.Punkt);
-    const std::pair<const std::optional<std::string>*, ui::Label*> beschriftungen[] = {
-        {&t.WRGspar, &WRGspar}, {&t.WRgCO2, &WRgCO2}, {&t.Label30, &Label30}};
+    rules::Punkt_uebernehmen(Anlage, t.Punkt);
+    const std::pair<const std::optional<std::string>*, ui::Label*> beschriftungen[] = {{&t.WRGspar, &WRGspar},
+                                                                                       {&t.WRgCO2, &WRgCO2}};
     for (const auto& [text, feld] : beschriftungen)
         if (*text) feld->SetCaption(**text);
-    const std::pair<const std::optional<std::string>*, ui::TextBox*> felder[] = {{&t.Q0, &Q0}, {&t.Tc, &Tc}};
-    for (const auto& [text, feld] : felder)
-        if (*text) feld->SetText(**text);
-    if (t.AnwendBereich) AnwendBereich.SetText(*t.AnwendBereich);
-    if (t.Tempbereich) Tempbereich.SetText(*t.Tempbereich);
+    if (t.Q0) Anlage.Q0.text = *t.Q0;
+    if (t.Tc) Anlage.Tc.text = *t.Tc;
+    if (t.AnwendBereich)
+        Anlage.AnwendBereich = plant::Wahl_des_Textes(plant::Liste::Anwendung, *t.AnwendBereich, texte);
+    if (t.Tempbereich)
+        Anlage.Tempbereich = plant::Wahl_des_Textes(plant::Liste::Temperaturbereich, *t.Tempbereich, texte);
     if (t.Indirekt_Anlage) Anlage.Indirekt_Anlage = *t.Indirekt_Anlage;
     if (t.VScroll1_oben) {
         // The scroll puts the panel away; this run's panel is shown below.
@@ -87,6 +96,7 @@ void Projektdaten::Felder_zeigen() {
         r.RechPN2_sichtbar = panel;
     }
     r.Felder = {};
+    Anlage_zeigen();
 }
 
 void Projektdaten::Rechnung_zeigen() {

@@ -30,12 +30,14 @@ void Projektdaten::Enter_Regel(ui::ComboBox& box, std::function<void(int&)> rege
 }
 
 void Projektdaten::TakeTypedValues() {
+    Anlage_uebernehmen();
     for (Enter_Regel_Box& e : enter_regeln_) {
         if (!e.getippt() || e.keine_zahl()) continue;
         int enter = ui::vbKeyReturn;
         e.regel(enter);
         e.genommen();
     }
+    Anlage_zeigen();
 }
 
 }  // namespace plantform

@@ -1,3 +1,4 @@
+#include "heating_page.h"
 #include "plant/field_table.h"
 #include "plantform/projektdaten.h"
 #include "platform/runtime/number_text.h"
@@ -6,7 +7,6 @@
 #include "refrigerant/refrigerant_name.h"
 #include "refrigerant/refrigerant_state.h"
 #include "rules/energy_data_file.h"
-#include "rules/heating_comparison.h"
 #include "simulation/plant_record_inputs.h"
 #include "simulation/year_inputs.h"
 
@@ -133,17 +133,22 @@ simulation::PlantInputs Projektdaten::Eingaben_fuer_Rechnung() const {
 
 void Projektdaten::Mauszeiger(int zeiger) { SetMousePointer(zeiger); }
 
-void Projektdaten::Kreis_Rech(refrigerant::Kreislauf& kreis) { Kreis_Rech(6, 1, 100, &kreis); }
+void Projektdaten::Kreis_Rech(refrigerant::Kreislauf& kreis) { Kreis_Rech(6, &kreis); }
 
-void Projektdaten::energk_schreib() { rules::energk_schreib(*this); }
+void Projektdaten::energk_schreib() { rules::energk_schreib(Anlage, Energie); }
 
-void Projektdaten::KaelteM_zeigen(const std::string& name) { KaelteM.SetText(name); }
-
-void Projektdaten::WRG_Heizung_setzen(const std::string& Q, const std::string& T) {
-    Q_heat.SetText(Q);
-    T_heat.SetText(T);
+void Projektdaten::KaelteM_zeigen(const std::string& name) {
+    Anlage_uebernehmen();
+    Anlage.KaelteM = name;
+    Anlage_zeigen();
 }
 
-void Projektdaten::SPEZBK_lesen() { rules::SPEZBK_lesen(*this); }
+void Projektdaten::WRG_uebernehmen(const dialogs::WRG_Eingaben& heizung) {
+    Anlage_uebernehmen();
+    Anlage.Q_heat.text = heizung.Q_heat;
+    Anlage.T_heat.text = heizung.T_heat;
+    Anlage_zeigen();
+    SPEZBK_lesen(*this);
+}
 
 }  // namespace plantform

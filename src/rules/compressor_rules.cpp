@@ -2,17 +2,14 @@
 
 #include "condenser_rules.h"
 #include "field_values.h"
-#include "platform/runtime/number_text.h"
+#include "plant/plant_lists.h"
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/text_functions.h"
-#include "refrigerant/refrigerant_state.h"
-#include "shell/forms/data_picture.h"
 #include "shell/language_texts.h"
-#include "shell/program_state.h"
 
 namespace rules {
 
-using refrigerant::KM;
+using plant::Anlage;
 using shell::texte;
 
 namespace {
@@ -20,55 +17,48 @@ namespace {
 constexpr double kRegelpflichtig = 5;  // kW: above it one or two compressors need a control of their own
 
 // A plant above 5 kW with one compressor on a direct system gets the control RGart3_Txt; with one compressor on
-// an indirect system, or with two, RGart3_Txt stays and any other control becomes RGart4_Txt. While a plant record
-// is read the control it holds stays: the rule would judge it by the capacity, count and system read so far and
-// those of the plant on the form before.
-void EnforceCompressorControl(plantform::Projektdaten& f) {
-    const shell::Caption_Texte& t = texte;
-    if (shell::prog.Lade_Sperre == 1) return;
-    if (rt::NumberOf(rt::Trim(f.Q0.Text())) <= kRegelpflichtig) return;
+// an indirect system, or with two, RGart3_Txt stays and any other control becomes RGart4_Txt.
+void EnforceCompressorControl(Anlage& a) {
+    if (a.Q0.Zahl() <= kRegelpflichtig) return;
     std::int16_t n = 0;
-    if (!rt::StoreInt16(n, rt::NumberOf(rt::Trim(f.Leitungsdimension.Text())))) return;
-    const bool indirekt = f.Indir_opt.Value();
-    if (n == 1 && !indirekt)
-        f.RGart.SetText(t.RGart3_Txt);
-    else if ((n == 1 || n == 2) && f.RGart.Text() != t.RGart3_Txt)
-        f.RGart.SetText(t.RGart4_Txt);
+    if (!rt::StoreInt16(n, a.Leitungsdimension.Zahl())) return;
+    using plant::Regelung;
+    if (n == 1 && !a.Indir_opt)
+        a.RGart = plant::Wahl::Eintrag(Regelung::RGart3);
+    else if ((n == 1 || n == 2) && T(a, &Anlage::RGart) != texte.RGart3_Txt)
+        a.RGart = plant::Wahl::Eintrag(Regelung::RGart4);
 }
 
 }  // namespace
 
-void Verd_Typ_Anpass(plantform::Projektdaten& f) {
+void Verd_Typ_Anpass(Anlage& a) {
     const shell::Caption_Texte& t = texte;
-    const std::string typ = rt::Trim(f.verdichter_typ.Text());
-    const char* bild = "verdhh2.bmp";
-    KM.VerdTyp_Nr = 1;
-    if (typ == t.VerdTyp2_Txt) {
-        KM.VerdTyp_Nr = 2;
-        bild = "verdSCh2.bmp";
-    } else if (typ == t.VerdTyp3_Txt) {
-        KM.VerdTyp_Nr = 3;
-        bild = "verdSC2.bmp";
-    }
-    shell::Datenbild(f.Pn43, bild);
+    const std::string typ = rt::Trim(T(a, &Anlage::verdichter_typ));
+    a.VerdTyp_Nr = typ == t.VerdTyp2_Txt ? 2 : typ == t.VerdTyp3_Txt ? 3 : 1;
 }
 
-void Leitungsdimension_Change(plantform::Projektdaten& f) { EnforceCompressorControl(f); }
+void Leitungsdimension_Change(Anlage& a) { EnforceCompressorControl(a); }
 
-void RGart_Change(plantform::Projektdaten& f) { EnforceCompressorControl(f); }
+void RGart_Change(Anlage& a) { EnforceCompressorControl(a); }
 
-void RGart_Click(plantform::Projektdaten& f) {
-    Verfl_Default(f, 0);
-    EnforceCompressorControl(f);
+void RGart_Click(Anlage& a, RuleHost& host) {
+    Verfl_Default(a, 0, host);
+    EnforceCompressorControl(a);
 }
 
-void verdichter_typ_Click(plantform::Projektdaten& f) { Verd_Typ_Anpass(f); }
+void verdichter_typ_Click(Anlage& a) { Verd_Typ_Anpass(a); }
 
-void ECO_OPT_l_Click(plantform::Projektdaten& f) {
-    const int wert = f.ECO_OPT.Value();
-    if (wert != ui::vbGrayed) f.ECO_OPT.SetValue(wert == ui::vbChecked ? ui::vbUnchecked : ui::vbChecked);
+void ECO_OPT_Click(Anlage& a, RuleHost& host) {
+    if (host.Anpass_Sperre != 0) return;
+    a.ECO_flag = a.ECO_flag + 1 > 1 ? 0 : a.ECO_flag + 1;
 }
 
-void Combo1_Click(plantform::Projektdaten& f) { f.Kreis_Rech(1, 1, 100); }
+void ECO_OPT_l_Click(Anlage& a, RuleHost& host) {
+    if (a.ECO_OPT == plant::kGrau) return;
+    a.ECO_OPT = a.ECO_OPT == plant::kAn ? plant::kAus : plant::kAn;
+    ECO_OPT_Click(a, host);
+}
+
+void Combo1_Click(Anlage& a, RuleHost& host) { host.Auslegung_pruefen(a); }
 
 }  // namespace rules

@@ -7,12 +7,11 @@ namespace rules {
 
 using shell::texte;
 
-Vfl_Nr Vfl_typ_Nr(const std::string& text) {
+Vfl_Nr Vfl_typ_Nr(const plant::Wahl& typ) {
     using plant::Kondensator;
-    const std::optional<int> eintrag = plant::Eintrag_des_Textes(plant::Liste::Kondensator, text, texte);
-    if (!eintrag || *eintrag == static_cast<int>(Kondensator::Grundwort)) return kVflNone;
+    if (!typ.Ist_Eintrag() || typ == Kondensator::Grundwort) return kVflNone;
     const int gaskuehler = static_cast<int>(Kondensator::GasK_aussen);
-    return static_cast<Vfl_Nr>(*eintrag >= gaskuehler ? *eintrag - gaskuehler + 1 : *eintrag + 1);
+    return static_cast<Vfl_Nr>(typ.eintrag >= gaskuehler ? typ.eintrag - gaskuehler + 1 : typ.eintrag + 1);
 }
 
 bool SecondFamily(const std::string& text) {

@@ -1,6 +1,8 @@
 #pragma once
-// The ten condenser types of Vfl_typ and their recognition in the texts of the user's language.
+// The ten condenser types of Vfl_typ and their recognition.
 #include <string>
+
+#include "plant/plant_record.h"
 
 namespace rules {
 
@@ -19,10 +21,10 @@ enum Vfl_Nr : int {
     kCascade = 10,
 };
 
-// The type of a Vfl_typ text, compared without its leading and trailing blanks. The first three types are
-// recognised with the condenser word of the language and with the gas-cooler word, which stands in its place
-// while a CO2 plant runs transcritical. kVflNone for any other text.
-Vfl_Nr Vfl_typ_Nr(const std::string& text);
+// The type of a Vfl_typ choice. The first three types are the same with the condenser word of the language and
+// with the gas-cooler word, which stands in its place while a CO2 plant runs transcritical. kVflNone for any
+// other text.
+Vfl_Nr Vfl_typ_Nr(const plant::Wahl& typ);
 
 // Whether the text names the second air-cooled family anywhere in it (its condensing temperature lies 3 K
 // higher).

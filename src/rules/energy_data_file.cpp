@@ -11,9 +11,7 @@
 #include "platform/runtime/str.h"
 #include "platform/runtime/text_functions.h"
 #include "platform/runtime/val.h"
-#include "platform/ui/keys.h"
-#include "refrigerant/name_range.h"
-#include "refrigerant/refrigerant_state.h"
+#include "simulation/plant_record_inputs.h"
 #include "simulation/rules_before_run.h"
 
 namespace rules {
@@ -22,6 +20,7 @@ namespace rules {
 namespace {
 
 constexpr const char* kEnergk_Datei = "energk.dat";
+constexpr int kEnter = 13;
 
 // A number as the file writes it: an optional sign, digits with at most one point, an optional exponent.
 bool IsNumberText(std::string_view text) {
@@ -55,15 +54,15 @@ std::string FieldText(const std::optional<std::string>& item, const char* standa
     return IsNumberText(text) ? rt::Str(rt::Val(text)) : standard;
 }
 
-void WriteOnEnter(plantform::Projektdaten& f, int KeyAscii) {
-    if (KeyAscii != ui::vbKeyReturn) return;
-    refrigerant::KM.KaelteM_Name = refrigerant::KM_Bereich(refrigerant::KM.KaelteM_Name).Name;
-    energk_schreib(f);
+void WriteOnEnter(plant::Anlage& a, int KeyAscii, simulation::Energiedaten& e) {
+    if (KeyAscii != kEnter) return;
+    RefrigerantRange(a);
+    energk_schreib(a, e);
 }
 
 }  // namespace
 
-void energk_lesen(plantform::Projektdaten& f) {
+void energk_lesen(plant::Anlage& a, simulation::Energiedaten& e) {
     std::array<std::optional<std::string>, 5> items;
     const int nr = files::FreeFile();
     files::Open_Input(kEnergk_Datei, nr);
@@ -74,20 +73,21 @@ void energk_lesen(plantform::Projektdaten& f) {
     }
     files::Close(nr);
 
-    simulation::Energiedaten& e = f.Energie;
     const std::array<double*, 5> werte = {&e.Betr_Std, &e.Energie_Faktor, &e.Strompreis, &e.Betr_Tage, &e.CO2_Faktor};
     for (std::size_t i = 0; i < items.size(); ++i)
         if (items[i]) *werte[i] = rt::Val(*items[i]);
-    f.EnergKost.SetText(FieldText(items[2], ".18"));
-    f.Spezco2emission.SetText(FieldText(items[4], ".58"));
+    a.EnergKost.text = FieldText(items[2], ".18");
+    a.Spezco2emission.text = FieldText(items[4], ".58");
 }
 
-void energk_schreib(plantform::Projektdaten& f) {
-    simulation::energk_schreib(f.Eingaben_fuer_Rechnung(), f.Energie);
+void energk_schreib(const plant::Anlage& a, simulation::Energiedaten& e) {
+    simulation::energk_schreib(simulation::Eingaben_der_Anlage(a), e);
 }
 
-void EnergKost_KeyPress(plantform::Projektdaten& f, int& KeyAscii) { WriteOnEnter(f, KeyAscii); }
+void EnergKost_KeyPress(plant::Anlage& a, int KeyAscii, RuleHost& host) { WriteOnEnter(a, KeyAscii, host.Energie); }
 
-void Spezco2emission_KeyPress(plantform::Projektdaten& f, int& KeyAscii) { WriteOnEnter(f, KeyAscii); }
+void Spezco2emission_KeyPress(plant::Anlage& a, int KeyAscii, RuleHost& host) {
+    WriteOnEnter(a, KeyAscii, host.Energie);
+}
 
 }  // namespace rules

@@ -1,63 +1,56 @@
 #include "fan_power_rules.h"
 
 #include "fan_classes.h"
-#include "field_values.h"
-#include "plantform/plant_calculation.h"
-#include "platform/runtime/number_text.h"
 #include "platform/runtime/str.h"
-#include "platform/ui/keys.h"
 
 namespace rules {
 
+using plant::Anlage;
+
 namespace {
 
-// The class in the list as a place in kFanClasses; a text that is none of them becomes "B".
-std::size_t ListedClass(ui::ComboBox& liste) {
-    const std::optional<std::size_t> klasse = ClassIndex(liste.Text());
-    if (!klasse) liste.SetText(kFanClasses[kClassB]);
-    return klasse.value_or(kClassB);
+constexpr int kEnter = 13;
+
+// The class as a place in kFanClasses; a text that is none of them becomes "B".
+std::size_t ListedClass(std::string& klasse) {
+    const std::optional<std::size_t> platz = ClassIndex(klasse);
+    if (!platz) klasse = std::string(kFanClasses[kClassB]);
+    return platz.value_or(kClassB);
 }
 
 }  // namespace
 
-void Eff_class(plantform::Projektdaten& f, std::int16_t art) {
-    plantform::RefreshDesignPoint(f);
-    const double COP = f.Rechnung.Punkt.EER_Punkt;
-    const double Q0 = rt::NumberOf(f.Q0.Text());
-    const auto verfluessiger = [&] { return CondenserReference(Q0, COP, rt::NumberOf(f.dtVerfl.Text())); };
-    const auto verdampfer = [&] {
-        return EvaporatorReference(Q0, rt::NumberOf(f.Lamm_AB_combo.Text()), rt::NumberOf(f.DT_v_combo.Text()));
-    };
+void Eff_class(Anlage& a, std::int16_t art, RuleHost& host) {
+    const double COP = host.Auslegungs_COP(a);
+    const double Q0 = a.Q0.Zahl();
+    const auto verfluessiger = [&] { return CondenserReference(Q0, COP, a.dtVerfl.Zahl()); };
+    const auto verdampfer = [&] { return EvaporatorReference(Q0, a.Lamm_AB_combo.Zahl(), a.DT_v_combo.Zahl()); };
     switch (art) {
     case 1: {
-        const double R = kCondenserRatios[ListedClass(f.VERFL_Eff_combo)];
-        f.Lueftcap.SetText(rt::Str(FanPower(verfluessiger(), R)));
+        const double R = kCondenserRatios[ListedClass(a.VERFL_Eff_combo)];
+        a.Lueftcap.text = rt::Str(FanPower(verfluessiger(), R));
         break;
     }
     case 2: {
-        const double R = kEvaporatorRatios[ListedClass(f.VERDA_Eff_combo)];
-        if (f.Anpass_Sperre != 0) break;
-        f.LueftcapVerDa.SetText(rt::Str(FanPower(verdampfer(), R)));
+        const double R = kEvaporatorRatios[ListedClass(a.VERDA_Eff_combo)];
+        if (host.Anpass_Sperre != 0) break;
+        a.LueftcapVerDa.text = rt::Str(FanPower(verdampfer(), R));
         break;
     }
-    case 11:
-        f.VERFL_Eff_combo.SetText(ClassOfPower(verfluessiger(), kCondenserRatios, rt::NumberOf(f.Lueftcap.Text())));
-        break;
-    case 22:
-        f.VERDA_Eff_combo.SetText(ClassOfPower(verdampfer(), kEvaporatorRatios, rt::NumberOf(f.LueftcapVerDa.Text())));
-        break;
+    case 11: a.VERFL_Eff_combo = ClassOfPower(verfluessiger(), kCondenserRatios, a.Lueftcap.Zahl()); break;
+    case 22: a.VERDA_Eff_combo = ClassOfPower(verdampfer(), kEvaporatorRatios, a.LueftcapVerDa.Zahl()); break;
     default: break;
     }
 }
 
-void Lueftcap_KeyPress(plantform::Projektdaten& f, int& KeyAscii) {
-    if (KeyAscii == ui::vbKeyReturn) Eff_class(f, 11);
+void Lueftcap_KeyPress(Anlage& a, int KeyAscii, RuleHost& host) {
+    if (KeyAscii == kEnter) Eff_class(a, 11, host);
 }
 
-void LueftcapVerDa_KeyPress(plantform::Projektdaten& f, int& KeyAscii) {
-    if (KeyAscii == ui::vbKeyReturn) Eff_class(f, 22);
+void LueftcapVerDa_KeyPress(Anlage& a, int KeyAscii, RuleHost& host) {
+    if (KeyAscii == kEnter) Eff_class(a, 22, host);
 }
 
-void VERDA_Eff_combo_Click(plantform::Projektdaten& f) { Eff_class(f, 2); }
+void VERDA_Eff_combo_Click(Anlage& a, RuleHost& host) { Eff_class(a, 2, host); }
 
 }  // namespace rules

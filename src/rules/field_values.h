@@ -1,12 +1,30 @@
 #pragma once
-// What the rules share: the CO2 test and the temperature of a winter-control text.
+// What the rules share: the CO2 test, the temperature of a winter-control text, the texts of the plant's lists in
+// the user's language and the refrigerant's range.
+#include <string>
+
+#include "plant/field_table.h"
+#include "plant/plant_record.h"
 #include "simulation/year_inputs.h"
 
 namespace rules {
 
-// Whether the plant's refrigerant (KM.KaelteM_Name) is CO2: "CO2" or "R744", trimmed and in capitals.
-bool IsCO2();
+// Whether the plant's refrigerant (KaelteM_Name) is CO2: "CO2" or "R744", trimmed and in capitals.
+bool IsCO2(const plant::Anlage& a);
 
 using simulation::Winter_Temperatur;
+
+// The text of a field in the user's language.
+template <class Ort>
+std::string T(const plant::Anlage& a, Ort ort) {
+    return plant::Text(a, plant::Ort(ort));
+}
+
+// A list's choice from a text in the user's language.
+plant::Wahl Choice(plant::Wahl plant::Anlage::*feld, const std::string& text);
+
+// The refrigerant's spelling and its application range (tMin_KM, tMax_KM in the refrigerant state), as the
+// refrigerant routines settle them for the plant's refrigerant.
+void RefrigerantRange(plant::Anlage& a);
 
 }  // namespace rules

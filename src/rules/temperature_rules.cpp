@@ -7,32 +7,30 @@
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "platform/runtime/text_functions.h"
-#include "platform/ui/keys.h"
-#include "refrigerant/name_range.h"
 #include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
-#include "shell/program_state.h"
+#include "simulation/plant_record_inputs.h"
 #include "simulation/rules_before_run.h"
 #include "temperature_ranges.h"
 
 namespace rules {
 
-using shell::Caption_Texte;
-using shell::texte;
+using plant::Anlage;
 
 namespace {
 
 constexpr double kSole = 6;  // K: the brine temperature difference of an indirect system
+constexpr int kEnter = 13;
 
-double Brine(const plantform::Projektdaten& f) { return f.Indir_opt.Value() ? f.Anlage.dT_Sole : 0; }
+double Brine(const Anlage& a) { return a.Indir_opt ? a.dT_Sole : 0; }
 
 // t0 from t_nutz and DT_v_combo, the text in the form the caller writes.
-void EvaporatingFromUse(plantform::Projektdaten& f, std::string (*text)(double)) {
-    const double d = rt::NumberOf(f.DT_v_combo.Text());
-    const double tn = rt::NumberOf(f.t_nutz.Text());
-    f.Anlage.t0_Wert = tn - d - Brine(f);
-    f.t0.SetText(text(f.Anlage.t0_Wert));
-    DefrostOptions(f, tn, d);
+void EvaporatingFromUse(Anlage& a, std::string (*text)(double)) {
+    const double d = a.DT_v_combo.Zahl();
+    const double tn = a.t_nutz.Zahl();
+    a.t0_Wert = tn - d - Brine(a);
+    a.t0.text = text(a.t0_Wert);
+    DefrostOptions(a, tn, d);
 }
 
 std::string Regional(double x) { return rt::CStr(x); }
@@ -40,99 +38,104 @@ std::string Plain(double x) { return rt::Str(x); }
 
 }  // namespace
 
-void DefrostOptions(plantform::Projektdaten& f, double tn, double d) {
-    if (tn < 4 || (f.Umluft_Abt.Enabled() && tn - d < -2)) {
-        f.Umluft_Abt.SetEnabled(false);
-        f.ELABTau.SetEnabled(true);
+void DefrostOptions(Anlage& a, double tn, double d) {
+    if (tn < 4 || (a.Umluft_Abt_frei && tn - d < -2)) {
+        a.Umluft_Abt_frei = false;
+        a.ELABTau_frei = true;
     } else if (tn >= 4 && tn - d >= -2) {
-        f.Umluft_Abt.SetEnabled(true);
+        a.Umluft_Abt_frei = true;
     }
 }
 
-void Tempbereich_Anpass(plantform::Projektdaten& f) {
-    RangeDefaults r = DefaultsOfRange(f.Tempbereich.Text());
-    f.Anlage.dT_Sole = kSole;
-    if (IsCO2()) {
+void SetEvaporatorDifference(Anlage& a, const std::string& dt, RuleHost& host) {
+    if (a.DT_v_combo.text == dt) return;
+    a.DT_v_combo.text = dt;
+    DT_v_combo_Change(a, host);
+}
+
+void SetSystem(Anlage& a, bool indirekt) {
+    if (a.Indir_opt == indirekt) return;
+    a.Indir_opt = indirekt;
+    Dir_Indir_opt_Click(a);
+}
+
+void Tempbereich_Anpass(Anlage& a, RuleHost& host) {
+    RangeDefaults r = DefaultsOfRange(a.Tempbereich);
+    a.dT_Sole = kSole;
+    if (IsCO2(a)) {
         r.t0 += 2;
         r.dt -= 2;
     }
     const double tn = r.t0 + r.dt;
-    f.t_nutz.SetText(rt::CStr(tn));
-    f.Anlage.t0_Wert = r.t0 - Brine(f);
-    f.t0.SetText(rt::CStr(f.Anlage.t0_Wert));
-    f.DT_v_combo.SetText(rt::CStr(r.dt));
-    DefrostOptions(f, tn, r.dt);
+    a.t_nutz.text = rt::CStr(tn);
+    a.t0_Wert = r.t0 - Brine(a);
+    a.t0.text = rt::CStr(a.t0_Wert);
+    SetEvaporatorDifference(a, rt::CStr(r.dt), host);
+    DefrostOptions(a, tn, r.dt);
 }
 
-void Tempbereich_find(plantform::Projektdaten& f) {
-    f.Tempbereich.SetText(simulation::Tempbereich_find(f.Eingaben_fuer_Rechnung()));
+void Tempbereich_find(Anlage& a) {
+    a.Tempbereich = Choice(&Anlage::Tempbereich, simulation::Tempbereich_find(simulation::Eingaben_der_Anlage(a)));
 }
 
-void Anwend_Anpass(plantform::Projektdaten& f, std::int16_t art) {
-    const std::string vorher = f.Tempbereich.Text();
-    f.Tempbereich.Clear();
-    const OfferedRanges angebot = RangesOffered(f.AnwendBereich.Text());
-    f.Tempbereich.SetText(angebot.shown);
-    for (const std::string& bereich : angebot.ranges) f.Tempbereich.AddItem(bereich);
-    if (angebot.keeps && art == 2) f.Tempbereich.SetText(vorher);
-    Tempbereich_Anpass(f);
+void Anwend_Anpass(Anlage& a, std::int16_t art, RuleHost& host) {
+    const plant::Wahl vorher = a.Tempbereich;
+    const OfferedRanges angebot = RangesOffered(a.AnwendBereich);
+    a.Tempbereich_Liste = angebot.ranges;
+    a.Tempbereich = plant::Wahl::Eintrag(angebot.shown);
+    if (angebot.keeps && art == 2) a.Tempbereich = vorher;
+    Tempbereich_Anpass(a, host);
 }
 
-void Verda_Anpass(plantform::Projektdaten& f, std::int16_t nur) {
-    const double faktor = simulation::Verdampfer_Faktor(f.KaelteM.Text());
-    const double dt = rt::Int(10 * (EvaporatorSizeDifference(f.vdsize.Text()) * faktor)) / 10;
-    refrigerant::KM.dtV_K = refrigerant::KM.dtV_K * faktor;
+void Verda_Anpass(Anlage& a, std::int16_t nur, RuleHost& host) {
+    const double faktor = simulation::Verdampfer_Faktor(a.KaelteM);
+    const double dt = rt::Int(10 * (EvaporatorSizeDifference(a.vdsize) * faktor)) / 10;
+    a.dtV_K = a.dtV_K * faktor;
     if (nur != 0) return;
-    f.t0.SetText(rt::CStr(f.Anlage.t0_Wert + 8 - dt));
-    f.DT_v_combo.SetText(rt::Trim(rt::Str(dt)));
+    a.t0.text = rt::CStr(a.t0_Wert + 8 - dt);
+    SetEvaporatorDifference(a, rt::Trim(rt::Str(dt)), host);
 }
 
-void Dir_Indir_opt_Click(plantform::Projektdaten& f) {
-    const Caption_Texte& t = texte;
-    if (f.Indir_opt.Value()) f.Dir_opt.SetValue(false);
-    EvaporatingFromUse(f, Regional);
-    const std::string& seite = f.Indir_opt.Value() ? t.Caption_13_Start : t.Verdampfer_Cap;
-    f.Label12.SetCaption(t.TempDiff_Cap + " " + seite + " /[" + t.Unit_K + "]" + shell::prog.Trenn);
+void Dir_Indir_opt_Click(Anlage& a) { EvaporatingFromUse(a, Regional); }
+
+void DT_v_combo_Click(Anlage& a) {
+    EvaporatingFromUse(a, Plain);
+    Tempbereich_find(a);
 }
 
-void DT_v_combo_Click(plantform::Projektdaten& f) {
-    EvaporatingFromUse(f, Plain);
-    Tempbereich_find(f);
+void DT_v_combo_Change(Anlage& a, RuleHost& host) {
+    host.Anpass_Sperre = 1;
+    Eff_class(a, 2, host);
+    host.Anpass_Sperre = 0;
 }
 
-void DT_v_combo_Change(plantform::Projektdaten& f) {
-    f.Anpass_Sperre = 1;
-    Eff_class(f, 2);
-    f.Anpass_Sperre = 0;
+void t_nutz_KeyPress(Anlage& a, int KeyAscii) {
+    if (KeyAscii == kEnter) DT_v_combo_Click(a);
 }
 
-void t_nutz_KeyPress(plantform::Projektdaten& f, int& KeyAscii) {
-    if (KeyAscii == ui::vbKeyReturn) DT_v_combo_Click(f);
+void t0_KeyPress(Anlage& a, int KeyAscii) {
+    RefrigerantRange(a);
+    if (KeyAscii != kEnter) return;
+    Tempbereich_find(a);
+    const double d = a.DT_v_combo.Zahl();
+    a.t0_Wert = a.t0.Zahl();
+    const double tn = a.t0_Wert + d + Brine(a);
+    a.t_nutz.text = rt::Str(tn);
+    DefrostOptions(a, tn, d);
+    if (a.Tc.Zahl() < a.t0.Zahl()) rt::MsgBox(shell::texte.Hinweis_Cap[55], rt::vbOKOnly);
 }
 
-void t0_KeyPress(plantform::Projektdaten& f, int& KeyAscii) {
-    refrigerant::KM.KaelteM_Name = refrigerant::KM_Bereich(refrigerant::KM.KaelteM_Name).Name;
-    if (KeyAscii != ui::vbKeyReturn) return;
-    Tempbereich_find(f);
-    const double d = rt::NumberOf(f.DT_v_combo.Text());
-    f.Anlage.t0_Wert = rt::NumberOf(f.t0.Text());
-    const double tn = f.Anlage.t0_Wert + d + Brine(f);
-    f.t_nutz.SetText(rt::Str(tn));
-    DefrostOptions(f, tn, d);
-    if (rt::NumberOf(f.Tc.Text()) < rt::NumberOf(f.t0.Text())) rt::MsgBox(texte.Hinweis_Cap[55], rt::vbOKOnly);
+void Tempbereich_Click(Anlage& a, RuleHost& host) {
+    host.Anpass_Sperre = 1;
+    Tempbereich_Anpass(a, host);
+    host.Anpass_Sperre = 0;
 }
 
-void Tempbereich_Click(plantform::Projektdaten& f) {
-    f.Anpass_Sperre = 1;
-    Tempbereich_Anpass(f);
-    f.Anpass_Sperre = 0;
-}
+void AnwendBereich_Click(Anlage& a, RuleHost& host) { Anwend_Anpass(a, 2, host); }
 
-void AnwendBereich_Click(plantform::Projektdaten& f) { Anwend_Anpass(f, 2); }
-
-void vdsize_Click(plantform::Projektdaten& f) {
-    Tempbereich_Anpass(f);
-    Verda_Anpass(f, 0);
+void vdsize_Click(Anlage& a, RuleHost& host) {
+    Tempbereich_Anpass(a, host);
+    Verda_Anpass(a, 0, host);
 }
 
 }  // namespace rules

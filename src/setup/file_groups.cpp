@@ -1,5 +1,6 @@
 #include "file_groups.h"
 
+#include <array>
 #include <vector>
 
 #include "install_copy.h"
@@ -7,6 +8,12 @@
 namespace setup {
 namespace {
 
+struct Dateigruppe {
+    const char* Muster;
+    const char* Wort;
+};
+
+// Groups 1 to 47 at indices 0 to 46.
 constexpr std::array<Dateigruppe, 47> kGruppen = {{
     {"*.dat", "Property"},        {"*.prj", "Samples"},          {"*.bmp", "Images"},
     {"*.lst", "Data"},            {"*.RDM", "Data"},             {"*.ico", "Images"},
@@ -39,8 +46,6 @@ const char* Seitenbild_der_Gruppe(std::int16_t g) {
 bool In_uebergebenen_Ordner(std::int16_t g) { return g == 2 || g == 15 || g == 16 || g == 34; }
 
 }  // namespace
-
-const std::array<Dateigruppe, 47>& Dateigruppen() { return kGruppen; }
 
 void Gruppe_Kopieren(std::int16_t g, const std::string& F, Installation& lauf, Installations_Anzeige& anzeige) {
     if (g < 1 || g > 47) return;

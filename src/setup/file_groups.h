@@ -1,21 +1,12 @@
 #pragma once
 // The 47 file groups of the installation: each a file-name pattern of the setup folder with the word
 // that names it on the folder page.
-#include <array>
 #include <cstdint>
 #include <string>
 
 #include "install_display.h"
 
 namespace setup {
-
-struct Dateigruppe {
-    const char* Muster;
-    const char* Wort;
-};
-
-// Groups 1 to 47 at indices 0 to 46.
-const std::array<Dateigruppe, 47>& Dateigruppen();
 
 // Copies group g (1 to 47): every file of the setup folder that matches its pattern goes under its
 // own name into F for groups 2, 15, 16 and 34 and into the run's data folder for the others; group 5

@@ -1,7 +1,7 @@
 #pragma once
 // What the windows opened from the plant input form call back on that form. The input form implements it and
-// hands itself to the opening routines of the diagram, the heat-recovery dialog and the design-defaults
-// dialog; everything else a window reads of the form comes in its opening routine's record.
+// hands itself to the opening routines of the diagram and the design-defaults dialog; everything else a window
+// reads of the form comes in its opening routine's record, and what a dialog hands back is its answer.
 #include <string>
 
 #include "refrigerant/cycle_state.h"
@@ -21,12 +21,6 @@ public:
     virtual void energk_schreib() = 0;
     // Puts the refrigerant name back into the form's refrigerant list after the refrigerant was refused.
     virtual void KaelteM_zeigen(const std::string& name) = 0;
-    // The heat recovery's heating load (kW) and flow temperature (°C) into the form's fields Q_heat and T_heat.
-    virtual void WRG_Heizung_setzen(const std::string& Q_heat, const std::string& T_heat) = 0;
-    // Reads the heat-recovery parameter file "SPEZBK.DAT" into the form's own copy of its fields again. The
-    // heat-recovery window calls it after it has saved the file, so that the copy the form writes back at the
-    // program's end holds what was saved.
-    virtual void SPEZBK_lesen() = 0;
 };
 
 }  // namespace shell

@@ -180,13 +180,13 @@ constexpr const char* kBrennstoffkosten = "Brennstoffkosten";  // HEATCAP_34 aft
 
 }  // namespace
 
-void Einheiten_setz() { Einheiten_in(texte); }
-
 void Caption_laden() {
     Hinweise_und_Einheiten(texte, Datei_laden("Caption.", &T::Caption_Eintrag, kCaption));
     files::fileHelpers.deleteWarning = {texte.Caption_269, texte.Caption_270, texte.Caption_271, texte.Caption_272};
     if (!texte.Caption_273.empty()) files::fileHelpers.messages.saveFailed = texte.Caption_273;
     if (!texte.Caption_274.empty()) files::fileHelpers.messages.tooLarge = texte.Caption_274;
+    files::fileHelpers.messages.saveFailedSeveral =
+        Deutsch_oder_Englisch("Diese Dateien konnten nicht gespeichert werden", "These files could not be saved");
     files::fileHelpers.messages.diskRefused =
         Deutsch_oder_Englisch("Der Datenträger nimmt keine Daten mehr an: er ist voll oder nimmt keine so große "
                               "Datei",

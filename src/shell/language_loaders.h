@@ -28,9 +28,6 @@ void TalvCap_laden();   // "TalvCap.": 87 entries
 // "infoTXT.": the 66 protocol texts into a fresh Info_Txt; entries the file does not hold stay empty.
 void InfoTXT_laden();
 
-// The five unit symbols.
-void Einheiten_setz();
-
 // The condenser word for the plant's state: the gas-cooler word while a CO2 plant runs transcritical
 // (CO2_Transkrit = 1), otherwise the Caption file read again.
 void CO2_Caption(int CO2_Transkrit);

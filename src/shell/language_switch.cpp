@@ -25,8 +25,7 @@ int Sprache_pruef(const std::string& code) {
 
 std::string Text_uebersetz(const std::string& stamm, const std::string& von, const std::string& nach,
                            const std::string& text) {
-    std::string& ergebnis = rt::resultTexts.Rueckgabe_Text;
-    ergebnis = Trim(text);
+    std::string ergebnis = Trim(text);
     const std::string gesucht = Upper(ergebnis);
     const int quelle = files::FreeFile();
     files::Open_Input_Data(stamm + "." + von, quelle);

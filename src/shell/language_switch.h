@@ -12,7 +12,6 @@ int Sprache_pruef(const std::string& code);
 // Looks a text up in the parallel lists stem & "." & von and stem & "." & nach: at the first position where
 // the first list's item equals the text (trimmed, in capitals), the second list's item is the result.
 // The lists end where both items are empty. An untranslated text comes back trimmed.
-// The result is also left in rt::resultTexts.Rueckgabe_Text.
 std::string Text_uebersetz(const std::string& stamm, const std::string& von, const std::string& nach,
                            const std::string& text);
 

@@ -7,14 +7,11 @@
 namespace shell {
 
 struct Programm_Zustand {
-    std::int16_t Prog_Variante = 0;  // 411 from start-up on; selects this program's texts and branches
-    std::int16_t Pfad_Modus = 0;     // 84: bare file names open in the current folder
     std::string Akt_Folder;          // the project dialog's folder; empty at start
     std::string Prog_Mode;           // "SIM" at start, "SIM_PRO" once the plant input form is loaded
     std::string CrLf;                // carriage return and line feed
     std::string Trenn;               // the label separator " : "
     std::string Uebergabe_Text;      // a short-lived text handed to the routine or window called next
-    std::int16_t Dlg_Modus = 0;      // the word handed to a modal dialog, and its answer
     // Non-zero once a window was shown from the input form, whose load runs its first-start set-up only while
     // it is 0: the protocol, the print settings dialog and the diagram set 1, the climate editor's O.K. 3.
     std::int16_t Sub_Form_shown = 0;
@@ -24,8 +21,6 @@ struct Programm_Zustand {
     // The annual-course dialog's hand-shake: the call mode in (1 a calculation follows, 0 the profile only),
     // the answer out (1 after O.K., 0 after cancel or closing).
     std::int16_t JG_Status = 0;
-    // The design-defaults dialog's answer: 7 after O.K. or store, 1 after cancel or closing.
-    std::int16_t Vorgaben_Status = 0;
 };
 
 extern Programm_Zustand prog;

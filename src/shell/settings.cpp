@@ -36,11 +36,16 @@ constexpr const char* kKein_Zugriff =
 
 [[maybe_unused]] const bool registriert = rt::ResetsToDefault(kparam) && rt::ResetsToDefault(einstellungsStand);
 
+// The user is told once per run that the settings file was not written: true the first time.
+bool Erstmals_melden() {
+    if (einstellungsStand.Schreibfehler_gemeldet) return false;
+    einstellungsStand.Schreibfehler_gemeldet = true;
+    return true;
+}
+
 // Tells the user once per run that the settings file was not written: the text and the file's path.
 void Einmal_melden(const std::string& text) {
-    if (einstellungsStand.Schreibfehler_gemeldet) return;
-    einstellungsStand.Schreibfehler_gemeldet = true;
-    files::ReportAboutFile(text, kparam_Datei);
+    if (Erstmals_melden()) files::ReportAboutFile(text, kparam_Datei);
 }
 
 // The language's text, or the built-in one until the language's texts are loaded.
@@ -199,7 +204,7 @@ bool kparam_speichern() {
 }
 
 void kparam_schreib() {
-    if (!kparam_speichern()) Einmal_melden(files::fileHelpers.messages.saveFailed);
+    if (!kparam_speichern() && Erstmals_melden()) files::ReportSaveFailure(kparam_Datei);
 }
 
 double Design_Schriftgroesse() {

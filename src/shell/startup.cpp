@@ -9,8 +9,6 @@
 namespace shell {
 
 void Programm_Start() {
-    prog.Prog_Variante = 411;
-    prog.Pfad_Modus = 84;
     prog.Akt_Folder.clear();
     prog.Prog_Mode = "SIM";
     kparam_Kopf_lesen();

@@ -104,8 +104,7 @@ void Anlage_einsetzen(const Anlage& a) {
     climate::klima.City_Name = a.City_Name;
 }
 
-void Anlage_nachfuehren(Anlage& a) {
-    const Anlageneinstellungen e = Einstellungen_jetzt();
+void Einstellungen_uebernehmen(Anlage& a, const Anlageneinstellungen& e) {
     a.KaelteM_Name = e.KaelteM_Name;
     a.CO2_Transkrit = e.CO2_Transkrit;
     a.ParaL_flag = e.ParaL_flag;
@@ -113,6 +112,10 @@ void Anlage_nachfuehren(Anlage& a) {
     a.VerdTyp_Nr = e.VerdTyp_Nr;
     a.VerdBauart_Nr = e.VerdBauart_Nr;
     a.dtV_K = e.dtV_K;
+}
+
+void Anlage_nachfuehren(Anlage& a) {
+    Einstellungen_uebernehmen(a, Einstellungen_jetzt());
     a.Country_Name = climate::klima.Country_Name;
     a.City_Name = climate::klima.City_Name;
 }

@@ -19,6 +19,8 @@ const plant::Feld* Feld_der_Box(std::string PlantInputs::*box);
 // The plant's settings as a calculation left them into the program state, and as the program state holds them.
 void Einstellungen_einsetzen(const Anlageneinstellungen& e);
 Anlageneinstellungen Einstellungen_jetzt();
+// The plant's settings as a calculation left them into the plant.
+void Einstellungen_uebernehmen(plant::Anlage& a, const Anlageneinstellungen& e);
 
 // The plant settings into the program state: the refrigerant, the transcritical state, the parallel compression,
 // the gas-cooler pressure, the compressor codes and the evaporator difference of the cycle, the

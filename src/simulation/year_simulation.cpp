@@ -23,7 +23,7 @@
 #include "meps_test.h"
 #include "part_load.h"
 #include "platform/files/input_snapshot.h"
-#include "platform/files/save_failure.h"
+#include "platform/files/file_messages.h"
 #include "platform/runtime/msgbox.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/rounding.h"
@@ -178,7 +178,7 @@ bool YearRun::Ausfuehren() {
                                             ideal_unbegrenzt_ ? 0 : ideal_hoechst_))
         return Abbrechen(*fehler, start_, form_, erg_, host_);
 
-    if (!datei_.Schreiben()) files::Speicherfehler_melden(kErgebnisDatei);
+    if (!datei_.Schreiben()) files::ReportSaveFailure(kErgebnisDatei);
     erg_.Fehlstunden = fehlstunden_;
     erg_.Jahr = Jahresergebnisse(summen_, anlage_, energie_.Verd_Faktor, erg_.Felder);
 

@@ -127,7 +127,7 @@ TEST_F(AnnualCourseDialogTest, TheCallerGetsTheAnswerBeforeItsWindowIsActiveAgai
             auto& jg = dynamic_cast<JahresGang&>(f);
             QTest::mouseClick((ok ? jg.OKbutt_l : jg.Abbutt_l).Widget(), Qt::LeftButton);
         };
-        EXPECT_EQ(JahresGang_zeigen(1), ok ? 1 : 0);
+        EXPECT_EQ(JahresGang_zeigen(1), ok);
         EXPECT_EQ(prog.JG_Status, 0);  // cleared by the window beneath
     }
     unten.Unload();
@@ -140,12 +140,12 @@ TEST_F(AnnualCourseDialogTest, AnAnnualCourseFileThatCannotBeWrittenIsReportedAn
     fenster = [&](ui::Form& f) {
         QTest::mouseClick(dynamic_cast<JahresGang&>(f).OKbutt_l.Widget(), Qt::LeftButton);
     };
-    EXPECT_EQ(JahresGang_zeigen(1), 0);
+    EXPECT_FALSE(JahresGang_zeigen(1));
     EXPECT_EQ(prog.JG_Status, 0);
     ASSERT_EQ(boxen.size(), 1u);
     // The message names the file and says why in the user's language.
-    EXPECT_EQ(boxen[0].prompt, folder.path() + "/" + kJahresgangDatei + "\r\n\r\n" + texte.Caption_271 + ".\r\n\r\n" +
-                                   texte.Caption_272 + "!");
+    EXPECT_EQ(boxen[0].prompt, texte.Caption_273 + ":\r\n" + folder.path() + "/" + kJahresgangDatei + "\r\n\r\n" +
+                                   texte.Caption_271 + ".\r\n\r\n" + texte.Caption_272 + "!");
     EXPECT_EQ(testing_files::ReadBytes(folder / kJahresgangDatei), "earlier\r\n");
 }
 
@@ -167,7 +167,7 @@ TEST_F(AnnualCourseDialogTest, OKRefusesACountryWhoseFileHasNoRecordOfTheReferen
         QTest::mouseClick(jg.OKbutt_l.Widget(), Qt::LeftButton);
         EXPECT_FALSE(jg.Loaded());
     };
-    EXPECT_EQ(JahresGang_zeigen(1), 1);
+    EXPECT_TRUE(JahresGang_zeigen(1));
     ASSERT_EQ(boxen.size(), 1u);
     EXPECT_EQ(boxen[0].prompt, "Eschborn / Austria_ : " + texte.Hinweis_Cap[57]);
     EXPECT_EQ(klima.Country_Name, "Germany_");
@@ -198,7 +198,7 @@ TEST_F(AnnualCourseDialogTest, OKRefusesACourseWithALoadOutsideZeroToHundredPerc
         testing_ui::ClickOn(jg.OKbutt);
         EXPECT_FALSE(jg.Loaded());
     };
-    EXPECT_EQ(JahresGang_zeigen(1), 1);
+    EXPECT_TRUE(JahresGang_zeigen(1));
     ASSERT_EQ(boxen.size(), 1u);
     EXPECT_EQ(boxen[0].prompt, "Jahresgang, März, " + texte.Kaelteleistung_Cap + " " + texte.AirCoCap_85 +
                                    " /[%]: \"-20\" liegt außerhalb von 0 bis 100 %.");

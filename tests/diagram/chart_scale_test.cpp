@@ -7,13 +7,17 @@
 #include <sstream>
 
 #include "chart_recorder.h"
-#include "chart_test_folder.h"
 #include "diagram/forms/chart_dome.h"
 #include "diagram/forms/chart_frame.h"
 #include "diagram/chart_scale.h"
 #include "diagram/chart_table.h"
+#include "modal_recorder.h"
 #include "platform/draw/canvas.h"
 #include "platform/draw/recording_surface.h"
+#include "platform/runtime/state_reset.h"
+#include "shell/settings.h"
+#include "shell/startup.h"
+#include "temp_folder.h"
 
 namespace diagram {
 
@@ -34,7 +38,21 @@ std::vector<std::array<double, 7>> Tabelle(const std::string& datei) {
     return zeilen;
 }
 
-using DiagrammSkalaTest = DiagrammTest;
+// The shell started as the program starts it, in a folder that holds no more than the settings, the German
+// texts and the saturation tables these tests read.
+struct DiagrammSkalaTest : ::testing::Test, ModalRecorder {
+    DiagrammSkalaTest() {
+        testing_files::CopyDataFiles(folder.path(), {"kparam.dat", "PROPAN.DAT", "R170.DAT", "CO2.DAT", "AMMONIAK.DAT",
+                                                     "R1150.DAT"});
+        testing_files::CopyLanguageFiles(folder.path(), "GER");
+        rt::ResetProgramState();
+        shell::Programm_Start();
+        shell::kparam_lesen();
+        EXPECT_TRUE(boxen.empty()) << "the start missed a file: " << boxen.front().prompt;
+    }
+
+    testing_files::TempFolder folder;
+};
 
 TEST_F(DiagrammSkalaTest, TableFileAndConstantsFollowTheNameExactly) {
     struct Fall {
@@ -173,6 +191,7 @@ TEST_F(DiagrammSkalaTest, IsothermsEndAtTheVapourLineWhereItTurnsBackNearTheCrit
     for (const char* name : {"PROPAN", "AMMONIAK", "ETHYLEN", "R744"}) {
         SCOPED_TRACE(name);
         const auto zeilen = Dia_Zeilen_lesen(name);
+        ASSERT_FALSE(zeilen.empty());
         const Dia_Skala s = Dia_Skala_finden(zeilen, Dia_Tabelle(name));
         Aufnahme a;
         Dia_Dom_zeichnen(a.c, s, zeilen, name, false);

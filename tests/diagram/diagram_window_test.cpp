@@ -136,7 +136,7 @@ TEST_F(DiagrammFensterTest, BecomingActiveClearsTheLoadLockTheAnnualCourseLeft) 
         sperre_im_Fenster = prog.Lade_Sperre;
         QTest::mouseClick(dynamic_cast<logp_H&>(f).Command3D1_l.Widget(), Qt::LeftButton);
     };
-    ASSERT_EQ(climate::JahresGang_zeigen(1), 1);
+    ASSERT_TRUE(climate::JahresGang_zeigen(1));
     ASSERT_EQ(prog.Lade_Sperre, 1);
     LogPh_zeig(eingaben, form);
     EXPECT_EQ(sperre_im_Fenster, 0);
@@ -187,7 +187,6 @@ TEST_F(DiagrammFensterTest, CancelledPrintLeavesThePrinterModeAndPrintsNothing) 
     Drucken_und_schliessen();
     EXPECT_EQ(gefragt, 1);
     EXPECT_EQ(dia.LogPh_Modus, 5);
-    EXPECT_EQ(prog.Dlg_Modus, 0);
     EXPECT_EQ(logpH_Var.Druck_aktiv, 0);
 }
 

@@ -43,14 +43,16 @@ struct DesignDefaultsFormTest : ::testing::Test {
     }
 
     // Opens the dialog as the input form's button does and runs `schritte` on it while it is shown; the help
-    // window is closed at once.
+    // window is closed at once. Keeps the dialog's answer.
     void Oeffnen(const std::function<void(Vorgaben&)>& schritte) {
         folder.fenster = [&](ui::Form& form) {
             if (auto* dialog = dynamic_cast<Vorgaben*>(&form)) schritte(*dialog);
         };
-        Vorgaben_zeigen(folder.eingabe);
+        antwort = Vorgaben_zeigen(folder.eingabe);
         EXPECT_FALSE(VorgabenForm().Loaded());
     }
+
+    Vorgaben_Antwort antwort = Vorgaben_Antwort::gespeichert;
 };
 
 TEST_F(DesignDefaultsFormTest, ShowsTheThreeFilesAndCreatesTheEnergyDefaults) {
@@ -80,7 +82,7 @@ TEST_F(DesignDefaultsFormTest, ShowsTheThreeFilesAndCreatesTheEnergyDefaults) {
         DialogTestFolder::Bild_speichern(v, "dialogs_design_defaults.png");
     });
     EXPECT_EQ(ReadBytes(folder / "enerAct.dat"), "\" 2000\",\" 0\",\" .25\",\" 0\"\r\n");
-    EXPECT_EQ(prog.Vorgaben_Status, 1);
+    EXPECT_EQ(antwort, Vorgaben_Antwort::abgebrochen);
 }
 
 TEST_F(DesignDefaultsFormTest, OKWritesTheFieldsAsTypedAndCarriesTheHiddenLineValues) {
@@ -94,7 +96,7 @@ TEST_F(DesignDefaultsFormTest, OKWritesTheFieldsAsTypedAndCarriesTheHiddenLineVa
         v.Label35.Click();
         EXPECT_FALSE(v.Loaded());
     });
-    EXPECT_EQ(prog.Vorgaben_Status, 7);
+    EXPECT_EQ(antwort, Vorgaben_Antwort::gespeichert);
     const SubAct_Texte nachher = SubAct_lesen();
     EXPECT_EQ(nachher[1], "7,5");
     EXPECT_EQ(nachher[5], "abc");
@@ -113,14 +115,13 @@ TEST_F(DesignDefaultsFormTest, CancelAndClosingWriteNothingAndAnswer1AfterAStore
     Oeffnen([](Vorgaben& v) { v.Text1.SetText("1"); });
     const std::string sub = ReadBytes(folder / "SubAct.dat"), talv = ReadBytes(folder / "TalvOpt.dat"),
                       ener = ReadBytes(folder / "enerAct.dat");
-    prog.Vorgaben_Status = 0;
     Oeffnen([](Vorgaben& v) {
         v.Text1.SetText("9");
         v.Text5.SetText("9");
         v.Text12.SetText("9");
         v.Command3D2_l.Click();
     });
-    EXPECT_EQ(prog.Vorgaben_Status, 1);
+    EXPECT_EQ(antwort, Vorgaben_Antwort::abgebrochen);
     EXPECT_EQ(ReadBytes(folder / "SubAct.dat"), sub);
     EXPECT_EQ(ReadBytes(folder / "TalvOpt.dat"), talv);
     EXPECT_EQ(ReadBytes(folder / "enerAct.dat"), ener);
@@ -130,17 +131,16 @@ TEST_F(DesignDefaultsFormTest, CancelAndClosingWriteNothingAndAnswer1AfterAStore
         v.Text3.SetText("4");
         v.StandardButt.Click();
         EXPECT_TRUE(v.Loaded());
-        EXPECT_EQ(prog.Vorgaben_Status, 7);
+        EXPECT_EQ(v.Antwort(), Vorgaben_Antwort::gespeichert);
         v.Text3.SetText("5");
         v.Command3D2.Click();
     });
-    EXPECT_EQ(prog.Vorgaben_Status, 1);
+    EXPECT_EQ(antwort, Vorgaben_Antwort::abgebrochen);
     EXPECT_EQ(SubAct_lesen()[2], "4");
 
     // Closing the window after a store keeps the store's answer.
-    prog.Vorgaben_Status = 0;
     Oeffnen([](Vorgaben& v) { v.StandardButt_l.Click(); });
-    EXPECT_EQ(prog.Vorgaben_Status, 7);
+    EXPECT_EQ(antwort, Vorgaben_Antwort::gespeichert);
 }
 
 // What a careful user would never store is refused when O.K. is clicked, with one message naming each item and
@@ -180,7 +180,7 @@ TEST_F(DesignDefaultsFormTest, OKRefusesItemsOfTheCycleWithoutPhysicalSense) {
               "TalvOpt.dat, Eintrag 2 (Expansionsventil " + texte.Verdampf2_Txt + "): \"45\"" + r290);
     EXPECT_EQ(SubAct_lesen()[2], "60");
     EXPECT_EQ(ReadBytes(folder / "TalvOpt.dat"), Zeilen({"7", "3", "1", "1"}));
-    EXPECT_EQ(prog.Vorgaben_Status, 7);
+    EXPECT_EQ(antwort, Vorgaben_Antwort::gespeichert);
 }
 
 TEST_F(DesignDefaultsFormTest, ReturningFromHelpKeepsTheUnsavedEdits) {
@@ -209,7 +209,7 @@ TEST_F(DesignDefaultsFormTest, AFailedWriteIsReportedAndTheDialogStaysOpen) {
     ASSERT_EQ(folder.boxen.size(), 1u);
     EXPECT_NE(folder.boxen[0].prompt.find("TalvOpt.dat"), std::string::npos);
     EXPECT_EQ(ReadBytes(folder / "TalvOpt.dat"), Zeilen({"7", "3", "1", "1"}));
-    EXPECT_EQ(prog.Vorgaben_Status, 1);
+    EXPECT_EQ(antwort, Vorgaben_Antwort::abgebrochen);
 }
 
 TEST_F(DesignDefaultsFormTest, TheInputFormShowsTheHourglassWhileTheDialogIsOpen) {

@@ -99,7 +99,7 @@ TEST_F(HeatRecoveryFileTest, EmptyNumberItemsAreRepairedWithTheDefaultsAndTheCho
 
 TEST_F(HeatRecoveryFileTest, AFuelOfAnotherLanguageIsFoundByItsPlaceInThatLanguagesList) {
     // The shipped English list: its second fuel is this language's second fuel.
-    testing_files::CopyDataFolder(folder.path());
+    testing_files::CopyDataFiles(folder.path(), {"HEATCAP.GER", "HEATCAP.ENG"});
     SPEZBK_Felder f = Beispiel();
     f.Brennstoff = "Natural gas";
     ASSERT_TRUE(SPEZBK_Felder_schreiben(f, t));

@@ -23,17 +23,14 @@ using testing_files::WriteBytes;
 struct HeatRecoveryFormTest : ::testing::Test {
     DialogTestFolder folder;
     const Caption_Texte& t = texte;
-
-    HeatRecoveryFormTest() {
-        folder.eingabe.Q_heat = "40";
-        folder.eingabe.T_heat = "55";
-    }
+    WRG_Eingaben heizung{"40", "55"};  // the input form's two heating fields
+    std::optional<WRG_Eingaben> antwort;
 
     // Opens the window as the input form's button does, with the form's two heating fields, and runs
-    // `schritte` on it while it is shown.
+    // `schritte` on it while it is shown; keeps the window's answer.
     void Oeffnen(const std::function<void(WRG&)>& schritte) {
         folder.fenster = [&](ui::Form& form) { schritte(dynamic_cast<WRG&>(form)); };
-        WRG_zeigen({folder.eingabe.Q_heat, folder.eingabe.T_heat}, folder.eingabe);
+        antwort = WRG_zeigen(heizung);
         EXPECT_FALSE(WRGForm().Loaded());
     }
 
@@ -134,10 +131,9 @@ TEST_F(HeatRecoveryFormTest, OKAndSaveWriteTheFileAndCopyBothFieldsBack) {
                 w.WRGspeich.MouseUp(2, 0, 0, 0);
             EXPECT_FALSE(w.Loaded());
         });
-        EXPECT_EQ(folder.eingabe.Q_heat, "etwa 30");
-        EXPECT_EQ(folder.eingabe.T_heat, ok ? "45" : "50");
-        // The input form reads the saved file into its copy, which it writes back at the program's end.
-        EXPECT_EQ(folder.eingabe.spezbk_gelesen, ok ? 1 : 2);
+        ASSERT_TRUE(antwort.has_value());
+        EXPECT_EQ(antwort->Q_heat, "etwa 30");
+        EXPECT_EQ(antwort->T_heat, ok ? "45" : "50");
         const std::vector<std::string> items = SPEZBK_Items(27);
         EXPECT_EQ(items[0], ok ? "12" : "11");
         EXPECT_EQ(items[3], t.Brennst4_Txt);
@@ -165,9 +161,7 @@ TEST_F(HeatRecoveryFormTest, CancelAndTheCloseBoxWriteNothing) {
             EXPECT_EQ(w.Loaded(), !knopf);
         });
         EXPECT_EQ(ReadBytes(folder / "SPEZBK.DAT"), vorher);
-        EXPECT_EQ(folder.eingabe.Q_heat, "40");
-        EXPECT_EQ(folder.eingabe.T_heat, "55");
-        EXPECT_EQ(folder.eingabe.spezbk_gelesen, 0);
+        EXPECT_FALSE(antwort.has_value());
     }
 }
 
@@ -182,15 +176,13 @@ TEST_F(HeatRecoveryFormTest, AFailedWriteIsReportedAndTheWindowStaysWithTheInput
     });
     ASSERT_EQ(folder.boxen.size(), 1u);
     EXPECT_NE(folder.boxen[0].prompt.find("SPEZBK.DAT"), std::string::npos);
-    EXPECT_EQ(folder.eingabe.Q_heat, "40");
-    EXPECT_EQ(folder.eingabe.spezbk_gelesen, 0);
+    EXPECT_FALSE(antwort.has_value());
     EXPECT_EQ(ReadBytes(folder / "SPEZBK.DAT"), vorher);
 }
 
 TEST_F(HeatRecoveryFormTest, DesignZeroKeepsTheBuiltLookAndEmptyFieldsOfTheInputFormStayEmpty) {
     kparam.Design_Nr = 0;
-    folder.eingabe.Q_heat.clear();
-    folder.eingabe.T_heat.clear();
+    heizung = {};
     Oeffnen([&](WRG& w) {
         EXPECT_EQ(w.Label6_1.Font().size, 8.25);
         EXPECT_TRUE(w.Picture().isNull());
@@ -199,8 +191,9 @@ TEST_F(HeatRecoveryFormTest, DesignZeroKeepsTheBuiltLookAndEmptyFieldsOfTheInput
         w.Qheiz.SetText("5");
         w.OKbutt.MouseUp(1, 0, 0, 0);
     });
-    EXPECT_EQ(folder.eingabe.Q_heat, "5");
-    EXPECT_EQ(folder.eingabe.T_heat, "");
+    ASSERT_TRUE(antwort.has_value());
+    EXPECT_EQ(antwort->Q_heat, "5");
+    EXPECT_EQ(antwort->T_heat, "");
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 
 #include "platform/files/file_io.h"
 #include "platform/files/helper_state.h"
-#include "platform/files/save_failure.h"
+#include "platform/files/file_messages.h"
 #include "message_recorder.h"
 #include "temp_folder.h"
 
@@ -139,7 +139,7 @@ void SaveRefusedByTheDisk() {
     files::Write(1, {std::string(10000, 'x')});
     files::Close(1);
     const bool abgelehnt = files::LastWriteRefusedByDisk();
-    files::Speicherfehler_melden("JG_Temp.dat");
+    files::ReportSaveFailure("JG_Temp.dat");
     const std::string& text = meldungen.texts.at(0);
     std::exit(abgelehnt && text.find(files::fileHelpers.messages.diskRefused) != std::string::npos &&
                       text.find("write-protected") == std::string::npos
@@ -162,7 +162,7 @@ TEST(SafeWrites, ASaveRefusedByTheDiskIsReportedAsSuch) {
     files::Close(1);
     EXPECT_FALSE(files::LastWriteSucceeded());
     EXPECT_FALSE(files::LastWriteRefusedByDisk());
-    files::Speicherfehler_melden("JG_Temp.dat");
+    files::ReportSaveFailure("JG_Temp.dat");
     ASSERT_EQ(meldungen.texts.size(), 1u);
     EXPECT_NE(meldungen.texts[0].find("write-protected or in use"), std::string::npos) << meldungen.texts[0];
 }

@@ -11,7 +11,7 @@
 #include "fuzz_program.h"
 #include "platform/runtime/text_functions.h"
 #include "plantform/projektdaten.h"
-#include "project/forms/project_files.h"
+#include "project/project_files.h"
 #include "shell/settings.h"
 #include "simulation/cycle_calculation.h"
 #include "simulation/headless_host.h"
@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     plantform::Projektdaten form;
     form.Load();
     if (!form.Loaded()) std::abort();
-    if (!project::Proj_oeffnen(form, "Anlage.prj")) return 0;
+    form.Anlage_uebernehmen();
+    if (!project::Proj_oeffnen(form.Anlage, "Anlage.prj")) return 0;
     form.Projekt_uebernehmen();
     const simulation::PlantInputs eingaben = form.Eingaben_fuer_Rechnung();
     if (!simulation::Eingaben_pruefen(eingaben).empty()) return 0;

@@ -31,7 +31,7 @@ struct CO2StateTest : FormSession {
     // The state the form shows agrees with its Tc.
     void Stimmt_mit_Tc() {
         const bool transkritisch = std::stod(form.Tc.Text()) > 31;
-        EXPECT_EQ(KM.CO2_Transkrit, transkritisch ? 1 : 0) << "Tc " << form.Tc.Text();
+        EXPECT_EQ(form.Anlage.CO2_Transkrit, transkritisch ? 1 : 0) << "Tc " << form.Tc.Text();
         EXPECT_EQ(form.P_gasK.Visible(), transkritisch);
         EXPECT_EQ(form.Label6.Caption().find(shell::texte.GasK_Cap) != std::string::npos, transkritisch);
     }

@@ -368,7 +368,7 @@ TEST_F(CommandsTest, TheDiagramOpensOnThePlantOfTheForm) {
     EXPECT_EQ(Fenster(), (Fenster_Liste{"logp_H", "logp_H"}));
     EXPECT_EQ(prog.Sub_Form_shown, 1);
     // A refrigerant the programme does not fund opens no diagram; the list shows the name back.
-    refrigerant::KM.KaelteM_Name = "R404A";
+    form.Anlage.KaelteM_Name = "R404A";
     form.KaelteM.SetText("R404A");
     ClickOn(form.Command3D4_l);
     EXPECT_TRUE(Fenster().empty());
@@ -384,7 +384,6 @@ TEST_F(CommandsTest, HelpShowsTheSecondHelpText) {
     };
     ClickOn(form.Command3D3_l);
     EXPECT_EQ(Fenster(), Fenster_Liste{"Hilfebox"});
-    EXPECT_EQ(prog.Dlg_Modus, 0);
     EXPECT_EQ(form.Anpass_Sperre, 0);
 }
 
@@ -420,17 +419,17 @@ TEST_F(CommandsTest, PrinterSetUpAnswersCancelForEveryFailure) {
 TEST_F(CommandsTest, ParallelCompressionFollowsTheBoxWhileNoRuleHoldsItBack) {
     Projekt_oeffnen(kCO2);
     Zeigen(form.ParaL_Check);
-    ASSERT_EQ(refrigerant::KM.ParaL_flag, 1);
+    ASSERT_EQ(form.Anlage.ParaL_flag, 1);
     testing_ui::ClickBox(form.ParaL_Check);
-    EXPECT_EQ(refrigerant::KM.ParaL_flag, 0);
+    EXPECT_EQ(form.Anlage.ParaL_flag, 0);
     // After the help the suppress word is back, and the box works again.
     ClickOn(form.Command3D3_l);
     Zeigen(form.ParaL_Check);
     testing_ui::ClickBox(form.ParaL_Check);
-    EXPECT_EQ(refrigerant::KM.ParaL_flag, 1);
+    EXPECT_EQ(form.Anlage.ParaL_flag, 1);
     form.Anpass_Sperre = 1;
     testing_ui::ClickBox(form.ParaL_Check);
-    EXPECT_EQ(refrigerant::KM.ParaL_flag, 1);
+    EXPECT_EQ(form.Anlage.ParaL_flag, 1);
 }
 
 // Pictures of the form with the results of a sample project, German and English, on screens 1024 and 1920 pixels

@@ -15,6 +15,7 @@
 #include "platform/runtime/state_reset.h"
 #include "platform/ui/screen_clipboard.h"
 #include "plantform/projektdaten.h"
+#include "project/plant_start.h"
 #include "protocol/protocol_lines.h"
 #include "protocol/protocol_writer.h"
 #include "refrigerant/name_range.h"
@@ -251,10 +252,12 @@ TEST_F(ProjektdatenTest, TheListsHoldTheirEntriesInBothLanguages) {
         Projektdaten f;
         texte = {};
         Sprache(code);
-        f.Rechart_combo.SetText("   ");
-        f.Tempbereich.SetText("irgendwas");
+        f.Anlage.Rechart_combo = plant::Wahl::Getippt("   ");
+        f.Anlage.Tempbereich = plant::Wahl::Getippt("irgendwas");
         f.DT_Lamellen_Listen_fuellen();
         f.Sprache_Anpass();
+        project::Listen_einrichten(f.Anlage);
+        f.Anlage_zeigen();
         f.KaelteM_Combo1_fuellen();
         const Caption_Texte& t = texte;
         ASSERT_FALSE(t.Rechart1_Txt.empty());
@@ -504,11 +507,14 @@ TEST_F(ProjektdatenTest, TheHeatRecoveryWindowHandsItsHeatingFieldsBackToTheForm
         gezeigt = wrg.Qheiz.Text() + "/" + wrg.T_vorl.Text();
         wrg.Qheiz.SetText("65");
         wrg.T_vorl.SetText("45");
+        wrg.tWasser.SetText("12");
         testing_ui::ClickOn(wrg.OKbutt);
     };
-    dialogs::WRG_zeigen(form.Eingaben_fuer_WRG(), form);
+    form.DtailsWRG.Click();
     EXPECT_EQ(gezeigt, "40/55");
     EXPECT_EQ(form.Q_heat.Text() + "/" + form.T_heat.Text(), "65/45");
+    // The form's copy of the parameters follows the saved file, which the program's end writes back.
+    EXPECT_EQ(form.tWasser.Text(), "12");
 }
 
 TEST_F(ProjektdatenTest, APlantTypeReadBackStaysAsItIs) {
@@ -521,6 +527,7 @@ TEST_F(ProjektdatenTest, APlantTypeReadBackStaysAsItIs) {
 TEST_F(ProjektdatenTest, GermanCaptionsMenusAndPictures) {
     Sprache("GER");
     form.Sprache_Anpass();
+    form.Anlage_zeigen();
     const Caption_Texte& t = texte;
     EXPECT_EQ(form.Caption(), "DOVO - Wendrasol-Software - Version 4.24");
     EXPECT_EQ(form.ProjLad.Caption(), "Projekt  &" + t.Laden_Cap);

@@ -6,7 +6,7 @@
 
 #include "climate/climate_state.h"
 #include "platform/files/file_io.h"
-#include "project/forms/project_files.h"
+#include "project/project_files.h"
 #include "project/plant_record.h"
 #include "project/project_state.h"
 #include "project_fixture.h"
@@ -44,8 +44,7 @@ struct RecordTest : ::testing::Test {
     }
 
     Anlagen_Daten Lesen(Projektdaten& f) {
-        int nr = 0;
-        return project::Proj_lesen(f, project::Autosave_Datei, nr, 0);
+        return project_test::Lesen(f, project::Autosave_Datei);
     }
 
     testing_files::TempDataFolder folder;

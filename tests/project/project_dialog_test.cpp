@@ -16,13 +16,12 @@
 #include "platform/runtime/msgbox.h"
 #include "platform/ui/drive_list_box.h"
 #include "project/forms/project_dialog.h"
-#include "project/forms/project_files.h"
+#include "project/project_files.h"
 #include "project/project_choice.h"
 #include "project/project_state.h"
 #include "project_fixture.h"
 #include "protocol/forms/print_settings_form.h"
 #include "real_click.h"
-#include "refrigerant/refrigerant_state.h"
 #include "user_input.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
@@ -89,6 +88,7 @@ struct ProjectDialogTest : ::testing::Test {
                 ++gezeigt;
                 EXPECT_EQ(files::CurrentFolder(), prog.Akt_Folder) << "the shown folder is the current folder";
                 im_dialog(*d);
+                antwort = d->Antwort();
             }
             if (auto* e = dynamic_cast<protocol::DruckEInstell*>(&f); e && in_Druckeinstellung) in_Druckeinstellung(*e);
         };
@@ -116,6 +116,7 @@ struct ProjectDialogTest : ::testing::Test {
     std::function<void(ProjLaden&)> im_dialog;
     std::function<void(protocol::DruckEInstell&)> in_Druckeinstellung;
     int gezeigt = 0;
+    project::ProjLaden_Antwort antwort;  // the answer of the dialog's last showing
 };
 
 TEST(ProjectChoiceTest, ProposedFileName) {
@@ -169,7 +170,7 @@ TEST_F(ProjectDialogTest, EachModeOffersItsFilesAndCaptions) {
             EXPECT_EQ(prog.Akt_Folder, projekte);
             d.Window()->close();
         });
-        EXPECT_NE(prog.Dlg_Modus, 0) << "the close box leaves the mode";
+        EXPECT_NE(antwort.Dlg_Modus, 0) << "the close box leaves the mode";
     }
     // The save mode proposes a name made of the project name, and proposing it changes no file name yet.
     form.ProjektNam.SetText("Kühl-Anlage 1.2");
@@ -179,7 +180,7 @@ TEST_F(ProjectDialogTest, EachModeOffersItsFilesAndCaptions) {
         testing_ui::ClickOn(d.Command3D2_l);
     });
     EXPECT_EQ(projekt.Proj_Datei, "");
-    EXPECT_EQ(prog.Dlg_Modus, 0);
+    EXPECT_EQ(antwort.Dlg_Modus, 0);
 
     in_Druckeinstellung = [&](protocol::DruckEInstell& e) { testing_ui::ClickOn(e.Command1); };
     im_dialog = [&](ProjLaden& d) {
@@ -227,13 +228,13 @@ TEST_F(ProjectDialogTest, SavedUnderANameAndOpenedAgainGivesTheSameInputs) {
     ASSERT_TRUE(Exists(projekte + "/Kühlhaus Süd.prj"));
     EXPECT_EQ(projekt.Proj_Datei, "Kühlhaus Süd.prj");
     EXPECT_EQ(kparam.Proj_Folder, projekte + "/");
-    EXPECT_EQ(prog.Dlg_Modus, 0);
+    EXPECT_EQ(antwort.Dlg_Modus, 0);
 
     // Another plant is on the form when the project is opened from the list; the parallel compression, which is
     // the calculation's word beside the form, is off.
     projekt = {};
     leer.ProjektNam.SetText("Tippfehler");
-    refrigerant::KM.ParaL_flag = 0;
+    leer.Anlage.ParaL_flag = 0;
     Menue(leer.ProjLad, [&](ProjLaden& d) {
         Eintrag_klicken(d, "Kühlhaus Süd.prj");
         EXPECT_EQ(d.ProNam.Text(), "Kühlhaus Süd.prj");
@@ -242,16 +243,18 @@ TEST_F(ProjectDialogTest, SavedUnderANameAndOpenedAgainGivesTheSameInputs) {
         testing_ui::ClickOn(d.Command3D1_l);
         EXPECT_FALSE(d.Loaded());
     });
+    EXPECT_EQ(leer.Anlage.JahresSim_OK, 0) << "an opened project starts without results";
+    form.Anlage.JahresSim_OK = 0;
     EXPECT_EQ(Vergleichbar(leer), Vergleichbar(form));
-    EXPECT_EQ(refrigerant::KM.ParaL_flag, 1);
+    EXPECT_EQ(leer.Anlage.ParaL_flag, 1);
     EXPECT_EQ(leer.ParaL_Check.Value(), ui::vbChecked);
     EXPECT_EQ(leer.ProjektNam.Text(), form.ProjektNam.Text());
     // A description longer than its box shows from its start.
     for (const ui::TextBox* feld : {&leer.ProjektNam, &leer.ProBeschr}) EXPECT_EQ(feld->SelStart(), 0) << feld->Name();
     EXPECT_EQ(leer.Rechnung.Eingabe_geaendert, 1) << "an opened project's inputs are new to the last calculation";
-    EXPECT_EQ(leer.Rechnung.JahresSim_OK, 0);
     EXPECT_EQ(projekt.Proj_Datei, "Kühlhaus Süd.prj");
-    EXPECT_EQ(prog.Dlg_Modus, 0);
+    EXPECT_EQ(antwort.Dlg_Modus, 0);
+    EXPECT_TRUE(antwort.Projekt_gelesen);
     EXPECT_TRUE(Meldungen().empty());
 }
 
@@ -279,7 +282,8 @@ TEST_F(ProjectDialogTest, CancellingTheOpenDialogKeepsWhatTheUserTyped) {
         EXPECT_EQ(Vergleichbar(form), vorher);
         EXPECT_EQ(projekt.Proj_Datei, "alt.prj");
         EXPECT_EQ(kparam.Proj_Folder, projekte + "/");
-        EXPECT_EQ(prog.Dlg_Modus, 0);
+        EXPECT_EQ(antwort.Dlg_Modus, 0);
+        EXPECT_FALSE(antwort.Projekt_gelesen);
     }
 }
 
@@ -337,7 +341,7 @@ TEST_F(ProjectDialogTest, DeleteAsksAndReportsAFileThatStays) {
     EXPECT_EQ(modal.boxen[0].title, "Dovo Wendrasol 10.01.1");
     modal.boxen.clear();
     EXPECT_TRUE(Exists(datei));
-    EXPECT_EQ(prog.Dlg_Modus, project::kLoeschen);
+    EXPECT_EQ(antwort.Dlg_Modus, project::kLoeschen);
 
     testing_files::MakeReadOnly(datei);
     for (int versuch = 0; versuch < 2; ++versuch) {
@@ -447,15 +451,15 @@ TEST_F(ProjectDialogTest, LogoPickedForThePrintSettings) {
         Eintrag_klicken(d, "Firmenlogo.jpg", true);
         EXPECT_EQ(d.List1.ToolTipText(), "");
     };
-    protocol::Druck_Einst_zeig();
+    EXPECT_EQ(protocol::Druck_Einst_zeig(), 0) << "the print settings' cancel answered";
     EXPECT_EQ(kparam.Logo_Pfad, projekte + "/Firmenlogo.jpg");
-    EXPECT_EQ(prog.Dlg_Modus, 0) << "the print settings' cancel answered";
+    EXPECT_EQ(antwort.Dlg_Modus, project::kLogo);
     EXPECT_EQ(files::CurrentFolder(), daten.path());
 }
 
 TEST_F(ProjectDialogTest, SaveWritesAtOnceUnderAKnownName) {
     im_dialog = [](ProjLaden& d) {
-        EXPECT_EQ(prog.Dlg_Modus, project::kSpeichern_unter);
+        EXPECT_EQ(d.Antwort().Dlg_Modus, project::kSpeichern_unter);
         d.Window()->close();
     };
     form.ProjSpeich.Action()->trigger();

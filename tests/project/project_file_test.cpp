@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/runtime/number_text.h"
-#include "project/forms/project_files.h"
+#include "project/project_files.h"
 #include "project/plant_record.h"
 #include "project/project_state.h"
 #include "project_fixture.h"
@@ -37,7 +37,7 @@ struct ProjectFileTest : ::testing::Test {
         projekt.Proj_Datei = datei;
         projekt.Proj_Name = quelle.ProjektNam.Text();
         projekt.Proj_Beschr = quelle.ProBeschr.Text();
-        return project::Proj_speich(quelle, shell::prog.Prog_Mode, folder.path());
+        return project_test::Speichern(quelle, shell::prog.Prog_Mode, folder.path());
     }
 
     testing_files::TempDataFolder folder;
@@ -56,17 +56,19 @@ TEST_F(ProjectFileTest, AnOpenedProjectHasTheSavedInputsAndNoResults) {
     ziel.BetrKo.SetCaption("12345");
     ziel.kWstunden.SetText("58000");
     ziel.RechPN2.SetVisible(true);
+    ziel.Anlage.JahresSim_OK = 1;
     projekt = {};
-    ziel.Rechnung.JahresSim_OK = 0;
-    ASSERT_TRUE(project::Proj_oeffnen(ziel, folder / "Kühlhaus Süd.PRJ"));
+    ASSERT_TRUE(Oeffnen(ziel, folder / "Kühlhaus Süd.PRJ"));
+    // The saved results flag belongs to another calculation: an opened project starts without results.
+    EXPECT_EQ(ziel.Anlage.JahresSim_OK, 0);
+    quelle.Anlage.JahresSim_OK = 0;
     EXPECT_EQ(Vergleichbar(ziel), Vergleichbar(quelle));
     EXPECT_EQ(projekt.Proj_Name, quelle.ProjektNam.Text());
     EXPECT_EQ(projekt.Proj_Beschr, quelle.ProBeschr.Text());
     EXPECT_EQ(shell::prog.Prog_Mode, "SIM_PRO");
     EXPECT_EQ(shell::prog.Lade_Sperre, 0);
 
-    // The saved results flag and the results shown belong to another calculation.
-    EXPECT_EQ(ziel.Rechnung.JahresSim_OK, 0);
+    // The results shown belong to another calculation.
     EXPECT_EQ(ziel.LeistZ.Caption(), "");
     EXPECT_EQ(ziel.LeistZ.BackColor(), 0xFFFFFFu);
     EXPECT_EQ(ziel.BetrKo.Caption(), "");
@@ -82,10 +84,10 @@ TEST_F(ProjectFileTest, AnOpenedPlantCountsTheBrinePumpsOfItsOwnPlantType) {
     quelle.Rechart_combo.SetText(shell::texte.Rechart3_Txt);
     ASSERT_TRUE(Speichern("Direkt.prj"));
 
-    ASSERT_TRUE(project::Proj_oeffnen(ziel, folder / "Sole.prj"));
+    ASSERT_TRUE(Oeffnen(ziel, folder / "Sole.prj"));
     EXPECT_EQ(ziel.Eingaben_fuer_Rechnung().Indirekt_Anlage, 1);
     // A direct plant opened after the brine chiller does not count its pumps, as it would not when opened first.
-    ASSERT_TRUE(project::Proj_oeffnen(ziel, folder / "Direkt.prj"));
+    ASSERT_TRUE(Oeffnen(ziel, folder / "Direkt.prj"));
     EXPECT_DOUBLE_EQ(rt::NumberOf(ziel.PumpCap.Text()), 1.5);
     EXPECT_EQ(ziel.Eingaben_fuer_Rechnung().Indirekt_Anlage, 0);
     EXPECT_TRUE(modal.boxen.empty());
@@ -110,7 +112,7 @@ TEST_F(ProjectFileTest, AFileThatIsNoProjectOfThisProgramIsRefusedAndNothingChan
         SCOPED_TRACE(fall.was);
         modal.boxen.clear();
         testing_files::WriteBytes(folder / "fremd.prj", fall.inhalt);
-        EXPECT_FALSE(project::Proj_oeffnen(quelle, folder / "fremd.prj"));
+        EXPECT_FALSE(Oeffnen(quelle, folder / "fremd.prj"));
         ASSERT_EQ(modal.boxen.size(), 1u);
         EXPECT_NE(modal.boxen[0].prompt.find("kein Projekt dieses Programms"), std::string::npos);
         EXPECT_NE(modal.boxen[0].prompt.find(folder / "fremd.prj"), std::string::npos);
@@ -118,12 +120,12 @@ TEST_F(ProjectFileTest, AFileThatIsNoProjectOfThisProgramIsRefusedAndNothingChan
         EXPECT_EQ(shell::prog.Prog_Mode, "SIM_PRO");
         EXPECT_EQ(projekt.Proj_Name, "Bisher");
         EXPECT_EQ(projekt.Proj_Beschr, "Bisherige Anlage");
-        EXPECT_EQ(quelle.Rechnung.JahresSim_OK, 1);
+        EXPECT_EQ(quelle.Anlage.JahresSim_OK, 1);
     }
 
     // A file that cannot be opened is handed back to the caller without a message.
     modal.boxen.clear();
-    EXPECT_FALSE(project::Proj_oeffnen(quelle, folder / "nicht da.prj"));
+    EXPECT_FALSE(Oeffnen(quelle, folder / "nicht da.prj"));
     EXPECT_TRUE(modal.boxen.empty());
 }
 
@@ -162,7 +164,7 @@ TEST_F(ProjectFileTest, ItemsThatCannotBeCalculatedWithAreNamedAndKeepTheirDefau
         SCOPED_TRACE(fall.meldung);
         modal.boxen.clear();
         testing_files::WriteBytes(folder / "Fehler.prj", fall.datei);
-        ASSERT_TRUE(project::Proj_oeffnen(ziel, folder / "Fehler.prj"));
+        ASSERT_TRUE(Oeffnen(ziel, folder / "Fehler.prj"));
         ASSERT_EQ(modal.boxen.size(), 1u);
         EXPECT_EQ(modal.boxen[0].prompt, fall.meldung);
         EXPECT_TRUE(projekt.Satz_abgewiesen);
@@ -176,7 +178,7 @@ TEST_F(ProjectFileTest, ItemsThatCannotBeCalculatedWithAreNamedAndKeepTheirDefau
 
     // A sound file says nothing.
     modal.boxen.clear();
-    ASSERT_TRUE(project::Proj_oeffnen(ziel, folder / "Anlage.prj"));
+    ASSERT_TRUE(Oeffnen(ziel, folder / "Anlage.prj"));
     EXPECT_TRUE(modal.boxen.empty());
     EXPECT_FALSE(projekt.Satz_abgewiesen);
 }
@@ -196,7 +198,7 @@ TEST_F(ProjectFileTest, ListTextsOfAnotherLanguageAreReadAsTheUsersAndTextsInNoL
     ersetzen("Scroll", "Spirale");
     testing_files::WriteBytes(folder / "Anlage.prj", datei);
 
-    ASSERT_TRUE(project::Proj_oeffnen(ziel, folder / "Anlage.prj"));
+    ASSERT_TRUE(Oeffnen(ziel, folder / "Anlage.prj"));
     ASSERT_EQ(modal.boxen.size(), 1u);
     EXPECT_NE(modal.boxen[0].prompt.find("Expansionsventil: \"Kolbenventil\""), std::string::npos);
     EXPECT_NE(modal.boxen[0].prompt.find("Verdichtertyp: \"Spirale\""), std::string::npos);
@@ -205,6 +207,7 @@ TEST_F(ProjectFileTest, ListTextsOfAnotherLanguageAreReadAsTheUsersAndTextsInNoL
     EXPECT_EQ(ziel.verdichter_typ.Text(), "");
     ziel.Combo1.SetText(quelle.Combo1.Text());
     ziel.verdichter_typ.SetText(quelle.verdichter_typ.Text());
+    quelle.Anlage.JahresSim_OK = 0;  // an opened project starts without results
     EXPECT_EQ(Vergleichbar(ziel), Vergleichbar(quelle));
 }
 
@@ -215,7 +218,9 @@ TEST_F(ProjectFileTest, AProjectThatCannotBeWrittenIsReportedAndTheOlderFileStay
     quelle.Q0.SetText("99");
     EXPECT_FALSE(Speichern("Anlage.prj"));
     ASSERT_EQ(modal.boxen.size(), 1u);
-    EXPECT_EQ(modal.boxen[0].prompt, shell::texte.Hinweis_Cap[50] + "\r\n" + folder.path() + "/Anlage.prj");
+    const shell::Caption_Texte& t = shell::texte;
+    EXPECT_EQ(modal.boxen[0].prompt, t.Hinweis_Cap[50] + "\r\n" + folder.path() + "/Anlage.prj\r\n\r\n" +
+                                         t.Caption_271 + ".\r\n\r\n" + t.Caption_272 + "!");
     EXPECT_EQ(testing_files::ReadBytes(folder / "Anlage.prj"), gespeichert);
     EXPECT_EQ(quelle.Q0.Text(), "99");
 }

@@ -1,14 +1,13 @@
 #include "project_fixture.h"
 
-#include "climate/climate_state.h"
 #include "platform/runtime/state_reset.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/str.h"
 #include "platform/ui/application.h"
 #include "plant/field_table.h"
 #include "project/plant_record.h"
+#include "project/project_files.h"
 #include "project/project_state.h"
-#include "refrigerant/refrigerant_state.h"
 #include "shell/forms/start_form.h"
 #include "shell/input_form_opening.h"
 #include "shell/language_loaders.h"
@@ -21,7 +20,7 @@ namespace project_test {
 using plantform::Projektdaten;
 
 void Anlage_eintragen(Projektdaten& f) {
-    refrigerant::KM.KaelteM_Name = "R290";
+    f.Anlage.KaelteM_Name = "R290";
     f.KaelteM.SetText("R290");
     f.Q0.SetText("45,5");
     // The system and the use temperature first: the system's rule recomputes the evaporating temperature.
@@ -42,16 +41,16 @@ void Anlage_eintragen(Projektdaten& f) {
     f.Verdichterbauart.SetText(f.Verdichterbauart.List(1));
     f.RGart.SetText(f.RGart.List(2));
     f.WinterRGart.SetText("25 °C");
-    climate::klima.Country_Name = "Germany_";
-    climate::klima.City_Name = "Frankfurt am Main";
-    f.Rechnung.JahresSim_OK = 1;
+    f.Anlage.Country_Name = "Germany_";
+    f.Anlage.City_Name = "Frankfurt am Main";
+    f.Anlage.JahresSim_OK = 1;
     f.Combo1.SetText(f.Combo1.List(2));
     f.PumpCap.SetText("1.5");
     f.RGartP.SetText(f.RGartP.List(1));
     f.Lueftcap.SetText("2.25");
     f.RGartL.SetText(f.RGartL.List(1));
     f.LueftcapVerDa.SetText("1.1");
-    f.Rechnung.Abtau_Art = 2;
+    f.Anlage.Abtau_Art = 2;
     f.verdichter_typ.SetText("Scroll");
     f.T_heat.SetText("55");
     f.Q_heat.SetText("20");
@@ -92,6 +91,27 @@ project::Anlagen_Daten Vergleichbar(const Projektdaten& form) {
         satz[n - 1] = rt::Str(rt::NumberOf(satz[n - 1]));
     for (int n : {23, 21, 15, 7}) satz.erase(satz.begin() + (n - 1));
     return satz;
+}
+
+project::Anlagen_Daten Lesen(Projektdaten& form, const std::string& pfad) {
+    form.Anlage_uebernehmen();
+    int nr = 0;
+    const project::Anlagen_Daten satz = project::Proj_lesen(form.Anlage, pfad, nr, 0);
+    form.Anlage_zeigen();
+    return satz;
+}
+
+bool Oeffnen(Projektdaten& form, const std::string& pfad) {
+    form.Anlage_uebernehmen();
+    const bool gelesen = project::Proj_oeffnen(form.Anlage, pfad);
+    if (gelesen) form.ClearPreviousResults();
+    form.Anlage_zeigen();
+    return gelesen;
+}
+
+bool Speichern(Projektdaten& form, const std::string& typ, const std::string& ordner) {
+    form.Anlage_uebernehmen();
+    return project::Proj_speich(form.Anlage, typ, ordner);
 }
 
 bool Programm_starten(ModalRecorder& modal, const std::function<void(Projektdaten&)>& im_formular) {

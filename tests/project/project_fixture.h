@@ -25,6 +25,13 @@ void Anlage_eintragen(plantform::Projektdaten& form);
 // factor) are given as numbers.
 project::Anlagen_Daten Vergleichbar(const plantform::Projektdaten& form);
 
+// The project files on the plant of the form, as the form's commands use them: a record read into the plant, which
+// the form then shows (Lesen); a project file opened as the project dialog opens it, which also takes the results
+// of the plant before off the form (Oeffnen); the plant saved under the project's file name (Speichern).
+project::Anlagen_Daten Lesen(plantform::Projektdaten& form, const std::string& pfad);
+bool Oeffnen(plantform::Projektdaten& form, const std::string& pfad);
+bool Speichern(plantform::Projektdaten& form, const std::string& typ, const std::string& ordner);
+
 // Starts the program as its main does: the start form's load ends by showing the input form modally, which
 // `im_formular` gets to work on and must leave by one of its ways out. Returns whether the input form was shown;
 // afterwards the program's end is taken back so the next start can follow.

@@ -1,6 +1,6 @@
 // The protocol window and the print settings dialog, driven through the modal hook: the window draws the
 // written protocol with its chart box, switches the page head, prints through the dialog, and closes; the
-// dialog answers 1 or 0 in Dlg_Modus and keeps the date format, the font and the paper size.
+// dialog answers 1 or 0 and keeps the date format, the font and the paper size.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -83,7 +83,6 @@ struct ProtocolWindowTest : ::testing::Test {
 };
 
 TEST_F(ProtocolWindowTest, ShowsTheProtocolWithItsChartAndClosesWithOK) {
-    prog.Dlg_Modus = 5;
     bool gezeigt = false;
     fenster = [&](ErgebEdit& f) {
         gezeigt = true;
@@ -121,7 +120,6 @@ TEST_F(ProtocolWindowTest, ShowsTheProtocolWithItsChartAndClosesWithOK) {
     };
     Erg_start(eingaben);
     EXPECT_TRUE(gezeigt);
-    EXPECT_EQ(prog.Dlg_Modus, 0);
     EXPECT_EQ(prog.Sub_Form_shown, 1);
     EXPECT_EQ(protokoll.Prot_Strasse, "Straße§$&Hafenstraße 3");
     EXPECT_EQ(protokoll.Prot_Standort, "Standort");
@@ -241,7 +239,6 @@ TEST_F(ProtocolWindowTest, ALongProtocolPagesOnScreenAndPrintsEveryPage) {
 }
 
 TEST_F(ProtocolWindowTest, PageHeadSwitchAndTheTitleBarCloseBox) {
-    prog.Dlg_Modus = 5;
     fenster = [&](ErgebEdit& f) {
         f.PrintHead.SetValue(ui::vbUnchecked);
         EXPECT_EQ(kparam.PrintHead_Mode, 1);
@@ -252,8 +249,6 @@ TEST_F(ProtocolWindowTest, PageHeadSwitchAndTheTitleBarCloseBox) {
         EXPECT_FALSE(f.Loaded());
     };
     Erg_start(eingaben);
-    // The close box leaves the answer word as it was.
-    EXPECT_EQ(prog.Dlg_Modus, 5);
     EXPECT_EQ(kparam.PrintHead_Mode, 1);
 }
 
@@ -267,12 +262,10 @@ TEST_F(ProtocolWindowTest, PrintsThroughTheSettingsDialogOnlyWhenConfirmed) {
     };
     fenster = [&](ErgebEdit& f) {
         f.Command3D2.MouseUp(1, 0, 0, 0);
-        EXPECT_EQ(prog.Dlg_Modus, 0);
         EXPECT_FALSE(QFile::exists(QString::fromStdString(datei)));
         EXPECT_EQ(druckerdialoge, 0);
         abbrechen = false;
         f.Command3D2_l.MouseUp(1, 0, 0, 0);
-        EXPECT_EQ(prog.Dlg_Modus, 0);
         EXPECT_TRUE(f.Loaded());
         f.Command3D3.MouseUp(1, 0, 0, 0);
     };
@@ -317,10 +310,8 @@ TEST_F(ProtocolWindowTest, SettingsDialogAnswersAndKeepsItsChoices) {
         SCOPED_TRACE(f.name);
         pdf = f.drucker ? Pdf_Datei("protocol_unused.pdf") : "";
         kparam.Datum_Format = "3";
-        prog.Dlg_Modus = 7;
         dialog = f.schritte;
         EXPECT_EQ(Druck_Einst_zeig(), f.antwort);
-        EXPECT_EQ(prog.Dlg_Modus, f.antwort);
         EXPECT_EQ(kparam.Datum_Format, f.format);
     }
     EXPECT_EQ(prog.Sub_Form_shown, 1);
@@ -414,7 +405,6 @@ TEST_F(ProtocolWindowTest, LeavingThePrintSettingsWithoutOKChangesNothing) {
 
 // Escape closes the protocol window as its cancel button does.
 TEST_F(ProtocolWindowTest, EscapeClosesTheProtocolWindow) {
-    prog.Dlg_Modus = 5;
     bool offen = false;
     fenster = [&](ErgebEdit& f) {
         testing_ui::PressEscape(f);
@@ -422,7 +412,6 @@ TEST_F(ProtocolWindowTest, EscapeClosesTheProtocolWindow) {
     };
     Erg_start(eingaben);
     EXPECT_FALSE(offen);
-    EXPECT_EQ(prog.Dlg_Modus, 0);
 }
 
 TEST_F(ProtocolWindowTest, DrawRunModeOffersPaperAndOrientation) {
@@ -462,7 +451,6 @@ TEST_F(ProtocolWindowTest, DrawRunModeOffersPaperAndOrientation) {
 
 TEST_F(ProtocolWindowTest, LogoChoiceLoadsThePreview) {
     ProjLaden_Logo_zeigen = [&] {
-        EXPECT_EQ(prog.Dlg_Modus, 21);
         kparam.Logo_Pfad = folder / "qzsample.jpg";
     };
     dialog = [&](DruckEInstell& d) {

@@ -12,7 +12,7 @@
 #include <functional>
 
 #include "climate/climate_state.h"
-#include "climate/forms/spread_edit_state.h"
+#include "platform/ui/spread_edit_state.h"
 #include "platform/draw/printer.h"
 #include "platform/runtime/cp1252.h"
 #include "platform/runtime/msgbox.h"
@@ -29,21 +29,19 @@
 #include "shell/language_loaders.h"
 #include "shell/language_texts.h"
 #include "shell/print_services.h"
-#include "shell/program_state.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
 #include "temp_folder.h"
 
 namespace results {
 
-using climate::SpreadEdit_Zustand;
+using ui::SpreadEdit_Zustand;
 using climate::klima;
 using shell::Caption_Texte;
 using shell::Programm_Start;
 using shell::druckDienste;
 using shell::kparam;
 using shell::kparam_lesen;
-using shell::prog;
 using shell::texte;
 
 namespace {
@@ -389,14 +387,10 @@ TEST_F(ResultsWindowTest, PrintsTheChosenPeriodOnlyWhenConfirmedAndShowsItAgainA
     druckDienste.Druck_Kopf = [&](const std::string& t, const std::string&, double, double, int) { titel = t; };
     for (const std::int16_t antwort : {0, 1}) {
         SCOPED_TRACE(antwort);
-        druckDienste.Druck_Einst_zeig = [&] {
-            prog.Dlg_Modus = 5;
-            return antwort;
-        };
+        druckDienste.Druck_Einst_zeig = [&] { return antwort; };
         Oeffnen([&](SUN& sun) {
             sun.Combo1.SetListIndex(2);
             sun.Printbutt_l.Click();
-            EXPECT_EQ(prog.Dlg_Modus, 0);
             // Back from the dialog, the window shows the month it showed before.
             sun.Form_Activate();
             EXPECT_EQ(sun.Graf_Reihen().Punkte(), 24);

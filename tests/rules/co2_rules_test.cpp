@@ -2,6 +2,7 @@
 // pressure, the optimum pressure and the pick of the refrigerant.
 #include <gtest/gtest.h>
 
+#include "refrigerant/fluid.h"
 #include "refrigerant/refrigerant_state.h"
 #include "rules/co2_rules.h"
 #include "real_click.h"
@@ -38,14 +39,14 @@ TEST_F(CO2RulesTest, TheStateFollowsTheRefrigerantAndTc) {
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name + " " + fall.Tc + " " + fall.P_gasK);
-        KM.KaelteM_Name = fall.name;
-        KM.pGasK_bar = 0;
+        form.Anlage.KaelteM_Name = fall.name;
+        form.Anlage.pGasK_bar = 0;
         form.Tc.SetText(fall.Tc);
         form.P_gasK.SetText(fall.P_gasK);
-        rules::CO2_Anpass(form, 1);
-        EXPECT_EQ(KM.CO2_Transkrit, fall.transkritisch);
+        form.Regel([](plant::Anlage& a) { rules::CO2_Anpass(a, 1); });
+        EXPECT_EQ(form.Anlage.CO2_Transkrit, fall.transkritisch);
         EXPECT_EQ(form.P_gasK.Text(), fall.P_gasK_nachher);
-        EXPECT_EQ(KM.pGasK_bar, fall.pGasK_bar);
+        EXPECT_EQ(form.Anlage.pGasK_bar, fall.pGasK_bar);
         EXPECT_EQ(form.Tc.Text(), fall.Tc);
         for (const ui::Control* c : {static_cast<const ui::Control*>(&form.P_gasK), static_cast<const ui::Control*>(&form.P_GK),
                                      static_cast<const ui::Control*>(&form.ParaL_Check),
@@ -59,7 +60,7 @@ TEST_F(CO2RulesTest, TheCaptionsNameTheGasCoolerOnlyWhileTranscritical) {
     const shell::Caption_Texte& t = texte;
     const std::string kondensator = t.Caption_14_Start;
     form.Tc.SetText("40");
-    rules::CO2_Anpass(form, 1);
+    form.Regel([](plant::Anlage& a) { rules::CO2_Anpass(a, 1); });
     const std::string& hinweis = t.Hinweis_Cap[19];
     const std::string rest = hinweis.substr(hinweis.find('X') + 1);
     EXPECT_EQ(form.Label6.Caption(), t.Temperatur_Cap + " " + rest + " " + t.GasK_Cap + " /[°C] : ");
@@ -70,7 +71,7 @@ TEST_F(CO2RulesTest, TheCaptionsNameTheGasCoolerOnlyWhileTranscritical) {
 
     // Back below 31 °C: the condenser word of the language in every caption.
     form.Tc.SetText("25");
-    rules::CO2_Anpass(form, 1);
+    form.Regel([](plant::Anlage& a) { rules::CO2_Anpass(a, 1); });
     EXPECT_EQ(t.Verfluessiger_Cap, kondensator);
     EXPECT_EQ(form.Label6.Caption(), t.Temperatur_Cap + " " + t.Verfluessigung_Cap + " /[°C] : ");
     EXPECT_EQ(form.Label8.Caption(), t.Flaeche_Cap + "/" + t.Leistung_Cap + " " + kondensator + " :");
@@ -80,31 +81,31 @@ TEST_F(CO2RulesTest, TheCaptionsNameTheGasCoolerOnlyWhileTranscritical) {
 
 TEST_F(CO2RulesTest, TheGasCoolerPressureIsCheckedOnEnter) {
     form.Tc.SetText("35");
-    rules::CO2_Anpass(form, 1);
-    KM.pGasK_bar = 95;
+    form.Regel([](plant::Anlage& a) { rules::CO2_Anpass(a, 1); });
+    form.Anlage.pGasK_bar = 95;
     TypeAndEnter(form.P_gasK, "70");
     const std::vector<std::string> boxen = Boxes();
     ASSERT_EQ(boxen.size(), 1u);
     EXPECT_NE(boxen[0].find("< 74 bar !"), std::string::npos);
     EXPECT_EQ(form.P_gasK.Text(), "  ?  ");
-    EXPECT_EQ(KM.pGasK_bar, 95);
+    EXPECT_EQ(form.Anlage.pGasK_bar, 95);
 
     TypeAndEnter(form.P_gasK, "74");
     EXPECT_TRUE(Boxes().empty());
-    EXPECT_EQ(KM.pGasK_bar, 74);
+    EXPECT_EQ(form.Anlage.pGasK_bar, 74);
     EXPECT_EQ(form.Anlage.pGasK_Wert, 74);
 
     // A subcritical plant takes no pressure.
     form.Tc.SetText("30");
     TypeAndEnter(form.P_gasK, "60");
     EXPECT_TRUE(Boxes().empty());
-    EXPECT_EQ(KM.pGasK_bar, 74);
+    EXPECT_EQ(form.Anlage.pGasK_bar, 74);
 }
 
 TEST_F(CO2RulesTest, TheButtonProposesTheOptimumPressure) {
     form.Tc.SetText("35");
     form.t0.SetText("-10");
-    rules::CO2_Anpass(form, 1);
+    form.Regel([](plant::Anlage& a) { rules::CO2_Anpass(a, 1); });
     testing_ui::ClickOn(form.Druck_butt);
     EXPECT_EQ(form.P_gasK.Text(), "89.6");
 
@@ -117,12 +118,13 @@ TEST_F(CO2RulesTest, TheButtonProposesTheOptimumPressure) {
 TEST_F(CO2RulesTest, PickingTheRefrigerantSetsItsStateAndShowsItsGWP) {
     form.Tc.SetText("45");
     Pick(form.KaelteM, "R744");
-    EXPECT_EQ(KM.CO2_Transkrit, 1);
-    EXPECT_EQ(form.KaelteM.ToolTipText(), KM.KaelteM_Name + "/ GWP = 1");
+    EXPECT_EQ(form.Anlage.CO2_Transkrit, 1);
+    EXPECT_EQ(form.KaelteM.ToolTipText(), form.Anlage.KaelteM_Name + "/ GWP = 1");
+    EXPECT_GT(refrigerant::Fluid_von(form.Anlage.KaelteM_Name)->Satt_Zeilen, 0);
     Pick(form.KaelteM, "PROPAN");
-    EXPECT_EQ(KM.CO2_Transkrit, 0);
+    EXPECT_EQ(form.Anlage.CO2_Transkrit, 0);
     EXPECT_FALSE(form.P_gasK.Visible());
-    EXPECT_EQ(form.KaelteM.ToolTipText(), KM.KaelteM_Name + "/ GWP = 3");
+    EXPECT_EQ(form.KaelteM.ToolTipText(), form.Anlage.KaelteM_Name + "/ GWP = 3");
     EXPECT_TRUE(Boxes().empty());
 }
 

@@ -91,33 +91,38 @@ TEST_F(CompressorRulesTest, TheCompressorTypeGivesItsCodeAndPicture) {
     for (const Fall& fall : {Fall{t.VerdTyp2_Txt, 2}, Fall{"Turbo", 1}, Fall{"Scroll", 3}, Fall{t.VerdTyp1_Txt, 1},
                              Fall{"Rollkolben", 1}}) {
         SCOPED_TRACE(fall.typ);
-        KM.VerdTyp_Nr = 0;
+        form.Anlage.VerdTyp_Nr = 0;
         form.Pn43.SetPicture(QImage());
         if (form.verdichter_typ.Text() == fall.typ) form.verdichter_typ.SetText("");
         Pick(form.verdichter_typ, fall.typ);
-        EXPECT_EQ(KM.VerdTyp_Nr, fall.code);
+        EXPECT_EQ(form.Anlage.VerdTyp_Nr, fall.code);
         EXPECT_FALSE(form.Pn43.Picture().isNull());
     }
     // A text put in by code changes no code until the language set-up runs the rule.
     form.verdichter_typ.SetText(t.VerdTyp2_Txt);
-    EXPECT_EQ(KM.VerdTyp_Nr, 1);
-    rules::Verd_Typ_Anpass(form);
-    EXPECT_EQ(KM.VerdTyp_Nr, 2);
+    EXPECT_EQ(form.Anlage.VerdTyp_Nr, 1);
+    form.Regel([](plant::Anlage& a) { rules::Verd_Typ_Anpass(a); });
+    EXPECT_EQ(form.Anlage.VerdTyp_Nr, 2);
 }
 
-// The calculation takes the economiser from the box.
-TEST_F(CompressorRulesTest, TheEconomiserSwitchesWithEachClickOnTheBoxOrItsCaption) {
+TEST_F(CompressorRulesTest, TheEconomiserSwitchesWithEachClickUnlessTheRulesAreHeldBack) {
+    form.Anlage.ECO_flag = 0;
     ClickBox(form.ECO_OPT);
     EXPECT_EQ(form.ECO_OPT.Value(), 1);
+    EXPECT_EQ(form.Anlage.ECO_flag, 1);
     testing_ui::ClickOn(form.ECO_OPT_l);
     EXPECT_EQ(form.ECO_OPT.Value(), 0);
+    EXPECT_EQ(form.Anlage.ECO_flag, 0);
+
     form.Anpass_Sperre = 1;
     testing_ui::ClickOn(form.ECO_OPT_l);
     EXPECT_EQ(form.ECO_OPT.Value(), 1);
+    EXPECT_EQ(form.Anlage.ECO_flag, 0);
     form.Anpass_Sperre = 0;
 
     // A grey box stays grey under a click on its caption.
     form.ECO_OPT.SetValue(ui::vbGrayed);
+    form.Anlage.ECO_flag = 0;
     testing_ui::ClickOn(form.ECO_OPT_l);
     EXPECT_EQ(form.ECO_OPT.Value(), ui::vbGrayed);
 }

@@ -84,7 +84,7 @@ TEST_F(CondenserRulesTest, EachTypeSetsItsCondensingTemperature) {
 TEST_F(CondenserRulesTest, TheWaterCooledBoosterPlantStartsAtMinus6) {
     form.Rechart_combo.SetText(texte.Rechart6_Txt);
     form.Vfl_typ.SetText(Type(8));
-    rules::Verfl_Default(form, 0);
+    form.Regel([&](plant::Anlage& a) { rules::Verfl_Default(a, 0, form); });
     EXPECT_EQ(form.t_K_wasser.Text(), "-6");
     EXPECT_EQ(form.Tc.Text(), "-4");
     EXPECT_EQ(form.dtVerfl.Text(), "4");
@@ -93,7 +93,7 @@ TEST_F(CondenserRulesTest, TheWaterCooledBoosterPlantStartsAtMinus6) {
 
     // An empty cooling-water temperature counts as 0 when Tc is computed again.
     form.t_K_wasser.SetText("");
-    rules::Verfl_Default(form, 1);
+    form.Regel([&](plant::Anlage& a) { rules::Verfl_Default(a, 1, form); });
     EXPECT_EQ(form.Tc.Text(), "2");
 }
 
@@ -125,14 +125,14 @@ TEST_F(CondenserRulesTest, TheSizeClassGivesTheTemperatureDifference) {
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.kaeltemittel + " " + fall.Tc_vorher + " " + std::to_string(fall.typ) + " " + fall.groesse);
-        KM.KaelteM_Name = fall.kaeltemittel;
+        form.Anlage.KaelteM_Name = fall.kaeltemittel;
         form.Vfl_typ.SetText(Type(fall.typ));
         form.Tc.SetText(fall.Tc_vorher);
         if (form.VFlsize.Text() == fall.groesse) form.VFlsize.SetText("");
         Pick(form.VFlsize, fall.groesse);
         EXPECT_EQ(form.dtVerfl.Text(), fall.dtVerfl);
         EXPECT_EQ(form.Tc.Text(), fall.Tc);
-        EXPECT_EQ(KM.CO2_Transkrit, fall.transkritisch);
+        EXPECT_EQ(form.Anlage.CO2_Transkrit, fall.transkritisch);
         EXPECT_EQ(form.P_gasK.Visible(), fall.transkritisch == 1);
     }
 }
@@ -216,14 +216,14 @@ TEST_F(CondenserRulesTest, AnIndoorCondenserKeepsTheRoomTemperatureTyped) {
 TEST_F(CondenserRulesTest, AGasCoolerTypeIsRecognisedAfterThePlantLeftTheTranscriticalState) {
     // The list built while a CO2 plant ran transcritical carries the gas-cooler word.
     Pick(form.KaelteM, "CO2");
-    ASSERT_EQ(KM.CO2_Transkrit, 1);
+    ASSERT_EQ(form.Anlage.CO2_Transkrit, 1);
     Pick(form.Rechart_combo, texte.Rechart3_Txt);
     Boxes();
     ASSERT_EQ(form.Vfl_typ.List(1).rfind(texte.GasK_Cap, 0), 0u);
     PickType(2);
     form.Tc.SetText("20");
-    rules::Verfl_Default(form, 1);  // Enter in the cooling water: subcritical now
-    ASSERT_EQ(KM.CO2_Transkrit, 0);
+    form.Regel([&](plant::Anlage& a) { rules::Verfl_Default(a, 1, form); });  // Enter in the cooling water: subcritical now
+    ASSERT_EQ(form.Anlage.CO2_Transkrit, 0);
     Pick(form.tambient, "24");
     EXPECT_TRUE(form.tambient.Enabled());
     EXPECT_EQ(form.tambient.Text(), "24");

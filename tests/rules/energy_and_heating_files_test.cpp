@@ -7,7 +7,7 @@
 #include "dialogs/heat_recovery_file.h"
 #include "refrigerant/refrigerant_state.h"
 #include "rules/energy_data_file.h"
-#include "rules/heating_comparison.h"
+#include "plantform/heating_page.h"
 #include "rules_fixture.h"
 #include "shell/language_texts.h"
 
@@ -42,19 +42,20 @@ TEST_F(EnergyDataFileTest, EnterInAFieldWritesTheFileWithPointsAndZeros) {
     // What was written reads back.
     form.EnergKost.SetText("");
     form.Spezco2emission.SetText("");
-    rules::energk_lesen(form);
+    form.Regel([this](plant::Anlage& a) { rules::energk_lesen(a, form.Energie); });
     EXPECT_EQ(form.EnergKost.Text(), " .25");
     EXPECT_EQ(form.Spezco2emission.Text(), " .61");
 
     // A blank field is written as 0.
     form.EnergKost.SetText("");
-    rules::energk_schreib(form);
+    form.Regel([this](plant::Anlage& a) { rules::energk_schreib(a, form.Energie); });
     EXPECT_EQ(ReadBytes(folder / "energk.dat"), "0,0,0,0,.61\r\n");
 }
 
 TEST_F(EnergyDataFileTest, EnterAlsoPutsTheRefrigerantsNameInItsUsualForm) {
-    refrigerant::KM.KaelteM_Name = "co2";
+    form.Anlage.KaelteM_Name = "co2";
     TypeAndEnter(form.EnergKost, ".3");
+    EXPECT_EQ(form.Anlage.KaelteM_Name, "CO2");
     EXPECT_EQ(refrigerant::KM.KaelteM_Name, "CO2");
 }
 
@@ -74,7 +75,7 @@ TEST_F(EnergyDataFileTest, ReadingShowsThePriceAndFactorWithDefaultsForMissingIt
         SCOPED_TRACE(fall.datei);
         form.Energie.CO2_Faktor = 7;
         WriteBytes(folder / "energk.dat", fall.datei);
-        rules::energk_lesen(form);
+        form.Regel([this](plant::Anlage& a) { rules::energk_lesen(a, form.Energie); });
         EXPECT_EQ(form.EnergKost.Text(), fall.preis);
         EXPECT_EQ(form.Spezco2emission.Text(), fall.co2);
         EXPECT_EQ(form.Energie.Betr_Std, fall.Betr_Std);
@@ -84,7 +85,7 @@ TEST_F(EnergyDataFileTest, ReadingShowsThePriceAndFactorWithDefaultsForMissingIt
     // A missing file: the defaults, the energy data as they were.
     std::filesystem::remove(folder / "energk.dat");
     form.Energie.Strompreis = 0.3;
-    rules::energk_lesen(form);
+    form.Regel([this](plant::Anlage& a) { rules::energk_lesen(a, form.Energie); });
     EXPECT_EQ(form.EnergKost.Text(), ".18");
     EXPECT_EQ(form.Spezco2emission.Text(), ".58");
     EXPECT_EQ(form.Energie.Strompreis, 0.3);
@@ -113,7 +114,7 @@ protected:
 TEST_F(HeatingPageTest, ThePageReadsTheFileAndWritesItBackWithTheFreeCoolingFanPower) {
     const shell::Caption_Texte& t = texte;
     ASSERT_TRUE(dialogs::SPEZBK_Felder_schreiben(Sample(), t));
-    rules::SPEZBK_lesen(form);
+    plantform::SPEZBK_lesen(form);
     EXPECT_EQ(form.tWasser.Text(), "12");
     EXPECT_EQ(form.dt_WTenth.Text(), "5,5");
     EXPECT_EQ(form.DT_verfl.Text(), "6");
@@ -127,7 +128,7 @@ TEST_F(HeatingPageTest, ThePageReadsTheFileAndWritesItBackWithTheFreeCoolingFanP
 
     const std::string vorher = ReadBytes(folder / "SPEZBK.DAT");
     form.Pel_freeCool.SetText("1,5");
-    rules::SPEZBK_schreib(form);
+    plantform::SPEZBK_schreib(form);
     EXPECT_EQ(ReadBytes(folder / "SPEZBK.DAT"), vorher + "\"1,5\"\r\n");
     const std::vector<std::string> items = dialogs::SPEZBK_Items(27);
     EXPECT_EQ(items[3], items[23]);
@@ -136,12 +137,12 @@ TEST_F(HeatingPageTest, ThePageReadsTheFileAndWritesItBackWithTheFreeCoolingFanP
 
 TEST_F(HeatingPageTest, WithoutAFileThePageShowsTheDefaultsAndTheExitKeepsThem) {
     const shell::Caption_Texte& t = texte;
-    rules::SPEZBK_lesen(form);
+    plantform::SPEZBK_lesen(form);
     EXPECT_EQ(form.tWasser.Text(), "15");
     EXPECT_EQ(form.Verlust.Text(), "8");
     EXPECT_EQ(form.Text11.Text(), ".55");
     EXPECT_EQ(form.Combo3_1.Text(), t.Brennst1_Txt);
-    rules::SPEZBK_schreib(form);
+    plantform::SPEZBK_schreib(form);
     const dialogs::SPEZBK_Felder f = dialogs::SPEZBK_Felder_lesen();
     EXPECT_EQ(f.tWasser, "15");
     EXPECT_EQ(f.Preis[3], ".14");
@@ -155,7 +156,7 @@ TEST_F(HeatingPageTest, AnEmptyPageNeverReplacesTheFilesValues) {
                               &form.Text12, &form.Text13, &form.Text14})
         feld->SetText("");
     for (ui::ComboBox* liste : {&form.Combo3_1, &form.Combo1_1, &form.Combo2_1}) liste->SetText("");
-    rules::SPEZBK_schreib(form);
+    plantform::SPEZBK_schreib(form);
     const dialogs::SPEZBK_Felder f = dialogs::SPEZBK_Felder_lesen();
     EXPECT_EQ(f.tWasser, "12");
     EXPECT_EQ(f.WirkGK, "96");
@@ -168,9 +169,9 @@ TEST_F(HeatingPageTest, TheFuelOfAnotherLanguageKeepsItsPriceAndValues) {
     dialogs::SPEZBK_Felder f = Sample();
     f.Brennstoff = "Heating oil";
     ASSERT_TRUE(dialogs::SPEZBK_Felder_schreiben(f, texte));
-    rules::SPEZBK_lesen(form);
+    plantform::SPEZBK_lesen(form);
     EXPECT_EQ(form.Combo3_1.Text(), "Heating oil");
-    rules::SPEZBK_schreib(form);
+    plantform::SPEZBK_schreib(form);
     const std::vector<std::string> items = dialogs::SPEZBK_Items(7);
     EXPECT_EQ(items[3], "Heating oil");
     EXPECT_EQ(items[4], ".55");
@@ -182,10 +183,10 @@ TEST_F(HeatingPageTest, ElectricityTakesTheCO2FactorTheEnergyFileHoldsNow) {
     dialogs::SPEZBK_Felder f = Sample();
     f.Brennstoff = texte.Brennst4_Txt;
     ASSERT_TRUE(dialogs::SPEZBK_Felder_schreiben(f, texte));
-    rules::SPEZBK_lesen(form);
+    plantform::SPEZBK_lesen(form);
     form.Spezco2emission.SetText(".9");
     WriteBytes(folder / "energk.dat", "0,0,.2,0,.37\r\n");
-    rules::SPEZBK_schreib(form);
+    plantform::SPEZBK_schreib(form);
     EXPECT_EQ(dialogs::SPEZBK_Items(7)[6], "0.37");
 }
 

@@ -106,12 +106,12 @@ TEST_F(FanPowerRulesTest, AClassTextThatIsNoneOfTheSevenBecomesB) {
     for (const char* text : {"a", "", "G"}) {
         SCOPED_TRACE(text);
         form.VERFL_Eff_combo.SetText(text);
-        rules::Eff_class(form, 1);
+        form.Regel([&](plant::Anlage& a) { rules::Eff_class(a, 1, form); });
         EXPECT_EQ(form.VERFL_Eff_combo.Text(), "B");
         EXPECT_EQ(form.Lueftcap.Text(), Power(Condenser(), 109));
     }
     form.VERFL_Eff_combo.SetText(" C ");
-    rules::Eff_class(form, 1);
+    form.Regel([&](plant::Anlage& a) { rules::Eff_class(a, 1, form); });
     EXPECT_EQ(form.VERFL_Eff_combo.Text(), " C ");
     EXPECT_EQ(form.Lueftcap.Text(), Power(Condenser(), 69));
 
@@ -119,13 +119,13 @@ TEST_F(FanPowerRulesTest, AClassTextThatIsNoneOfTheSevenBecomesB) {
     form.Anpass_Sperre = 1;
     form.LueftcapVerDa.SetText("9");
     form.VERDA_Eff_combo.SetText("x");
-    rules::Eff_class(form, 2);
+    form.Regel([&](plant::Anlage& a) { rules::Eff_class(a, 2, form); });
     EXPECT_EQ(form.VERDA_Eff_combo.Text(), "B");
     EXPECT_EQ(form.LueftcapVerDa.Text(), "9");
 
     // Any other art only computes the design point.
     form.Lueftcap.SetText("7");
-    rules::Eff_class(form, 3);
+    form.Regel([&](plant::Anlage& a) { rules::Eff_class(a, 3, form); });
     EXPECT_EQ(form.Lueftcap.Text(), "7");
     EXPECT_EQ(form.VERFL_Eff_combo.Text(), " C ");
 }
@@ -139,7 +139,7 @@ TEST_F(FanPowerRulesTest, ADifferenceOf0GivesNoPowerAndClassF) {
 }
 
 TEST_F(FanPowerRulesTest, ThePlantThatCannotBeCalculatedYetShowsNoMessage) {
-    refrigerant::KM.KaelteM_Name = "";
+    form.Anlage.KaelteM_Name = "";
     form.KaelteM.SetText("");
     form.LeistZ.SetCaption("3.5");
     Pick(form.VERFL_Eff_combo, "A");

@@ -38,13 +38,13 @@ TEST_F(GermanFormPictures, ATranscriticalCO2PlantAndItsBoosterType) {
     Pick(form.VERFL_Eff_combo, "C");
     Pick(form.VERDA_Eff_combo, "B");
     testing_ui::ClickOn(form.Druck_butt);
-    ASSERT_EQ(KM.CO2_Transkrit, 1);
+    ASSERT_EQ(form.Anlage.CO2_Transkrit, 1);
     EXPECT_TRUE(form.P_gasK.Visible());
     Picture(form, 0, "rules_co2_oben_ger.png");
     Picture(form, 8, "rules_co2_mitte_ger.png");
 
     Pick(form.Rechart_combo, t.Rechart6_Txt);
-    EXPECT_EQ(KM.CO2_Transkrit, 0);
+    EXPECT_EQ(form.Anlage.CO2_Transkrit, 0);
     Picture(form, 8, "rules_booster_mitte_ger.png");
 }
 

@@ -51,7 +51,7 @@ TEST_F(PlantTypeTest, EachTypeSetsItsSystemRangesOperatingPointAndCondenserAndAs
         {t.Rechart6_Txt, false, "SEPR", t.Profil4_Txt, t.Tempb_m28_Txt, "-18", "-28", "10", "to = -25°C, tc = -6°C",
          t.Rechart4_Txt, 7, "-4", 0},
     };
-    form.Rechnung.JahresSim_OK = 1;  // results of an earlier year run stay marked as present
+    form.Anlage.JahresSim_OK = 1;  // results of an earlier year run stay marked as present
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.typ);
         form.RechPN2.SetHeight(3000);
@@ -77,7 +77,7 @@ TEST_F(PlantTypeTest, EachTypeSetsItsSystemRangesOperatingPointAndCondenserAndAs
         // plant's water-cooled condenser, not the 10 K of the air-cooled type before it).
         EXPECT_DOUBLE_EQ(form.Eingaben_fuer_Rechnung().dtVerfl_Wert, rt::NumberOf(form.dtVerfl.Text()));
         EXPECT_EQ(form.RechPN2.Height(), 4500);
-        EXPECT_EQ(form.Rechnung.JahresSim_OK, 1);
+        EXPECT_EQ(form.Anlage.JahresSim_OK, 1);
         Boxes();
     }
 }
@@ -89,7 +89,7 @@ TEST_F(PlantTypeTest, DirectCommercialRefrigerationWithCO2IsPartlyFloodedAndFloa
     EXPECT_EQ(form.Combo1.Text(), form.Combo1.List(0));
     EXPECT_TRUE(form.ConstOpt.Value());
 
-    KM.KaelteM_Name = "CO2";
+    form.Anlage.KaelteM_Name = "CO2";
     form.KaelteM.SetText("CO2");
     Pick(form.Rechart_combo, t.Rechart3_Txt);
     EXPECT_EQ(form.Fullzustand.Text(), "to = -10°C, tc = 36°C");
@@ -104,12 +104,12 @@ TEST_F(PlantTypeTest, TheBoosterTypeTakesTheBoosterForCO2InAnySpellingAndLeavesI
     const shell::Caption_Texte& t = texte;
     for (const char* name : {"R744", "co2 "}) {
         SCOPED_TRACE(name);
-        KM.KaelteM_Name = name;
+        form.Anlage.KaelteM_Name = name;
         form.KaelteM.SetText(name);
         // A CO2 plant at 45 °C runs transcritical with the gas-cooler words.
         form.Tc.SetText("45");
         Pick(form.Vfl_typ, form.Vfl_typ.List(0));
-        ASSERT_EQ(KM.CO2_Transkrit, 1);
+        ASSERT_EQ(form.Anlage.CO2_Transkrit, 1);
         ASSERT_TRUE(form.P_gasK.Visible());
 
         Pick(form.Rechart_combo, t.Rechart6_Txt);
@@ -119,7 +119,7 @@ TEST_F(PlantTypeTest, TheBoosterTypeTakesTheBoosterForCO2InAnySpellingAndLeavesI
         EXPECT_EQ(form.Eingaben_fuer_Rechnung().dtVerfl_Wert, 0);
         EXPECT_EQ(form.WinterRGart.Text(), "-6");
         // The booster's -6 °C is no gas-cooler temperature.
-        EXPECT_EQ(KM.CO2_Transkrit, 0);
+        EXPECT_EQ(form.Anlage.CO2_Transkrit, 0);
         EXPECT_FALSE(form.P_gasK.Visible());
         EXPECT_EQ(t.Verfluessiger_Cap, t.Caption_14_Start);
         EXPECT_EQ(form.Label6.Caption(), t.Temperatur_Cap + " " + t.Verfluessigung_Cap + " /[°C] : ");
@@ -143,7 +143,7 @@ TEST_F(PlantTypeTest, ATypePutInByCodeAsksNothingAndChangesNothing) {
 // The items of a plant record put into their fields in the record's order, as the project reader does: texts
 // and combo texts set by code, the system option switched on.
 void ReadRecord(plantform::Projektdaten& f, const shell::Caption_Texte& t) {
-    KM.KaelteM_Name = "R717";
+    f.Anlage.KaelteM_Name = "R717";
     const std::vector<std::function<void()>> items = {
         [&] { f.KaelteM.SetText("R717"); },
         [&] { f.Q0.SetText("120"); },

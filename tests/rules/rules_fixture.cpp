@@ -30,6 +30,7 @@ RulesTest::RulesTest(const std::string& sprache) {
 void RulesTest::Plant(const std::string& kaeltemittel) {
     const shell::Caption_Texte& t = texte;
     refrigerant::KM.KaelteM_Name = refrigerant::Fluid_von(kaeltemittel)->Name;
+    form.Anlage.KaelteM_Name = refrigerant::KM.KaelteM_Name;
     form.KaelteM.SetText(kaeltemittel);
     form.Q0.SetText("20");
     form.Rechart_combo.SetText(t.Rechart3_Txt);

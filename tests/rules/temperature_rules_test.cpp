@@ -18,13 +18,13 @@ class TemperatureRulesTest : public RulesTest {
 protected:
     TemperatureRulesTest() {
         Plant();
-        rules::Anwend_Anpass(form, 2);  // all five ranges offered
+        form.Regel([&](plant::Anlage& a) { rules::Anwend_Anpass(a, 2, form); });  // all five ranges offered
         form.Show();
         form.VScroll1.SetValue(8);  // the evaporator in view
     }
 
     void Refrigerant(const std::string& name) {
-        KM.KaelteM_Name = name;
+        form.Anlage.KaelteM_Name = name;
         form.KaelteM.SetText(name);
     }
 };
@@ -63,7 +63,7 @@ TEST_F(TemperatureRulesTest, ARangePickGivesItsDefaultsDirectIndirectAndForCO2) 
     Refrigerant("R290");
     ClickBox(form.Dir_opt);
     form.Tempbereich.SetText("Sonderbereich");
-    rules::Tempbereich_Anpass(form);
+    form.Regel([&](plant::Anlage& a) { rules::Tempbereich_Anpass(a, form); });
     EXPECT_EQ(form.t_nutz.Text(), "2");
     EXPECT_EQ(form.t0.Text(), "-6");
 }
@@ -166,7 +166,7 @@ TEST_F(TemperatureRulesTest, TheApplicationRangeOffersItsRanges) {
         if (form.AnwendBereich.Text() == fall.profil) form.AnwendBereich.SetText("");
         if (fall.profil == t.Profil5_Txt) {
             form.AnwendBereich.SetText(fall.profil);
-            rules::Anwend_Anpass(form, 2);
+            form.Regel([&](plant::Anlage& a) { rules::Anwend_Anpass(a, 2, form); });
         } else {
             Pick(form.AnwendBereich, fall.profil);
         }
@@ -197,16 +197,16 @@ TEST_F(TemperatureRulesTest, TheSizeClassScalesTheDifferenceByTheRefrigerantsFac
         SCOPED_TRACE(fall.kaeltemittel + " " + fall.groesse);
         Refrigerant(fall.kaeltemittel);
         form.Tempbereich.SetText(fall.bereich);
-        KM.dtV_K = 10;
+        form.Anlage.dtV_K = 10;
         if (form.vdsize.Text() == fall.groesse) form.vdsize.SetText("");
         Pick(form.vdsize, fall.groesse);
         EXPECT_EQ(form.DT_v_combo.Text(), fall.dt);
         EXPECT_EQ(form.t0.Text(), fall.t0);
         EXPECT_EQ(form.t_nutz.Text(), fall.t_nutz);
-        EXPECT_DOUBLE_EQ(KM.dtV_K, 10 * fall.faktor);
+        EXPECT_DOUBLE_EQ(form.Anlage.dtV_K, 10 * fall.faktor);
         // The year simulation's call scales the calculation's difference only.
-        rules::Verda_Anpass(form, 1);
-        EXPECT_DOUBLE_EQ(KM.dtV_K, 10 * fall.faktor * fall.faktor);
+        form.Regel([&](plant::Anlage& a) { rules::Verda_Anpass(a, 1, form); });
+        EXPECT_DOUBLE_EQ(form.Anlage.dtV_K, 10 * fall.faktor * fall.faktor);
         EXPECT_EQ(form.t0.Text(), fall.t0);
     }
 }

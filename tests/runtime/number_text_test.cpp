@@ -53,11 +53,8 @@ TEST(Komma_tausch, ShowsTheSeparatorOfTheDecimalMode) {
         {" 12.5", 2, " 12.5"},   // an unknown mode shows the text as it stands
         {" 12,5", -1, " 12,5"},
     };
-    for (const auto& c : cases) {
-        rt::resultTexts.Dezimal_Text = "previous";
+    for (const auto& c : cases)
         EXPECT_EQ(rt::Komma_tausch(c.text, c.mode), c.shown) << '"' << c.text << "\" mode " << c.mode;
-        EXPECT_EQ(rt::resultTexts.Dezimal_Text, c.shown);
-    }
 }
 
 TEST(Text_sauber, RemovesTheFirstOfEachPunctuationOrQuotesInModeOne) {
@@ -80,7 +77,6 @@ TEST(Text_sauber, RemovesTheFirstOfEachPunctuationOrQuotesInModeOne) {
         std::string text = c.text;
         EXPECT_EQ(rt::Text_sauber(c.mode, text), c.cleaned) << c.text;
         EXPECT_EQ(text, c.cleaned);
-        EXPECT_EQ(rt::resultTexts.Rueckgabe_Text, c.cleaned);
     }
 }
 
@@ -102,10 +98,7 @@ TEST(DOS_ANSI, ConvertsGermanLettersAndTheQuote) {
         {"R404A", "R404A"},
         {"", ""},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(rt::DOS_ANSI(c.dos), c.utf8);
-        EXPECT_EQ(rt::resultTexts.Rueckgabe_Text, c.utf8);
-    }
+    for (const auto& c : cases) EXPECT_EQ(rt::DOS_ANSI(c.dos), c.utf8);
 }
 
 TEST(DOS_ANSI_Code, MapsOnlyItsTable) {

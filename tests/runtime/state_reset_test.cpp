@@ -5,7 +5,6 @@
 #include <string>
 
 #include "platform/runtime/msgbox.h"
-#include "platform/runtime/number_text.h"
 
 namespace {
 
@@ -20,12 +19,10 @@ Werte werte;
 TEST(ProgramState, OneCallBringsEveryRegisteredValueBackToItsStart) {
     werte = {1, "geändert"};
     rt::Prog_Titel = "anderer Titel";
-    rt::resultTexts.Rueckgabe_Text = "alt";
     rt::ResetProgramState();
     EXPECT_EQ(werte.zahl, 7);
     EXPECT_EQ(werte.text, "Anfang");
     EXPECT_EQ(rt::Prog_Titel, "Dovo Wendrasol");
-    EXPECT_EQ(rt::resultTexts.Rueckgabe_Text, "");
 }
 
 }  // namespace

@@ -79,10 +79,8 @@ TEST(TextUebersetz, FindsThePositionInTheFirstListAndGivesTheSecondListsItem) {
         {"ENG", "GER", "COLD ROOM", "Kühlraum"},
         {"GER", "ENG", "  Eismaschine  ", "Eismaschine"},
     };
-    for (const auto& fall : faelle) {
+    for (const auto& fall : faelle)
         EXPECT_EQ(Text_uebersetz("TalvCap", fall.von, fall.nach, fall.text), fall.ergebnis) << fall.text;
-        EXPECT_EQ(rt::resultTexts.Rueckgabe_Text, fall.ergebnis);
-    }
 }
 
 }  // namespace

@@ -173,7 +173,8 @@ TEST_F(SettingsTest, ShortLanguageCodeIsGermanInBothReads) {
 }
 
 TEST_F(SettingsTest, TheDefaultLogoLiesInTheDataFolderAndOutlivesAStartExitStart) {
-    testing_files::CopyDataFolder(folder.path());
+    testing_files::CopyDataFiles(folder.path(), {"kparam.dat", "qzsample.jpg"});
+    testing_files::CopyLanguageFiles(folder.path(), "GER");
     kparam_Kopf_lesen();
     kparam_lesen();
     EXPECT_EQ(kparam.Logo_Pfad, folder / "qzsample.jpg");
@@ -190,7 +191,7 @@ TEST_F(SettingsTest, TheDefaultLogoLiesInTheDataFolderAndOutlivesAStartExitStart
 }
 
 TEST_F(SettingsTest, TheSaveFailureSpeaksTheUsersLanguage) {
-    testing_files::CopyDataFolder(folder.path());
+    for (const char* sprache : {"ENG", "GER"}) testing_files::CopyLanguageFiles(folder.path(), sprache);
     for (const auto& [sprache, text] : {std::pair{"ENG", "The file could not be saved"},
                                         std::pair{"GER", "Die Datei konnte nicht gespeichert werden"}}) {
         ::chmod((folder / "kparam.dat").c_str(), 0644);
@@ -202,7 +203,8 @@ TEST_F(SettingsTest, TheSaveFailureSpeaksTheUsersLanguage) {
         testing_files::MakeReadOnly(folder / "kparam.dat");
         kparam_schreib();
         ASSERT_EQ(folder.boxen.size(), 1u) << sprache;
-        EXPECT_EQ(folder.boxen[0].prompt, std::string(text) + ":\r\n" + folder / "kparam.dat");
+        EXPECT_EQ(folder.boxen[0].prompt, std::string(text) + ":\r\n" + folder / "kparam.dat" + "\r\n\r\n" +
+                                              shell::texte.Caption_271 + ".\r\n\r\n" + shell::texte.Caption_272 + "!");
     }
 }
 

@@ -40,6 +40,16 @@ void CopyDataFolder(const std::string& target) {
         std::filesystem::copy(entry.path(), target + "/" + entry.path().filename().string());
 }
 
+void CopyDataFiles(const std::string& target, std::initializer_list<std::string> names) {
+    for (const std::string& name : names)
+        std::filesystem::copy_file(std::filesystem::path(WENDRASOL_DATA_DIR) / name, target + "/" + name);
+}
+
+void CopyLanguageFiles(const std::string& target, const std::string& code) {
+    for (const auto& entry : std::filesystem::directory_iterator(WENDRASOL_DATA_DIR))
+        if (entry.path().extension() == "." + code) CopyDataFiles(target, {entry.path().filename().string()});
+}
+
 void WriteBytes(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }

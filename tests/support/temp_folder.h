@@ -1,6 +1,7 @@
 #pragma once
 // A fresh temporary folder that is the current folder and the data folder while a test runs; the file
 // helpers start afresh in it and get their previous values back afterwards.
+#include <initializer_list>
 #include <string>
 
 #include "platform/files/helper_state.h"
@@ -31,6 +32,11 @@ public:
 
 // Copies every entry of the shipped data folder into an existing folder.
 void CopyDataFolder(const std::string& target);
+// Copies the named files of the shipped data folder into an existing folder.
+void CopyDataFiles(const std::string& target, std::initializer_list<std::string> names);
+// Copies the shipped language files of a language ("GER", "ENG": every file named stem.code) into an
+// existing folder.
+void CopyLanguageFiles(const std::string& target, const std::string& code);
 void WriteBytes(const std::string& path, const std::string& bytes);
 std::string ReadBytes(const std::string& path);
 bool Exists(const std::string& path);

@@ -70,7 +70,7 @@ std::vector<PictureSpec> Build() {
         {"Buttom.bmp", {420, 24}, "start screen foot strip", BaseStrip},
         {"Pic2.bmp", kStartStrip, "refrigerant circuit strip: start screen, help box", CircuitStrip},
         {"Pic7.bmp", kStartStrip, "summer and winter strip: start screen", SeasonStrip},
-        {"Fehler.bmp", {128, 96}, "warning sign of the error box", ErrorPicture},
+        {"Fehler.bmp", {128, 96}, "warning sign of the installer's finish page when steps failed", ErrorPicture},
         {"pic3.bmp", {400, 180}, "installer finish page", FinishPicture},
         {"pic4.bmp", {260, 120}, "installer window, lower left", PlantPicture},
         Side("backg01.bmp", "installer side picture: start", M::Snowflake, 0),

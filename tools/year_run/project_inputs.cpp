@@ -1,16 +1,15 @@
 #include "project_inputs.h"
 
-#include "plantform/projektdaten.h"
-#include "project/forms/project_files.h"
+#include "project/project_reading.h"
+#include "simulation/plant_record_inputs.h"
 
 namespace year_run {
 
 std::optional<simulation::PlantInputs> Projekt_lesen(const std::string& pfad) {
-    plantform::Projektdaten form;
-    form.Load();
-    if (!form.Loaded() || !project::Proj_oeffnen(form, pfad)) return std::nullopt;
-    form.Projekt_uebernehmen();
-    return form.Eingaben_fuer_Rechnung();
+    const std::optional<plant::Anlage> anlage = project::Projekt_lesen(pfad);
+    if (!anlage) return std::nullopt;
+    simulation::Anlage_einsetzen(*anlage);
+    return simulation::Eingaben_der_Anlage(*anlage);
 }
 
 }  // namespace year_run

@@ -7,32 +7,32 @@
 #include "climate/city_climate_lookup.h"
 #include "climate/climate_file_name.h"
 #include "climate/climate_state.h"
-#include "climate/load_profiles.h"
-#include "climate/forms/form_looks.h"
 #include "climate/forms/grid_binding.h"
-#include "climate/forms/grid_clipboard.h"
 #include "climate/forms/location_lists.h"
-#include "platform/files/save_failure.h"
+#include "climate/load_profiles.h"
+#include "platform/files/file_messages.h"
 #include "platform/runtime/msgbox.h"
 #include "platform/runtime/rounding.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/screen_clipboard.h"
 #include "shell/forms/data_picture.h"
+#include "shell/forms/form_looks.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
 #include "shell/settings.h"
 
 namespace climate {
 
+using shell::Bilddesign;
 using shell::Caption_Texte;
 using shell::Datenbild;
+using shell::Design_Beschriftung;
 using shell::kparam;
 using shell::prog;
 using shell::texte;
 
 namespace {
 
-constexpr ui::Color kGrau = 0xC0C0C0;
 constexpr int kMonate = 12;
 // The hint "no climate data found for this location".
 constexpr int kKeineKlimadaten = 57;
@@ -42,9 +42,6 @@ constexpr double kSpaltenBreite[kSpalten] = {450, 1600, 2200, 2200, 2200, 2200, 
 
 void Option_setzen(ui::OptionButton& option, double top) { option.Move(120, top, 2355, 315); }
 
-// The answer of the showing in progress, kept when the dialog closes.
-std::int16_t g_antwort = 0;
-
 }  // namespace
 
 ui::FormSlot<JahresGang>& JahresGangForm() {
@@ -52,17 +49,17 @@ ui::FormSlot<JahresGang>& JahresGangForm() {
     return slot;
 }
 
-std::int16_t JahresGang_zeigen(std::int16_t modus) {
+bool JahresGang_zeigen(std::int16_t modus) {
     prog.JG_Status = modus;
-    g_antwort = 0;
-    JahresGangForm()->Show(ui::vbModal);
-    return g_antwort;
+    JahresGang& dialog = JahresGangForm().Get();
+    dialog.Show(ui::vbModal);
+    return dialog.Bestaetigt();
 }
 
 JahresGang::JahresGang() : ui::Form("JahresGang") {
     SetWidth(14025);
     SetHeight(7170);
-    SetBackColor(kGrau);
+    SetBackColor(ui::kDialogGrey);
     SetFont({"MS Sans Serif", 8.25, true});
 
     SSPanel1.Move(120, 120, 13815, 3285);
@@ -125,13 +122,13 @@ JahresGang::JahresGang() : ui::Form("JahresGang") {
     SetEscape([this] { Abbutt_l.MouseUp(ui::vbLeftButton, 0, 0, 0); });
 
     // The grid is changed by hand only through its keys and the column fill; no editor opens on it.
-    Spread1.KeyUp = [this](int& KeyCode, int Shift) { gitter_.Gitter_KeyUp(KeyCode, Shift); };
-    Spread1.KeyPress = [this](int& KeyAscii) { gitter_.Gitter_KeyPress(KeyAscii); };
+    Spread1.KeyUp = [this](int& KeyCode, int Shift) { gitter_.GridKeyUp(KeyCode, Shift); };
+    Spread1.KeyPress = [this](int& KeyAscii) { gitter_.GridKeyPress(KeyAscii); };
     Spread1.MouseUp = [this](int Button, int, double, double Y) {
-        gitter_.Gitter_MouseUp(Button);
+        gitter_.GridMouseUp(Button);
         if (Button == ui::vbRightButton) Spalte_fuellen(Y);
     };
-    Spread1.Scroll = [this] { gitter_.Verbergen(); };
+    Spread1.Scroll = [this] { gitter_.Hide(); };
 }
 
 void JahresGang::Form_Load() {
@@ -169,7 +166,7 @@ void JahresGang::Form_Resize() {
 void JahresGang::Form_QueryUnload(int&, int UnloadMode) {
     // Closed through the window's frame: the caller must not go on with the file of an earlier O.K.
     if (UnloadMode == ui::vbFormControlMenu) prog.JG_Status = 0;
-    g_antwort = UnloadMode == ui::vbFormCode && prog.JG_Status == 1 ? 1 : 0;
+    bestaetigt_ = UnloadMode == ui::vbFormCode && prog.JG_Status == 1;
 }
 
 void JahresGang::Orte_fuell() {
@@ -262,11 +259,6 @@ bool JahresGang::JG_Temp_schreib() {
 }
 void JahresGang::Profil_schreib(const std::string& profil) { climate::Profil_schreib(Modell(), profil); }
 
-void JahresGang::Spread1Edit(std::int16_t c1, std::int16_t r1) { gitter_.Platzieren(c1, r1); }
-void JahresGang::spread1copy(std::int16_t art) { Gitter_kopieren(Spread1, art); }
-void JahresGang::spread1paste() { Gitter_einfuegen(Spread1); }
-void JahresGang::spread1Delete() { Gitter_loeschen(Spread1); }
-
 void JahresGang::Bezugsort_zeigen() {
     OrteListe.SetText(kBezugsort);
     klima.City_Name = OrteListe.Text();
@@ -307,14 +299,14 @@ void JahresGang::OK_gedrueckt() {
     if (JG_Temp_schreib()) {
         prog.JG_Status = 1;
     } else {
-        files::Speicherfehler_melden(kJahresgangDatei);
+        files::ReportSaveFailure(kJahresgangDatei);
         prog.JG_Status = 0;
     }
     Unload();
 }
 
 void JahresGang::Spalte_fuellen(double y) {
-    gitter_.Verbergen();
+    gitter_.Hide();
     const int h = Spread1.Col();
     const int r = rt::CInt((y - Spread1.RowHeight(0)) / Spread1.RowHeight(1) + 0.5);
     // Only a month's row fills the column; the head row and places outside the rows leave it alone.

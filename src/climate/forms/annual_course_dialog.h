@@ -1,8 +1,8 @@
 #pragma once
 // The annual-course dialog: the monthly temperatures of the reference city and the load profile of the
 // application range, shown in one grid before every annual calculation. O.K. writes the annual-course
-// file, sets Lade_Sperre and answers JG_Status = 1 (shell::prog); a file that cannot be written is reported and
-// answers 0, as cancelling does (also through the window's frame).
+// file, sets Lade_Sperre and JG_Status = 1 (shell::prog) and answers that the course is confirmed; a file that
+// cannot be written is reported and answers no, as cancelling does (also through the window's frame).
 //
 // The caller hands in the call mode in JG_Status (JahresGang_zeigen does), the application range in
 // klima.AnwendBer_Txt and the project's country in klima.Country_Name. It reads no refrigerant state.
@@ -10,9 +10,9 @@
 #include <functional>
 
 #include "climate/climate_forms.h"
-#include "climate/forms/editable_grid.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/combobox.h"
+#include "platform/ui/editable_grid.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/form.h"
 #include "platform/ui/label.h"
@@ -45,10 +45,8 @@ public:
     // Writes "JG_Temp.dat" from the grid; false when it could not be written.
     bool JG_Temp_schreib();
 
-    void Spread1Edit(std::int16_t c1, std::int16_t r1);
-    void spread1copy(std::int16_t art);
-    void spread1paste();
-    void spread1Delete();
+    // The answer of this showing: true once O.K. has written the annual-course file.
+    bool Bestaetigt() const { return bestaetigt_; }
 
     ui::Panel SSPanel1{*this, "SSPanel1"};
     ui::Label Label6{SSPanel1, "Label6"}, Label5{SSPanel1, "Label5"}, Label4{SSPanel1, "Label4"},
@@ -84,16 +82,16 @@ private:
     // Right button released over a row: that row's text of the current column into all twelve months.
     void Spalte_fuellen(double y);
 
-    EditierbaresGitter gitter_{Spread1, Spread1Text};
+    ui::EditableGrid gitter_{Spread1, Spread1Text};
+    bool bestaetigt_ = false;
 };
 
 // The program's annual-course dialog, made afresh for every showing.
 ui::FormSlot<JahresGang>& JahresGangForm();
 
 // The calculation start's showing of the dialog: hands the call mode in through JG_Status (1 a calculation
-// follows, 0 the profile only), shows the dialog modally and returns its answer: 1 when the user confirmed it
-// and the file was written, 0 otherwise. The answer is taken when the dialog closes, before the window beneath
-// it becomes active again (and clears JG_Status).
-std::int16_t JahresGang_zeigen(std::int16_t modus);
+// follows, 0 the profile only), shows the dialog modally and returns its answer: true when the user confirmed
+// it and the file was written.
+bool JahresGang_zeigen(std::int16_t modus);
 
 }  // namespace climate

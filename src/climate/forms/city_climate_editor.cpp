@@ -5,7 +5,6 @@
 
 #include "climate/city_climate_files.h"
 #include "climate/climate_state.h"
-#include "climate/forms/form_looks.h"
 #include "climate/forms/grid_binding.h"
 #include "platform/runtime/msgbox.h"
 #include "platform/runtime/text_functions.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/screen_clipboard.h"
 #include "shell/forms/data_picture.h"
+#include "shell/forms/form_looks.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
 #include "shell/settings.h"
@@ -21,17 +21,16 @@ namespace climate {
 
 using rt::Trim;
 using rt::Upper;
+using shell::Bilddesign;
 using shell::Caption_Texte;
 using shell::Datenbild;
+using shell::Design_Beschriftung;
 using shell::kparam;
 using shell::prog;
 using shell::texte;
 
 namespace {
 
-constexpr ui::Color kGrau = 0xC0C0C0;
-constexpr ui::Color kHellgrau = 0xE0E0E0;
-constexpr ui::Color kHellgelb = 0xC0FFFF;
 constexpr int kOben = 38, kUnten = 40;
 constexpr int kStaedteSpalten = 11;
 constexpr int kStaedteZeilen = 40;
@@ -52,7 +51,7 @@ ui::FormSlot<editcity>& KlimaEditorForm() {
 editcity::editcity() : ui::Form("editcity") {
     SetWidth(14895);
     SetHeight(9105);
-    SetBackColor(kGrau);
+    SetBackColor(ui::kDialogGrey);
     SetTitleButtons(false, true);
     SetFont({"MS Sans Serif", 8.25, true});
 
@@ -61,7 +60,7 @@ editcity::editcity() : ui::Form("editcity") {
     Panel3D2.Move(2340, 3660, 9075, 4575);
     CountrySp.Move(180, 120, 4995, 3555);
     CountrySpText.Move(1380, 480, 1335, 285);
-    for (ui::TextBox* t : {&Spread1Text, &CountrySpText}) t->SetBackColor(kHellgelb);
+    for (ui::TextBox* t : {&Spread1Text, &CountrySpText}) t->SetBackColor(ui::kCellEditorYellow);
     IceC.Move(5340, 120, 3495, 4275);
     ui::ArrangePictureButton(Command3D1, Command3D1_l, 1080, 3840, 2355);
     ui::ArrangePictureButton(OKbutt, OKbutt_l, 4380, 8460, 2355);
@@ -86,8 +85,8 @@ editcity::editcity() : ui::Form("editcity") {
     abbutt.Click = abbutt_l.Click = [this] { Unload(); };
 }
 
-void editcity::Gitter_binden(ui::FlexGrid& gitter, EditierbaresGitter& editor) {
-    gitter.Click = [&gitter, &editor] { editor.Oeffnen(gitter.Col(), gitter.Row()); };
+void editcity::Gitter_binden(ui::FlexGrid& gitter, ui::EditableGrid& editor) {
+    gitter.Click = [&gitter, &editor] { editor.Open(gitter.Col(), gitter.Row()); };
     // Up and Down scroll the grid by a row instead of moving the current cell.
     gitter.KeyDown = [&gitter](int& KeyCode, int Shift) {
         if (Shift != 0 || (KeyCode != kOben && KeyCode != kUnten)) return;
@@ -97,7 +96,7 @@ void editcity::Gitter_binden(ui::FlexGrid& gitter, EditierbaresGitter& editor) {
     };
     // The first row in view becomes the current row.
     gitter.Scroll = [&gitter, &editor] {
-        editor.Verbergen();
+        editor.Hide();
         gitter.SetRow(gitter.TopRow());
         gitter.SetFocus();
     };
@@ -124,8 +123,8 @@ void editcity::Form_Load() {
     if (Bilddesign()) {
         Datenbild(*this, "QZ_Bk011.jpg");
         Datenbild(Panel3D2, "QZ_Back01.jpg");
-        Spread1.SetBackColor(kHellgrau);
-        CountrySp.SetBackColor(kHellgrau);
+        Spread1.SetBackColor(ui::kGridLightGrey);
+        CountrySp.SetBackColor(ui::kGridLightGrey);
         Design_Beschriftung({&Command3D1_l, &OKbutt_l, &abbutt_l});
     }
     Spread1.SetVisible(true);
@@ -172,9 +171,6 @@ void editcity::Form_Resize() {
     Panel3D2.SetTop(Spread1.Height() + 120);
     for (ui::PictureButton* b : {&OKbutt, &abbutt, &SPS_Sich}) b->SetTop(Panel3D2.Top() + Panel3D2.Height() + 180);
 }
-
-void editcity::Spread1Edit(std::int16_t c1, std::int16_t r1) { staedte_.Platzieren(c1, r1); }
-void editcity::countrySPEdit(std::int16_t c1, std::int16_t r1) { laender_.Platzieren(c1, r1); }
 
 KlimaEditorModell editcity::Modell() const {
     KlimaEditorModell modell;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "climate/climate_forms.h"
-#include "climate/forms/editable_grid.h"
+#include "platform/ui/editable_grid.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/form.h"
 #include "platform/ui/label.h"
@@ -26,9 +26,6 @@ public:
     void Form_Activate() override;
     void Form_Resize() override;
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
-
-    void Spread1Edit(std::int16_t c1, std::int16_t r1);
-    void countrySPEdit(std::int16_t c1, std::int16_t r1);
 
     // The file routines on the two grids, the grid hidden and the hourglass shown meanwhile.
     void Staedte_lesen();
@@ -52,7 +49,7 @@ private:
     void Lesen(ui::FlexGrid& gitter, void (*routine)(KlimaEditorModell&));
     void Schreiben(ui::FlexGrid& gitter, void (*routine)(const KlimaEditorModell&));
     // Both grids: a click opens the editor, Up and Down scroll by a row, the wheel scrolls them.
-    void Gitter_binden(ui::FlexGrid& gitter, EditierbaresGitter& editor);
+    void Gitter_binden(ui::FlexGrid& gitter, ui::EditableGrid& editor);
     void Spaltenkoepfe();
     // The cities of the country in the country grid's current row.
     void Land_laden();
@@ -65,8 +62,8 @@ private:
     // Asks whether to save unsaved edits before they are dropped: false when the user cancels.
     bool Aenderungen_klaeren();
 
-    EditierbaresGitter staedte_{Spread1, Spread1Text};
-    EditierbaresGitter laender_{CountrySp, CountrySpText};
+    ui::EditableGrid staedte_{Spread1, Spread1Text};
+    ui::EditableGrid laender_{CountrySp, CountrySpText};
     std::vector<Klima_Satz> verborgen_;  // the city file's records behind its first blank one
     std::vector<std::string> gesichert_;
 };

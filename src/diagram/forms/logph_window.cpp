@@ -297,7 +297,6 @@ void logp_H::Zeichnen() {
 }
 
 void logp_H::OK() {
-    logpH_Var.Play_Stop = 1;
     sys::Warte_ms(500);
     Unload();
 }
@@ -308,10 +307,8 @@ void logp_H::Drucken() {
     const std::int16_t antwort = druckDienste.Druck_Einst_zeig
                                      ? druckDienste.Druck_Einst_zeig()
                                      : std::int16_t(draw::ShowPrinterDialog(draw::ThePrinter(), rt::Prog_Titel));
-    prog.Dlg_Modus = antwort;
     if (antwort != 0) Zeichnen();
     logpH_Var.Druck_aktiv = 0;
-    prog.Dlg_Modus = 0;
 }
 
 void logp_H::Form_MouseDown(int Button, int, double X, double Y) {

@@ -6,7 +6,7 @@
 #include "shell/forms/help_box.h"
 #include "platform/files/file_io.h"
 #include "platform/ui/screen_clipboard.h"
-#include "platform/files/save_failure.h"
+#include "platform/files/file_messages.h"
 #include "platform/runtime/msgbox.h"
 #include "refrigerant/refrigerant_state.h"
 #include "shell/design_defaults.h"
@@ -25,7 +25,6 @@ using shell::EnerAct_Texte;
 using shell::EnerAct_lesen;
 using shell::EnerAct_pruef;
 using shell::EnerAct_schreib;
-using shell::HilfeboxForm;
 using shell::SubAct_Datei;
 using shell::SubAct_Texte;
 using shell::SubAct_lesen;
@@ -67,10 +66,12 @@ ui::FormSlot<Vorgaben>& VorgabenForm() {
     return slot;
 }
 
-void Vorgaben_zeigen(shell::Eingabeform& form) {
+Vorgaben_Antwort Vorgaben_zeigen(shell::Eingabeform& form) {
     form.Mauszeiger(ui::vbHourglass);
-    VorgabenForm()->Show(ui::vbModal);
+    Vorgaben& dialog = VorgabenForm().Get();
+    dialog.Show(ui::vbModal);
     form.Mauszeiger(ui::vbDefault);
+    return dialog.Antwort();
 }
 
 Vorgaben::Vorgaben() : ui::Form("Vorgaben") {
@@ -114,13 +115,13 @@ Vorgaben::Vorgaben() : ui::Form("Vorgaben") {
     ui::ArrangePictureButton(Command3D3, Command3D3_l, 8400, 6480);
     Command3D1.Click = Label35.Click = [this] { Speichern(true); };
     Command3D2.Click = Command3D2_l.Click = [this] {
-        prog.Vorgaben_Status = 1;
+        antwort_ = Vorgaben_Antwort::abgebrochen;
         Unload();
     };
     StandardButt.Click = StandardButt_l.Click = [this] { Speichern(false); };
     Command3D3.Click = Command3D3_l.Click = [] {
         prog.Uebergabe_Text = texte.Einstellungen_Cap;
-        HilfeboxForm()->Show(ui::vbModal);
+        shell::Hilfebox_zeigen();
     };
 }
 
@@ -247,19 +248,15 @@ void Vorgaben::Speichern(bool schliessen) {
         return;
     }
     if (!Vorgaben_schreib()) {
-        files::Speicherfehler_melden(std::string(SubAct_Datei) + ", " + TalvOpt_Datei + ", " + EnerAct_Datei);
+        files::ReportSaveFailure({SubAct_Datei, TalvOpt_Datei, EnerAct_Datei});
         return;
     }
-    prog.Vorgaben_Status = 7;
+    antwort_ = Vorgaben_Antwort::gespeichert;
     if (schliessen) Unload();
 }
 
 void Vorgaben::Form_Resize() {
     Move((ui::Screen::Width() - Width()) / 2, (ui::Screen::Height() - Height()) / 2, Width(), Height());
-}
-
-void Vorgaben::Form_QueryUnload(int&, int) {
-    if (prog.Vorgaben_Status == 0) prog.Vorgaben_Status = 1;
 }
 
 }  // namespace dialogs

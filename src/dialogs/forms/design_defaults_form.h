@@ -15,6 +15,10 @@
 
 namespace dialogs {
 
+// The dialog's answer: the files were saved by O.K. or store, or the dialog was cancelled (or closed before any
+// save) without one.
+enum class Vorgaben_Antwort { abgebrochen, gespeichert };
+
 class Vorgaben : public ui::Form {
 public:
     Vorgaben();
@@ -22,11 +26,13 @@ public:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Resize() override;
-    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 
     void Vorgaben_lesen();
     // False when one of the three files could not be written.
     bool Vorgaben_schreib();
+
+    // The answer of this showing: cancel answers abgebrochen even after a store; the close box keeps the answer.
+    Vorgaben_Antwort Antwort() const { return antwort_; }
 
     ui::PictureBox Picture1{*this, "Picture1"};
     ui::Panel GrundP{*this, "GrundP"};
@@ -70,13 +76,14 @@ private:
     // "SubAct.dat" items 8 to 11 as the last load read them: not shown, written back unchanged.
     std::array<std::string, 4> mitgefuehrt_;
     bool gelesen_ = false;  // the fields were filled from the files when the dialog first became active
+    Vorgaben_Antwort antwort_ = Vorgaben_Antwort::abgebrochen;
 };
 
 ui::FormSlot<Vorgaben>& VorgabenForm();
 
 // The input form's settings button: the hourglass over the input form while the dialog is shown modally. The
 // dialog reads nothing of the form; of the refrigerant state only the refrigerant selected, whose table bounds its
-// superheats, subcoolings and pressure settings.
-void Vorgaben_zeigen(shell::Eingabeform& form);
+// superheats, subcoolings and pressure settings. Returns the dialog's answer.
+Vorgaben_Antwort Vorgaben_zeigen(shell::Eingabeform& form);
 
 }  // namespace dialogs

@@ -8,7 +8,7 @@
 #include "dialogs/heat_recovery_tables.h"
 #include "platform/files/file_io.h"
 #include "platform/runtime/msgbox.h"
-#include "platform/files/save_failure.h"
+#include "platform/files/file_messages.h"
 #include "shell/language_texts.h"
 #include "shell/settings.h"
 
@@ -21,8 +21,6 @@ using shell::kparam;
 using shell::texte;
 
 namespace {
-
-constexpr ui::Color kGrau = 0xC0C0C0;
 
 // A caption label with its field and unit label on the row below it.
 void Zeile(ui::Label& caption, double left, double top, double width, ui::TextBox& feld, double feldBreite,
@@ -51,17 +49,17 @@ ui::FormSlot<WRG>& WRGForm() {
     return slot;
 }
 
-void WRG_zeigen(const WRG_Eingaben& eingaben, shell::Eingabeform& form) {
+std::optional<WRG_Eingaben> WRG_zeigen(const WRG_Eingaben& eingaben) {
     WRG& fenster = WRGForm().Get();
     fenster.Qheiz.SetText(eingaben.Q_heat);
     fenster.T_vorl.SetText(eingaben.T_heat);
-    fenster.Eingabeform = &form;
     fenster.Show(ui::vbModal);
+    return fenster.Gespeichert();
 }
 
 WRG::WRG() : ui::Form("WRG") {
     SetTitleButtons(false, false);
-    SetBackColor(kGrau);
+    SetBackColor(ui::kDialogGrey);
     SetFont({"MS Sans Serif", 8.25, true});
     Move(0, 0, 10575, 8235);
 
@@ -217,18 +215,13 @@ bool WRG::WRG_Datei_schreib() {
     return SPEZBK_Felder_schreiben(f, texte);
 }
 
-// O.K. and save alike: the file first, so that a failed write leaves the window open and the input form
-// as it was.
+// O.K. and save alike: the file first, so that a failed write leaves the window open and answers nothing.
 void WRG::Speichern() {
     if (!WRG_Datei_schreib()) {
-        files::Speicherfehler_melden(SPEZBK_Datei);
+        files::ReportSaveFailure(SPEZBK_Datei);
         return;
     }
-    if (Eingabeform) {
-        Eingabeform->WRG_Heizung_setzen(Qheiz.Text(), T_vorl.Text());
-        // The form's copy of the parameters follows the file, so that the program's end keeps what was saved.
-        Eingabeform->SPEZBK_lesen();
-    }
+    gespeichert_ = WRG_Eingaben{Qheiz.Text(), T_vorl.Text()};
     Unload();
 }
 

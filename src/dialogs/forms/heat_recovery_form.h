@@ -2,14 +2,15 @@
 // The heat-recovery window: the parameters with which the year simulation values recovered heat (cold-water
 // temperature, heat-exchanger differences, the fuel it replaces with the four fuel prices, the boiler's
 // efficiency and standby loss) and the input form's heating load and flow temperature. Each opening loads
-// the parameter file and the two fields anew; O.K. and save write both back and close, cancel closes. The
-// window reads no refrigerant state.
+// the parameter file and the two fields anew; O.K. and save write the file, close and answer the two fields,
+// cancel closes without an answer. The window reads no refrigerant state.
+#include <optional>
+
 #include "platform/ui/combobox.h"
 #include "platform/ui/form.h"
 #include "platform/ui/label.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/textbox.h"
-#include "shell/input_form.h"
 
 namespace dialogs {
 
@@ -33,9 +34,8 @@ public:
     // False when the parameter file could not be written.
     bool WRG_Datei_schreib();
 
-    // The input form that opened the window; O.K. and save hand the two heating fields back to it and have it
-    // read the saved parameter file into its own copy.
-    shell::Eingabeform* Eingabeform = nullptr;
+    // The answer of this showing: the two heating fields as O.K. or save left them; nothing after cancel.
+    const std::optional<WRG_Eingaben>& Gespeichert() const { return gespeichert_; }
 
     // Left column: hot water.
     ui::Label Label1_1{*this, "Label1_1"}, Label2_1{*this, "Label2_1"}, Label3_1{*this, "Label3_1"};
@@ -69,11 +69,14 @@ private:
     void Captions_setzen(const std::string& kaltwasser);
     void Design_setzen();
     void Speichern();
+
+    std::optional<WRG_Eingaben> gespeichert_;
 };
 
 ui::FormSlot<WRG>& WRGForm();
 
-// The input form's heat-recovery details button: shows the window modally with the form's heating fields.
-void WRG_zeigen(const WRG_Eingaben& eingaben, shell::Eingabeform& form);
+// The input form's heat-recovery details button: shows the window modally with the form's heating fields and
+// returns them as O.K. or save left them, once the parameter file is written; nothing after cancel or closing.
+std::optional<WRG_Eingaben> WRG_zeigen(const WRG_Eingaben& eingaben);
 
 }  // namespace dialogs

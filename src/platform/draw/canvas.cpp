@@ -52,12 +52,6 @@ void Canvas::SetScaleLeft(double value) {
     left_ = value;
 }
 
-void Canvas::SetScaleTop(double value) {
-    if (!Usable(value)) return;
-    FreezeTwips();
-    top_ = value;
-}
-
 void Canvas::SetScaleWidth(double value) {
     if (!Usable(value) || value == 0) return;
     FreezeTwips();

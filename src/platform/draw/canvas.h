@@ -44,7 +44,6 @@ public:
     double ScaleWidth() const;
     double ScaleHeight() const;
     void SetScaleLeft(double value);
-    void SetScaleTop(double value);
     void SetScaleWidth(double value);   // 0 is refused
     void SetScaleHeight(double value);  // 0 is refused
 
@@ -78,22 +77,17 @@ public:
 
     int DrawWidth() const { return drawWidth_; }
     void SetDrawWidth(int pixels);  // device pixels, at least 1
-    int DrawStyle() const { return drawStyle_; }
     void SetDrawStyle(int style) { drawStyle_ = style; }
     Color ForeColor() const { return foreColor_; }
     void SetForeColor(Color color) { foreColor_ = color; }
     Color BackColor() const { return backColor_; }
     void SetBackColor(Color color) { backColor_ = color; }
-    Color FillColor() const { return fillColor_; }
     void SetFillColor(Color color) { fillColor_ = color; }
     int FillStyle() const { return fillStyle_; }
     void SetFillStyle(int style) { fillStyle_ = style; }
 
     const std::string& FontName() const { return font_.name; }
-    double FontSize() const { return font_.size; }
     bool FontBold() const { return font_.bold; }
-    bool FontItalic() const { return font_.italic; }
-    bool FontUnderline() const { return font_.underline; }
     void SetFontName(const std::string& name) { font_.name = name; }
     void SetFontSize(double points);  // a size of 0 or below is refused
     void SetFontBold(bool on) { font_.bold = on; }

@@ -45,8 +45,6 @@ public:
     void NewPage();
     void EndDoc();
     void KillDoc();
-    // Whether a document is open (something was drawn since the last EndDoc or KillDoc).
-    bool Printing() const { return painter_.isActive(); }
 
 protected:
     QPainter* Painter() override;

@@ -2,6 +2,7 @@
 // What the file helpers tell the user, in the user's language (fileHelpers.messages).
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace files {
 
@@ -12,9 +13,12 @@ inline constexpr std::int64_t kLargestFile = 64 * 1024 * 1024;
 // A message about a file: the text, ":", a line break and the file's full path.
 void ReportAboutFile(const std::string& text, const std::string& path);
 
-// "The file could not be saved:" and the file's full path. Shown where something the user keeps is not
-// written; the old file is then left whole.
-void ReportSaveFailure(const std::string& path);
+// The one message for files that could not be saved, each left whole as it was: `headline` (by default the
+// language's "The file could not be saved:", or "These files could not be saved:" for several), each file's full
+// path on a line of its own, and why: the disk took no more data, or else the file is write-protected or in use,
+// with what the user can do about it.
+void ReportSaveFailure(const std::vector<std::string>& paths, const std::string& headline = "");
+void ReportSaveFailure(const std::string& path, const std::string& headline = "");
 
 // "The file is too large to be read:" and the file's full path, once per file and run.
 void ReportTooLarge(const std::string& path);

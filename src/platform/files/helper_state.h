@@ -14,10 +14,12 @@ struct DeleteWarningTexts {
     std::string Caption_272;
 };
 
-// The texts of the file helpers' own messages (entries 273 and 274 of the language's caption file, and why the
-// disk refused a save); the language loader fills them. Until it has, they are English.
+// The texts of the file helpers' own messages (entries 273 and 274 of the language's caption file, the save
+// failure of several files and why the disk refused a save); the language loader fills them. Until it has, they
+// are English.
 struct FileMessageTexts {
     std::string saveFailed = "The file could not be saved";
+    std::string saveFailedSeveral = "These files could not be saved";
     std::string tooLarge = "The file is too large to be read";
     std::string diskRefused = "The disk took no more data: it is full or will not take a file that large";
 };

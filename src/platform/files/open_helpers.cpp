@@ -164,7 +164,6 @@ bool SafeBareName(const std::string& name) {
 }
 
 void Open_Output_Data(const std::string& name, int nr) { OpenData(name, nr, Mode::Output); }
-void Open_Append_Data(const std::string& name, int nr) { OpenData(name, nr, Mode::Append); }
 void Open_Input_Data(const std::string& name, int nr) { OpenData(name, nr, Mode::Input); }
 void Open_Random_Data(const std::string& name, int nr, int recordLength) {
     OpenData(name, nr, Mode::Random, recordLength);

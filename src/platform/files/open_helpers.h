@@ -31,7 +31,6 @@ bool SafeBareName(const std::string& name);
 // The opens for names built from outside input: the file opens in the data folder, and only when its
 // name is a SafeBareName; any other name fails as a missing file does.
 void Open_Output_Data(const std::string& name, int nr);
-void Open_Append_Data(const std::string& name, int nr);
 void Open_Input_Data(const std::string& name, int nr);
 void Open_Random_Data(const std::string& name, int nr, int recordLength);
 

@@ -1,14 +1,10 @@
 #include "number_text.h"
 
 #include "cp1252.h"
-#include "state_reset.h"
 #include "text_functions.h"
 #include "val.h"
 
 namespace rt {
-
-ResultTexts resultTexts;
-[[maybe_unused]] const bool registriert = ResetsToDefault(resultTexts);
 
 namespace {
 
@@ -39,11 +35,10 @@ std::optional<double> TypedNumber(std::string text) {
 
 std::string Komma_tausch(const std::string& text, int Dezimal_Modus) {
     switch (Dezimal_Modus) {
-        case 0: resultTexts.Dezimal_Text = swapSeparator(text, ',', '.'); break;
-        case 1: resultTexts.Dezimal_Text = swapSeparator(text, '.', ','); break;
-        default: resultTexts.Dezimal_Text = text; break;
+        case 0: return swapSeparator(text, ',', '.');
+        case 1: return swapSeparator(text, '.', ',');
+        default: return text;
     }
-    return resultTexts.Dezimal_Text;
 }
 
 std::string Text_sauber(int mode, std::string& text) {
@@ -56,7 +51,6 @@ std::string Text_sauber(int mode, std::string& text) {
             if (at != std::string::npos) text.erase(at, 1);
         }
     }
-    resultTexts.Rueckgabe_Text = text;
     return text;
 }
 
@@ -77,8 +71,7 @@ std::string DOS_ANSI(std::string_view dosBytes) {
         if (code > 0) ansi += static_cast<char>(code);
         else if (code == -1) ansi += kTwoApostrophes;
     }
-    resultTexts.Rueckgabe_Text = AnsiToUtf8(ansi);
-    return resultTexts.Rueckgabe_Text;
+    return AnsiToUtf8(ansi);
 }
 
 std::int16_t DOS_ANSI_Code(std::int16_t code) {

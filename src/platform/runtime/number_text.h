@@ -8,13 +8,6 @@
 
 namespace rt {
 
-// Shared result texts of the module text functions; a caller reads them right after the call.
-struct ResultTexts {
-    std::string Rueckgabe_Text;  // Text_sauber, DOS_ANSI and other module text functions
-    std::string Dezimal_Text;    // Komma_tausch
-};
-extern ResultTexts resultTexts;
-
 // Reads a number written with "," or "." as decimal separator. A text with a comma and no point has
 // its first comma replaced by a point, the parts before and after it stripped of leading blanks, and
 // the caller's text keeps that form ("3,5" -> "3.5"). The text is then read with Val; a text that is
@@ -32,12 +25,11 @@ std::optional<double> TypedNumber(std::string text);
 // A number text shown with the separator of the decimal mode: mode 0 turns the first "," into ".",
 // mode 1 the first "." into ","; the parts around a replaced separator lose their leading blanks, a text
 // without that separator stays as it is. Any other mode shows the text unchanged.
-// The result is also left in resultTexts.Dezimal_Text.
 std::string Komma_tausch(const std::string& text, int Dezimal_Modus);
 
 // Mode 1: the first double quote becomes two apostrophes. Any other mode: the first ".", ",", ":",
 // "-", "&", "=", "!" and blank are removed, in this order, each from the result of the previous
-// removal. The cleaned text replaces the caller's text and is left in resultTexts.Rueckgabe_Text.
+// removal. The cleaned text replaces the caller's text and is returned.
 std::string Text_sauber(int mode, std::string& text);
 
 // A text safe to write as a quoted item of a text data file: every double quote becomes two
@@ -46,7 +38,6 @@ std::string QuoteSafe(std::string_view text);
 
 // Converts the raw bytes of a DOS (code page 437) catalogue text through DOS_ANSI_Code and returns
 // the result as UTF-8 text: a double quote becomes two apostrophes and NUL bytes are dropped.
-// The result is also left in resultTexts.Rueckgabe_Text.
 std::string DOS_ANSI(std::string_view dosBytes);
 
 // The Windows-1252 code of a DOS character code for the German letters and the degree sign,

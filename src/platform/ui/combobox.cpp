@@ -134,7 +134,6 @@ void ComboBox::AddItem(const std::string& item, int index) {
     ChangeList([&] { box()->insertItem(index, value); });
     if (listIndex_ >= index) ++listIndex_;
     if (style_ == vbComboDropdownList && listIndex_ < 0) box()->setCurrentIndex(-1);
-    newIndex_ = index;
 }
 
 bool ComboBox::RemoveItem(int index) {
@@ -163,12 +162,6 @@ std::string ComboBox::List(int index) const {
     return index >= 0 && index < box()->count() ? box()->itemText(index).toStdString() : std::string();
 }
 
-bool ComboBox::SetList(int index, const std::string& item) {
-    if (index < 0 || index >= box()->count()) return false;
-    ChangeList([&] { box()->setItemText(index, QString::fromStdString(item)); });
-    return true;
-}
-
 bool ComboBox::SetListIndex(int index) {
     if (index < -1 || index >= box()->count()) return false;
     typed_ = false;
@@ -183,7 +176,6 @@ bool ComboBox::SetListIndex(int index) {
 }
 
 void ComboBox::SetLocked(bool on) {
-    locked_ = on;
     if (QLineEdit* edit = box()->lineEdit()) edit->setReadOnly(on);
     box()->view()->setEnabled(!on);
 }

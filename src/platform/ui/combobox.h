@@ -32,14 +32,10 @@ public:
     void Clear();
     int ListCount() const;
     std::string List(int index) const;  // empty outside the list
-    bool SetList(int index, const std::string& item);
     int ListIndex() const { return listIndex_; }
     // -1 clears the choice; an index outside -1 .. ListCount-1 is refused (false).
     bool SetListIndex(int index);
-    int NewIndex() const { return newIndex_; }
-    bool Sorted() const { return sorted_; }
     void SetSorted(bool on) { sorted_ = on; }
-    bool Locked() const { return locked_; }
     void SetLocked(bool on);
 
     Event<> Change, DropDown;
@@ -53,9 +49,7 @@ private:
 
     int style_;
     int listIndex_ = -1;
-    int newIndex_ = -1;
     bool sorted_ = false;
-    bool locked_ = false;
     bool byCode_ = false;
     bool typed_ = false;
 };

@@ -17,7 +17,6 @@ public:
     // Lists the folder (see ReadableFolder for the names taken) and fires PathChange; false, and the
     // list stays as it was, when it does not exist or cannot be read.
     bool SetPath(const std::string& path);
-    std::string Pattern() const { return pattern_; }
     // Lists the files that match and fires PatternChange.
     void SetPattern(const std::string& pattern);
     // The chosen file's name (without folder); empty when none is chosen.

@@ -99,7 +99,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        if (!grid_.redraw_) return;
         QPainter p(viewport());
         p.fillRect(viewport()->rect(), draw::ToQColor(draw::vbApplicationWorkspace));
         const GridBlock sel = grid_.Selection();
@@ -114,7 +113,7 @@ protected:
                 const bool selected = !fixed && block && !current && r >= sel.Top() && r <= sel.Bottom() &&
                                       c >= sel.LeftCol() && c <= sel.RightCol();
                 QColor back = fixed ? draw::ToQColor(draw::vbButtonFace) : draw::ToQColor(data.back.value_or(grid_.BackColor()));
-                QColor fore = draw::ToQColor(data.fore.value_or(grid_.ForeColor()));
+                QColor fore = draw::ToQColor(grid_.ForeColor());
                 if (selected) back = draw::ToQColor(draw::vbHighlight), fore = draw::ToQColor(draw::vbHighlightText);
                 p.fillRect(cell, back);
                 p.setPen(fixed ? draw::ToQColor(draw::vbButtonShadow) : QColor(192, 192, 192));
@@ -143,14 +142,12 @@ protected:
     }
 
     void mousePressEvent(QMouseEvent* e) override {
-        Track(e->position().toPoint());
         if (e->button() != Qt::LeftButton) return;
         auto [r, c] = CellAt(e->position().toPoint());
         if (r >= grid_.fixedRows_ && c >= grid_.fixedCols_)
             grid_.UserMove(r, c, e->modifiers() & Qt::ShiftModifier);
     }
     void mouseMoveEvent(QMouseEvent* e) override {
-        Track(e->position().toPoint());
         if (!(e->buttons() & Qt::LeftButton)) return;
         auto [r, c] = CellAt(e->position().toPoint());
         if (r >= grid_.fixedRows_ && c >= grid_.fixedCols_) grid_.UserMove(r, c, true);
@@ -191,11 +188,6 @@ private:
             return number ? Qt::AlignRight : Qt::AlignLeft;
         }
         return a <= 2 ? Qt::AlignLeft : a <= 5 ? Qt::AlignHCenter : Qt::AlignRight;
-    }
-    void Track(QPoint p) {
-        auto [r, c] = CellAt(p);
-        grid_.mouseRow_ = std::max(r, 0);
-        grid_.mouseCol_ = std::max(c, 0);
     }
     // The user's moves bring the cell into view.
     void ShowCell(int r, int c) {
@@ -270,7 +262,7 @@ std::string FlexGrid::TextMatrix(int row, int col) const {
 bool FlexGrid::SetTextMatrix(int row, int col, const std::string& text) {
     if (!model_.Has(row, col)) return false;
     model_.At(row, col).text = text;
-    if (redraw_) view()->viewport()->update();
+    view()->viewport()->update();
     return true;
 }
 
@@ -376,15 +368,9 @@ void FlexGrid::SetLeftCol(int col) {
 }
 
 Color FlexGrid::CellBackColor() const { return model_.At(row_, col_).back.value_or(BackColor()); }
-Color FlexGrid::CellForeColor() const { return model_.At(row_, col_).fore.value_or(ForeColor()); }
 
 void FlexGrid::SetCellBackColor(Color color) {
     model_.At(row_, col_).back = color;
-    Changed();
-}
-
-void FlexGrid::SetCellForeColor(Color color) {
-    model_.At(row_, col_).fore = color;
     Changed();
 }
 
@@ -398,11 +384,6 @@ std::string FlexGrid::Clip() const { return model_.Clip(Selection()); }
 void FlexGrid::SetClip(const std::string& text) {
     model_.SetClip(Selection(), text);
     Changed();
-}
-
-void FlexGrid::SetRedraw(bool on) {
-    redraw_ = on;
-    if (on) Changed();
 }
 
 void FlexGrid::SetWordWrap(bool on) {

@@ -24,9 +24,7 @@ public:
     void SetRows(int rows);
     int Cols() const { return model_.Cols(); }
     void SetCols(int cols);
-    int FixedRows() const { return fixedRows_; }
     void SetFixedRows(int rows);
-    int FixedCols() const { return fixedCols_; }
     void SetFixedCols(int cols);
 
     std::string TextMatrix(int row, int col) const;
@@ -61,20 +59,13 @@ public:
     // Colours of the current cell.
     Color CellBackColor() const;
     void SetCellBackColor(Color color);
-    Color CellForeColor() const;
-    void SetCellForeColor(Color color);
 
     void Sort(int how);
     std::string Clip() const;
     void SetClip(const std::string& text);
-    bool Redraw() const { return redraw_; }
-    void SetRedraw(bool on);
     // A cell's text too long for its width goes on on further lines (as far as the row's height shows them).
     bool WordWrap() const { return wordWrap_; }
     void SetWordWrap(bool on);
-    // The cell under the mouse at its last move or press.
-    int MouseRow() const { return mouseRow_; }
-    int MouseCol() const { return mouseCol_; }
 
     Event<> EnterCell, LeaveCell, RowColChange, SelChange, Scroll;
 
@@ -95,8 +86,6 @@ private:
     int fixedRows_ = 1, fixedCols_ = 1;
     int row_ = 1, col_ = 1, rowSel_ = 1, colSel_ = 1;
     int topRow_ = 1, leftCol_ = 1;
-    int mouseRow_ = 0, mouseCol_ = 0;
-    bool redraw_ = true;
     bool wordWrap_ = false;
 };
 

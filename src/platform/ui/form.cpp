@@ -372,7 +372,6 @@ double Form::ScaleWidth() const { return Canvas().ScaleWidth(); }
 double Form::ScaleHeight() const { return Canvas().ScaleHeight(); }
 
 void Form::SetMousePointer(int shape) {
-    mousePointer_ = shape;
     if (shape == vbHourglass)
         window_->setCursor(Qt::WaitCursor);
     else

@@ -84,7 +84,6 @@ public:
     void SetPicture(const QImage& picture);
     const QImage& Picture() const { return Canvas().Picture(); }
 
-    int MousePointer() const { return mousePointer_; }
     void SetMousePointer(int shape);
     bool KeyPreview() const { return keyPreview_; }
     void SetKeyPreview(bool on) { keyPreview_ = on; }
@@ -160,7 +159,6 @@ private:
     bool loaded_ = false;
     bool unloaded_ = false;
     bool keyPreview_ = false;
-    int mousePointer_ = vbDefault;
     int busy_ = 0;
     Color back_ = draw::vbButtonFace;
     FontSpec font_;

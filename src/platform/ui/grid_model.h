@@ -16,7 +16,7 @@ enum GridSort : int { flexSortNone = 0, flexSortGenericAscending = 1, flexSortGe
 
 struct GridCell {
     std::string text;
-    std::optional<Color> back, fore;
+    std::optional<Color> back;
 };
 
 // A block of cells given by two corners in any order.

@@ -21,7 +21,7 @@ int ShiftFromQt(int qtModifiers);
 int QtModifiersFromShift(int shift);
 
 // Character codes of KeyPress for the keys the forms react to.
-inline constexpr int vbKeyBack = 8, vbKeyReturn = 13, vbKeyEscape = 27;
+inline constexpr int vbKeyReturn = 13, vbKeyEscape = 27;
 
 // The character code a typed key gives to KeyPress (Windows-1252; 13 Enter, 27 Esc, 8 Backspace,
 // 1..26 Ctrl+letter); -1 when the key types no character.

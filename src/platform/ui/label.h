@@ -21,7 +21,6 @@ public:
     void SetCaption(const std::string& caption);
     int Alignment() const { return alignment_; }
     void SetAlignment(int alignment);
-    bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool on);
     bool WordWrap() const { return wordWrap_; }
     void SetWordWrap(bool on);

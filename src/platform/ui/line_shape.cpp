@@ -77,7 +77,6 @@ Shape::Shape(Container& parent, std::string name, int kind)
     };
 }
 
-void Shape::SetKind(int kind) { kind_ = kind; Widget()->update(); }
 void Shape::SetBorderWidth(int pixels) { borderWidth_ = std::max(1, pixels); Widget()->update(); }
 void Shape::SetFillStyle(int style) { fillStyle_ = style; Widget()->update(); }
 void Shape::SetFillColor(Color color) { fill_ = color; Widget()->update(); }

@@ -13,10 +13,8 @@ public:
     // End points in twips, relative to the container.
     double X1() const { return x1_; }
     double Y1() const { return y1_; }
-    double X2() const { return x2_; }
     double Y2() const { return y2_; }
     void SetPoints(double x1, double y1, double x2, double y2);
-    Color BorderColor() const { return ForeColor(); }
     void SetBorderColor(Color color) { SetForeColor(color); }
     int BorderWidth() const { return borderWidth_; }  // pixels
     void SetBorderWidth(int pixels);
@@ -35,14 +33,11 @@ class Shape : public Control {
 public:
     Shape(Container& parent, std::string name, int kind = vbShapeRectangle);
     int Kind() const { return kind_; }
-    void SetKind(int kind);
-    Color BorderColor() const { return ForeColor(); }
     void SetBorderColor(Color color) { SetForeColor(color); }
     int BorderWidth() const { return borderWidth_; }
     void SetBorderWidth(int pixels);
     int FillStyle() const { return fillStyle_; }
     void SetFillStyle(int style);
-    Color FillColor() const { return fill_; }
     void SetFillColor(Color color);
 
 private:

@@ -44,13 +44,4 @@ std::string ListControl::Text() const {
     return item ? item->text().toStdString() : std::string();
 }
 
-int ListControl::TopIndex() const {
-    const QListWidgetItem* item = list()->itemAt(2, 2);
-    return (item ? list()->row(item) : 0) - leading_;
-}
-
-void ListControl::SetTopIndex(int index) {
-    if (QListWidgetItem* item = Row(index)) list()->scrollToItem(item, QAbstractItemView::PositionAtTop);
-}
-
 }  // namespace ui

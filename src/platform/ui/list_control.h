@@ -20,8 +20,6 @@ public:
     // -1 (a list box: no entry chosen) up to ListCount() - 1; false outside.
     bool SetListIndex(int index);
     std::string Text() const;  // the chosen entry's text
-    int TopIndex() const;
-    void SetTopIndex(int index);
 
 protected:
     ListControl(Container& parent, std::string name, QListWidget* widget);

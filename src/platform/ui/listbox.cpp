@@ -50,7 +50,6 @@ void ListBox::AddItem(const std::string& item, int index) {
     if (index < 0 || index > count)
         index = sorted_ ? SortedPosition(count, [this](int i) { return list()->item(i)->text(); }, value) : count;
     ByCode([&] { list()->insertItem(index, value); });
-    newIndex_ = index;
     FitColumns();
 }
 

@@ -15,16 +15,12 @@ public:
     void AddItem(const std::string& item, int index = -1);
     bool RemoveItem(int index);
     void Clear();
-    int NewIndex() const { return newIndex_; }
-    bool Sorted() const { return sorted_; }
     void SetSorted(bool on) { sorted_ = on; }
-    int Columns() const { return columns_; }
 
 private:
     void FitColumns();
 
     int columns_;
-    int newIndex_ = -1;
     bool sorted_ = false;
 };
 

@@ -32,7 +32,6 @@ public:
     PictureCanvas& Canvas() const;
     void SetFont(const FontSpec& font) override;
     // Grows or shrinks the control to its picture.
-    bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool on);
 
 protected:

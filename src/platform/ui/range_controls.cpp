@@ -59,7 +59,6 @@ Slider::Slider(Container& parent, std::string name, int orientation)
     SetTickFrequency(1);
 }
 
-int Slider::TickFrequency() const { return static_cast<QSlider*>(slider())->tickInterval(); }
 void Slider::SetTickFrequency(int every) { static_cast<QSlider*>(slider())->setTickInterval(every); }
 
 }  // namespace ui

@@ -43,7 +43,6 @@ public:
 class Slider : public RangeControl {
 public:
     Slider(Container& parent, std::string name, int orientation = vbHorizontalBar);
-    int TickFrequency() const;
     void SetTickFrequency(int every);
 };
 

@@ -30,7 +30,6 @@ double Screen::WorkWidth() { return PixelsToTwips(WorkRect().width()); }
 double Screen::WorkHeight() { return PixelsToTwips(WorkRect().height()); }
 int Screen::TwipsPerPixelX() { return TwipsPerPixel; }
 int Screen::TwipsPerPixelY() { return TwipsPerPixel; }
-int Screen::MousePointer() { return g_pointer; }
 
 void Screen::SetMousePointer(int shape) {
     if (g_pointer == vbHourglass) QApplication::restoreOverrideCursor();

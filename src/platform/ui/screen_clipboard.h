@@ -16,7 +16,6 @@ struct Screen {
     static int TwipsPerPixelX();
     static int TwipsPerPixelY();
     // 11 (hourglass) over every window of the program, 0 back to normal.
-    static int MousePointer();
     static void SetMousePointer(int shape);
 };
 

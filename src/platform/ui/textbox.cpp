@@ -55,7 +55,6 @@ std::string TextBox::Text() const {
 void TextBox::SetText(const std::string& text) {
     QString value = QString::fromStdString(text);
     if (multi_) value.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
-    if (maxLength_ > 0 && line_) value.truncate(maxLength_);
     typed_ = false;
     if (value == Current()) return;
     settingByCode_ = true;
@@ -85,27 +84,15 @@ void TextBox::SetAlignment(int alignment) {
 }
 
 void TextBox::SetLocked(bool locked) {
-    locked_ = locked;
     if (line_)
         line_->setReadOnly(locked);
     else
         multi_->setReadOnly(locked);
 }
 
-void TextBox::SetMaxLength(int length) {
-    maxLength_ = std::max(0, length);
-    if (line_) line_->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
-}
-
 int TextBox::SelStart() const {
     if (line_) return line_->hasSelectedText() ? line_->selectionStart() : line_->cursorPosition();
     return multi_->textCursor().selectionStart();
-}
-
-int TextBox::SelLength() const {
-    if (line_) return static_cast<int>(line_->selectedText().size());
-    const QTextCursor c = multi_->textCursor();
-    return c.selectionEnd() - c.selectionStart();
 }
 
 std::string TextBox::SelText() const {

@@ -30,16 +30,11 @@ public:
     void TypedTaken() { typed_ = false; }
     int Alignment() const { return alignment_; }
     void SetAlignment(int alignment);
-    bool Locked() const { return locked_; }
     void SetLocked(bool locked);
-    int MaxLength() const { return maxLength_; }
-    void SetMaxLength(int length);
-    bool MultiLine() const { return multi_ != nullptr; }
 
     // Selection, counted in characters from 0.
     int SelStart() const;
     void SetSelStart(int start);
-    int SelLength() const;
     void SetSelLength(int length);
     std::string SelText() const;
 
@@ -52,8 +47,6 @@ private:
     QLineEdit* line_ = nullptr;
     QPlainTextEdit* multi_ = nullptr;
     int alignment_ = vbLeftJustify;
-    bool locked_ = false;
-    int maxLength_ = 0;
     bool settingByCode_ = false;
     bool typed_ = false;
 };

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "file_messages.h"
 #include "platform/files/delete_file.h"
 #include "platform/files/file_queries.h"
 #include "platform/files/helper_state.h"
@@ -11,9 +10,10 @@
 #include "platform/runtime/text_functions.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/screen_clipboard.h"
+#include "project/file_messages.h"
 #include "project/project_choice.h"
+#include "project/project_files.h"
 #include "project/project_state.h"
-#include "project_files.h"
 #include "shell/forms/data_picture.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
@@ -26,32 +26,31 @@ using shell::kparam;
 using shell::prog;
 using shell::texte;
 
-namespace {
-
-constexpr ui::Color kGrau = 0xC0C0C0;
-
-}  // namespace
-
 ui::FormSlot<ProjLaden>& ProjLadenForm() {
     static ui::FormSlot<ProjLaden> slot;
     return slot;
 }
 
-bool ProjLaden_zeigen(std::int16_t modus, plantform::Projektdaten* form) {
-    prog.Dlg_Modus = modus;
+ProjLaden_Antwort ProjLaden_zeigen(std::int16_t modus, plant::Anlage* anlage) {
     ProjLaden& dialog = ProjLadenForm().Get();
-    dialog.Formular_setzen(form);
+    dialog.Aufgabe_setzen(modus, anlage);
     dialog.Show(ui::vbModal);
-    return dialog.Projekt_gelesen();
+    return dialog.Antwort();
+}
+
+void ProjLaden::Aufgabe_setzen(std::int16_t modus, plant::Anlage* anlage) {
+    modus_ = modus;
+    anlage_ = anlage;
+    antwort_.Dlg_Modus = modus;
 }
 
 ProjLaden::ProjLaden() : ui::Form("ProjLaden") {
     SetTitleButtons(false, false);
-    SetBackColor(kGrau);
+    SetBackColor(ui::kDialogGrey);
     SetFont({"MS Sans Serif", 8.25, true});
     Move(0, 0, 9885, 8175);
     Picture1.Move(0, 0, 9885, 8175);
-    Picture1.SetBackColor(kGrau);
+    Picture1.SetBackColor(ui::kDialogGrey);
     Picture1.SetBorderStyle(0);
     iceC.Move(300, 300, 2235, 7575);
     Drive1.Move(2880, 300, 3285, 315);
@@ -66,7 +65,7 @@ ProjLaden::ProjLaden() : ui::Form("ProjLaden") {
     ui::ArrangePictureButton(Command3D2, Command3D2_l, 6660, 7380);
 
     Picture2.Move(1920, 2220, 5535, 1995);
-    Picture2.SetBackColor(kGrau);
+    Picture2.SetBackColor(ui::kDialogGrey);
     Picture2.SetVisible(false);
     Label2.Move(240, 240, 4995, 255);
     Label2.SetBackStyle(ui::vbTransparent);
@@ -147,7 +146,7 @@ void ProjLaden::Modus_einrichten() {
     const shell::Caption_Texte& t = texte;
     std::string titel, beschriftung, name;
     ui::Color grund = draw::vbWindowBackground;
-    switch (prog.Dlg_Modus) {
+    switch (modus_) {
     case kOeffnen:
         titel = beschriftung = Projekt_Phrase(kparam.Sprache, t.Laden_Cap, t.Projekt_Cap) + " :";
         name = ".prj";
@@ -181,8 +180,8 @@ void ProjLaden::Modus_einrichten() {
 void ProjLaden::ProjLaden_Liste(const std::string& typ) {
     SetMousePointer(ui::vbHourglass);
     File1.SetPath(prog.Akt_Folder);
-    File1.SetPattern(prog.Dlg_Modus == kLogo ? "*.jpg" : "*.prj");
-    const bool nur_Projekte = prog.Dlg_Modus == kOeffnen || prog.Dlg_Modus == kSpeichern_unter;
+    File1.SetPattern(modus_ == kLogo ? "*.jpg" : "*.prj");
+    const bool nur_Projekte = modus_ == kOeffnen || modus_ == kSpeichern_unter;
     for (int i = 0; i < File1.ListCount(); ++i) {
         const std::string datei = File1.List(i);
         Proj_Kopf kopf;
@@ -203,14 +202,14 @@ void ProjLaden::Ordner_gewechselt() {
 void ProjLaden::Eintrag_gewaehlt() {
     const std::string eintrag = List1.Text();
     ProNam.SetText(eintrag);
-    if (prog.Dlg_Modus == kLogo) return;
+    if (modus_ == kLogo) return;
     Proj_Kopf kopf;
     Kopf_der_Datei(Im_Ordner(eintrag), kopf);
     List1.SetToolTipText(eintrag + ": " + texte.Projekt_Cap + " " + kopf.Proj_Name + ", " + kopf.Proj_Beschr);
 }
 
 void ProjLaden::Abbrechen() {
-    prog.Dlg_Modus = 0;
+    antwort_.Dlg_Modus = 0;
     Unload();
 }
 
@@ -233,7 +232,7 @@ void ProjLaden::ProjLaden_OK() {
 bool ProjLaden::ProjLaden_Aktion() {
     const std::string name = Dateiname();
     if (name.empty()) return false;
-    switch (prog.Dlg_Modus) {
+    switch (modus_) {
     case kOeffnen: return Oeffnen(name);
     case kSpeichern_unter: return Speichern_unter(name);
     case kLoeschen: return Loeschen(name);
@@ -243,7 +242,7 @@ bool ProjLaden::ProjLaden_Aktion() {
 }
 
 std::string ProjLaden::Dateiname() {
-    const std::string text = prog.Dlg_Modus == kLogo ? ProNam.Text() : rt::Trim(ProNam.Text());
+    const std::string text = modus_ == kLogo ? ProNam.Text() : rt::Trim(ProNam.Text());
     if (files::SafeBareName(text)) return text;
     Kein_Dateiname_melden(text);
     return {};
@@ -260,10 +259,10 @@ bool ProjLaden::Oeffnen(const std::string& name) {
         Nicht_gefunden_melden(pfad);
         return false;
     }
-    prog.Dlg_Modus = 0;
+    antwort_.Dlg_Modus = 0;
     Unload();
-    gelesen_ = formular_ && Proj_oeffnen(*formular_, pfad);
-    if (gelesen_) {
+    antwort_.Projekt_gelesen = anlage_ && Proj_oeffnen(*anlage_, pfad);
+    if (antwort_.Projekt_gelesen) {
         projekt.Proj_Datei = name;
         kparam.Proj_Folder = Im_Ordner("");
     }
@@ -274,16 +273,16 @@ bool ProjLaden::Oeffnen(const std::string& name) {
 // Proj_speich and leaves the current project's name and folder as they were.
 bool ProjLaden::Speichern_unter(const std::string& name) {
     const std::string pfad = Im_Ordner(name);
-    if (!formular_ || (files::Datei_Laenge(pfad) >= 0 && !Ersetzen_fragen(pfad))) return false;
+    if (!anlage_ || (files::Datei_Laenge(pfad) >= 0 && !Ersetzen_fragen(pfad))) return false;
     const std::string bisher = projekt.Proj_Datei;
     projekt.Proj_Datei = name;
-    if (!Proj_speich(*formular_, prog.Prog_Mode, Im_Ordner(""))) {
+    if (!Proj_speich(*anlage_, prog.Prog_Mode, Im_Ordner(""))) {
         projekt.Proj_Datei = bisher;
         files::ChDir(prog.Akt_Folder);
         return false;
     }
     kparam.Proj_Folder = Im_Ordner("");
-    prog.Dlg_Modus = 0;
+    antwort_.Dlg_Modus = 0;
     return true;
 }
 

@@ -1,14 +1,15 @@
 #pragma once
 // The project dialog: the user picks a drive, a folder and a file name, and on O.K. the dialog does the task of
-// its mode itself: open a project into the input form (1), save the input form's project under a name (2),
-// delete a project file (5) or choose the picture printed in the page heads (21). The mode comes in through
-// Dlg_Modus; the dialog leaves 0 there after open, save as and its cancel button, the mode otherwise.
+// its mode itself: open a project into the plant of the input form (1), save that plant under a name (2),
+// delete a project file (5) or choose the picture printed in the page heads (21). The mode comes in from the
+// caller, and the dialog answers what it did.
 //
 // While it is open the folder it shows is the current folder; every way out returns to the folder that was
 // current when it became active. A name is acted on only when it is a plain file name in the shown folder.
 #include <cstdint>
 #include <string>
 
+#include "plant/plant_record.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/dir_list_box.h"
 #include "platform/ui/drive_list_box.h"
@@ -19,14 +20,18 @@
 #include "platform/ui/picture_box.h"
 #include "platform/ui/textbox.h"
 
-namespace plantform {
-class Projektdaten;
-}
-
 namespace project {
 
 // The dialog's modes.
 inline constexpr std::int16_t kOeffnen = 1, kSpeichern_unter = 2, kLoeschen = 5, kLogo = 21;
+
+// The answer of one showing of the dialog.
+struct ProjLaden_Antwort {
+    // 0 after open, save as and the cancel button; the mode after delete, the logo and the window's close box.
+    std::int16_t Dlg_Modus = 0;
+    // True once a project was read into the plant.
+    bool Projekt_gelesen = false;
+};
 
 class ProjLaden : public ui::Form {
 public:
@@ -37,10 +42,9 @@ public:
     void Form_Resize() override;
     void Form_Unload(int& Cancel) override;
 
-    // The input form that open and save as act on; without one they do nothing.
-    void Formular_setzen(plantform::Projektdaten* form) { formular_ = form; }
-    // True once a project was read into the input form.
-    bool Projekt_gelesen() const { return gelesen_; }
+    // The mode of this showing, and the plant that open and save as act on; without one they do nothing.
+    void Aufgabe_setzen(std::int16_t modus, plant::Anlage* anlage);
+    const ProjLaden_Antwort& Antwort() const { return antwort_; }
 
     // O.K.: the task of the mode; the dialog closes when it was done, and stays open when the name was refused
     // or the task failed (the user was told).
@@ -87,14 +91,14 @@ private:
     bool Speichern_unter(const std::string& name);
     bool Loeschen(const std::string& name);
 
-    plantform::Projektdaten* formular_ = nullptr;
-    bool gelesen_ = false;
+    std::int16_t modus_ = 0;
+    plant::Anlage* anlage_ = nullptr;
+    ProjLaden_Antwort antwort_;
 };
 
 ui::FormSlot<ProjLaden>& ProjLadenForm();
 
-// Shows the dialog modally in mode `modus` (Dlg_Modus) for the input form `form`; returns when it has closed,
-// true when a project was read into the form.
-bool ProjLaden_zeigen(std::int16_t modus, plantform::Projektdaten* form);
+// Shows the dialog modally in mode `modus` for the plant `anlage`; returns its answer when it has closed.
+ProjLaden_Antwort ProjLaden_zeigen(std::int16_t modus, plant::Anlage* anlage);
 
 }  // namespace project

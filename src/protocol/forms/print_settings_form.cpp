@@ -31,7 +31,6 @@ std::function<void()> ProjLaden_Logo_zeigen;
 
 namespace {
 
-constexpr ui::Color kGrau = 0xC0C0C0;
 constexpr ui::Color kWeiss = 0xFFFFFF;
 constexpr ui::Color kDunkelblau = 0x804000;
 
@@ -43,17 +42,18 @@ ui::FormSlot<DruckEInstell>& DruckEInstellForm() {
 }
 
 std::int16_t Druck_Einst_zeig() {
-    DruckEInstellForm()->Show(ui::vbModal);
+    DruckEInstell& dialog = DruckEInstellForm().Get();
+    dialog.Show(ui::vbModal);
     prog.Sub_Form_shown = 1;
-    return prog.Dlg_Modus;
+    return dialog.Antwort();
 }
 
 DruckEInstell::DruckEInstell() : ui::Form("DruckEInstell") {
     SetTitleButtons(false, false);
-    SetBackColor(kGrau);
+    SetBackColor(ui::kDialogGrey);
     Move(0, 0, 6960, 9225);
     Frame3d1.Move(0, 0, 6960, 9225);
-    Frame3d1.SetBackColor(kGrau);
+    Frame3d1.SetBackColor(ui::kDialogGrey);
     iceC.Move(180, 180, 3735, 4725);
     FonttestPN.Move(4080, 180, 2745, 615);
     FonttestPN.SetFont({"Arial", 13.5, true});
@@ -83,13 +83,9 @@ DruckEInstell::DruckEInstell() : ui::Form("DruckEInstell") {
     fontlist.Click = [this] { Schrift_waehlen(fontlist.Text()); };
     drbutt.Click = drbutt_l.Click = [this] { printCMsetup(); };
     Okbutt.Click = Okbutt_l.Click = [this] { Ende_druck(); };
-    Abbutt.Click = Abbutt_l.Click = [this] {
-        prog.Dlg_Modus = 0;
-        Unload();
-    };
+    Abbutt.Click = Abbutt_l.Click = [this] { Unload(); };
     SetEscape([this] { Abbutt_l.Click(); });
     Command1.Click = [this] {
-        prog.Dlg_Modus = 21;
         if (ProjLaden_Logo_zeigen) ProjLaden_Logo_zeigen();
         Text1.SetText(kparam.Logo_Pfad);
         Bild_laden(Picture1, kparam.Logo_Pfad);
@@ -113,7 +109,7 @@ void DruckEInstell::Form_Load() {
 
 void DruckEInstell::Seitenfeld_bauen() {
     Landscape.Move(4080, 960, 2745, 4095);
-    Landscape.SetBackColor(kGrau);
+    Landscape.SetBackColor(ui::kDialogGrey);
     Papier_Combo.Move(120, 120, 1095, 315);
     for (const char* format : {"A4", "A3", "A2"}) Papier_Combo.AddItem(format);
     Option1.Move(1335, 120, 1335, 255);
@@ -228,12 +224,8 @@ void DruckEInstell::Ende_druck() {
     else kparam.Datum_Format = "";
     const bool zeichnen = prog.Prog_Mode == "DRAW";
     if (zeichnen) kparam.Papier_Format = Papier_Combo.Text();
-    prog.Dlg_Modus = printCMsetup() != 1 ? 0 : (zeichnen && Option2.Value() ? 2 : 1);
+    antwort_ = printCMsetup() != 1 ? 0 : (zeichnen && Option2.Value() ? 2 : 1);
     Unload();
-}
-
-void DruckEInstell::Form_QueryUnload(int& /*Cancel*/, int UnloadMode) {
-    if (UnloadMode == ui::vbFormControlMenu) prog.Dlg_Modus = 0;
 }
 
 }  // namespace protocol

@@ -1,6 +1,7 @@
 #pragma once
 // The print settings dialog before every printout: the protocol font, the date format of the page heads, the
-// logo picture of the page heads and the printer. Its answer stands in prog.Dlg_Modus: 1 print, 0 do not.
+// logo picture of the page heads and the printer. It answers 1 print, 0 do not (2 print across the page, in the
+// drawing run mode).
 #include <cstdint>
 #include <functional>
 
@@ -23,12 +24,13 @@ public:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Resize() override;
-    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 
     // The printer dialog: 1 when a printer was confirmed, 0 when it was cancelled.
     std::int16_t printCMsetup();
     // O.K.: stores the date format, asks for the printer, answers and closes.
     void Ende_druck();
+    // The answer of this showing: 0 unless O.K. answered otherwise; cancel and the close box answer 0.
+    std::int16_t Antwort() const { return antwort_; }
 
     ui::Panel Frame3d1{*this, "Frame3d1", ui::vbBevelNone};
     ui::PictureBox iceC{Frame3d1, "iceC"};
@@ -63,19 +65,20 @@ private:
 
     // True while the dialog shows in its font lists the font the printer draws with: that is no choice.
     bool zeigt_Schrift_ = false;
+    std::int16_t antwort_ = 0;
 };
 
 ui::FormSlot<DruckEInstell>& DruckEInstellForm();
 
-// Shows the dialog modally for the diagram and the results viewer; returns its answer.
+// Shows the dialog modally for the protocol window, the diagram and the results viewer; returns its answer.
 std::int16_t Druck_Einst_zeig();
 
 // The printer dialog titled with the program and "printer settings": 1 when a printer was confirmed, 0 when the
 // dialog was cancelled or failed in any way.
 std::int16_t Drucker_einrichten(ui::CommonDialog& dialog);
 
-// The project dialog in logo mode: shown modally while Dlg_Modus is 21, it leaves the chosen picture's path in
-// kparam.Logo_Pfad. The project dialog installs itself here; until then the logo button chooses nothing.
+// The project dialog in logo mode: shown modally, it leaves the chosen picture's path in kparam.Logo_Pfad. The
+// project dialog installs itself here; until then the logo button chooses nothing.
 extern std::function<void()> ProjLaden_Logo_zeigen;
 
 }  // namespace protocol

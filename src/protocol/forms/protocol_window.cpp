@@ -8,7 +8,7 @@
 #include "protocol/protocol_writer.h"
 #include "protocol_layout.h"
 #include "platform/draw/printer.h"
-#include "platform/files/save_failure.h"
+#include "platform/files/file_messages.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/screen_clipboard.h"
 #include "platform/ui/twips.h"
@@ -62,7 +62,7 @@ void Erg_start(ProtokollEingaben& e) {
     protokoll.Prot_Strasse = e.WRGEinsp[9] + "§$&" + e.Str_Hnr;
     protokoll.Prot_Ort = e.WRGEinsp[10] + "§$&" + e.PLZ_ort;
     if (!Protokoll_schreib(e, 0)) {
-        files::Speicherfehler_melden(Protokoll_Datei);
+        files::ReportSaveFailure(Protokoll_Datei);
         return;
     }
     ErgebEdit& fenster = ErgebEditForm().Get();
@@ -138,17 +138,11 @@ ErgebEdit::ErgebEdit() : ui::Form("ErgebEdit") {
         Canvas().Cls();
         Protokoll_zeigen(*this, Caption(), VScroll1.Value());
     };
-    const auto schliessen = [this](int, int, double, double) {
-        prog.Dlg_Modus = 0;
-        Unload();
-    };
+    const auto schliessen = [this](int, int, double, double) { Unload(); };
     Command3D1.MouseUp = Command3D1_l.MouseUp = Command3D3.MouseUp = Command3D3_l.MouseUp = schliessen;
     SetEscape([schliessen] { schliessen(ui::vbLeftButton, 0, 0, 0); });
     Command3D2.MouseUp = Command3D2_l.MouseUp = [this](int, int, double, double) {
-        DruckEInstellForm()->Show(ui::vbModal);
-        if (prog.Dlg_Modus == 0) return;
-        Protokoll_drucken(Protokoll_Datei);
-        prog.Dlg_Modus = 0;
+        if (Druck_Einst_zeig() != 0) Protokoll_drucken(Protokoll_Datei);
     };
 }
 
@@ -247,8 +241,6 @@ double ErgebEdit::Twips_Y(double y) const {
     const draw::Canvas& c = Canvas();
     return (y - c.ScaleTop()) / c.ScaleHeight() * InnenHoehe();
 }
-
-double ErgebEdit::Seitenbreite(double twips) const { return twips / InnenBreite() * Canvas().ScaleWidth(); }
 
 double ErgebEdit::Schriftfaktor() const {
     // A line of 8 points needs a line step of about 13 pixels; the page's height spans 1.035 of the window's.

@@ -37,8 +37,6 @@ public:
     // Page coordinates of the drawing (set by the screen renderer) as twips of the window's inner area.
     double Twips_X(double x) const;
     double Twips_Y(double y) const;
-    // A width in twips as a width in page coordinates.
-    double Seitenbreite(double twips) const;
     // The factor on the page's font sizes: 1 where the window is high enough for the page's line step,
     // smaller on a lower window, so that the lines keep apart.
     double Schriftfaktor() const;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "climate/forms/form_looks.h"
 #include "platform/draw/printer.h"
 #include "platform/runtime/msgbox.h"
 #include "platform/runtime/number_text.h"
@@ -13,28 +12,25 @@
 #include "platform/ui/twips.h"
 #include "results/forms/results_chart.h"
 #include "shell/forms/data_picture.h"
+#include "shell/forms/form_looks.h"
 #include "shell/language_texts.h"
 #include "shell/print_services.h"
-#include "shell/program_state.h"
 #include "shell/settings.h"
 
 namespace results {
 
-using climate::Bilddesign;
-using climate::Design_Beschriftung;
+using shell::Bilddesign;
 using shell::Caption_Texte;
 using shell::Datenbild;
+using shell::Design_Beschriftung;
 using shell::Hintergrundbild;
 using shell::druckDienste;
 using shell::kparam;
-using shell::prog;
 using shell::texte;
 
 namespace {
 
-constexpr ui::Color kGrau = 0xC0C0C0;
 constexpr ui::Color kGelb = 0x00FFFF, kGruen = 0x00FF00, kBlau = 0xFF0000, kSchwarz = 0x000000, kViolett = 0x800080;
-constexpr ui::Color kGitterHell = 0xE0E0E0;
 constexpr int kWeiss = 15;
 constexpr double kKnopfAbstand = 2580;
 // The logo box's designed width.
@@ -69,7 +65,7 @@ void SUN_zeigen(const ErgebnisEingaben& eingaben) {
 SUN::SUN() : ui::Form("SUN") {
     Move(0, 0, 18690, 11010);
     SetTitleButtons(false, true);
-    SetBackColor(kGrau);
+    SetBackColor(ui::kDialogGrey);
     SetFont({"MS Sans Serif", 8.25, true});
     Canvas().SetAutoRedraw(true);
 
@@ -162,7 +158,7 @@ void SUN::Form_Load() {
         Hintergrundbild(*this, "QZ_Bk011.jpg");
         Hintergrundbild(SSPanel1, "QZ_Bk011.jpg");
         Hintergrundbild(Panel3D1, "QZ_Bk011.jpg");
-        Spread1.SetBackColor(kGitterHell);
+        Spread1.SetBackColor(ui::kGridLightGrey);
         Design_Beschriftung(
             {&OKbutt_l, &abbutt_l, &Printbutt_l, &DataButt_l, &Label1, &Label2, &Label3, &Label4, &Label5, &Label6});
     }
@@ -291,9 +287,7 @@ void SUN::Graf_zeichnen(std::int16_t art) {
 }
 
 void SUN::Drucken() {
-    prog.Dlg_Modus = druckDienste.Druck_Einst_zeig ? druckDienste.Druck_Einst_zeig() : 0;
-    if (prog.Dlg_Modus != 0) Graf_zeichnen(3);
-    prog.Dlg_Modus = 0;
+    if (druckDienste.Druck_Einst_zeig && druckDienste.Druck_Einst_zeig() != 0) Graf_zeichnen(3);
 }
 
 }  // namespace results

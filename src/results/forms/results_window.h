@@ -8,8 +8,8 @@
 #include <QImage>
 #include <cstdint>
 
-#include "climate/forms/editable_grid.h"
 #include "platform/ui/combobox.h"
+#include "platform/ui/editable_grid.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/form.h"
 #include "platform/ui/label.h"
@@ -101,7 +101,7 @@ private:
     std::int16_t Combo_Sperre = 0;
     Graf_Daten reihen_;
     QImage logo_;  // the logo as loaded
-    climate::EditierbaresGitter gitter_{Spread1, Spread1Text};
+    ui::EditableGrid gitter_{Spread1, Spread1Text};
 };
 
 // The program's results viewer, made afresh for every showing.

@@ -2,26 +2,25 @@
 // that follows the grid's scrolling, and the block operations through the clipboard.
 #include <string>
 
-#include "climate/forms/grid_clipboard.h"
-#include "climate/forms/spread_edit_state.h"
 #include "platform/runtime/str.h"
 #include "platform/runtime/text_functions.h"
 #include "platform/ui/application.h"
+#include "platform/ui/grid_clipboard.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/spread_edit_state.h"
 #include "results/forms/results_table.h"
 #include "results/forms/results_window.h"
 
 namespace results {
 
-using climate::Gitter_einfuegen;
-using climate::Gitter_kopieren;
-using climate::Gitter_loeschen;
-using climate::SpreadEdit_Zustand;
+using ui::ClearGridBlock;
+using ui::CopyGridBlock;
+using ui::PasteIntoGrid;
+using ui::SpreadEdit_Zustand;
 using rt::Trim;
 
 namespace {
 
-constexpr ui::Color kEditorGelb = 0xC0FFFF;
 constexpr int kLinks = 37, kUnten = 40;
 // The menu opens with its top left corner 50 twips above and left of the pointer.
 constexpr double kMenuVersatz = 50;
@@ -33,7 +32,7 @@ void SUN::Tabellenfeld_einrichten() {
     Tabelle_einrichten(Spread1);
     Command3D1.Move(14580, 120, 255, 255);
     Spread1Text.Move(780, 240, 795, 285);
-    Spread1Text.SetBackColor(kEditorGelb);
+    Spread1Text.SetBackColor(ui::kCellEditorYellow);
     RClick_PN.Move(540, 1020, 2055, 1755);
     RClick_PN.SetVisible(false);
     Picture2.Move(0, 0, 375, 1755);
@@ -51,10 +50,10 @@ void SUN::Tabelle_Ereignisse() {
         if (SpreadEdit_Zustand.SpreadSel_Flag == 0) Editor_oeffnen();
     };
     Spread1.EnterCell = [this] { Editor_oeffnen(); };
-    Spread1.KeyPress = [this](int& KeyAscii) { gitter_.Gitter_KeyPress(KeyAscii); };
-    Spread1.KeyUp = [this](int& KeyCode, int Shift) { gitter_.Gitter_KeyUp(KeyCode, Shift); };
+    Spread1.KeyPress = [this](int& KeyAscii) { gitter_.GridKeyPress(KeyAscii); };
+    Spread1.KeyUp = [this](int& KeyCode, int Shift) { gitter_.GridKeyUp(KeyCode, Shift); };
     Spread1.MouseUp = [this](int Button, int, double X, double Y) {
-        gitter_.Gitter_MouseUp(Button);
+        gitter_.GridMouseUp(Button);
         if (Button == ui::vbRightButton) Rechtsklick(X, Y);
     };
     Spread1.Scroll = [this] { Gitter_gerollt(); };
@@ -93,7 +92,7 @@ void SUN::Data_mach() {
 }
 
 void SUN::Editor_oeffnen() {
-    gitter_.Oeffnen(Spread1.Col(), Spread1.Row());
+    gitter_.Open(Spread1.Col(), Spread1.Row());
     Tipp_setzen();
 }
 
@@ -123,22 +122,22 @@ void SUN::Rechtsklick(double x, double y) {
         }
     }
     SpreadEdit_Zustand.SpreadSel_Flag = 1;
-    gitter_.Verbergen();
+    gitter_.Hide();
     RClick_PN.Move(x - kMenuVersatz, Spread1.Top() + y - kMenuVersatz);
     RClick_PN.SetVisible(true);
     RClick_PN.ZOrder(0);
 }
 
 void SUN::Gitter_gerollt() {
-    gitter_.Verbergen();
+    gitter_.Hide();
     Combo_Sperre = 1;
     Combo3.SetText(rt::Str(Spread1.TopRow() / 5));
     Combo3.SetFocus();
     Combo_Sperre = 0;
 }
 
-void SUN::spread1copy(std::int16_t art) { Gitter_kopieren(Spread1, art); }
-void SUN::spread1paste() { Gitter_einfuegen(Spread1); }
-void SUN::spread1Delete() { Gitter_loeschen(Spread1); }
+void SUN::spread1copy(std::int16_t art) { CopyGridBlock(Spread1, art); }
+void SUN::spread1paste() { PasteIntoGrid(Spread1); }
+void SUN::spread1Delete() { ClearGridBlock(Spread1); }
 
 }  // namespace results

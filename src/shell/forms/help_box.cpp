@@ -16,6 +16,12 @@ ui::FormSlot<Hilfebox>& HilfeboxForm() {
     return slot;
 }
 
+void Hilfebox_zeigen(Hilfetext text) {
+    Hilfebox& box = HilfeboxForm().Get();
+    box.Text_setzen(text);
+    box.Show(ui::vbModal);
+}
+
 Hilfebox::Hilfebox() : ui::Form("Hilfebox") {
     SetTitleButtons(false, false);
     const ui::FontSpec fett{"MS Sans Serif", 9.75, true};
@@ -60,9 +66,8 @@ void Hilfebox::Form_KeyPress(int& KeyAscii) {
 }
 
 void Hilfebox::Form_Activate() {
-    const std::string datei = (prog.Dlg_Modus == 0 ? "Simhelp." : "Simhelp2.") + kparam.Sprache;
+    const std::string datei = (text_ == Hilfetext::allgemein ? "Simhelp." : "Simhelp2.") + kparam.Sprache;
     InfoText.SetText(Simhilfe_lesen(datei));
-    prog.Dlg_Modus = 0;
 }
 
 }  // namespace shell

@@ -257,6 +257,6 @@ void Start::Eingabeform_zeigen() {
     if (Projektdaten_zeigen) Projektdaten_zeigen();
 }
 
-void Start::Hilfe_zeigen() { HilfeboxForm()->Show(ui::vbModal); }
+void Start::Hilfe_zeigen() { Hilfebox_zeigen(); }
 
 }  // namespace shell

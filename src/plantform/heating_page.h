@@ -3,11 +3,11 @@
 // "SPEZBK.DAT", read when the form loads and written when it ends.
 #include "plantform/projektdaten.h"
 
-namespace rules {
+namespace plantform {
 
 // The page from the file, which first gets its defaults where it is missing or has empty items.
-void SPEZBK_lesen(plantform::Projektdaten& f);
+void SPEZBK_lesen(Projektdaten& f);
 // The file from the page, with the free-cooling fan power Pel_freeCool as its item 27.
-void SPEZBK_schreib(plantform::Projektdaten& f);
+void SPEZBK_schreib(Projektdaten& f);
 
-}  // namespace rules
+}  // namespace plantform

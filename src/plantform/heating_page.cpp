@@ -1,15 +1,15 @@
-#include "heating_comparison.h"
+#include "heating_page.h"
 
 #include "dialogs/heat_recovery_file.h"
 #include "shell/language_texts.h"
 
-namespace rules {
+namespace plantform {
 
 using dialogs::SPEZBK_Felder;
 
 namespace {
 
-SPEZBK_Felder PageFields(const plantform::Projektdaten& f) {
+SPEZBK_Felder PageFields(const Projektdaten& f) {
     SPEZBK_Felder s;
     s.tWasser = f.tWasser.Text();
     s.dt_WTenth = f.dt_WTenth.Text();
@@ -25,7 +25,7 @@ SPEZBK_Felder PageFields(const plantform::Projektdaten& f) {
 
 }  // namespace
 
-void SPEZBK_lesen(plantform::Projektdaten& f) {
+void SPEZBK_lesen(Projektdaten& f) {
     dialogs::SPEZBK_Default(shell::texte);
     const SPEZBK_Felder s = dialogs::SPEZBK_Felder_lesen();
     f.tWasser.SetText(s.tWasser);
@@ -40,12 +40,12 @@ void SPEZBK_lesen(plantform::Projektdaten& f) {
     f.Combo2_1.SetText(s.Bereitschaft);
 }
 
-void SPEZBK_schreib(plantform::Projektdaten& f) {
+void SPEZBK_schreib(Projektdaten& f) {
     // The page never replaces a value of the file by an empty text.
     dialogs::SPEZBK_Default(shell::texte);
     SPEZBK_Felder s = PageFields(f);
     dialogs::FillEmptyItems(s, dialogs::SPEZBK_Felder_lesen());
-    dialogs::SPEZBK_Felder_schreiben(s, shell::texte, f.Pel_freeCool.Text());
+    dialogs::SPEZBK_Felder_schreiben(s, shell::texte, f.Anlage_lesen().Pel_freeCool.text);
 }
 
-}  // namespace rules
+}  // namespace plantform

@@ -5,7 +5,7 @@
 
 namespace ui { class Label; }
 
-namespace climate {
+namespace shell {
 
 // True for the screen designs 1 to 5 of the settings, which give the windows pictures and white labels.
 bool Bilddesign();
@@ -14,4 +14,4 @@ bool Bilddesign();
 // bold except in the designs 2 and 3.
 void Design_Beschriftung(const std::vector<ui::Label*>& labels);
 
-}  // namespace climate
+}  // namespace shell

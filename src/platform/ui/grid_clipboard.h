@@ -6,19 +6,19 @@
 // cell it visited.
 #include <cstdint>
 
-namespace ui { class FlexGrid; }
+namespace ui {
 
-namespace climate {
+class FlexGrid;
 
 // Copies the block to the clipboard; art = 1 cuts (also empties the copied cells).
-void Gitter_kopieren(ui::FlexGrid& grid, std::int16_t art);
+void CopyGridBlock(FlexGrid& grid, std::int16_t art);
 
 // Writes the clipboard's text from the current cell on, as other programs copy tables too: rows end with
 // CR LF, LF or CR (a line break at the very end ends the last row), cells are parted by TABs, and a TAB
 // at a row's end ends its last cell; an empty line skips a grid row. Cells outside the grid are skipped.
-void Gitter_einfuegen(ui::FlexGrid& grid);
+void PasteIntoGrid(FlexGrid& grid);
 
 // Empties the cells of the block; nothing goes to the clipboard.
-void Gitter_loeschen(ui::FlexGrid& grid);
+void ClearGridBlock(FlexGrid& grid);
 
-}  // namespace climate
+}  // namespace ui

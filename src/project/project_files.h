@@ -4,36 +4,35 @@
 // leaves it with O.K. and reads when it opens.
 #include <string>
 
+#include "plant/plant_record.h"
 #include "project/plant_record.h"
-
-namespace plantform {
-class Projektdaten;
-}
 
 namespace project {
 
-// Writes the record of the form. Mode 1: the record follows the head line the caller has just written on number
+// Writes the record of the plant. Mode 1: the record follows the head line the caller has just written on number
 // nr. Any other mode: every open file is closed, a free number taken (handed back in nr) and the file `pfad`
 // created anew. The file takes its new content in one piece when this closes it: an older file of that name is
 // replaced, or left whole when the file could not be written (false). Then the energy data file is written from
-// the form's two energy fields.
-bool Proj_schreib(plantform::Projektdaten& form, const std::string& pfad, int& nr, int modus);
+// the plant's two energy fields.
+bool Proj_schreib(const plant::Anlage& a, const std::string& pfad, int& nr, int modus);
 
 // Saves the project as `ordner` & Proj_Datei: the head with Proj_Name, Proj_Beschr and the type word, then the
 // record. A file that cannot be written is reported and an older project of that name stays whole (false).
-bool Proj_speich(plantform::Projektdaten& form, const std::string& typ, const std::string& ordner);
+bool Proj_speich(const plant::Anlage& a, const std::string& typ, const std::string& ordner);
 
-// Reads a record into the form. Mode 1: from the file open on nr, after its head line; any other mode: from
+// Reads a record into the plant. Mode 1: from the file open on nr, after its head line; any other mode: from
 // `pfad`, opened on a free number handed back in nr. A missing or short file reads its missing items as empty,
 // which gives them their defaults; the list texts of a record written in another language are read in the user's
 // (record_language.h). An item the calculation cannot calculate with is read as empty too, and one message names
-// those items (projekt.Satz_abgewiesen). Returns the items the file held, so read.
-Anlagen_Daten Proj_lesen(plantform::Projektdaten& form, const std::string& pfad, int& nr, int modus);
+// those items (projekt.Satz_abgewiesen). The items are put into the plant once, whole (Anlage_aus_Satz); the
+// application range goes to the annual course and the compressor type gives its code. Returns the items the file
+// held, so read.
+Anlagen_Daten Proj_lesen(plant::Anlage& a, const std::string& pfad, int& nr, int modus);
 
 // Opens a project file: its head line into Proj_Name, Proj_Beschr and the run mode, then its record. A file that
 // cannot be opened gives false. A file whose head line is incomplete or carries another type word than this
-// program's is refused with a message, and nothing changes (false). The results of the plant on the form belong
-// to another plant: an opened project starts without them.
-bool Proj_oeffnen(plantform::Projektdaten& form, const std::string& pfad);
+// program's is refused with a message, and nothing changes (false). The results flag of the plant on the form
+// belongs to another plant: an opened project starts without results.
+bool Proj_oeffnen(plant::Anlage& a, const std::string& pfad);
 
 }  // namespace project

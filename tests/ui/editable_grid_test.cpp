@@ -4,22 +4,22 @@
 
 #include <QTest>
 
-#include "climate/forms/editable_grid.h"
-#include "climate/forms/grid_clipboard.h"
-#include "climate/forms/spread_edit_state.h"
 #include "platform/runtime/state_reset.h"
+#include "platform/ui/editable_grid.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/form.h"
+#include "platform/ui/grid_clipboard.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/screen_clipboard.h"
+#include "platform/ui/spread_edit_state.h"
 #include "platform/ui/textbox.h"
 
-namespace climate {
+namespace ui {
 
 namespace {
 
-struct GridForm : ui::Form {
-    GridForm() : ui::Form("GridForm") {
+struct GridForm : Form {
+    GridForm() : Form("GridForm") {
         Move(0, 0, 12000, 8000);
         Spread1.Move(120, 3510, 10905, 3495);
         Spread1.SetRows(13);
@@ -30,8 +30,8 @@ struct GridForm : ui::Form {
         for (int r = 0; r < 13; ++r)
             for (int c = 0; c < 11; ++c) Spread1.SetTextMatrix(r, c, std::to_string(r) + std::to_string(c));
     }
-    ui::FlexGrid Spread1{*this, "Spread1"};
-    ui::TextBox Spread1Text{*this, "Spread1Text"};
+    FlexGrid Spread1{*this, "Spread1"};
+    TextBox Spread1Text{*this, "Spread1Text"};
 };
 
 struct EditableGridTest : ::testing::Test {
@@ -52,13 +52,13 @@ struct EditableGridTest : ::testing::Test {
     QWidget* grid() const { return form.Spread1.Widget(); }
 
     GridForm form;
-    EditierbaresGitter gitter{form.Spread1, form.Spread1Text};
+    EditableGrid editable{form.Spread1, form.Spread1Text};
 };
 
 TEST_F(EditableGridTest, EditorCoversTheCellAndNamesRowAndColumn) {
     form.Spread1.SetTextMatrix(2, 1, "Februar");
     form.Spread1.SetTextMatrix(0, 3, "Temperatur (5:00)");
-    gitter.Oeffnen(3, 2);
+    editable.Open(3, 2);
     EXPECT_TRUE(form.Spread1Text.Visible());
     EXPECT_EQ(form.Spread1Text.Left(), 120 + 4260);
     EXPECT_EQ(form.Spread1Text.Width(), 2230);
@@ -75,14 +75,14 @@ TEST_F(EditableGridTest, EditorCoversTheCellAndNamesRowAndColumn) {
     form.Spread1.SetWidth(3000);
     form.Spread1.SetLeftCol(4);
     ASSERT_EQ(form.Spread1.LeftCol(), 4);
-    gitter.Oeffnen(5, 1);
+    editable.Open(5, 1);
     EXPECT_EQ(form.Spread1Text.Left(), 120 + 10 + 450 + 2200);
 }
 
 TEST_F(EditableGridTest, TypingGoesStraightIntoTheCellEscRestoresEnterKeeps) {
     form.Spread1.SetTextMatrix(4, 2, "7");
     for (const bool esc : {true, false}) {
-        gitter.Oeffnen(2, 4);
+        editable.Open(2, 4);
         QTest::keyClick(editor(), Qt::Key_Backspace);
         QTest::keyClicks(editor(), "12");
         EXPECT_EQ(Cell(4, 2), "12");
@@ -95,7 +95,7 @@ TEST_F(EditableGridTest, TypingGoesStraightIntoTheCellEscRestoresEnterKeeps) {
 }
 
 TEST_F(EditableGridTest, ArrowKeysStepTheEditorAndEscRestoresOnlyTheNewCell) {
-    gitter.Oeffnen(2, 1);
+    editable.Open(2, 1);
     QTest::keyClicks(editor(), "a");
     QTest::keyClick(editor(), Qt::Key_Down);
     EXPECT_EQ(form.Spread1.Row(), 2);
@@ -109,14 +109,14 @@ TEST_F(EditableGridTest, ArrowKeysStepTheEditorAndEscRestoresOnlyTheNewCell) {
     struct Edge { int col, row; Qt::Key key; };
     for (const Edge e : {Edge{1, 5, Qt::Key_Left}, Edge{3, 1, Qt::Key_Up}, Edge{3, 12, Qt::Key_Down},
                          Edge{10, 3, Qt::Key_Right}}) {
-        gitter.Oeffnen(e.col, e.row);
+        editable.Open(e.col, e.row);
         QTest::keyClick(editor(), e.key);
         EXPECT_EQ(form.Spread1.Col(), e.col);
         EXPECT_EQ(form.Spread1.Row(), e.row);
         EXPECT_TRUE(form.Spread1Text.Visible());
     }
     // Hidden columns are not skipped: Right from column 5 goes to 6, whose editor is 30 twips wide.
-    gitter.Oeffnen(5, 3);
+    editable.Open(5, 3);
     QTest::keyClick(editor(), Qt::Key_Right);
     EXPECT_EQ(form.Spread1.Col(), 6);
     EXPECT_EQ(form.Spread1Text.Width(), 30);
@@ -124,38 +124,38 @@ TEST_F(EditableGridTest, ArrowKeysStepTheEditorAndEscRestoresOnlyTheNewCell) {
 
 TEST_F(EditableGridTest, CopyAndCutWriteTabAfterEveryCellAndCrLfAfterEveryRow) {
     Select(1, 1, 2, 2);
-    Gitter_kopieren(form.Spread1, 0);
-    EXPECT_EQ(ui::Clipboard::GetText(), "11\t12\t\r\n21\t22\t\r\n");
+    CopyGridBlock(form.Spread1, 0);
+    EXPECT_EQ(Clipboard::GetText(), "11\t12\t\r\n21\t22\t\r\n");
     EXPECT_EQ(Cell(1, 1), "11");
     EXPECT_EQ(form.Spread1.Row(), 2);  // left on the last cell visited
     EXPECT_EQ(form.Spread1.Col(), 2);
 
     Select(1, 1, 2, 2);
-    Gitter_kopieren(form.Spread1, 1);
-    EXPECT_EQ(ui::Clipboard::GetText(), "11\t12\t\r\n21\t22\t\r\n");
+    CopyGridBlock(form.Spread1, 1);
+    EXPECT_EQ(Clipboard::GetText(), "11\t12\t\r\n21\t22\t\r\n");
     for (int r : {1, 2})
         for (int c : {1, 2}) EXPECT_EQ(Cell(r, c), "");
     EXPECT_EQ(Cell(1, 3), "13");
 
     // A single cell is its text alone, and pastes into another cell.
     Select(5, 3, 5, 3);
-    Gitter_kopieren(form.Spread1, 0);
-    EXPECT_EQ(ui::Clipboard::GetText(), "53");
+    CopyGridBlock(form.Spread1, 0);
+    EXPECT_EQ(Clipboard::GetText(), "53");
     Select(6, 3, 6, 3);
-    Gitter_einfuegen(form.Spread1);
+    PasteIntoGrid(form.Spread1);
     EXPECT_EQ(Cell(6, 3), "53");
 
     // From bottom right to top left: nothing copied, nothing deleted; leftwards only: one line end per row.
     Select(4, 4, 3, 3);
-    Gitter_kopieren(form.Spread1, 0);
-    EXPECT_EQ(ui::Clipboard::GetText(), "");
+    CopyGridBlock(form.Spread1, 0);
+    EXPECT_EQ(Clipboard::GetText(), "");
     Select(4, 4, 3, 3);
-    Gitter_loeschen(form.Spread1);
+    ClearGridBlock(form.Spread1);
     EXPECT_EQ(Cell(3, 3), "33");
     EXPECT_EQ(Cell(4, 4), "44");
     Select(3, 4, 4, 3);
-    Gitter_kopieren(form.Spread1, 0);
-    EXPECT_EQ(ui::Clipboard::GetText(), "\r\n\r\n");
+    CopyGridBlock(form.Spread1, 0);
+    EXPECT_EQ(Clipboard::GetText(), "\r\n\r\n");
 }
 
 TEST_F(EditableGridTest, PasteTakesRowsAsThisAndOtherProgramsWriteThem) {
@@ -181,18 +181,18 @@ TEST_F(EditableGridTest, PasteTakesRowsAsThisAndOtherProgramsWriteThem) {
     for (const Case& c : cases) {
         for (int r = 0; r < 13; ++r)
             for (int k = 0; k < 11; ++k) form.Spread1.SetTextMatrix(r, k, std::to_string(r) + std::to_string(k));
-        ui::Clipboard::SetText(c.text);
+        Clipboard::SetText(c.text);
         Select(c.row, c.col, c.row, c.col);
-        Gitter_einfuegen(form.Spread1);
+        PasteIntoGrid(form.Spread1);
         for (const auto& [r, k, text] : c.expected) EXPECT_EQ(Cell(r, k), text) << c.text << " at " << r << "," << k;
     }
 }
 
 TEST_F(EditableGridTest, ClipboardRoundTripMovesABlock) {
     Select(1, 2, 3, 3);
-    Gitter_kopieren(form.Spread1, 1);
+    CopyGridBlock(form.Spread1, 1);
     Select(8, 4, 8, 4);
-    Gitter_einfuegen(form.Spread1);
+    PasteIntoGrid(form.Spread1);
     const std::string moved[3][2] = {{"12", "13"}, {"22", "23"}, {"32", "33"}};
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 2; ++c) {
@@ -204,8 +204,8 @@ TEST_F(EditableGridTest, ClipboardRoundTripMovesABlock) {
 }
 
 TEST_F(EditableGridTest, GridKeysDeleteCutPasteAndCopy) {
-    form.Spread1.KeyUp = [this](int& code, int shift) { gitter.Gitter_KeyUp(code, shift); };
-    form.Spread1.KeyPress = [this](int& ascii) { gitter.Gitter_KeyPress(ascii); };
+    form.Spread1.KeyUp = [this](int& code, int shift) { editable.GridKeyUp(code, shift); };
+    form.Spread1.KeyPress = [this](int& ascii) { editable.GridKeyPress(ascii); };
 
     // Ctrl+Delete and Ctrl+Shift+Delete do nothing; Delete empties the selection.
     for (Qt::KeyboardModifiers mods : {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::ControlModifier | Qt::ShiftModifier}) {
@@ -221,7 +221,7 @@ TEST_F(EditableGridTest, GridKeysDeleteCutPasteAndCopy) {
     // Ctrl+C copies, Shift+Delete cuts, Ctrl+V and Shift+Insert paste; a capital V is a letter like any other.
     Select(3, 3, 3, 4);
     QTest::keyClick(grid(), Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(ui::Clipboard::GetText(), "33\t34\t\r\n");
+    EXPECT_EQ(Clipboard::GetText(), "33\t34\t\r\n");
     Select(5, 1, 5, 1);
     QTest::keyClick(grid(), 'V');
     EXPECT_EQ(Cell(5, 1), "51");
@@ -232,8 +232,8 @@ TEST_F(EditableGridTest, GridKeysDeleteCutPasteAndCopy) {
     Select(2, 3, 2, 3);
     QTest::keyClick(grid(), Qt::Key_Delete, Qt::ShiftModifier);
     EXPECT_EQ(Cell(2, 3), "");
-    EXPECT_EQ(ui::Clipboard::GetText(), "23");
-    ui::Clipboard::SetText("x\t\r");
+    EXPECT_EQ(Clipboard::GetText(), "23");
+    Clipboard::SetText("x\t\r");
     Select(7, 7, 7, 7);
     QTest::keyClick(grid(), Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_EQ(Cell(7, 7), "x");
@@ -243,17 +243,17 @@ TEST_F(EditableGridTest, GridKeysDeleteCutPasteAndCopy) {
     EXPECT_EQ(Cell(9, 1), "91");
 
     // Shift with an arrow spreads the selection: the editor hides and the next Click opens nothing.
-    gitter.Oeffnen(2, 2);
+    editable.Open(2, 2);
     QTest::keyClick(grid(), Qt::Key_Down, Qt::ShiftModifier);
     EXPECT_FALSE(form.Spread1Text.Visible());
     EXPECT_EQ(SpreadEdit_Zustand.SpreadSel_Flag, 1);
-    gitter.Gitter_MouseUp(ui::vbLeftButton);
+    editable.GridMouseUp(vbLeftButton);
     EXPECT_EQ(SpreadEdit_Zustand.SpreadSel_Flag, 1);  // still a block of two cells
     Select(2, 2, 2, 2);
-    gitter.Gitter_MouseUp(ui::vbLeftButton);
+    editable.GridMouseUp(vbLeftButton);
     EXPECT_EQ(SpreadEdit_Zustand.SpreadSel_Flag, 0);
 }
 
 }  // namespace
 
-}  // namespace climate
+}  // namespace ui

@@ -1,12 +1,9 @@
-#include "climate/forms/form_looks.h"
+#include "shell/forms/form_looks.h"
 
 #include "platform/ui/label.h"
 #include "shell/settings.h"
 
-namespace climate {
-
-using shell::Design_Schriftgroesse;
-using shell::kparam;
+namespace shell {
 
 namespace {
 
@@ -26,4 +23,4 @@ void Design_Beschriftung(const std::vector<ui::Label*>& labels) {
     }
 }
 
-}  // namespace climate
+}  // namespace shell

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace climate {
+namespace ui {
 
 struct SpreadEdit_Zustand_T {
     // 1 while the editor is being placed on a cell and loaded with its text: its Change writes nothing back.
@@ -17,4 +17,4 @@ struct SpreadEdit_Zustand_T {
 
 extern SpreadEdit_Zustand_T SpreadEdit_Zustand;
 
-}  // namespace climate
+}  // namespace ui

@@ -1,6 +1,5 @@
 #include "file_messages.h"
 
-#include "platform/files/file_io.h"
 #include "platform/runtime/msgbox.h"
 #include "shell/fixed_texts.h"
 #include "shell/language_texts.h"
@@ -17,21 +16,10 @@ void Melden(const std::string& text) { rt::MsgBox(text, rt::vbOKOnly + rt::vbExc
 
 }  // namespace
 
-void Nicht_gespeichert_melden(const std::string& pfad) {
-    Melden(shell::texte.Hinweis_Cap[50] + kZeilenwechsel + pfad);
-}
-
 void Fremde_Datei_melden(const std::string& pfad) {
     Melden(Deutsch_oder_Englisch("Die Datei ist kein Projekt dieses Programms und wird nicht geöffnet:",
                                  "The file is not a project of this program and is not opened:") +
            kZeilenwechsel + pfad);
-}
-
-void Schreibfehler_melden(const std::vector<std::string>& dateien) {
-    std::string text =
-        Deutsch_oder_Englisch("Diese Dateien konnten nicht gespeichert werden:", "These files could not be saved:");
-    for (const std::string& datei : dateien) text += kZeilenwechsel + files::CurrentFolder() + "/" + datei;
-    Melden(text);
 }
 
 bool Ersetzen_fragen(const std::string& pfad) {

@@ -1,7 +1,8 @@
 #include "project_files.h"
 
+#include "climate/climate_state.h"
 #include "file_messages.h"
-#include "plantform/projektdaten.h"
+#include "plant/field_table.h"
 #include "platform/files/file_io.h"
 #include "platform/runtime/msgbox.h"
 #include "platform/runtime/number_text.h"
@@ -9,28 +10,27 @@
 #include "project/project_state.h"
 #include "record_check.h"
 #include "record_language.h"
+#include "rules/compressor_rules.h"
+#include "shell/language_texts.h"
 #include "shell/program_state.h"
 #include "simulation/rules_before_run.h"
 
 namespace project {
 
-using plantform::Projektdaten;
-
-bool Proj_schreib(Projektdaten& form, const std::string& pfad, int& nr, int modus) {
+bool Proj_schreib(const plant::Anlage& a, const std::string& pfad, int& nr, int modus) {
     if (modus != 1) {
         files::CloseAll();
         nr = files::FreeFile();
         files::Open_Output(pfad, nr);
     }
-    const bool geschrieben = files::IsOpen(nr) && Satz_schreiben(nr, Satz_der_Anlage(form.Anlage_lesen()));
+    const bool geschrieben = files::IsOpen(nr) && Satz_schreiben(nr, Satz_der_Anlage(a));
     files::Close(nr);
     const bool ok = geschrieben && files::LastWriteSucceeded();
-    simulation::energk_Datei_schreiben(rt::NumberOf(form.EnergKost.Text()),
-                                       rt::NumberOf(form.Spezco2emission.Text()));
+    simulation::energk_Datei_schreiben(a.EnergKost.Zahl(), a.Spezco2emission.Zahl());
     return ok;
 }
 
-bool Proj_speich(Projektdaten& form, const std::string& typ, const std::string& ordner) {
+bool Proj_speich(const plant::Anlage& a, const std::string& typ, const std::string& ordner) {
     if (!projekt.Rueck_Folder.empty()) files::ChDir(projekt.Rueck_Folder);
     std::string pfad = ordner;
     if (!pfad.empty() && pfad.back() != '/' && pfad.back() != '\\') pfad += '/';
@@ -38,12 +38,12 @@ bool Proj_speich(Projektdaten& form, const std::string& typ, const std::string& 
     int nr = files::FreeFile();
     files::Open_Output(pfad, nr);
     const bool kopf = Kopf_schreiben(nr, {projekt.Proj_Name, projekt.Proj_Beschr, "", typ});
-    const bool ok = Proj_schreib(form, pfad, nr, 1) && kopf;
-    if (!ok) Nicht_gespeichert_melden(pfad);
+    const bool ok = Proj_schreib(a, pfad, nr, 1) && kopf;
+    if (!ok) files::ReportSaveFailure(pfad, shell::texte.Hinweis_Cap[50]);
     return ok;
 }
 
-Anlagen_Daten Proj_lesen(Projektdaten& form, const std::string& pfad, int& nr, int modus) {
+Anlagen_Daten Proj_lesen(plant::Anlage& a, const std::string& pfad, int& nr, int modus) {
     if (modus != 1) {
         nr = files::FreeFile();
         files::Open_Input(pfad, nr);
@@ -51,7 +51,11 @@ Anlagen_Daten Proj_lesen(Projektdaten& form, const std::string& pfad, int& nr, i
     shell::prog.Lade_Sperre = 1;
     // Items the calculation cannot calculate with are not taken: their fields keep the default of an empty item.
     const Satz_Pruefung pruefung = Satz_pruefen(Satz_in_dieser_Sprache(Satz_lesen(nr)), pfad);
-    form.Gelesene_Anlage_zeigen(Anlage_aus_Satz(form.Anlage_lesen(), pruefung.satz));
+    a = Anlage_aus_Satz(a, pruefung.satz);
+    climate::klima.AnwendBer_Txt = plant::Text(a, &plant::Anlage::AnwendBereich);
+    // The compressor routines' type code follows the type read, as it follows a pick in the list; it would
+    // otherwise stay the code of the plant before.
+    rules::Verd_Typ_Anpass(a);
     files::Close(nr);
     shell::prog.Lade_Sperre = 0;
     projekt.Satz_abgewiesen = !pruefung.meldung.empty();
@@ -59,7 +63,7 @@ Anlagen_Daten Proj_lesen(Projektdaten& form, const std::string& pfad, int& nr, i
     return pruefung.satz;
 }
 
-bool Proj_oeffnen(Projektdaten& form, const std::string& pfad) {
+bool Proj_oeffnen(plant::Anlage& a, const std::string& pfad) {
     int nr = files::FreeFile();
     files::Open_Input(pfad, nr);
     if (!files::IsOpen(nr)) return false;
@@ -72,9 +76,8 @@ bool Proj_oeffnen(Projektdaten& form, const std::string& pfad) {
     projekt.Proj_Name = kopf.Proj_Name;
     projekt.Proj_Beschr = kopf.Proj_Beschr;
     shell::prog.Prog_Mode = kopf.Typ;
-    Proj_lesen(form, pfad, nr, 1);
-    form.Rechnung.JahresSim_OK = 0;
-    form.ClearPreviousResults();
+    Proj_lesen(a, pfad, nr, 1);
+    a.JahresSim_OK = 0;
     return true;
 }
 

@@ -1,21 +1,15 @@
 #pragma once
-// The messages of the project files, of the project dialog and of the files the input form writes on the way out.
+// The messages of the project files and of the project dialog.
 #include <string>
 #include <vector>
 
 namespace project {
-
-// A project that could not be saved: the language's message and the file.
-void Nicht_gespeichert_melden(const std::string& pfad);
 
 // A file refused as a project of this program.
 void Fremde_Datei_melden(const std::string& pfad);
 
 // The texts of a record found in no list of the program, each as its field's name and the text, in one message.
 void Unbekannte_Listentexte_melden(const std::vector<std::string>& felder);
-
-// The files of the current folder that could not be written on the way out, in one message.
-void Schreibfehler_melden(const std::vector<std::string>& dateien);
 
 // The project dialog: whether the existing file `pfad` is to be replaced (true for Yes; No is the default answer);
 // a name that is no plain file name of the shown folder (empty, or with a folder in it); a file to open that does

@@ -1,0 +1,44 @@
+#include "design_point.h"
+
+#include "co2_rules.h"
+#include "plant/plant_lists.h"
+#include "platform/runtime/msgbox.h"
+#include "shell/language_texts.h"
+#include "simulation/cycle_calculation.h"
+#include "simulation/input_check.h"
+#include "simulation/plant_record_inputs.h"
+
+namespace rules {
+
+bool Auslegungspunkt(plant::Anlage& a, std::int16_t modus, bool winter, simulation::Energiedaten& energie,
+                     refrigerant::Kreislauf& kreis, simulation::CalculationHost& host,
+                     simulation::Punktergebnis& ergebnis) {
+    FollowCondensingTemperature(a);
+    simulation::Punktvorgabe vorgabe;
+    vorgabe.Winter = winter;
+    const bool gerechnet =
+        simulation::Kreis_Rech(modus, vorgabe, simulation::Eingaben_der_Anlage(a), energie, kreis, ergebnis, host);
+    simulation::Einstellungen_uebernehmen(a, ergebnis.Einstellungen);
+    Punkt_uebernehmen(a, ergebnis.Felder);
+    return gerechnet;
+}
+
+void Punkt_uebernehmen(plant::Anlage& a, const simulation::PointResults& ergebnis) {
+    if (ergebnis.kWstunden) a.kWstunden.text = *ergebnis.kWstunden;
+    if (ergebnis.WinterRGart)
+        a.WinterRGart = plant::Wahl_des_Textes(plant::Liste::Winterregelung, *ergebnis.WinterRGart, shell::texte);
+}
+
+bool Auslegungspunkt_still(plant::Anlage& a, simulation::Energiedaten& energie, simulation::CalculationHost& host,
+                           simulation::Punktergebnis& ergebnis) {
+    if (!simulation::Eingaben_pruefen(simulation::Eingaben_der_Anlage(a)).empty()) return false;
+    struct Silent {
+        rt::MsgBoxHandler vorher = rt::SetMsgBoxHandler(
+            [](const rt::MsgBoxRequest& box) { return rt::DefaultAnswer(box.buttons); });
+        ~Silent() { rt::SetMsgBoxHandler(std::move(vorher)); }
+    } still;
+    refrigerant::Kreislauf kreis;
+    return Auslegungspunkt(a, 7, false, energie, kreis, host, ergebnis);
+}
+
+}  // namespace rules

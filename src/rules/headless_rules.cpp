@@ -1,0 +1,26 @@
+#include "headless_rules.h"
+
+#include "design_point.h"
+#include "simulation/input_check.h"
+#include "simulation/plant_record_inputs.h"
+
+namespace rules {
+
+void RegelnOhneFenster::Auslegung_pruefen(plant::Anlage& a) {
+    if (!simulation::Eingaben_annehmen(simulation::Eingaben_der_Anlage(a))) return;
+    simulation::Punktergebnis ergebnis;
+    ergebnis.Werte = werte_;
+    refrigerant::Kreislauf kreis;
+    Auslegungspunkt(a, 1, false, Energie, kreis, host_, ergebnis);
+    werte_ = ergebnis.Werte;
+}
+
+double RegelnOhneFenster::Auslegungs_COP(plant::Anlage& a) {
+    simulation::Punktergebnis ergebnis;
+    ergebnis.Werte = werte_;
+    Auslegungspunkt_still(a, Energie, host_, ergebnis);
+    werte_ = ergebnis.Werte;
+    return werte_.EER_Punkt;
+}
+
+}  // namespace rules
