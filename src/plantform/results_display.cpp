@@ -111,7 +111,7 @@ void Projektdaten::Rechnung_zeigen() {
     RechPN2.SetVisible(r.RechPN2_sichtbar);
     if (!r.RechPN2_sichtbar) return;
     RechPN2.Move(kPanelLinks, kPanelOben);
-    if (r.JahresSim_OK == 1) RechPN2.SetHeight(kPanelHoehe_Jahr);
+    if (r.Jahresraster) RechPN2.SetHeight(kPanelHoehe_Jahr);
     RechPN2.ZOrder(0);
     Label45.SetCaption(r.Label45);
 

@@ -73,8 +73,10 @@ struct SimulationResults {
 
     FieldTexts Felder;
     // The results panel: shown with the last run's grid; after a back-calculation with its rows of the target.
+    // Once a year has been simulated hour by hour the panel keeps the height of a year's grid.
     bool RechPN2_sichtbar = false;
     bool Rueckrechnung = false;
+    bool Jahresraster = false;
     std::string Label45;  // the method name above the scale, as the grid was filled
     GridTexts ERG_Spread{};
     MepsDisplay Meps;

@@ -311,6 +311,7 @@ bool Jahres_Sim(PlantInputs& form, Energiedaten& energie, SimulationResults& erg
 
     erg.Eff_Kennzahl = methode.Eff_Kennzahl;
     erg.JahresSim_OK = methode.JahresSim_OK;
+    if (methode.JahresSim_OK == 1) erg.Jahresraster = true;
     if (methode.AnwendBereich) {
         form.AnwendBereich = *methode.AnwendBereich;
         erg.Felder.AnwendBereich = form.AnwendBereich;

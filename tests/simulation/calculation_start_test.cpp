@@ -56,7 +56,7 @@ TEST_F(YearTest, CalculateRunsTheYearAfterTheConfirmedDialog) {
     EXPECT_EQ(erg.Eingabe_geaendert, 0);
     EXPECT_TRUE(erg.Saisonwert_gueltig);
     EXPECT_TRUE(erg.RechPN2_sichtbar);
-    EXPECT_EQ(erg.JahresSim_OK, 1);  // the panel takes the height of a year
+    EXPECT_TRUE(erg.Jahresraster);  // the panel takes the height of a year
     EXPECT_TRUE(erg.Meps.gezeigt);
     EXPECT_EQ(Ergebnisdatei().size(), 300u);
     EXPECT_FALSE(erg.laeuft);
