@@ -62,8 +62,10 @@ void Auslegungspunkt(benchmark::State& state) {
     const simulation::PlantInputs eingaben = Anlage(state, "propane_air_cooled");
     simulation::HeadlessHost host;
     for (auto _ : state) {
-        simulation::PointResults ergebnis;
-        benchmark::DoNotOptimize(simulation::Kreis_Rech(7, 1, 100, eingaben, ergebnis, host));
+        refrigerant::Kreislauf kreis;
+        simulation::Energiedaten energie;
+        simulation::Punktergebnis ergebnis;
+        benchmark::DoNotOptimize(simulation::Kreis_Rech(7, {}, eingaben, energie, kreis, ergebnis, host));
     }
 }
 

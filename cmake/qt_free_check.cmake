@@ -35,7 +35,7 @@ function(wendrasol_link_closure target result)
 endfunction()
 
 function(wendrasol_check_qt_free)
-  set(libraries platform_runtime platform_files platform_process year_run)
+  set(libraries platform_runtime platform_files platform_process year_run_lib year_run)
   foreach(dir IN LISTS wendrasol_folders)
     if(dir MATCHES "^src/([a-z]+)$" AND TARGET ${CMAKE_MATCH_1})
       list(APPEND libraries ${CMAKE_MATCH_1})

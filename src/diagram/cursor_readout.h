@@ -1,6 +1,7 @@
 #pragma once
 // The saturation state at the pressure of a height in the chart, interpolated in the refrigerant's
 // table between the two rows that bracket the pressure (rows 5 K apart).
+#include "refrigerant/fluid.h"
 
 namespace diagram {
 
@@ -13,8 +14,8 @@ struct Cursor_Werte {
     bool Gemisch = false;   // a blend with a temperature glide
 };
 
-// The values at height y of the last drawing (logpH_Var.pDia_max and pDia_Dekaden). A pressure above or
-// below the table's rows gives no values: the rows would only extrapolate there.
-Cursor_Werte Cursor_Ablesung(double y);
+// The values of the fluid at height y of the last drawing (logpH_Var.pDia_max and pDia_Dekaden). A pressure
+// above or below the table's rows gives no values: the rows would only extrapolate there.
+Cursor_Werte Cursor_Ablesung(const refrigerant::Fluid& fluid, double y);
 
 }  // namespace diagram

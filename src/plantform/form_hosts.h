@@ -1,6 +1,6 @@
 #pragma once
 // The input form as the host of the year simulation, the calculation start and the back-calculation: its pointer,
-// its question box, the annual-course dialog, the progress panel and the protocol.
+// the annual-course dialog, the progress panel and the protocol.
 #include "plant_calculation.h"
 #include "projektdaten.h"
 #include "simulation/simulation_host.h"
@@ -11,10 +11,6 @@ class FormSimulationHost : public simulation::SimulationHost {
 public:
     explicit FormSimulationHost(Projektdaten& f) : f_(f), rechnung_(f) {}
     void ShowHourglass(bool on) override { rechnung_.ShowHourglass(on); }
-    void HideAssistant() override { rechnung_.HideAssistant(); }
-    bool AskYesNo(const std::string& text, const std::string& title) override {
-        return rechnung_.AskYesNo(text, title);
-    }
     bool JahresGang_zeigen(std::int16_t modus) override;
     // While a run is in progress the form's commands are locked and the progress panel stands over the page.
     void Lauf(bool beginnt) override;

@@ -7,6 +7,9 @@ namespace plantform {
 
 constexpr double kZeile = 315;  // height of an input field and of its row
 constexpr ui::Color kErgebnisfarbe = 0xFFFFFF;  // background of a result field
+// Background of the seasonal ratio and the verdict when the plant reaches the minimum efficiency, and when not.
+constexpr ui::Color kMEPS_erreicht = 0x00FF00;
+constexpr ui::Color kMEPS_verfehlt = 0x0000FF;
 
 // A caption label, one line high, transparent on its panel.
 void Beschriftung(ui::Label& label, double left, double top, double width);

@@ -137,6 +137,8 @@ void Projektdaten::Anlage_zeigen() {
     Zustaende_zeigen();
     Beschriftungen_zeigen();
     simulation::Anlage_einsetzen(a);
+    Rechnung.JahresSim_OK = a.JahresSim_OK;
+    Rechnung.Abtau_Art = a.Abtau_Art;
     zeigt_ = false;
 }
 

@@ -16,8 +16,6 @@ class FormCalculationHost : public simulation::CalculationHost {
 public:
     explicit FormCalculationHost(Projektdaten& f) : f_(f) {}
     void ShowHourglass(bool on) override;
-    void HideAssistant() override;
-    bool AskYesNo(const std::string& text, const std::string& title) override;
 
 private:
     Projektdaten& f_;

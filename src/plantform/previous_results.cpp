@@ -11,7 +11,6 @@ void Projektdaten::ClearPreviousResults() {
     Anlage.kWstunden.text = "";
     Ergebnis_ueberschrieben();
     Rechnung.Meps = {};
-    Rechnung.LeistZ_Farbe = simulation::kWeiss;
     Rechnung.RechPN2_sichtbar = false;
     simulation::Leeres_Raster(Rechnung);
     Rechnung.Eingabe_geaendert = 1;

@@ -29,6 +29,7 @@
 #include "rules/rule_host.h"
 #include "shell/input_form.h"
 #include "simulation/plant_inputs.h"
+#include "simulation/energy_data.h"
 #include "simulation/simulation_results.h"
 
 namespace plantform {
@@ -69,7 +70,7 @@ public:
     // The records of the windows the form opens, each filled from the form's fields as they are shown: the
     // one place where those windows' view of the form is taken. The protocol's record takes the efficiency
     // results and the lowest condensing pressure of the last calculation besides, and the design point's
-    // pressures at the temperatures shown, which it finds without changing the refrigerant state.
+    // pressures at the temperatures shown, which it finds in a cycle of its own.
     diagram::DiagrammEingaben Eingaben_fuer_Diagramm() const;
     protocol::ProtokollEingaben Eingaben_fuer_Protokoll(const protocol::Sim_Kennwerte& kennwerte) const;
     results::ErgebnisEingaben Eingaben_fuer_Ergebnisse() const;
@@ -104,7 +105,7 @@ public:
 
     // What those windows call back on the form.
     void Mauszeiger(int zeiger) override;
-    void Kreis_Rech() override;
+    void Kreis_Rech(refrigerant::Kreislauf& kreis) override;
     void energk_schreib() override;
     void KaelteM_zeigen(const std::string& name) override;
     // The heat-recovery window's answer: its heating load and flow temperature into Q_heat and T_heat, and the
@@ -121,10 +122,11 @@ public:
     // design-point calculation has written into the result fields since.
     bool Ergebnis_passt() const;
 
-    // The plant's cycle at its design point (100 % load) in a mode of the calculation, its results shown in the
-    // form's fields. Mode 1 asks the user first. False when the calculation stopped with a message. A design point
-    // written into the result fields takes the place of the last run's results.
-    bool Kreis_Rech(std::int16_t modus);
+    // The plant's cycle at its design point (100 % load) in a mode of the calculation, computed into the cycle
+    // `kreis` (a fresh one when none is given), its results shown in the form's fields. Mode 1 asks the user first.
+    // False when the calculation stopped with a message. A design point written into the result fields takes the
+    // place of the last run's results.
+    bool Kreis_Rech(std::int16_t modus, refrigerant::Kreislauf* kreis = nullptr);
 
     // The commands' calculations on the form's plant, with the form as their host; each shows what it left.
     // Mode 1 the annual calculation after the annual-course dialog, mode 0 the dialog only.

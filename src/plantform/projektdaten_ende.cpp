@@ -48,7 +48,7 @@ void Projektdaten::Ende_Sim(std::int16_t& art) {
     }
     SPEZBK_schreib(*this);
     if (!files::LastWriteSucceeded()) nicht_geschrieben.push_back(dialogs::SPEZBK_Datei);
-    rules::energk_schreib(Anlage);
+    rules::energk_schreib(Anlage, Energie);
     if (!files::LastWriteSucceeded()) nicht_geschrieben.push_back("energk.dat");
     shell::kparam.Logo_Pfad.clear();
     if (!shell::kparam_speichern()) nicht_geschrieben.push_back(shell::kparam_Datei);

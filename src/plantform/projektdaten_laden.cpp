@@ -11,7 +11,6 @@
 #include "shell/program_state.h"
 #include "shell/settings.h"
 #include "simulation/result_grid.h"
-#include "simulation/simulation_state.h"
 
 namespace plantform {
 
@@ -39,7 +38,7 @@ bool Projektdaten::Einrichten() {
     project::Arbeitsstand_laden(Anlage, *this);
     dp_Faktor = 1;
     Sprache_Anpass();
-    if (simulation::sim.Rech_done == 0) refrigerant::Katalog_Liste();
+    refrigerant::Katalog_Liste(Anlage.KaelteM_Name);
     SPEZBK_lesen(*this);
     RechKern_BackPN.Move(2800, 7400);
     simulation::Leeres_Raster(Rechnung);

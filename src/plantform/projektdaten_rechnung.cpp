@@ -12,11 +12,8 @@
 #include "simulation/meps_test.h"
 #include "simulation/plant_record_inputs.h"
 #include "simulation/result_grid.h"
-#include "simulation/simulation_state.h"
 
 namespace plantform {
-
-using simulation::sim;
 
 bool Projektdaten::Ergebnis_passt() const {
     return rechenstand_ && plant::Gleiche_Rechnung(*rechenstand_, Anlage_lesen());
@@ -33,6 +30,8 @@ void Projektdaten::Ergebnis_ueberschrieben() {
 // earlier run beside the inputs; a cancelled annual course leaves them as they were. True when it took them off.
 bool Projektdaten::Nach_Rechnung(bool rechnung) {
     simulation::Anlage_nachfuehren(Anlage);
+    Anlage.JahresSim_OK = Rechnung.JahresSim_OK;
+    Anlage.Abtau_Art = Rechnung.Abtau_Art;
     const bool durchgerechnet =
         Rechnung.Eingabe_geaendert == 0 && (Anlage.JahresSim_OK != 1 || Rechnung.Saisonwert_gueltig);
     const bool ueberschrieben = !durchgerechnet && Rechnung.Felder.Punkt.LeistZ.has_value();
@@ -65,7 +64,8 @@ void Projektdaten::Rech_start(std::int16_t modus) {
     Rechnung_beginnt();
     FormSimulationHost host(*this);
     Rechnung.Eingabe_geaendert = 1;
-    simulation::Rech_start(modus, Eingaben_fuer_Rechnung(), Rechnung, host);
+    if (simulation::Rech_start(modus, Eingaben_fuer_Rechnung(), Energie, Rechnung, host))
+        simulation::Einstellungen_einsetzen(Rechnung.Einstellungen);
     Nach_Rechnung(modus == 1);
 }
 
@@ -76,7 +76,8 @@ void Projektdaten::Q0_aus_kWh() {
     const std::string ziel = Anlage.kWstunden.text;
     FormSimulationHost host(*this);
     Rechnung.Eingabe_geaendert = 1;
-    simulation::Q0_Rueckrech(Eingaben_fuer_Rechnung(), Rechnung, host);
+    if (simulation::Q0_Rueckrech(Eingaben_fuer_Rechnung(), Energie, Rechnung, host))
+        simulation::Einstellungen_einsetzen(Rechnung.Einstellungen);
     if (Nach_Rechnung(true)) {
         Anlage.kWstunden.text = ziel;
         Anlage_zeigen();
@@ -93,7 +94,8 @@ void Projektdaten::Drucken() {
     Rechnung.Eingabe_geaendert = Ergebnis_passt() ? 0 : 1;
     const bool rechnet = Rechnung.Eingabe_geaendert == 1;
     FormSimulationHost host(*this);
-    simulation::Drucken_oder_Rechnen(Eingaben_fuer_Rechnung(), Rechnung, host);
+    if (simulation::Drucken_oder_Rechnen(Eingaben_fuer_Rechnung(), Energie, Rechnung, host))
+        simulation::Einstellungen_einsetzen(Rechnung.Einstellungen);
     Nach_Rechnung(rechnet);
     Anpass_Sperre = sperre;
 }
@@ -117,13 +119,14 @@ void Projektdaten::MEPS_find() {
 }
 
 void Projektdaten::Erg_start() {
+    const simulation::SimulationResults& r = Rechnung;
     protocol::Sim_Kennwerte kennwerte;
-    kennwerte.COP_min = sim.COP_min;
-    kennwerte.COP_max = sim.COP_max;
-    kennwerte.MEPS_Wert = sim.MEPS_Wert;
-    kennwerte.Eff_Wert = sim.Eff_Wert;
-    kennwerte.Eff_Kennzahl = sim.Eff_Kennzahl;
-    kennwerte.Abtau_Art = sim.Abtau_Art;
+    kennwerte.COP_min = r.Jahr.COP_min;
+    kennwerte.COP_max = r.Jahr.COP_max;
+    kennwerte.MEPS_Wert = r.Meps.MEPS_Wert;
+    kennwerte.Eff_Wert = r.Meps.Eff_Wert;
+    kennwerte.Eff_Kennzahl = r.Eff_Kennzahl;
+    kennwerte.Abtau_Art = r.Abtau_Art;
     protocol::ProtokollEingaben eingaben = Eingaben_fuer_Protokoll(kennwerte);
     protocol::Erg_start(eingaben);
 }

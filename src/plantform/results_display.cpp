@@ -20,9 +20,24 @@ using shell::texte;
 
 namespace {
 
-// The results panel's designed width, the room it leaves right of the grid (for its close button) and before the
-// form's scroll bar, and what the grid's frame adds to its columns.
+// The results panel's place, its height for a run with hours, its designed width, the room it leaves right of the
+// grid (for its close button) and before the form's scroll bar, and what the grid's frame adds to its columns.
+constexpr double kPanelLinks = 4000, kPanelOben = 3000, kPanelHoehe_Jahr = 7400;
 constexpr double kPanelBreite = 7185, kRechterRand = 475, kPanelRand = 60, kGitterRahmen = 60;
+// The progress panel's place after a back-calculation.
+constexpr double kFortschritt_Rueckrechnung = 7400;
+// The grid's columns and rows: widths and heights; row 0 keeps the grid's own height, rows 8 and 12 are thin
+// separators. Its font value; its cells of columns 2 and 3 in rows 1 to 13 are right-aligned and vertically centred.
+constexpr std::array<double, simulation::kGitterSpalten> kGitterSpaltenBreite = {350, 2800, 1800, 1400};
+constexpr std::array<double, simulation::kGitterZeilen> kGitterZeilenHoehe = {0,   300, 300, 300, 300, 300, 300,
+                                                                             300, 50,  300, 300, 300, 50,  300};
+constexpr double kGitterSchrift = 10;
+
+// The background of the seasonal ratio and of the verdict: by the verdict, without one white.
+ui::Color Urteilsfarbe(const simulation::MepsDisplay& m) {
+    if (!m.gezeigt) return kErgebnisfarbe;
+    return m.erfuellt ? kMEPS_erreicht : kMEPS_verfehlt;
+}
 
 // The scale picture, stretched over the scale's box.
 void Skala_laden(ui::PictureBox& box) {
@@ -90,32 +105,32 @@ void Projektdaten::Rechnung_zeigen() {
     // The verdict, the scale and the seasonal ratio's colour show only while the inputs shown are those of the
     // last complete run.
     const bool urteil = Ergebnis_passt();
-    LeistZ.SetBackColor(urteil ? r.LeistZ_Farbe : kErgebnisfarbe);
-    if (r.RechKern_BackPN_Top) RechKern_BackPN.SetTop(*r.RechKern_BackPN_Top);
+    LeistZ.SetBackColor(urteil ? Urteilsfarbe(r.Meps) : kErgebnisfarbe);
+    if (r.Rueckrechnung) RechKern_BackPN.SetTop(kFortschritt_Rueckrechnung);
 
     RechPN2.SetVisible(r.RechPN2_sichtbar);
     if (!r.RechPN2_sichtbar) return;
-    RechPN2.Move(r.RechPN2_Left, r.RechPN2_Top);
-    if (r.RechPN2_Hoehe > 0) RechPN2.SetHeight(r.RechPN2_Hoehe);
+    RechPN2.Move(kPanelLinks, kPanelOben);
+    if (r.Jahresraster) RechPN2.SetHeight(kPanelHoehe_Jahr);
     RechPN2.ZOrder(0);
     Label45.SetCaption(r.Label45);
 
     ERG_Spread.SetCols(simulation::kGitterSpalten);
     ERG_Spread.SetRows(simulation::kGitterZeilen);
-    ERG_Spread.SetFont({ERG_Spread.Font().name, simulation::kGitterSchrift, false});
+    ERG_Spread.SetFont({ERG_Spread.Font().name, kGitterSchrift, false});
     for (int zeile = 0; zeile < simulation::kGitterZeilen; ++zeile)
         for (int spalte = 0; spalte < simulation::kGitterSpalten; ++spalte)
             ERG_Spread.SetTextMatrix(zeile, spalte, r.ERG_Spread[zeile][spalte]);
     for (int spalte : {2, 3}) ERG_Spread.SetColAlignment(spalte, ui::flexAlignRightCenter);
     for (int zeile = 1; zeile < simulation::kGitterZeilen; ++zeile)
-        ERG_Spread.SetRowHeight(zeile, simulation::kGitterZeilenHoehe[zeile]);
+        ERG_Spread.SetRowHeight(zeile, kGitterZeilenHoehe[zeile]);
     Raster_einpassen();
 
     // The verdict, and the scale with the minimum's and the achieved value's markers.
     const simulation::MepsDisplay kein_Urteil;
     const simulation::MepsDisplay& m = urteil ? r.Meps : kein_Urteil;
     MEPS_OK_Label.SetCaption(m.MEPS_OK_Label);
-    MEPS_OK_Label.SetBackColor(m.MEPS_OK_Farbe);
+    MEPS_OK_Label.SetBackColor(Urteilsfarbe(m));
     Label2.SetCaption(m.Label2);
     act_meps.SetCaption(m.act_meps);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&Picture3, &MEPS, &Line_M, &Line3, &act_meps})
@@ -132,7 +147,7 @@ void Projektdaten::Raster_einpassen() {
     std::array<double, simulation::kGitterSpalten> text{}, breite{};
     for (int spalte = 0; spalte < simulation::kGitterSpalten; ++spalte) {
         text[spalte] = ERG_Spread.ColTextWidth(spalte);
-        breite[spalte] = std::max(simulation::kGitterSpaltenBreite[spalte], text[spalte]);
+        breite[spalte] = std::max(kGitterSpaltenBreite[spalte], text[spalte]);
         platz -= breite[spalte];
     }
     // Short of room: the columns give up what they have beyond their texts.

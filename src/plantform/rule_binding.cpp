@@ -3,6 +3,7 @@
 // command starts (typed_values.cpp).
 #include "platform/runtime/str.h"
 #include "projektdaten.h"
+#include "refrigerant/fluid.h"
 #include "refrigerant/refrigerant_state.h"
 #include "rules/co2_rules.h"
 #include "rules/compressor_rules.h"
@@ -41,6 +42,7 @@ void Projektdaten::Regeln_binden() {
         if (zeigt_) return;
         RechPN2.SetHeight(kErgebnishoehe);
         Regel([this](plant::Anlage& a) { rules::Rechart_combo_Click(a, *this); });
+        if (const auto kennzahl = rules::Kennzahl_des_Typs(Anlage)) Rechnung.Eff_Kennzahl = *kennzahl;
     };
 
     // Evaporator.
@@ -81,7 +83,7 @@ void Projektdaten::Regeln_binden() {
         bool angenommen = false;
         Regel([&](plant::Anlage& a) { angenommen = rules::KaelteM_Click(a); });
         if (angenommen)
-            KaelteM.SetToolTipText(Anlage.KaelteM_Name + "/ GWP =" + rt::Str(refrigerant::KM.KaelteM_GWP));
+            KaelteM.SetToolTipText(Anlage.KaelteM_Name + "/ GWP =" + rt::Str(refrigerant::Fluid_von(Anlage.KaelteM_Name)->GWP));
     };
     Enter_Regel(P_gasK, Taste(rules::P_gasK_KeyPress));
     Druck_butt.Click = [this] {
@@ -96,8 +98,8 @@ void Projektdaten::Regeln_binden() {
     VERDA_Eff_combo.Click = mit_Host(rules::VERDA_Eff_combo_Click);
 
     // Energy data.
-    Enter_Regel(EnergKost, Taste(rules::EnergKost_KeyPress));
-    Enter_Regel(Spezco2emission, Taste(rules::Spezco2emission_KeyPress));
+    Enter_Regel(EnergKost, Taste_mit_Host(rules::EnergKost_KeyPress));
+    Enter_Regel(Spezco2emission, Taste_mit_Host(rules::Spezco2emission_KeyPress));
 }
 
 }  // namespace plantform

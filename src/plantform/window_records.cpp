@@ -3,6 +3,7 @@
 #include "plantform/projektdaten.h"
 #include "platform/runtime/number_text.h"
 #include "refrigerant/cycle_state_points.h"
+#include "refrigerant/fluid.h"
 #include "refrigerant/refrigerant_name.h"
 #include "refrigerant/refrigerant_state.h"
 #include "rules/energy_data_file.h"
@@ -17,20 +18,23 @@ using A = plant::Anlage;
 
 namespace {
 
-// The evaporating and condensing pressure of the design point: the cycle's state points at the temperatures t0
-// and Tc of the form, for transcritical CO2 at the gas-cooler pressure of the form. The refrigerant state stays
-// as the last calculation left it; a refrigerant without its table leaves both pressures 0.
+// The evaporating and condensing pressure of the design point: the state points of a cycle of the protocol's own
+// at the temperatures t0 and Tc of the form, for transcritical CO2 at the gas-cooler pressure of the form. A
+// refrigerant without its table leaves both pressures 0.
 void Auslegungsdruecke(const std::string& t0, const std::string& Tc, const std::string& P_gasK, double& p0,
                        double& pc) {
-    const refrigerant::Kaeltemittel_Zustand gesichert = KM;
-    if (refrigerant::KM_ist_CO2(KM.KaelteM_Name)) KM.pGasK_bar = rt::NumberOf(P_gasK);
+    const std::shared_ptr<const refrigerant::Fluid> fluid = refrigerant::Fluid_von(KM.KaelteM_Name);
+    refrigerant::Kreislauf kreis;
+    kreis.CO2_Transkrit = KM.CO2_Transkrit;
+    kreis.VerdTyp_Nr = KM.VerdTyp_Nr;
+    kreis.VerdBauart_Nr = KM.VerdBauart_Nr;
+    kreis.pGasK_bar = refrigerant::KM_ist_CO2(fluid->Name) ? rt::NumberOf(P_gasK) : KM.pGasK_bar;
     const double t_Verdampfung = rt::NumberOf(t0);
     double Unterkuehlung = 0;
-    if (refrigerant::Kreis_Punkte(t_Verdampfung, rt::NumberOf(Tc), t_Verdampfung, Unterkuehlung)) {
-        p0 = KM.Satt_t0.p0;
-        pc = KM.Satt_t0.pc;
+    if (refrigerant::Kreis_Punkte(*fluid, kreis, t_Verdampfung, rt::NumberOf(Tc), t_Verdampfung, Unterkuehlung)) {
+        p0 = kreis.Satt_t0.p0;
+        pc = kreis.Satt_t0.pc;
     }
-    KM = gesichert;
 }
 
 }  // namespace
@@ -108,7 +112,7 @@ protocol::ProtokollEingaben Projektdaten::Eingaben_fuer_Protokoll(const protocol
     // VDI method) leaves the calculation's defrost kind from an earlier run.
     e.Kennwerte.Abtau_Art = simulation::Abtau_Art_der_Optionen(simulation::Eingaben_der_Anlage(a));
     Auslegungsdruecke(e.t0, e.Tc, a.P_gasK.text, e.p0, e.pc);
-    e.pc_min = KM.Kreis_Zustand.pc_min;
+    e.pc_min = Rechnung.pc_min;
     return e;
 }
 
@@ -129,9 +133,9 @@ simulation::PlantInputs Projektdaten::Eingaben_fuer_Rechnung() const {
 
 void Projektdaten::Mauszeiger(int zeiger) { SetMousePointer(zeiger); }
 
-void Projektdaten::Kreis_Rech() { Kreis_Rech(6); }
+void Projektdaten::Kreis_Rech(refrigerant::Kreislauf& kreis) { Kreis_Rech(6, &kreis); }
 
-void Projektdaten::energk_schreib() { rules::energk_schreib(Anlage); }
+void Projektdaten::energk_schreib() { rules::energk_schreib(Anlage, Energie); }
 
 void Projektdaten::KaelteM_zeigen(const std::string& name) {
     Anlage_uebernehmen();

@@ -10,7 +10,6 @@
 #include "rules/energy_data_file.h"
 #include "rules/temperature_rules.h"
 #include "shell/language_texts.h"
-#include "simulation/simulation_state.h"
 #include "simulation/year_inputs.h"
 
 namespace project {
@@ -51,9 +50,8 @@ Anlagen_Daten Arbeitsstand_laden(Anlage& a, rules::RuleHost& host) {
     int nr = 0;
     const Anlagen_Daten satz = Proj_lesen(a, Autosave_Datei, nr, 0);
     rules::Anwend_Anpass(a, 2, host);
-    simulation::sim.tcWinter_min = simulation::Winter_Temperatur(plant::Text(a, &Anlage::WinterRGart));
     if (a.Tc.text.empty() && a.dtVerfl.text.empty()) rules::CO2_Anpass(a, 1);
-    rules::energk_lesen(a);
+    rules::energk_lesen(a, host.Energie);
     Listen_einrichten(a);
     rules::CO2_Anpass(a, 1);
     rules::Verd_Typ_Anpass(a);

@@ -3,7 +3,6 @@
 #include "catalogue_files.h"
 #include "catalogue_type.h"
 #include "refrigerant_name.h"
-#include "refrigerant_state.h"
 
 #include "platform/files/file_io.h"
 #include "platform/files/path_resolution.h"
@@ -59,9 +58,9 @@ double Katalog_Platz(int16_t n, int16_t Teilung) {
     return (position + abstand - 2) / abstand;
 }
 
-void Katalog_Liste() {
-    if (rt::Trim(KM.KaelteM_Name).empty()) return;  // no refrigerant, no list (and no hidden ".LST")
-    const std::string liste = KM_gross(KM.KaelteM_Name) + ".LST";
+void Katalog_Liste(const std::string& name) {
+    if (rt::Trim(name).empty()) return;  // no refrigerant, no list (and no hidden ".LST")
+    const std::string liste = KM_gross(name) + ".LST";
     if (!files::SafeBareName(liste)) return;
     int nr = files::FreeFile();
     files::Open_Input_Data(liste, nr);

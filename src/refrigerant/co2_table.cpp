@@ -2,7 +2,6 @@
 
 #include "guarded_math.h"
 #include "number_file.h"
-#include "refrigerant_state.h"
 
 namespace refrigerant {
 
@@ -56,7 +55,7 @@ std::size_t Erste_Zeile_ab(const Tabellenbild& bild, double t) {
 
 }  // namespace
 
-void CO2_Tabelle(double T, double p, int mode) {
+void CO2_Tabelle(Kreislauf& k, double T, double p, int mode) {
     const auto zahlen = Zahlen_der_Datei("CO2_sh01.dat", kSpalten);
     if (!zahlen) return;
     const double t_C = T - 273.15;
@@ -70,25 +69,25 @@ void CO2_Tabelle(double T, double p, int mode) {
         if (mode == 1 || mode == 2) {
             if (p_zeile < p || t < t_C) continue;
             if (mode == 2) {
-                KM.h_t2 = h;
+                k.h_t2 = h;
                 return;
             }
-            Teile(1, v, KM.Satt_tc.rhoDa_tc);
-            KM.Satt_tc.hFl_tc = h;
-            KM.Satt_tc.hDa_tc = h;
-            KM.Satt_t0.pc = p;
-            KM.Stoffwerte.cpFl = cp;
+            Teile(1, v, k.Satt_tc.rhoDa_tc);
+            k.Satt_tc.hFl_tc = h;
+            k.Satt_tc.hDa_tc = h;
+            k.Satt_t0.pc = p;
+            k.Stoffwerte.cpFl = cp;
             return;
         }
         if (mode != 3 || t + 1 < t_C) continue;
-        const double hFl_tc = KM.Satt_tc.hFl_tc;
+        const double hFl_tc = k.Satt_tc.hFl_tc;
         if (h <= hFl_tc) {
             double anteil = 0;
             if (!Teile(hFl_tc - h, h_vorher - h, anteil)) {
-                KM.Satt_tc.dpdT_Verh = 0;  // two lines of the same enthalpy
+                k.Satt_tc.dpdT_Verh = 0;  // two lines of the same enthalpy
                 return;
             }
-            Teile(1 + anteil, KM.Satt_tc.dpdT_t0, KM.Satt_tc.dpdT_Verh);
+            Teile(1 + anteil, k.Satt_tc.dpdT_t0, k.Satt_tc.dpdT_Verh);
             return;
         }
         h_vorher = h;

@@ -2,7 +2,6 @@
 
 #include "guarded_math.h"
 #include "pressure_ratio.h"
-#include "refrigerant_state.h"
 
 namespace refrigerant {
 
@@ -35,8 +34,8 @@ Bauart_Konstanten Bauart(int16_t bauart) {
 
 }  // namespace
 
-double Verd_Groesse_Faktor(double x) {
-    const Bauart_Konstanten k = Bauart(KM.VerdBauart_Nr);
+double Verd_Groesse_Faktor(int16_t bauart, double x) {
+    const Bauart_Konstanten k = Bauart(bauart);
     double faktor = 1;
     double kehr = 0;
     if (Teile(1, k.b * x, kehr)) {
@@ -55,11 +54,11 @@ double Bauart_Faktor_find(int16_t bauart) {
     return 1.14;
 }
 
-double Verd_Endtemp(double x, double p1, double p2, double T1, double n) {
-    const double tc_K = KM.Kreis_Zustand.tc_K;
+double Verd_Endtemp(const Fluid& fluid, const Kreislauf& k, double x, double p1, double p2, double T1, double n) {
+    const double tc_K = k.Kreis_Zustand.tc_K;
     double e_n = 0;
     Teile(n - 1, n, e_n);
-    const double pi_opt = KM_Druckverh_opt(KM.KaelteM_Name);
+    const double pi_opt = KM_Druckverh_opt(fluid.Name);
 
     double pi = 0;
     Teile(p2, p1, pi);
@@ -69,7 +68,7 @@ double Verd_Endtemp(double x, double p1, double p2, double T1, double n) {
 
     double f_dp = 0;
     Potenz((p2 - p1) / 13.7, 0.27, f_dp);
-    if (KM.CO2_Transkrit != 0) Potenz((p2 - p1) / 16.3, 0.25, f_dp);
+    if (k.CO2_Transkrit != 0) Potenz((p2 - p1) / 16.3, 0.25, f_dp);
 
     double dT_c = 0.373 * (tc_K - 318);
     double r = 0;
@@ -79,8 +78,8 @@ double Verd_Endtemp(double x, double p1, double p2, double T1, double n) {
     double pi_en = 0;
     Potenz(pi, e_n, pi_en);
     const double T2s = T1 * pi_en;
-    const double k_typ = 1 / Typ_Wirkungsgrad(KM.VerdTyp_Nr);
-    const double f = Verd_Groesse_Faktor(x) * Bauart(KM.VerdBauart_Nr).f_c;
+    const double k_typ = 1 / Typ_Wirkungsgrad(k.VerdTyp_Nr);
+    const double f = Verd_Groesse_Faktor(k.VerdBauart_Nr, x) * Bauart(k.VerdBauart_Nr).f_c;
     const double dT = ((T2s - tc_K) * k_typ) * f;
     const double T2 = tc_K + dT;
     const double c = dT * (1 - r) - dT_c;

@@ -4,28 +4,27 @@
 #include "compressor_model.h"
 #include "guarded_math.h"
 #include "refrigerant_name.h"
-#include "refrigerant_state.h"
 
 namespace refrigerant {
 
-double Kreis_Leistung(double p_saug, double p_druck, double T0, double Tc, double m, double tSaug, double hDa_tc,
-                      double hDa_t0) {
-    Kreis_Zustand_Typ& kz = KM.Kreis_Zustand;
-    const Stoffwerte_Typ& sw = KM.Stoffwerte;
-    const bool co2 = KM_ist_CO2(KM.KaelteM_Name);
+double Kreis_Leistung(const Fluid& fluid, Kreislauf& k, double p_saug, double p_druck, double T0, double Tc,
+                      double m, double tSaug, double hDa_tc, double hDa_t0) {
+    Kreis_Zustand_Typ& kz = k.Kreis_Zustand;
+    const Stoffwerte_Typ& sw = k.Stoffwerte;
+    const bool co2 = KM_ist_CO2(fluid.Name);
     // Kreis_Punkte has taken the transcritical path for CO2 from 31 °C on, whatever the flag says.
     const bool transkritisch = co2 && kz.tc_K >= 304.15;
-    const bool ohne_Leistung = !co2 && (KM.CO2_Transkrit == 1 || KM.CO2_Transkrit == 2);
+    const bool ohne_Leistung = !co2 && (k.CO2_Transkrit == 1 || k.CO2_Transkrit == 2);
     double t2 = 0;
 
     const auto durchgang = [&](double x) {
-        t2 = Verd_Endtemp(x, p_saug, p_druck, tSaug + 273.15, sw.kappa_eff) - 273.15;
+        t2 = Verd_Endtemp(fluid, k, x, p_saug, p_druck, tSaug + 273.15, sw.kappa_eff) - 273.15;
         const double h1 = hDa_t0 + sw.cpDa_Ueberh * (tSaug - (T0 - 273.15));
         if (ohne_Leistung) return;
         double h2 = hDa_tc + sw.cpDa_t2 * (t2 - (Tc - 273.15));
         if (transkritisch) {
-            CO2_Tabelle(t2 + 273.15, KM.Satt_t0.pc, 2);
-            h2 = KM.h_t2;
+            CO2_Tabelle(k, t2 + 273.15, k.Satt_t0.pc, 2);
+            h2 = k.h_t2;
         }
         Setze(m * (h2 - h1), kz.P_Verd_kW);
     };

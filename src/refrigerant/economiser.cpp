@@ -1,38 +1,37 @@
 #include "economiser.h"
 
 #include "guarded_math.h"
-#include "refrigerant_state.h"
 
 #include <cmath>
 
 namespace refrigerant {
 
-double Eco_Bilanz(double ersatz, double kapazitaet) {
-    const Satt_t0_Typ& t0 = KM.Satt_t0;
-    const Satt_tc_Typ& tc = KM.Satt_tc;
-    const double cpFl = KM.Stoffwerte.cpFl;
-    const double h1 = t0.hDa_t0 + KM.Kreis_Vorgabe.Ueberh_K * KM.Stoffwerte.cpDa_Ueberh;
+double Eco_Bilanz(Kreislauf& k, double ersatz, double kapazitaet) {
+    const Satt_t0_Typ& t0 = k.Satt_t0;
+    const Satt_tc_Typ& tc = k.Satt_tc;
+    const double cpFl = k.Stoffwerte.cpFl;
+    const double h1 = t0.hDa_t0 + k.Kreis_Vorgabe.Ueberh_K * k.Stoffwerte.cpDa_Ueberh;
     double m = 0;
 
-    if (KM.ECO_flag >= 1 && KM.ECO_flag <= 9) {
-        Mitteldruck_Typ& md = KM.Mitteldruck;
-        KM.Q0_kW = kapazitaet;
+    if (k.ECO_flag >= 1 && k.ECO_flag <= 9) {
+        Mitteldruck_Typ& md = k.Mitteldruck;
+        k.Q0_kW = kapazitaet;
         double dT_e = 5;
         double halber_Hub = 0;
         if (Teile(tc.hFl_tc - t0.hFl_t0, 2 * cpFl, halber_Hub)) dT_e = halber_Hub - 8;
         const double dh = h1 - (tc.hFl_tc - cpFl * dT_e);
         double m1 = 0;
-        Teile(KM.Q0_kW, dh, m1);
+        Teile(k.Q0_kW, dh, m1);
         md.Q_ECO_kW = (m1 * dT_e) * cpFl;
         Teile(md.Q_ECO_kW, dh, md.m_MD);
         Potenz(tc.rhoDa_tc * t0.rhoSaug, 0.5, md.rhoDa_MD);
         double d = 0;
         Teile(t0.rhoSaug, md.rhoDa_MD, d);
-        Teile(KM.Q0_kW - d * md.Q_ECO_kW, KM.Q0_kW, md.ECO_Verh);
+        Teile(k.Q0_kW - d * md.Q_ECO_kW, k.Q0_kW, md.ECO_Verh);
         Teile(m1, md.ECO_Verh, m);
         md.Unterk_ECO_K = std::floor(dT_e * 10) / 10;
     } else {
-        Teile(KM.Q0_kW, h1 - (tc.hFl_tc - cpFl * KM.Kreis_Vorgabe.Unterk_K), m);
+        Teile(k.Q0_kW, h1 - (tc.hFl_tc - cpFl * k.Kreis_Vorgabe.Unterk_K), m);
     }
     if (m == 0) m = ersatz;
     return m;

@@ -1,14 +1,12 @@
 #pragma once
-// The message that stops a calculation whose refrigerant has no saturation table.
+// The message that stops a calculation whose refrigerant has no table.
+#include <string>
 
 namespace refrigerant {
 
-// A new calculation: the next missing table is reported again.
-void Stofftabelle_Meldung_neu();
-
-// Shows "Für das Kältemittel <name> fehlt die Stofftabelle <file>." for KM.Fehlende_Tabelle, or, when
-// that file is there but is no table, "Die Stofftabelle <file> für das Kältemittel <name> ist
-// fehlerhaft.", once per calculation; without a refrigerant, that none is chosen.
-void Stofftabelle_fehlt_melden();
+// Shows "Für das Kältemittel <name> fehlt die Stofftabelle <tabelle>.", or, when that file is there but is no
+// table, "Die Stofftabelle <tabelle> für das Kältemittel <name> ist fehlerhaft."; without a refrigerant, that
+// none is chosen. Unless the calculation has already said why it stopped (gemeldet), which it then has.
+void Stofftabelle_fehlt_melden(const std::string& name, const std::string& tabelle, bool& gemeldet);
 
 }  // namespace refrigerant

@@ -1,7 +1,6 @@
 #include "name_range.h"
 
 #include "refrigerant_name.h"
-#include "refrigerant_state.h"
 #include "platform/runtime/text_functions.h"
 
 #include <array>
@@ -82,16 +81,11 @@ constexpr std::array<Bereich, 58> Bereiche{{
 
 }  // namespace
 
-void KM_Bereich() {
-    KM.tMax_KM = 65;
-    const std::string key = rt::Trim(KM.KaelteM_Name);
-    for (const Bereich& b : Bereiche) {
-        if (!KM_in_Liste(b.schreibweisen, key)) continue;
-        if (b.neuer_Name != nullptr) KM.KaelteM_Name = b.neuer_Name;
-        KM.tMin_KM = b.t_min;
-        KM.tMax_KM = b.t_max;
-        return;
-    }
+KM_Anwendungsbereich KM_Bereich(const std::string& name) {
+    const std::string key = rt::Trim(name);
+    for (const Bereich& b : Bereiche)
+        if (KM_in_Liste(b.schreibweisen, key)) return {b.neuer_Name != nullptr ? b.neuer_Name : name, b.t_min, b.t_max};
+    return {name, std::nullopt, 65};
 }
 
 }  // namespace refrigerant

@@ -1,11 +1,19 @@
 #pragma once
 // The usual spelling of a refrigerant name and its application range.
+#include <cstdint>
+#include <optional>
+#include <string>
 
 namespace refrigerant {
 
-// Rewrites the variant spellings of KM.KaelteM_Name (compared exactly after trimming) to one
-// spelling, sets KM.tMin_KM and KM.tMax_KM from the refrigerant's range. A name that is not
-// known leaves the name and KM.tMin_KM alone and sets KM.tMax_KM to 65.
-void KM_Bereich();
+struct KM_Anwendungsbereich {
+    std::string Name;                     // the usual spelling, or the name as given
+    std::optional<std::int16_t> tMin_KM;  // the range, °C; no lower end for a name that is not known
+    std::int16_t tMax_KM = 65;
+};
+
+// The variant spellings of the name (compared exactly after trimming) rewritten to one spelling, and the
+// refrigerant's range. A name that is not known keeps its spelling and gets only the upper end 65.
+KM_Anwendungsbereich KM_Bereich(const std::string& name);
 
 }  // namespace refrigerant

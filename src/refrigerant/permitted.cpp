@@ -1,7 +1,6 @@
 #include "permitted.h"
 
 #include "refrigerant_name.h"
-#include "refrigerant_state.h"
 
 #include "platform/files/file_io.h"
 #include "platform/runtime/msgbox.h"
@@ -19,10 +18,10 @@ constexpr std::array<std::string_view, 17> Erlaubt{
     "R723", "R1150", "ETHYLEN", "R50", "METHAN", "AMMONIAK", "R744", "CO2"};
 
 // Entries 5 to 7 of the language's message file, each followed by a carriage return, the last by two.
-std::string Meldungstext() {
+std::string Meldungstext(const std::string& Sprache) {
     std::string eintrag[9];
     const int nr = files::FreeFile();
-    files::Open_Input_Data(KM.Texte.Sprache + ".dat", nr);
+    files::Open_Input_Data(Sprache + ".dat", nr);
     for (std::string& e : eintrag) files::Input(nr, e);
     files::Close(nr);
     return eintrag[4] + "\r" + eintrag[5] + "\r" + eintrag[6] + "\r\r";
@@ -30,14 +29,14 @@ std::string Meldungstext() {
 
 }  // namespace
 
-int16_t KM_erlaubt(const std::string& name) {
+int16_t KM_erlaubt(const std::string& name, const KM_Sprachtexte& texte) {
     const std::string key = rt::RTrim(KM_gross(name));
     int16_t antwort = 1;
     for (std::string_view erlaubt : Erlaubt)
         if (key == erlaubt) antwort = 0;
-    const std::string text = Meldungstext();
+    const std::string text = Meldungstext(texte.Sprache);
     if (antwort == 1)
-        rt::MsgBox(KM.Texte.Kaeltemittel_Cap + " " + KM.Texte.Hinweis_Cap_61 + "\r\n\r\n" + text,
+        rt::MsgBox(texte.Kaeltemittel_Cap + " " + texte.Hinweis_Cap_61 + "\r\n\r\n" + text,
                    rt::vbOKOnly + rt::vbQuestion);
     return antwort;
 }

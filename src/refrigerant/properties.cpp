@@ -2,7 +2,6 @@
 
 #include "guarded_math.h"
 #include "refrigerant_name.h"
-#include "refrigerant_state.h"
 
 #include <array>
 #include <string_view>
@@ -155,10 +154,10 @@ CO2_Faktoren CO2_Faktoren_von(double Tc_K, double t0_K, double pc) {
 
 }  // namespace
 
-void KM_Stoffwerte(double Tc_K, double T2_K, double tSaug) {
-    Stoffwerte_Typ& sw = KM.Stoffwerte;
-    const double t0_K = KM.Kreis_Zustand.t0_K;
-    const double T_U = t0_K + KM.Kreis_Vorgabe.Ueberh_K;
+void KM_Stoffwerte(const Fluid& fluid, Kreislauf& k, double Tc_K, double T2_K, double tSaug) {
+    Stoffwerte_Typ& sw = k.Stoffwerte;
+    const double t0_K = k.Kreis_Zustand.t0_K;
+    const double T_U = t0_K + k.Kreis_Vorgabe.Ueberh_K;
     const double T_S = tSaug + 273.15;
     const double dT_S = T_S - t0_K;
     double F = F0;
@@ -166,12 +165,12 @@ void KM_Stoffwerte(double Tc_K, double T2_K, double tSaug) {
     double c_v = 0;
     bool c_v_gegeben = false;
 
-    if (const Satz* s = Satz_von(KM_Schluessel(KM.KaelteM_Name))) {
+    if (const Satz* s = Satz_von(KM_Schluessel(fluid.Name))) {
         sw.M_Mol = s->M;
         F = s->F;
         double k2 = s->k2, kU = s->kU, kS = s->kS;
         if (s->regel == Regel::CO2) {
-            const CO2_Faktoren f = CO2_Faktoren_von(Tc_K, t0_K, KM.Satt_t0.pc);
+            const CO2_Faktoren f = CO2_Faktoren_von(Tc_K, t0_K, k.Satt_t0.pc);
             k2 = k2 * f.f_c;
             kU = kU * f.f_a * f.f_b;
             kS = kS * f.f_a * f.f_b * f.f_p;

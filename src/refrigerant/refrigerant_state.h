@@ -1,133 +1,22 @@
 #pragma once
-// Program-wide state of the refrigerant routines: the selected refrigerant, its range, the cycle
-// settings the callers hand in and every result the routines leave for them. One instance, `KM`.
-// Temperatures in K unless a name says otherwise, pressures in bar absolute, enthalpies in kJ/kg,
-// densities in kg/m3, heat flows and powers in kW, mass flows in kg/s.
+// The plant's refrigerant and cycle settings as the configuration rules keep them and the calculations read
+// them: the refrigerant the plant is keyed on, its transcritical state and the compressor codes. One instance,
+// `KM`; tests reset it. The state points of a calculation are values of their own (cycle_state.h).
 #include <cstdint>
 #include <string>
 
 namespace refrigerant {
 
-// One row of a saturation table after reading. After a lookup by pressure the key pressure stands
-// in t_K and the temperature in the field of that pressure (pFl for the dew point, pDa for the
-// bubble point).
-struct Satt_Zeile {
-    double t_K = 0;    // saturation temperature (the search key)
-    double pFl = 0;    // dew-point pressure
-    double pDa = 0;    // bubble-point pressure
-    double hDa = 0;    // vapour enthalpy h''
-    double hFl = 0;    // liquid enthalpy h'
-    double rhoFl = 0;  // liquid density, cut to 0.01
-    double rhoDa = 0;  // vapour density, cut to 0.01
-};
-
-// Evaporator side of the cycle.
-struct Satt_t0_Typ {
-    double pDa_t0 = 0;      // bubble-point pressure at the evaporating temperature
-    double p0 = 0;          // evaporating pressure (blends: raised towards the bubble point)
-    double hFl_t0 = 0;
-    double hDa_t0 = 0;
-    double rhoDa_t0 = 0;
-    double rhoSaug = 0;     // suction-gas density at the compressor inlet
-    double rhoSaug_dp = 0;  // the same after the suction-line pressure drop (set by the plant calculation)
-    double pc = 0;          // condensing pressure (transcritical CO2: gas-cooler pressure)
-};
-
-// Condenser side of the cycle.
-struct Satt_tc_Typ {
-    double hFl_tc = 0;
-    double hDa_tc = 0;
-    double rhoDa_tc = 0;
-    double dpdT_t0 = 0;    // rise of the dew-point pressure over 1 K above the evaporating state, bar/K
-    double dpdT_Verh = 0;  // the same over 1 K above the condensing temperature, divided by dpdT_t0
-};
-
-// Results of the property correlations.
-struct Stoffwerte_Typ {
-    double kappa_eff = 0;    // effective compression exponent
-    double cpDa_t2 = 0;      // vapour heat capacity at the discharge state, kJ/(kg K)
-    double cpDa_Ueberh = 0;  // ... at the evaporator outlet
-    double cpDa_Saug = 0;    // ... at the compressor inlet
-    double M_Mol = 0;        // molar mass, g/mol
-    double cpFl = 0;         // liquid heat capacity, kJ/(kg K)
-};
-
-// Cycle results of one operating point.
-struct Kreis_Zustand_Typ {
-    double t0_K = 0;
-    double tc_K = 0;          // condensing (transcritical CO2: gas-cooler outlet) temperature
-    double P_Verd_kW = 0;     // compressor power
-    double Q_Enthitz_kW = 0;  // heat of the discharge-gas superheat
-    double m_KM = 0;          // refrigerant mass flow through the main compressor
-    double pc_min = 0;        // lowest condensing pressure (set by the plant calculation)
-};
-
-// What the callers set before the state points are computed.
-struct Kreis_Vorgabe_Typ {
-    double Ueberh_K = 0;  // superheat at the evaporator outlet, K
-    double tSaugEnd = 0;  // suction-gas temperature at the compressor inlet, °C
-    double Unterk_K = 0;  // liquid subcooling, K
-};
-
-// Values at the intermediate pressure (economiser, transcritical CO2).
-struct Mitteldruck_Typ {
-    double m_MD = 0;
-    double m_ND = 0;
-    double rhoDa_MD = 0;
-    double rhoSaug_MD = 0;
-    double Q_ECO_kW = 0;
-    double Unterk_ECO_K = 0;
-    double ECO_Verh = 0;
-};
-
-// Language texts of the refusal of a refrigerant; the language loader fills them.
-struct KM_Sprachtexte {
-    std::string Sprache;           // language code: the message file is Sprache & ".dat"
-    std::string Kaeltemittel_Cap;  // the caption word for "refrigerant"
-    std::string Hinweis_Cap_61;    // element 61 of the hint texts
-};
-
 struct Kaeltemittel_Zustand {
     std::string KaelteM_Name;
-    int16_t Satt_Zeilen = 0;  // registered row count of the refrigerant's table, 0 when unknown
-    int16_t KaelteM_GWP = 0;
-    std::string Tabellen_Datei;  // table file name the registry found ("" when unknown)
-    std::string Fehlende_Tabelle;  // the table file a lookup found missing or empty
-    bool Tabelle_gemeldet = false;  // this calculation has said why it stopped (a missing table, a point beyond
-                                    // the tables or the compressor model)
-    int16_t tMin_KM = 0;         // application range, °C
-    int16_t tMax_KM = 0;
-
-    Satt_Zeile Satt_unten;  // bracket rows of the latest table lookup
-    Satt_Zeile Satt_oben;
-    Satt_t0_Typ Satt_t0;
-    Satt_tc_Typ Satt_tc;
-    Stoffwerte_Typ Stoffwerte;
-    Kreis_Zustand_Typ Kreis_Zustand;
-    Kreis_Vorgabe_Typ Kreis_Vorgabe;
-    Mitteldruck_Typ Mitteldruck;
-
-    double h_t2 = 0;       // discharge-gas enthalpy of transcritical CO2
-    double pGasK_bar = 0;  // gas-cooler pressure of transcritical CO2; 0 asks for the default 95
-    double p_MD = 0;       // intermediate pressure of transcritical CO2 and its saturation temperature, °C
-    double t_MD = 0;
-    double Q0_kW = 0;      // refrigerating capacity of the operating point
-    double dp_SL_mbar = 0;  // pressure drops of suction and discharge line
-    double dp_DL_mbar = 0;
-    double dtV_K = 0;       // evaporator temperature difference
-
-    int16_t CO2_Transkrit = 0;  // 1 while a CO2 plant runs above the critical point (33: diagram's second stage)
-    int16_t ECO_flag = 0;       // 1..9: economiser in the cycle
-    int16_t WT_SLFL_flag = 0;   // suction-line/liquid-line heat exchanger
-    int16_t ParaL_flag = 0;     // parallel compressor of transcritical CO2
-    int16_t VerdTyp_Nr = 0;     // compressor type code
-    int16_t VerdBauart_Nr = 0;  // compressor construction code
-    double Bauart_Faktor = 0;   // construction factor the plant calculation takes from Bauart_Faktor_find
-
-    KM_Sprachtexte Texte;
+    std::int16_t CO2_Transkrit = 0;  // 1 while a CO2 plant runs above the critical point
+    std::int16_t ParaL_flag = 0;     // parallel compressor of transcritical CO2
+    double pGasK_bar = 0;            // gas-cooler pressure of transcritical CO2; 0 asks for the default 95
+    std::int16_t VerdTyp_Nr = 0;     // compressor type code
+    std::int16_t VerdBauart_Nr = 0;  // compressor construction code
+    double dtV_K = 0;                // evaporator temperature difference
 };
 
-// The one instance. A routine that must leave it untouched copies and restores it; tests reset it.
 extern Kaeltemittel_Zustand KM;
 
 }  // namespace refrigerant

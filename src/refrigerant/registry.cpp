@@ -1,24 +1,15 @@
 #include "registry.h"
 
 #include "refrigerant_name.h"
-#include "refrigerant_state.h"
 
 #include <array>
+#include <string>
 
 namespace refrigerant {
 
 namespace {
 
-struct Eintrag {
-    const char* name;
-    const char* alias;       // nullptr: none
-    const char* neuer_Name;  // nullptr: the name stays as typed
-    const char* datei;
-    int16_t zeilen;
-    int16_t gwp;
-};
-
-constexpr std::array<Eintrag, 64> Register{{
+constexpr std::array<Registereintrag, 64> Register{{
     {"R11", nullptr, nullptr, "R11.DAT", 18, 4600},
     {"R12", nullptr, "R12", "R12.DAT", 30, 3200},
     {"R13", nullptr, "R13", "R13.DAT", 26, 14000},
@@ -85,36 +76,22 @@ constexpr std::array<Eintrag, 64> Register{{
     {"CO2", "R744", nullptr, "CO2.DAT", 18, 1},
 }};
 
-// The entry of a key (name or alias), or nullptr. The calculation asks for the same refrigerant many times
-// over, so the entry of the last key is kept.
-const Eintrag* Eintrag_von(const std::string& key) {
+}  // namespace
+
+// The calculation asks for the same refrigerant many times over, so the entry of the last key is kept.
+const Registereintrag* KM_Register(std::string_view name) {
     static std::string letzter_Schluessel;
-    static const Eintrag* letzter = nullptr;
+    static const Registereintrag* letzter = nullptr;
+    const std::string key = KM_Schluessel(name);
     if (key == letzter_Schluessel && letzter != nullptr) return letzter;
     letzter = nullptr;
-    for (const Eintrag& e : Register)
+    for (const Registereintrag& e : Register)
         if (key == e.name || (e.alias != nullptr && key == e.alias)) {
             letzter = &e;
             break;
         }
     letzter_Schluessel = key;
     return letzter;
-}
-
-}  // namespace
-
-int16_t KM_Register() {
-    KM.Satt_Zeilen = 0;
-    const Eintrag* e = Eintrag_von(KM_Schluessel(KM.KaelteM_Name));
-    if (e == nullptr) {
-        KM.Tabellen_Datei.clear();
-        return 0;
-    }
-    if (e->neuer_Name != nullptr) KM.KaelteM_Name = e->neuer_Name;
-    KM.Satt_Zeilen = e->zeilen;
-    KM.KaelteM_GWP = e->gwp;
-    KM.Tabellen_Datei = e->datei;
-    return e->zeilen;
 }
 
 }  // namespace refrigerant

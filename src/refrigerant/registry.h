@@ -1,13 +1,21 @@
 #pragma once
 // The refrigerant registry: table file, registered row count and GWP of a refrigerant name.
 #include <cstdint>
+#include <string_view>
 
 namespace refrigerant {
 
-// Looks up KM.KaelteM_Name (trimmed, in capitals). A registered name sets KM.Satt_Zeilen,
-// KM.KaelteM_GWP and KM.Tabellen_Datei, rewrites KM.KaelteM_Name for the entries that carry a
-// name of their own, and returns the row count. An unknown name returns 0, sets KM.Satt_Zeilen to 0
-// and KM.Tabellen_Datei to "", and leaves the GWP and the name as they are.
-int16_t KM_Register();
+struct Registereintrag {
+    const char* name;
+    const char* alias;       // nullptr: none
+    const char* neuer_Name;  // the name the entry gives the refrigerant; nullptr: the name stays as given
+    const char* datei;       // the saturation table's file
+    std::int16_t zeilen;     // registered row count
+    std::int16_t gwp;
+};
+
+// The entry of a name or alias, compared with the name trimmed and in capitals; nullptr for a name the registry
+// does not know.
+const Registereintrag* KM_Register(std::string_view name);
 
 }  // namespace refrigerant

@@ -7,13 +7,14 @@
 #include "platform/runtime/str.h"
 #include "platform/runtime/text_functions.h"
 #include "refrigerant/co2_gas_cooler.h"
+#include "refrigerant/fluid.h"
 #include "refrigerant/permitted.h"
 #include "refrigerant/refrigerant_state.h"
-#include "refrigerant/registry.h"
 #include "shell/fixed_texts.h"
 #include "shell/language_loaders.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
+#include "shell/text_handover.h"
 
 namespace rules {
 
@@ -60,13 +61,11 @@ void CO2_Anpass(Anlage& a, std::int16_t transk_da) {
 
 bool KaelteM_Click(Anlage& a) {
     a.KaelteM_Name = a.KaelteM;
-    if (refrigerant::KM_erlaubt(a.KaelteM_Name) == 1) {
+    if (refrigerant::KM_erlaubt(a.KaelteM_Name, shell::KM_Sprachtexte_jetzt()) == 1) {
         a.KaelteM = a.KaelteM_Name;
         return false;
     }
-    KM.KaelteM_Name = a.KaelteM_Name;
-    KM.Satt_Zeilen = refrigerant::KM_Register();
-    a.KaelteM_Name = KM.KaelteM_Name;
+    a.KaelteM_Name = refrigerant::Fluid_von(a.KaelteM_Name)->Name;
     CO2_Anpass(a, 1);
     return true;
 }
@@ -106,11 +105,9 @@ void P_gasK_KeyPress(Anlage& a, int KeyAscii) {
 
 void Druck_butt_Click(Anlage& a) {
     const double tc = a.Tc.Zahl();
-    KM.Kreis_Zustand.t0_K = a.t0.Zahl() + kKelvin;
     // Outside the gas-cooler temperatures of the formula there is no optimum: the pressure stays as it is.
-    const std::optional<double> p = refrigerant::CO2_pGK_opt(tc);
+    const std::optional<double> p = refrigerant::CO2_pGK_opt(tc, a.t0.Zahl() + kKelvin);
     if (!p) return;
-    KM.Satt_t0.pc = *p;
     a.P_gasK.text = rt::Trim(rt::Str(*p));
 }
 

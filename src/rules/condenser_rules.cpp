@@ -12,10 +12,10 @@
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "platform/runtime/text_functions.h"
+#include "refrigerant/name_range.h"
 #include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
-#include "simulation/simulation_state.h"
 
 namespace rules {
 
@@ -74,7 +74,6 @@ double PresetDifference(const Anlage& a, double ambient) {
 void WinterClamp(Anlage& a, double tc) {
     const std::string w = rt::LTrim(T(a, &Anlage::WinterRGart));
     if (w == texte.WinterRG_ohne_Txt || Winter_Temperatur(w) <= tc) return;
-    simulation::sim.tcWinter_min = tc;
     SetWinter(a, rt::Str(tc) + " °C");
 }
 
@@ -271,7 +270,7 @@ void Tc_KeyPress(Anlage& a, int KeyAscii, RuleHost& host) {
         rt::MsgBox(t.Hinweis_Cap[55], rt::vbOKOnly);
         return;
     }
-    const double tMax = refrigerant::KM.tMax_KM;
+    const double tMax = refrigerant::KM_Bereich(a.KaelteM_Name).tMax_KM;
     if (tc > tMax) {
         rt::MsgBox(t.Hinweis_Cap[54] + shell::prog.CrLf + "tmax = " + rt::Str(tMax) + " " + t.Unit_C + " !",
                    rt::vbOKOnly);

@@ -7,17 +7,19 @@
 #include "simulation/cycle_calculation.h"
 #include "simulation/input_check.h"
 #include "simulation/plant_record_inputs.h"
-#include "simulation/simulation_state.h"
 
 namespace rules {
 
-bool Auslegungspunkt(plant::Anlage& a, std::int16_t modus, simulation::CalculationHost& host,
-                     simulation::PointResults& ergebnis) {
+bool Auslegungspunkt(plant::Anlage& a, std::int16_t modus, bool winter, simulation::Energiedaten& energie,
+                     refrigerant::Kreislauf& kreis, simulation::CalculationHost& host,
+                     simulation::Punktergebnis& ergebnis) {
     FollowCondensingTemperature(a);
-    simulation::Anlage_einsetzen(a);
-    const bool gerechnet = simulation::Kreis_Rech(modus, 1, 100, simulation::Eingaben_der_Anlage(a), ergebnis, host);
-    simulation::Anlage_nachfuehren(a);
-    Punkt_uebernehmen(a, ergebnis);
+    simulation::Punktvorgabe vorgabe;
+    vorgabe.Winter = winter;
+    const bool gerechnet =
+        simulation::Kreis_Rech(modus, vorgabe, simulation::Eingaben_der_Anlage(a), energie, kreis, ergebnis, host);
+    simulation::Einstellungen_uebernehmen(a, ergebnis.Einstellungen);
+    Punkt_uebernehmen(a, ergebnis.Felder);
     return gerechnet;
 }
 
@@ -27,16 +29,16 @@ void Punkt_uebernehmen(plant::Anlage& a, const simulation::PointResults& ergebni
         a.WinterRGart = plant::Wahl_des_Textes(plant::Liste::Winterregelung, *ergebnis.WinterRGart, shell::texte);
 }
 
-bool Auslegungspunkt_still(plant::Anlage& a, simulation::CalculationHost& host, simulation::PointResults& ergebnis) {
+bool Auslegungspunkt_still(plant::Anlage& a, simulation::Energiedaten& energie, simulation::CalculationHost& host,
+                           simulation::Punktergebnis& ergebnis) {
     if (!simulation::Eingaben_pruefen(simulation::Eingaben_der_Anlage(a)).empty()) return false;
     struct Silent {
         rt::MsgBoxHandler vorher = rt::SetMsgBoxHandler(
             [](const rt::MsgBoxRequest& box) { return rt::DefaultAnswer(box.buttons); });
         ~Silent() { rt::SetMsgBoxHandler(std::move(vorher)); }
     } still;
-    return Auslegungspunkt(a, 7, host, ergebnis);
+    refrigerant::Kreislauf kreis;
+    return Auslegungspunkt(a, 7, false, energie, kreis, host, ergebnis);
 }
-
-double Letztes_Auslegungs_COP() { return simulation::sim.EER_Punkt; }
 
 }  // namespace rules

@@ -13,11 +13,9 @@
 #include "platform/runtime/val.h"
 #include "simulation/plant_record_inputs.h"
 #include "simulation/rules_before_run.h"
-#include "simulation/simulation_state.h"
 
 namespace rules {
 
-using simulation::sim;
 
 namespace {
 
@@ -56,15 +54,15 @@ std::string FieldText(const std::optional<std::string>& item, const char* standa
     return IsNumberText(text) ? rt::Str(rt::Val(text)) : standard;
 }
 
-void WriteOnEnter(plant::Anlage& a, int KeyAscii) {
+void WriteOnEnter(plant::Anlage& a, int KeyAscii, simulation::Energiedaten& e) {
     if (KeyAscii != kEnter) return;
     RefrigerantRange(a);
-    energk_schreib(a);
+    energk_schreib(a, e);
 }
 
 }  // namespace
 
-void energk_lesen(plant::Anlage& a) {
+void energk_lesen(plant::Anlage& a, simulation::Energiedaten& e) {
     std::array<std::optional<std::string>, 5> items;
     const int nr = files::FreeFile();
     files::Open_Input(kEnergk_Datei, nr);
@@ -75,18 +73,21 @@ void energk_lesen(plant::Anlage& a) {
     }
     files::Close(nr);
 
-    const std::array<double*, 5> werte = {&sim.Betr_Std, &sim.Energie_Faktor, &sim.Strompreis, &sim.Betr_Tage,
-                                          &sim.CO2_Faktor};
+    const std::array<double*, 5> werte = {&e.Betr_Std, &e.Energie_Faktor, &e.Strompreis, &e.Betr_Tage, &e.CO2_Faktor};
     for (std::size_t i = 0; i < items.size(); ++i)
         if (items[i]) *werte[i] = rt::Val(*items[i]);
     a.EnergKost.text = FieldText(items[2], ".18");
     a.Spezco2emission.text = FieldText(items[4], ".58");
 }
 
-void energk_schreib(const plant::Anlage& a) { simulation::energk_schreib(simulation::Eingaben_der_Anlage(a)); }
+void energk_schreib(const plant::Anlage& a, simulation::Energiedaten& e) {
+    simulation::energk_schreib(simulation::Eingaben_der_Anlage(a), e);
+}
 
-void EnergKost_KeyPress(plant::Anlage& a, int KeyAscii) { WriteOnEnter(a, KeyAscii); }
+void EnergKost_KeyPress(plant::Anlage& a, int KeyAscii, RuleHost& host) { WriteOnEnter(a, KeyAscii, host.Energie); }
 
-void Spezco2emission_KeyPress(plant::Anlage& a, int KeyAscii) { WriteOnEnter(a, KeyAscii); }
+void Spezco2emission_KeyPress(plant::Anlage& a, int KeyAscii, RuleHost& host) {
+    WriteOnEnter(a, KeyAscii, host.Energie);
+}
 
 }  // namespace rules

@@ -14,9 +14,7 @@ plant::Wahl Choice(plant::Wahl plant::Anlage::*feld, const std::string& text) {
 }
 
 void RefrigerantRange(plant::Anlage& a) {
-    refrigerant::KM.KaelteM_Name = a.KaelteM_Name;
-    refrigerant::KM_Bereich();
-    a.KaelteM_Name = refrigerant::KM.KaelteM_Name;
+    a.KaelteM_Name = refrigerant::KM_Bereich(a.KaelteM_Name).Name;
 }
 
 }  // namespace rules

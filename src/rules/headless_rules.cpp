@@ -8,14 +8,19 @@ namespace rules {
 
 void RegelnOhneFenster::Auslegung_pruefen(plant::Anlage& a) {
     if (!simulation::Eingaben_annehmen(simulation::Eingaben_der_Anlage(a))) return;
-    simulation::PointResults ergebnis;
-    Auslegungspunkt(a, 1, host_, ergebnis);
+    simulation::Punktergebnis ergebnis;
+    ergebnis.Werte = werte_;
+    refrigerant::Kreislauf kreis;
+    Auslegungspunkt(a, 1, false, Energie, kreis, host_, ergebnis);
+    werte_ = ergebnis.Werte;
 }
 
 double RegelnOhneFenster::Auslegungs_COP(plant::Anlage& a) {
-    simulation::PointResults ergebnis;
-    Auslegungspunkt_still(a, host_, ergebnis);
-    return Letztes_Auslegungs_COP();
+    simulation::Punktergebnis ergebnis;
+    ergebnis.Werte = werte_;
+    Auslegungspunkt_still(a, Energie, host_, ergebnis);
+    werte_ = ergebnis.Werte;
+    return werte_.EER_Punkt;
 }
 
 }  // namespace rules

@@ -2,6 +2,7 @@
 // The rules' calls answered without a window (the year-run tool): the design point is calculated as the input
 // form calculates it, its question answered with No and its results kept in the plant only.
 #include "rule_host.h"
+#include "design_point.h"
 #include "simulation/headless_host.h"
 
 namespace rules {
@@ -13,6 +14,7 @@ public:
 
 private:
     simulation::HeadlessHost host_;
+    simulation::Punktwerte werte_;      // the figures of the last design point
 };
 
 }  // namespace rules

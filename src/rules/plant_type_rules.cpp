@@ -9,7 +9,6 @@
 #include "field_values.h"
 #include "plant/plant_lists.h"
 #include "shell/language_texts.h"
-#include "simulation/simulation_state.h"
 #include "temperature_rules.h"
 
 namespace rules {
@@ -55,6 +54,13 @@ Wahl Offered(int k) {
 
 }  // namespace
 
+std::optional<std::string> Kennzahl_des_Typs(const Anlage& a) {
+    const auto* typ = std::find_if(kPlantTypes.begin(), kPlantTypes.end(),
+                                   [&](const PlantType& p) { return a.Rechart_combo == p.typ; });
+    if (typ == kPlantTypes.end()) return std::nullopt;
+    return typ->kennzahl;
+}
+
 void Rechart_combo_Click(Anlage& a, RuleHost& host) {
     a.Indirekt_Anlage = 0;
     // The condenser list is built anew, with the condenser word of the moment, and shows no type until the plant
@@ -80,7 +86,6 @@ void Rechart_combo_Click(Anlage& a, RuleHost& host) {
     }
     a.Tempbereich = Wahl::Eintrag(typ->bereich);
     Tempbereich_Anpass(a, host);
-    simulation::sim.Eff_Kennzahl = typ->kennzahl;
     a.Betriebspunkte_von = static_cast<int>(typ->ueberschrift);
     a.Fullzustand = typ->betriebspunkt;
     if (typ->typ == Anlagentyp::Rechart3 && IsCO2(a)) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "plant/plant_record.h"
+#include "simulation/energy_data.h"
 
 namespace rules {
 
@@ -21,6 +22,9 @@ public:
     // The suppress word: while it is not 0 the economiser and the parallel compression do not follow the clicks on
     // their boxes, and the evaporator fan power does not follow its class.
     std::int16_t Anpass_Sperre = 0;
+    // The energy data of the plant's calculations: read from and written to "energk.dat" by the rules, read and
+    // changed by each calculation.
+    simulation::Energiedaten Energie;
 };
 
 }  // namespace rules

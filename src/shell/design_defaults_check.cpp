@@ -6,7 +6,6 @@
 
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/text_functions.h"
-#include "refrigerant/refrigerant_state.h"
 #include "refrigerant/saturation_table.h"
 #include "shell/fixed_texts.h"
 #include "shell/language_texts.h"
@@ -39,7 +38,7 @@ bool Schon_gemeldet(const std::vector<Vorgabe_Fehler>& fehler, const char* datei
 
 // Items whose sum may not exceed `spanne`: the largest of them is refused when it does.
 void Summe_pruefen(const char* datei, const std::vector<std::pair<int, std::string>>& items, double spanne,
-                   std::vector<Vorgabe_Fehler>& fehler) {
+                   const std::string& KaelteM_Name, std::vector<Vorgabe_Fehler>& fehler) {
     double summe = 0, groesster = -1;
     const std::pair<int, std::string>* name = nullptr;
     for (const auto& item : items) {
@@ -48,7 +47,7 @@ void Summe_pruefen(const char* datei, const std::vector<std::pair<int, std::stri
         summe += wert;
         if (wert > groesster) groesster = wert, name = &item;
     }
-    if (summe > spanne) fehler.push_back({datei, name->first, name->second, Jenseits_der_Tabelle()});
+    if (summe > spanne) fehler.push_back({datei, name->first, name->second, Jenseits_der_Tabelle(KaelteM_Name)});
 }
 
 // The item's name as the dialog captions it.
@@ -84,26 +83,27 @@ std::vector<Vorgabe_Fehler> TalvOpt_Zahlen_pruefen(const TalvOpt_Texte& items) {
     return fehler;
 }
 
-std::vector<Vorgabe_Fehler> Vorgaben_pruefen(const SubAct_Texte& sub, const TalvOpt_Texte& talv_Eingabe) {
+std::vector<Vorgabe_Fehler> Vorgaben_pruefen(const SubAct_Texte& sub, const TalvOpt_Texte& talv_Eingabe,
+                                             const std::string& KaelteM_Name) {
     const TalvOpt_Texte talv = TalvOpt_mit_Vorgaben(talv_Eingabe);
     std::vector<Vorgabe_Fehler> fehler = SubAct_Zahlen_pruefen(sub, {1, 2, 3, 4});
     const std::vector<Vorgabe_Fehler> druck = TalvOpt_Zahlen_pruefen(talv);
     fehler.insert(fehler.end(), druck.begin(), druck.end());
-    const auto tabelle = refrigerant::KM_Tabellenbereich(refrigerant::KM.KaelteM_Name);
+    const auto tabelle = refrigerant::KM_Tabellenbereich(KaelteM_Name);
     if (!tabelle) return fehler;
     const double T_Spanne = tabelle->T_letzte_K - tabelle->T_erste_K, p_Spanne = tabelle->p_max - tabelle->p_min;
-    Summe_pruefen(SubAct_Datei, {{1, sub[0]}, {2, sub[1]}}, T_Spanne, fehler);
-    Summe_pruefen(SubAct_Datei, {{3, sub[2]}, {4, sub[3]}}, T_Spanne, fehler);
+    Summe_pruefen(SubAct_Datei, {{1, sub[0]}, {2, sub[1]}}, T_Spanne, KaelteM_Name, fehler);
+    Summe_pruefen(SubAct_Datei, {{3, sub[2]}, {4, sub[3]}}, T_Spanne, KaelteM_Name, fehler);
     // Either valve difference with both pressure drops.
     for (int ventil : {1, 2})
-        Summe_pruefen(TalvOpt_Datei, {{ventil, talv[ventil - 1]}, {3, talv[2]}, {4, talv[3]}}, p_Spanne, fehler);
+        Summe_pruefen(TalvOpt_Datei, {{ventil, talv[ventil - 1]}, {3, talv[2]}, {4, talv[3]}}, p_Spanne, KaelteM_Name,
+                      fehler);
     return fehler;
 }
 
-std::string Jenseits_der_Tabelle() {
-    return Deutsch_oder_Englisch("geht über die Stofftabelle des Kältemittels " + refrigerant::KM.KaelteM_Name +
-                                     " hinaus",
-                                 "goes beyond the table of the refrigerant " + refrigerant::KM.KaelteM_Name);
+std::string Jenseits_der_Tabelle(const std::string& KaelteM_Name) {
+    return Deutsch_oder_Englisch("geht über die Stofftabelle des Kältemittels " + KaelteM_Name + " hinaus",
+                                 "goes beyond the table of the refrigerant " + KaelteM_Name);
 }
 
 std::string Vorgaben_Meldung(const std::vector<Vorgabe_Fehler>& fehler) {

@@ -24,14 +24,15 @@ std::vector<Vorgabe_Fehler> SubAct_Zahlen_pruefen(const SubAct_Texte& items, con
 std::vector<Vorgabe_Fehler> TalvOpt_Zahlen_pruefen(const TalvOpt_Texte& items);
 
 // The dialog's check of the items the cycle takes, items 1 to 4 of "SubAct.dat" and the four of "TalvOpt.dat" (a
-// blank one its default): the numbers above, and against the table of the refrigerant selected (refrigerant::KM)
-// the evaporator and suction-line superheat together (items 1 and 2) and the two subcoolings together (items 3
-// and 4) within the table's temperature span, either valve difference with both pressure drops within its
-// pressure span. Without a table only the numbers are checked.
-std::vector<Vorgabe_Fehler> Vorgaben_pruefen(const SubAct_Texte& sub, const TalvOpt_Texte& talv_Eingabe);
+// blank one its default): the numbers above, and against the table of the plant's refrigerant `KaelteM_Name` the
+// evaporator and suction-line superheat together (items 1 and 2) and the two subcoolings together (items 3 and 4)
+// within the table's temperature span, either valve difference with both pressure drops within its pressure span.
+// Without a table only the numbers are checked.
+std::vector<Vorgabe_Fehler> Vorgaben_pruefen(const SubAct_Texte& sub, const TalvOpt_Texte& talv_Eingabe,
+                                             const std::string& KaelteM_Name);
 
-// The reason of an item that carries the operating point beyond the refrigerant's table.
-std::string Jenseits_der_Tabelle();
+// The reason of an item that carries the operating point beyond the table of the refrigerant `KaelteM_Name`.
+std::string Jenseits_der_Tabelle(const std::string& KaelteM_Name);
 
 // One message naming every item refused with its text and reason.
 std::string Vorgaben_Meldung(const std::vector<Vorgabe_Fehler>& fehler);

@@ -3,21 +3,18 @@
 #include "climate/climate_state.h"
 #include "language_texts.h"
 #include "platform/runtime/dialog_language.h"
-#include "refrigerant/refrigerant_state.h"
 #include "settings.h"
 
 namespace shell {
 
 using climate::KlimaTexte;
 using climate::klimaTexte;
-using refrigerant::KM;
+refrigerant::KM_Sprachtexte KM_Sprachtexte_jetzt() {
+    return {kparam.Sprache, texte.Kaeltemittel_Cap, texte.Hinweis_Cap[61]};
+}
 
 void Sprachtexte_weitergeben() {
     const Caption_Texte& t = texte;
-    KM.Texte.Sprache = kparam.Sprache;
-    KM.Texte.Kaeltemittel_Cap = t.Kaeltemittel_Cap;
-    KM.Texte.Hinweis_Cap_61 = t.Hinweis_Cap[61];
-
     KlimaTexte& k = klimaTexte;
     for (int m = 1; m <= 12; ++m) k.Monatsnamen[m - 1] = t.Monat_Txt(m);
     k.Profil_Txt = {t.Profil1_Txt, t.Profil2_Txt, t.Profil3_Txt, t.Profil4_Txt,

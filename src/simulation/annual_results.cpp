@@ -7,7 +7,6 @@
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "refrigerant/guarded_math.h"
-#include "simulation_state.h"
 
 namespace simulation {
 
@@ -36,39 +35,36 @@ double Saisonwert(const YearSums& s, double Verd_Faktor) {
     return wert;
 }
 
-void Jahresergebnisse_speichern(const YearSums& s, const HourPlant& anlage, FieldTexts& felder) {
+Jahreswerte Jahresergebnisse(const YearSums& s, const HourPlant& anlage, double Verd_Faktor, FieldTexts& felder) {
     const YearInputs& w = anlage.w;
-    sim.kWh_Verd = s.E_V;
-    sim.kWh_Abtau = s.E_A;
-    sim.kWh_Verfl = s.E_F;
-    sim.kWh_VerDa = s.E_E;
-    sim.kWh_Pumpe = s.E_P;
-    sim.kWh_FreeC = s.kWh_FreeC;
-    sim.Wasser_kg = s.Wasser_kg;
-    sim.COP_min = s.COP_min;
-    sim.COP_max = s.COP_max;
-    sim.Saison_Wert = Saisonwert(s, sim.Verd_Faktor);
+    Jahreswerte j;
+    j.kWh_Verd = s.E_V;
+    j.kWh_Abtau = s.E_A;
+    j.kWh_Verfl = s.E_F;
+    j.kWh_VerDa = s.E_E;
+    j.kWh_Pumpe = s.E_P;
+    j.kWh_FreeC = s.kWh_FreeC;
+    j.Wasser_kg = s.Wasser_kg;
+    j.COP_min = s.COP_min;
+    j.COP_max = s.COP_max;
+    j.Saison_Wert = Saisonwert(s, Verd_Faktor);
 
     const double WW_Bedarf = w.Q_WW_Tag * kTage;
-    sim.WRG_WW_kWh = std::clamp(s.WRG_WW_kWh, 0.0, std::max(WW_Bedarf, 0.0));
-    sim.WRG_Heiz_kWh = s.WRG_Heiz_kWh;
-    sim.WRG_WW_Anteil = anlage.WaterCheck ? Anteil(sim.WRG_WW_kWh, WW_Bedarf) : 0;
-    sim.WRG_Heiz_Anteil = anlage.HeizCheck ? Anteil(sim.WRG_Heiz_kWh, s.Summe_Heizbedarf) : 0;
+    j.WRG_WW_kWh = std::clamp(s.WRG_WW_kWh, 0.0, std::max(WW_Bedarf, 0.0));
+    j.WRG_Heiz_kWh = s.WRG_Heiz_kWh;
+    j.WRG_WW_Anteil = anlage.WaterCheck ? Anteil(j.WRG_WW_kWh, WW_Bedarf) : 0;
+    j.WRG_Heiz_Anteil = anlage.HeizCheck ? Anteil(j.WRG_Heiz_kWh, s.Summe_Heizbedarf) : 0;
 
     // The fuel the recovered heat replaces, and what it costs and emits.
     const SPEZBK_Brennstoffwerte b = SPEZBK_Brennstoffwerte_lesen();
     double B = 0;
-    Teile(sim.WRG_WW_kWh + sim.WRG_Heiz_kWh, b.Heizwert, B);
+    Teile(j.WRG_WW_kWh + j.WRG_Heiz_kWh, b.Heizwert, B);
     felder.WRGspar = rt::CStr(rt::Int(100 * B * b.Preis + 0.005) / 100);
     felder.WRgCO2 = rt::CStr(rt::Int(B * b.CO2_Faktor) / 1000);
+    return j;
 }
 
 void Jahresergebnisse_leeren(FieldTexts& felder) {
-    sim.kWh_Verd = sim.kWh_Abtau = sim.kWh_Verfl = sim.kWh_VerDa = sim.kWh_Pumpe = 0;
-    sim.kWh_FreeC = sim.Wasser_kg = 0;
-    sim.WRG_WW_kWh = sim.WRG_WW_Anteil = sim.WRG_Heiz_kWh = sim.WRG_Heiz_Anteil = 0;
-    sim.COP_min = sim.COP_max = 0;
-    sim.Saison_Wert = 0;
     felder.WRGspar = "0";
     felder.WRgCO2 = "0";
     felder.Punkt.LeistZ = "";

@@ -12,12 +12,13 @@ namespace simulation {
 // plant would need without free cooling over the energy all its consumers need. 0 without load or energy.
 double Saisonwert(const YearSums& s, double Verd_Faktor);
 
-// Stores the annual figures in sim and writes the saving labels: every energy, the water, the recovered heat
-// (at most the demand) with its shares, the efficiency range and the seasonal ratio.
-void Jahresergebnisse_speichern(const YearSums& s, const HourPlant& anlage, FieldTexts& felder);
+// The annual figures of the sums, with the factor Verd_Faktor on the compressors' energy: every energy, the water,
+// the recovered heat (at most the demand) with its shares, the efficiency range and the seasonal ratio; and the
+// saving labels of the recovered heat.
+Jahreswerte Jahresergebnisse(const YearSums& s, const HourPlant& anlage, double Verd_Faktor, FieldTexts& felder);
 
-// A run without hours (the design-point method) has no annual figures: clears them in sim and the seasonal ratio
-// and saving labels, so that nothing of an earlier run is shown, judged or printed as this plant's.
+// A run without hours (the design-point method) has no annual figures: clears the seasonal ratio and the saving
+// labels, so that nothing of an earlier run is shown, judged or printed as this plant's.
 void Jahresergebnisse_leeren(FieldTexts& felder);
 
 // The cost of one kWh of cold from the annual cost and the annual energy text of the annual summary; none when

@@ -7,8 +7,9 @@
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "refrigerant/guarded_math.h"
+#include "calculation_start.h"
 #include "result_grid.h"
-#include "simulation_state.h"
+#include "seasonal_method.h"
 #include "year_simulation.h"
 
 namespace simulation {
@@ -19,11 +20,11 @@ namespace {
 
 // The capacity at which the plant needs the target W, from the energies of the run at 100 kW: the fans and
 // pumps are taken as they are, compressors and defrosting scale with the capacity. Cut to 0.01 kW.
-std::optional<double> Kaelteleistung(double W) {
-    const double D1 = W - (sim.kWh_Verfl + sim.kWh_VerDa + sim.kWh_Pumpe);
+std::optional<double> Kaelteleistung(double W, const Jahreswerte& j) {
+    const double D1 = W - (j.kWh_Verfl + j.kWh_VerDa + j.kWh_Pumpe);
     double D2 = 0, Q = 0;
-    if (!Teile(sim.kWh_Abtau * D1, sim.kWh_Verd, D2)) return std::nullopt;
-    if (!Teile(100 * (D1 - D2), sim.kWh_Verd, Q)) return std::nullopt;
+    if (!Teile(j.kWh_Abtau * D1, j.kWh_Verd, D2)) return std::nullopt;
+    if (!Teile(100 * (D1 - D2), j.kWh_Verd, Q)) return std::nullopt;
     return rt::Int(100 * Q) / 100;
 }
 
@@ -35,12 +36,24 @@ void Ergebnis_passt_nicht(SimulationResults& erg) {
     erg.Eingabe_geaendert = 1;
     erg.Saisonwert_gueltig = false;
     erg.Meps = {};
-    erg.LeistZ_Farbe = kWeiss;
+}
+
+// A year of the back-calculation. While the annual-course dialog has not been shown since the form was loaded, the
+// year goes through the calculation start, which asks for the annual course before it runs the year; a course not
+// confirmed is asked for again at the next run.
+bool Jahr(PlantInputs& lauf, Energiedaten& energie, SimulationResults& erg, SimulationHost& host,
+          refrigerant::Kreislauf& kreis) {
+    if (!Kaeltemittel_erlaubt(lauf)) return false;
+    if (Methode_der_Anlagenart(lauf.Rechart_combo).JahresSim_OK != 1 || erg.JG_gezeigt != 0)
+        return Jahres_Sim(lauf, energie, erg, host, kreis);
+    const bool gerechnet = Rech_start_Schritte(1, lauf, energie, erg, host, kreis);
+    if (erg.Jahresgang_bestaetigt != true) erg.JG_gezeigt = 0;
+    return gerechnet;
 }
 
 }  // namespace
 
-bool Q0_Rueckrech(const PlantInputs& form, SimulationResults& erg, SimulationHost& host) {
+bool Q0_Rueckrech(const PlantInputs& form, Energiedaten& energie, SimulationResults& erg, SimulationHost& host) {
     if (erg.laeuft) return false;
     erg.laeuft = true;
     erg.Felder = {};
@@ -48,31 +61,33 @@ bool Q0_Rueckrech(const PlantInputs& form, SimulationResults& erg, SimulationHos
     const double W = rt::NumberOf(form.kWstunden);
     PlantInputs lauf = form;
     lauf.Q0 = "100";
-    if (Jahres_Sim(lauf, erg, host)) {
-        const std::optional<double> Q = Kaelteleistung(W);
+    refrigerant::Kreislauf kreis;
+    if (Jahr(lauf, energie, erg, host, kreis)) {
+        const std::optional<double> Q = Kaelteleistung(W, erg.Jahr);
         if (erg.Fehlstunden > 0) {
             Ergebnis_passt_nicht(erg);  // the run has said which hours failed
-        } else if (sim.JahresSim_OK != 1) {
-            rt::MsgBox("Die Rückrechnung braucht eine Jahressimulation; die Methode " + sim.Eff_Kennzahl +
+        } else if (erg.JahresSim_OK != 1) {
+            rt::MsgBox("Die Rückrechnung braucht eine Jahressimulation; die Methode " + erg.Eff_Kennzahl +
                            " rechnet nur den Auslegungspunkt.",
                        rt::vbOKOnly + rt::vbExclamation);
             Ergebnis_passt_nicht(erg);
         } else if (!Q || *Q <= 0) {
             rt::MsgBox("Aus " + rt::CStr(W) + " kWh/a lässt sich keine Kälteleistung über 0 kW zurückrechnen: "
                        "Lüfter und Pumpen der Anlage brauchen schon " +
-                           rt::CStr(rt::Int(sim.kWh_Verfl + sim.kWh_VerDa + sim.kWh_Pumpe)) + " kWh/a.",
+                           rt::CStr(rt::Int(erg.Jahr.kWh_Verfl + erg.Jahr.kWh_VerDa + erg.Jahr.kWh_Pumpe)) + " kWh/a.",
                        rt::vbOKOnly + rt::vbExclamation);
             Ergebnis_passt_nicht(erg);
         } else {
             lauf.Q0 = rt::CStr(*Q);
             erg.Felder.Q0 = lauf.Q0;
-            if (Jahres_Sim(lauf, erg, host)) {
+            if (Jahr(lauf, energie, erg, host, kreis)) {
                 const std::string ziel = rt::Str(W);
                 erg.Felder.Punkt.kWstunden = ziel;
                 Rueckrechnung_fuellen(lauf, W, ziel, erg);
             }
         }
     }
+    erg.Einstellungen = lauf.Einstellungen;
     erg.laeuft = false;
     return true;
 }

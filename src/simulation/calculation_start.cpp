@@ -5,26 +5,28 @@
 #include "field_updates.h"
 #include "platform/runtime/msgbox.h"
 #include "platform/runtime/text_functions.h"
-#include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
-#include "simulation_state.h"
 #include "year_inputs.h"
 #include "year_simulation.h"
 
 namespace simulation {
 
 using climate::klima;
-using refrigerant::KM;
 using rt::Trim;
 using shell::texte;
 
-bool Rech_start_Schritte(std::int16_t modus, PlantInputs& form, SimulationResults& erg, SimulationHost& host) {
-    const double p0 = KM.Satt_t0.p0;
+bool Rech_start_Schritte(std::int16_t modus, PlantInputs& form, Energiedaten& energie, SimulationResults& erg,
+                         SimulationHost& host, refrigerant::Kreislauf& kreis) {
     bool gerechnet = false;
-    PointResults punkt;
-    if (Kreis_Rech(0, 1, 100, form, punkt, host)) {
-        Uebernehmen(punkt, erg.Felder.Punkt);
-        if (Winter_Temperatur(form.WinterRGart) + 1 < sim.tcWinter_min) {
+    Punktergebnis punkt;
+    punkt.Werte = erg.Punkt;
+    const bool berechnet = Kreis_Rech(0, {}, form, energie, kreis, punkt, host);
+    form.Einstellungen = punkt.Einstellungen;
+    erg.Punkt = punkt.Werte;
+    if (punkt.Werte.pc_min) erg.pc_min = *punkt.Werte.pc_min;
+    if (berechnet) {
+        Uebernehmen(punkt.Felder, erg.Felder.Punkt);
+        if (Winter_Temperatur(form.WinterRGart) + 1 < punkt.Werte.tcWinter_min.value_or(0)) {
             rt::MsgBox("Verdichter ausserhalb der Einsatzgrenzen oder Druckdifferenz zu gering!\r\n"
                        "Angegebene Temperatur Verflüssigung Winterregelung zu niedrig!",
                        rt::vbOKOnly + rt::vbCritical);
@@ -43,34 +45,36 @@ bool Rech_start_Schritte(std::int16_t modus, PlantInputs& form, SimulationResult
                 }
                 form.AnwendBereich = klima.AnwendBer_Txt;
                 erg.Felder.VScroll1_oben = true;
-                gerechnet = Jahres_Sim(form, erg, host);
+                gerechnet = Jahres_Sim(form, energie, erg, host, kreis);
             }
             form.AnwendBereich = klima.AnwendBer_Txt;
             erg.Felder.AnwendBereich = klima.AnwendBer_Txt;
         }
     }
-    KM.Satt_t0.p0 = p0;
     host.ShowHourglass(false);
     return gerechnet;
 }
 
-bool Rech_start(std::int16_t modus, const PlantInputs& form, SimulationResults& erg, SimulationHost& host) {
+bool Rech_start(std::int16_t modus, const PlantInputs& form, Energiedaten& energie, SimulationResults& erg,
+                SimulationHost& host) {
     if (erg.laeuft) return false;
     erg.laeuft = true;
     erg.Felder = {};
     erg.Jahresgang_bestaetigt.reset();
     PlantInputs lauf = form;
-    Rech_start_Schritte(modus, lauf, erg, host);
+    refrigerant::Kreislauf kreis;
+    Rech_start_Schritte(modus, lauf, energie, erg, host, kreis);
+    erg.Einstellungen = lauf.Einstellungen;
     erg.laeuft = false;
     return true;
 }
 
-void Drucken_oder_Rechnen(const PlantInputs& form, SimulationResults& erg, SimulationHost& host) {
-    if (erg.laeuft) return;
-    if (erg.Eingabe_geaendert == 0)
-        host.Erg_start();
-    else
-        Rech_start(1, form, erg, host);
+bool Drucken_oder_Rechnen(const PlantInputs& form, Energiedaten& energie, SimulationResults& erg,
+                          SimulationHost& host) {
+    if (erg.laeuft) return false;
+    if (erg.Eingabe_geaendert != 0) return Rech_start(1, form, energie, erg, host);
+    host.Erg_start();
+    return false;
 }
 
 float Rech_prog_bar_Breite(std::int16_t prog, double rahmen) {

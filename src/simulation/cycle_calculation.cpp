@@ -18,9 +18,9 @@
 #include "refrigerant/compressor_model.h"
 #include "refrigerant/compressor_power.h"
 #include "refrigerant/economiser.h"
+#include "refrigerant/fluid.h"
 #include "refrigerant/guarded_math.h"
 #include "refrigerant/ideal_cycle.h"
-#include "refrigerant/missing_table.h"
 #include "refrigerant/refrigerant_name.h"
 #include "refrigerant/refrigerant_state.h"
 #include "refrigerant/saturation_table.h"
@@ -28,7 +28,6 @@
 #include "shell/design_defaults_check.h"
 #include "shell/language_texts.h"
 #include "shell/settings.h"
-#include "simulation_state.h"
 #include "table_limits.h"
 #include "table_lookups.h"
 #include "transcritical_co2.h"
@@ -37,18 +36,18 @@ namespace simulation {
 
 using refrigerant::Bauart_Faktor_find;
 using refrigerant::Eco_Bilanz;
+using refrigerant::Fluid;
 using refrigerant::IdealEfficiency;
 using refrigerant::IdealPower;
-using refrigerant::KM;
 using refrigerant::KM_Tabelle_Bereich;
 using refrigerant::KM_ist_CO2;
 using refrigerant::Kreis_Leistung;
 using refrigerant::Kreis_Vorgabe_Typ;
 using refrigerant::Kreis_Zustand_Typ;
+using refrigerant::Kreislauf;
 using refrigerant::Satt_t0_Typ;
 using refrigerant::Satt_tc_Typ;
 using refrigerant::Setze;
-using refrigerant::Stofftabelle_Meldung_neu;
 using refrigerant::Teile;
 using refrigerant::Verd_Endtemp;
 using shell::Caption_Texte;
@@ -68,8 +67,16 @@ namespace {
 
 constexpr double kKelvin = 273.15;
 
-// The working values of one call.
+// The working values of one call, on the plant's fluid, the caller's energy data and cycle.
 struct Point {
+    Point(const Fluid& f, Energiedaten& e, Kreislauf& kreis, Punktwerte& w, Anlageneinstellungen& s)
+        : fluid(f), energie(e), k(kreis), werte(w), einst(s) {}
+    const Fluid& fluid;
+    Energiedaten& energie;
+    Kreislauf& k;
+    Punktwerte& werte;
+    Anlageneinstellungen& einst;  // the plant's settings as the call goes on with them
+    Jahreswerte Jahr;  // mode 5: the year's figures
     std::int16_t modus = 0;
     double x = 1;     // load fraction, for the line pressure drops
     double t0 = 0;    // evaporating temperature of the point, °C
@@ -95,10 +102,10 @@ void ReadDefaults(Point& p) {
 }
 
 // Said once per calculation, as the points beyond the tables are.
-bool Refused(const std::vector<Vorgabe_Fehler>& fehler) {
+bool Refused(const std::vector<Vorgabe_Fehler>& fehler, Kreislauf& k) {
     if (fehler.empty()) return false;
-    if (!KM.Tabelle_gemeldet) rt::MsgBox(Vorgaben_Meldung(fehler), rt::vbOKOnly + rt::vbExclamation);
-    KM.Tabelle_gemeldet = true;
+    if (!k.Tabelle_gemeldet) rt::MsgBox(Vorgaben_Meldung(fehler), rt::vbOKOnly + rt::vbExclamation);
+    k.Tabelle_gemeldet = true;
     return true;
 }
 
@@ -106,27 +113,28 @@ bool Refused(const std::vector<Vorgabe_Fehler>& fehler) {
 // extra subcooling of the heat exchanger when it is on, and the pressure settings.
 bool DefaultsAreNumbers(const Point& p) {
     std::vector<int> items = {2, 3};
-    if (KM.WT_SLFL_flag != 0) items.push_back(4);
+    if (p.k.WT_SLFL_flag != 0) items.push_back(4);
     std::vector<Vorgabe_Fehler> fehler = SubAct_Zahlen_pruefen(p.SubAct_Text, items);
     const std::vector<Vorgabe_Fehler> druck = TalvOpt_Zahlen_pruefen(p.TalvOpt_Text);
     fehler.insert(fehler.end(), druck.begin(), druck.end());
-    return !Refused(fehler);
+    return !Refused(fehler, p.k);
 }
 
 // The superheat and the subcooling of the design defaults at the point: the suction gas no warmer and the liquid
 // no colder than the refrigerant's table reaches. CO2 takes its own subcooling.
 bool DefaultsWithinTable(const Point& p) {
     double T_erste = 0, T_letzte = 0;
-    if (!KM_Tabelle_Bereich(T_erste, T_letzte)) return true;  // the state points report the missing table
+    if (!KM_Tabelle_Bereich(p.fluid, T_erste, T_letzte)) return true;  // the state points report the missing table
     constexpr double kRundung = 1e-6;
+    const std::string jenseits = Jenseits_der_Tabelle(p.fluid.Name);
     std::vector<Vorgabe_Fehler> fehler;
     if (p.s2_genutzt && p.t0 + p.SubAct[1] > T_letzte - kKelvin + kRundung)
-        fehler.push_back({shell::SubAct_Datei, 2, p.SubAct_Text[1], Jenseits_der_Tabelle()});
-    if (!KM_ist_CO2(KM.KaelteM_Name) && p.tc - KM.Kreis_Vorgabe.Unterk_K < T_erste - kKelvin - kRundung) {
-        fehler.push_back({shell::SubAct_Datei, 3, p.SubAct_Text[2], Jenseits_der_Tabelle()});
-        if (KM.WT_SLFL_flag != 0) fehler.push_back({shell::SubAct_Datei, 4, p.SubAct_Text[3], Jenseits_der_Tabelle()});
+        fehler.push_back({shell::SubAct_Datei, 2, p.SubAct_Text[1], jenseits});
+    if (!KM_ist_CO2(p.fluid.Name) && p.tc - p.k.Kreis_Vorgabe.Unterk_K < T_erste - kKelvin - kRundung) {
+        fehler.push_back({shell::SubAct_Datei, 3, p.SubAct_Text[2], jenseits});
+        if (p.k.WT_SLFL_flag != 0) fehler.push_back({shell::SubAct_Datei, 4, p.SubAct_Text[3], jenseits});
     }
-    return !Refused(fehler);
+    return !Refused(fehler, p.k);
 }
 
 // The evaporator superheat, the suction-line superheat and the liquid subcooling of the point, by expansion kind.
@@ -134,7 +142,7 @@ void SuperheatAndSubcooling(const PlantInputs& form, Point& p) {
     const Caption_Texte& t = texte;
     const std::string kind = rt::Trim(form.Combo1);
     const double s2 = p.SubAct[1];
-    const double dtV_K = KM.dtV_K;
+    const double dtV_K = p.einst.dtV_K;
     double a0 = 0, a1 = 0;
     if (kind == "Teilüberflutete Verdampfung") {
         a0 = 2;
@@ -154,7 +162,7 @@ void SuperheatAndSubcooling(const PlantInputs& form, Point& p) {
         a1 = s2;
         Teile(s2 * p.d, dtV_K, a1);
     }
-    Kreis_Vorgabe_Typ& vorgabe = KM.Kreis_Vorgabe;
+    Kreis_Vorgabe_Typ& vorgabe = p.k.Kreis_Vorgabe;
     vorgabe.Ueberh_K = p.d;
     vorgabe.tSaugEnd = p.t0 + a0 + a1;
     vorgabe.Unterk_K = p.SubAct[2];
@@ -162,62 +170,62 @@ void SuperheatAndSubcooling(const PlantInputs& form, Point& p) {
 
 // The set-up: flags, winter lowering, the point's temperatures, the design defaults and the superheats.
 void SetUp(const PlantInputs& form, const std::optional<double>& Tc_Stunde, double last, Point& p) {
-    TakeCheckBox(form.Check3D1, KM.WT_SLFL_flag);
-    TakeCheckBox(form.ECO_OPT, KM.ECO_flag);
+    Punktwerte& w = p.werte;
+    Kreislauf& k = p.k;
+    TakeCheckBox(form.Check3D1, k.WT_SLFL_flag);
+    TakeCheckBox(form.ECO_OPT, k.ECO_flag);
+    Anlageneinstellungen& e = p.einst;
+    k.CO2_Transkrit = e.CO2_Transkrit;
+    k.ParaL_flag = e.ParaL_flag;
+    k.pGasK_bar = e.pGasK_bar;
+    k.VerdTyp_Nr = e.VerdTyp_Nr;
     const double tc_Text = Tc_Stunde ? *Tc_Stunde : rt::NumberOf(form.Tc);
-    sim.dtc_Winter = 0;
+    w.dtc_Winter = 0;
     if (p.modus == 0 || p.modus == 3 || p.modus == 5) {
-        Winter_Korr(form, tc_Text);
-        if (sim.Verd_Faktor == 0) sim.Verd_Faktor = 1;
+        const Winterabsenkung winter = Winter_Korr(form, tc_Text);
+        w.dtc_Winter = winter.dtc_Winter;
+        if (winter.tcWinter_min) w.tcWinter_min = winter.tcWinter_min;
+        if (p.energie.Verd_Faktor == 0) p.energie.Verd_Faktor = 1;
     }
-    KM.Q0_kW = rt::NumberOf(form.Q0);
+    k.Q0_kW = rt::NumberOf(form.Q0);
     p.t0 = rt::NumberOf(form.t0);
-    if (p.modus == 1) KM.dtV_K = 0;
+    if (p.modus == 1) e.dtV_K = 0;
     if (p.modus == 3) {
-        if (const auto d = Teillast_dt(form, last, KM.dtV_K, 1, p.t0)) p.d = *d;
+        if (const auto d = Teillast_dt(form, last, e.dtV_K, 1, p.t0)) p.d = *d;
     }
-    if (p.modus != 0) p.t0 = p.t0 + KM.dtV_K - p.d;
-    if (KM.CO2_Transkrit == 1) sim.pGK_Wert = rt::NumberOf(form.P_gasK);
-    if (p.modus != 3) sim.tc_Auslegung = rt::NumberOf(form.Tc);
-    else sim.dtc_Winter = 0;
-    p.tc = tc_Text - sim.dtc_Winter;
+    if (p.modus != 0) p.t0 = p.t0 + e.dtV_K - p.d;
+    if (p.modus == 3) w.dtc_Winter = 0;
+    p.tc = tc_Text - w.dtc_Winter;
     ReadDefaults(p);
     SuperheatAndSubcooling(form, p);
-    if (KM.VerdBauart_Nr == 0) KM.VerdBauart_Nr = 2;
-    KM.Bauart_Faktor = Bauart_Faktor_find(KM.VerdBauart_Nr);
+    if (e.VerdBauart_Nr == 0) e.VerdBauart_Nr = 2;
+    k.VerdBauart_Nr = e.VerdBauart_Nr;
+    k.Bauart_Faktor = Bauart_Faktor_find(k.VerdBauart_Nr);
 }
 
 // The state points of the point. CO2 far below its condensing temperature first gets a cycle just above the
 // evaporating temperature, whose heat capacities the suction-line heat exchanger takes.
 bool StatePoints(const PlantInputs& form, Point& p) {
-    Kreis_Vorgabe_Typ& vorgabe = KM.Kreis_Vorgabe;
-    const bool co2 = KM_ist_CO2(KM.KaelteM_Name);
+    Kreislauf& k = p.k;
+    Kreis_Vorgabe_Typ& vorgabe = k.Kreis_Vorgabe;
+    const bool co2 = KM_ist_CO2(p.fluid.Name);
     const bool co2_vorab = co2 && p.tc > p.t0 + 12;
-    if (co2_vorab && form.Gleitopt) p.tc = p.tc + KM.dtV_K - p.d;
+    if (co2_vorab && form.Gleitopt) p.tc = p.tc + p.einst.dtV_K - p.d;
     // The year simulation's points run in the regime of their own condensing temperature: the state points take
     // CO2 above 30 °C as gas-cooler outlet at 31 °C or more, transcritical; below, the cycle is subcritical.
-    if (co2 && (p.modus == 3 || p.modus == 5)) KM.CO2_Transkrit = p.tc > 30 ? 1 : 0;
-    if (!WithinTables(p.t0, p.tc)) return false;
-    if (co2_vorab && !StatePointsAt(p.t0, p.t0 + 7, vorgabe.tSaugEnd, vorgabe.Unterk_K)) return false;
-    if (KM.WT_SLFL_flag != 0) {
+    if (co2 && (p.modus == 3 || p.modus == 5)) k.CO2_Transkrit = p.einst.CO2_Transkrit = p.tc > 30 ? 1 : 0;
+    if (!WithinTables(p.fluid, k, p.t0, p.tc)) return false;
+    if (co2_vorab && !StatePointsAt(p.fluid, k, p.t0, p.t0 + 7, vorgabe.tSaugEnd, vorgabe.Unterk_K)) return false;
+    if (k.WT_SLFL_flag != 0) {
         const double extra = p.SubAct[3];
         vorgabe.Unterk_K = p.SubAct[2] + extra;
         double erwaermung = 0;
-        if (Teile(extra * KM.Stoffwerte.cpFl, KM.Stoffwerte.cpDa_Ueberh, erwaermung))
+        if (Teile(extra * k.Stoffwerte.cpFl, k.Stoffwerte.cpDa_Ueberh, erwaermung))
             vorgabe.tSaugEnd = vorgabe.tSaugEnd + erwaermung;
     }
     if (!DefaultsWithinTable(p)) return false;
-    if (!StatePointsAt(p.t0, p.tc, vorgabe.tSaugEnd, vorgabe.Unterk_K)) return false;
-    return KM.CO2_Transkrit != 1 || IntermediatePressure(p.t0, p.tc);
-}
-
-// Mode 1 asks whether to compute the winter condensing temperature instead of the power.
-bool WinterQuestion(CalculationHost& host) {
-    const Caption_Texte& t = texte;
-    host.HideAssistant();
-    return host.AskYesNo(t.Berechnung_Cap + " " + t.Temperatur_Cap + " " + t.TalvCap_47 + " ?",
-                         rt::Prog_Titel + " " + kparam.Prog_Version + " : " + t.Kaeltemittel_Cap + " " +
-                             KM.KaelteM_Name);
+    if (!StatePointsAt(p.fluid, k, p.t0, p.tc, vorgabe.tSaugEnd, vorgabe.Unterk_K)) return false;
+    return k.CO2_Transkrit != 1 || IntermediatePressure(p.fluid, k, p.t0, p.tc);
 }
 
 double PlantKindFactor(const std::string& kind) {
@@ -248,9 +256,9 @@ double CompressorTypeFactor(const std::string& type) {
 // show it. The annual summary shows nothing of its point's power (its figures stand on the year's energies), so it
 // stops there without a message.
 bool PositivePower(const Point& p) {
-    if (KM.Kreis_Zustand.P_Verd_kW >= 0) return true;
-    if (p.modus == 5 || KM.Tabelle_gemeldet) return false;
-    KM.Tabelle_gemeldet = true;
+    if (p.k.Kreis_Zustand.P_Verd_kW >= 0) return true;
+    if (p.modus == 5 || p.k.Tabelle_gemeldet) return false;
+    p.k.Tabelle_gemeldet = true;
     rt::MsgBox("Der Betriebspunkt (Verdampfung " + rt::CStr(rt::Round1(p.t0)) + " °C, Verflüssigung " +
                    rt::CStr(rt::Round1(p.tc)) +
                    " °C) liegt außerhalb des Bereichs des Verdichtermodells: die Verdichterleistung wird negativ.",
@@ -260,93 +268,112 @@ bool PositivePower(const Point& p) {
 
 // A point's power and efficiency stand on a refrigerating capacity above 0: without one the calculation stops,
 // naming the capacity as it stands in its box.
-bool PositiveCapacity(const PlantInputs& form) {
-    if (KM.Q0_kW > 0 && std::isfinite(KM.Q0_kW)) return true;
-    if (!KM.Tabelle_gemeldet) rt::MsgBox(Keine_Kaelteleistung(form.Q0), rt::vbOKOnly + rt::vbExclamation);
-    KM.Tabelle_gemeldet = true;
+bool PositiveCapacity(const PlantInputs& form, Kreislauf& k) {
+    if (k.Q0_kW > 0 && std::isfinite(k.Q0_kW)) return true;
+    if (!k.Tabelle_gemeldet) rt::MsgBox(Keine_Kaelteleistung(form.Q0), rt::vbOKOnly + rt::vbExclamation);
+    k.Tabelle_gemeldet = true;
     return false;
 }
 
 // Mass flow, discharge temperature, line pressure drops and compressor power of the point, with the factors of
 // the plant, and the energy summary. False when the power comes out negative.
-bool Power(const PlantInputs& form, const Point& p, PointResults& ergebnis) {
-    Satt_t0_Typ& s0 = KM.Satt_t0;
-    const Satt_tc_Typ& sc = KM.Satt_tc;
-    Kreis_Zustand_Typ& kz = KM.Kreis_Zustand;
-    const Kreis_Vorgabe_Typ& vorgabe = KM.Kreis_Vorgabe;
-    const bool transkritisch = KM.CO2_Transkrit == 1;
+bool Power(const PlantInputs& form, const Point& p, Punktergebnis& ergebnis) {
+    Kreislauf& k = p.k;
+    Energiedaten& e = p.energie;
+    Punktwerte& w = p.werte;
+    Satt_t0_Typ& s0 = k.Satt_t0;
+    const Satt_tc_Typ& sc = k.Satt_tc;
+    Kreis_Zustand_Typ& kz = k.Kreis_Zustand;
+    const Kreis_Vorgabe_Typ& vorgabe = k.Kreis_Vorgabe;
+    const bool transkritisch = k.CO2_Transkrit == 1;
 
     s0.rhoSaug = s0.rhoSaug * (1 - (vorgabe.tSaugEnd - p.t0) / 1500);
-    KM.dp_SL_mbar = 0;
-    KM.dp_DL_mbar = 0;
+    k.dp_SL_mbar = 0;
+    k.dp_DL_mbar = 0;
     if (transkritisch)
-        TranscriticalMassFlows(p.tc);
+        TranscriticalMassFlows(k, p.tc);
     else
-        kz.m_KM = Eco_Bilanz(1, KM.Q0_kW);
+        kz.m_KM = Eco_Bilanz(k, 1, k.Q0_kW);
 
-    const double T2 = Verd_Endtemp(10, s0.p0, s0.pc, vorgabe.tSaugEnd + kKelvin, KM.Stoffwerte.kappa_eff);
-    ergebnis.tSLeit = rt::CStr(rt::Int(10 * vorgabe.tSaugEnd) / 10);
-    Setze(T2 - kKelvin, sim.tEnd_Verd);
+    const double T2 =
+        Verd_Endtemp(p.fluid, k, 10, s0.p0, s0.pc, vorgabe.tSaugEnd + kKelvin, k.Stoffwerte.kappa_eff);
+    ergebnis.Felder.tSLeit = rt::CStr(rt::Int(10 * vorgabe.tSaugEnd) / 10);
+    Setze(T2 - kKelvin, w.tEnd_Verd);
 
     const double x2 = p.x * p.x;
-    Setze(1000 * sc.dpdT_t0 * x2, KM.dp_SL_mbar);
-    Setze(500 * sc.dpdT_Verh * sc.dpdT_t0 * x2, KM.dp_DL_mbar);
-    if (transkritisch) KM.dp_DL_mbar = 0;
+    Setze(1000 * sc.dpdT_t0 * x2, k.dp_SL_mbar);
+    Setze(500 * sc.dpdT_Verh * sc.dpdT_t0 * x2, k.dp_DL_mbar);
+    if (transkritisch) k.dp_DL_mbar = 0;
 
-    const double P = Kreis_Leistung(s0.p0 - KM.dp_SL_mbar / 1000, s0.pc + KM.dp_DL_mbar / 1000, kz.t0_K, kz.tc_K,
-                                    kz.m_KM, vorgabe.tSaugEnd, sc.hDa_tc, s0.hDa_t0);
+    const double P = Kreis_Leistung(p.fluid, k, s0.p0 - k.dp_SL_mbar / 1000, s0.pc + k.dp_DL_mbar / 1000, kz.t0_K,
+                                    kz.tc_K, kz.m_KM, vorgabe.tSaugEnd, sc.hDa_tc, s0.hDa_t0);
     kz.P_Verd_kW = P;
-    if (transkritisch) ParallelCompressor(P, p.tc);
+    if (transkritisch) ParallelCompressor(p.fluid, k, P, p.tc);
     if (!PositivePower(p)) return false;
 
     kz.P_Verd_kW = PlantKindFactor(form.Anlagenart_Combo) * kz.P_Verd_kW;
-    sim.Energie_Faktor = sim.Verd_Faktor * sim.Energie_Faktor;
+    e.Energie_Faktor = e.Verd_Faktor * e.Energie_Faktor;
     kz.P_Verd_kW = CompressorTypeFactor(rt::Trim(form.verdichter_typ)) * ConstructionFactor(rt::Trim(form.Verdichterbauart)) *
                    kz.P_Verd_kW;
     // The factors of the plant and the compressor, and in the summary that of the refrigerant, only correct a cycle
     // model that can already lie close to the ideal at a small lift: the power never falls below the ideal power
     // of the point's own temperatures.
     const double T0_K = p.t0 + kKelvin, Tc_K = p.tc + kKelvin;
-    const double P_ideal = IdealPower(KM.Q0_kW, T0_K, Tc_K);
-    sim.EER_Carnot = IdealEfficiency(T0_K, Tc_K);
+    const double P_ideal = IdealPower(k.Q0_kW, T0_K, Tc_K);
+    w.EER_Carnot = IdealEfficiency(T0_K, Tc_K);
     kz.P_Verd_kW = std::max(kz.P_Verd_kW, P_ideal);
 
-    const double H = sim.Verd_Faktor * sim.Betr_Std;
-    Setze(kz.P_Verd_kW * H * sim.Betr_Tage * sim.Strompreis * sim.Energie_Faktor, sim.Betr_Kosten);
-    Teile(KM.Q0_kW, kz.P_Verd_kW, sim.EER_Punkt);
-    Energie_Kosten(kz.P_Verd_kW, H, sim.Betr_Tage, sim.Strompreis, sim.Energie_Faktor, sim.CO2_Faktor, p.modus, form,
-                   ergebnis, P_ideal);
+    const double H = e.Verd_Faktor * e.Betr_Std;
+    Setze(kz.P_Verd_kW * H * e.Betr_Tage * e.Strompreis * e.Energie_Faktor, w.Betr_Kosten);
+    Teile(k.Q0_kW, kz.P_Verd_kW, w.EER_Punkt);
+    Energie_Kosten(kz.P_Verd_kW, k.Q0_kW, H, e.Betr_Tage, e.Strompreis, e.Energie_Faktor, e.CO2_Faktor, p.modus, form,
+                   ergebnis, P_ideal, Jahresenergie(p.Jahr, e.Verd_Faktor));
     return true;
 }
 
-bool Calculate(const PlantInputs& form, Point& p, double last, const std::optional<double>& Tc_Stunde,
-               PointResults& ergebnis, CalculationHost& host) {
-    SetUp(form, Tc_Stunde, last, p);
+bool Calculate(const PlantInputs& form, Point& p, const Punktvorgabe& vorgabe, Punktergebnis& ergebnis) {
+    SetUp(form, vorgabe.Tc_Stunde, vorgabe.last, p);
     if (!DefaultsAreNumbers(p) || !StatePoints(form, p)) return false;
-    const bool winter = p.modus == 0 || p.modus == 2 || (p.modus == 1 && WinterQuestion(host));
-    if (winter) return LowestCondensingPressure(p.modus, p.t0, p.TalvOpt, form, ergebnis);
-    return PositiveCapacity(form) && Power(form, p, ergebnis);
+    const bool winter = p.modus == 0 || p.modus == 2 || (p.modus == 1 && vorgabe.Winter);
+    if (winter) return LowestCondensingPressure(p.fluid, p.k, p.modus, p.t0, p.TalvOpt, form, ergebnis);
+    return PositiveCapacity(form, p.k) && Power(form, p, ergebnis);
 }
 
 }  // namespace
 
-bool Kreis_Rech(std::int16_t modus, double x, double last, const PlantInputs& form, PointResults& ergebnis,
-                CalculationHost& host, std::optional<double> Tc_Stunde) {
+std::string Winterfrage::Text() {
+    const Caption_Texte& t = texte;
+    return t.Berechnung_Cap + " " + t.Temperatur_Cap + " " + t.TalvCap_47 + " ?";
+}
+
+std::string Winterfrage::Titel(const std::string& KaelteM_Name) {
+    return rt::Prog_Titel + " " + kparam.Prog_Version + " : " + texte.Kaeltemittel_Cap + " " +
+           refrigerant::Fluid_von(KaelteM_Name)->Name;
+}
+
+bool Kreis_Rech(std::int16_t modus, const Punktvorgabe& vorgabe, const PlantInputs& form, Energiedaten& energie,
+                Kreislauf& kreis, Punktergebnis& ergebnis, CalculationHost& host) {
     host.ShowHourglass(true);
-    if (modus != 3 && modus != 5) Stofftabelle_Meldung_neu();
-    Point p;
+    if (modus != 3 && modus != 5) kreis.Tabelle_gemeldet = false;
+    ergebnis.Werte.tcWinter_min.reset();
+    ergebnis.Werte.pc_min.reset();
+    ergebnis.Einstellungen = form.Einstellungen;
+    const std::shared_ptr<const Fluid> fluid = refrigerant::Fluid_von(form.Einstellungen.KaelteM_Name);
+    ergebnis.Einstellungen.KaelteM_Name = fluid->Name;
+    Point p(*fluid, energie, kreis, ergebnis.Werte, ergebnis.Einstellungen);
     p.modus = modus;
-    p.x = x;
-    const bool berechnet = Calculate(form, p, last, Tc_Stunde, ergebnis, host);
+    p.x = vorgabe.x;
+    p.Jahr = vorgabe.Jahr.value_or(Jahreswerte{});
+    const bool berechnet = Calculate(form, p, vorgabe, ergebnis);
     // The annual summary takes the year's energies, not the point's: it stands also when the design point cannot
     // be computed, so that no earlier plant's annual energy, cost and CO2 stay in the fields.
     if (!berechnet && modus == 5) {
         double P = 0;
-        Energie_Kosten(P, sim.Verd_Faktor * sim.Betr_Std, sim.Betr_Tage, sim.Strompreis, sim.Energie_Faktor,
-                       sim.CO2_Faktor, modus, form, ergebnis);
+        Energie_Kosten(P, kreis.Q0_kW, energie.Verd_Faktor * energie.Betr_Std, energie.Betr_Tage, energie.Strompreis,
+                       energie.Energie_Faktor, energie.CO2_Faktor, modus, form, ergebnis, 0,
+                       Jahresenergie(p.Jahr, energie.Verd_Faktor));
     }
-    KM.Kreis_Zustand.t0_K = rt::NumberOf(form.t0) + kKelvin;
-    sim.Rech_done = 1;
+    kreis.Kreis_Zustand.t0_K = rt::NumberOf(form.t0) + kKelvin;
     host.ShowHourglass(false);
     return berechnet;
 }

@@ -4,48 +4,70 @@
 //
 // Modes:
 //   0  design point with the winter lowering, then the lowest condensing pressure and the lowest winter
-//      condensing temperature (pc_min, sim.tcWinter_min); no result field is written
-//   1  design point at the t0 text (dtV_K becomes 0 and stays 0); asks whether to compute the winter condensing
-//      temperature: Yes as mode 0 and the winter box text, No the power and the result fields
-//   2  as mode 1 answered Yes, without asking
+//      condensing temperature (pc_min, tcWinter_min); no result field is written
+//   1  design point at the t0 text (dtV_K becomes 0 and stays 0); with the answer Winter (the caller has asked
+//      whether to compute the winter condensing temperature, Winterfrage) as mode 0 and the winter box text,
+//      without it the power and the result fields
+//   2  as mode 1 answered Yes, without dtV_K becoming 0
 //   3  one hour of the year simulation: part load `last` (%) at the hour's condensing temperature
-//   5  after the year simulation's last hour: the annual summary from sim.kWh_*, also when the design point
-//      cannot be computed
+//   5  after the year simulation's last hour: the annual summary from the year's energy, also when the design
+//      point cannot be computed
 //   6  the diagram's cycle: state points and power, only the refrigerant factor of the summary
 //   7  the fan-power rule's design point: power and result fields without the refrigerant factor
 // In every mode but 0 the point evaporates at the t0 text + dtV_K, less in mode 3 the evaporator's temperature
 // difference at the hour's load.
 //
-// Reads from the refrigerant state (refrigerant::KM), where the configuration rules and the year simulation leave
-// the plant's refrigerant and cycle kind: KaelteM_Name, CO2_Transkrit, ParaL_flag, pGasK_bar (0 asks for 95 bar),
-// dtV_K, VerdTyp_Nr, VerdBauart_Nr.
-// Leaves there the state points of the operating point (Satt_t0, Satt_tc, Stoffwerte, Kreis_Vorgabe, Kreis_Zustand
-// with m_KM, P_Verd_kW and pc_min, Mitteldruck, p_MD and t_MD for transcritical CO2), except that t0_K ends as the
-// t0 text + 273.15. Writes the flags WT_SLFL_flag, ECO_flag, VerdBauart_Nr (0 becomes 2), Bauart_Faktor, in
-// mode 1 dtV_K := 0, and in the year simulation's modes 3 and 5 CO2_Transkrit of a CO2 plant: 1 when the point's
-// condensing temperature lies above 30 °C, else 0. Reads and writes the program-wide values of `sim`.
+// Starts from the plant's settings in form.Einstellungen (the refrigerant and cycle kind the configuration rules
+// and the year simulation keep): KaelteM_Name, CO2_Transkrit, ParaL_flag, pGasK_bar (0 asks for 95 bar), dtV_K,
+// VerdTyp_Nr, VerdBauart_Nr. Gives them back in ergebnis.Einstellungen as the call leaves them: the name the
+// registry gives the refrigerant, VerdBauart_Nr (0 becomes 2), in mode 1 dtV_K = 0, and in the year simulation's
+// modes 3 and 5 CO2_Transkrit of a CO2 plant: 1 when the point's condensing temperature lies above 30 °C, else 0.
+// The caller keeps them for its next calculation.
+// Computes into the caller's cycle `kreis` the state points of the operating point (Satt_t0, Satt_tc, Stoffwerte,
+// Kreis_Vorgabe, Kreis_Zustand with m_KM and P_Verd_kW, Mitteldruck, p_MD and t_MD for transcritical CO2), except
+// that t0_K ends as the t0 text + 273.15, with the cycle's settings from the plant: WT_SLFL_flag and ECO_flag from
+// their boxes, the compressor codes, the transcritical state, the parallel compression, the gas-cooler pressure and
+// Bauart_Faktor. Reads the
+// caller's energy data and changes them as energy_data.h says; leaves the point's figures and field texts in
+// `ergebnis`, whose figures the call cannot form keep what the caller put there.
 //
 // The design defaults "SubAct.dat" (rebuilt first when missing or empty) and the pressure settings "TalvOpt.dat"
 // are read at every call.
 #include <cstdint>
 #include <optional>
+#include <string>
 
+#include "annual_figures.h"
 #include "calculation_host.h"
+#include "energy_data.h"
 #include "plant_inputs.h"
 #include "point_results.h"
+#include "refrigerant/cycle_state.h"
 
 namespace simulation {
 
-// x is the load fraction of the point (0..1) for the line pressure drops; every caller but the hourly one passes 1.
-// last is the load of the point in % and counts in mode 3 only. Tc_Stunde, when given, takes the place of the
-// number of the Tc text: the year simulation passes the hour's condensing temperature (°C) that way.
-//
+// What the caller fixes of the operating point besides the plant.
+struct Punktvorgabe {
+    double x = 1;       // load fraction of the point (0..1), for the line pressure drops; the hours' only
+    double last = 100;  // load of the point, %; counts in mode 3 only
+    std::optional<double> Tc_Stunde;  // the hour's condensing temperature (°C) in place of the number of the Tc text
+    bool Winter = false;  // mode 1: the user asked for the winter condensing temperature
+    std::optional<Jahreswerte> Jahr;  // mode 5: the annual figures of the year, whose energy the summary takes
+};
+
+// The question of mode 1, which the caller asks before the calculation: its text, and its title with the name
+// the refrigerant's registry gives the plant's refrigerant.
+struct Winterfrage {
+    static std::string Text();
+    static std::string Titel(const std::string& KaelteM_Name);
+};
+
 // Returns false when the calculation stopped with a message: the refrigerant has no saturation table, the
 // evaporating or condensing temperature or the gas-cooler pressure lies outside the refrigerant's tables, or the
 // compressor model gives a negative power for the point.
 // Each calculation says why it stopped once; the year simulation's hours (modes 3 and 5) belong to the run that
-// started them, which calls Stofftabelle_Meldung_neu() once at its start, so a year says it once.
-bool Kreis_Rech(std::int16_t modus, double x, double last, const PlantInputs& form, PointResults& ergebnis,
-                CalculationHost& host, std::optional<double> Tc_Stunde = std::nullopt);
+// started them, whose cycle holds what was said, so a year says it once.
+bool Kreis_Rech(std::int16_t modus, const Punktvorgabe& vorgabe, const PlantInputs& form, Energiedaten& energie,
+                refrigerant::Kreislauf& kreis, Punktergebnis& ergebnis, CalculationHost& host);
 
 }  // namespace simulation

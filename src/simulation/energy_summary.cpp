@@ -7,13 +7,10 @@
 #include "platform/runtime/str.h"
 #include "refrigerant/guarded_math.h"
 #include "refrigerant/refrigerant_name.h"
-#include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
-#include "simulation_state.h"
 
 namespace simulation {
 
-using refrigerant::KM;
 using refrigerant::KM_Schluessel;
 using refrigerant::KM_in_Liste;
 using refrigerant::Setze;
@@ -35,33 +32,36 @@ std::string Label(double value, bool formed) { return formed && std::isfinite(va
 
 }  // namespace
 
-void Energie_Kosten(double& P, double H, double D, double preis, double F, double co2, std::int16_t modus,
-                    const PlantInputs& form, PointResults& ergebnis, double P_ideal) {
+void Energie_Kosten(double& P, double Q0_kW, double H, double D, double preis, double F, double co2,
+                    std::int16_t modus, const PlantInputs& form, Punktergebnis& ergebnis, double P_ideal,
+                    double E_Jahr) {
+    Punktwerte& w = ergebnis.Werte;
+    PointResults& felder = ergebnis.Felder;
     if (modus != 7) P = std::max(RefrigerantFactor(form.KaelteM) * P, P_ideal);
     const double h = form.RGart == texte.RGart1_Txt ? 24 : H;
     double E = 0;
     bool energie_formed = true;
     if (modus == 5) {
-        E = sim.Verd_Faktor * sim.kWh_Verd + sim.kWh_Abtau + sim.kWh_Verfl + sim.kWh_VerDa + sim.kWh_Pumpe;
-        Setze(E * preis, sim.Betr_Kosten);
+        E = E_Jahr;
+        Setze(E * preis, w.Betr_Kosten);
     } else if (modus == 6) {
         return;
     } else {
-        Setze(P * h * D * preis * F, sim.Betr_Kosten);
+        Setze(P * h * D * preis * F, w.Betr_Kosten);
         E = P * h * D * F;
         // Without operating hours, days or energy factor (the energy data are cleared at every run) the point has
         // no annual energy, and no cost or CO2 of it.
         energie_formed = P > 0 && h > 0 && D > 0 && F > 0;
-        const bool formed = Teile(KM.Q0_kW, P, sim.EER_Punkt);
-        if (formed) sim.EER_Std = sim.EER_Punkt;
-        ergebnis.LeistZ = Label(rt::Int(sim.EER_Punkt * 100) / 100, formed);
+        const bool formed = Teile(Q0_kW, P, w.EER_Punkt);
+        if (formed) w.EER_Std = w.EER_Punkt;
+        felder.LeistZ = Label(rt::Int(w.EER_Punkt * 100) / 100, formed);
     }
     double kosten_je_kWh = 0;
-    const bool preis_formed = Teile(1000 * sim.Betr_Kosten, sim.EER_Punkt * E, kosten_je_kWh);
-    ergebnis.Kaelte_P = Label(rt::Int(kosten_je_kWh) / 1000, energie_formed && preis_formed);
-    ergebnis.BetrKo = Label(rt::Int(sim.Betr_Kosten), energie_formed);
-    ergebnis.kWstunden = energie_formed && std::isfinite(E) ? rt::Str(rt::Int(E)) : "";
-    ergebnis.co2consum = Label(rt::Int(E * co2) / 1000, energie_formed);
+    const bool preis_formed = Teile(1000 * w.Betr_Kosten, w.EER_Punkt * E, kosten_je_kWh);
+    felder.Kaelte_P = Label(rt::Int(kosten_je_kWh) / 1000, energie_formed && preis_formed);
+    felder.BetrKo = Label(rt::Int(w.Betr_Kosten), energie_formed);
+    felder.kWstunden = energie_formed && std::isfinite(E) ? rt::Str(rt::Int(E)) : "";
+    felder.co2consum = Label(rt::Int(E * co2) / 1000, energie_formed);
 }
 
 }  // namespace simulation

@@ -8,13 +8,14 @@
 namespace simulation {
 
 // Applies the refrigerant factor to the compressor power P (kW; not in mode 7), then forms the annual energy, the
-// cost and the CO2 into sim.Betr_Kosten and the result fields. Mode 5 takes the annual energies of the year
-// simulation (sim.kWh_*); mode 6 stops after the refrigerant factor; every other mode takes P with the operating
-// hours per day H (24 for continuous operation), the days per year D and the energy factor F, and also forms the
-// point's efficiency (sim.EER_Punkt, sim.EER_Std, LeistZ). preis is the price per kWh, co2 the kg CO2 per kWh.
-// A field whose value cannot be formed (no energy, no efficiency) is cleared. P_ideal is the ideal (Carnot) power
-// of the point: the refrigerant factor never carries P below it.
-void Energie_Kosten(double& P, double H, double D, double preis, double F, double co2, std::int16_t modus,
-                    const PlantInputs& form, PointResults& ergebnis, double P_ideal = 0);
+// cost (Betr_Kosten) and the CO2 into the point's figures and fields. Mode 5 takes the annual electric energy
+// E_Jahr of the year simulation; mode 6 stops after the refrigerant factor; every other mode takes P with the
+// operating hours per day H (24 for continuous operation), the days per year D and the energy factor F, and also
+// forms the point's efficiency (EER_Punkt, EER_Std, LeistZ) of the refrigerating capacity Q0_kW. preis is the
+// price per kWh, co2 the kg CO2 per kWh. A field whose value cannot be formed (no energy, no efficiency) is
+// cleared. P_ideal is the ideal (Carnot) power of the point: the refrigerant factor never carries P below it.
+void Energie_Kosten(double& P, double Q0_kW, double H, double D, double preis, double F, double co2,
+                    std::int16_t modus, const PlantInputs& form, Punktergebnis& ergebnis, double P_ideal = 0,
+                    double E_Jahr = 0);
 
 }  // namespace simulation

@@ -8,8 +8,6 @@ namespace simulation {
 class HeadlessHost : public SimulationHost {
 public:
     void ShowHourglass(bool) override {}
-    void HideAssistant() override {}
-    bool AskYesNo(const std::string&, const std::string&) override { return false; }
     // Writes the annual course of the reference location and the load profile of klima.AnwendBer_Txt, as the
     // dialog's O.K. does; true when the file was written.
     bool JahresGang_zeigen(std::int16_t modus) override;

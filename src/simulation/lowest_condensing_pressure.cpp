@@ -8,20 +8,19 @@
 #include "platform/runtime/str.h"
 #include "platform/runtime/text_functions.h"
 #include "refrigerant/refrigerant_name.h"
-#include "refrigerant/refrigerant_state.h"
 #include "refrigerant/saturation_table.h"
 #include "shell/design_defaults.h"
 #include "shell/design_defaults_check.h"
 #include "shell/fixed_texts.h"
 #include "shell/language_texts.h"
-#include "simulation_state.h"
 #include "table_lookups.h"
 
 namespace simulation {
 
-using refrigerant::KM;
+using refrigerant::Fluid;
 using refrigerant::KM_ist_CO2;
-using refrigerant::Satt_Zeile;
+using refrigerant::Kreislauf;
+using refrigerant::Satt_Klammer;
 using shell::Caption_Texte;
 using shell::texte;
 
@@ -49,25 +48,26 @@ void CompressorLimits(const std::string& type, double p0, bool with_minimum, dou
 // A lowest condensing pressure above the refrigerant's table would only be extrapolated into a temperature no table
 // holds: the calculation stops, naming what set it, the pressure settings (valve item `ventil` and both pressure
 // drops) or the evaporating temperature as typed, whose pressure the compressor's rule raises.
-bool WithinTablePressures(double pc_min, bool durch_Vorgaben, int ventil, const std::string& t0_Text) {
+bool WithinTablePressures(const Fluid& fluid, Kreislauf& k, double pc_min, bool durch_Vorgaben, int ventil,
+                          const std::string& t0_Text) {
     double p_min = 0, p_max = 0;
-    if (!refrigerant::KM_Tabelle_Druckbereich(p_min, p_max)) return true;  // the lookup reports the missing table
+    if (!refrigerant::KM_Tabelle_Druckbereich(fluid, p_min, p_max)) return true;  // the lookup reports it missing
     if (pc_min <= p_max) return true;
-    if (KM.Tabelle_gemeldet) return false;
-    KM.Tabelle_gemeldet = true;
+    if (k.Tabelle_gemeldet) return false;
+    k.Tabelle_gemeldet = true;
     if (durch_Vorgaben) {
         const shell::TalvOpt_Texte talv = shell::TalvOpt_lesen();
         std::vector<shell::Vorgabe_Fehler> fehler;
         for (int item : {ventil, 3, 4})
-            fehler.push_back({shell::TalvOpt_Datei, item, talv[item - 1], shell::Jenseits_der_Tabelle()});
+            fehler.push_back({shell::TalvOpt_Datei, item, talv[item - 1], shell::Jenseits_der_Tabelle(fluid.Name)});
         rt::MsgBox(shell::Vorgaben_Meldung(fehler), rt::vbOKOnly + rt::vbExclamation);
     } else {
         rt::MsgBox(shell::Deutsch_oder_Englisch("Zur Verdampfungstemperatur t0 = \"" + t0_Text +
                                                     "\" °C verlangt der Verdichter einen Verflüssigungsdruck über "
-                                                    "der Stofftabelle " + KM.Tabellen_Datei + ".",
+                                                    "der Stofftabelle " + fluid.Tabellen_Datei + ".",
                                                 "At the evaporating temperature t0 = \"" + t0_Text +
                                                     "\" °C the compressor needs a condensing pressure above the "
-                                                    "table " + KM.Tabellen_Datei + "."),
+                                                    "table " + fluid.Tabellen_Datei + "."),
                    rt::vbOKOnly + rt::vbExclamation);
     }
     return false;
@@ -75,12 +75,12 @@ bool WithinTablePressures(double pc_min, bool durch_Vorgaben, int ventil, const 
 
 }  // namespace
 
-bool LowestCondensingPressure(std::int16_t modus, double t0, const std::array<double, 4>& TalvOpt,
-                              const PlantInputs& form, PointResults& ergebnis) {
+bool LowestCondensingPressure(const Fluid& fluid, Kreislauf& kreis, std::int16_t modus, double t0,
+                              const std::array<double, 4>& TalvOpt, const PlantInputs& form, Punktergebnis& ergebnis) {
     const Caption_Texte& t = texte;
     const auto [dp_ExpV1, dp_ExpV2, dp_Verdampfer, dp_Verfluessiger] = TalvOpt;
-    const double p0 = KM.Satt_t0.p0;
-    const bool co2 = KM_ist_CO2(KM.KaelteM_Name);
+    const double p0 = kreis.Satt_t0.p0;
+    const bool co2 = KM_ist_CO2(fluid.Name);
     double k = 2.08;
     if (co2) k = t0 < -20 ? 1.81 : 1.86;
     const double dp_Ventil = SmallValveDifference(form.Combo1) ? dp_ExpV2 : dp_ExpV1;
@@ -95,26 +95,28 @@ bool LowestCondensingPressure(std::int16_t modus, double t0, const std::array<do
     CompressorLimits(rt::Trim(form.verdichter_typ), p0, with_minimum, pB, tmin);
     if (t0 < -20) tmin = -12;
 
-    double& pc_min = KM.Kreis_Zustand.pc_min;
-    pc_min = pA < pB ? pB : pA;
-    if (KM.CO2_Transkrit == 1 && pc_min < 40) pc_min = 40;
-    if (!WithinTablePressures(pc_min, pA >= pB, SmallValveDifference(form.Combo1) ? 2 : 1, form.t0)) return false;
+    double pc_min = pA < pB ? pB : pA;
+    if (kreis.CO2_Transkrit == 1 && pc_min < 40) pc_min = 40;
+    ergebnis.Werte.pc_min = pc_min;
+    if (!WithinTablePressures(fluid, kreis, pc_min, pA >= pB, SmallValveDifference(form.Combo1) ? 2 : 1, form.t0))
+        return false;
 
     double r = 0, T = 0;
-    if (!SaturationTemperature(pc_min, 1, r, T)) return false;
-    const Satt_Zeile& unten = KM.Satt_unten;
-    if (unten.t_K != unten.pDa) {  // a blend with glide: the mean of the dew and the bubble temperature
+    const std::optional<Satt_Klammer> klammer = SaturationTemperature(fluid, kreis, pc_min, 1, r, T);
+    if (!klammer) return false;
+    // A blend with glide: the mean of the dew and the bubble temperature.
+    if (klammer->unten.t_K != klammer->unten.pDa) {
         double T_Tau = 0, T_Siede = 0;
-        SaturationTemperature(pc_min, 2, r, T_Tau);
-        SaturationTemperature(pc_min, 1, r, T_Siede);
+        SaturationTemperature(fluid, kreis, pc_min, 2, r, T_Tau);
+        SaturationTemperature(fluid, kreis, pc_min, 1, r, T_Siede);
         T = (T_Siede + T_Tau) / 2;
     }
 
     if (modus > 0) {
         if (tmin > T) T = tmin;
-        ergebnis.WinterRGart = rt::Str(rt::Int(0.5 + T)) + " °C";
+        ergebnis.Felder.WinterRGart = rt::Str(rt::Int(0.5 + T)) + " °C";
     }
-    sim.tcWinter_min = T + 0.5;
+    ergebnis.Werte.tcWinter_min = T + 0.5;
     return true;
 }
 

@@ -7,15 +7,19 @@
 
 #include "plant_inputs.h"
 #include "point_results.h"
+#include "refrigerant/cycle_state.h"
+#include "refrigerant/fluid.h"
 
 namespace simulation {
 
-// From the evaporating pressure KM.Satt_t0.p0 of the point and its evaporating temperature t0 (°C), with the
+// From the evaporating pressure kreis.Satt_t0.p0 of the point and its evaporating temperature t0 (°C), with the
 // pressure settings of "TalvOpt.dat" (valve difference of dry expansion, of the other kinds, evaporator and
-// condenser pressure drop, bar): KM.Kreis_Zustand.pc_min, its saturation temperature + 0.5 K in sim.tcWinter_min
-// and, in modes 1 and 2, the winter box text, raised to the compressor type's least temperature.
-// False when the refrigerant has no table (after the refrigerant core's message).
-bool LowestCondensingPressure(std::int16_t modus, double t0, const std::array<double, 4>& TalvOpt,
-                              const PlantInputs& form, PointResults& ergebnis);
+// condenser pressure drop, bar): pc_min, its saturation temperature + 0.5 K as tcWinter_min and, in modes 1 and
+// 2, the winter box text, raised to the compressor type's least temperature.
+// False when the refrigerant has no table (after the refrigerant core's message), or when the pressure lies above
+// the table (after a message naming what set it).
+bool LowestCondensingPressure(const refrigerant::Fluid& fluid, refrigerant::Kreislauf& kreis, std::int16_t modus,
+                              double t0, const std::array<double, 4>& TalvOpt, const PlantInputs& form,
+                              Punktergebnis& ergebnis);
 
 }  // namespace simulation

@@ -9,7 +9,6 @@
 #include "platform/runtime/text_functions.h"
 #include "refrigerant/guarded_math.h"
 #include "shell/language_texts.h"
-#include "simulation_state.h"
 
 namespace simulation {
 
@@ -78,29 +77,22 @@ std::optional<double> Mindesteffizienz(const PlantInputs& form) {
 
 void MEPS_find(const PlantInputs& form, SimulationResults& erg) {
     erg.Meps = {};
-    erg.LeistZ_Farbe = kWeiss;
-    sim.MEPS_Wert = 0;
-    sim.Eff_Wert = 0;
     const std::optional<double> M = Mindesteffizienz(form);
     if (!M || !erg.Saisonwert_gueltig || erg.Eingabe_geaendert != 0) return;
 
-    const double Eff = rt::Round2(sim.Saison_Wert);
-    sim.MEPS_Wert = *M;
-    sim.Eff_Wert = Eff;
+    const double Eff = rt::Round2(erg.Jahr.Saison_Wert);
     MepsDisplay& m = erg.Meps;
     m.gezeigt = true;
     const std::string satz = "Mindestanforderungen hinsichtlich der Energieeffizienz nach der Kälte-Klima-Richtlinie.";
-    if (Eff < *M) {
-        m.MEPS_OK_Farbe = kRot;
-        m.MEPS_OK_Label = sim.Eff_Kennzahl + " < MEPS";
+    m.erfuellt = Eff >= *M;
+    if (!m.erfuellt) {
+        m.MEPS_OK_Label = erg.Eff_Kennzahl + " < MEPS";
         m.Label2 = "Die gewählte Anlagenauslegung erfüllt nicht die " + satz + "\r\n" +
                    "Bitte passen Sie die Anlagenkonfiguration an.";
     } else {
-        m.MEPS_OK_Farbe = kGruen;
-        m.MEPS_OK_Label = sim.Eff_Kennzahl + " > MEPS";
+        m.MEPS_OK_Label = erg.Eff_Kennzahl + " > MEPS";
         m.Label2 = "Die gewählte Anlagenauslegung erfüllt die " + satz;
     }
-    erg.LeistZ_Farbe = m.MEPS_OK_Farbe;
     Skala(*M, Eff, m);
 }
 

@@ -12,9 +12,9 @@ namespace simulation {
 // The plant's minimum, rounded half up to 0.01; none without a capacity above 0.
 std::optional<double> Mindesteffizienz(const PlantInputs& form);
 
-// The verdict on the seasonal ratio of the last complete run, when it belongs to the inputs shown and the
-// plant has a capacity: the colours of LeistZ and the verdict label, the words, the scale's ticks and markers,
-// and sim.MEPS_Wert and sim.Eff_Wert. Otherwise no verdict is shown and both values are 0.
+// The verdict on the seasonal ratio of the last complete run (erg.Jahr), when it belongs to the inputs shown and
+// the plant has a capacity: whether it reaches the minimum, the verdict label and words, the scale's ticks, the
+// minimum and the achieved value. Otherwise no verdict is shown and both values are 0.
 void MEPS_find(const PlantInputs& form, SimulationResults& erg);
 
 }  // namespace simulation

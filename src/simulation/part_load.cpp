@@ -4,7 +4,6 @@
 #include "platform/runtime/text_functions.h"
 #include "refrigerant/guarded_math.h"
 #include "shell/language_texts.h"
-#include "simulation_state.h"
 
 namespace simulation {
 
@@ -63,15 +62,16 @@ std::optional<double> Teillast_dt(const PlantInputs& form, double last, double d
     return Condenser(form, last, dt);
 }
 
-void Winter_Korr(const PlantInputs& form, double tc) {
+Winterabsenkung Winter_Korr(const PlantInputs& form, double tc) {
     const Caption_Texte& t = texte;
     const std::string winter = rt::LTrim(form.WinterRGart);
+    Winterabsenkung a;
     double tw = 0;
     if (winter == t.WinterRG_ohne_Txt) {
         tw = form.dtVerfl_Wert + 10;
     } else {
         tw = rt::NumberOf(winter);
-        sim.tcWinter_min = tw;
+        a.tcWinter_min = tw;
     }
     double w = 0;
     if (tc > tw) {
@@ -83,7 +83,8 @@ void Winter_Korr(const PlantInputs& form, double tc) {
         else if (form.RGart == t.RGart3_Txt) w = 1.15 * w;
         else if (form.RGart == t.RGart4_Txt || form.RGart == t.RGart5_Txt) w = 1.2 * w;
     }
-    sim.dtc_Winter = w;
+    a.dtc_Winter = w;
+    return a;
 }
 
 }  // namespace simulation

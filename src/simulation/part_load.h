@@ -15,10 +15,14 @@ namespace simulation {
 // No value when the load gives no difference (no load for the condenser in continuous operation, a negative load).
 std::optional<double> Teillast_dt(const PlantInputs& form, double last, double dt, std::int16_t art, rt::Var t0);
 
+struct Winterabsenkung {
+    double dtc_Winter = 0;               // the lowering, K (0 when tc does not lie above the winter temperature)
+    std::optional<double> tcWinter_min;  // the winter box's temperature, °C, when it holds one
+};
+
 // The winter lowering of the condensing temperature tc (°C) that the winter control reaches, by the application
-// range and the control type, into sim.dtc_Winter (0 when tc does not lie above the winter temperature). A winter
-// box that holds a temperature also sets sim.tcWinter_min to it; without winter control the winter temperature
-// is the condenser temperature difference + 10 °C.
-void Winter_Korr(const PlantInputs& form, double tc);
+// range and the control type. Without winter control the winter temperature is the condenser temperature
+// difference + 10 °C.
+Winterabsenkung Winter_Korr(const PlantInputs& form, double tc);
 
 }  // namespace simulation

@@ -8,6 +8,20 @@
 
 namespace simulation {
 
+// The plant's settings that the configuration rules keep beside the fields. A calculation starts from them and
+// works on its own copy: a design point, an hour or a run gives back how it left them.
+struct Anlageneinstellungen {
+    std::string KaelteM_Name;        // the refrigerant the plant is keyed on, in its registry spelling
+    std::int16_t CO2_Transkrit = 0;  // 1 while the CO2 plant runs transcritical
+    std::int16_t ParaL_flag = 0;     // parallel compression of the transcritical CO2 cycle
+    double pGasK_bar = 0;            // gas-cooler pressure of the cycle, bar
+    std::int16_t VerdTyp_Nr = 0;     // compressor type code 1 to 3
+    std::int16_t VerdBauart_Nr = 0;  // compressor construction code (0: the calculation takes 2)
+    double dtV_K = 0;                // evaporator temperature difference of the cycle, K
+
+    bool operator==(const Anlageneinstellungen&) const = default;
+};
+
 struct PlantInputs {
     // Text boxes, read as numbers ("," or "." as decimal separator, a blank text counts as 0).
     std::string Q0;      // refrigerating capacity, kW
@@ -67,6 +81,8 @@ struct PlantInputs {
     bool HeissGAbt = false;   // hot gas (the option HeißGAbt)
     bool Umluft_Abt = false;  // circulating air
     bool ohneAbt = false;     // none
+
+    Anlageneinstellungen Einstellungen;
 
     bool operator==(const PlantInputs&) const = default;
 };

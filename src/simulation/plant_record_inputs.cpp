@@ -4,7 +4,6 @@
 
 #include "climate/climate_state.h"
 #include "refrigerant/refrigerant_state.h"
-#include "simulation_state.h"
 
 namespace simulation {
 
@@ -49,6 +48,10 @@ const std::pair<std::string PlantInputs::*, plant::Ort> kTexte[] = {
     {&PlantInputs::t_K_wasser, &Anlage::t_K_wasser},
 };
 
+Anlageneinstellungen Einstellungen_der_Anlage(const Anlage& a) {
+    return {a.KaelteM_Name, a.CO2_Transkrit, a.ParaL_flag, a.pGasK_bar, a.VerdTyp_Nr, a.VerdBauart_Nr, a.dtV_K};
+}
+
 }  // namespace
 
 PlantInputs Eingaben_der_Anlage(const Anlage& a) {
@@ -69,6 +72,7 @@ PlantInputs Eingaben_der_Anlage(const Anlage& a) {
     e.HeissGAbt = a.Abtauoption == Abtauung::HeissGAbt;
     e.Umluft_Abt = a.Abtauoption == Abtauung::Umluft_Abt;
     e.ohneAbt = a.Abtauoption == Abtauung::ohneAbt;
+    e.Einstellungen = Einstellungen_der_Anlage(a);
     return e;
 }
 
@@ -78,36 +82,42 @@ const plant::Feld* Feld_der_Box(std::string PlantInputs::*box) {
     return nullptr;
 }
 
-void Anlage_einsetzen(const Anlage& a) {
+void Einstellungen_einsetzen(const Anlageneinstellungen& e) {
     refrigerant::Kaeltemittel_Zustand& km = refrigerant::KM;
-    km.KaelteM_Name = a.KaelteM_Name;
-    km.CO2_Transkrit = a.CO2_Transkrit;
-    km.ParaL_flag = a.ParaL_flag;
-    km.pGasK_bar = a.pGasK_bar;
-    km.VerdTyp_Nr = a.VerdTyp_Nr;
-    km.VerdBauart_Nr = a.VerdBauart_Nr;
-    km.ECO_flag = a.ECO_flag;
-    km.dtV_K = a.dtV_K;
+    km.KaelteM_Name = e.KaelteM_Name;
+    km.CO2_Transkrit = e.CO2_Transkrit;
+    km.ParaL_flag = e.ParaL_flag;
+    km.pGasK_bar = e.pGasK_bar;
+    km.VerdTyp_Nr = e.VerdTyp_Nr;
+    km.VerdBauart_Nr = e.VerdBauart_Nr;
+    km.dtV_K = e.dtV_K;
+}
+
+Anlageneinstellungen Einstellungen_jetzt() {
+    const refrigerant::Kaeltemittel_Zustand& km = refrigerant::KM;
+    return {km.KaelteM_Name, km.CO2_Transkrit, km.ParaL_flag, km.pGasK_bar, km.VerdTyp_Nr, km.VerdBauart_Nr, km.dtV_K};
+}
+
+void Anlage_einsetzen(const Anlage& a) {
+    Einstellungen_einsetzen(Einstellungen_der_Anlage(a));
     climate::klima.Country_Name = a.Country_Name;
     climate::klima.City_Name = a.City_Name;
-    sim.JahresSim_OK = a.JahresSim_OK;
-    sim.Abtau_Art = a.Abtau_Art;
+}
+
+void Einstellungen_uebernehmen(Anlage& a, const Anlageneinstellungen& e) {
+    a.KaelteM_Name = e.KaelteM_Name;
+    a.CO2_Transkrit = e.CO2_Transkrit;
+    a.ParaL_flag = e.ParaL_flag;
+    a.pGasK_bar = e.pGasK_bar;
+    a.VerdTyp_Nr = e.VerdTyp_Nr;
+    a.VerdBauart_Nr = e.VerdBauart_Nr;
+    a.dtV_K = e.dtV_K;
 }
 
 void Anlage_nachfuehren(Anlage& a) {
-    const refrigerant::Kaeltemittel_Zustand& km = refrigerant::KM;
-    a.KaelteM_Name = km.KaelteM_Name;
-    a.CO2_Transkrit = km.CO2_Transkrit;
-    a.ParaL_flag = km.ParaL_flag;
-    a.pGasK_bar = km.pGasK_bar;
-    a.VerdTyp_Nr = km.VerdTyp_Nr;
-    a.VerdBauart_Nr = km.VerdBauart_Nr;
-    a.ECO_flag = km.ECO_flag;
-    a.dtV_K = km.dtV_K;
+    Einstellungen_uebernehmen(a, Einstellungen_jetzt());
     a.Country_Name = climate::klima.Country_Name;
     a.City_Name = climate::klima.City_Name;
-    a.JahresSim_OK = sim.JahresSim_OK;
-    a.Abtau_Art = sim.Abtau_Art;
 }
 
 }  // namespace simulation

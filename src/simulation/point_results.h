@@ -1,11 +1,15 @@
 #pragma once
-// What one cycle calculation writes into the input form's controls. A field that is set carries the control's
-// new text; a field that is not set leaves the control's text as it is. An empty text clears the control.
+// What one cycle calculation gives: the texts it writes into the input form's controls, and the figures of its
+// operating point.
 #include <optional>
 #include <string>
 
+#include "plant_inputs.h"
+
 namespace simulation {
 
+// A field that is set carries the control's new text; a field that is not set leaves the control's text as it is.
+// An empty text clears the control.
 struct PointResults {
     std::optional<std::string> LeistZ;       // efficiency of the point (label)
     std::optional<std::string> Kaelte_P;     // cost of one kWh of cold (label)
@@ -14,6 +18,27 @@ struct PointResults {
     std::optional<std::string> co2consum;    // annual CO2, t/a (label)
     std::optional<std::string> tSLeit;       // suction-gas temperature, °C (label)
     std::optional<std::string> WinterRGart;  // lowest winter condensing temperature, "20 °C" (combo box text)
+};
+
+// The figures of the operating point. A call leaves those it cannot form as the caller handed them in, and the
+// two the winter block finds unset when it does not find them.
+struct Punktwerte {
+    double EER_Punkt = 0;   // efficiency of the point (refrigerating capacity / compressor power)
+    double EER_Std = 0;     // the same after the refrigerant factor, in the modes that form the point's energy
+    double EER_Carnot = 0;  // the ideal efficiency of the point's temperatures; 0 when they give no lift
+    double tEnd_Verd = 0;   // compressor discharge temperature, °C
+    double Betr_Kosten = 0;  // annual operating cost
+    double dtc_Winter = 0;   // winter lowering of the condensing temperature, K
+    // The lowest winter condensing temperature, °C: the one the winter block found (its saturation temperature
+    // + 0.5 K), else the temperature the winter box holds, when the call read it.
+    std::optional<double> tcWinter_min;
+    std::optional<double> pc_min;  // the lowest condensing pressure, bar, when the winter block found it
+};
+
+struct Punktergebnis {
+    PointResults Felder;
+    Punktwerte Werte;
+    Anlageneinstellungen Einstellungen;  // the plant's settings as the call left them
 };
 
 }  // namespace simulation

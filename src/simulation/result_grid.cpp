@@ -6,7 +6,6 @@
 #include "refrigerant/guarded_math.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
-#include "simulation_state.h"
 
 namespace simulation {
 
@@ -30,33 +29,24 @@ std::string Anteil(double energie, double gesamt) {
 }
 
 // Rows 1 to 7: the five consumers, the total and the water, with the shares of `gesamt`.
-void Verbraucher_fuellen(GridTexts& g, double Verdichter, double gesamt, const std::string& kWstunden,
-                         const std::string& summe, const std::string& vfl) {
+void Verbraucher_fuellen(GridTexts& g, const Jahreswerte& j, double Verdichter, double gesamt,
+                         const std::string& kWstunden, const std::string& summe, const std::string& vfl) {
     const Caption_Texte& t = texte;
     const std::string& trenn = prog.Trenn;
     const std::pair<std::string, double> zeilen[] = {{t.Verdichter_Cap, Verdichter},
-                                                     {t.Verfluessiger_Cap, sim.kWh_Verfl},
-                                                     {t.Verdampfer_Cap, sim.kWh_VerDa},
-                                                     {t.AirCoCap_52, sim.kWh_Abtau},
-                                                     {t.SoleCapt_11, sim.kWh_Pumpe}};
+                                                     {t.Verfluessiger_Cap, j.kWh_Verfl},
+                                                     {t.Verdampfer_Cap, j.kWh_VerDa},
+                                                     {t.AirCoCap_52, j.kWh_Abtau},
+                                                     {t.SoleCapt_11, j.kWh_Pumpe}};
     for (int i = 0; i < 5; ++i) {
         const auto& [kopf, energie] = zeilen[i];
         g[i + 1] = {g[i + 1][0], kopf + trenn, kWh(energie), Anteil(energie, gesamt)};
     }
     // Without an annual energy the total, as every row, has no share.
     g[6] = {g[6][0], summe, kWstunden + " kWh/a", gesamt > 0 ? "100%" : ""};
-    g[7] = {g[7][0], vfl + trenn, rt::Str(rt::Int(sim.Wasser_kg / 100) / 10) + " m³  ", t.HXCapt_17 + " /a"};
+    g[7] = {g[7][0], vfl + trenn, rt::Str(rt::Int(j.Wasser_kg / 100) / 10) + " m³  ", t.HXCapt_17 + " /a"};
 }
 
-void Panel_platzieren(SimulationResults& erg) {
-    erg.RechPN2_Top = 3000;
-    erg.RechPN2_Left = 4000;
-}
-
-void Panel_zeigen(SimulationResults& erg) {
-    erg.RechPN2_sichtbar = true;
-    Panel_platzieren(erg);
-}
 
 }  // namespace
 
@@ -69,41 +59,41 @@ GridTexts ERG_Spread_config() {
 }
 
 void Leeres_Raster(SimulationResults& erg) {
-    Panel_platzieren(erg);
-    erg.Label45 = sim.Eff_Kennzahl;
+    erg.Label45 = erg.Eff_Kennzahl;
     erg.ERG_Spread = ERG_Spread_config();
 }
 
-void Erg_fuell(const PlantInputs& form, const std::string& kWstunden, SimulationResults& erg) {
+void Erg_fuell(const PlantInputs& form, double Verd_Faktor, const std::string& kWstunden, SimulationResults& erg) {
     const Caption_Texte& t = texte;
     const std::string& trenn = prog.Trenn;
-    Panel_zeigen(erg);
-    erg.Label45 = sim.Eff_Kennzahl;
+    const Jahreswerte& j = erg.Jahr;
+    erg.RechPN2_sichtbar = true;
+    erg.Label45 = erg.Eff_Kennzahl;
     const double T = rt::NumberOf(kWstunden);
     GridTexts& g = erg.ERG_Spread;
     g = ERG_Spread_config();
-    Verbraucher_fuellen(g, sim.Verd_Faktor * sim.kWh_Verd, T, kWstunden, "Summe Energiebedarf:", form.Vfl_typ);
+    Verbraucher_fuellen(g, j, Verd_Faktor * j.kWh_Verd, T, kWstunden, "Summe Energiebedarf:", form.Vfl_typ);
     if (form.WaterCheck == 1 || form.HeizCheck == 1) {
         g[9][1] = t.WRG_Cap + trenn;
-        g[10] = {g[10][0], t.TalvCap_52 + " " + t.Waermenutz_Cap + trenn, kWh(sim.WRG_WW_kWh),
-                 rt::Str(sim.WRG_WW_Anteil) + " %"};
-        g[11] = {g[11][0], t.TalvCap_52 + " " + t.AirCoCap_115 + trenn, kWh(sim.WRG_Heiz_kWh),
-                 rt::Str(sim.WRG_Heiz_Anteil) + " %"};
+        g[10] = {g[10][0], t.TalvCap_52 + " " + t.Waermenutz_Cap + trenn, kWh(j.WRG_WW_kWh),
+                 rt::Str(j.WRG_WW_Anteil) + " %"};
+        g[11] = {g[11][0], t.TalvCap_52 + " " + t.AirCoCap_115 + trenn, kWh(j.WRG_Heiz_kWh),
+                 rt::Str(j.WRG_Heiz_Anteil) + " %"};
     }
     if (form.FreeC_Check == 1)
-        g[13] = {g[13][0], t.TalvCap_52 + " " + t.FreeCool_Cap + trenn, kWh(sim.kWh_FreeC),
-                 Anteil(sim.kWh_FreeC, sim.kWh_FreeC + T)};
+        g[13] = {g[13][0], t.TalvCap_52 + " " + t.FreeCool_Cap + trenn, kWh(j.kWh_FreeC),
+                 Anteil(j.kWh_FreeC, j.kWh_FreeC + T)};
 }
 
 void Rueckrechnung_fuellen(const PlantInputs& form, double W, const std::string& kWstunden, SimulationResults& erg) {
     const Caption_Texte& t = texte;
-    Panel_zeigen(erg);
-    erg.RechKern_BackPN_Top = 7400;
+    erg.RechPN2_sichtbar = true;
+    erg.Rueckrechnung = true;
     GridTexts& g = erg.ERG_Spread;
     g = ERG_Spread_config();
     // The condenser word goes before the condenser type unless the type's text begins with it.
     const bool mit_Wort = form.Vfl_typ.rfind(t.Verfluessiger_Cap, 0) != 0;
-    Verbraucher_fuellen(g, sim.kWh_Verd, W, kWstunden, "Summe Energiebedarf" + prog.Trenn,
+    Verbraucher_fuellen(g, erg.Jahr, erg.Jahr.kWh_Verd, W, kWstunden, "Summe Energiebedarf" + prog.Trenn,
                         mit_Wort ? t.Verfluessiger_Cap + " " + form.Vfl_typ : form.Vfl_typ);
 }
 

@@ -13,12 +13,12 @@ namespace simulation {
 GridTexts ERG_Spread_config();
 
 // The results panel without figures, as the panel's button shows it before any run and after a run's results were
-// taken off the form: at its place, with the name of the method and the empty grid. Its visibility stays.
+// taken off the form: the method name and the empty grid. Its visibility stays.
 void Leeres_Raster(SimulationResults& erg);
 
-// Shows the results panel with the method name and the grid of the last calculation's figures (sim), the shares
-// taken of the annual energy that the text kWstunden shows.
-void Erg_fuell(const PlantInputs& form, const std::string& kWstunden, SimulationResults& erg);
+// Shows the results panel with the method name and the grid of the last run's annual figures (erg.Jahr, the compressors' energy taken
+// times Verd_Faktor), the shares taken of the annual energy that the text kWstunden shows.
+void Erg_fuell(const PlantInputs& form, double Verd_Faktor, const std::string& kWstunden, SimulationResults& erg);
 
 // The grid after a back-calculation: rows 1 to 7 only, the shares taken of the target W, whose text kWstunden
 // row 6 shows.

@@ -4,7 +4,6 @@
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/text_functions.h"
 #include "shell/language_texts.h"
-#include "simulation_state.h"
 
 namespace simulation {
 
@@ -35,13 +34,13 @@ double Verdampfer_Faktor(const std::string& KaelteM) {
     return 1;
 }
 
-void energk_schreib(const PlantInputs& form) {
-    sim.Betr_Std = 0;
-    sim.Energie_Faktor = 0;
-    sim.Strompreis = rt::NumberOf(form.EnergKost);
-    sim.Betr_Tage = 0;
-    sim.CO2_Faktor = rt::NumberOf(form.Spezco2emission);
-    energk_Datei_schreiben(sim.Strompreis, sim.CO2_Faktor);
+void energk_schreib(const PlantInputs& form, Energiedaten& energie) {
+    energie.Betr_Std = 0;
+    energie.Energie_Faktor = 0;
+    energie.Strompreis = rt::NumberOf(form.EnergKost);
+    energie.Betr_Tage = 0;
+    energie.CO2_Faktor = rt::NumberOf(form.Spezco2emission);
+    energk_Datei_schreiben(energie.Strompreis, energie.CO2_Faktor);
 }
 
 void energk_Datei_schreiben(double Strompreis, double CO2_Faktor) {

@@ -4,6 +4,7 @@
 // energy data file. The input form's own rules use the same routines.
 #include <string>
 
+#include "energy_data.h"
 #include "plant_inputs.h"
 
 namespace simulation {
@@ -16,10 +17,10 @@ std::string Tempbereich_find(const PlantInputs& form);
 // (so "R600a" of the form's list is R600A): 0.88 for ammonia and CO2, 0.92 for the hydrocarbons, 1 otherwise.
 double Verdampfer_Faktor(const std::string& KaelteM);
 
-// The energy data of the form: sim's operating hours, energy factor and days become 0, the price and the CO2
+// The energy data of the form: the operating hours, energy factor and days become 0, the price and the CO2
 // factor come from EnergKost and Spezco2emission; written to "energk.dat" as one line of these five numbers.
 // A file that cannot be written is not reported.
-void energk_schreib(const PlantInputs& form);
+void energk_schreib(const PlantInputs& form, Energiedaten& energie);
 // The file's line of a price and a CO2 factor (the other three items 0), the energy data left as they are: a
 // project save and the autosave write it so.
 void energk_Datei_schreiben(double Strompreis, double CO2_Faktor);

@@ -1,22 +1,18 @@
 #pragma once
-// What the calculation start, the year simulation, the MEPS test and the back-calculation leave for the input
-// form to show. The form keeps one instance for as long as it is open (fresh at its load), passes it to every
-// call and shows it afterwards: the results panel with its grid, verdict and scale, and the texts of its fields
-// that a call changed. The annual figures themselves (energies per consumer, seasonal ratio, efficiency range,
-// MEPS value) are in `sim`, where the protocol and the results viewer read them.
+// What the calculation start, the year simulation, the MEPS test and the back-calculation give: the results of
+// the last run (its design point, annual figures, failed hours, lowest condensing pressure, the texts of the
+// input form's fields it changed, the result grid and the verdict) and the words the runs share with the input
+// form. The form keeps one instance for as long as it is open (fresh at its load), passes it to every call and
+// shows it afterwards; the protocol and the results viewer read the results from it.
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "annual_figures.h"
 #include "point_results.h"
 
 namespace simulation {
-
-// Colours as the form stores them, &H00BBGGRR.
-inline constexpr long kWeiss = 0xFFFFFF;
-inline constexpr long kRot = 0x0000FF;
-inline constexpr long kGruen = 0x00FF00;
 
 // The texts a call gave to fields of the input form. A field that is not set keeps its text. Every call begins
 // with none set.
@@ -33,23 +29,18 @@ struct FieldTexts {
     bool VScroll1_oben = false;                  // the input page scrolls to the top
 };
 
-// The result grid ERG_Spread: 14 rows, 4 columns; row 0 the heads, column 0 the running numbers.
+// The result grid ERG_Spread: 14 rows, 4 columns; row 0 the heads, column 0 the running numbers; rows 8 and 12
+// are separators.
 inline constexpr int kGitterZeilen = 14;
 inline constexpr int kGitterSpalten = 4;
-inline constexpr std::array<double, kGitterSpalten> kGitterSpaltenBreite = {350, 2800, 1800, 1400};  // twips
-// Row heights in twips; row 0 keeps the grid's own height. Rows 8 and 12 are thin separators.
-inline constexpr std::array<double, kGitterZeilen> kGitterZeilenHoehe = {0,   300, 300, 300, 300, 300, 300,
-                                                                         300, 50,  300, 300, 300, 50,  300};
-// The grid's font value; its cells of columns 2 and 3 in rows 1 to 13 are right-aligned and vertically centred.
-inline constexpr double kGitterSchrift = 10;
 using GridTexts = std::array<std::array<std::string, kGitterSpalten>, kGitterZeilen>;
 
 // The verdict of the MEPS test and its scale under the grid: the tick values and the two values the scale marks,
 // which the form places as the protocol's chart does.
 struct MepsDisplay {
     bool gezeigt = false;      // false: no verdict (no complete run for the inputs shown); the controls stay empty
+    bool erfuellt = false;     // the achieved value reaches the minimum
     std::string MEPS_OK_Label;  // "SEPR > MEPS", "SEPR < MEPS"
-    long MEPS_OK_Farbe = kWeiss;
     std::string Label2;        // the verdict in words, two lines when it fails
     std::array<std::string, 4> Ticks;  // the scale's tick values, from high at the left to low at the right
     double MEPS_Wert = 0;      // the minimum, marked on the scale
@@ -58,26 +49,35 @@ struct MepsDisplay {
 };
 
 struct SimulationResults {
-    // Form variables the runs share with the form. The form sets Eingabe_geaendert to 1 when an input changes;
-    // a complete run sets it back to 0.
+    // Words the runs share with the form. The form sets Eingabe_geaendert to 1 when an input changes; a complete
+    // run sets it back to 0.
     std::int16_t Eingabe_geaendert = 0;
     std::int16_t JG_gezeigt = 0;  // 1 once the annual-course dialog was shown since the form was loaded
     // The answer of the annual-course dialog in the present call: none while it has not been shown.
     std::optional<bool> Jahresgang_bestaetigt;
     bool laeuft = false;          // a run is in progress: a second start is refused
+
+    // The method of the plant type and whether it simulates the year hour by hour; the defrost kind of the run.
+    std::string Eff_Kennzahl;       // "SEPR", "SEER" or "ESEER"
+    std::int16_t JahresSim_OK = 0;  // 1 when the method uses the hourly simulation, 0 for "ESEER"
+    std::int16_t Abtau_Art = 0;     // defrost: 0 electric, 1 hot gas, 2 cold gas, 3 circulating air, 4 brine, 5 none
+    // The figures of the design point the last calculation left (the annual summary's after a run).
+    Punktwerte Punkt;
+    Anlageneinstellungen Einstellungen;  // the plant's settings as the last calculation left them
+    Jahreswerte Jahr;      // the annual figures of the last run with hours; none after a run without
+    double pc_min = 0;     // the lowest condensing pressure of the last calculation that found it, bar
     // LeistZ shows the seasonal ratio of a run whose every hour was computed. The form clears it when anything
     // else writes LeistZ (a design-point calculation); the MEPS test then shows no verdict.
     bool Saisonwert_gueltig = false;
     int Fehlstunden = 0;  // hours of the last run whose cycle could not be computed
 
     FieldTexts Felder;
-    long LeistZ_Farbe = kWeiss;  // background of LeistZ
-
-    // The results panel RechPN2 (twips) and the progress panel's place after a back-calculation.
+    // The results panel: shown with the last run's grid; after a back-calculation with its rows of the target.
+    // Once a year has been simulated hour by hour the panel keeps the height of a year's grid.
     bool RechPN2_sichtbar = false;
-    double RechPN2_Top = 0, RechPN2_Left = 0, RechPN2_Hoehe = 0;
-    std::optional<double> RechKern_BackPN_Top;
-    std::string Label45;  // the method name above the scale
+    bool Rueckrechnung = false;
+    bool Jahresraster = false;
+    std::string Label45;  // the method name above the scale, as the grid was filled
     GridTexts ERG_Spread{};
     MepsDisplay Meps;
 };

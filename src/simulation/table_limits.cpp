@@ -8,15 +8,16 @@
 #include "refrigerant/co2_table.h"
 #include "refrigerant/missing_table.h"
 #include "refrigerant/refrigerant_name.h"
-#include "refrigerant/refrigerant_state.h"
 #include "refrigerant/saturation_table.h"
+#include "table_lookups.h"
 
 namespace simulation {
 
 using refrigerant::CO2_Tabelle_Druckbereich;
-using refrigerant::KM;
+using refrigerant::Fluid;
 using refrigerant::KM_Tabelle_Bereich;
 using refrigerant::KM_ist_CO2;
+using refrigerant::Kreislauf;
 using refrigerant::Stofftabelle_fehlt_melden;
 
 namespace {
@@ -32,10 +33,10 @@ bool Inside(double value, double low, double high) { return value >= low - kRund
 
 // what: the value's name with its article, as the sentence begins with it. Said once per calculation, as the
 // missing table is: a year simulation whose summer hours lie beyond the table says it once, not for every hour.
-void Outside(const std::string& what, double value, const std::string& unit, const std::string& table, double low,
-             double high) {
-    if (KM.Tabelle_gemeldet) return;
-    KM.Tabelle_gemeldet = true;
+void Outside(bool& gemeldet, const std::string& what, double value, const std::string& unit, const std::string& table,
+             double low, double high) {
+    if (gemeldet) return;
+    gemeldet = true;
     // To a tenth: an hour's condensing temperature comes out of a calculation with all its binary digits.
     rt::MsgBox(what + " " + rt::CStr(rt::Round1(value)) + " " + unit + " liegt außerhalb der Tabelle " + table + " (" +
                    rt::CStr(rt::Round1(low)) + " " + unit + " bis " + rt::CStr(rt::Round1(high)) + " " + unit + ").",
@@ -44,33 +45,29 @@ void Outside(const std::string& what, double value, const std::string& unit, con
 
 }  // namespace
 
-bool WithinTables(double t0, double tc) {
+bool WithinTables(const Fluid& fluid, Kreislauf& k, double t0, double tc) {
     double T_erste = 0, T_letzte = 0;
-    if (!KM_Tabelle_Bereich(T_erste, T_letzte)) {
-        Stofftabelle_fehlt_melden();
-        return false;
-    }
+    if (!KM_Tabelle_Bereich(fluid, T_erste, T_letzte)) return TableMissing(fluid, k);
     const double t_erste = T_erste - kKelvin, t_letzte = T_letzte - kKelvin;
-    const std::string& tabelle = KM.Tabellen_Datei;
+    const std::string& tabelle = fluid.Tabellen_Datei;
     if (!Inside(t0, t_erste, t_letzte)) {
-        Outside("Die Verdampfungstemperatur", t0, "°C", tabelle, t_erste, t_letzte);
+        Outside(k.Tabelle_gemeldet, "Die Verdampfungstemperatur", t0, "°C", tabelle, t_erste, t_letzte);
         return false;
     }
-    const bool transkritisch = KM_ist_CO2(KM.KaelteM_Name) && tc > kCO2_kritisch;
+    const bool transkritisch = KM_ist_CO2(fluid.Name) && tc > kCO2_kritisch;
     if (!transkritisch) {
         if (Inside(tc, t_erste, t_letzte)) return true;
-        Outside("Die Verflüssigungstemperatur", tc, "°C", tabelle, t_erste, t_letzte);
+        Outside(k.Tabelle_gemeldet, "Die Verflüssigungstemperatur", tc, "°C", tabelle, t_erste, t_letzte);
         return false;
     }
     double p_min = 0, p_max = 0;
     if (!CO2_Tabelle_Druckbereich(p_min, p_max)) {
-        KM.Fehlende_Tabelle = kCO2_Tabelle;
-        Stofftabelle_fehlt_melden();
+        Stofftabelle_fehlt_melden(fluid.Name, kCO2_Tabelle, k.Tabelle_gemeldet);
         return false;
     }
-    const double pGK = KM.pGasK_bar == 0 ? 95 : KM.pGasK_bar;
+    const double pGK = k.pGasK_bar == 0 ? 95 : k.pGasK_bar;
     if (Inside(pGK, p_min, p_max)) return true;
-    Outside("Der Gaskühlerdruck", pGK, "bar", kCO2_Tabelle, p_min, p_max);
+    Outside(k.Tabelle_gemeldet, "Der Gaskühlerdruck", pGK, "bar", kCO2_Tabelle, p_min, p_max);
     return false;
 }
 

@@ -1,14 +1,17 @@
 #pragma once
 // Whether an operating point lies within the refrigerant's tables. Far outside them the state points extrapolate
 // into figures no plant can have, so the calculation stops there with a message instead.
+#include "refrigerant/cycle_state.h"
+#include "refrigerant/fluid.h"
 
 namespace simulation {
 
 // True when the evaporating temperature t0 and the condensing temperature tc (°C) lie within the first and the
-// last row of the refrigerant's saturation table and, for CO2 above 30 °C, the gas-cooler pressure KM.pGasK_bar
+// last row of the fluid's saturation table and, for CO2 above 30 °C, the cycle's gas-cooler pressure k.pGasK_bar
 // (0: 95 bar) within the transcritical table. Otherwise shows a message that names the value and the table's
-// range, or the refrigerant core's message when the refrigerant has no table, and gives false. The state points
-// themselves look a few kelvin past the point (up to tc + 1 K), which stays as it is.
-bool WithinTables(double t0, double tc);
+// range, or the refrigerant core's message when the refrigerant has no table, once per calculation (as the
+// cycle records), and gives false. The state points themselves look a few kelvin past the point (up to tc + 1 K),
+// which stays as it is.
+bool WithinTables(const refrigerant::Fluid& fluid, refrigerant::Kreislauf& k, double t0, double tc);
 
 }  // namespace simulation

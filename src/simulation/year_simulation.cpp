@@ -6,7 +6,6 @@
 
 #include "annual_course_input.h"
 #include "annual_results.h"
-#include "calculation_start.h"
 #include "climate/annual_course.h"
 #include "climate/city_climate_lookup.h"
 #include "climate/climate_file_name.h"
@@ -32,7 +31,6 @@
 #include "platform/runtime/text_functions.h"
 #include "refrigerant/co2_gas_cooler.h"
 #include "refrigerant/guarded_math.h"
-#include "refrigerant/missing_table.h"
 #include "refrigerant/name_range.h"
 #include "refrigerant/permitted.h"
 #include "refrigerant/refrigerant_name.h"
@@ -42,7 +40,7 @@
 #include "rules_before_run.h"
 #include "seasonal_method.h"
 #include "shell/language_texts.h"
-#include "simulation_state.h"
+#include "shell/text_handover.h"
 #include "year_inputs.h"
 
 namespace simulation {
@@ -64,36 +62,32 @@ using refrigerant::KM;
 using refrigerant::KM_Bereich;
 using refrigerant::KM_erlaubt;
 using refrigerant::KM_ist_CO2;
-using refrigerant::Stofftabelle_Meldung_neu;
+using refrigerant::Kreislauf;
 using refrigerant::Teile;
 using shell::texte;
 
 namespace {
 
 constexpr int kStunden = 24;
+constexpr double kKelvin = 273.15;
 
 double Monatstage(int monat) { return monat == 2 ? 28 : 30.63; }
 
 // What a run keeps from its start and puts back at its end.
 struct RunStart {
-    double pc = 0, p0 = 0;
     std::int16_t CO2_Transkrit = 0;
 };
 
-void Zustand_zurueck(const RunStart& start, const PlantInputs& form) {
-    if (KM_ist_CO2(KM.KaelteM_Name)) {
-        KM.pGasK_bar = rt::NumberOf(form.P_gasK);
-        KM.Satt_t0.pc = KM.pGasK_bar;
-    } else {
-        KM.Satt_t0.pc = start.pc;
-    }
-    KM.Satt_t0.p0 = start.p0;
-    KM.CO2_Transkrit = start.CO2_Transkrit;
+// The plant's settings as they were before the hours set their own.
+void Zustand_zurueck(const RunStart& start, PlantInputs& form) {
+    Anlageneinstellungen& e = form.Einstellungen;
+    if (KM_ist_CO2(e.KaelteM_Name)) e.pGasK_bar = rt::NumberOf(form.P_gasK);
+    e.CO2_Transkrit = start.CO2_Transkrit;
 }
 
 // A run that stops with its message: no new results and no seasonal ratio, the earlier hourly file stays, the
 // Tc box gets back the design value the hours showed their own values in.
-bool Abbrechen(const std::string& meldung, const RunStart& start, const PlantInputs& form, SimulationResults& erg,
+bool Abbrechen(const std::string& meldung, const RunStart& start, PlantInputs& form, SimulationResults& erg,
                SimulationHost& host) {
     rt::MsgBox(meldung, rt::vbOKOnly + rt::vbExclamation);
     Zustand_zurueck(start, form);
@@ -106,11 +100,11 @@ bool Abbrechen(const std::string& meldung, const RunStart& start, const PlantInp
 
 // The end of every run that reached its results: the design values come back, the form variables say that the
 // results belong to the inputs, the grid is filled and the MEPS test runs.
-void Ende(const RunStart& start, const PlantInputs& form, const std::string& kWstunden, SimulationResults& erg,
-          SimulationHost& host) {
+void Ende(const RunStart& start, PlantInputs& form, double Verd_Faktor, const std::string& kWstunden,
+          SimulationResults& erg, SimulationHost& host) {
     host.Lauf(false);
     erg.Eingabe_geaendert = 0;
-    Erg_fuell(form, kWstunden, erg);
+    Erg_fuell(form, Verd_Faktor, kWstunden, erg);
     MEPS_find(form, erg);
     Zustand_zurueck(start, form);
 }
@@ -118,8 +112,9 @@ void Ende(const RunStart& start, const PlantInputs& form, const std::string& kWs
 // The hours of the run and their sums.
 class YearRun {
 public:
-    YearRun(PlantInputs& form, SimulationResults& erg, SimulationHost& host, const RunStart& start)
-        : form_(form), erg_(erg), host_(host), start_(start) {}
+    YearRun(PlantInputs& form, Energiedaten& energie, SimulationResults& erg, SimulationHost& host, Kreislauf& kreis,
+            const RunStart& start)
+        : form_(form), energie_(energie), erg_(erg), host_(host), kreis_(kreis), start_(start), werte_(erg.Punkt) {}
 
     bool Ausfuehren();
 
@@ -129,9 +124,12 @@ private:
     bool Stunde(int m, int h, const MonthCourse& monat, double phi_m);
 
     PlantInputs& form_;
+    Energiedaten& energie_;
     SimulationResults& erg_;
     SimulationHost& host_;
+    Kreislauf& kreis_;
     const RunStart& start_;
+    Punktwerte werte_;  // the figures of the last operating point, which an hour that cannot form one keeps
     HourPlant anlage_;
     YearSums summen_;
     HourlyResultFile datei_;
@@ -147,13 +145,14 @@ private:
 };
 
 bool YearRun::Ausfuehren() {
-    KM.dtV_K = KM.dtV_K * Verdampfer_Faktor(form_.KaelteM);
-    anlage_.w = Laufwerte_lesen(form_, KM.dtV_K);
+    double& dtV_K = form_.Einstellungen.dtV_K;
+    dtV_K = dtV_K * Verdampfer_Faktor(form_.KaelteM);
+    anlage_.w = Laufwerte_lesen(form_, dtV_K);
     anlage_.WaterCheck = form_.WaterCheck == 1;
     anlage_.HeizCheck = form_.HeizCheck == 1;
     anlage_.FreeC_Check = form_.FreeC_Check == 1;
     anlage_.Indirekt_Anlage = form_.Indirekt_Anlage == 1;
-    sim.Abtau_Art = anlage_.w.Abtau_Art;
+    erg_.Abtau_Art = anlage_.w.Abtau_Art;
     art_ = Verfluessigerart_von(form_.Vfl_typ);
     if (!(anlage_.w.Q0_Sim > 0 && std::isfinite(anlage_.w.Q0_Sim)))
         return Abbrechen(Keine_Kaelteleistung(form_.Q0), start_, form_, erg_, host_);
@@ -170,32 +169,39 @@ bool YearRun::Ausfuehren() {
         return Abbrechen(climate::Jahresgang_Meldung(*fehler) + " (" + kJahresgangDatei + ")", start_, form_, erg_,
                          host_);
 
-    Stofftabelle_Meldung_neu();
+    kreis_.Tabelle_gemeldet = false;
     // The hours read the same design defaults, pressure settings and tables again and again: from memory.
     const files::InputSnapshot halten;
     for (int m = 1; m <= 12; ++m)
         if (!Monat(m, jahr[m - 1], *ort)) return false;
-    if (const auto fehler = YearOutOfBounds(summen_, Saisonwert(summen_, sim.Verd_Faktor),
+    if (const auto fehler = YearOutOfBounds(summen_, Saisonwert(summen_, energie_.Verd_Faktor),
                                             ideal_unbegrenzt_ ? 0 : ideal_hoechst_))
         return Abbrechen(*fehler, start_, form_, erg_, host_);
 
     if (!datei_.Schreiben()) files::ReportSaveFailure(kErgebnisDatei);
     erg_.Fehlstunden = fehlstunden_;
-    Jahresergebnisse_speichern(summen_, anlage_, erg_.Felder);
+    erg_.Jahr = Jahresergebnisse(summen_, anlage_, energie_.Verd_Faktor, erg_.Felder);
 
     // The annual summary at the design point.
-    if (KM_ist_CO2(KM.KaelteM_Name)) KM.pGasK_bar = rt::NumberOf(form_.P_gasK);
-    PointResults punkt;
-    Kreis_Rech(5, 1, letzte_p_, form_, punkt, host_);
-    if (const auto fehler = CostOutOfBounds(sim.Betr_Kosten)) return Abbrechen(*fehler, start_, form_, erg_, host_);
-    Uebernehmen(punkt, erg_.Felder.Punkt);
-    erg_.Felder.Punkt.LeistZ = rt::CStr(rt::Round2(sim.Saison_Wert));
-    const std::string kWstunden = punkt.kWstunden.value_or(form_.kWstunden);
-    if (auto preis = Kaeltepreis(sim.Betr_Kosten, sim.Saison_Wert, kWstunden)) erg_.Felder.Punkt.Kaelte_P = preis;
+    if (KM_ist_CO2(form_.Einstellungen.KaelteM_Name)) form_.Einstellungen.pGasK_bar = rt::NumberOf(form_.P_gasK);
+    Punktergebnis punkt;
+    punkt.Werte = werte_;
+    Punktvorgabe vorgabe;
+    vorgabe.last = letzte_p_;
+    vorgabe.Jahr = erg_.Jahr;
+    Kreis_Rech(5, vorgabe, form_, energie_, kreis_, punkt, host_);
+    form_.Einstellungen = punkt.Einstellungen;
+    erg_.Punkt = punkt.Werte;
+    const double Betr_Kosten = punkt.Werte.Betr_Kosten;
+    if (const auto fehler = CostOutOfBounds(Betr_Kosten)) return Abbrechen(*fehler, start_, form_, erg_, host_);
+    Uebernehmen(punkt.Felder, erg_.Felder.Punkt);
+    erg_.Felder.Punkt.LeistZ = rt::CStr(rt::Round2(erg_.Jahr.Saison_Wert));
+    const std::string kWstunden = punkt.Felder.kWstunden.value_or(form_.kWstunden);
+    if (auto preis = Kaeltepreis(Betr_Kosten, erg_.Jahr.Saison_Wert, kWstunden)) erg_.Felder.Punkt.Kaelte_P = preis;
     erg_.Felder.Tc = form_.Tc;
     // A year without load has no seasonal ratio to judge, nor one with hours that could not be computed.
     erg_.Saisonwert_gueltig = fehlstunden_ == 0 && summen_.Summe_Last > 0;
-    Ende(start_, form_, kWstunden, erg_, host_);
+    Ende(start_, form_, energie_.Verd_Faktor, kWstunden, erg_, host_);
     if (fehlstunden_ > 0)
         rt::MsgBox(std::to_string(fehlstunden_) + " von 288 Stunden der Jahressimulation konnten nicht berechnet "
                        "werden: der Kältekreis dieser Stunden ist nicht berechenbar. Sie fehlen in den Jahreswerten; "
@@ -205,10 +211,9 @@ bool YearRun::Ausfuehren() {
 }
 
 bool YearRun::Monat(int m, const MonthCourse& monat, const Klima_Satz& ort) {
-    klima.Monat_Name = monat.Items[0];
     host_.Rech_prog_bar(static_cast<std::int16_t>(m));
     datei_.Monat(monat);
-    const double phi_m = Klima_Wert(ort, 8, klima.Monat_Name, klimaTexte.Monatsnamen);
+    const double phi_m = Klima_Wert(ort, 8, monat.Items[0], klimaTexte.Monatsnamen);
     for (int h = 1; h <= kStunden; ++h)
         if (!Stunde(m, h, monat, phi_m)) return false;
     return true;
@@ -244,93 +249,106 @@ bool YearRun::Stunde(int m, int h, const MonthCourse& monat, double phi_m) {
     p.wz = vfl.wz;
     p.f_ad = vfl.f_ad;
 
-    if (KM_ist_CO2(KM.KaelteM_Name)) KM.pGasK_bar = CO2_pGK_opt(p.tc).value_or(0);
+    if (KM_ist_CO2(form_.Einstellungen.KaelteM_Name))
+        form_.Einstellungen.pGasK_bar = CO2_pGK_opt(p.tc, rt::NumberOf(form_.t0) + kKelvin).value_or(0);
     host_.DoEvents();
-    PointResults punkt;
-    sim.EER_Std = 0;
+    Punktergebnis punkt;
+    punkt.Werte = werte_;
+    punkt.Werte.EER_Std = 0;
+    Punktvorgabe vorgabe;
+    vorgabe.x = p.L / 100;
+    vorgabe.last = p.L;
+    vorgabe.Tc_Stunde = p.tc;
     const bool berechnet =
-        feucht == HumidAir::Ok && Kreis_Rech(3, p.L / 100, p.L, form_, punkt, host_, p.tc) && sim.EER_Std > 0;
-    if (KM.Satt_t0.pc < KM.Kreis_Zustand.pc_min) KM.Kreis_Zustand.pc_min = KM.Satt_t0.pc;
+        feucht == HumidAir::Ok && Kreis_Rech(3, vorgabe, form_, energie_, kreis_, punkt, host_) && punkt.Werte.EER_Std > 0;
+    if (feucht == HumidAir::Ok) form_.Einstellungen = punkt.Einstellungen;
+    werte_ = punkt.Werte;
+    if (kreis_.Satt_t0.pc < erg_.pc_min) erg_.pc_min = kreis_.Satt_t0.pc;
 
     host_.DoEvents();
     HourValues v;
     if (berechnet) {
-        p.EER = sim.EER_Std;
-        p.t2 = sim.tEnd_Verd;
-        p.Q_Enthitz = KM.Kreis_Zustand.Q_Enthitz_kW;
+        p.EER = werte_.EER_Std;
+        p.t2 = werte_.tEnd_Verd;
+        p.Q_Enthitz = kreis_.Kreis_Zustand.Q_Enthitz_kW;
         Stunde_rechnen(p, anlage_, v, summen_);
-        if (const auto fehler = HourOutOfBounds(p, v, sim.EER_Carnot, monat.Items[0] + ", " + rt::LTrim(stunde)))
+        const double EER_Carnot = werte_.EER_Carnot;
+        if (const auto fehler = HourOutOfBounds(p, v, EER_Carnot, monat.Items[0] + ", " + rt::LTrim(stunde)))
             return Abbrechen(*fehler, start_, form_, erg_, host_);
         if (p.L > 0) {
-            if (sim.EER_Carnot == 0) ideal_unbegrenzt_ = true;
-            ideal_hoechst_ = std::max(ideal_hoechst_, sim.EER_Carnot);
+            if (EER_Carnot == 0) ideal_unbegrenzt_ = true;
+            ideal_hoechst_ = std::max(ideal_hoechst_, EER_Carnot);
         }
     } else {
         ++fehlstunden_;
     }
     host_.DoEvents();
     datei_.Stunde(Stundenzeile(h, p, v, w.Q0_Sim));
-    host_.Stunde_zeigen({texte.Kaeltemittel_Cap + " " + KM.KaelteM_Name + " / " + monat.Items[0] + " / " + stunde,
-                         rt::CStr(p.tc), punkt.LeistZ.value_or("")});
+    host_.Stunde_zeigen({texte.Kaeltemittel_Cap + " " + form_.Einstellungen.KaelteM_Name + " / " + monat.Items[0] + " / " + stunde,
+                         rt::CStr(p.tc), punkt.Felder.LeistZ.value_or("")});
     return true;
 }
 
 }  // namespace
 
-bool Jahres_Sim(PlantInputs& form, SimulationResults& erg, SimulationHost& host) {
-    KM.KaelteM_Name = form.KaelteM;
-    const std::int16_t verweigert = KM_erlaubt(KM.KaelteM_Name);
-    erg.LeistZ_Farbe = kWeiss;
-    if (verweigert == 1) return false;
+bool Kaeltemittel_erlaubt(PlantInputs& form) {
+    form.Einstellungen.KaelteM_Name = form.KaelteM;
+    return KM_erlaubt(form.KaelteM, shell::KM_Sprachtexte_jetzt()) == 0;
+}
 
+bool Jahres_Sim(PlantInputs& form, Energiedaten& energie, SimulationResults& erg, SimulationHost& host,
+                Kreislauf& kreis) {
+    if (!Kaeltemittel_erlaubt(form)) return false;
     const SeasonalMethod methode = Methode_der_Anlagenart(form.Rechart_combo);
-    if (methode.JahresSim_OK == 1 && erg.JG_gezeigt == 0) {
-        // Without a confirmed annual course the next run shows the dialog again rather than take whatever
-        // annual-course file lies in the folder.
-        const bool gerechnet = Rech_start_Schritte(1, form, erg, host);
-        if (erg.Jahresgang_bestaetigt != true) erg.JG_gezeigt = 0;
-        return gerechnet;
-    }
     erg.Fehlstunden = 0;
 
-    RunStart start{KM.Satt_t0.pc, KM.Satt_t0.p0, 0};
-    KM.Kreis_Zustand.pc_min = 200;
+    RunStart start;
+    erg.pc_min = 200;
     host.Lauf(true);
-    KM.CO2_Transkrit = KM_ist_CO2(KM.KaelteM_Name) && rt::NumberOf(form.Tc) > 31 ? 1 : 0;
-    start.CO2_Transkrit = KM.CO2_Transkrit;
+    Anlageneinstellungen& e = form.Einstellungen;
+    e.CO2_Transkrit = KM_ist_CO2(e.KaelteM_Name) && rt::NumberOf(form.Tc) > 31 ? 1 : 0;
+    start.CO2_Transkrit = e.CO2_Transkrit;
 
-    sim.Eff_Kennzahl = methode.Eff_Kennzahl;
-    sim.JahresSim_OK = methode.JahresSim_OK;
+    erg.Eff_Kennzahl = methode.Eff_Kennzahl;
+    erg.JahresSim_OK = methode.JahresSim_OK;
+    if (methode.JahresSim_OK == 1) erg.Jahresraster = true;
     if (methode.AnwendBereich) {
         form.AnwendBereich = *methode.AnwendBereich;
         erg.Felder.AnwendBereich = form.AnwendBereich;
     }
     if (methode.Tempbereich) form.Tempbereich = *methode.Tempbereich;
-    if (methode.JahresSim_OK == 1) erg.RechPN2_Hoehe = 7400;
 
     form.Tempbereich = Tempbereich_find(form);
     erg.Felder.Tempbereich = form.Tempbereich;
-    KM_Bereich();
-    energk_schreib(form);
+    e.KaelteM_Name = KM_Bereich(e.KaelteM_Name).Name;
+    energk_schreib(form, energie);
     SPEZBK_Default(texte);
-    KM.dtV_K = rt::NumberOf(form.DT_v_combo);
+    e.dtV_K = rt::NumberOf(form.DT_v_combo);
     erg.RechPN2_sichtbar = false;
-    sim.Saison_Wert = 0;
+    erg.Jahr.Saison_Wert = 0;
     erg.Saisonwert_gueltig = false;
 
     if (methode.JahresSim_OK != 1) {
-        PointResults punkt;
-        if (!Kreis_Rech(0, 1, 0, form, punkt, host)) {
+        Punktergebnis punkt;
+        punkt.Werte = erg.Punkt;
+        Punktvorgabe vorgabe;
+        vorgabe.last = 0;
+        const bool berechnet = Kreis_Rech(0, vorgabe, form, energie, kreis, punkt, host);
+        form.Einstellungen = punkt.Einstellungen;
+        erg.Punkt = punkt.Werte;
+        if (punkt.Werte.pc_min) erg.pc_min = *punkt.Werte.pc_min;
+        if (!berechnet) {
             Zustand_zurueck(start, form);
             host.Lauf(false);
             return false;
         }
-        Uebernehmen(punkt, erg.Felder.Punkt);
+        Uebernehmen(punkt.Felder, erg.Felder.Punkt);
+        erg.Jahr = {};
         Jahresergebnisse_leeren(erg.Felder);
-        Ende(start, form, punkt.kWstunden.value_or(form.kWstunden), erg, host);
+        Ende(start, form, energie.Verd_Faktor, punkt.Felder.kWstunden.value_or(form.kWstunden), erg, host);
         return true;
     }
-    return YearRun(form, erg, host, start).Ausfuehren();
+    return YearRun(form, energie, erg, host, kreis, start).Ausfuehren();
 }
 
 }  // namespace simulation

@@ -20,13 +20,13 @@
 #include "platform/runtime/format.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/text_functions.h"
+#include "refrigerant/fluid.h"
 #include "refrigerant/refrigerant_state.h"
 #include "refrigerant/saturation_table.h"
 #include "shell/language_loaders.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
 #include "shell/settings.h"
-#include "simulation/simulation_state.h"
 
 namespace diagram {
 
@@ -41,11 +41,15 @@ namespace {
 struct DiagrammKreisTest : DiagrammTest {
     Aufnahme a;
     Dia_Ziel ziel;
+    std::shared_ptr<const refrigerant::Fluid> fluid;
 
     // The design point as the plant calculation leaves it, through the refrigerant routines.
     void Auslegung(const std::string& name, double t0, double tc) {
-        Auslegungspunkt(name, t0, tc);
-        logpH_Var.tcK_Start = KM.Kreis_Zustand.tc_K;
+        ziel.kreis = {};
+        Auslegungspunkt(ziel.kreis, name, t0, tc);
+        fluid = refrigerant::Fluid_von(KM.KaelteM_Name);
+        ziel.fluid = fluid.get();
+        logpH_Var.tcK_Start = ziel.kreis.Kreis_Zustand.tc_K;
         dia.LogPh_Modus = 2;
         dia.Dia_Stufentext = "Komp";
         ziel.fenster = &a.c;
@@ -74,11 +78,11 @@ TEST_F(DiagrammKreisTest, PropaneDesignPointCornersSitOnTheStatePoints) {
     prog.Prog_Mode = "KOMP";  // a foreign run mode draws the design pass alone
     LogPh_zeichnen(ziel);
     EXPECT_EQ(prog.Prog_Mode, "KOMP");
-    EXPECT_DOUBLE_EQ(KM.Kreis_Vorgabe.tSaugEnd, 1);
+    EXPECT_DOUBLE_EQ(ziel.kreis.Kreis_Vorgabe.tSaugEnd, 1);
 
-    const double y_po = Y(KM.Satt_t0.p0), y_pc = Y(KM.Satt_t0.pc);
-    const double x_Ventil = X(KM.Satt_tc.hFl_tc - KM.Stoffwerte.cpFl * 2);
-    const double x_Saug = X(KM.Satt_t0.hDa_t0 + KM.Stoffwerte.cpDa_Ueberh * 11);
+    const double y_po = Y(ziel.kreis.Satt_t0.p0), y_pc = Y(ziel.kreis.Satt_t0.pc);
+    const double x_Ventil = X(ziel.kreis.Satt_tc.hFl_tc - ziel.kreis.Stoffwerte.cpFl * 2);
+    const double x_Saug = X(ziel.kreis.Satt_t0.hDa_t0 + ziel.kreis.Stoffwerte.cpDa_Ueberh * 11);
     EXPECT_TRUE(a.Linie(kSchwarz, x_Ventil, y_po, x_Saug, y_po)) << "evaporation";
     EXPECT_TRUE(a.Linie(kSchwarz, x_Ventil, y_po, x_Ventil, y_pc)) << "expansion";
     // The compression runs from the compressor inlet to the discharge point right of the dew line.
@@ -86,7 +90,7 @@ TEST_F(DiagrammKreisTest, PropaneDesignPointCornersSitOnTheStatePoints) {
     for (const auto& l : a.Linien(kSchwarz, 2)) {
         if (std::abs(l.a.x() - 75 - x_Saug) < 0.6 && std::abs(l.a.y() - y_po) < 0.6 && std::abs(l.b.y() - y_pc) < 0.6) {
             verdichtung = true;
-            EXPECT_GT(l.b.x() - 75, X(KM.Satt_tc.hDa_tc));
+            EXPECT_GT(l.b.x() - 75, X(ziel.kreis.Satt_tc.hDa_tc));
             EXPECT_TRUE(a.Linie(kSchwarz, x_Ventil, y_pc, l.b.x() - 75, y_pc)) << "condensation";
         }
     }
@@ -103,13 +107,13 @@ TEST_F(DiagrammKreisTest, PropaneDesignPointCornersSitOnTheStatePoints) {
 TEST_F(DiagrammKreisTest, WinterPassFollowsInLightBlueAndTheRunModeComesBack) {
     Auslegung("PROPAN", -10, 40);
     prog.Prog_Mode = "SIM_PRO";
-    simulation::sim.tcWinter_min = 20;
+    ziel.tc_Winter = 20;
     LogPh_zeichnen(ziel);
     EXPECT_EQ(prog.Prog_Mode, "SIM_PRO");
     // The cycle state is the winter point's.
-    EXPECT_DOUBLE_EQ(KM.Kreis_Zustand.tc_K, 293.15);
-    const double y_pc = Y(KM.Satt_t0.pc), y_po = Y(KM.Satt_t0.p0);
-    const double x_Ventil = X(KM.Satt_tc.hFl_tc - KM.Stoffwerte.cpFl * 2);
+    EXPECT_DOUBLE_EQ(ziel.kreis.Kreis_Zustand.tc_K, 293.15);
+    const double y_pc = Y(ziel.kreis.Satt_t0.pc), y_po = Y(ziel.kreis.Satt_t0.p0);
+    const double x_Ventil = X(ziel.kreis.Satt_tc.hFl_tc - ziel.kreis.Stoffwerte.cpFl * 2);
     EXPECT_TRUE(a.Linie(kHellblau, x_Ventil, y_po, x_Ventil, y_pc));
     // The window's bracket of pass 2 lies 36 units lower, below the design pass's texts.
     EXPECT_TRUE(a.Linie(kHellblau, x_Ventil, y_po, x_Ventil, y_po + 53));
@@ -137,13 +141,13 @@ TEST_F(DiagrammKreisTest, TheWinterPassWritesBesideTheDesignPassAndThePanelReads
         SCOPED_TRACE(name);
         // The panel of a drawing whose winter pass repeats the design pass: the design point's values.
         Auslegung(name, t0, tc);
-        simulation::sim.tcWinter_min = tc;
+        ziel.tc_Winter = tc;
         LogPh_zeichnen(ziel);
         const Dia_Anzeige auslegung = ziel.anzeige;
         Aufnahme b;
         Auslegung(name, t0, tc);
         ziel.fenster = &b.c;
-        simulation::sim.tcWinter_min = winter;
+        ziel.tc_Winter = winter;
         LogPh_zeichnen(ziel);
         for (const auto& [wert, erwartet] :
              {std::pair{ziel.anzeige.EnthDiff, auslegung.EnthDiff}, {ziel.anzeige.DruckV, auslegung.DruckV},
@@ -182,14 +186,14 @@ TEST_F(DiagrammKreisTest, NoTextOfTheChartStandsOnAnotherOrUnderALineOfItsPass) 
         KM.CO2_Transkrit = co2 ? 1 : 0;
         KM.ParaL_flag = co2 ? 1 : 0;
         KM.pGasK_bar = 89;
-        KM.dp_SL_mbar = p.dp_SL;
         Aufnahme b;
         Auslegung(p.name, p.t0, p.tc);
-        if (co2) dia.pMD_Dia = KM.Satt_t0.p0 + 8;
+        ziel.kreis.dp_SL_mbar = p.dp_SL;
+        if (co2) dia.pMD_Dia = ziel.kreis.Satt_t0.p0 + 8;
         dia.Dia_Stufentext = p.stufen;
         ziel.fenster = &b.c;
         prog.Prog_Mode = "SIM_PRO";
-        simulation::sim.tcWinter_min = p.winter;
+        ziel.tc_Winter = p.winter;
         LogPh_zeichnen(ziel);
         std::vector<std::pair<std::string, QRectF>> texte_;
         for (const auto& [text, at] : b.Texte())
@@ -234,9 +238,10 @@ TEST_F(DiagrammKreisTest, NoTextOfTheChartStandsOnAnotherOrUnderALineOfItsPass) 
 
 TEST_F(DiagrammKreisTest, OnPaperTheWinterPassIsGreyAndTheCycleHeavierThanTheGrid) {
     Auslegung("PROPAN", -10, 40);
-    simulation::sim.tcWinter_min = 20;
+    ziel.tc_Winter = 20;
     prog.Prog_Mode = "2stage";
-    Dia_Lauf l{a.c, true, &a.c, Skala(), ziel.anzeige};
+    Dia_Lauf l{a.c, true, &a.c, *fluid, ziel.kreis, Skala(), ziel.anzeige};
+    l.tc_Winter = ziel.tc_Winter;
     l.t0 = -10;
     l.tohEV = 6;
     l.tohSL = 5;
@@ -262,7 +267,7 @@ TEST_F(DiagrammKreisTest, OnPaperTheWinterPassIsGreyAndTheCycleHeavierThanTheGri
 // round trip that would run into the next column.
 TEST_F(DiagrammKreisTest, OnPaperTheTemperaturesReadAsTheyWereGiven) {
     Auslegung("PROPAN", -5.3, 45);
-    Dia_Lauf l{a.c, true, &a.c, Skala(), ziel.anzeige};
+    Dia_Lauf l{a.c, true, &a.c, *fluid, ziel.kreis, Skala(), ziel.anzeige};
     l.t0 = -5.3;
     l.tohEV = 6;
     l.tohSL = 5;
@@ -287,9 +292,10 @@ TEST_F(DiagrammKreisTest, OnPaperTheReadOutKeepsCaptionsAndValuesInTheirColumns)
         shell::Texte_beim_Start_laden();
         Aufnahme b;
         Auslegung("AMMONIAK", -13, 35);
-        simulation::sim.tcWinter_min = 20;
+        ziel.tc_Winter = 20;
         // The what-if values of the window: superheats 6 and 5 K, subcooling 2 K, t0 -13 °C; two passes.
-        Dia_Lauf l{b.c, true, &b.c, Skala(), ziel.anzeige, 6, 5, 2, 0, -13, 2, {}, {}};
+        Dia_Lauf l{b.c, true, &b.c, *fluid, ziel.kreis, Skala(), ziel.anzeige, 6, 5, 2, 0, -13, 2, {}, {},
+                   ziel.tc_Winter};
         b.c.SetFontSize(6);
         Dia_Kreis k;
         k.Unterk_Eingabe = 2;
@@ -319,14 +325,14 @@ TEST_F(DiagrammKreisTest, TranscriticalCarbonDioxideRunsThroughTheReceiver) {
     KM.CO2_Transkrit = 1;
     KM.pGasK_bar = 90;
     Auslegung("R744", -10, 35);
-    dia.pMD_Dia = KM.Satt_t0.p0 + 8;
+    dia.pMD_Dia = ziel.kreis.Satt_t0.p0 + 8;
     prog.Prog_Mode = "KOMP";
-    const double Q0 = KM.Q0_kW;
+    const double Q0 = ziel.kreis.Q0_kW;
     LogPh_zeichnen(ziel);
 
-    EXPECT_DOUBLE_EQ(KM.Satt_t0.pc, 90);
-    EXPECT_DOUBLE_EQ(KM.p_MD, dia.pMD_Dia);
-    const double y_pZw = Y(dia.pMD_Dia), y_pc = Y(90), y_po = Y(KM.Satt_t0.p0);
+    EXPECT_DOUBLE_EQ(ziel.kreis.Satt_t0.pc, 90);
+    EXPECT_DOUBLE_EQ(ziel.kreis.p_MD, dia.pMD_Dia);
+    const double y_pZw = Y(dia.pMD_Dia), y_pc = Y(90), y_po = Y(ziel.kreis.Satt_t0.p0);
     // The gas leaving the gas cooler is throttled into the receiver at one enthalpy.
     bool expansion = false;
     for (const auto& l : a.Linien(kSchwarz, 2))
@@ -345,22 +351,22 @@ TEST_F(DiagrammKreisTest, TranscriticalCarbonDioxideRunsThroughTheReceiver) {
     EXPECT_TRUE(a.Text_mit("p="));
     EXPECT_TRUE(a.Text_mit("dh="));
     // Without parallel compression the one compressor takes the flash gas too.
-    EXPECT_GT(KM.Mitteldruck.m_MD, 0);
-    EXPECT_GT(KM.Kreis_Zustand.m_KM, KM.Mitteldruck.m_MD);
-    EXPECT_EQ(KM.Q0_kW, Q0);
+    EXPECT_GT(ziel.kreis.Mitteldruck.m_MD, 0);
+    EXPECT_GT(ziel.kreis.Kreis_Zustand.m_KM, ziel.kreis.Mitteldruck.m_MD);
+    EXPECT_EQ(ziel.kreis.Q0_kW, Q0);
 }
 
 TEST_F(DiagrammKreisTest, EconomiserDrawsTwoPressureLevelsWithItsInjectionBranch) {
     Auslegung("PROPAN", -10, 40);
-    KM.ECO_flag = 1;
+    ziel.kreis.ECO_flag = 1;
     prog.Prog_Mode = "SIM_PRO";
-    simulation::sim.tcWinter_min = 25;
+    ziel.tc_Winter = 25;
     LogPh_zeichnen(ziel);
     EXPECT_EQ(dia.Stufen_Anz, 2);
-    EXPECT_EQ(KM.Q0_kW, 10);
+    EXPECT_EQ(ziel.kreis.Q0_kW, 10);
     // The intermediate pressure of the winter pass is (pc p0)^0.45, not the geometric mean.
-    EXPECT_NEAR(dia.pMD_Dia, std::pow(KM.Satt_t0.pc * KM.Satt_t0.p0, 0.45), 1e-9);
-    const double y_pc = Y(KM.Satt_t0.pc), y_pZw = Y(dia.pMD_Dia);
+    EXPECT_NEAR(dia.pMD_Dia, std::pow(ziel.kreis.Satt_t0.pc * ziel.kreis.Satt_t0.p0, 0.45), 1e-9);
+    const double y_pc = Y(ziel.kreis.Satt_t0.pc), y_pZw = Y(dia.pMD_Dia);
     bool einspritzung = false;
     for (const auto& l : a.Linien(kHellblau))
         einspritzung = einspritzung || (l.a.x() == l.b.x() && std::abs(l.a.y() - y_pc) < 0.6 &&
@@ -373,20 +379,20 @@ TEST_F(DiagrammKreisTest, EconomiserDrawsTwoPressureLevelsWithItsInjectionBranch
 
 TEST_F(DiagrammKreisTest, TwoStageKindFeedsTheEvaporatorFromTheIntermediatePressure) {
     Auslegung("PROPAN", -10, 40);
-    const double h3_satt = KM.Satt_tc.hFl_tc, cpFl = KM.Stoffwerte.cpFl;
+    const double h3_satt = ziel.kreis.Satt_tc.hFl_tc, cpFl = ziel.kreis.Stoffwerte.cpFl;
     prog.Prog_Mode = "SIM_PRO";
     dia.Dia_Stufentext = "2stage";
     dia.Stufen_Anz = 1;
-    simulation::sim.tcWinter_min = 40;  // the winter pass repeats the design pass
+    ziel.tc_Winter = 40;  // the winter pass repeats the design pass
     LogPh_zeichnen(ziel);
-    const double p0 = KM.Satt_t0.p0, pc = KM.Satt_t0.pc;
+    const double p0 = ziel.kreis.Satt_t0.p0, pc = ziel.kreis.Satt_t0.pc;
     EXPECT_NEAR(dia.pMD_Dia, std::pow(pc * p0, 0.45), 1e-9);
     // The liquid at the intermediate pressure, interpolated by the liquid-side pressure.
-    std::int16_t zeilen = 0;
-    ASSERT_TRUE(KM_Tabelle(dia.pMD_Dia, zeilen, 2));
-    const Satt_Zeile &u = KM.Satt_unten, &o = KM.Satt_oben;
+    const std::optional<refrigerant::Satt_Klammer> klammer = KM_Tabelle(*fluid, dia.pMD_Dia, 2);
+    ASSERT_TRUE(klammer);
+    const Satt_Zeile &u = klammer->unten, &o = klammer->oben;
     const double hFl_Zw = u.hFl + (o.hFl - u.hFl) * (dia.pMD_Dia - u.t_K) / (o.t_K - u.t_K);
-    EXPECT_NEAR(KM.Satt_tc.hFl_tc, hFl_Zw - cpFl * 2, 1e-9);
+    EXPECT_NEAR(ziel.kreis.Satt_tc.hFl_tc, hFl_Zw - cpFl * 2, 1e-9);
     const double y_po = Y(p0), y_pc = Y(pc), y_pZw = Y(dia.pMD_Dia);
     const double x_ZwFl = X(hFl_Zw - cpFl * 2), x_HD_Fl = X(h3_satt - cpFl * 2);
     EXPECT_TRUE(a.Linie(kSchwarz, x_HD_Fl, y_pc, x_HD_Fl, y_pZw)) << "first throttling";

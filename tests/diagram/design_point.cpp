@@ -3,30 +3,30 @@
 #include "refrigerant/compressor_power.h"
 #include "refrigerant/cycle_state_points.h"
 #include "refrigerant/economiser.h"
+#include "refrigerant/fluid.h"
 #include "refrigerant/name_range.h"
 #include "refrigerant/refrigerant_state.h"
 
 namespace diagram {
 
-using refrigerant::Eco_Bilanz;
 using refrigerant::KM;
-using refrigerant::KM_Bereich;
-using refrigerant::Kreis_Leistung;
-using refrigerant::Kreis_Punkte;
 
-void Auslegungspunkt(const std::string& name, double t0, double tc) {
-    KM.KaelteM_Name = name;
-    KM_Bereich();
-    KM.VerdTyp_Nr = 1;
-    KM.VerdBauart_Nr = 1;
-    KM.Q0_kW = 10;
-    KM.Kreis_Vorgabe.Ueberh_K = 6;
-    KM.Kreis_Vorgabe.tSaugEnd = t0 + 11;
-    KM.Kreis_Vorgabe.Unterk_K = 2;
-    Kreis_Punkte(t0, tc, KM.Kreis_Vorgabe.tSaugEnd, KM.Kreis_Vorgabe.Unterk_K);
-    KM.Kreis_Zustand.m_KM = Eco_Bilanz(0, 10);
-    Kreis_Leistung(KM.Satt_t0.p0, KM.Satt_t0.pc, KM.Kreis_Zustand.t0_K, KM.Kreis_Zustand.tc_K, KM.Kreis_Zustand.m_KM,
-                   KM.Kreis_Vorgabe.tSaugEnd, KM.Satt_tc.hDa_tc, KM.Satt_t0.hDa_t0);
+void Auslegungspunkt(refrigerant::Kreislauf& k, const std::string& name, double t0, double tc) {
+    KM.KaelteM_Name = refrigerant::KM_Bereich(name).Name;
+    const auto fluid = refrigerant::Fluid_von(KM.KaelteM_Name);
+    k.CO2_Transkrit = KM.CO2_Transkrit;
+    k.ParaL_flag = KM.ParaL_flag;
+    k.pGasK_bar = KM.pGasK_bar;
+    k.VerdTyp_Nr = 1;
+    k.VerdBauart_Nr = 1;
+    k.Q0_kW = 10;
+    k.Kreis_Vorgabe.Ueberh_K = 6;
+    k.Kreis_Vorgabe.tSaugEnd = t0 + 11;
+    k.Kreis_Vorgabe.Unterk_K = 2;
+    refrigerant::Kreis_Punkte(*fluid, k, t0, tc, k.Kreis_Vorgabe.tSaugEnd, k.Kreis_Vorgabe.Unterk_K);
+    k.Kreis_Zustand.m_KM = refrigerant::Eco_Bilanz(k, 0, 10);
+    refrigerant::Kreis_Leistung(*fluid, k, k.Satt_t0.p0, k.Satt_t0.pc, k.Kreis_Zustand.t0_K, k.Kreis_Zustand.tc_K,
+                                k.Kreis_Zustand.m_KM, k.Kreis_Vorgabe.tSaugEnd, k.Satt_tc.hDa_tc, k.Satt_t0.hDa_t0);
 }
 
 }  // namespace diagram

@@ -19,6 +19,7 @@
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
 #include "simulation/cycle_calculation.h"
+#include "simulation/plant_record_inputs.h"
 
 namespace diagram {
 
@@ -29,8 +30,6 @@ namespace {
 
 struct QuietHost : simulation::CalculationHost {
     void ShowHourglass(bool) override {}
-    void HideAssistant() override {}
-    bool AskYesNo(const std::string&, const std::string&) override { return false; }
 };
 
 // The longest run of one colour in the picture's rows around the height of the pressure p.
@@ -74,12 +73,13 @@ TEST_F(DiagrammTest, DrawsTheCycleThePlantCalculationGives) {
     EingabeformErsatz form;
     QuietHost host;
     refrigerant::Satt_t0_Typ auslegung;
-    refrigerant::Kreis_Zustand_Typ zustand;
-    form.kreis_rech = [&] {
-        simulation::PointResults ergebnis;
-        ASSERT_TRUE(simulation::Kreis_Rech(6, 1, 100, anlage, ergebnis, host));
-        auslegung = KM.Satt_t0;
-        zustand = KM.Kreis_Zustand;
+    form.kreis_rech = [&](refrigerant::Kreislauf& kreis) {
+        // As the input form does: the plant's settings as the program state holds them when the window asks.
+        anlage.Einstellungen = simulation::Einstellungen_jetzt();
+        simulation::Energiedaten energie;
+        simulation::Punktergebnis ergebnis;
+        ASSERT_TRUE(simulation::Kreis_Rech(6, {}, anlage, energie, kreis, ergebnis, host));
+        auslegung = kreis.Satt_t0;
     };
     std::string t0_Feld, tc_Feld;
     int verdampfung = 0, verfluessigung = 0, daneben = 0;
@@ -103,11 +103,6 @@ TEST_F(DiagrammTest, DrawsTheCycleThePlantCalculationGives) {
     EXPECT_GT(verdampfung, 200);
     EXPECT_GT(verfluessigung, 200);
     EXPECT_LT(daneben, 50);
-    // The window drew from the calculated design point and gives it back unchanged.
-    EXPECT_EQ(KM.Satt_t0.p0, auslegung.p0);
-    EXPECT_EQ(KM.Satt_t0.pc, auslegung.pc);
-    EXPECT_EQ(KM.Kreis_Zustand.P_Verd_kW, zustand.P_Verd_kW);
-    EXPECT_EQ(KM.Kreis_Zustand.m_KM, zustand.m_KM);
     EXPECT_FALSE(logp_HForm().Loaded());
 }
 

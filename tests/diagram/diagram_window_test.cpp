@@ -28,7 +28,6 @@
 #include "shell/print_services.h"
 #include "shell/program_state.h"
 #include "shell/settings.h"
-#include "simulation/simulation_state.h"
 
 namespace diagram {
 
@@ -52,8 +51,8 @@ struct DiagrammFensterTest : DiagrammTest {
         eingaben.Tc = "40";
         eingaben.WinterRGart = " 20,5 °C";
         // The design-point calculation, as the plant calculation will run it.
-        form.kreis_rech = [] {
-            Auslegungspunkt(KM.KaelteM_Name, KM.Kreis_Zustand.t0_K - 273.15, KM.Kreis_Zustand.tc_K - 273.15);
+        form.kreis_rech = [](refrigerant::Kreislauf& k) {
+            Auslegungspunkt(k, KM.KaelteM_Name, k.Kreis_Zustand.t0_K - 273.15, k.Kreis_Zustand.tc_K - 273.15);
         };
     }
     // Opens the diagram, presses print and closes; the print services are reset afterwards.
@@ -84,6 +83,7 @@ void Bild_speichern(ui::Form& form, const std::string& name) {
 TEST_F(DiagrammFensterTest, OpensWithTheDesignPointAndDrawsTheChart) {
     bool gezeigt = false;
     std::string kondensation, druckverh, p_klick;
+    double winter = 0;
     fenster = [&](ui::Form& f) {
         auto& w = dynamic_cast<logp_H&>(f);
         gezeigt = true;
@@ -98,6 +98,7 @@ TEST_F(DiagrammFensterTest, OpensWithTheDesignPointAndDrawsTheChart) {
         EXPECT_GT(cyan, 200) << "dome";
         EXPECT_GT(blau, 100) << "winter cycle";
         kondensation = w.KondTemp.Caption();
+        winter = w.Winter_tc();
         druckverh = w.DruckV.Caption();
         // A click at the height of 10 bar reads out the saturation state there.
         Klick_bei(w, 10);
@@ -110,14 +111,13 @@ TEST_F(DiagrammFensterTest, OpensWithTheDesignPointAndDrawsTheChart) {
     EXPECT_TRUE(gezeigt);
     EXPECT_EQ(dia.Verd_Typ_Txt, "Trockenexpansion");
     EXPECT_EQ(dia.Dia_Stufentext, "Komp");
-    EXPECT_DOUBLE_EQ(simulation::sim.tcWinter_min, 20.5);
+    EXPECT_DOUBLE_EQ(winter, 20.5);
     EXPECT_EQ(prog.Sub_Form_shown, 1);
     EXPECT_EQ(kondensation, "40");
     EXPECT_FALSE(druckverh.empty());
     std::string p = p_klick;
     EXPECT_NEAR(rt::Val_Komma(p), 10, 0.011);
-    // The window gives back the design point, not the winter point of the chart's last pass, and the run mode.
-    EXPECT_DOUBLE_EQ(KM.Kreis_Zustand.tc_K, 313.15);
+    // The window gives back the run mode its passes changed.
     EXPECT_EQ(prog.Prog_Mode, "SIM_PRO");
     EXPECT_EQ(form.zeiger, (std::vector<int>{ui::vbHourglass, ui::vbDefault}));
     EXPECT_EQ(form.energk_geschrieben, 1);
@@ -212,24 +212,6 @@ TEST_F(DiagrammFensterTest, PrintDrawsOnePageWithTheHeadOnThePrinter) {
     EXPECT_GT(testing_files::ReadBytes(pdf).size(), 1000u);
     // The winter pass's grey stays on the chart: the next printout's page head is black.
     EXPECT_EQ(draw::ThePrinter().ForeColor(), draw::QBColor(0));
-}
-
-TEST_F(DiagrammFensterTest, TheCycleStateAfterTheDiagramIsTheDesignPoint) {
-    eingaben.ECO_OPT = true;
-    double p0 = 0, pc = 0;
-    form.kreis_rech = [&] {
-        Auslegungspunkt(KM.KaelteM_Name, KM.Kreis_Zustand.t0_K - 273.15, KM.Kreis_Zustand.tc_K - 273.15);
-        KM.Q0_kW = 25;
-        p0 = KM.Satt_t0.p0;
-        pc = KM.Satt_t0.pc;
-    };
-    fenster = [](ui::Form& f) { dynamic_cast<logp_H&>(f).Command3D1_l.Click(); };
-    LogPh_zeig(eingaben, form);
-    // The chart's passes ran with 10 kW and the winter point; the design point is back.
-    EXPECT_EQ(dia.Stufen_Anz, 2);
-    EXPECT_EQ(KM.Q0_kW, 25);
-    EXPECT_EQ(KM.Satt_t0.p0, p0);
-    EXPECT_EQ(KM.Satt_t0.pc, pc);
 }
 
 TEST_F(DiagrammFensterTest, AMissingTableGivesTheRefrigerantRoutinesMessageAndNoWindow) {
@@ -329,8 +311,10 @@ TEST_F(DiagrammFensterTest, TranscriticalCarbonDioxideWindow) {
     EXPECT_EQ(gaskuehler, "90");
     // Above the table's top (the critical point) a click shows the pressure and no saturation values.
     EXPECT_EQ(ueber_der_Tabelle, (std::vector<std::string>{rt::CStr(108), "—", "—", "—"}));
-    // The receiver lies 8 bar above the design point's evaporating pressure.
-    EXPECT_DOUBLE_EQ(dia.pMD_Dia, KM.Satt_t0.p0 + 8);
+    // The receiver lies 8 bar above the design point's evaporating pressure, not the chart's last pass's.
+    refrigerant::Kreislauf auslegung;
+    Auslegungspunkt(auslegung, "R744", -10, 35);
+    EXPECT_DOUBLE_EQ(dia.pMD_Dia, auslegung.Satt_t0.p0 + 8);
     EXPECT_EQ(zwischendruck, rt::CStr(dia.pMD_Dia));
 }
 

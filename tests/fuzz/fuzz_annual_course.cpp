@@ -76,11 +76,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 m.L5 > 100)
                 std::abort();
 
-    refrigerant::KM.KaelteM_Name = "R290";
-    refrigerant::KM_Bereich();
+    simulation::PlantInputs propan = Propane();
+    propan.Einstellungen.KaelteM_Name = refrigerant::KM_Bereich("R290").Name;
     CourseHost host(datei);
     simulation::SimulationResults erg;
-    simulation::Rech_start(1, Propane(), erg, host);
+    simulation::Energiedaten energie;
+    simulation::Rech_start(1, propan, energie, erg, host);
     if (!genommen && (erg.Saisonwert_gueltig || erg.RechPN2_sichtbar)) std::abort();
     fuzz::Year_invariants(erg);
     return 0;

@@ -4,20 +4,20 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "fuzz_folder.h"
 #include "platform/runtime/state_reset.h"
 #include "refrigerant/catalogue_list.h"
-#include "refrigerant/refrigerant_state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Scratch_folder();
     rt::ResetProgramState();
     FuzzedDataProvider input(data, size);
-    refrigerant::KM.KaelteM_Name = input.ConsumeRandomLengthString(20);
+    const std::string name = input.ConsumeRandomLengthString(20);
     fuzz::Write_file("ZZVERDAI.rdm", input.ConsumeRandomLengthString(3000));
     fuzz::Write_file("ZZVERDAN.rdm", input.ConsumeRandomLengthString(40000));
     fuzz::Write_file("katalg.lst", input.ConsumeRemainingBytesAsString());
-    refrigerant::Katalog_Liste();
+    refrigerant::Katalog_Liste(name);
     return 0;
 }

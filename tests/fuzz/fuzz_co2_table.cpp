@@ -5,16 +5,16 @@
 #include "fuzz_folder.h"
 #include "platform/runtime/state_reset.h"
 #include "refrigerant/co2_table.h"
-#include "refrigerant/refrigerant_state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Scratch_folder();
     rt::ResetProgramState();
     fuzz::Write_file("CO2_sh01.dat", data, size);
-    refrigerant::KM.Satt_tc.hFl_tc = 300;
-    refrigerant::KM.Satt_tc.dpdT_t0 = 0.8;
+    refrigerant::Kreislauf k;
+    k.Satt_tc.hFl_tc = 300;
+    k.Satt_tc.dpdT_t0 = 0.8;
     for (const int mode : {1, 2, 3})
         for (const double T : {250.0, 308.15, 400.0})
-            for (const double p : {0.0, 95.0, 1e300}) refrigerant::CO2_Tabelle(T, p, mode);
+            for (const double p : {0.0, 95.0, 1e300}) refrigerant::CO2_Tabelle(k, T, p, mode);
     return 0;
 }

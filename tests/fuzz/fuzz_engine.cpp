@@ -95,15 +95,15 @@ PlantInputs Record(FuzzedDataProvider& in) {
     return f;
 }
 
-// The refrigerant state as the form's rules leave it for the record.
-void Rules_state(const PlantInputs& f, FuzzedDataProvider& in) {
-    refrigerant::KM.KaelteM_Name = f.KaelteM;
-    refrigerant::KM_Bereich();
+// The plant's settings as the form's rules leave them for the record.
+void Rules_state(PlantInputs& f, FuzzedDataProvider& in) {
+    simulation::Anlageneinstellungen& e = f.Einstellungen;
+    e.KaelteM_Name = refrigerant::KM_Bereich(f.KaelteM).Name;
     const bool co2 = refrigerant::KM_ist_CO2(f.KaelteM);
-    refrigerant::KM.CO2_Transkrit = co2 && rt::NumberOf(f.Tc) > 31 ? 1 : 0;
-    refrigerant::KM.pGasK_bar = rt::NumberOf(f.P_gasK);
-    refrigerant::KM.ParaL_flag = co2 && in.ConsumeBool() ? 1 : 0;
-    refrigerant::KM.dtV_K = rt::NumberOf(f.DT_v_combo);
+    e.CO2_Transkrit = co2 && rt::NumberOf(f.Tc) > 31 ? 1 : 0;
+    e.pGasK_bar = rt::NumberOf(f.P_gasK);
+    e.ParaL_flag = co2 && in.ConsumeBool() ? 1 : 0;
+    e.dtV_K = rt::NumberOf(f.DT_v_combo);
 }
 
 }  // namespace
@@ -111,16 +111,19 @@ void Rules_state(const PlantInputs& f, FuzzedDataProvider& in) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Program_started();
     FuzzedDataProvider in(data, size);
-    const PlantInputs form = Record(in);
+    PlantInputs form = Record(in);
     Rules_state(form, in);
     simulation::HeadlessHost host;
+    simulation::Energiedaten energie;
     for (std::int16_t modus : {7, 6, 1, 0}) {
-        simulation::PointResults ergebnis;
-        if (simulation::Kreis_Rech(modus, 1, 100, form, ergebnis, host) && modus != 0) fuzz::Point_invariants(ergebnis);
+        refrigerant::Kreislauf kreis;
+        simulation::Punktergebnis ergebnis;
+        if (simulation::Kreis_Rech(modus, {}, form, energie, kreis, ergebnis, host) && modus != 0)
+            fuzz::Point_invariants(ergebnis, kreis);
     }
     Rules_state(form, in);
     simulation::SimulationResults erg;
-    simulation::Rech_start(1, form, erg, host);
+    simulation::Rech_start(1, form, energie, erg, host);
     fuzz::Year_invariants(erg);
     return 0;
 }

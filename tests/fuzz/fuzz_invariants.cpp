@@ -14,13 +14,10 @@
 #include "platform/runtime/text_functions.h"
 #include "refrigerant/refrigerant_state.h"
 #include "simulation/hourly_result_output.h"
-#include "simulation/simulation_state.h"
 
 namespace fuzz {
 
 namespace {
-
-using simulation::sim;
 
 void Must(bool holds) {
     if (!holds) std::abort();
@@ -66,17 +63,19 @@ void Hourly_file() {
 
 }  // namespace
 
-void Point_invariants(const simulation::PointResults& ergebnis) {
-    const refrigerant::Kreis_Zustand_Typ& kz = refrigerant::KM.Kreis_Zustand;
+void Point_invariants(const simulation::Punktergebnis& ergebnis, const refrigerant::Kreislauf& kreis) {
+    const refrigerant::Kreis_Zustand_Typ& kz = kreis.Kreis_Zustand;
+    const simulation::Punktwerte& w = ergebnis.Werte;
     Must(Amount(kz.P_Verd_kW));
-    Must(Figure(sim.EER_Punkt));
-    if (kz.P_Verd_kW > 0 && sim.EER_Carnot > 0) Must(refrigerant::KM.Q0_kW / kz.P_Verd_kW <= sim.EER_Carnot * (1 + 1e-9));
-    Shown(ergebnis.LeistZ, true);
-    Shown(ergebnis.Kaelte_P, false);
-    Shown(ergebnis.BetrKo, true);
-    Shown(ergebnis.kWstunden, true);
-    Shown(ergebnis.co2consum, false);
-    Shown(ergebnis.tSLeit, false);
+    Must(Figure(w.EER_Punkt));
+    if (kz.P_Verd_kW > 0 && w.EER_Carnot > 0) Must(kreis.Q0_kW / kz.P_Verd_kW <= w.EER_Carnot * (1 + 1e-9));
+    const simulation::PointResults& felder = ergebnis.Felder;
+    Shown(felder.LeistZ, true);
+    Shown(felder.Kaelte_P, false);
+    Shown(felder.BetrKo, true);
+    Shown(felder.kWstunden, true);
+    Shown(felder.co2consum, false);
+    Shown(felder.tSLeit, false);
 }
 
 void Year_invariants(const simulation::SimulationResults& erg) {
@@ -87,10 +86,11 @@ void Year_invariants(const simulation::SimulationResults& erg) {
     for (const auto& zeile : erg.ERG_Spread)
         for (std::size_t spalte = 1; spalte < zeile.size(); ++spalte) Shown(zeile[spalte], spalte == 2);
     if (!erg.Saisonwert_gueltig) return;
-    for (double energie : {sim.kWh_Verd, sim.kWh_Abtau, sim.kWh_Verfl, sim.kWh_VerDa, sim.kWh_Pumpe, sim.Wasser_kg,
-                           sim.WRG_WW_kWh, sim.WRG_Heiz_kWh, sim.Betr_Kosten, sim.Saison_Wert})
+    const simulation::Jahreswerte& j = erg.Jahr;
+    for (double energie : {j.kWh_Verd, j.kWh_Abtau, j.kWh_Verfl, j.kWh_VerDa, j.kWh_Pumpe, j.Wasser_kg, j.WRG_WW_kWh,
+                           j.WRG_Heiz_kWh, erg.Punkt.Betr_Kosten, j.Saison_Wert})
         Must(Amount(energie));
-    Must(Figure(sim.kWh_FreeC) && Figure(sim.COP_min) && Figure(sim.COP_max));
+    Must(Figure(j.kWh_FreeC) && Figure(j.COP_min) && Figure(j.COP_max));
     Hourly_file();
 }
 

@@ -10,6 +10,7 @@
 #include "shell/help_texts.h"
 #include "shell/language_loaders.h"
 #include "shell/settings.h"
+#include "shell/text_handover.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Scratch_folder();
@@ -24,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     shell::Simhilfe_lesen("Simhelp.GER");
     shell::Hilfetext_laden();
     shell::Info_Box_zeigen();
-    refrigerant::KM_erlaubt("R22");
+    refrigerant::KM_erlaubt("R22", shell::KM_Sprachtexte_jetzt());
     shell::CO2_Caption(1);
     shell::CO2_Caption(0);
     return 0;

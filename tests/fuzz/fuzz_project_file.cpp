@@ -31,8 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!simulation::Eingaben_pruefen(eingaben).empty()) return 0;
     simulation::HeadlessHost host;
     for (std::int16_t modus : {7, 1}) {
-        simulation::PointResults ergebnis;
-        if (simulation::Kreis_Rech(modus, 1, 100, eingaben, ergebnis, host)) fuzz::Point_invariants(ergebnis);
+        refrigerant::Kreislauf kreis;
+        simulation::Punktergebnis ergebnis;
+        if (simulation::Kreis_Rech(modus, {}, eingaben, form.Energie, kreis, ergebnis, host))
+            fuzz::Point_invariants(ergebnis, kreis);
     }
     return 0;
 }

@@ -7,7 +7,7 @@
 #include "fuzz_folder.h"
 #include "platform/runtime/state_reset.h"
 #include "refrigerant/missing_table.h"
-#include "refrigerant/refrigerant_state.h"
+#include "refrigerant/fluid.h"
 #include "refrigerant/saturation_table.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -15,14 +15,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     rt::ResetProgramState();
     for (const auto& [name, datei] : {std::pair{"R22", "R22.DAT"}, {"R717", "AMMONIAK.DAT"}, {"R123", "R123.DAT"}}) {
         fuzz::Write_file(datei, data, size);
-        refrigerant::KM.KaelteM_Name = name;
-        for (const int mode : {0, 1, 2, 33})
-            for (const double x : {-1e300, 0.0, 1.5, 250.0, 300.0, 1e300}) {
-                std::int16_t rows = 0;
-                refrigerant::KM_Tabelle(x, rows, mode);
-            }
-        refrigerant::Stofftabelle_Meldung_neu();
-        refrigerant::Stofftabelle_fehlt_melden();
+        const auto fluid = refrigerant::Fluid_von(name);
+        for (const int mode : {0, 1, 2})
+            for (const double x : {-1e300, 0.0, 1.5, 250.0, 300.0, 1e300}) refrigerant::KM_Tabelle(*fluid, x, mode);
+        bool gemeldet = false;
+        refrigerant::Stofftabelle_fehlt_melden(fluid->Name, fluid->Tabelle_gesucht(), gemeldet);
     }
     return 0;
 }

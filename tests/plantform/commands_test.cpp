@@ -25,7 +25,6 @@
 #include "shell/help_texts.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
-#include "simulation/simulation_state.h"
 #include "user_input.h"
 
 namespace plantform_test {
@@ -222,7 +221,7 @@ TEST_F(CommandsTest, TheScaleMarksEachValueBetweenTheTicksThatEncloseIt) {
         Zeigen(form.Rechbutt_l);
         Berechnen();
         ASSERT_TRUE(form.RechPN2.Visible());
-        const double E = rt::NumberOf(form.LeistZ.Caption()), M = simulation::sim.MEPS_Wert;
+        const double E = rt::NumberOf(form.LeistZ.Caption()), M = form.Rechnung.Meps.MEPS_Wert;
         const ui::Label* ticks[4] = {&form.MEPS_label_l, &form.MEPS_label_m, &form.MEPS_label, &form.MEPS_label_r};
         const auto mitte = [](const ui::Control& l) { return l.Left() + l.Width() / 2; };
         double werte[4];

@@ -20,14 +20,12 @@
 #include "real_click.h"
 #include "shell/settings.h"
 #include "sample_page.h"
-#include "simulation/simulation_state.h"
 #include "user_input.h"
 
 namespace plantform_test {
 
 namespace {
 
-using simulation::sim;
 using testing_ui::ClickOn;
 
 struct Probe {
@@ -97,8 +95,8 @@ TEST_P(PlantProtocolTest, PrintsTheFiguresOfTheCalculation) {
                                          "pc min =  9.52 bar, pc / po =  2.41\n",
                                          rt::LTrim(form.kWstunden.Text()) + "   kWh/a\n",
                                          form.co2consum.Caption() + " t/a\r\n",
-                                         sim.Eff_Kennzahl + " : " + form.LeistZ.Caption() + " | COP Min / Max [" +
-                                             rt::Str(sim.COP_min) + " /" + rt::Str(sim.COP_max) + "]\n"};
+                                         form.Rechnung.Eff_Kennzahl + " : " + form.LeistZ.Caption() + " | COP Min / Max [" +
+                                             rt::Str(form.Rechnung.Jahr.COP_min) + " /" + rt::Str(form.Rechnung.Jahr.COP_max) + "]\n"};
     // Every energy row with a figure, as the result grid shows it.
     int zeilen = 0;
     for (int z = 1; z <= 13; ++z) {

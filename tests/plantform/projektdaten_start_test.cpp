@@ -10,7 +10,7 @@
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
 #include "shell/settings.h"
-#include "simulation/simulation_state.h"
+#include "simulation/year_inputs.h"
 #include "temp_folder.h"
 
 namespace plantform {
@@ -89,10 +89,9 @@ TEST_F(ProjektdatenStartTest, TheWinterLimitComesFromTheWinterControlOfTheWorkin
     for (const auto& [winter, grenze] : faelle) {
         SCOPED_TRACE(winter);
         Autosave(winter);
-        simulation::sim.tcWinter_min = -99;
         Projektdaten form;
         form.Load();
-        EXPECT_DOUBLE_EQ(simulation::sim.tcWinter_min, grenze);
+        EXPECT_DOUBLE_EQ(simulation::Winter_Temperatur(form.WinterRGart.Text()), grenze);
         EXPECT_EQ(prog.Prog_Mode, "SIM_PRO");
         EXPECT_EQ(form.Anpass_Sperre, 0);
         EXPECT_EQ(form.dp_Faktor, 1);

@@ -445,9 +445,8 @@ TEST_F(ProjektdatenTest, TheWindowsRecordsTakeTheFieldsAsTheyAreShown) {
 }
 
 // The protocol prints the pressures of the design point at the temperatures it prints beside them and the defrost
-// the form's options choose, whatever an earlier calculation left in the refrigerant state: a calculation start
-// gives back the evaporating pressure it found before it, and a run keeps the condensing pressure of its
-// winter-lowered design point.
+// the form's options choose, whatever an earlier calculation computed: a run's cycle has the condensing pressure
+// of its winter-lowered design point.
 TEST_F(ProjektdatenTest, TheProtocolsRecordTakesTheDesignPressuresAndTheDefrostOfTheForm) {
     struct Fall {
         const char* KaelteM;
@@ -470,11 +469,8 @@ TEST_F(ProjektdatenTest, TheProtocolsRecordTakesTheDesignPressuresAndTheDefrostO
         form.Tc.SetText(f.Tc);
         form.P_gasK.SetText("89");
         form.HeissGAbt.SetValue(true);
-        KM.KaelteM_Name = f.KaelteM;
-        refrigerant::KM_Bereich();
-        KM.Satt_t0.p0 = 0;
-        KM.Satt_t0.pc = 10.64;
-        KM.Kreis_Zustand.pc_min = 9.52075;
+        KM.KaelteM_Name = refrigerant::KM_Bereich(f.KaelteM).Name;
+        form.Rechnung.pc_min = 9.52075;
         protocol::Sim_Kennwerte k;
         k.Abtau_Art = 0;  // what a run without hours leaves from before
         const protocol::ProtokollEingaben p = form.Eingaben_fuer_Protokoll(k);
@@ -482,8 +478,6 @@ TEST_F(ProjektdatenTest, TheProtocolsRecordTakesTheDesignPressuresAndTheDefrostO
         EXPECT_NEAR(p.pc, f.pc, 1e-9);
         EXPECT_EQ(p.pc_min, 9.52075);
         EXPECT_EQ(p.Kennwerte.Abtau_Art, 1);
-        EXPECT_EQ(KM.Satt_t0.p0, 0);
-        EXPECT_EQ(KM.Satt_t0.pc, 10.64);
 
         protocol::Protokoll_schreib(p, 0);
         // The printed two-column lines: label, a bar, value.

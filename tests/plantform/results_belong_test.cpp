@@ -9,6 +9,7 @@
 
 #include "form_session.h"
 #include "real_click.h"
+#include "plantform/form_layout.h"
 #include "simulation/simulation_results.h"
 #include "user_input.h"
 
@@ -40,7 +41,7 @@ struct ResultsBelongTest : FormSession {
         EXPECT_EQ(form.Picture3.Visible(), urteil);
         EXPECT_EQ(form.Line3.Visible(), urteil);
         EXPECT_EQ(form.act_meps.Visible(), urteil);
-        EXPECT_EQ(form.LeistZ.BackColor() == simulation::kGruen, urteil);
+        EXPECT_EQ(form.LeistZ.BackColor() == plantform::kMEPS_erreicht, urteil);
         return urteil;
     }
 };

@@ -89,7 +89,7 @@ project::Anlagen_Daten Vergleichbar(const Projektdaten& form) {
     using plant::Feld_von;
     for (int n : {24, 26, 28, Feld_von(&plant::Anlage::EnergKost).item, Feld_von(&plant::Anlage::Spezco2emission).item})
         satz[n - 1] = rt::Str(rt::NumberOf(satz[n - 1]));
-    for (int n : {23, 15, 7}) satz.erase(satz.begin() + (n - 1));
+    for (int n : {23, 21, 15, 7}) satz.erase(satz.begin() + (n - 1));
     return satz;
 }
 

@@ -20,8 +20,9 @@ using testing_program::Neu_beginnen;
 void Anlage_eintragen(plantform::Projektdaten& form);
 
 // The record of the form with the items that do not survive a round trip as texts made comparable: the dropped
-// items 7, 15 and 23 are left out, and the number items that a reader writes back in another form (the powers,
-// the energy price and factor) are given as numbers.
+// items 7, 15 and 23 are left out, and so is item 21, the flag of the form's last calculation, which opening a
+// project clears; the number items that a reader writes back in another form (the powers, the energy price and
+// factor) are given as numbers.
 project::Anlagen_Daten Vergleichbar(const plantform::Projektdaten& form);
 
 // The project files on the plant of the form, as the form's commands use them: a record read into the plant, which

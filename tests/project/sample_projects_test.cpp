@@ -15,7 +15,6 @@
 #include "project_fixture.h"
 #include "real_click.h"
 #include "shell/settings.h"
-#include "simulation/simulation_state.h"
 #include "temp_folder.h"
 #include "user_input.h"
 

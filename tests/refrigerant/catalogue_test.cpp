@@ -17,6 +17,7 @@ namespace {
 
 class Catalogue : public TableFolder {
 protected:
+    std::string name_;  // the refrigerant whose list is built
     static std::string Lies(const std::string& name) {
         std::ifstream in(name, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -97,8 +98,8 @@ TEST_F(Catalogue, ANulInTheCatalogueListReachesNoOtherFile) {
     // record 51 into it.
     Schreibe("GER", "unrelated");
     Schreibe("katalg.lst", std::string("\"GER\0abc\",\"Liste\"\r\n", 19));
-    KM.KaelteM_Name = "R290";
-    Katalog_Liste();
+    name_ = "R290";
+    Katalog_Liste(name_);
     EXPECT_EQ(Lies("GER"), "unrelated");
 }
 
@@ -121,9 +122,9 @@ TEST_F(Catalogue, ListOfTheFirstUntypedCatalogueInSlotOrder) {
     std::string satz1 = "T1\x84\"\xE1\xF8";
     satz1 += std::string(127 - satz1.size(), ' ') + '\0';
     Indexdatei("ZZVERDA", satz1);
-    KM.KaelteM_Name = "R600a";
+    name_ = "R600a";
 
-    Katalog_Liste();
+    Katalog_Liste(name_);
 
     std::string erwartet;
     const int reihenfolge[18] = {11, 5, 13, 10, 2, 1, 3, 4, 9, 12, 6, 14, 7, 15, 8, 16, 17, 18};
@@ -143,8 +144,8 @@ TEST_F(Catalogue, ExistingListIsLeftAsItIs) {
     Indexdatei("ZZVERDA");
     Schreibe("R290.LST", "x");
     const std::string vorher = Lies("ZZVERDAN.rdm");
-    KM.KaelteM_Name = "R290";
-    Katalog_Liste();
+    name_ = "R290";
+    Katalog_Liste(name_);
     EXPECT_EQ(Lies("R290.LST"), "x");
     EXPECT_EQ(Lies("ZZVERDAN.rdm"), vorher);
 }
@@ -154,8 +155,8 @@ TEST_F(Catalogue, ListFileNamedByTheRefrigerantInCapitals) {
     Indexdatei("ZZVERDA");
     for (const auto& [name, datei] : {std::pair{"r600a", "R600A.LST"}, {"R290 ", "R290 .LST"}}) {
         SCOPED_TRACE(name);
-        KM.KaelteM_Name = name;
-        Katalog_Liste();
+        name_ = name;
+        Katalog_Liste(name_);
         EXPECT_EQ(Lies(datei).substr(0, 64), Zeile(Indexsatz("T11"), 1).substr(0, 64));
     }
 }
@@ -164,8 +165,8 @@ TEST_F(Catalogue, NoRefrigerantNameMakesNoList) {
     Katalogliste();
     Indexdatei("ZZVERDA");
     for (const char* name : {"", "   "}) {
-        KM.KaelteM_Name = name;
-        Katalog_Liste();
+        name_ = name;
+        Katalog_Liste(name_);
     }
     EXPECT_FALSE(std::filesystem::exists(".LST"));
     EXPECT_FALSE(std::filesystem::exists("   .LST"));
@@ -177,8 +178,8 @@ TEST_F(Catalogue, AListThatCannotBeWrittenIsReported) {
     Schreibe("R290.LST", "");
     testing_files::MakeReadOnly("R290.LST");
     MessageRecorder meldungen;
-    KM.KaelteM_Name = "R290";
-    Katalog_Liste();
+    name_ = "R290";
+    Katalog_Liste(name_);
     EXPECT_EQ(Lies("R290.LST"), "");
     ASSERT_EQ(meldungen.texts.size(), 1u);
     EXPECT_EQ(meldungen.texts[0], "The file could not be saved:\r\n" + files::Data_Folder() + "/R290.LST");
@@ -188,28 +189,28 @@ TEST_F(Catalogue, NameWithAFolderWritesNoList) {
     Katalogliste();
     Indexdatei("ZZVERDA");
     std::filesystem::create_directory("sub");
-    KM.KaelteM_Name = "sub/R290";
-    Katalog_Liste();
+    name_ = "sub/R290";
+    Katalog_Liste(name_);
     EXPECT_TRUE(std::filesystem::is_empty("sub"));
 }
 
 TEST_F(Catalogue, ScanEndsAtTheEndOfTheCatalogueList) {
-    KM.KaelteM_Name = "R290";
-    Katalog_Liste();  // no katalg.lst at all
+    name_ = "R290";
+    Katalog_Liste(name_);  // no katalg.lst at all
     EXPECT_FALSE(std::filesystem::exists("R290.LST"));
 
     // Only typed catalogues and no closing record: nothing to list.
     Schreibe("katalg.lst", "\"EXPANEX\",\"Ventile\"\r\n\"KAT0001\",\"Kataloge\"\r\n\"VERDIKP\"");
     Datendatei("EXPANEX", "");
     Datendatei("KAT0001", "2");
-    Katalog_Liste();
+    Katalog_Liste(name_);
     EXPECT_FALSE(std::filesystem::exists("R290.LST"));
 }
 
 TEST_F(Catalogue, MissingCatalogueFilesAreNotCreated) {
     Schreibe("katalg.lst", "\"ABCDEFG\",\"ohne Dateien\"\r\n");
-    KM.KaelteM_Name = "R290";
-    Katalog_Liste();
+    name_ = "R290";
+    Katalog_Liste(name_);
     EXPECT_FALSE(std::filesystem::exists("ABCDEFGI.rdm"));
     EXPECT_FALSE(std::filesystem::exists("ABCDEFGN.rdm"));
     std::string erwartet;

@@ -6,14 +6,14 @@ namespace refrigerant {
 
 namespace {
 
-class CompressorModel : public KM_Test {
+class CompressorModel : public KreisTest {
 protected:
     void SetUp() override {
-        KM_Test::SetUp();
-        KM.KaelteM_Name = "AMMONIAK";
-        KM.VerdTyp_Nr = 1;
-        KM.VerdBauart_Nr = 2;
-        KM.Kreis_Zustand.tc_K = 308.15;
+        KreisTest::SetUp();
+        Kaeltemittel("AMMONIAK");
+        k.VerdTyp_Nr = 1;
+        k.VerdBauart_Nr = 2;
+        k.Kreis_Zustand.tc_K = 308.15;
     }
 };
 
@@ -42,12 +42,12 @@ TEST_F(CompressorModel, WorkedCompressions) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
-        KM.KaelteM_Name = f.name;
-        KM.Kreis_Zustand.tc_K = f.tc_K;
-        KM.CO2_Transkrit = f.transkrit;
-        KM.VerdTyp_Nr = f.typ;
-        KM.VerdBauart_Nr = f.bauart;
-        EXPECT_NEAR(Verd_Endtemp(10, f.p1, f.p2, f.T1, 1.3), f.T2, 1e-5);
+        Kaeltemittel(f.name);
+        k.Kreis_Zustand.tc_K = f.tc_K;
+        k.CO2_Transkrit = f.transkrit;
+        k.VerdTyp_Nr = f.typ;
+        k.VerdBauart_Nr = f.bauart;
+        EXPECT_NEAR(Verd_Endtemp(*fluid_, k, 10, f.p1, f.p2, f.T1, 1.3), f.T2, 1e-5);
     }
 }
 
@@ -63,8 +63,7 @@ TEST_F(CompressorModel, SizeFactor) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << "code " << f.bauart << ", x " << f.x);
-        KM.VerdBauart_Nr = f.bauart;
-        EXPECT_NEAR(Verd_Groesse_Faktor(f.x), f.faktor, 1e-7);
+        EXPECT_NEAR(Verd_Groesse_Faktor(f.bauart, f.x), f.faktor, 1e-7);
     }
 }
 

@@ -8,7 +8,7 @@ namespace refrigerant {
 
 namespace {
 
-using Registry = KM_Test;
+using Registry = KreisTest;
 
 TEST_F(Registry, FindsEntriesByNameAndAlias) {
     struct Fall {
@@ -37,30 +37,27 @@ TEST_F(Registry, FindsEntriesByNameAndAlias) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        KM.KaelteM_Name = f.name;
-        KM.Satt_Zeilen = 99;
-        EXPECT_EQ(KM_Register(), f.zeilen);
-        EXPECT_EQ(KM.Satt_Zeilen, f.zeilen);
-        EXPECT_EQ(KM.Tabellen_Datei, f.datei);
-        EXPECT_EQ(KM.KaelteM_GWP, f.gwp);
-        EXPECT_EQ(KM.KaelteM_Name, f.name_danach);
+        Kaeltemittel(f.name);
+        EXPECT_EQ(fluid_->Satt_Zeilen, f.zeilen);
+        EXPECT_EQ(fluid_->Tabellen_Datei, f.datei);
+        EXPECT_EQ(fluid_->GWP, f.gwp);
+        EXPECT_EQ(fluid_->Name, f.name_danach);
+        EXPECT_NE(KM_Register(f.name), nullptr);
     }
 }
 
-TEST_F(Registry, UnknownNameKeepsGwpAndName) {
-    KM.KaelteM_Name = "R404A";
-    KM_Register();
+TEST_F(Registry, UnknownNameHasNoEntryAndKeepsItsName) {
     for (const char* name : {"", "R999", "R 600a"}) {
-        KM.KaelteM_Name = name;
-        EXPECT_EQ(KM_Register(), 0);
-        EXPECT_EQ(KM.Satt_Zeilen, 0);
-        EXPECT_EQ(KM.Tabellen_Datei, "");
-        EXPECT_EQ(KM.KaelteM_GWP, 3922);
-        EXPECT_EQ(KM.KaelteM_Name, name);
+        Kaeltemittel(name);
+        EXPECT_EQ(KM_Register(name), nullptr);
+        EXPECT_EQ(fluid_->Satt_Zeilen, 0);
+        EXPECT_EQ(fluid_->Tabellen_Datei, "");
+        EXPECT_EQ(fluid_->GWP, 0);
+        EXPECT_EQ(fluid_->Name, name);
     }
 }
 
-using NameRange = KM_Test;
+using NameRange = KreisTest;
 
 TEST_F(NameRange, NormalisesSpellingAndSetsRange) {
     struct Fall {
@@ -77,27 +74,23 @@ TEST_F(NameRange, NormalisesSpellingAndSetsRange) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        KM.KaelteM_Name = f.name;
-        KM_Bereich();
-        EXPECT_EQ(KM.KaelteM_Name, f.name_danach);
-        EXPECT_EQ(KM.tMin_KM, f.t_min);
-        EXPECT_EQ(KM.tMax_KM, f.t_max);
-        KM_Bereich();  // a second call changes nothing
-        EXPECT_EQ(KM.KaelteM_Name, f.name_danach);
-        EXPECT_EQ(KM.tMin_KM, f.t_min);
-        EXPECT_EQ(KM.tMax_KM, f.t_max);
+        const KM_Anwendungsbereich b = KM_Bereich(f.name);
+        EXPECT_EQ(b.Name, f.name_danach);
+        EXPECT_EQ(b.tMin_KM, f.t_min);
+        EXPECT_EQ(b.tMax_KM, f.t_max);
+        const KM_Anwendungsbereich wieder = KM_Bereich(b.Name);  // the usual spelling stays as it is
+        EXPECT_EQ(wieder.Name, f.name_danach);
+        EXPECT_EQ(wieder.tMin_KM, f.t_min);
+        EXPECT_EQ(wieder.tMax_KM, f.t_max);
     }
 }
 
-TEST_F(NameRange, UnknownNameKeepsLowerLimitAndSetsDefaultUpper) {
-    KM.KaelteM_Name = "R124";
-    KM_Bereich();
+TEST_F(NameRange, UnknownNameKeepsItsSpellingAndGetsOnlyTheDefaultUpperLimit) {
     for (const char* name : {"r22", "", "R 22"}) {
-        KM.KaelteM_Name = name;
-        KM_Bereich();
-        EXPECT_EQ(KM.KaelteM_Name, name);
-        EXPECT_EQ(KM.tMin_KM, -10);
-        EXPECT_EQ(KM.tMax_KM, 65);
+        const KM_Anwendungsbereich b = KM_Bereich(name);
+        EXPECT_EQ(b.Name, name);
+        EXPECT_FALSE(b.tMin_KM.has_value());
+        EXPECT_EQ(b.tMax_KM, 65);
     }
 }
 

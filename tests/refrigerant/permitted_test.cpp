@@ -15,7 +15,6 @@ class Permitted : public TableFolder {
 protected:
     void SetUp() override {
         TableFolder::SetUp();
-        KM.Texte = {"GER", "Kältemittel", "ist nicht zugelassen."};
         vorher_ = rt::SetMsgBoxHandler([this](const rt::MsgBoxRequest& r) {
             gezeigt_.push_back(r);
             return rt::vbOK;
@@ -26,6 +25,7 @@ protected:
         TableFolder::TearDown();
     }
     std::vector<rt::MsgBoxRequest> gezeigt_;
+    const KM_Sprachtexte texte_{"GER", "Kältemittel", "ist nicht zugelassen."};
 
 private:
     rt::MsgBoxHandler vorher_;
@@ -34,7 +34,7 @@ private:
 TEST_F(Permitted, NaturalRefrigerantsPassWithoutAMessage) {
     for (const char* name : {"R600a", "co2", "Co2", "R290 ", "PROPAN", "r717", "METHAN", "R290_600", "R723"}) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(KM_erlaubt(name), 0);
+        EXPECT_EQ(KM_erlaubt(name, texte_), 0);
     }
     EXPECT_TRUE(gezeigt_.empty());
 }
@@ -44,7 +44,7 @@ TEST_F(Permitted, OtherNamesAreRefusedWithTheMessageFileTexts) {
     for (const char* name : {"R134A", "R404A", "R22", " R290", "R 600a", ""}) {
         SCOPED_TRACE(name);
         gezeigt_.clear();
-        EXPECT_EQ(KM_erlaubt(name), 1);
+        EXPECT_EQ(KM_erlaubt(name, texte_), 1);
         ASSERT_EQ(gezeigt_.size(), 1u);
         EXPECT_EQ(gezeigt_[0].prompt,
                   "Kältemittel ist nicht zugelassen.\r\n\r\nNur natürliche\rKältemittel\rsind erlaubt.\r\r");
@@ -54,7 +54,7 @@ TEST_F(Permitted, OtherNamesAreRefusedWithTheMessageFileTexts) {
 }
 
 TEST_F(Permitted, MissingMessageFileStillShowsTheBox) {
-    EXPECT_EQ(KM_erlaubt("R134A"), 1);
+    EXPECT_EQ(KM_erlaubt("R134A", texte_), 1);
     ASSERT_EQ(gezeigt_.size(), 1u);
     EXPECT_EQ(gezeigt_[0].prompt, "Kältemittel ist nicht zugelassen.\r\n\r\n\r\r\r\r");
 }

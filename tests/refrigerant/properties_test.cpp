@@ -8,13 +8,13 @@ namespace refrigerant {
 
 namespace {
 
-class Properties : public KM_Test {
+class Properties : public KreisTest {
 protected:
     void Rechne(const char* name, double t0_K, double Tc_K, double T2_K, double tSaug, double pc = 0) {
-        KM.KaelteM_Name = name;
-        KM.Kreis_Zustand.t0_K = t0_K;
-        KM.Satt_t0.pc = pc;
-        KM_Stoffwerte(Tc_K, T2_K, tSaug);
+        Kaeltemittel(name);
+        k.Kreis_Zustand.t0_K = t0_K;
+        k.Satt_t0.pc = pc;
+        KM_Stoffwerte(*fluid_, k, Tc_K, T2_K, tSaug);
     }
 };
 
@@ -40,10 +40,10 @@ TEST_F(Properties, WorkedSets) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         Rechne(f.name, 263.15, f.Tc_K, f.T2_K, f.tSaug, f.pc);
-        EXPECT_NEAR(KM.Stoffwerte.cpDa_Ueberh, f.cpDa_Ueberh, 5e-7);
-        EXPECT_NEAR(KM.Stoffwerte.cpDa_Saug, f.cpDa_Saug, 5e-7);
-        EXPECT_NEAR(KM.Stoffwerte.cpDa_t2, f.cpDa_t2, 5e-7);
-        EXPECT_NEAR(KM.Stoffwerte.kappa_eff, f.kappa_eff, 5e-7);
+        EXPECT_NEAR(k.Stoffwerte.cpDa_Ueberh, f.cpDa_Ueberh, 5e-7);
+        EXPECT_NEAR(k.Stoffwerte.cpDa_Saug, f.cpDa_Saug, 5e-7);
+        EXPECT_NEAR(k.Stoffwerte.cpDa_t2, f.cpDa_t2, 5e-7);
+        EXPECT_NEAR(k.Stoffwerte.kappa_eff, f.kappa_eff, 5e-7);
     }
 }
 
@@ -59,39 +59,39 @@ TEST_F(Properties, SetSelectionByNameAndMolarMass) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         Rechne(f.name, 263.15, 313.15, 360, -5);
-        EXPECT_DOUBLE_EQ(KM.Stoffwerte.M_Mol, f.M);
+        EXPECT_DOUBLE_EQ(k.Stoffwerte.M_Mol, f.M);
     }
     Rechne("R407C", 263.15, 313.15, 360, -5);
-    const Stoffwerte_Typ r407c = KM.Stoffwerte;
+    const Stoffwerte_Typ r407c = k.Stoffwerte;
     Rechne("AC9000", 263.15, 313.15, 360, -5);
-    EXPECT_EQ(KM.Stoffwerte.cpDa_t2, r407c.cpDa_t2);
-    EXPECT_EQ(KM.Stoffwerte.kappa_eff, r407c.kappa_eff);
+    EXPECT_EQ(k.Stoffwerte.cpDa_t2, r407c.cpDa_t2);
+    EXPECT_EQ(k.Stoffwerte.kappa_eff, r407c.kappa_eff);
 }
 
 TEST_F(Properties, R23DischargeRuleAbove280K) {
     Rechne("R23", 263.15, 313.15, 281, -5);
-    EXPECT_NEAR(KM.Stoffwerte.cpDa_t2, 0.45704, 1e-12);
+    EXPECT_NEAR(k.Stoffwerte.cpDa_t2, 0.45704, 1e-12);
     Rechne("R23", 263.15, 313.15, 280, -5);
     const double k3 = -37.2336 + 0.511656 * 280 - 2.31769e-3 * 280 * 280 + 3.53585e-6 * 280 * 280 * 280;
-    EXPECT_NEAR(KM.Stoffwerte.cpDa_t2, 0.232 * k3, 1e-9);
+    EXPECT_NEAR(k.Stoffwerte.cpDa_t2, 0.232 * k3, 1e-9);
 }
 
 TEST_F(Properties, CO2FactorsSwitchAtTheirLimits) {
     // f_p above 304.14 K gas-cooler outlet, f_c below: the discharge and suction values tell them apart.
     Rechne("CO2", 263.15, 304.14, 390, -5, 95);
-    const double mit_fp = KM.Stoffwerte.cpDa_Saug;
-    const double t2_ohne_fc = KM.Stoffwerte.cpDa_t2;
+    const double mit_fp = k.Stoffwerte.cpDa_Saug;
+    const double t2_ohne_fc = k.Stoffwerte.cpDa_t2;
     Rechne("CO2", 263.15, 304.13, 390, -5, 95);
-    EXPECT_NEAR(mit_fp / KM.Stoffwerte.cpDa_Saug, std::pow(95 / 73.8, 0.29), 1e-12);
-    EXPECT_NEAR(KM.Stoffwerte.cpDa_t2 / t2_ohne_fc, std::pow(304.13 / 306.14, 5.51), 1e-12);
+    EXPECT_NEAR(mit_fp / k.Stoffwerte.cpDa_Saug, std::pow(95 / 73.8, 0.29), 1e-12);
+    EXPECT_NEAR(k.Stoffwerte.cpDa_t2 / t2_ohne_fc, std::pow(304.13 / 306.14, 5.51), 1e-12);
 
     // f_a below 283.15 K evaporating temperature, f_b in addition below 263.15 K.
     Rechne("CO2", 283.15, 310, 390, 15, 95);
-    const double ohne = KM.Stoffwerte.cpDa_Ueberh;
+    const double ohne = k.Stoffwerte.cpDa_Ueberh;
     Rechne("CO2", 263.15, 310, 390, 15, 95);
-    const double nur_fa = KM.Stoffwerte.cpDa_Ueberh;
+    const double nur_fa = k.Stoffwerte.cpDa_Ueberh;
     Rechne("CO2", 253.15, 310, 390, 15, 95);
-    const double beide = KM.Stoffwerte.cpDa_Ueberh;
+    const double beide = k.Stoffwerte.cpDa_Ueberh;
     const auto k3 = [](double T) { return 1.9487 + 8.23487e-4 * T + 5.44138e-6 * T * T - 3.62452e-9 * T * T * T; };
     EXPECT_NEAR(ohne, 0.56 * k3(283.15), 1e-12);
     EXPECT_NEAR(nur_fa, 0.56 * std::pow(263.15 / 287.15, 4.07) * k3(263.15), 1e-12);
@@ -100,34 +100,34 @@ TEST_F(Properties, CO2FactorsSwitchAtTheirLimits) {
 
 TEST_F(Properties, ExponentAtTenKelvinSuperheat) {
     Rechne("R124", 263.15, 313.15, 360, 0);  // suction gas 10 K above the evaporating temperature
-    EXPECT_NEAR(KM.Stoffwerte.kappa_eff, 1.13 * 0.99, 1e-12);
+    EXPECT_NEAR(k.Stoffwerte.kappa_eff, 1.13 * 0.99, 1e-12);
     Rechne("R717", 263.15, 313.15, 360, 0);
-    const double cpS = KM.Stoffwerte.cpDa_Saug;
-    EXPECT_NEAR(KM.Stoffwerte.kappa_eff, 1.03257 * cpS / (cpS - 8.314 / 17.03), 1e-12);
+    const double cpS = k.Stoffwerte.cpDa_Saug;
+    EXPECT_NEAR(k.Stoffwerte.kappa_eff, 1.03257 * cpS / (cpS - 8.314 / 17.03), 1e-12);
 }
 
 TEST_F(Properties, RankineFormAtZeroKeepsTheDischargeValue) {
     Rechne("R410A", 263.15, 313.15, 360, -5);
-    const double vorher = KM.Stoffwerte.cpDa_t2;
+    const double vorher = k.Stoffwerte.cpDa_t2;
     Rechne("R410A", 263.15, 313.15, 0, -5);
-    EXPECT_EQ(KM.Stoffwerte.cpDa_t2, vorher);
+    EXPECT_EQ(k.Stoffwerte.cpDa_t2, vorher);
 }
 
 TEST_F(Properties, UnknownNameKeepsValuesAndRecomputesExponent) {
     Rechne("R717", 263.15, 313.15, 360, -5);
-    const Stoffwerte_Typ r717 = KM.Stoffwerte;
+    const Stoffwerte_Typ r717 = k.Stoffwerte;
     Rechne("R999", 263.15, 313.15, 400, 5);
-    EXPECT_EQ(KM.Stoffwerte.cpDa_t2, r717.cpDa_t2);
-    EXPECT_EQ(KM.Stoffwerte.cpDa_Saug, r717.cpDa_Saug);
-    EXPECT_EQ(KM.Stoffwerte.M_Mol, r717.M_Mol);
+    EXPECT_EQ(k.Stoffwerte.cpDa_t2, r717.cpDa_t2);
+    EXPECT_EQ(k.Stoffwerte.cpDa_Saug, r717.cpDa_Saug);
+    EXPECT_EQ(k.Stoffwerte.M_Mol, r717.M_Mol);
     const double cpS = r717.cpDa_Saug;
-    EXPECT_NEAR(KM.Stoffwerte.kappa_eff, 1.043 * (0.99 - 5.0 / 1800) * cpS / (cpS - 8.314 / 17.03), 1e-12);
+    EXPECT_NEAR(k.Stoffwerte.kappa_eff, 1.043 * (0.99 - 5.0 / 1800) * cpS / (cpS - 8.314 / 17.03), 1e-12);
 }
 
 TEST_F(Properties, UnknownNameBeforeAnySetLeavesZeros) {
     Rechne("R999", 263.15, 313.15, 360, -5);
-    EXPECT_EQ(KM.Stoffwerte.kappa_eff, 0);
-    EXPECT_EQ(KM.Stoffwerte.cpDa_t2, 0);
+    EXPECT_EQ(k.Stoffwerte.kappa_eff, 0);
+    EXPECT_EQ(k.Stoffwerte.cpDa_t2, 0);
 }
 
 }  // namespace

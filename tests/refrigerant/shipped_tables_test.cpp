@@ -52,16 +52,17 @@ protected:
     }
     // Looks x up and interpolates linearly between the bracket rows by their key.
     Satt_Zeile Interpoliert(const char* name, double x, int mode) {
-        KM.KaelteM_Name = name;
-        int16_t zeilen = 0;
-        if (!KM_Tabelle(x, zeilen, mode)) throw std::runtime_error("no table");
-        const Satt_Zeile& u = KM.Satt_unten;
-        const Satt_Zeile& o = KM.Satt_oben;
+        const std::optional<Satt_Klammer> klammer = KM_Tabelle(*Fluid_von(name), x, mode);
+        if (!klammer) throw std::runtime_error("no table");
+        oben_ = klammer->oben;
+        const Satt_Zeile& u = klammer->unten;
+        const Satt_Zeile& o = klammer->oben;
         const double r = (x - u.t_K) / (o.t_K - u.t_K);
         auto lin = [r](double a, double b) { return a + r * (b - a); };
         return {x, lin(u.pFl, o.pFl), lin(u.pDa, o.pDa), lin(u.hDa, o.hDa), lin(u.hFl, o.hFl),
                 lin(u.rhoFl, o.rhoFl), lin(u.rhoDa, o.rhoDa)};
     }
+    Satt_Zeile oben_;  // the upper bracket row of the last lookup
 };
 
 TEST_F(ShippedTables, SaturationPressuresAtZeroDegrees) {
@@ -72,7 +73,7 @@ TEST_F(ShippedTables, SaturationPressuresAtZeroDegrees) {
     for (const Fall& f : {Fall{"PROPAN", 4.745}, Fall{"AMMONIAK", 4.294}, Fall{"CO2", 34.85}}) {
         SCOPED_TRACE(f.name);
         const Satt_Zeile z = Interpoliert(f.name, 273.15, 0);
-        EXPECT_DOUBLE_EQ(KM.Satt_oben.t_K, 273.15);
+        EXPECT_DOUBLE_EQ(oben_.t_K, 273.15);
         EXPECT_NEAR(z.pFl, f.p_bar, 0.0005 * f.p_bar);
         EXPECT_NEAR(z.pDa, f.p_bar, 0.0005 * f.p_bar);
     }
@@ -119,13 +120,13 @@ TEST_F(ShippedTables, PropaneByBubblePointPressure) {
 TEST_F(ShippedTables, GasCoolerOutletOfTranscriticalCo2) {
     const PureFluid& co2 = library().fluid("CarbonDioxide");
     const double T = 308.15, p = 95;  // 35 degC at 95 bar
-    CO2_Tabelle(T, p, 1);
+    CO2_Tabelle(k, T, p, 1);
     const auto rho = refprops::singlePhaseDensity(co2, T, p * 1e5);
     ASSERT_TRUE(rho);
     const double h = enthalpy(co2, T, *rho, 273.15, 200);  // on the reference of CO2.DAT
-    EXPECT_NEAR(KM.Satt_tc.hFl_tc, h, 0.01 * h);
+    EXPECT_NEAR(k.Satt_tc.hFl_tc, h, 0.01 * h);
     // The grid is spaced for the enthalpy; the density of the line found varies a little more.
-    EXPECT_NEAR(KM.Satt_tc.rhoDa_tc, *rho * co2.molarMass, 0.02 * *rho * co2.molarMass);
+    EXPECT_NEAR(k.Satt_tc.rhoDa_tc, *rho * co2.molarMass, 0.02 * *rho * co2.molarMass);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 
 namespace refrigerant {
 
-class TableFolder : public KM_Test {
+class TableFolder : public KreisTest {
 protected:
     void Kopiere(std::initializer_list<const char*> namen) {
         for (const char* name : namen)

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/str.h"
+#include "refrigerant/name_range.h"
 #include "refrigerant/refrigerant_state.h"
 #include "rules/condenser_rules.h"
 #include "rules_fixture.h"
 #include "shell/language_texts.h"
-#include "simulation/simulation_state.h"
 
 namespace rules_test {
 
@@ -141,20 +141,20 @@ TEST_F(CondenserRulesTest, TheWinterControlNeverLiesAboveTheNewCondensingTempera
     const shell::Caption_Texte& t = texte;
     struct Fall {
         std::string winter, nachher;
-        double tcWinter_min;
     };
-    const Fall faelle[] = {{"40°C", " 38 °C", 38}, {"  40 °C", " 38 °C", 38}, {"40", " 38 °C", 38},
-                           {"35 °C", "35 °C", -1}, {t.WinterRG_ohne_Txt, t.WinterRG_ohne_Txt, -1}};
+    const Fall faelle[] = {{"40°C", " 38 °C"},
+                           {"  40 °C", " 38 °C"},
+                           {"40", " 38 °C"},
+                           {"35 °C", "35 °C"},
+                           {t.WinterRG_ohne_Txt, t.WinterRG_ohne_Txt}};
     form.Vfl_typ.SetText(Type(1));
     form.dtVerfl.SetText("3");
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.winter);
-        simulation::sim.tcWinter_min = -1;
         form.WinterRGart.SetText(fall.winter);
         TypeAndEnter(form.tambient, "35");
         EXPECT_EQ(form.Tc.Text(), "38");
         EXPECT_EQ(form.WinterRGart.Text(), fall.nachher);
-        EXPECT_EQ(simulation::sim.tcWinter_min, fall.tcWinter_min);
     }
 }
 
@@ -174,7 +174,8 @@ TEST_F(CondenserRulesTest, EnterInTcChecksItAgainstT0AndTheRefrigerantsLimit) {
     TypeAndEnter(form.Tc, "99");
     const std::vector<std::string> boxen = Boxes();
     ASSERT_EQ(boxen.size(), 1u);
-    EXPECT_EQ(boxen[0], t.Hinweis_Cap[54] + "\r\ntmax = " + rt::Str(KM.tMax_KM) + " °C !");
+    const std::int16_t tMax = refrigerant::KM_Bereich(KM.KaelteM_Name).tMax_KM;
+    EXPECT_EQ(boxen[0], t.Hinweis_Cap[54] + "\r\ntmax = " + rt::Str(tMax) + " °C !");
     EXPECT_EQ(form.Tc.Text(), "99");
 
     // A condensing temperature within the limits: Tc follows the ambient again, the winter value the typed one.

@@ -10,11 +10,9 @@
 #include "plantform/heating_page.h"
 #include "rules_fixture.h"
 #include "shell/language_texts.h"
-#include "simulation/simulation_state.h"
 
 namespace rules_test {
 
-using simulation::sim;
 using shell::texte;
 using testing_files::ReadBytes;
 using testing_files::WriteBytes;
@@ -32,33 +30,33 @@ TEST_F(EnergyDataFileTest, EnterInAFieldWritesTheFileWithPointsAndZeros) {
         SCOPED_TRACE(preis);
         form.Spezco2emission.SetText(".5");
         TypeAndEnter(form.EnergKost, preis);
-        EXPECT_EQ(sim.Strompreis, 0.25);
+        EXPECT_EQ(form.Energie.Strompreis, 0.25);
         EXPECT_EQ(ReadBytes(folder / "energk.dat"), "0,0,.25,0,.5\r\n");
     }
-    sim.Betr_Std = 18;
+    form.Energie.Betr_Std = 18;
     TypeAndEnter(form.Spezco2emission, "0,61");
-    EXPECT_EQ(sim.CO2_Faktor, 0.61);
-    EXPECT_EQ(sim.Betr_Std, 0);
+    EXPECT_EQ(form.Energie.CO2_Faktor, 0.61);
+    EXPECT_EQ(form.Energie.Betr_Std, 0);
     EXPECT_EQ(ReadBytes(folder / "energk.dat"), "0,0,.25,0,.61\r\n");
 
     // What was written reads back.
     form.EnergKost.SetText("");
     form.Spezco2emission.SetText("");
-    form.Regel([](plant::Anlage& a) { rules::energk_lesen(a); });
+    form.Regel([this](plant::Anlage& a) { rules::energk_lesen(a, form.Energie); });
     EXPECT_EQ(form.EnergKost.Text(), " .25");
     EXPECT_EQ(form.Spezco2emission.Text(), " .61");
 
     // A blank field is written as 0.
     form.EnergKost.SetText("");
-    form.Regel([](plant::Anlage& a) { rules::energk_schreib(a); });
+    form.Regel([this](plant::Anlage& a) { rules::energk_schreib(a, form.Energie); });
     EXPECT_EQ(ReadBytes(folder / "energk.dat"), "0,0,0,0,.61\r\n");
 }
 
 TEST_F(EnergyDataFileTest, EnterAlsoPutsTheRefrigerantsNameInItsUsualForm) {
-    form.Anlage.KaelteM_Name = "R717";
-    refrigerant::KM.tMax_KM = 0;
+    form.Anlage.KaelteM_Name = "co2";
     TypeAndEnter(form.EnergKost, ".3");
-    EXPECT_GT(refrigerant::KM.tMax_KM, 0);
+    EXPECT_EQ(form.Anlage.KaelteM_Name, "CO2");
+    EXPECT_EQ(refrigerant::KM.KaelteM_Name, "CO2");
 }
 
 TEST_F(EnergyDataFileTest, ReadingShowsThePriceAndFactorWithDefaultsForMissingItems) {
@@ -75,22 +73,22 @@ TEST_F(EnergyDataFileTest, ReadingShowsThePriceAndFactorWithDefaultsForMissingIt
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.datei);
-        sim.CO2_Faktor = 7;
+        form.Energie.CO2_Faktor = 7;
         WriteBytes(folder / "energk.dat", fall.datei);
-        form.Regel([](plant::Anlage& a) { rules::energk_lesen(a); });
+        form.Regel([this](plant::Anlage& a) { rules::energk_lesen(a, form.Energie); });
         EXPECT_EQ(form.EnergKost.Text(), fall.preis);
         EXPECT_EQ(form.Spezco2emission.Text(), fall.co2);
-        EXPECT_EQ(sim.Betr_Std, fall.Betr_Std);
-        EXPECT_EQ(sim.Strompreis, fall.Strompreis);
-        EXPECT_EQ(sim.CO2_Faktor, fall.CO2_Faktor);
+        EXPECT_EQ(form.Energie.Betr_Std, fall.Betr_Std);
+        EXPECT_EQ(form.Energie.Strompreis, fall.Strompreis);
+        EXPECT_EQ(form.Energie.CO2_Faktor, fall.CO2_Faktor);
     }
     // A missing file: the defaults, the energy data as they were.
     std::filesystem::remove(folder / "energk.dat");
-    sim.Strompreis = 0.3;
-    form.Regel([](plant::Anlage& a) { rules::energk_lesen(a); });
+    form.Energie.Strompreis = 0.3;
+    form.Regel([this](plant::Anlage& a) { rules::energk_lesen(a, form.Energie); });
     EXPECT_EQ(form.EnergKost.Text(), ".18");
     EXPECT_EQ(form.Spezco2emission.Text(), ".58");
-    EXPECT_EQ(sim.Strompreis, 0.3);
+    EXPECT_EQ(form.Energie.Strompreis, 0.3);
 }
 
 class HeatingPageTest : public RulesTest {

@@ -7,7 +7,6 @@
 #include "rules/fan_classes.h"
 #include "rules/fan_power_rules.h"
 #include "rules_fixture.h"
-#include "simulation/simulation_state.h"
 
 namespace rules_test {
 
@@ -80,12 +79,12 @@ protected:
     }
 
     // The powers with the COP of the design point that the rule computed.
-    std::optional<double> Condenser() { return CondenserReference(100, simulation::sim.EER_Punkt, 15); }
+    std::optional<double> Condenser() { return CondenserReference(100, form.Rechnung.Punkt.EER_Punkt, 15); }
 };
 
 TEST_F(FanPowerRulesTest, AClassPickedGivesThePowerAndEnterGivesTheClassBack) {
     Pick(form.VERFL_Eff_combo, "B");
-    ASSERT_GT(simulation::sim.EER_Punkt, 1);
+    ASSERT_GT(form.Rechnung.Punkt.EER_Punkt, 1);
     EXPECT_EQ(form.Lueftcap.Text(), Power(Condenser(), 109));
     TypeAndEnter(form.Lueftcap, form.Lueftcap.Text());
     EXPECT_EQ(form.VERFL_Eff_combo.Text(), "B");

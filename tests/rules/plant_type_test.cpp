@@ -8,7 +8,6 @@
 #include "refrigerant/refrigerant_state.h"
 #include "rules_fixture.h"
 #include "shell/language_texts.h"
-#include "simulation/simulation_state.h"
 
 namespace rules_test {
 
@@ -63,7 +62,7 @@ TEST_F(PlantTypeTest, EachTypeSetsItsSystemRangesOperatingPointAndCondenserAndAs
         EXPECT_EQ(form.Indir_opt.Value(), fall.indirekt);
         EXPECT_EQ(form.Dir_opt.Value(), !fall.indirekt);
         EXPECT_EQ(form.Anlage.Indirekt_Anlage, fall.indirekt ? 1 : 0);
-        EXPECT_EQ(simulation::sim.Eff_Kennzahl, fall.kennzahl);
+        EXPECT_EQ(form.Rechnung.Eff_Kennzahl, fall.kennzahl);
         EXPECT_EQ(form.AnwendBereich.Text(), fall.profil);
         EXPECT_EQ(form.Tempbereich.Text(), fall.bereich);
         EXPECT_EQ(form.t_nutz.Text(), fall.t_nutz);

@@ -2,13 +2,12 @@
 
 #include "platform/runtime/msgbox.h"
 #include "platform/runtime/state_reset.h"
+#include "refrigerant/fluid.h"
 #include "refrigerant/refrigerant_state.h"
-#include "refrigerant/registry.h"
 #include "shell/language_loaders.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
 #include "shell/settings.h"
-#include "simulation/simulation_state.h"
 
 namespace rules_test {
 
@@ -16,7 +15,6 @@ using shell::texte;
 
 RulesTest::RulesTest(const std::string& sprache) {
     rt::ResetProgramState();
-    simulation::sim = {};
     shell::prog.Trenn = " : ";
     shell::prog.CrLf = "\r\n";
     shell::kparam.Waehrung = "EUR";
@@ -31,8 +29,7 @@ RulesTest::RulesTest(const std::string& sprache) {
 
 void RulesTest::Plant(const std::string& kaeltemittel) {
     const shell::Caption_Texte& t = texte;
-    refrigerant::KM.KaelteM_Name = kaeltemittel;
-    refrigerant::KM_Register();
+    refrigerant::KM.KaelteM_Name = refrigerant::Fluid_von(kaeltemittel)->Name;
     form.Anlage.KaelteM_Name = refrigerant::KM.KaelteM_Name;
     form.KaelteM.SetText(kaeltemittel);
     form.Q0.SetText("20");

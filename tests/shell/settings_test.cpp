@@ -9,15 +9,14 @@
 #include "platform/files/file_io.h"
 #include "platform/runtime/cp1252.h"
 #include "platform/runtime/yield.h"
-#include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
 #include "shell/settings.h"
+#include "shell/text_handover.h"
 #include "shell/startup.h"
 #include "shell_test_folder.h"
 
 namespace shell {
 
-using refrigerant::KM;
 
 namespace {
 
@@ -163,12 +162,12 @@ TEST_F(SettingsTest, ShortLanguageCodeIsGermanInBothReads) {
         kparam = {};
         kparam_Kopf_lesen();
         EXPECT_EQ(kparam.Sprache, "GER");
-        EXPECT_EQ(KM.Texte.Sprache, "GER");
+        EXPECT_EQ(shell::KM_Sprachtexte_jetzt().Sprache, "GER");
         EXPECT_EQ(kparam.Druck_Font, "Arial");
         kparam.Sprache = sprache;
         kparam_lesen();
         EXPECT_EQ(kparam.Sprache, "GER");
-        EXPECT_EQ(KM.Texte.Sprache, "GER");  // the refrigerant refusal reads GER.dat as well
+        EXPECT_EQ(shell::KM_Sprachtexte_jetzt().Sprache, "GER");  // the refrigerant refusal reads GER.dat as well
         EXPECT_EQ(kparam.Waehrung, "EUR");
     }
 }

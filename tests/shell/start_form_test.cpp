@@ -11,10 +11,10 @@
 #include "shell/forms/help_box.h"
 #include "platform/ui/application.h"
 #include "refrigerant/permitted.h"
-#include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
 #include "shell/settings.h"
+#include "shell/text_handover.h"
 #include "modal_recorder.h"
 #include "real_click.h"
 #include "shell/forms/start_form.h"
@@ -23,7 +23,6 @@
 namespace shell {
 
 using climate::klimaTexte;
-using refrigerant::KM;
 using refrigerant::KM_erlaubt;
 
 namespace {
@@ -64,10 +63,10 @@ TEST_F(StartFormTest, StartUpShowsTheGermanStartScreenAndHandsTheTextsOn) {
     EXPECT_FALSE(start.Picture_p.Picture().isNull());
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Ja");  // the message boxes' buttons
 
-    EXPECT_EQ(KM.Texte.Sprache, "GER");
-    EXPECT_EQ(KM.Texte.Kaeltemittel_Cap, texte.Kaeltemittel_Cap);
-    EXPECT_EQ(KM.Texte.Hinweis_Cap_61, texte.Hinweis_Cap[61]);
-    EXPECT_FALSE(KM.Texte.Hinweis_Cap_61.empty());
+    EXPECT_EQ(shell::KM_Sprachtexte_jetzt().Sprache, "GER");
+    EXPECT_EQ(shell::KM_Sprachtexte_jetzt().Kaeltemittel_Cap, texte.Kaeltemittel_Cap);
+    EXPECT_EQ(shell::KM_Sprachtexte_jetzt().Hinweis_Cap_61, texte.Hinweis_Cap[61]);
+    EXPECT_FALSE(shell::KM_Sprachtexte_jetzt().Hinweis_Cap_61.empty());
     EXPECT_EQ(klimaTexte.Monatsnamen[0], "Januar");
     EXPECT_EQ(klimaTexte.Monatsnamen[11], "Dezember");
     EXPECT_EQ(klimaTexte.Profil_Txt[0], texte.Profil1_Txt);
@@ -76,7 +75,8 @@ TEST_F(StartFormTest, StartUpShowsTheGermanStartScreenAndHandsTheTextsOn) {
 
 TEST_F(StartFormTest, EnglishRecaptionsTheScreenAndTheRefrigerantRefusalSpeaksEnglish) {
     Start& start = Startbild();
-    const std::string deutsch = KM.Texte.Kaeltemittel_Cap + " " + KM.Texte.Hinweis_Cap_61;
+    const refrigerant::KM_Sprachtexte vorher = KM_Sprachtexte_jetzt();
+    const std::string deutsch = vorher.Kaeltemittel_Cap + " " + vorher.Hinweis_Cap_61;
     const std::string profil_deutsch = klimaTexte.Profil_Txt[0];
     start.ENGlish.Click();
     EXPECT_EQ(kparam.Sprache, "ENG");
@@ -86,8 +86,8 @@ TEST_F(StartFormTest, EnglishRecaptionsTheScreenAndTheRefrigerantRefusalSpeaksEn
     EXPECT_NE(start.Command3D11_l.Caption(), "Beenden");
     EXPECT_EQ(start.Language.Caption(), "&" + texte.Sprache_Cap);
 
-    EXPECT_EQ(KM.Texte.Sprache, "ENG");
-    EXPECT_EQ(KM_erlaubt("R404A"), 1);
+    EXPECT_EQ(shell::KM_Sprachtexte_jetzt().Sprache, "ENG");
+    EXPECT_EQ(KM_erlaubt("R404A", shell::KM_Sprachtexte_jetzt()), 1);
     ASSERT_EQ(boxen.size(), 1u);
     EXPECT_EQ(boxen[0].prompt.rfind(texte.Kaeltemittel_Cap + " " + texte.Hinweis_Cap[61], 0), 0u);
     EXPECT_EQ(boxen[0].prompt.find(deutsch), std::string::npos);
@@ -179,7 +179,7 @@ TEST_F(StartFormTest, AnEmptyLanguageItemGivesOneLanguageOnTheStartScreen) {
     EXPECT_EQ(start.Command3D11_l.Caption(), "Beenden");
     EXPECT_EQ(start.InfoPn2.Caption(), "Bereit - bitte eine Funktion wählen.");
     EXPECT_EQ(klimaTexte.Monatsnamen[0], "Januar");
-    EXPECT_EQ(KM.Texte.Sprache, "GER");
+    EXPECT_EQ(shell::KM_Sprachtexte_jetzt().Sprache, "GER");
 }
 
 TEST_F(StartFormTest, APersonsClickOnAButtonsLabelOrEdgeActsOnce) {

@@ -7,7 +7,6 @@
 #include "simulation/annual_results.h"
 #include "simulation/meps_test.h"
 #include "simulation/result_grid.h"
-#include "simulation/simulation_state.h"
 
 using shell::Caption_Texte;
 using shell::texte;
@@ -47,22 +46,21 @@ TEST_F(CalculationTest, HeatRecoverySavesFuelMoneyAndCO2) {
                                                      "\"2.5\"\r\n\"90\"\r\n\"8\"\r\n");
     YearSums s = Summen();
     s.WRG_WW_kWh = 1000;
-    sim.Verd_Faktor = 1;
     HourPlant anlage;
     anlage.WaterCheck = true;
     anlage.w.Q_WW_Tag = 10;
     FieldTexts felder;
-    Jahresergebnisse_speichern(s, anlage, felder);
+    jahr = Jahresergebnisse(s, anlage, 1, felder);
     EXPECT_EQ(felder.WRGspar, "90");    // 100 units of fuel
     EXPECT_EQ(felder.WRgCO2, "0.25");   // tonnes
-    EXPECT_EQ(sim.WRG_WW_Anteil, 27.4);  // 1000 of 3650 kWh
-    EXPECT_NEAR(sim.Saison_Wert, 2.4, 1e-12);
+    EXPECT_EQ(jahr.WRG_WW_Anteil, 27.4);  // 1000 of 3650 kWh
+    EXPECT_NEAR(jahr.Saison_Wert, 2.4, 1e-12);
 
     // More heat than the year's hot water needs counts as the demand: at most 100 %.
     s.WRG_WW_kWh = 5000;
-    Jahresergebnisse_speichern(s, anlage, felder);
-    EXPECT_EQ(sim.WRG_WW_kWh, 3650);
-    EXPECT_EQ(sim.WRG_WW_Anteil, 100);
+    jahr = Jahresergebnisse(s, anlage, 1, felder);
+    EXPECT_EQ(jahr.WRG_WW_kWh, 3650);
+    EXPECT_EQ(jahr.WRG_WW_Anteil, 100);
     EXPECT_EQ(felder.WRGspar, "328.5");
 
     // Heating only, its share of the heating demand.
@@ -71,9 +69,9 @@ TEST_F(CalculationTest, HeatRecoverySavesFuelMoneyAndCO2) {
     s.Summe_Heizbedarf = 2000;
     anlage = {};
     anlage.HeizCheck = true;
-    Jahresergebnisse_speichern(s, anlage, felder);
-    EXPECT_EQ(sim.WRG_Heiz_Anteil, 75);
-    EXPECT_EQ(sim.WRG_WW_Anteil, 0);
+    jahr = Jahresergebnisse(s, anlage, 1, felder);
+    EXPECT_EQ(jahr.WRG_Heiz_Anteil, 75);
+    EXPECT_EQ(jahr.WRG_WW_Anteil, 0);
     EXPECT_EQ(felder.WRGspar, "135");
 }
 
@@ -85,27 +83,23 @@ TEST_F(CalculationTest, CostOfColdCutToTheThousandth) {
 
 // The grid's figures of a calculation.
 struct GridTest : CalculationTest {
-    GridTest() {
-        sim.Verd_Faktor = 1;
-        sim.Eff_Kennzahl = "SEPR";
-    }
+    GridTest() { erg.Eff_Kennzahl = "SEPR"; }
     GridTexts Fuellen(const std::string& kWstunden) {
-        Erg_fuell(form, kWstunden, erg);
+        Erg_fuell(form, Verd_Faktor, kWstunden, erg);
         return erg.ERG_Spread;
     }
+    double Verd_Faktor = 1;
     PlantInputs form;
     SimulationResults erg;
 };
 
 TEST_F(GridTest, EnergiesAreCutAndSharesTruncated) {
-    sim.kWh_Verd = 1.9;
-    sim.kWh_Verfl = 3;
-    sim.Wasser_kg = 987;
+    erg.Jahr.kWh_Verd = 1.9;
+    erg.Jahr.kWh_Verfl = 3;
+    erg.Jahr.Wasser_kg = 987;
     form.Vfl_typ = "Kühlturm";
     const GridTexts g = Fuellen("15");
     EXPECT_TRUE(erg.RechPN2_sichtbar);
-    EXPECT_EQ(erg.RechPN2_Top, 3000);
-    EXPECT_EQ(erg.RechPN2_Left, 4000);
     EXPECT_EQ(erg.Label45, "SEPR");
     EXPECT_EQ(g[0][1], texte.VerbCapt_5);
     EXPECT_EQ(g[1][1], texte.Verdichter_Cap + " : ");
@@ -118,14 +112,14 @@ TEST_F(GridTest, EnergiesAreCutAndSharesTruncated) {
     EXPECT_EQ(g[7][1], "Kühlturm : ");
     EXPECT_EQ(g[7][2], " .9 m³  ");
     EXPECT_EQ(g[7][3], texte.HXCapt_17 + " /a");
-    sim.kWh_Verd = 1;
+    erg.Jahr.kWh_Verd = 1;
     EXPECT_EQ(Fuellen("15")[1][3], " 6.66 %");
-    sim.kWh_Verd = 3;
+    erg.Jahr.kWh_Verd = 3;
     EXPECT_EQ(Fuellen("400")[1][3], " .75 %");
 }
 
 TEST_F(GridTest, WithoutAnAnnualEnergyTheSharesStayEmpty) {
-    sim.kWh_Verd = 100;
+    erg.Jahr.kWh_Verd = 100;
     for (const std::string T : {"", "0"}) {
         const GridTexts g = Fuellen(T);
         EXPECT_EQ(g[1][2], " 100 kWh/a");
@@ -136,9 +130,9 @@ TEST_F(GridTest, WithoutAnAnnualEnergyTheSharesStayEmpty) {
 }
 
 TEST_F(GridTest, RecoveryAndFreeCoolingRowsFollowTheirBoxes) {
-    sim.WRG_WW_kWh = 1234.5;
-    sim.WRG_WW_Anteil = 27.4;
-    sim.kWh_FreeC = 100;
+    erg.Jahr.WRG_WW_kWh = 1234.5;
+    erg.Jahr.WRG_WW_Anteil = 27.4;
+    erg.Jahr.kWh_FreeC = 100;
     GridTexts g = Fuellen("900");
     const int nummern[] = {1, 2, 3, 4, 5, 6, 7, 0, 8, 9, 10, 0, 11};
     for (int r = 1; r <= 13; ++r) EXPECT_EQ(g[r][0], nummern[r - 1] ? std::to_string(nummern[r - 1]) : "") << r;
@@ -157,9 +151,9 @@ TEST_F(GridTest, RecoveryAndFreeCoolingRowsFollowTheirBoxes) {
 }
 
 TEST_F(GridTest, BackCalculationShowsTheConsumersAgainstTheTarget) {
-    sim.kWh_Verd = 30000;
-    sim.kWh_Verfl = 10000;
-    sim.Verd_Faktor = 2;  // not applied after a back-calculation
+    erg.Jahr.kWh_Verd = 30000;
+    erg.Jahr.kWh_Verfl = 10000;
+    Verd_Faktor = 2;  // not applied after a back-calculation
     form.HeizCheck = 1;
     form.Vfl_typ = texte.Verfluessiger_Cap + " " + texte.Vfl_Luft_Txt + " - Außenaufstellung";
     Rueckrechnung_fuellen(form, 50000, " 50000", erg);
@@ -171,7 +165,7 @@ TEST_F(GridTest, BackCalculationShowsTheConsumersAgainstTheTarget) {
     EXPECT_EQ(g[6][2], " 50000 kWh/a");
     EXPECT_EQ(g[7][1], form.Vfl_typ + " : ");  // the condenser word once
     for (int r = 9; r <= 13; ++r) EXPECT_EQ(g[r][1] + g[r][2], "") << r;
-    EXPECT_EQ(erg.RechKern_BackPN_Top, 7400);
+    EXPECT_TRUE(erg.Rueckrechnung);
 
     form.Vfl_typ = "Kühlturm";
     Rueckrechnung_fuellen(form, 50000, " 50000", erg);
@@ -181,7 +175,7 @@ TEST_F(GridTest, BackCalculationShowsTheConsumersAgainstTheTarget) {
 // A plant whose last run gave the seasonal ratio `eff`.
 struct MepsTest : CalculationTest {
     MepsTest() {
-        sim.Eff_Kennzahl = "SEPR";
+        erg.Eff_Kennzahl = "SEPR";
         erg.Saisonwert_gueltig = true;
         form.Q0 = "70";
         form.Tempbereich = texte.Tempb_m6_Txt;
@@ -190,7 +184,7 @@ struct MepsTest : CalculationTest {
         form.Vfl_typ = texte.Verfluessiger_Cap + " " + texte.Vfl_Luft_Txt + " - Außenaufstellung";
     }
     void Test(double eff) {
-        sim.Saison_Wert = eff;
+        erg.Jahr.Saison_Wert = eff;
         MEPS_find(form, erg);
     }
     PlantInputs form;
@@ -228,16 +222,15 @@ TEST_F(MepsTest, VerdictInGreenOrRed) {
     Test(M);  // equal passes
     EXPECT_TRUE(erg.Meps.gezeigt);
     EXPECT_EQ(erg.Meps.MEPS_OK_Label, "SEPR > MEPS");
-    EXPECT_EQ(erg.Meps.MEPS_OK_Farbe, kGruen);
-    EXPECT_EQ(erg.LeistZ_Farbe, kGruen);
+    EXPECT_TRUE(erg.Meps.erfuellt);
     EXPECT_EQ(erg.Meps.Label2, "Die gewählte Anlagenauslegung erfüllt die Mindestanforderungen hinsichtlich der "
                                "Energieeffizienz nach der Kälte-Klima-Richtlinie.");
-    EXPECT_EQ(sim.MEPS_Wert, M);
-    EXPECT_EQ(sim.Eff_Wert, M);
+    EXPECT_EQ(erg.Meps.MEPS_Wert, M);
+    EXPECT_EQ(erg.Meps.Eff_Wert, M);
 
     Test(M - 0.01);
     EXPECT_EQ(erg.Meps.MEPS_OK_Label, "SEPR < MEPS");
-    EXPECT_EQ(erg.LeistZ_Farbe, kRot);
+    EXPECT_FALSE(erg.Meps.erfuellt);
     EXPECT_EQ(erg.Meps.Label2, "Die gewählte Anlagenauslegung erfüllt nicht die Mindestanforderungen hinsichtlich "
                                "der Energieeffizienz nach der Kälte-Klima-Richtlinie.\r\n"
                                "Bitte passen Sie die Anlagenkonfiguration an.");
@@ -272,8 +265,7 @@ TEST_F(MepsTest, NoVerdictWithoutACompleteRunForTheInputsShown) {
     erg.Eingabe_geaendert = 1;  // an input changed since
     Test(5);
     EXPECT_FALSE(erg.Meps.gezeigt);
-    EXPECT_EQ(erg.LeistZ_Farbe, kWeiss);
-    EXPECT_EQ(sim.MEPS_Wert, 0);
+    EXPECT_EQ(erg.Meps.MEPS_Wert, 0);
 
     erg.Eingabe_geaendert = 0;
     erg.Saisonwert_gueltig = false;  // LeistZ shows a design-point value, or hours failed

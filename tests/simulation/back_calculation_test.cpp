@@ -5,42 +5,41 @@
 #include "platform/runtime/str.h"
 #include "shell/language_texts.h"
 #include "simulation/back_calculation.h"
-#include "simulation/simulation_state.h"
 #include "year_fixture.h"
 
 namespace {
 
 using namespace simulation;
 
-double Gesamt() { return sim.kWh_Verd + sim.kWh_Verfl + sim.kWh_VerDa + sim.kWh_Abtau + sim.kWh_Pumpe; }
+double Gesamt(const Jahreswerte& j) { return j.kWh_Verd + j.kWh_Verfl + j.kWh_VerDa + j.kWh_Abtau + j.kWh_Pumpe; }
 
 TEST_F(YearTest, TheCapacityThatNeedsTheTargetEnergy) {
     // The plant at 100 kW: its fans and pumps stay, its compressors and defrosting scale with the capacity.
     PlantInputs form = Anlage("propane_air_cooled");
     form.Q0 = "100";
     ASSERT_TRUE(Rechnen(form));
-    const double D1 = 50000 - (sim.kWh_Verfl + sim.kWh_VerDa + sim.kWh_Pumpe);
-    const double D2 = D1 - sim.kWh_Abtau * D1 / sim.kWh_Verd;
-    const double Q = std::floor(100 * (100 * D2 / sim.kWh_Verd)) / 100;  // cut to 0.01 kW
+    const double D1 = 50000 - (erg.Jahr.kWh_Verfl + erg.Jahr.kWh_VerDa + erg.Jahr.kWh_Pumpe);
+    const double D2 = D1 - erg.Jahr.kWh_Abtau * D1 / erg.Jahr.kWh_Verd;
+    const double Q = std::floor(100 * (100 * D2 / erg.Jahr.kWh_Verd)) / 100;  // cut to 0.01 kW
 
     form.Q0 = "25";
     form.kWstunden = "50000";
     erg = {};
     sim_host = {};
-    ASSERT_TRUE(Q0_Rueckrech(form, erg, sim_host));
+    ASSERT_TRUE(Q0_Rueckrech(form, energie, erg, sim_host));
     EXPECT_TRUE(messages.empty()) << messages.front();
     EXPECT_EQ(sim_host.dialog_modi.size(), 1u);  // the first run goes through the calculation start
     EXPECT_EQ(sim_host.laeufe, (std::vector<bool>{true, false, true, false}));
     EXPECT_EQ(erg.Felder.Q0, rt::CStr(Q));
-    EXPECT_NEAR(Gesamt(), 50000, 0.01 * 50000);  // the second run needs about the target
+    EXPECT_NEAR(Gesamt(erg.Jahr), 50000, 0.01 * 50000);  // the second run needs about the target
     // The grid: the consumers of the second run against the target, nothing below row 7.
     EXPECT_EQ(erg.Felder.Punkt.kWstunden, " 50000");
     const GridTexts& g = erg.ERG_Spread;
     EXPECT_EQ(g[6][2], " 50000 kWh/a");
-    EXPECT_EQ(g[1][3], rt::Str(std::floor(sim.kWh_Verd * 10000 / 50000) / 100) + " %");
+    EXPECT_EQ(g[1][3], rt::Str(std::floor(erg.Jahr.kWh_Verd * 10000 / 50000) / 100) + " %");
     EXPECT_EQ(g[7][1], form.Vfl_typ + " : ");
     for (int r = 9; r <= 13; ++r) EXPECT_EQ(g[r][1] + g[r][2] + g[r][3], "") << r;
-    EXPECT_EQ(erg.RechKern_BackPN_Top, 7400);
+    EXPECT_TRUE(erg.Rueckrechnung);
     EXPECT_TRUE(erg.Meps.gezeigt);  // the second run's verdict
     EXPECT_FALSE(erg.laeuft);
 }
@@ -49,7 +48,7 @@ TEST_F(YearTest, ATargetThatLeavesNoCapacityIsRefused) {
     PlantInputs form = Anlage("propane_air_cooled");
     form.Q0 = "25";
     form.kWstunden = "5000";  // the fans alone need more
-    ASSERT_TRUE(Q0_Rueckrech(form, erg, sim_host));
+    ASSERT_TRUE(Q0_Rueckrech(form, energie, erg, sim_host));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].rfind("Aus 5000 kWh/a lässt sich keine Kälteleistung über 0 kW zurückrechnen", 0), 0u);
     EXPECT_EQ(sim_host.laeufe.size(), 2u);  // only the run at 100 kW
@@ -65,11 +64,11 @@ TEST_F(YearTest, ACancelledAnnualCourseIsAskedForAgain) {
     PlantInputs form = Anlage("propane_air_cooled");
     form.kWstunden = "50000";
     sim_host.bestaetigen = false;
-    ASSERT_TRUE(Q0_Rueckrech(form, erg, sim_host));
+    ASSERT_TRUE(Q0_Rueckrech(form, energie, erg, sim_host));
     EXPECT_EQ(erg.JG_gezeigt, 0);
     EXPECT_TRUE(sim_host.laeufe.empty());
     sim_host.bestaetigen = true;
-    ASSERT_TRUE(Q0_Rueckrech(form, erg, sim_host));
+    ASSERT_TRUE(Q0_Rueckrech(form, energie, erg, sim_host));
     EXPECT_EQ(sim_host.dialog_modi.size(), 2u);
     EXPECT_EQ(erg.JG_gezeigt, 1);
 }
@@ -78,7 +77,7 @@ TEST_F(YearTest, NoBackCalculationWhileARunIsInProgress) {
     PlantInputs form = Anlage("propane_air_cooled");
     form.kWstunden = "50000";
     bool abgelehnt = false;
-    sim_host.bei_Stunde = [&] { abgelehnt = !Q0_Rueckrech(form, erg, sim_host); };
+    sim_host.bei_Stunde = [&] { abgelehnt = !Q0_Rueckrech(form, energie, erg, sim_host); };
     ASSERT_TRUE(Rechnen(form));
     EXPECT_TRUE(abgelehnt);
     EXPECT_EQ(sim_host.laeufe.size(), 2u);

@@ -8,7 +8,6 @@
 #include "shell/settings.h"
 #include "shell/startup.h"
 
-using refrigerant::KM;
 using refrigerant::KM_Bereich;
 using shell::Caption_Texte;
 using shell::texte;
@@ -28,10 +27,10 @@ CalculationTest::~CalculationTest() {
     rt::ResetProgramState();
 }
 
-simulation::PlantInputs CalculationTest::Plant(const std::string& refrigerant, double t0, double tc, double Q0) const {
+simulation::PlantInputs CalculationTest::Plant(const std::string& refrigerant, double t0, double tc, double Q0) {
     const Caption_Texte& t = texte;
     Refrigerant(refrigerant);
-    KM.CO2_Transkrit = 0;
+    einstellungen.CO2_Transkrit = 0;
     simulation::PlantInputs form;
     form.KaelteM = refrigerant;
     form.Q0 = rt::CStr(Q0);
@@ -49,17 +48,20 @@ simulation::PlantInputs CalculationTest::Plant(const std::string& refrigerant, d
     return form;
 }
 
-void CalculationTest::Refrigerant(const std::string& name) const {
-    KM.KaelteM_Name = name;
-    KM_Bereich();
+void CalculationTest::Refrigerant(const std::string& name) { einstellungen.KaelteM_Name = KM_Bereich(name).Name; }
+
+void CalculationTest::Transcritical(double pGasK) {
+    einstellungen.CO2_Transkrit = 1;
+    einstellungen.pGasK_bar = pGasK;
 }
 
-void CalculationTest::Transcritical(double pGasK) const {
-    KM.CO2_Transkrit = 1;
-    KM.pGasK_bar = pGasK;
-}
-
-bool CalculationTest::Run(std::int16_t modus, const simulation::PlantInputs& form) {
+bool CalculationTest::Run(std::int16_t modus, const simulation::PlantInputs& form, simulation::Punktvorgabe vorgabe) {
     results = {};
-    return simulation::Kreis_Rech(modus, 1, 100, form, results, host);
+    vorgabe.Winter = winter_ja;
+    if (modus == 5) vorgabe.Jahr = jahr;
+    simulation::PlantInputs anlage = form;
+    anlage.Einstellungen = einstellungen;
+    const bool berechnet = simulation::Kreis_Rech(modus, vorgabe, anlage, energie, kreis, punkt, host);
+    einstellungen = punkt.Einstellungen;
+    return berechnet;
 }

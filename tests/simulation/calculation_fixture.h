@@ -11,6 +11,7 @@
 
 #include "recording_host.h"
 #include "simulation/cycle_calculation.h"
+#include "simulation/energy_data.h"
 #include "temp_folder.h"
 
 struct CalculationTest : ::testing::Test {
@@ -19,17 +20,27 @@ struct CalculationTest : ::testing::Test {
 
     // A plant with the form's first items: dry expansion, compact plant, semi-hermetic reciprocating compressor,
     // on/off control, winter control to 20 °C; not transcritical.
-    simulation::PlantInputs Plant(const std::string& refrigerant, double t0, double tc, double Q0) const;
+    simulation::PlantInputs Plant(const std::string& refrigerant, double t0, double tc, double Q0);
     // Selects the refrigerant as the refrigerant rules do.
-    void Refrigerant(const std::string& name) const;
+    void Refrigerant(const std::string& name);
     // A CO2 plant above the critical point, as the CO2 rules leave it.
-    void Transcritical(double pGasK) const;
-    // Kreis_Rech with the load fraction 1 and the load 100 %.
-    bool Run(std::int16_t modus, const simulation::PlantInputs& form);
+    void Transcritical(double pGasK);
+    // Kreis_Rech with the load fraction 1 and the load 100 %, in mode 1 with the answer winter_ja, in mode 5 with
+    // the annual figures jahr. The field texts begin empty, the figures carry on from the last call.
+    // The plant's settings are the fixture's, which take what the call left, as the form keeps them.
+    bool Run(std::int16_t modus, const simulation::PlantInputs& form, simulation::Punktvorgabe vorgabe = {});
 
     testing_files::TempDataFolder folder;
     std::vector<std::string> messages;  // every message box shown, answered with its default button
     rt::MsgBoxHandler previous_handler;
     RecordingHost host;
-    simulation::PointResults results;
+    // What the test's calculations work on and leave, one after the other.
+    simulation::Energiedaten energie;
+    simulation::Anlageneinstellungen einstellungen;
+    refrigerant::Kreislauf kreis;
+    simulation::Jahreswerte jahr;
+    bool winter_ja = false;
+    simulation::Punktergebnis punkt;
+    simulation::PointResults& results = punkt.Felder;
+    simulation::Punktwerte& werte = punkt.Werte;
 };

@@ -8,11 +8,9 @@
 #include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
 #include "simulation/calculation_start.h"
-#include "simulation/simulation_state.h"
 #include "year_fixture.h"
 
 using climate::kJahresgangDatei;
-using refrigerant::KM;
 using shell::texte;
 
 namespace {
@@ -22,16 +20,14 @@ using namespace simulation;
 TEST_F(YearTest, WinterControlBelowTheCompressorsLimitIsRefused) {
     PlantInputs form = Anlage("propane_air_cooled");
     form.WinterRGart = "20 °C";  // the compressor needs 23 °C at least
-    KM.Satt_t0.p0 = 1.234;
     testing_files::WriteBytes(folder / "ERG_TEMP.DAT", "earlier\r\n");
     EXPECT_TRUE(Rechnen(form));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "Verdichter ausserhalb der Einsatzgrenzen oder Druckdifferenz zu gering!\r\n"
                            "Angegebene Temperatur Verflüssigung Winterregelung zu niedrig!");
-    EXPECT_GT(sim.tcWinter_min, 21);
+    EXPECT_GT(erg.Punkt.tcWinter_min.value_or(0), 21);
     EXPECT_TRUE(sim_host.dialog_modi.empty());
     EXPECT_EQ(erg.JG_gezeigt, 0);
-    EXPECT_EQ(KM.Satt_t0.p0, 1.234);
     EXPECT_EQ(testing_files::ReadBytes(folder / "ERG_TEMP.DAT"), "earlier\r\n");
 }
 
@@ -56,11 +52,11 @@ TEST_F(YearTest, CalculateRunsTheYearAfterTheConfirmedDialog) {
     EXPECT_EQ(sim_host.ereignisse, 288 * 3);
     // The results: the design Tc back as typed, the seasonal ratio in LeistZ, the grid and the verdict.
     EXPECT_EQ(erg.Felder.Tc, "40,0");
-    EXPECT_EQ(erg.Felder.Punkt.LeistZ, rt::CStr(std::floor((sim.Saison_Wert + 0.005) * 100) / 100));
+    EXPECT_EQ(erg.Felder.Punkt.LeistZ, rt::CStr(std::floor((erg.Jahr.Saison_Wert + 0.005) * 100) / 100));
     EXPECT_EQ(erg.Eingabe_geaendert, 0);
     EXPECT_TRUE(erg.Saisonwert_gueltig);
     EXPECT_TRUE(erg.RechPN2_sichtbar);
-    EXPECT_EQ(erg.RechPN2_Hoehe, 7400);
+    EXPECT_TRUE(erg.Jahresraster);  // the panel takes the height of a year
     EXPECT_TRUE(erg.Meps.gezeigt);
     EXPECT_EQ(Ergebnisdatei().size(), 300u);
     EXPECT_FALSE(erg.laeuft);
@@ -68,7 +64,7 @@ TEST_F(YearTest, CalculateRunsTheYearAfterTheConfirmedDialog) {
 
 TEST_F(YearTest, TheProfileButtonShowsTheDialogOnly) {
     const PlantInputs form = Anlage("propane_air_cooled");
-    ASSERT_TRUE(Rech_start(0, form, erg, sim_host));
+    ASSERT_TRUE(Rech_start(0, form, energie, erg, sim_host));
     EXPECT_EQ(sim_host.dialog_modi, std::vector<std::int16_t>{0});
     EXPECT_TRUE(testing_files::Exists(folder / kJahresgangDatei));
     EXPECT_FALSE(testing_files::Exists(folder / "ERG_TEMP.DAT"));
@@ -94,8 +90,8 @@ TEST_F(YearTest, ASecondStartIsRefusedWhileARunIsInProgress) {
     const PlantInputs form = Anlage("propane_air_cooled");
     int abgelehnt = 0;
     sim_host.bei_Stunde = [&] {
-        if (!Rech_start(1, form, erg, sim_host)) ++abgelehnt;
-        Drucken_oder_Rechnen(form, erg, sim_host);
+        if (!Rech_start(1, form, energie, erg, sim_host)) ++abgelehnt;
+        Drucken_oder_Rechnen(form, energie, erg, sim_host);
     };
     ASSERT_TRUE(Rechnen(form));
     EXPECT_EQ(abgelehnt, 288);
@@ -108,11 +104,11 @@ TEST_F(YearTest, ASecondStartIsRefusedWhileARunIsInProgress) {
 TEST_F(YearTest, PrintButtonsPrintOrCalculate) {
     const PlantInputs form = Anlage("propane_air_cooled");
     erg.Eingabe_geaendert = 1;
-    Drucken_oder_Rechnen(form, erg, sim_host);
+    Drucken_oder_Rechnen(form, energie, erg, sim_host);
     EXPECT_EQ(sim_host.protokolle, 0);
     EXPECT_EQ(sim_host.dialog_modi.size(), 1u);  // calculated instead
     EXPECT_EQ(erg.Eingabe_geaendert, 0);
-    Drucken_oder_Rechnen(form, erg, sim_host);
+    Drucken_oder_Rechnen(form, energie, erg, sim_host);
     EXPECT_EQ(sim_host.protokolle, 1);
     EXPECT_EQ(sim_host.dialog_modi.size(), 1u);
 }
@@ -122,7 +118,7 @@ TEST_F(YearTest, AnIndirectPlantTypeCountsItsPumps) {
     form.Indirekt_Anlage = 0;
     ASSERT_TRUE(Rechnen(form));
     EXPECT_EQ(erg.Felder.Indirekt_Anlage, 1);
-    EXPECT_GT(sim.kWh_Pumpe, 0);
+    EXPECT_GT(erg.Jahr.kWh_Pumpe, 0);
 }
 
 TEST_F(YearTest, ProgressBarWidthInSinglePrecision) {

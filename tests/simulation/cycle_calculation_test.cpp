@@ -7,74 +7,66 @@
 #include "calculation_fixture.h"
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
-#include "refrigerant/missing_table.h"
 #include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
-#include "simulation/simulation_state.h"
-
-using refrigerant::KM;
-using refrigerant::Stofftabelle_Meldung_neu;
-using shell::Caption_Texte;
-using shell::texte;
 
 namespace {
 
-using refrigerant::KM;
-using refrigerant::Stofftabelle_Meldung_neu;
 using shell::Caption_Texte;
 using shell::texte;
 
 using simulation::PlantInputs;
 using simulation::PointResults;
-using simulation::sim;
 
 struct CycleCalculation : CalculationTest {
     PlantInputs propane = Plant("R290", -10, 35, 20);
 };
 
-TEST_F(CycleCalculation, ModeOneAsksAndNoGivesThePowerAtTheT0Text) {
-    KM.dtV_K = 8;
+TEST_F(CycleCalculation, ModeOneAnsweredNoGivesThePowerAtTheT0Text) {
+    // The question its caller asks, with the refrigerant as the registry names it.
+    EXPECT_EQ(simulation::Winterfrage::Text(), "Berechnung Temperatur Winterregelung ?");
+    EXPECT_EQ(simulation::Winterfrage::Titel("R290"), "Dovo Wendrasol 10.01.1 : Kältemittel R290");
+    EXPECT_EQ(simulation::Winterfrage::Titel("ETHAN"), "Dovo Wendrasol 10.01.1 : Kältemittel R170");
+    einstellungen.dtV_K = 8;
     EXPECT_TRUE(Run(1, propane));
-    EXPECT_EQ(host.assistant_hidden, 1);
-    EXPECT_EQ(host.questions, std::vector<std::string>{"Berechnung Temperatur Winterregelung ?"});
-    EXPECT_EQ(host.titles, std::vector<std::string>{"Dovo Wendrasol 10.01.1 : Kältemittel R290"});
     EXPECT_EQ(host.pointer, (std::vector<bool>{true, false}));
-    EXPECT_EQ(KM.dtV_K, 0);
-    EXPECT_DOUBLE_EQ(KM.Kreis_Zustand.t0_K, 263.15);
+    EXPECT_EQ(einstellungen.dtV_K, 0);
+    EXPECT_DOUBLE_EQ(kreis.Kreis_Zustand.t0_K, 263.15);
     EXPECT_TRUE(results.LeistZ && results.tSLeit && results.kWstunden);
     EXPECT_EQ(results.WinterRGart, std::nullopt);
 }
 
 TEST_F(CycleCalculation, WinterModesWriteTheLimitAndOnlyTheInteractiveOnesTheBox) {
-    host.answer_yes = true;
+    winter_ja = true;
     EXPECT_TRUE(Run(1, propane));
     EXPECT_EQ(results.WinterRGart, " 36 °C");  // 3.45 + 7 + 1 + 1 bar: 36.4 °C in the table
     EXPECT_EQ(results.LeistZ, std::nullopt);
     EXPECT_EQ(results.tSLeit, std::nullopt);
-    EXPECT_NEAR(KM.Kreis_Zustand.pc_min, 3.4528 + 9, 1e-12);
-    const double tcWinter_min = sim.tcWinter_min;
+    EXPECT_NEAR(werte.pc_min.value_or(0), 3.4528 + 9, 1e-12);
+    const double tcWinter_min = werte.tcWinter_min.value_or(0);
 
-    host.questions.clear();
+    winter_ja = false;
     EXPECT_TRUE(Run(2, propane));
-    EXPECT_TRUE(host.questions.empty());
     EXPECT_EQ(results.WinterRGart, " 36 °C");
 
-    sim.tcWinter_min = 0;
     EXPECT_TRUE(Run(0, propane));
-    EXPECT_TRUE(host.questions.empty());
     EXPECT_EQ(results.WinterRGart, std::nullopt);
     EXPECT_EQ(results.LeistZ, std::nullopt);
-    EXPECT_EQ(sim.tcWinter_min, tcWinter_min);
+    EXPECT_EQ(werte.tcWinter_min, tcWinter_min);
+
+    EXPECT_TRUE(Run(7, propane));  // a point without the winter block finds neither
+    EXPECT_EQ(werte.pc_min, std::nullopt);
+    EXPECT_EQ(werte.tcWinter_min, std::nullopt);
 }
 
 TEST_F(CycleCalculation, DiagramModeOnlyAppliesTheRefrigerantFactorAndFanRuleModeNone) {
     EXPECT_TRUE(Run(7, propane));
-    const double P7 = KM.Kreis_Zustand.P_Verd_kW;
-    EXPECT_DOUBLE_EQ(sim.EER_Punkt, 20 / P7);
+    const double P7 = kreis.Kreis_Zustand.P_Verd_kW;
+    EXPECT_DOUBLE_EQ(werte.EER_Punkt, 20 / P7);
     EXPECT_TRUE(results.LeistZ && results.co2consum);
 
     EXPECT_TRUE(Run(6, propane));
-    EXPECT_DOUBLE_EQ(KM.Kreis_Zustand.P_Verd_kW, 0.9 * P7);
+    EXPECT_DOUBLE_EQ(kreis.Kreis_Zustand.P_Verd_kW, 0.9 * P7);
     EXPECT_TRUE(results.tSLeit);
     EXPECT_EQ(results.LeistZ, std::nullopt);
     EXPECT_EQ(results.kWstunden, std::nullopt);
@@ -100,34 +92,36 @@ TEST_F(CycleCalculation, SuperheatFollowsTheExpansionKindAndTheLoad) {
         {" " + t.Verdampf4_Txt + " ", 3, -10 + 8 - d, 1, 4},
     };
     for (const auto& c : cases) {
-        KM.dtV_K = 8;
+        einstellungen.dtV_K = 8;
         propane.Combo1 = c.kind;
         EXPECT_TRUE(Run(c.modus, propane));
         const double tSaug = c.point_t0 + c.a0 + c.a1;
-        EXPECT_NEAR(KM.Kreis_Vorgabe.tSaugEnd, tSaug, 1e-12) << c.kind << " mode " << c.modus;
-        EXPECT_NEAR(KM.Kreis_Vorgabe.Ueberh_K, c.modus == 3 ? d : 0, 1e-12) << c.kind << " mode " << c.modus;
-        EXPECT_EQ(KM.Kreis_Vorgabe.Unterk_K, 2);
-        EXPECT_EQ(results.tSLeit, rt::CStr(std::floor(10 * KM.Kreis_Vorgabe.tSaugEnd) / 10));
-        EXPECT_DOUBLE_EQ(KM.Kreis_Zustand.t0_K, 263.15);  // the t0 text, whatever the point used
+        EXPECT_NEAR(kreis.Kreis_Vorgabe.tSaugEnd, tSaug, 1e-12) << c.kind << " mode " << c.modus;
+        EXPECT_NEAR(kreis.Kreis_Vorgabe.Ueberh_K, c.modus == 3 ? d : 0, 1e-12) << c.kind << " mode " << c.modus;
+        EXPECT_EQ(kreis.Kreis_Vorgabe.Unterk_K, 2);
+        EXPECT_EQ(results.tSLeit, rt::CStr(std::floor(10 * kreis.Kreis_Vorgabe.tSaugEnd) / 10));
+        EXPECT_DOUBLE_EQ(kreis.Kreis_Zustand.t0_K, 263.15);  // the t0 text, whatever the point used
     }
 }
 
 TEST_F(CycleCalculation, HourlyModeTakesTheHoursCondensingTemperatureWithoutWinterLowering) {
-    KM.dtV_K = 8;
+    einstellungen.dtV_K = 8;
     propane.Tc = "40";
     EXPECT_TRUE(Run(0, propane));
-    EXPECT_EQ(sim.Verd_Faktor, 1);
-    EXPECT_EQ(sim.tc_Auslegung, 40);
+    EXPECT_EQ(energie.Verd_Faktor, 1);
 
     results = {};
-    EXPECT_TRUE(simulation::Kreis_Rech(3, 0.5, 50, propane, results, host, 28.5));
-    EXPECT_EQ(sim.dtc_Winter, 0);
-    EXPECT_DOUBLE_EQ(KM.Kreis_Zustand.tc_K, 28.5 + 273.15);
-    EXPECT_EQ(sim.tc_Auslegung, 40);
-    EXPECT_EQ(KM.Q0_kW, 20);  // the full capacity: the load enters through the temperature differences
-    EXPECT_NEAR(KM.dp_SL_mbar, 1000 * KM.Satt_tc.dpdT_t0 * 0.25, 1e-9);
+    simulation::Punktvorgabe stunde;
+    stunde.x = 0.5;
+    stunde.last = 50;
+    stunde.Tc_Stunde = 28.5;
+    EXPECT_TRUE(Run(3, propane, stunde));
+    EXPECT_EQ(werte.dtc_Winter, 0);
+    EXPECT_DOUBLE_EQ(kreis.Kreis_Zustand.tc_K, 28.5 + 273.15);
+    EXPECT_EQ(kreis.Q0_kW, 20);  // the full capacity: the load enters through the temperature differences
+    EXPECT_NEAR(kreis.dp_SL_mbar, 1000 * kreis.Satt_tc.dpdT_t0 * 0.25, 1e-9);
     EXPECT_TRUE(results.LeistZ);
-    EXPECT_EQ(sim.EER_Std, sim.EER_Punkt);
+    EXPECT_EQ(werte.EER_Std, werte.EER_Punkt);
 }
 
 TEST_F(CycleCalculation, DesignModesLowerTheCondensingTemperatureForWinterControl) {
@@ -136,65 +130,65 @@ TEST_F(CycleCalculation, DesignModesLowerTheCondensingTemperatureForWinterContro
     propane.RGart = texte.RGart4_Txt;
     EXPECT_TRUE(Run(5, propane));
     const double w = 1.2 * std::pow(17.0, 0.833);
-    EXPECT_NEAR(sim.dtc_Winter, w, 1e-12);
-    EXPECT_NEAR(KM.Kreis_Zustand.tc_K, 40 - w + 273.15, 1e-9);
+    EXPECT_NEAR(werte.dtc_Winter, w, 1e-12);
+    EXPECT_NEAR(kreis.Kreis_Zustand.tc_K, 40 - w + 273.15, 1e-9);
 
     EXPECT_TRUE(Run(7, propane));  // the fan rule's design point is not lowered
-    EXPECT_EQ(sim.dtc_Winter, 0);
-    EXPECT_DOUBLE_EQ(KM.Kreis_Zustand.tc_K, 40 + 273.15);
+    EXPECT_EQ(werte.dtc_Winter, 0);
+    EXPECT_DOUBLE_EQ(kreis.Kreis_Zustand.tc_K, 40 + 273.15);
 }
 
 TEST_F(CycleCalculation, EnergyFactorIsTakenTimesTheCompressorFactor) {
-    sim.Energie_Faktor = 0.9;
+    energie.Energie_Faktor = 0.9;
     EXPECT_TRUE(Run(7, propane));  // before any mode 0, 3 or 5 the compressor factor is still 0
-    EXPECT_EQ(sim.Verd_Faktor, 0);
-    EXPECT_EQ(sim.Energie_Faktor, 0);
+    EXPECT_EQ(energie.Verd_Faktor, 0);
+    EXPECT_EQ(energie.Energie_Faktor, 0);
 
-    sim.Energie_Faktor = 0.9;
+    energie.Energie_Faktor = 0.9;
     EXPECT_TRUE(Run(5, propane));
-    EXPECT_EQ(sim.Verd_Faktor, 1);
-    EXPECT_EQ(sim.Energie_Faktor, 0.9);
+    EXPECT_EQ(energie.Verd_Faktor, 1);
+    EXPECT_EQ(energie.Energie_Faktor, 0.9);
 }
 
 TEST_F(CycleCalculation, SuctionLineHeatExchangerAddsItsSubcoolingAndWarmsTheSuctionGas) {
     EXPECT_TRUE(Run(7, propane));
-    const double cpFl = KM.Stoffwerte.cpFl, cpU = KM.Stoffwerte.cpDa_Ueberh;
+    const double cpFl = kreis.Stoffwerte.cpFl, cpU = kreis.Stoffwerte.cpDa_Ueberh;
     propane.Check3D1 = 1;
     EXPECT_TRUE(Run(7, propane));
-    EXPECT_EQ(KM.WT_SLFL_flag, 1);
-    EXPECT_EQ(KM.Kreis_Vorgabe.Unterk_K, 2 + 5);
-    EXPECT_NEAR(KM.Kreis_Vorgabe.tSaugEnd, -10 + 5 + 5 * cpFl / cpU, 1e-12);
+    EXPECT_EQ(kreis.WT_SLFL_flag, 1);
+    EXPECT_EQ(kreis.Kreis_Vorgabe.Unterk_K, 2 + 5);
+    EXPECT_NEAR(kreis.Kreis_Vorgabe.tSaugEnd, -10 + 5 + 5 * cpFl / cpU, 1e-12);
 }
 
 TEST_F(CycleCalculation, CO2FarBelowItsCondensingTemperatureFloatsWithTheEvaporator) {
     PlantInputs co2 = Plant("R744", -10, 20, 30);
     co2.Gleitopt = true;
-    KM.dtV_K = 8;
+    einstellungen.dtV_K = 8;
     EXPECT_TRUE(Run(3, co2));
     const double d = 8 * 1.15 * 1;  // floating, first kind, full load
-    EXPECT_NEAR(KM.Kreis_Zustand.tc_K, 20 + 8 - d + 273.15, 1e-9);
-    EXPECT_EQ(KM.Kreis_Vorgabe.Unterk_K, 3);  // subcritical CO2
-    EXPECT_EQ(KM.p_MD, 0);                     // no intermediate pressure below the critical point
+    EXPECT_NEAR(kreis.Kreis_Zustand.tc_K, 20 + 8 - d + 273.15, 1e-9);
+    EXPECT_EQ(kreis.Kreis_Vorgabe.Unterk_K, 3);  // subcritical CO2
+    EXPECT_EQ(kreis.p_MD, 0);                     // no intermediate pressure below the critical point
 }
 
 TEST_F(CycleCalculation, ParallelCompressorRunsAboveTwentyThreeDegrees) {
     PlantInputs co2 = Plant("R744", -10, 35, 30);
     Transcritical(89.6);
-    KM.ParaL_flag = 1;
+    einstellungen.ParaL_flag = 1;
     const auto hour = [&](double tc) {
         co2.Tc = rt::CStr(tc);
         EXPECT_TRUE(Run(7, co2));
-        return KM.Kreis_Zustand.P_Verd_kW;
+        return kreis.Kreis_Zustand.P_Verd_kW;
     };
     hour(23);
-    EXPECT_DOUBLE_EQ(KM.Kreis_Zustand.m_KM, KM.Mitteldruck.m_MD + KM.Mitteldruck.m_ND);
+    EXPECT_DOUBLE_EQ(kreis.Kreis_Zustand.m_KM, kreis.Mitteldruck.m_MD + kreis.Mitteldruck.m_ND);
     const double P = hour(30);
-    EXPECT_DOUBLE_EQ(KM.Kreis_Zustand.m_KM, KM.Mitteldruck.m_ND);
+    EXPECT_DOUBLE_EQ(kreis.Kreis_Zustand.m_KM, kreis.Mitteldruck.m_ND);
     co2.ECO_OPT = 1;
     EXPECT_NEAR(hour(30), 0.98 * P, 1e-12 * P);
-    KM.ParaL_flag = 0;
+    einstellungen.ParaL_flag = 0;
     hour(30);
-    EXPECT_DOUBLE_EQ(KM.Kreis_Zustand.m_KM, KM.Mitteldruck.m_MD + KM.Mitteldruck.m_ND);
+    EXPECT_DOUBLE_EQ(kreis.Kreis_Zustand.m_KM, kreis.Mitteldruck.m_MD + kreis.Mitteldruck.m_ND);
 }
 
 // The texts a calculation writes into the form.
@@ -206,28 +200,30 @@ std::string Texts(const PointResults& r) {
 }
 
 // The state points and results a calculation leaves, byte for byte.
-std::string Snapshot(const PointResults& r) {
+std::string Snapshot(const simulation::Punktergebnis& punkt, const refrigerant::Kreislauf& kreis) {
+    const simulation::Punktwerte& werte = punkt.Werte;
     std::string s;
     const auto add = [&s](const auto& value) { s.append(reinterpret_cast<const char*>(&value), sizeof value); };
-    add(KM.Satt_t0);
-    add(KM.Satt_tc);
-    add(KM.Stoffwerte);
-    add(KM.Kreis_Zustand);
-    add(KM.Kreis_Vorgabe);
-    for (double v : {sim.EER_Punkt, sim.EER_Std, sim.tEnd_Verd, sim.Betr_Kosten, sim.tcWinter_min, sim.dtc_Winter})
+    add(kreis.Satt_t0);
+    add(kreis.Satt_tc);
+    add(kreis.Stoffwerte);
+    add(kreis.Kreis_Zustand);
+    add(kreis.Kreis_Vorgabe);
+    for (double v : {werte.EER_Punkt, werte.EER_Std, werte.tEnd_Verd, werte.Betr_Kosten,
+                     werte.tcWinter_min.value_or(0), werte.dtc_Winter})
         add(v);
-    return s + Texts(r);
+    return s + Texts(punkt.Felder);
 }
 
 TEST_F(CycleCalculation, SameInputsGiveTheSameResultsBitForBit) {
     PlantInputs co2 = Plant("R744", -10, 35, 30);
     const auto once = [&](const PlantInputs& form, std::int16_t modus, bool transcritical) {
         Refrigerant(form.KaelteM);
-        KM.CO2_Transkrit = transcritical ? 1 : 0;
-        KM.pGasK_bar = 89.6;
-        KM.ParaL_flag = transcritical ? 1 : 0;
+        einstellungen.CO2_Transkrit = transcritical ? 1 : 0;
+        einstellungen.pGasK_bar = 89.6;
+        einstellungen.ParaL_flag = transcritical ? 1 : 0;
         EXPECT_TRUE(Run(modus, form));
-        return Snapshot(results);
+        return Snapshot(punkt, kreis);
     };
     for (std::int16_t modus : {0, 3, 5, 6, 7}) {
         const std::string a = once(propane, modus, false);
@@ -243,8 +239,8 @@ TEST_F(CycleCalculation, MissingDesignDefaultsAreRebuiltBeforeTheyAreRead) {
         std::filesystem::remove(folder / "SubAct.dat");
         if (inhalt) testing_files::WriteBytes(folder / "SubAct.dat", inhalt);
         EXPECT_TRUE(Run(1, propane));
-        EXPECT_EQ(KM.Kreis_Vorgabe.tSaugEnd, -5);  // 5 K in the suction line
-        EXPECT_EQ(KM.Kreis_Vorgabe.Unterk_K, 2);
+        EXPECT_EQ(kreis.Kreis_Vorgabe.tSaugEnd, -5);  // 5 K in the suction line
+        EXPECT_EQ(kreis.Kreis_Vorgabe.Unterk_K, 2);
         EXPECT_TRUE(std::filesystem::file_size(folder / "SubAct.dat") > 0);
     }
 }
@@ -261,8 +257,11 @@ TEST_F(CycleCalculation, RefrigerantWithoutTableStopsWithTheMessageOncePerCalcul
     EXPECT_EQ(host.pointer.back(), false);
 
     messages.clear();
-    Stofftabelle_Meldung_neu();  // the start of the year simulation's run
-    for (int hour = 0; hour < 3; ++hour) EXPECT_FALSE(simulation::Kreis_Rech(3, 1, 100, r22, results, host, 30));
+    kreis.Tabelle_gemeldet = false;  // the start of the year simulation's run
+    simulation::Punktvorgabe stunde;
+    stunde.Tc_Stunde = 30;
+    for (int hour = 0; hour < 3; ++hour)
+        EXPECT_FALSE(Run(3, r22, stunde));
     EXPECT_EQ(messages, std::vector<std::string>{meldung});  // the year simulation's run reports it once
 }
 
@@ -294,7 +293,7 @@ TEST_F(CycleCalculation, PointsNoPlantCanHaveStopWithAMessage) {
         EXPECT_EQ(Run(7, form), c.message == nullptr) << c.refrigerant;
         EXPECT_EQ(messages, c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
         if (!c.message) {
-            EXPECT_GT(KM.Kreis_Zustand.P_Verd_kW, 0) << c.refrigerant;
+            EXPECT_GT(kreis.Kreis_Zustand.P_Verd_kW, 0) << c.refrigerant;
         }
     }
 }
@@ -303,13 +302,13 @@ TEST_F(CycleCalculation, PointsNoPlantCanHaveStopWithAMessage) {
 // not leave an earlier plant's annual energy, cost and CO2 in the fields.
 TEST_F(CycleCalculation, TheAnnualSummaryStandsWhenTheDesignPointCannotBeComputed) {
     const PlantInputs ethylen = Plant("ETHYLEN", -30, 20, 20);  // condensing above the table's 5 °C
-    sim.Strompreis = 0.2;
-    sim.CO2_Faktor = 0.5;
-    sim.kWh_Verd = 400;
-    sim.kWh_Abtau = 30;
-    sim.kWh_Verfl = 50;
-    sim.kWh_VerDa = 20;
-    sim.kWh_Pumpe = 10;
+    energie.Strompreis = 0.2;
+    energie.CO2_Faktor = 0.5;
+    jahr.kWh_Verd = 400;
+    jahr.kWh_Abtau = 30;
+    jahr.kWh_Verfl = 50;
+    jahr.kWh_VerDa = 20;
+    jahr.kWh_Pumpe = 10;
     EXPECT_FALSE(Run(5, ethylen));
     EXPECT_EQ(messages.size(), 1U);
     EXPECT_EQ(results.kWstunden, " 510");
@@ -324,10 +323,10 @@ TEST_F(CycleCalculation, TheAnnualSummaryStandsWhenTheDesignPointCannotBeCompute
 TEST_F(CycleCalculation, TheAnnualSummaryOfFloatingCO2SaysNothingOfItsPointsPower) {
     PlantInputs co2 = Plant("R744", -6, 20, 80);
     co2.Gleitopt = true;
-    KM.dtV_K = 10;
-    sim.Strompreis = 0.2;
-    sim.CO2_Faktor = 0.5;
-    sim.kWh_Verd = 400;
+    einstellungen.dtV_K = 10;
+    energie.Strompreis = 0.2;
+    energie.CO2_Faktor = 0.5;
+    jahr.kWh_Verd = 400;
     EXPECT_FALSE(Run(5, co2));
     EXPECT_TRUE(messages.empty()) << messages.front();
     EXPECT_EQ(results.kWstunden, " 400");
@@ -343,7 +342,7 @@ TEST_F(CycleCalculation, TheAnnualSummaryOfFloatingCO2SaysNothingOfItsPointsPowe
 TEST_F(CycleCalculation, BlendStaysBelowTheCarnotLimit) {
     for (double tc : {5.0, 10.0, 20.0}) {
         EXPECT_TRUE(Run(7, Plant("R290_600", 0, tc, 10)));
-        EXPECT_LT(sim.EER_Punkt, 273.15 / tc) << tc;
+        EXPECT_LT(werte.EER_Punkt, 273.15 / tc) << tc;
     }
 }
 
@@ -359,16 +358,16 @@ TEST_F(CycleCalculation, TheFactorsNeverCarryThePowerBelowTheIdealPower) {
         rack.Anlagenart_Combo = t.Anlagenart23_Cap + " - " + t.Einstufig_Cap;
         const double carnot = 273.15 / tc;
         EXPECT_TRUE(Run(7, rack));  // without the refrigerant's factor the cycle stays below the bound
-        EXPECT_LT(200 / KM.Kreis_Zustand.P_Verd_kW, carnot);
+        EXPECT_LT(200 / kreis.Kreis_Zustand.P_Verd_kW, carnot);
         EXPECT_TRUE(Run(6, rack));
-        EXPECT_NEAR(200 / KM.Kreis_Zustand.P_Verd_kW, carnot, 1e-9) << tc;
+        EXPECT_NEAR(200 / kreis.Kreis_Zustand.P_Verd_kW, carnot, 1e-9) << tc;
         EXPECT_TRUE(Run(1, rack));
-        EXPECT_NEAR(200 / KM.Kreis_Zustand.P_Verd_kW, carnot, 1e-9) << tc;
+        EXPECT_NEAR(200 / kreis.Kreis_Zustand.P_Verd_kW, carnot, 1e-9) << tc;
         EXPECT_EQ(results.LeistZ, rt::CStr(rt::Int(carnot * 100) / 100)) << tc;  // 27.31, 13.65
-        EXPECT_NEAR(sim.EER_Carnot, carnot, 1e-12);
+        EXPECT_NEAR(werte.EER_Carnot, carnot, 1e-12);
     }
     EXPECT_TRUE(Run(7, propane));
-    EXPECT_LT(sim.EER_Punkt, 0.9 * 263.15 / 45);
+    EXPECT_LT(werte.EER_Punkt, 0.9 * 263.15 / 45);
 }
 
 // Design defaults that make no sense stop the calculation with a message that names the item and repeats what the
@@ -413,7 +412,7 @@ TEST_F(CycleCalculation, DesignDefaultsWithoutPhysicalSenseStopWithAMessageNamin
             EXPECT_EQ(results.LeistZ, "5.26");  // 263.15 / 50 K
         }
         if (c.message.empty() && c.modus == 0) {
-            EXPECT_LE(sim.tcWinter_min, 95.5);  // within the table's 95 °C
+            EXPECT_LE(werte.tcWinter_min.value_or(0), 95.5);  // within the table's 95 °C
         }
     }
 

@@ -6,32 +6,26 @@
 #include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
 #include "simulation/energy_summary.h"
-#include "simulation/simulation_state.h"
-
-using refrigerant::KM;
-using shell::texte;
 
 namespace {
 
-using refrigerant::KM;
 using shell::texte;
 
 using simulation::Energie_Kosten;
 using simulation::PointResults;
-using simulation::sim;
 
 struct Summary : CalculationTest {
     // The summary of P kW with H = 10 h/d, D = 20 d/a, F = 0.5, 0.3 per kWh and 0.58 kg CO2 per kWh.
     double Point(const std::string& refrigerant, double P, std::int16_t modus) {
         form.KaelteM = refrigerant;
-        Energie_Kosten(P, 10, 20, 0.3, 0.5, 0.58, modus, form, results);
+        Energie_Kosten(P, kreis.Q0_kW, 10, 20, 0.3, 0.5, 0.58, modus, form, punkt);
         return P;
     }
     simulation::PlantInputs form;
 };
 
 TEST_F(Summary, RefrigerantFactorByNameTrimmedInCapitals) {
-    KM.Q0_kW = 20;
+    kreis.Q0_kW = 20;
     const struct {
         const char* name;
         double factor;
@@ -40,30 +34,30 @@ TEST_F(Summary, RefrigerantFactorByNameTrimmedInCapitals) {
                  {"R1270", 1}, {"R404A", 1}};
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(Point(c.name, 10, 3), 10 * c.factor) << c.name;
-        EXPECT_DOUBLE_EQ(sim.EER_Punkt, 20 / (10 * c.factor)) << c.name;
-        EXPECT_DOUBLE_EQ(sim.EER_Std, sim.EER_Punkt) << c.name;
+        EXPECT_DOUBLE_EQ(werte.EER_Punkt, 20 / (10 * c.factor)) << c.name;
+        EXPECT_DOUBLE_EQ(werte.EER_Std, werte.EER_Punkt) << c.name;
     }
 }
 
 TEST_F(Summary, ModeSevenKeepsThePowerAndModeSixOnlyAppliesTheFactor) {
-    KM.Q0_kW = 20;
+    kreis.Q0_kW = 20;
     EXPECT_EQ(Point("R717", 10, 7), 10);
-    EXPECT_EQ(sim.EER_Punkt, 2);
+    EXPECT_EQ(werte.EER_Punkt, 2);
     EXPECT_EQ(results.LeistZ, "2");
 
-    sim.EER_Punkt = 0;
+    werte.EER_Punkt = 0;
     results = {};
     EXPECT_DOUBLE_EQ(Point("R717", 10, 6), 8.9);
-    EXPECT_EQ(sim.EER_Punkt, 0);
+    EXPECT_EQ(werte.EER_Punkt, 0);
     EXPECT_EQ(results.LeistZ, std::nullopt);
     EXPECT_EQ(results.kWstunden, std::nullopt);
 }
 
 TEST_F(Summary, PointModeFormsEnergyCostAndCO2FromTheOperatingTimes) {
-    KM.Q0_kW = 5;
+    kreis.Q0_kW = 5;
     form.RGart = texte.RGart2_Txt;
     Point("R744", 2, 3);
-    EXPECT_EQ(sim.Betr_Kosten, 60);
+    EXPECT_EQ(werte.Betr_Kosten, 60);
     EXPECT_EQ(results.BetrKo, "60");
     EXPECT_EQ(results.kWstunden, " 200");
     EXPECT_EQ(results.LeistZ, rt::CStr(2.5));
@@ -76,27 +70,28 @@ TEST_F(Summary, PointModeFormsEnergyCostAndCO2FromTheOperatingTimes) {
 }
 
 TEST_F(Summary, TheCO2FigureIsCutNotRounded) {
-    KM.Q0_kW = 5;
+    kreis.Q0_kW = 5;
     form.KaelteM = "R744";
     double P = 1;
-    Energie_Kosten(P, 10, 10, 0.3, 1, 0.58, 3, form, results);  // 100 kWh * 0.58 lies just below 58
+    Energie_Kosten(P, kreis.Q0_kW, 10, 10, 0.3, 1, 0.58, 3, form, punkt);  // 100 kWh * 0.58 lies just below 58
     EXPECT_EQ(results.kWstunden, " 100");
     EXPECT_EQ(results.co2consum, rt::CStr(0.057));
 }
 
 TEST_F(Summary, AnnualModeTakesTheYearSimulationsEnergies) {
-    sim.kWh_Verd = 400;
-    sim.kWh_Abtau = 30;
-    sim.kWh_Verfl = 50;
-    sim.kWh_VerDa = 20;
-    sim.kWh_Pumpe = 10;
-    sim.Verd_Faktor = 1;
-    sim.EER_Punkt = 3;
+    jahr.kWh_Verd = 400;
+    jahr.kWh_Abtau = 30;
+    jahr.kWh_Verfl = 50;
+    jahr.kWh_VerDa = 20;
+    jahr.kWh_Pumpe = 10;
+    energie.Verd_Faktor = 1;
+    werte.EER_Punkt = 3;
     form.KaelteM = "R744";
     double P = 7;
-    Energie_Kosten(P, 0, 0, 0.2, 0, 0.5, 5, form, results);
+    Energie_Kosten(P, kreis.Q0_kW, 0, 0, 0.2, 0, 0.5, 5, form, punkt, 0,
+                   simulation::Jahresenergie(jahr, energie.Verd_Faktor));
     EXPECT_EQ(results.kWstunden, " 510");
-    EXPECT_DOUBLE_EQ(sim.Betr_Kosten, 102);
+    EXPECT_DOUBLE_EQ(werte.Betr_Kosten, 102);
     EXPECT_EQ(results.BetrKo, "102");
     EXPECT_EQ(results.co2consum, rt::CStr(0.255));
     EXPECT_EQ(results.Kaelte_P, rt::CStr(0.066));  // 102 / (3 * 510), cut
@@ -106,24 +101,24 @@ TEST_F(Summary, AnnualModeTakesTheYearSimulationsEnergies) {
 // Once the energy file has been written, hours, days and factor are 0: the point's efficiency is shown, and the
 // energy, cost and CO2 fields are empty, neither an earlier plant's figures nor a 0 that is no figure.
 TEST_F(Summary, FiguresThatCannotBeFormedAreCleared) {
-    KM.Q0_kW = 20;
+    kreis.Q0_kW = 20;
     form.KaelteM = "R744";
     double P = 8;
-    Energie_Kosten(P, 10, 300, 0.3, 1, 0.58, 7, form, results);
+    Energie_Kosten(P, kreis.Q0_kW, 10, 300, 0.3, 1, 0.58, 7, form, punkt);
     EXPECT_EQ(results.kWstunden, " 24000");
     EXPECT_NE(results.Kaelte_P, "");
 
     P = 5;
-    Energie_Kosten(P, 0, 0, 0.3, 0, 0.58, 7, form, results);
+    Energie_Kosten(P, kreis.Q0_kW, 0, 0, 0.3, 0, 0.58, 7, form, punkt);
     EXPECT_EQ(results.LeistZ, "4");
     for (const auto* feld : {&results.Kaelte_P, &results.BetrKo, &results.kWstunden, &results.co2consum})
         EXPECT_EQ(*feld, "");
 
     P = 0;  // no power: no efficiency either, nor an annual energy
-    Energie_Kosten(P, 10, 300, 0.3, 1, 0.58, 7, form, results);
+    Energie_Kosten(P, kreis.Q0_kW, 10, 300, 0.3, 1, 0.58, 7, form, punkt);
     EXPECT_EQ(results.LeistZ, "");
     EXPECT_EQ(results.kWstunden, "");
-    EXPECT_EQ(sim.EER_Punkt, 4);
+    EXPECT_EQ(werte.EER_Punkt, 4);
 }
 
 }  // namespace

@@ -3,30 +3,28 @@
 #include <string>
 
 #include "calculation_fixture.h"
+#include "refrigerant/fluid.h"
 #include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
 #include "simulation/lowest_condensing_pressure.h"
-#include "simulation/simulation_state.h"
 
-using refrigerant::KM;
 using shell::Caption_Texte;
 using shell::texte;
 
 namespace {
 
-using refrigerant::KM;
 using shell::Caption_Texte;
 using shell::texte;
 
 using simulation::LowestCondensingPressure;
-using simulation::sim;
 
 constexpr std::array<double, 4> kTalvOpt_Vorgabe{7, 3, 1, 1};
 
 struct LowestPressure : CalculationTest {
     bool Block(std::int16_t modus, double p0, double t0, const std::array<double, 4>& talvOpt = kTalvOpt_Vorgabe) {
-        KM.Satt_t0.p0 = p0;
-        return LowestCondensingPressure(modus, t0, talvOpt, form, results);
+        kreis.Satt_t0.p0 = p0;
+        return LowestCondensingPressure(*refrigerant::Fluid_von(einstellungen.KaelteM_Name), kreis, modus, t0, talvOpt, form,
+                                        punkt);
     }
     simulation::PlantInputs form = Plant("R290", -10, 35, 10);
 };
@@ -59,11 +57,11 @@ TEST_F(LowestPressure, ValveRuleOrCompressorRuleWhicheverIsHigher) {
     };
     for (const auto& c : cases) {
         Refrigerant(c.refrigerant);
-        KM.CO2_Transkrit = c.transcritical ? 1 : 0;
+        kreis.CO2_Transkrit = c.transcritical ? 1 : 0;
         form.Combo1 = c.valve;
         form.verdichter_typ = c.type;
         EXPECT_TRUE(Block(0, c.p0, c.t0));
-        EXPECT_NEAR(KM.Kreis_Zustand.pc_min, c.pc_min, 1e-12) << c.refrigerant << " " << c.valve << " " << c.type;
+        EXPECT_NEAR(werte.pc_min.value_or(0), c.pc_min, 1e-12) << c.refrigerant << " " << c.valve << " " << c.type;
     }
 }
 
@@ -97,7 +95,7 @@ TEST_F(LowestPressure, WinterBoxShowsTheTemperatureRaisedToTheCompressorsLeast) 
         constexpr double p0 = 0.5;
         EXPECT_TRUE(Block(c.modus, p0, c.t0, {c.row_p - p0 - 2, 3, 1, 1}));
         EXPECT_EQ(results.WinterRGart, c.box ? std::optional<std::string>(c.box) : std::nullopt) << c.row_p;
-        EXPECT_NEAR(sim.tcWinter_min, c.tcWinter_min, 1e-9) << c.row_p;
+        EXPECT_NEAR(werte.tcWinter_min.value_or(0), c.tcWinter_min, 1e-9) << c.row_p;
     }
 }
 
@@ -109,19 +107,19 @@ TEST_F(LowestPressure, BlendTakesTheMeanOfItsDewAndBubbleTemperature) {
     // rows at 15 and 20 °C.
     const double T2 = 30 + 5 * (4.3 - 4.13249) / (4.77384 - 4.13249);
     const double T3 = 15 + 5 * (4.3 - 3.93326) / (4.52303 - 3.93326);
-    EXPECT_NEAR(sim.tcWinter_min, (T2 + T3) / 2 + 0.5, 1e-9);
+    EXPECT_NEAR(werte.tcWinter_min.value_or(0), (T2 + T3) / 2 + 0.5, 1e-9);
 }
 
 // A refrigerant without a table stops the block with the refrigerant core's message; the winter limit of the
 // refrigerant calculated before stays, and is not computed from its rows.
 TEST_F(LowestPressure, RefrigerantWithoutTableStopsWithTheMessage) {
     EXPECT_TRUE(Block(1, 3, -10));
-    const double vorher = sim.tcWinter_min;
+    const double vorher = werte.tcWinter_min.value_or(0);
     Refrigerant("R999");
     results = {};
     EXPECT_FALSE(Block(1, 3, -10));
     EXPECT_EQ(messages, std::vector<std::string>{"Für das Kältemittel R999 fehlt die Stofftabelle R999.DAT."});
-    EXPECT_EQ(sim.tcWinter_min, vorher);
+    EXPECT_EQ(werte.tcWinter_min.value_or(0), vorher);
     EXPECT_EQ(results.WinterRGart, std::nullopt);
 }
 

@@ -6,7 +6,6 @@
 #include "calculation_fixture.h"
 #include "shell/language_texts.h"
 #include "simulation/part_load.h"
-#include "simulation/simulation_state.h"
 
 using shell::Caption_Texte;
 using shell::texte;
@@ -16,7 +15,6 @@ namespace {
 using shell::Caption_Texte;
 using shell::texte;
 
-using simulation::sim;
 using simulation::Teillast_dt;
 using simulation::Winter_Korr;
 
@@ -114,11 +112,11 @@ TEST_F(CalculationTest, WinterLoweringFollowsProfileAndControlType) {
         form.AnwendBereich = c.profile;
         form.RGart = Control(c.control);
         form.WinterRGart = c.winter;
-        sim.tcWinter_min = -99;
-        Winter_Korr(form, c.tc);
-        EXPECT_NEAR(sim.dtc_Winter, c.w, 1e-12) << c.winter << " " << c.control;
+        const simulation::Winterabsenkung a = Winter_Korr(form, c.tc);
+        EXPECT_NEAR(a.dtc_Winter, c.w, 1e-12) << c.winter << " " << c.control;
         const bool temperature = c.winter.find("°C") != std::string::npos;
-        EXPECT_EQ(sim.tcWinter_min, temperature ? std::stod(c.winter) : -99) << c.winter;
+        EXPECT_EQ(a.tcWinter_min, temperature ? std::optional<double>(std::stod(c.winter)) : std::nullopt)
+            << c.winter;
     }
 }
 
@@ -127,8 +125,7 @@ TEST_F(CalculationTest, WinterLoweringComparesTheControlTypeUntrimmed) {
     form.AnwendBereich = texte.Profil4_Txt;
     form.WinterRGart = "25 °C";
     form.RGart = " " + Control(1);
-    Winter_Korr(form, 40);
-    EXPECT_NEAR(sim.dtc_Winter, std::pow(17.0, 0.833), 1e-12);
+    EXPECT_NEAR(Winter_Korr(form, 40).dtc_Winter, std::pow(17.0, 0.833), 1e-12);
 }
 
 }  // namespace

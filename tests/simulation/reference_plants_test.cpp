@@ -41,7 +41,6 @@
 #include <string>
 
 #include "platform/runtime/str.h"
-#include "simulation/simulation_state.h"
 #include "year_fixture.h"
 #include "year_run.h"
 
@@ -75,7 +74,7 @@ struct ReferencePlantTest : YearTest {
         EXPECT_EQ(Jahresbericht(nochmal), Jahresbericht(erg));
         EXPECT_EQ(erg.Fehlstunden, 0);
         // Every consumer's energy adds up to the annual energy the form shows.
-        const double gesamt = sim.kWh_Verd + sim.kWh_Verfl + sim.kWh_VerDa + sim.kWh_Abtau + sim.kWh_Pumpe;
+        const double gesamt = erg.Jahr.kWh_Verd + erg.Jahr.kWh_Verfl + erg.Jahr.kWh_VerDa + erg.Jahr.kWh_Abtau + erg.Jahr.kWh_Pumpe;
         EXPECT_EQ(erg.Felder.Punkt.kWstunden, rt::Str(std::floor(gesamt)));
         return erg;
     }
@@ -85,41 +84,41 @@ constexpr double kLasthandel = 5280.471;  // load-hours of the food retail profi
 
 TEST_F(ReferencePlantTest, AirCooledPropaneForCommercialRefrigeration) {
     const SimulationResults erg = Jahr("propane_air_cooled");
-    EXPECT_NEAR(sim.kWh_VerDa, 0.8 * kLasthandel, 1e-6);
-    EXPECT_NEAR(sim.kWh_Abtau, 2195.21, 0.01);
-    EXPECT_EQ(sim.kWh_Pumpe, 0);
-    EXPECT_NEAR(sim.WRG_WW_kWh, 5097.83, 0.01);
-    EXPECT_EQ(sim.WRG_WW_Anteil, 100);
+    EXPECT_NEAR(erg.Jahr.kWh_VerDa, 0.8 * kLasthandel, 1e-6);
+    EXPECT_NEAR(erg.Jahr.kWh_Abtau, 2195.21, 0.01);
+    EXPECT_EQ(erg.Jahr.kWh_Pumpe, 0);
+    EXPECT_NEAR(erg.Jahr.WRG_WW_kWh, 5097.83, 0.01);
+    EXPECT_EQ(erg.Jahr.WRG_WW_Anteil, 100);
     EXPECT_EQ(erg.Felder.WRGspar, "267.02");
-    EXPECT_EQ(sim.MEPS_Wert, 3.68);
+    EXPECT_EQ(erg.Meps.MEPS_Wert, 3.68);
     EXPECT_EQ(erg.Felder.Punkt.LeistZ, "4.07");
     EXPECT_EQ(erg.Meps.MEPS_OK_Label, "SEPR > MEPS");
 }
 
 TEST_F(ReferencePlantTest, IndirectAmmoniaBrinePlant) {
     const SimulationResults erg = Jahr("ammonia_brine");
-    EXPECT_NEAR(sim.kWh_Pumpe, 36969.93, 0.01);
-    EXPECT_EQ(sim.kWh_VerDa, 0);
-    EXPECT_EQ(sim.kWh_Abtau, 0);
-    EXPECT_GT(sim.kWh_FreeC, 0);
-    EXPECT_GT(sim.Wasser_kg, 0);
-    EXPECT_GT(sim.WRG_Heiz_Anteil, 0);
-    EXPECT_LE(sim.WRG_Heiz_Anteil, 100);
-    EXPECT_EQ(sim.MEPS_Wert, 4.01);
+    EXPECT_NEAR(erg.Jahr.kWh_Pumpe, 36969.93, 0.01);
+    EXPECT_EQ(erg.Jahr.kWh_VerDa, 0);
+    EXPECT_EQ(erg.Jahr.kWh_Abtau, 0);
+    EXPECT_GT(erg.Jahr.kWh_FreeC, 0);
+    EXPECT_GT(erg.Jahr.Wasser_kg, 0);
+    EXPECT_GT(erg.Jahr.WRG_Heiz_Anteil, 0);
+    EXPECT_LE(erg.Jahr.WRG_Heiz_Anteil, 100);
+    EXPECT_EQ(erg.Meps.MEPS_Wert, 4.01);
     EXPECT_EQ(erg.Felder.Punkt.LeistZ, "6.51");
     EXPECT_EQ(erg.Meps.MEPS_OK_Label, "SEPR > MEPS");
 }
 
 TEST_F(ReferencePlantTest, TranscriticalCO2WithParallelCompression) {
     const SimulationResults erg = Jahr("co2_transcritical");
-    EXPECT_NEAR(sim.kWh_VerDa, 2.5 * kLasthandel, 1e-6);
-    EXPECT_NEAR(sim.kWh_Abtau, 4231.29, 0.01);
-    EXPECT_NEAR(sim.WRG_WW_kWh, 9558.44, 0.01);
-    EXPECT_GT(sim.WRG_Heiz_kWh, 0);
-    EXPECT_EQ(sim.MEPS_Wert, 3.77);
+    EXPECT_NEAR(erg.Jahr.kWh_VerDa, 2.5 * kLasthandel, 1e-6);
+    EXPECT_NEAR(erg.Jahr.kWh_Abtau, 4231.29, 0.01);
+    EXPECT_NEAR(erg.Jahr.WRG_WW_kWh, 9558.44, 0.01);
+    EXPECT_GT(erg.Jahr.WRG_Heiz_kWh, 0);
+    EXPECT_EQ(erg.Meps.MEPS_Wert, 3.77);
     EXPECT_EQ(erg.Felder.Punkt.LeistZ, "3.31");
     EXPECT_EQ(erg.Meps.MEPS_OK_Label, "SEPR < MEPS");
-    EXPECT_EQ(erg.LeistZ_Farbe, kRot);
+    EXPECT_TRUE(erg.Meps.gezeigt && !erg.Meps.erfuellt);
 }
 
 }  // namespace

@@ -10,19 +10,15 @@
 #include "platform/runtime/str.h"
 #include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
-#include "simulation/simulation_state.h"
 
-using refrigerant::KM;
 using shell::Caption_Texte;
 using shell::texte;
 
 namespace {
 
-using refrigerant::KM;
 using shell::Caption_Texte;
 using shell::texte;
 
-using simulation::sim;
 
 constexpr double K = 273.15;
 
@@ -177,12 +173,12 @@ simulation::PlantInputs CarbonDioxidePlant(CalculationTest& f, bool parallel) {
     const Caption_Texte& t = texte;
     simulation::PlantInputs form = f.Plant("R744", -10, 35, 30);
     f.Transcritical(89.6);
-    KM.ParaL_flag = parallel ? 1 : 0;
+    f.einstellungen.ParaL_flag = parallel ? 1 : 0;
     form.P_gasK = "89.6";
     form.Anlagenart_Combo = t.Anlagenart23_Cap + " - " + t.Einstufig_Cap;
     form.Verdichterbauart = t.VerdBauart3_Txt;
     form.verdichter_typ = t.VerdTyp3_Txt;
-    KM.VerdTyp_Nr = 3;
+    f.einstellungen.VerdTyp_Nr = 3;
     return form;
 }
 
@@ -205,7 +201,7 @@ std::vector<PlantCase> Plants() {
              form.Anlagenart_Combo = t.Anlagenart23_Cap + " - " + t.Zweistufig_Cap;
              form.Verdichterbauart = t.VerdBauart1_Txt;
              form.verdichter_typ = t.VerdTyp2_Txt;
-             KM.VerdTyp_Nr = 2;
+             f.einstellungen.VerdTyp_Nr = 2;
              return form;
          },
          Ammonia},
@@ -226,17 +222,17 @@ TEST_F(CalculationTest, ThreePlantsMatchTheHandCalculation) {
         const simulation::PlantInputs form = c.plant(*this);
         const Expected e = c.hand();
         ASSERT_TRUE(Run(1, form));
-        ExpectClose(KM.Satt_t0.p0, e.p0, "p0");
-        ExpectClose(KM.Satt_t0.pc, e.pc, "pc");
-        ExpectClose(KM.Satt_t0.hDa_t0, e.hDa_t0, "h'' at t0");
-        ExpectClose(KM.Satt_tc.hFl_tc, e.hFl_tc, "h' of the liquid at the valve");
-        ExpectClose(KM.Kreis_Zustand.m_KM, e.m_KM, "mass flow");
-        ExpectClose(sim.tEnd_Verd, e.t2, "discharge temperature");
-        ExpectClose(KM.Kreis_Zustand.P_Verd_kW, e.P, "compressor power");
-        ExpectClose(sim.EER_Punkt, e.EER, "EER");
+        ExpectClose(kreis.Satt_t0.p0, e.p0, "p0");
+        ExpectClose(kreis.Satt_t0.pc, e.pc, "pc");
+        ExpectClose(kreis.Satt_t0.hDa_t0, e.hDa_t0, "h'' at t0");
+        ExpectClose(kreis.Satt_tc.hFl_tc, e.hFl_tc, "h' of the liquid at the valve");
+        ExpectClose(kreis.Kreis_Zustand.m_KM, e.m_KM, "mass flow");
+        ExpectClose(werte.tEnd_Verd, e.t2, "discharge temperature");
+        ExpectClose(kreis.Kreis_Zustand.P_Verd_kW, e.P, "compressor power");
+        ExpectClose(werte.EER_Punkt, e.EER, "EER");
         EXPECT_EQ(results.LeistZ, rt::CStr(std::floor(e.EER * 100) / 100));
-        KM.ParaL_flag = 0;
-        KM.VerdTyp_Nr = 0;
+        einstellungen.ParaL_flag = 0;
+        einstellungen.VerdTyp_Nr = 0;
     }
 }
 

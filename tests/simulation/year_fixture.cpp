@@ -16,7 +16,7 @@ simulation::PlantInputs YearTest::Anlage(const std::string& name) {
     return eingaben.value_or(simulation::PlantInputs{});
 }
 
-bool YearTest::Rechnen(const simulation::PlantInputs& form) { return simulation::Rech_start(1, form, erg, sim_host); }
+bool YearTest::Rechnen(const simulation::PlantInputs& form) { return simulation::Rech_start(1, form, energie, erg, sim_host); }
 
 std::vector<std::string> YearTest::Ergebnisdatei() const {
     std::vector<std::string> zeilen;

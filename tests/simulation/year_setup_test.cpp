@@ -10,7 +10,6 @@
 #include "simulation/annual_course_input.h"
 #include "simulation/rules_before_run.h"
 #include "simulation/seasonal_method.h"
-#include "simulation/simulation_state.h"
 #include "simulation/year_inputs.h"
 
 using climate::kJahresgangDatei;
@@ -126,18 +125,18 @@ TEST_F(CalculationTest, RefrigerantFactorOnTheEvaporatorDifference) {
 }
 
 TEST_F(CalculationTest, EnergyDataTakePriceAndEmissionAndZeroTheRest) {
-    sim.Betr_Std = 18;
-    sim.Betr_Tage = 365;
-    sim.Energie_Faktor = 0.9;
+    energie.Betr_Std = 18;
+    energie.Betr_Tage = 365;
+    energie.Energie_Faktor = 0.9;
     PlantInputs form;
     form.EnergKost = ",25";
     form.Spezco2emission = ".38";
-    energk_schreib(form);
-    EXPECT_EQ(sim.Betr_Std, 0);
-    EXPECT_EQ(sim.Betr_Tage, 0);
-    EXPECT_EQ(sim.Energie_Faktor, 0);
-    EXPECT_EQ(sim.Strompreis, 0.25);
-    EXPECT_EQ(sim.CO2_Faktor, 0.38);
+    energk_schreib(form, energie);
+    EXPECT_EQ(energie.Betr_Std, 0);
+    EXPECT_EQ(energie.Betr_Tage, 0);
+    EXPECT_EQ(energie.Energie_Faktor, 0);
+    EXPECT_EQ(energie.Strompreis, 0.25);
+    EXPECT_EQ(energie.CO2_Faktor, 0.38);
     EXPECT_EQ(testing_files::ReadBytes(folder / "energk.dat"), "0,0,.25,0,.38\r\n");
 }
 

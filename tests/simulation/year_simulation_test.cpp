@@ -11,16 +11,16 @@
 #include "climate/annual_course.h"
 #include "climate/climate_state.h"
 #include "platform/runtime/str.h"
+#include "refrigerant/name_range.h"
 #include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
 #include "simulation/cycle_calculation.h"
 #include "simulation/humid_air.h"
-#include "simulation/simulation_state.h"
+#include "simulation/plant_record_inputs.h"
 #include "year_fixture.h"
 
 using climate::kJahresgangDatei;
 using climate::klima;
-using refrigerant::KM;
 using shell::texte;
 
 namespace {
@@ -182,7 +182,7 @@ TEST_F(YearTest, HoursWhoseCycleCannotBeComputedAddNothingAndAreReported) {
                            "Mindesteffizienz ist so nicht möglich.");
     EXPECT_EQ(erg.Fehlstunden, 6);
     EXPECT_FALSE(erg.Meps.gezeigt);
-    EXPECT_EQ(sim.MEPS_Wert, 0);
+    EXPECT_EQ(erg.Meps.MEPS_Wert, 0);
     // The failed hours write no efficiency and no energy, and the sums hold only the computed hours.
     const auto zeilen = Ergebnisdatei();
     double summe = 0;
@@ -198,26 +198,26 @@ TEST_F(YearTest, HoursWhoseCycleCannotBeComputedAddNothingAndAreReported) {
         summe += std::stod(items[5]);
     }
     EXPECT_EQ(leer, 6);
-    const double gesamt = sim.kWh_Verd + sim.kWh_Verfl + sim.kWh_VerDa + sim.kWh_Abtau + sim.kWh_Pumpe;
+    const double gesamt = erg.Jahr.kWh_Verd + erg.Jahr.kWh_Verfl + erg.Jahr.kWh_VerDa + erg.Jahr.kWh_Abtau + erg.Jahr.kWh_Pumpe;
     EXPECT_NEAR(summe, gesamt, 282 * 0.051);  // each hour's figure is written up to 0.05 kWh higher
 }
 
 TEST_F(YearTest, AYearWithoutLoadShowsNoEarlierSeasonalRatio) {
     const PlantInputs form = Anlage("propane_air_cooled");
     ASSERT_TRUE(Rechnen(form));
-    ASSERT_GT(sim.Saison_Wert, 3);
+    ASSERT_GT(erg.Jahr.Saison_Wert, 3);
     sim_host.nach_Dialog = [&] {
         Jahresgang_aendern(folder / kJahresgangDatei, 4, " 0");
         Jahresgang_aendern(folder / kJahresgangDatei, 5, " 0");
     };
     ASSERT_TRUE(Rechnen(form));
-    EXPECT_EQ(sim.Saison_Wert, 0);
+    EXPECT_EQ(erg.Jahr.Saison_Wert, 0);
     EXPECT_EQ(erg.Felder.Punkt.LeistZ, "0");
-    EXPECT_EQ(sim.kWh_Verd + sim.kWh_Verfl + sim.kWh_VerDa + sim.kWh_Abtau, 0);
-    EXPECT_EQ(sim.COP_min, 38);
+    EXPECT_EQ(erg.Jahr.kWh_Verd + erg.Jahr.kWh_Verfl + erg.Jahr.kWh_VerDa + erg.Jahr.kWh_Abtau, 0);
+    EXPECT_EQ(erg.Jahr.COP_min, 38);
     EXPECT_FALSE(erg.Saisonwert_gueltig);
     EXPECT_FALSE(erg.Meps.gezeigt);  // no load, no seasonal ratio to judge
-    EXPECT_EQ(sim.MEPS_Wert, 0);
+    EXPECT_EQ(erg.Meps.MEPS_Wert, 0);
     for (const std::string& z : Ergebnisdatei()) {
         if (Items(z).size() == 16) {
             EXPECT_EQ(Items(z)[5], " 0");
@@ -228,18 +228,18 @@ TEST_F(YearTest, AYearWithoutLoadShowsNoEarlierSeasonalRatio) {
 TEST_F(YearTest, TheDesignPointMethodSimulatesNoHours) {
     PlantInputs form = Anlage("propane_air_cooled");
     ASSERT_TRUE(Rechnen(form));  // an hourly run first: none of its figures may stand for the next plant
-    ASSERT_GT(sim.kWh_Verd, 0);
+    ASSERT_GT(erg.Jahr.kWh_Verd, 0);
     erg = SimulationResults{};
     sim_host.stunden.clear();
     form.Rechart_combo = texte.Methode_VDI_Txt + " VDI 2067";
     testing_files::WriteBytes(folder / "ERG_TEMP.DAT", "earlier\r\n");
     ASSERT_TRUE(Rechnen(form));
     EXPECT_EQ(erg.Felder.Punkt.LeistZ, "");
-    EXPECT_EQ(sim.Saison_Wert, 0);
-    EXPECT_EQ(sim.kWh_Verd + sim.kWh_Verfl + sim.kWh_VerDa + sim.kWh_Abtau + sim.kWh_Pumpe, 0);
+    EXPECT_EQ(erg.Jahr.Saison_Wert, 0);
+    EXPECT_EQ(erg.Jahr.kWh_Verd + erg.Jahr.kWh_Verfl + erg.Jahr.kWh_VerDa + erg.Jahr.kWh_Abtau + erg.Jahr.kWh_Pumpe, 0);
     EXPECT_EQ(erg.ERG_Spread[1][2], erg.ERG_Spread[2][2]);  // every consumer row shows the same empty figure
-    EXPECT_EQ(sim.Eff_Kennzahl, "ESEER");
-    EXPECT_EQ(sim.JahresSim_OK, 0);
+    EXPECT_EQ(erg.Eff_Kennzahl, "ESEER");
+    EXPECT_EQ(erg.JahresSim_OK, 0);
     EXPECT_TRUE(sim_host.stunden.empty());
     EXPECT_EQ(testing_files::ReadBytes(folder / "ERG_TEMP.DAT"), "earlier\r\n");
     EXPECT_EQ(erg.Eingabe_geaendert, 0);
@@ -254,14 +254,32 @@ TEST_F(YearTest, TheAnnualSummaryRunsAtTheDesignPointInTheRegimeOfThatPoint) {
     ASSERT_TRUE(Rechnen(form));
     EXPECT_TRUE(messages.empty()) << messages.front();
     EXPECT_EQ(erg.Fehlstunden, 0);
-    const double EER_Jahr = sim.EER_Punkt;
+    const double EER_Jahr = erg.Punkt.EER_Punkt;
     EXPECT_GT(EER_Jahr, 0);
-    EXPECT_EQ(KM.CO2_Transkrit, 1);  // the plant's own regime is back after the run
-    EXPECT_EQ(KM.pGasK_bar, 89);
-    PointResults punkt;
-    ASSERT_TRUE(Kreis_Rech(5, 1, 100, form, punkt, sim_host));
-    EXPECT_EQ(sim.EER_Punkt, EER_Jahr);  // not the last hour's point at 20 °C
-    EXPECT_EQ(KM.CO2_Transkrit, 0);
+    EXPECT_EQ(erg.Einstellungen.CO2_Transkrit, 1);  // the plant's own regime is back after the run
+    EXPECT_EQ(erg.Einstellungen.pGasK_bar, 89);
+    form.Einstellungen = erg.Einstellungen;
+    Punktergebnis summe;
+    ASSERT_TRUE(Kreis_Rech(5, {}, form, energie, kreis, summe, sim_host));
+    EXPECT_EQ(summe.Werte.EER_Punkt, EER_Jahr);  // not the last hour's point at 20 °C
+    EXPECT_EQ(summe.Einstellungen.CO2_Transkrit, 0);
+}
+
+// A run works on the plant's settings it was given and gives them back as it left them; the program's refrigerant
+// state stays as it was, whatever the hours set for themselves.
+TEST_F(YearTest, TheRunGivesBackThePlantsSettingsAndLeavesTheProgramStateAlone) {
+    PlantInputs form = Anlage("co2_transcritical");
+    const Anlageneinstellungen vorher{"R290", 0, 0, 50, 1, 3, 4};
+    Einstellungen_einsetzen(vorher);
+    ASSERT_TRUE(Rechnen(form));
+    ASSERT_EQ(erg.Fehlstunden, 0);
+    EXPECT_EQ(Einstellungen_jetzt(), vorher);
+    const Anlageneinstellungen& e = erg.Einstellungen;
+    EXPECT_EQ(e.KaelteM_Name, refrigerant::KM_Bereich(form.KaelteM).Name);
+    EXPECT_EQ(e.CO2_Transkrit, 1);
+    EXPECT_EQ(e.pGasK_bar, 89);
+    EXPECT_DOUBLE_EQ(e.dtV_K, 6 * 0.88);  // the evaporator difference times the refrigerant's factor
+    EXPECT_EQ(e.ParaL_flag, form.Einstellungen.ParaL_flag);
 }
 
 TEST_F(YearTest, EveryCO2HourRunsInItsOwnRegimeBelowTheCarnotLimit) {
@@ -285,14 +303,15 @@ TEST_F(YearTest, EveryCO2HourRunsInItsOwnRegimeBelowTheCarnotLimit) {
 }
 
 TEST_F(YearTest, HeatRecoveryTakesTheDischargeGasOfBothCompressorsOfAParallelPlant) {
-    const PlantInputs form = Anlage("co2_transcritical");
-    KM.dtV_K = 6 * 0.88;
-    PointResults punkt;
+    PlantInputs form = Anlage("co2_transcritical");
+    form.Einstellungen.dtV_K = 6 * 0.88;
+    Punktvorgabe stunde;
+    stunde.Tc_Stunde = 35.0;
     double Q[2] = {};
     for (std::int16_t paral : {0, 1}) {
-        KM.ParaL_flag = paral;
-        ASSERT_TRUE(Kreis_Rech(3, 1, 100, form, punkt, sim_host, 35.0));
-        Q[paral] = KM.Kreis_Zustand.Q_Enthitz_kW;
+        form.Einstellungen.ParaL_flag = paral;
+        ASSERT_TRUE(Kreis_Rech(3, stunde, form, energie, kreis, punkt, sim_host));
+        Q[paral] = kreis.Kreis_Zustand.Q_Enthitz_kW;
     }
     // The parallel compressor's gas leaves cooler, so the total is somewhat less than with the main compressors
     // alone, but far more than the parallel compressor's share of about a third.

@@ -9,13 +9,13 @@
 
 struct EingabeformErsatz : shell::Eingabeform {
     std::vector<int> zeiger;           // every mouse pointer set, in order
-    std::function<void()> kreis_rech;  // the design-point calculation
+    std::function<void(refrigerant::Kreislauf&)> kreis_rech;  // the design-point calculation
     int energk_geschrieben = 0;
     std::string kaeltemittel;          // the name put back into the refrigerant list
 
     void Mauszeiger(int z) override { zeiger.push_back(z); }
-    void Kreis_Rech() override {
-        if (kreis_rech) kreis_rech();
+    void Kreis_Rech(refrigerant::Kreislauf& kreis) override {
+        if (kreis_rech) kreis_rech(kreis);
     }
     void energk_schreib() override { ++energk_geschrieben; }
     void KaelteM_zeigen(const std::string& name) override { kaeltemittel = name; }

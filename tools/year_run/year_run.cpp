@@ -5,14 +5,14 @@
 #include "platform/runtime/str.h"
 #include "simulation/calculation_start.h"
 #include "simulation/headless_host.h"
-#include "simulation/simulation_state.h"
 
 namespace year_run {
 
 simulation::SimulationResults Jahr_rechnen(const simulation::PlantInputs& eingaben) {
     simulation::SimulationResults erg;
+    simulation::Energiedaten energie;
     simulation::HeadlessHost host;
-    simulation::Rech_start(1, eingaben, erg, host);
+    simulation::Rech_start(1, eingaben, energie, erg, host);
     return erg;
 }
 
@@ -27,23 +27,23 @@ void Feld(std::ostringstream& out, const char* name, const std::optional<std::st
 }  // namespace
 
 std::string Jahresbericht(const simulation::SimulationResults& erg) {
-    using simulation::sim;
+    const simulation::Jahreswerte& j = erg.Jahr;
     std::ostringstream out;
-    out << "Methode = " << sim.Eff_Kennzahl << "\n";
+    out << "Methode = " << erg.Eff_Kennzahl << "\n";
     out << "Fehlstunden = " << erg.Fehlstunden << "\n";
-    out << "kWh_Verd =" << Zahl(sim.kWh_Verd) << "\n";
-    out << "kWh_Verfl =" << Zahl(sim.kWh_Verfl) << "\n";
-    out << "kWh_VerDa =" << Zahl(sim.kWh_VerDa) << "\n";
-    out << "kWh_Abtau =" << Zahl(sim.kWh_Abtau) << "\n";
-    out << "kWh_Pumpe =" << Zahl(sim.kWh_Pumpe) << "\n";
-    out << "kWh_FreeC =" << Zahl(sim.kWh_FreeC) << "\n";
-    out << "Wasser_kg =" << Zahl(sim.Wasser_kg) << "\n";
-    out << "WRG_WW_kWh =" << Zahl(sim.WRG_WW_kWh) << "  WRG_WW_Anteil =" << Zahl(sim.WRG_WW_Anteil) << "\n";
-    out << "WRG_Heiz_kWh =" << Zahl(sim.WRG_Heiz_kWh) << "  WRG_Heiz_Anteil =" << Zahl(sim.WRG_Heiz_Anteil) << "\n";
-    out << "Saison_Wert =" << Zahl(sim.Saison_Wert) << "\n";
-    out << "COP_min =" << Zahl(sim.COP_min) << "  COP_max =" << Zahl(sim.COP_max) << "\n";
-    out << "MEPS_Wert =" << Zahl(sim.MEPS_Wert) << "  Eff_Wert =" << Zahl(sim.Eff_Wert) << "\n";
+    out << "kWh_Verd =" << Zahl(j.kWh_Verd) << "\n";
+    out << "kWh_Verfl =" << Zahl(j.kWh_Verfl) << "\n";
+    out << "kWh_VerDa =" << Zahl(j.kWh_VerDa) << "\n";
+    out << "kWh_Abtau =" << Zahl(j.kWh_Abtau) << "\n";
+    out << "kWh_Pumpe =" << Zahl(j.kWh_Pumpe) << "\n";
+    out << "kWh_FreeC =" << Zahl(j.kWh_FreeC) << "\n";
+    out << "Wasser_kg =" << Zahl(j.Wasser_kg) << "\n";
+    out << "WRG_WW_kWh =" << Zahl(j.WRG_WW_kWh) << "  WRG_WW_Anteil =" << Zahl(j.WRG_WW_Anteil) << "\n";
+    out << "WRG_Heiz_kWh =" << Zahl(j.WRG_Heiz_kWh) << "  WRG_Heiz_Anteil =" << Zahl(j.WRG_Heiz_Anteil) << "\n";
+    out << "Saison_Wert =" << Zahl(j.Saison_Wert) << "\n";
+    out << "COP_min =" << Zahl(j.COP_min) << "  COP_max =" << Zahl(j.COP_max) << "\n";
     const auto& m = erg.Meps;
+    out << "MEPS_Wert =" << Zahl(m.MEPS_Wert) << "  Eff_Wert =" << Zahl(m.Eff_Wert) << "\n";
     out << "Urteil = " << (m.gezeigt ? m.MEPS_OK_Label : "(keins)") << "\n";
     if (m.gezeigt)
         out << "Skala = " << m.Ticks[0] << " / " << m.Ticks[1] << " / " << m.Ticks[2] << " / " << m.Ticks[3] << "\n";

@@ -9,7 +9,6 @@
 #include "platform/runtime/msgbox.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/str.h"
-#include "refrigerant/refrigerant_state.h"
 #include "shell/design_defaults.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
@@ -17,7 +16,6 @@
 
 namespace diagram {
 
-using refrigerant::KM;
 using shell::SubAct_pruef;
 using shell::kparam;
 using shell::prog;
@@ -28,7 +26,7 @@ namespace {
 void Seite_einrichten(Dia_Ziel& ziel, draw::Canvas& c, bool papier) {
     if (papier) {
         const std::string titel = rt::Prog_Titel + " " + kparam.Prog_Version + " - " + texte.Diagramm_Cap + " : " +
-                                  texte.Kaeltemittel_Cap + " " + KM.KaelteM_Name;
+                                  texte.Kaeltemittel_Cap + " " + ziel.fluid->Name;
         ziel.drucker->SetOrientation(draw::vbPRORPortrait);
         if (ziel.Druck_Kopf) ziel.Druck_Kopf(titel, "1", 200, 800, 0);
         // Black, whatever colour an earlier printout's winter pass left on the printer.
@@ -65,30 +63,33 @@ void LogPh_zeichnen(Dia_Ziel& ziel) {
     const int modus = dia.LogPh_Modus;
     const bool papier = modus >= 4 && modus <= 6;
     if (!(modus >= 1 && modus <= 6) || (papier && !ziel.drucker) || (!papier && !ziel.fenster)) return;
+    if (!ziel.fluid) return;
     draw::Canvas& c = papier ? static_cast<draw::Canvas&>(*ziel.drucker) : *ziel.fenster;
 
     SubAct_pruef();
     Dia_Was_wenn& w = ziel.werte;
-    Dia_Lauf l{c, papier, ziel.fenster, {}, ziel.anzeige};
+    const refrigerant::Fluid& fluid = *ziel.fluid;
+    Dia_Lauf l{c, papier, ziel.fenster, fluid, ziel.kreis, {}, ziel.anzeige};
+    l.tc_Winter = ziel.tc_Winter;
     l.tohEV = rt::Val_Komma(w.toh_EV_act);
     l.tohSL = rt::Val_Komma(w.toh_SL_act);
     l.tu = rt::Val_Komma(w.tu_act);
     l.tuWT = rt::Val_Komma(w.tu_WT_act);
     l.t0 = rt::Val_Komma(w.to_act);
     const double tc = rt::Val_Komma(w.tc_act);
-    KM.Kreis_Vorgabe.tSaugEnd = l.t0 + l.tohEV + l.tohSL;
-    KM.Kreis_Vorgabe.Ueberh_K = l.tohEV;
+    l.k.Kreis_Vorgabe.tSaugEnd = l.t0 + l.tohEV + l.tohSL;
+    l.k.Kreis_Vorgabe.Ueberh_K = l.tohEV;
     ziel.anzeige.VerdTemp = rt::CStr(l.t0);
     ziel.anzeige.KondTemp = rt::CStr(tc);
 
     Seite_einrichten(ziel, c, papier);
-    const std::string datei = Dia_Tabelle(KM.KaelteM_Name);
-    const std::vector<Dia_Zeile> zeilen = Dia_Zeilen_lesen(KM.KaelteM_Name);
+    const std::string datei = Dia_Tabelle(fluid.Name);
+    const std::vector<Dia_Zeile> zeilen = Dia_Zeilen_lesen(fluid.Name);
     l.s = Dia_Skala_finden(zeilen, datei);
     logpH_Var.pDia_max = l.s.pDia_max;
     logpH_Var.pDia_Dekaden = l.s.pDia_Dekaden;
     Dia_Rahmen_zeichnen(c, l.s, papier, &l.belegt);
-    Dia_Dom_zeichnen(c, l.s, zeilen, KM.KaelteM_Name, papier, &l.belegt);
+    Dia_Dom_zeichnen(c, l.s, zeilen, fluid.Name, papier, &l.belegt);
     if (modus != 1 && modus != 4) Kreislauf(l);
 
     if (papier) {

@@ -4,6 +4,8 @@
 // printer; 1 and 4 without the cycle).
 #include <string>
 
+#include "refrigerant/cycle_state.h"
+#include "refrigerant/fluid.h"
 #include "shell/print_services.h"
 
 namespace draw {
@@ -27,6 +29,9 @@ struct Dia_Anzeige {
 };
 
 struct Dia_Ziel {
+    const refrigerant::Fluid* fluid = nullptr;  // the refrigerant of the chart
+    refrigerant::Kreislauf kreis;               // the design point the cycle passes start from
+    double tc_Winter = 0;                       // condensing temperature of the winter pass, °C
     draw::Canvas* fenster = nullptr;    // the diagram window's drawing (also takes "to=" and "tc=" on paper)
     double Bildschirm_Hoehe = 9000;     // height of the screen in twips
     draw::Printer* drucker = nullptr;   // the printer, for the paper modes
@@ -35,8 +40,8 @@ struct Dia_Ziel {
     Dia_Anzeige anzeige;
 };
 
-// Draws the chart. Sets KM.Kreis_Vorgabe.tSaugEnd and Ueberh_K, logpH_Var.pDia_max and pDia_Dekaden,
-// and leaves the cycle variables at the values of the last pass (the winter point).
+// Draws the chart of ziel.fluid. Sets the superheats of ziel.kreis (Kreis_Vorgabe.tSaugEnd and Ueberh_K),
+// logpH_Var.pDia_max and pDia_Dekaden, and leaves ziel.kreis at the values of the last pass (the winter point).
 void LogPh_zeichnen(Dia_Ziel& ziel);
 
 }  // namespace diagram

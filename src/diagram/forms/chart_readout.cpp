@@ -9,13 +9,11 @@
 #include "platform/runtime/str.h"
 #include "platform/runtime/text_functions.h"
 #include "refrigerant/guarded_math.h"
-#include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
 
 namespace diagram {
 
-using refrigerant::KM;
 using refrigerant::Teile;
 using shell::Caption_Texte;
 using shell::texte;
@@ -55,10 +53,10 @@ void Ablesung_Durchgang(Dia_Lauf& l, Dia_Kreis& k) {
     const Caption_Texte& t = texte;
     // The refrigerating effect as the chart writes it at the evaporation line.
     const double dho_Verd = k.dho;
-    const double tSaugEnd = KM.Kreis_Vorgabe.tSaugEnd;
+    const double tSaugEnd = l.k.Kreis_Vorgabe.tSaugEnd;
     double QoQ = 0, a = 0, verh = 0;
     const bool QoQ_bekannt = Teile(100 * dho_Verd, k.dh_EN12900, a) && Teile(a * 293.15, tSaugEnd + 273.15, QoQ);
-    const bool verh_bekannt = Teile(KM.Satt_t0.pc, KM.Satt_t0.p0, verh);
+    const bool verh_bekannt = Teile(l.k.Satt_t0.pc, l.k.Satt_t0.p0, verh);
     // The window's panel shows one operating point: the design pass.
     if (k.Durchgang == 1) {
         l.anzeige.EnthDiff = rt::CStr(rt::Cut(dho_Verd, 1));
@@ -71,14 +69,14 @@ void Ablesung_Durchgang(Dia_Lauf& l, Dia_Kreis& k) {
     // The temperatures are kept in kelvin; back in °C they read to the hundredth, as they were given.
     const Zeile zeilen[] = {
         {t.Temperatur_Cap + " " + t.Verdampfung_Cap + "  to:", true,
-         rt::Str(rt::Round2(KM.Kreis_Zustand.t0_K - 273.15)) + " " + t.Unit_C},
+         rt::Str(rt::Round2(l.k.Kreis_Zustand.t0_K - 273.15)) + " " + t.Unit_C},
         {t.Temperatur_Cap + " " + t.Verfluessigung_Cap + "  tc: ", true,
-         rt::Str(rt::Round2(KM.Kreis_Zustand.tc_K - 273.15)) + " " + t.Unit_C},
+         rt::Str(rt::Round2(l.k.Kreis_Zustand.tc_K - 273.15)) + " " + t.Unit_C},
         {t.EnthDiff_Cap + " " + t.Verdampfung_Cap + "  dho :", true, rt::Str(rt::Cut(dho_Verd, 1)) + " " + t.Unit_kJ_kg},
         {t.Druck_Cap + " " + t.Verfluessigung_Cap + " / " + t.Druck_Cap + " " + t.Verdampfung_Cap + "  pc / po: ",
          verh_bekannt, rt::Str(rt::Cut(verh, 1))},
-        {t.Unterkuehlung_Cap + " " + t.Fluessigkeit_Cap + "  tu:", true, rt::Str(KM.Kreis_Vorgabe.Unterk_K) + " K"},
-        {t.Ueberhitzung_Cap + " " + t.Verdampfer_Cap + "  toh: ", true, rt::Str(KM.Kreis_Vorgabe.Ueberh_K) + " K"},
+        {t.Unterkuehlung_Cap + " " + t.Fluessigkeit_Cap + "  tu:", true, rt::Str(l.k.Kreis_Vorgabe.Unterk_K) + " K"},
+        {t.Ueberhitzung_Cap + " " + t.Verdampfer_Cap + "  toh: ", true, rt::Str(l.k.Kreis_Vorgabe.Ueberh_K) + " K"},
         {t.Temperatur_Cap + " " + t.Sauggas_Cap + "  tSL: ", true, rt::Str(rt::Cut(tSaugEnd, 1)) + " " + t.Unit_C},
         {t.Kaelteleistung_Cap + " / " + t.Kaelteleistung_Cap + " DIN  Qo/Q EN 12900:", QoQ_bekannt,
          rt::Str(rt::Cut(QoQ, 1)) + " %"},
@@ -95,9 +93,9 @@ void Ablesung_Durchgang(Dia_Lauf& l, Dia_Kreis& k) {
 
 void Ablesung_Auslegung(Dia_Lauf& l) {
     double verh = 0;
-    if (Teile(KM.Satt_t0.pc, KM.Satt_t0.p0, verh)) l.anzeige.DruckV = rt::CStr(rt::Cut(verh, 1));
-    l.anzeige.UeberhVD = rt::CStr(KM.Kreis_Vorgabe.Ueberh_K);
-    l.anzeige.EndSaugG = rt::CStr(rt::Cut(KM.Kreis_Vorgabe.tSaugEnd, 1));
+    if (Teile(l.k.Satt_t0.pc, l.k.Satt_t0.p0, verh)) l.anzeige.DruckV = rt::CStr(rt::Cut(verh, 1));
+    l.anzeige.UeberhVD = rt::CStr(l.k.Kreis_Vorgabe.Ueberh_K);
+    l.anzeige.EndSaugG = rt::CStr(rt::Cut(l.k.Kreis_Vorgabe.tSaugEnd, 1));
 }
 
 }  // namespace diagram

@@ -14,61 +14,60 @@
 
 namespace diagram {
 
-using refrigerant::KM;
 using refrigerant::KM_Tabelle;
 using refrigerant::Kreis_Leistung;
 using refrigerant::Kreis_Punkte;
 using refrigerant::Teile;
 
 void CO2_Zustaende(Dia_Lauf& l, Dia_Kreis& k) {
-    double& Unterk_K = KM.Kreis_Vorgabe.Unterk_K;
-    const double tSaugEnd = KM.Kreis_Vorgabe.tSaugEnd;
+    double& Unterk_K = l.k.Kreis_Vorgabe.Unterk_K;
+    const double tSaugEnd = l.k.Kreis_Vorgabe.tSaugEnd;
     k.h_GCaus = k.h3_satt;
-    std::int16_t zeilen = 0;
-    if (KM_Tabelle(dia.pMD_Dia, zeilen, 1)) {
+    if (const auto klammer = KM_Tabelle(l.fluid, dia.pMD_Dia, 1)) {
         double r = 0;
-        if (Teile(dia.pMD_Dia - KM.Satt_unten.t_K, KM.Satt_oben.t_K - KM.Satt_unten.t_K, r))
-            KM.t_MD = KM.Satt_unten.pFl - 273.15 + 5 * r;
+        if (klammer->Anteil(dia.pMD_Dia, r)) l.k.t_MD = klammer->unten.pFl - 273.15 + 5 * r;
     }
-    if (KM.ParaL_flag == 1) {
-        k.Ueberh_Par = KM.WT_SLFL_flag == 1 ? 15 : 2;
-        Kreis_Punkte(l.t0, KM.t_MD, KM.t_MD + k.Ueberh_Par, Unterk_K);
+    if (l.k.ParaL_flag == 1) {
+        k.Ueberh_Par = l.k.WT_SLFL_flag == 1 ? 15 : 2;
+        Kreis_Punkte(l.fluid, l.k, l.t0, l.k.t_MD, l.k.t_MD + k.Ueberh_Par, Unterk_K);
     } else {
         k.Ueberh_Par = 0;
-        Kreis_Punkte(l.t0, KM.t_MD, tSaugEnd, Unterk_K);
+        Kreis_Punkte(l.fluid, l.k, l.t0, l.k.t_MD, tSaugEnd, Unterk_K);
     }
-    k.hFl_MD = KM.Satt_tc.hFl_tc;
-    k.hDa_MD = KM.Satt_tc.hDa_tc;
-    KM.Mitteldruck.rhoDa_MD = KM.Satt_tc.rhoDa_tc;
-    const double hDa_t0 = KM.Satt_t0.hDa_t0;
-    k.dh_MD = hDa_t0 + KM.Stoffwerte.cpDa_Ueberh * KM.Kreis_Vorgabe.Ueberh_K - k.hFl_MD;
+    k.hFl_MD = l.k.Satt_tc.hFl_tc;
+    k.hDa_MD = l.k.Satt_tc.hDa_tc;
+    l.k.Mitteldruck.rhoDa_MD = l.k.Satt_tc.rhoDa_tc;
+    const double hDa_t0 = l.k.Satt_t0.hDa_t0;
+    k.dh_MD = hDa_t0 + l.k.Stoffwerte.cpDa_Ueberh * l.k.Kreis_Vorgabe.Ueberh_K - k.hFl_MD;
     double anteil = 0;
-    if (Teile(KM.Q0_kW * (k.h_GCaus - k.hFl_MD), k.dh_MD, anteil)) Teile(anteil, hDa_t0 - k.h_GCaus, KM.Mitteldruck.m_MD);
-    Kreis_Punkte(l.t0, k.tc, tSaugEnd, Unterk_K);
-    if (Teile(KM.Q0_kW, k.dh_MD, KM.Kreis_Zustand.m_KM) && KM.ParaL_flag != 1)
-        KM.Kreis_Zustand.m_KM += KM.Mitteldruck.m_MD;
-    KM.Satt_tc.hFl_tc = k.hFl_MD;
+    if (Teile(l.k.Q0_kW * (k.h_GCaus - k.hFl_MD), k.dh_MD, anteil))
+        Teile(anteil, hDa_t0 - k.h_GCaus, l.k.Mitteldruck.m_MD);
+    Kreis_Punkte(l.fluid, l.k, l.t0, k.tc, tSaugEnd, Unterk_K);
+    if (Teile(l.k.Q0_kW, k.dh_MD, l.k.Kreis_Zustand.m_KM) && l.k.ParaL_flag != 1)
+        l.k.Kreis_Zustand.m_KM += l.k.Mitteldruck.m_MD;
+    l.k.Satt_tc.hFl_tc = k.hFl_MD;
 }
 
-void CO2_Parallelleistung(Dia_Lauf&, Dia_Kreis& k) {
+void CO2_Parallelleistung(Dia_Lauf& l, Dia_Kreis& k) {
     const double P_Haupt = k.P_gesamt;
-    const double P_Par = Kreis_Leistung(KM.p_MD, KM.Satt_t0.pc + KM.dp_DL_mbar / 1000, KM.t_MD + 273.15,
-                                        KM.Kreis_Zustand.tc_K, KM.Mitteldruck.m_MD, KM.t_MD + k.Ueberh_Par,
-                                        KM.Satt_tc.hDa_tc, KM.Satt_t0.hDa_t0);
+    refrigerant::Kreislauf& kreis = l.k;
+    const double P_Par = Kreis_Leistung(l.fluid, kreis, kreis.p_MD, kreis.Satt_t0.pc + kreis.dp_DL_mbar / 1000,
+                                        kreis.t_MD + 273.15, kreis.Kreis_Zustand.tc_K, kreis.Mitteldruck.m_MD,
+                                        kreis.t_MD + k.Ueberh_Par, kreis.Satt_tc.hDa_tc, kreis.Satt_t0.hDa_t0);
     k.P_gesamt = P_Haupt + P_Par;
-    k.EER_bekannt = Teile(KM.Q0_kW, k.P_gesamt, k.EER);
+    k.EER_bekannt = Teile(l.k.Q0_kW, k.P_gesamt, k.EER);
 }
 
 void CO2_Sammler_zeichnen(Dia_Lauf& l, Dia_Kreis& k) {
     draw::Canvas& c = l.c;
-    KM.p_MD = dia.pMD_Dia;
-    l.s.Y(KM.p_MD, k.y_pZw);
+    l.k.p_MD = dia.pMD_Dia;
+    l.s.Y(l.k.p_MD, k.y_pZw);
     l.s.X(k.hFl_MD, k.x_ZwFl);
     l.s.X(k.hDa_MD, k.x_ZwDa);
-    l.s.X(k.hDa_MD + KM.Stoffwerte.cpDa_Ueberh * k.Ueberh_Par, k.x_ZwSaug);
+    l.s.X(k.hDa_MD + l.k.Stoffwerte.cpDa_Ueberh * k.Ueberh_Par, k.x_ZwSaug);
     Kreis_Linie(l, k.x_ZwFl, k.y_pZw, k.x_ZwDa, k.y_pZw);
     Kreis_Linie(l, k.x_ZwFl, k.y_pZw, k.x_ZwFl, k.y_po);
-    if (KM.ParaL_flag == 1)
+    if (l.k.ParaL_flag == 1)
         Kreis_Linie(l, k.x_ZwDa, k.y_pZw, k.x_ZwSaug, k.y_pZw);
     else
         Kreis_Linie(l, k.x_ZwDa, k.y_pZw, k.x_ZwDa, k.y_po);
@@ -85,7 +84,7 @@ void CO2_Sammler_Texte(Dia_Lauf& l, Dia_Kreis& k) {
     // The receiver keeps its pressure in the winter pass: its text is written once.
     if (k.Durchgang == 1)
         Kreis_Text(l, c, k.x_ZwFl + 35, k.y_pZw - 10,
-                 {"p=" + Dia_Zahl(KM.p_MD, "##.##") + " bar a , " + "t=" + Dia_Zahl(KM.t_MD, "##.##") + " °C"});
+                 {"p=" + Dia_Zahl(l.k.p_MD, "##.##") + " bar a , " + "t=" + Dia_Zahl(l.k.t_MD, "##.##") + " °C"});
     Kreis_Text(l, c, k.x_ZwFl + std::floor(k.x_ZwDa - k.x_ZwFl) / 3, k.y_po + k.Versatz + 32,
              {"dh=" + Dia_Zahl(k.dh_MD, "###.#") + " kJ/kg"});
 }

@@ -8,6 +8,8 @@
 #include "chart_drawing.h"
 #include "chart_frame.h"
 #include "diagram/chart_scale.h"
+#include "refrigerant/cycle_state.h"
+#include "refrigerant/fluid.h"
 
 namespace diagram {
 
@@ -15,12 +17,15 @@ struct Dia_Lauf {
     draw::Canvas& c;          // the output of this drawing
     bool papier;
     draw::Canvas* fenster;    // the window, which takes the "to=" and "tc=" labels on every output
+    const refrigerant::Fluid& fluid;
+    refrigerant::Kreislauf& k;  // the cycle the passes compute, starting from the design point
     Dia_Skala s;
     Dia_Anzeige& anzeige;
     double tohEV = 0, tohSL = 0, tu = 0, tuWT = 0, t0 = 0;  // what-if values
     int Durchlaeufe = 1;
     Dia_Belegt belegt{};          // where the frame's and the isotherms' numbers and the cycle's texts stand
     Dia_Belegt belegt_fenster{};  // where the cycle's texts stand on the window while the output is the printer
+    double tc_Winter = 0;         // condensing temperature of the winter pass, °C
 };
 
 // Prints a text of the cycle at (x, y) on the output or the window, or on the nearest line below or above it
@@ -58,7 +63,7 @@ struct Dia_Kreis {
 };
 
 // Steps of a pass, in the order the pass runs them.
-bool Dia_CO2();
+bool Dia_CO2(const Dia_Lauf& l);
 void CO2_Zustaende(Dia_Lauf& l, Dia_Kreis& k);         // receiver states after the second evaluation
 void CO2_Parallelleistung(Dia_Lauf& l, Dia_Kreis& k);  // second compressor, with parallel compression
 void CO2_Sammler_zeichnen(Dia_Lauf& l, Dia_Kreis& k);  // receiver block of lines
@@ -66,7 +71,7 @@ void CO2_Sammler_Texte(Dia_Lauf& l, Dia_Kreis& k);     // its texts, once every 
 void Zweistufig_Punkte(Dia_Lauf& l, Dia_Kreis& k);     // intermediate pressure, stage points, its line
 void Zwischendruck_Texte(Dia_Lauf& l, Dia_Kreis& k);   // its texts, once every line of the pass is known
 void Zweistufig_Linien(Dia_Lauf& l, Dia_Kreis& k);     // high stage, after the discharge point
-void Kaelteeffekt(Dia_Kreis& k);                        // h_VerdAus, h_Ventil and dho of the pass
+void Kaelteeffekt(const Dia_Lauf& l, Dia_Kreis& k);    // h_VerdAus, h_Ventil and dho of the pass
 void Kreis_Texte(Dia_Lauf& l, Dia_Kreis& k);           // values at the cycle points
 void Ablesung_Durchgang(Dia_Lauf& l, Dia_Kreis& k);    // read-out of the pass
 void Ablesung_Auslegung(Dia_Lauf& l);                   // the window's read-out after the design pass

@@ -4,12 +4,10 @@
 
 #include "cycle_context.h"
 #include "platform/draw/canvas.h"
-#include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
 
 namespace diagram {
 
-using refrigerant::KM;
 using shell::texte;
 
 namespace {
@@ -59,12 +57,12 @@ void Kreis_Linie(Dia_Lauf& l, double x1, double y1, double x2, double y2) {
     Dia_Strich_belegen(l.belegt, x1, y1, x2, y2);
 }
 
-void Kaelteeffekt(Dia_Kreis& k) {
-    const double hDa_t0 = KM.Satt_t0.hDa_t0;
-    k.h_VerdAus = hDa_t0 + KM.Kreis_Vorgabe.Ueberh_K * KM.Stoffwerte.cpDa_Ueberh;
-    const bool co2 = Dia_CO2();
+void Kaelteeffekt(const Dia_Lauf& l, Dia_Kreis& k) {
+    const double hDa_t0 = l.k.Satt_t0.hDa_t0;
+    k.h_VerdAus = hDa_t0 + l.k.Kreis_Vorgabe.Ueberh_K * l.k.Stoffwerte.cpDa_Ueberh;
+    const bool co2 = Dia_CO2(l);
     k.h_Ventil = co2 ? k.h3_satt
-                     : KM.Satt_tc.hFl_tc - KM.Stoffwerte.cpFl * (KM.Mitteldruck.Unterk_ECO_K + k.Unterk_Eingabe);
+                     : l.k.Satt_tc.hFl_tc - l.k.Stoffwerte.cpFl * (l.k.Mitteldruck.Unterk_ECO_K + k.Unterk_Eingabe);
     k.dho = co2 ? hDa_t0 - k.h_GCaus : k.h_VerdAus - k.h_Ventil;
 }
 
@@ -73,10 +71,10 @@ void Kreis_Texte(Dia_Lauf& l, Dia_Kreis& k) {
     const double x = k.x_KondEnde - 20;
     Kreis_Text(l, c, x, k.y_pc - 15, {"tend=", std::floor(k.t2_K - 273.15), texte.Unit_C});
     Kreis_Text(l, c, x, k.y_pc + 12, {Enthalpie("hend=", k.h2)});
-    if (KM.dp_DL_mbar != 0) Kreis_Text(l, c, x, k.y_pc, {"dpDL=", std::floor(KM.dp_DL_mbar), " mbar"});
-    if (KM.dp_SL_mbar != 0) Kreis_Text(l, c, 528, k.y_po, {"dpSL=", std::floor(KM.dp_SL_mbar), " mbar"});
-    if (k.Durchgang == 1) Kreis_Text(l, c, k.x_Ventil + 70, k.y_po - 14, {Druck_Text("po=", KM.Satt_t0.p0)});
-    Kreis_Text(l, c, k.x_Ventil - 100, k.y_pc - 14, {Druck_Text("pc=", KM.Satt_t0.pc)});
+    if (l.k.dp_DL_mbar != 0) Kreis_Text(l, c, x, k.y_pc, {"dpDL=", std::floor(l.k.dp_DL_mbar), " mbar"});
+    if (l.k.dp_SL_mbar != 0) Kreis_Text(l, c, 528, k.y_po, {"dpSL=", std::floor(l.k.dp_SL_mbar), " mbar"});
+    if (k.Durchgang == 1) Kreis_Text(l, c, k.x_Ventil + 70, k.y_po - 14, {Druck_Text("po=", l.k.Satt_t0.p0)});
+    Kreis_Text(l, c, k.x_Ventil - 100, k.y_pc - 14, {Druck_Text("pc=", l.k.Satt_t0.pc)});
     // The winter pass writes its values at the evaporation line below the design pass's, under its own
     // bracket, so that the two sets stand apart.
     const double unten = k.Versatz;

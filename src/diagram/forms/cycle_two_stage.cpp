@@ -8,14 +8,12 @@
 #include "refrigerant/compressor_model.h"
 #include "refrigerant/guarded_math.h"
 #include "refrigerant/properties.h"
-#include "refrigerant/refrigerant_state.h"
 #include "refrigerant/saturation_table.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
 
 namespace diagram {
 
-using refrigerant::KM;
 using refrigerant::KM_Stoffwerte;
 using refrigerant::KM_Tabelle;
 using refrigerant::Potenz;
@@ -27,20 +25,17 @@ using shell::texte;
 
 namespace {
 
-// The share of the way from the lower to the upper bracket row at which the key p lies.
-bool Anteil(double p, double& r) { return Teile(p - KM.Satt_unten.t_K, KM.Satt_oben.t_K - KM.Satt_unten.t_K, r); }
-
 double Zwischen(double unten, double oben, double r) { return unten + (oben - unten) * r; }
 
-void Zwischendruck_Zustaende(Dia_Kreis& k) {
-    std::int16_t zeilen = 0;
+void Zwischendruck_Zustaende(const Dia_Lauf& l, Dia_Kreis& k) {
     double r = 0;
-    if (KM_Tabelle(dia.pMD_Dia, zeilen, 1) && Anteil(dia.pMD_Dia, r)) {
-        dia.tMD_Dia = Zwischen(KM.Satt_unten.pFl, KM.Satt_oben.pFl, r) - 273.15;
-        k.hDa_Zw = Zwischen(KM.Satt_unten.hDa, KM.Satt_oben.hDa, r);
+    const auto tau = KM_Tabelle(l.fluid, dia.pMD_Dia, 1);
+    if (tau && tau->Anteil(dia.pMD_Dia, r)) {
+        dia.tMD_Dia = Zwischen(tau->unten.pFl, tau->oben.pFl, r) - 273.15;
+        k.hDa_Zw = Zwischen(tau->unten.hDa, tau->oben.hDa, r);
     }
-    if (KM_Tabelle(dia.pMD_Dia, zeilen, 2) && Anteil(dia.pMD_Dia, r))
-        k.hFl_Zw = Zwischen(KM.Satt_unten.hFl, KM.Satt_oben.hFl, r);
+    const auto siede = KM_Tabelle(l.fluid, dia.pMD_Dia, 2);
+    if (siede && siede->Anteil(dia.pMD_Dia, r)) k.hFl_Zw = Zwischen(siede->unten.hFl, siede->oben.hFl, r);
 }
 
 // The line at the intermediate pressure of a two-stage plant without economiser.
@@ -53,41 +48,42 @@ void Zwischendruck_Linie(Dia_Lauf& l, Dia_Kreis& k) {
 }  // namespace
 
 void Zweistufig_Punkte(Dia_Lauf& l, Dia_Kreis& k) {
-    if (KM.ECO_flag == 1) dia.Stufen_Anz = 2;
-    const double p0 = KM.Satt_t0.p0, pc = KM.Satt_t0.pc;
-    const double tSaugEnd = KM.Kreis_Vorgabe.tSaugEnd;
-    const auto& sw = KM.Stoffwerte;
+    if (l.k.ECO_flag == 1) dia.Stufen_Anz = 2;
+    const double p0 = l.k.Satt_t0.p0, pc = l.k.Satt_t0.pc;
+    const double tSaugEnd = l.k.Kreis_Vorgabe.tSaugEnd;
+    const auto& sw = l.k.Stoffwerte;
     k.Ueberh_HD = l.tohEV;
     Potenz(pc * p0, 0.45, dia.pMD_Dia);
-    Zwischendruck_Zustaende(k);
-    k.dh_EN12900 = (KM.Satt_t0.hDa_t0 - k.hFl_Zw) + (25 - l.t0) * sw.cpDa_Saug;
-    KM_Stoffwerte(dia.tMD_Dia + 273.15, dia.tMD_Dia + 273.15, tSaugEnd);
-    Setze(Verd_Endtemp(10, p0, dia.pMD_Dia, tSaugEnd + 273.15, sw.kappa_eff), k.t2_ND_K);
-    const double m_MD = KM.Mitteldruck.m_MD;
+    Zwischendruck_Zustaende(l, k);
+    k.dh_EN12900 = (l.k.Satt_t0.hDa_t0 - k.hFl_Zw) + (25 - l.t0) * sw.cpDa_Saug;
+    KM_Stoffwerte(l.fluid, l.k, dia.tMD_Dia + 273.15, dia.tMD_Dia + 273.15, tSaugEnd);
+    Setze(Verd_Endtemp(l.fluid, l.k, 10, p0, dia.pMD_Dia, tSaugEnd + 273.15, sw.kappa_eff), k.t2_ND_K);
+    const double m_MD = l.k.Mitteldruck.m_MD;
     if (prog.Prog_Mode != "2stage")
         Teile((k.t2_ND_K - 273.15 - dia.tMD_Dia) * k.m_ND_Eco + k.Ueberh_HD * m_MD, k.m_ND_Eco + m_MD, k.Ueberh_HD);
-    else if (KM.ECO_flag == 0)
+    else if (l.k.ECO_flag == 0)
         k.Ueberh_HD = 8.5;
-    Setze(Verd_Endtemp(10, dia.pMD_Dia, pc + KM.dp_DL_mbar / 1000, k.Ueberh_HD + dia.tMD_Dia + 273.15, sw.kappa_eff),
+    Setze(Verd_Endtemp(l.fluid, l.k, 10, dia.pMD_Dia, pc + l.k.dp_DL_mbar / 1000, k.Ueberh_HD + dia.tMD_Dia + 273.15,
+                       sw.kappa_eff),
           k.t2_K);
 
     k.hEnde_ND = k.hDa_Zw + sw.cpDa_t2 * (k.t2_ND_K - 273.15 - dia.tMD_Dia);
-    const double hFl_Zw_unterk = k.hFl_Zw - sw.cpFl * KM.Kreis_Vorgabe.Unterk_K;
+    const double hFl_Zw_unterk = k.hFl_Zw - sw.cpFl * l.k.Kreis_Vorgabe.Unterk_K;
     l.s.X(k.hEnde_ND, k.x_ZwDa);
     l.s.X(k.hDa_Zw + k.Ueberh_HD * sw.cpDa_t2, k.x_ZwSaug);
     l.s.Y(dia.pMD_Dia, k.y_pZw);
     l.s.X(hFl_Zw_unterk, k.x_ZwFl);
-    if (dia.Stufen_Anz != 2) KM.Satt_tc.hFl_tc = hFl_Zw_unterk;
+    if (dia.Stufen_Anz != 2) l.k.Satt_tc.hFl_tc = hFl_Zw_unterk;
     k.x_HD_Fl = k.x_Ventil;
     if (dia.Stufen_Anz == 2)
         k.x_ZwFl = k.x_Ventil;
     else
         k.x_Ventil = k.x_ZwFl;
-    if (KM.ECO_flag == 0) Zwischendruck_Linie(l, k);
+    if (l.k.ECO_flag == 0) Zwischendruck_Linie(l, k);
 }
 
 void Zwischendruck_Texte(Dia_Lauf& l, Dia_Kreis& k) {
-    if (KM.ECO_flag != 0) return;
+    if (l.k.ECO_flag != 0) return;
     draw::Canvas& c = l.c;
     Kreis_Text(l, c, l.papier ? k.x_ZwDa : 550, k.y_pZw - 15, {"tend=", std::floor(k.t2_ND_K - 273.15), texte.Unit_C});
     Kreis_Text(l, c, k.x_Ventil + 70, c.CurrentY(),

@@ -6,13 +6,14 @@
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/text_functions.h"
 #include "platform/ui/form.h"
+#include "refrigerant/fluid.h"
 #include "refrigerant/missing_table.h"
 #include "refrigerant/name_range.h"
 #include "refrigerant/permitted.h"
 #include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
-#include "simulation/simulation_state.h"
+#include "shell/text_handover.h"
 #include "simulation/year_inputs.h"
 
 namespace diagram {
@@ -21,7 +22,6 @@ using refrigerant::KM;
 using refrigerant::KM_Bereich;
 using refrigerant::KM_erlaubt;
 using refrigerant::Stofftabelle_fehlt_melden;
-using refrigerant::Stofftabelle_Meldung_neu;
 using shell::Caption_Texte;
 using shell::prog;
 using shell::texte;
@@ -46,40 +46,38 @@ void Stufen(const std::string& art) {
 
 void LogPh_zeig(const DiagrammEingaben& e, shell::Eingabeform& form) {
     form.Mauszeiger(ui::vbHourglass);
-    KM.WT_SLFL_flag = 0;
-    KM.ECO_flag = 0;
+    refrigerant::Kreislauf kreis;
     dia.Verd_Typ_Txt = rt::Trim(e.Combo1);
-    if (e.Check3D1) KM.WT_SLFL_flag = 1;
+    if (e.Check3D1) kreis.WT_SLFL_flag = 1;
     Stufen(e.Anlagenart_Combo);
     dia.LogPh_Modus = 2;
-    KM.Kreis_Zustand.t0_K = rt::NumberOf(e.t0) + 273.15;
-    KM.Kreis_Zustand.tc_K = rt::NumberOf(e.Tc) + 273.15;
-    KM.dp_SL_mbar = 0;
-    KM.dp_DL_mbar = 0;
-    if (e.ECO_OPT) KM.ECO_flag = 1;
-    if (KM_erlaubt(KM.KaelteM_Name) == 1) {
+    kreis.Kreis_Zustand.t0_K = rt::NumberOf(e.t0) + 273.15;
+    kreis.Kreis_Zustand.tc_K = rt::NumberOf(e.Tc) + 273.15;
+    if (e.ECO_OPT) kreis.ECO_flag = 1;
+    if (KM_erlaubt(KM.KaelteM_Name, shell::KM_Sprachtexte_jetzt()) == 1) {
         form.KaelteM_zeigen(KM.KaelteM_Name);
         form.Mauszeiger(ui::vbDefault);
         return;
     }
-    KM_Bereich();
+    KM.KaelteM_Name = KM_Bereich(KM.KaelteM_Name).Name;
     form.energk_schreib();
-    simulation::sim.tcWinter_min = simulation::Winter_Temperatur(e.WinterRGart);
+    const double tc_Winter = simulation::Winter_Temperatur(e.WinterRGart);
     if (KM.CO2_Transkrit == 1) {
         KM.pGasK_bar = rt::NumberOf(e.P_gasK);
-        KM.Satt_t0.pc = KM.pGasK_bar;
+        kreis.Satt_t0.pc = KM.pGasK_bar;
     }
-    Stofftabelle_Meldung_neu();
-    form.Kreis_Rech();
+    form.Kreis_Rech(kreis);
+    const std::shared_ptr<const refrigerant::Fluid> fluid = refrigerant::Fluid_von(KM.KaelteM_Name);
     // Without its table the chart would be an empty frame: the refrigerant routines' message says what is
     // missing instead.
-    if (Dia_Zeilen_lesen(KM.KaelteM_Name).size() < 2) {
-        KM.Fehlende_Tabelle = Dia_Tabelle(KM.KaelteM_Name);
-        Stofftabelle_fehlt_melden();
+    if (Dia_Zeilen_lesen(fluid->Name).size() < 2) {
+        Stofftabelle_fehlt_melden(fluid->Name, Dia_Tabelle(fluid->Name), kreis.Tabelle_gemeldet);
         form.Mauszeiger(ui::vbDefault);
         return;
     }
-    logp_HForm()->Show(ui::vbModal);
+    logp_H& fenster = *logp_HForm();
+    fenster.Auslegung_setzen(fluid, kreis, tc_Winter);
+    fenster.Show(ui::vbModal);
     prog.Sub_Form_shown = 1;
     form.Mauszeiger(ui::vbDefault);
 }

@@ -1,15 +1,12 @@
 #pragma once
 // Opening the diagram from the plant input form (LogPh_zeig): the cycle settings of the form's fields go into
-// the refrigerant state and the diagram's variables, the refrigerant is checked, the form computes the design
-// point and the diagram window is shown modally.
+// a cycle of the diagram's own and the diagram's variables, the refrigerant is checked, the form computes the
+// design point into that cycle and the diagram window is shown modally on it.
 //
-// Refrigerant state (refrigerant::KM). The caller leaves the plant's refrigerant and cycle kind there:
-// KaelteM_Name, CO2_Transkrit, ParaL_flag, VerdTyp_Nr, VerdBauart_Nr. The opening sets WT_SLFL_flag, ECO_flag,
-// Kreis_Zustand.t0_K and tc_K, dp_SL_mbar and dp_DL_mbar (0), and for transcritical CO2 pGasK_bar and
-// Satt_t0.pc; KM_Bereich settles the name and its range, and the form's Kreis_Rech leaves the design point
-// (Satt_t0, Satt_tc, Stoffwerte, Kreis_Zustand, Kreis_Vorgabe, Mitteldruck, Q0_kW, p_MD, t_MD). Every drawing
-// of the window starts from that design point and puts it back, so the caller finds the design point there
-// afterwards, not the chart's last pass.
+// The plant's refrigerant settings (refrigerant::KM): the caller leaves the plant's refrigerant and cycle kind
+// there (KaelteM_Name, CO2_Transkrit, ParaL_flag, VerdTyp_Nr, VerdBauart_Nr); KM_Bereich settles the name, and
+// for transcritical CO2 the opening sets pGasK_bar from the form's field. Every drawing of the window starts from
+// the design point, whose cycle carries the parallel compression the drawing follows.
 #include <string>
 
 #include "shell/input_form.h"

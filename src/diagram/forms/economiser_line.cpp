@@ -6,13 +6,11 @@
 #include "diagram/diagram_state.h"
 #include "platform/draw/canvas.h"
 #include "refrigerant/guarded_math.h"
-#include "refrigerant/refrigerant_state.h"
 #include "refrigerant/saturation_table.h"
 #include "shell/language_texts.h"
 
 namespace diagram {
 
-using refrigerant::KM;
 using refrigerant::KM_Tabelle;
 using refrigerant::Satt_Zeile;
 using refrigerant::Teile;
@@ -22,11 +20,10 @@ namespace {
 
 void Einspritzung(Dia_Lauf& l, Dia_Kreis& k) {
     draw::Canvas& c = l.c;
-    std::int16_t zeilen = 0;
-    if (KM_Tabelle(dia.pMD_Dia, zeilen, 1)) {
-        const Satt_Zeile &u = KM.Satt_unten, &o = KM.Satt_oben;
+    if (const auto klammer = KM_Tabelle(l.fluid, dia.pMD_Dia, 1)) {
+        const Satt_Zeile &u = klammer->unten, &o = klammer->oben;
         double r = 0;
-        if (Teile(dia.pMD_Dia - u.t_K, o.t_K - u.t_K, r)) dia.tMD_Dia = u.pFl + r * (o.pFl - u.pFl) - 273.15;
+        if (klammer->Anteil(dia.pMD_Dia, r)) dia.tMD_Dia = u.pFl + r * (o.pFl - u.pFl) - 273.15;
     }
     l.s.Y(dia.pMD_Dia, k.y_pZw);
     const double x_Einspritz = (k.x_Saug + k.x_KondEnde) / 2;
@@ -40,7 +37,7 @@ void Einspritzung(Dia_Lauf& l, Dia_Kreis& k) {
 }  // namespace
 
 void Eco_und_Temperaturen(Dia_Lauf& l, Dia_Kreis& k) {
-    if (KM.ECO_flag > 0) Einspritzung(l, k);
+    if (l.k.ECO_flag > 0) Einspritzung(l, k);
     if (!l.fenster) return;
     // Both passes evaporate at t0: the winter pass does not write it a second time.
     if (k.Durchgang == 1) Kreis_Text(l, *l.fenster, k.x_Ventil - 55, k.y_po + 5, {"to=", std::floor(10 * l.t0) / 10, "°C"});

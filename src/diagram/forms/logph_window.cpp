@@ -16,7 +16,6 @@
 #include "platform/system/window_services.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/screen_clipboard.h"
-#include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
 #include "shell/print_services.h"
 #include "shell/program_state.h"
@@ -24,7 +23,6 @@
 
 namespace diagram {
 
-using refrigerant::KM;
 using shell::Caption_Texte;
 using shell::Datenbild;
 using shell::Hintergrundbild;
@@ -153,9 +151,15 @@ void logp_H::Layout_Panel() {
         ui::ArrangePictureButton(*knopf, *beschriftung, knopf->Left(), knopf->Top());
 }
 
+void logp_H::Auslegung_setzen(std::shared_ptr<const refrigerant::Fluid> fluid, const refrigerant::Kreislauf& kreis,
+                              double tc_Winter) {
+    fluid_ = std::move(fluid);
+    auslegung_ = kreis;
+    tc_Winter_ = tc_Winter;
+    logpH_Var.tcK_Start = kreis.Kreis_Zustand.tc_K;
+}
+
 void logp_H::Form_Load() {
-    auslegung_ = KM;
-    logpH_Var.tcK_Start = KM.Kreis_Zustand.tc_K;
     Move(ui::Screen::WorkLeft(), ui::Screen::WorkTop(), ui::Screen::WorkWidth(), ui::Screen::WorkHeight());
     SetWindowState(ui::vbMaximized);
     Design_setzen();
@@ -210,13 +214,13 @@ void logp_H::Form_Activate() {
     prog.Lade_Sperre = 0;
     Zeichnen();
     gezeichnet_ = true;
-    SetCaption(rt::Prog_Titel + " " + kparam.Prog_Version + " : h,log p - " + t.Diagramm_Cap + " " + KM.KaelteM_Name);
-    Kmittel.SetCaption(KM.KaelteM_Name + " / GWP =" + rt::Str(KM.KaelteM_GWP));
+    SetCaption(rt::Prog_Titel + " " + kparam.Prog_Version + " : h,log p - " + t.Diagramm_Cap + " " + fluid_->Name);
+    Kmittel.SetCaption(fluid_->Name + " / GWP =" + rt::Str(fluid_->GWP));
 }
 
 // The what-if boxes from the cycle variables and the first four design defaults.
 void logp_H::Werte_fuellen() {
-    const double t0 = KM.Kreis_Zustand.t0_K - 273.15, tc = KM.Kreis_Zustand.tc_K - 273.15;
+    const double t0 = auslegung_.Kreis_Zustand.t0_K - 273.15, tc = auslegung_.Kreis_Zustand.tc_K - 273.15;
     to_act.SetText(rt::StrTrimmed(t0));
     Schieben(to_scroll, t0);
     tc_act.SetText(rt::StrTrimmed(tc));
@@ -241,13 +245,13 @@ void logp_H::Werte_fuellen() {
         Schieben(*felder[i].second, rt::Val_Komma(vorgabe[i]));
     }
 
-    if (KM.CO2_Transkrit == 0) {
+    if (auslegung_.CO2_Transkrit == 0) {
         Picture2.SetWidth(1440);
     } else {
-        dia.pMD_Dia = KM.Satt_t0.p0 + 8;  // the receiver lies 8 bar above the evaporating pressure
-        p_GC_act.SetText(rt::CStr(KM.pGasK_bar));
+        dia.pMD_Dia = auslegung_.Satt_t0.p0 + 8;  // the receiver lies 8 bar above the evaporating pressure
+        p_GC_act.SetText(rt::CStr(auslegung_.pGasK_bar));
         p_GC_act.SetVisible(true);
-        Schieben(p_GC_Scroll, std::nearbyint(KM.pGasK_bar));
+        Schieben(p_GC_Scroll, std::nearbyint(auslegung_.pGasK_bar));
         p_Int_act.SetText(rt::CStr(dia.pMD_Dia));
         p_Int_act.SetVisible(true);
         Schieben(p_Int_Scroll, std::nearbyint(dia.pMD_Dia));
@@ -259,6 +263,9 @@ void logp_H::Werte_fuellen() {
 void logp_H::Zeichnen() {
     SetMousePointer(ui::vbHourglass);
     Dia_Ziel z;
+    z.fluid = fluid_.get();
+    z.kreis = auslegung_;
+    z.tc_Winter = tc_Winter_;
     z.fenster = &Canvas();
     z.Bildschirm_Hoehe = ui::Screen::Height();
     if (dia.LogPh_Modus >= 4) z.drucker = &draw::ThePrinter();
@@ -267,7 +274,6 @@ void logp_H::Zeichnen() {
     z.anzeige = {VerdTemp.Caption(), KondTemp.Caption(), EnthDiff.Caption(), VerdLeist_DIN.Caption(), xDampf.Caption(),
                  EER_ACT.Caption(),  DruckV.Caption(),   UeberhVD.Caption(), EndSaugG.Caption(),      Label19.Visible()};
     LogPh_zeichnen(z);
-    KM = auslegung_;
     const std::array<std::pair<ui::TextBox*, std::string*>, 6> boxen = {{{&to_act, &z.werte.to_act},
                                                                          {&tc_act, &z.werte.tc_act},
                                                                          {&toh_EV_act, &z.werte.toh_EV_act},
@@ -316,7 +322,7 @@ void logp_H::Ablesung_zeigen(double X, double Y) {
     StoffDatF.SetVisible(true);
     StoffDatF.SetLeft((X + 8 - c.ScaleLeft()) / c.ScaleWidth() * innen->width() * ui::Screen::TwipsPerPixelX());
     StoffDatF.SetTop((Y - c.ScaleTop()) / c.ScaleHeight() * innen->height() * ui::Screen::TwipsPerPixelY());
-    const Cursor_Werte w = Cursor_Ablesung(Y);
+    const Cursor_Werte w = Cursor_Ablesung(*fluid_, Y);
     const Caption_Texte& t = texte;
     const std::array<std::pair<ui::Label*, std::string>, 12> neu = {{{&Label2, "p :"},
                                                                      {&Label4, "bar a"},

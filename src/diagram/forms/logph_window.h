@@ -3,6 +3,7 @@
 // activation, a bottom panel with the read-out, a click read-out of the saturation state, and the
 // print and O.K. buttons. The what-if text boxes carry the cycle settings to the drawing.
 #include <array>
+#include <memory>
 
 #include "diagram/forms/chart_drawing.h"
 #include "platform/ui/buttons.h"
@@ -11,7 +12,8 @@
 #include "platform/ui/picture_box.h"
 #include "platform/ui/range_controls.h"
 #include "platform/ui/textbox.h"
-#include "refrigerant/refrigerant_state.h"
+#include "refrigerant/cycle_state.h"
+#include "refrigerant/fluid.h"
 
 namespace diagram {
 
@@ -66,6 +68,11 @@ public:
     ui::PictureBox Picture19{Picture2, "Picture19"};
     ui::Label Label36{Picture2, "Label36", "EER :"}, EER_ACT{Picture2, "EER_ACT"};
 
+    // The design point the window shows, before it is shown: the chart's refrigerant, the cycle every drawing
+    // starts from and the condensing temperature of the winter pass (°C).
+    void Auslegung_setzen(std::shared_ptr<const refrigerant::Fluid> fluid, const refrigerant::Kreislauf& kreis,
+                          double tc_Winter);
+    double Winter_tc() const { return tc_Winter_; }
     // Draws the chart on the window, or on the printer in the printer modes.
     void Zeichnen();
     // The print button: the print settings dialog, then one page on the printer.
@@ -79,9 +86,11 @@ private:
     void Werte_fuellen();
     void Ablesung_zeigen(double X, double Y);
 
-    // The refrigerant state of the design point the window was opened on. Every drawing starts from it and
-    // gives it back afterwards, whatever its passes left.
-    refrigerant::Kaeltemittel_Zustand auslegung_;
+    // The design point the window was opened on. Every drawing starts from it, whatever an earlier drawing's
+    // passes left.
+    std::shared_ptr<const refrigerant::Fluid> fluid_ = refrigerant::Fluid_von("");
+    refrigerant::Kreislauf auslegung_;
+    double tc_Winter_ = 0;
     bool gezeichnet_ = false;  // the first activation has drawn the chart
 };
 

@@ -8,6 +8,7 @@
 #include "platform/ui/screen_clipboard.h"
 #include "platform/files/file_messages.h"
 #include "platform/runtime/msgbox.h"
+#include "refrigerant/refrigerant_state.h"
 #include "shell/design_defaults.h"
 #include "shell/design_defaults_check.h"
 #include "shell/language_texts.h"
@@ -240,7 +241,8 @@ bool Vorgaben::Vorgaben_schreib() {
 void Vorgaben::Speichern(bool schliessen) {
     const std::vector<shell::Vorgabe_Fehler> fehler =
         shell::Vorgaben_pruefen({Text1.Text(), Text2.Text(), Text3.Text(), Text4.Text()},
-                                {Text5.Text(), Text6.Text(), Text7.Text(), Text8.Text()});
+                                {Text5.Text(), Text6.Text(), Text7.Text(), Text8.Text()},
+                                refrigerant::KM.KaelteM_Name);
     if (!fehler.empty()) {
         rt::MsgBox(shell::Vorgaben_Meldung(fehler), rt::vbOKOnly + rt::vbExclamation);
         return;
