@@ -1,13 +1,11 @@
 // The year simulation without a window: one year of each reference plant (no waits, no yields), and one
 // design-point calculation. Runs in a copy of the shipped data folder; the plants are read from their project
-// files by the input form, loaded offscreen, before the measured calls.
+// files as the program opens them, without a window, before the measured calls.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <string>
 
 #include "platform/runtime/msgbox.h"
-#include "platform/ui/application.h"
 #include "project_inputs.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
@@ -18,22 +16,13 @@
 
 namespace {
 
-// The toolkit offscreen, the data folder, the program's start and the message boxes answered unseen, once for
-// all benchmarks.
+// The data folder, the program's start and the message boxes answered unseen, once for all benchmarks.
 struct Umgebung {
     Umgebung() {
-        ui::InitApplication(app);
         rt::SetMsgBoxHandler([](const rt::MsgBoxRequest& box) { return rt::DefaultAnswer(box.buttons); });
         shell::Programm_Start();
         shell::kparam_lesen();
     }
-    struct Offscreen {
-        Offscreen() { qputenv("QT_QPA_PLATFORM", "offscreen"); }
-    } offscreen;
-    int argc = 1;
-    char name[22] = "year_simulation_bench";
-    char* argv[2] = {name, nullptr};
-    QApplication app{argc, argv};
     testing_files::TempDataFolder folder;
 };
 

@@ -1,6 +1,6 @@
 # The libraries without windows stay free of Qt: the platform's runtime, file helpers and process start, each
-# subsystem's library named for its folder (its windows are in <folder>_forms), and the headless year-run tool.
-# The configuration stops when one of them links Qt, directly or through another library.
+# subsystem's library named for its folder (its windows are in <folder>_forms), the headless year-run tool and
+# the benchmark. The configuration stops when one of them links Qt, directly or through another library.
 
 # Every target that `target` links, directly or through the targets it links.
 function(wendrasol_link_closure target result)
@@ -35,7 +35,7 @@ function(wendrasol_link_closure target result)
 endfunction()
 
 function(wendrasol_check_qt_free)
-  set(libraries platform_runtime platform_files platform_process year_run_lib year_run)
+  set(libraries platform_runtime platform_files platform_process year_run_lib year_run year_simulation_bench)
   foreach(dir IN LISTS wendrasol_folders)
     if(dir MATCHES "^src/([a-z]+)$" AND TARGET ${CMAKE_MATCH_1})
       list(APPEND libraries ${CMAKE_MATCH_1})
