@@ -28,7 +28,6 @@
 #include "results/results_inputs.h"
 #include "rules/rule_host.h"
 #include "shell/input_form.h"
-#include "simulation/plant_inputs.h"
 #include "simulation/energy_data.h"
 #include "simulation/simulation_results.h"
 
@@ -75,8 +74,6 @@ public:
     protocol::ProtokollEingaben Eingaben_fuer_Protokoll(const protocol::Sim_Kennwerte& kennwerte) const;
     results::ErgebnisEingaben Eingaben_fuer_Ergebnisse() const;
     dialogs::WRG_Eingaben Eingaben_fuer_WRG() const;
-    // The plant as the cycle calculation and the year simulation read it, with the values the rules keep.
-    simulation::PlantInputs Eingaben_fuer_Rechnung() const;
 
     // The plant on the form: the configuration rules act on it, the commands calculate with it, the files hold
     // it. The controls bound to its fields (the field table names each field's control) show it; what the user

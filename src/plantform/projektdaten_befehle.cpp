@@ -15,7 +15,7 @@
 #include "shell/forms/help_box.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
-#include "simulation/plant_record_inputs.h"
+#include "simulation/plant_state_handover.h"
 
 namespace plantform {
 

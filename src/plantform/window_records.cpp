@@ -7,7 +7,7 @@
 #include "refrigerant/refrigerant_name.h"
 #include "refrigerant/refrigerant_state.h"
 #include "rules/energy_data_file.h"
-#include "simulation/plant_record_inputs.h"
+#include "simulation/plant_state_handover.h"
 #include "simulation/year_inputs.h"
 
 namespace plantform {
@@ -110,7 +110,7 @@ protocol::ProtokollEingaben Projektdaten::Eingaben_fuer_Protokoll(const protocol
     e.Kennwerte = kennwerte;
     // The defrost the form's options choose, read as the year simulation reads them: a run without hours (the
     // VDI method) leaves the calculation's defrost kind from an earlier run.
-    e.Kennwerte.Abtau_Art = simulation::Abtau_Art_der_Optionen(simulation::Eingaben_der_Anlage(a));
+    e.Kennwerte.Abtau_Art = simulation::Abtau_Art_der_Optionen(a);
     Auslegungsdruecke(e.t0, e.Tc, a.P_gasK.text, e.p0, e.pc);
     e.pc_min = Rechnung.pc_min;
     return e;
@@ -125,10 +125,6 @@ results::ErgebnisEingaben Projektdaten::Eingaben_fuer_Ergebnisse() const {
 dialogs::WRG_Eingaben Projektdaten::Eingaben_fuer_WRG() const {
     const plant::Anlage a = Anlage_lesen();
     return {a.Q_heat.text, a.T_heat.text};
-}
-
-simulation::PlantInputs Projektdaten::Eingaben_fuer_Rechnung() const {
-    return simulation::Eingaben_der_Anlage(Anlage_lesen());
 }
 
 void Projektdaten::Mauszeiger(int zeiger) { SetMousePointer(zeiger); }
