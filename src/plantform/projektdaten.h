@@ -68,8 +68,7 @@ public:
 
     // The records of the windows the form opens, each filled from the form's fields as they are shown: the
     // one place where those windows' view of the form is taken. The protocol's record takes the efficiency
-    // results and the lowest condensing pressure of the last calculation besides, and the design point's
-    // pressures at the temperatures shown, which it finds in a cycle of its own.
+    // results, the lowest condensing pressure and the design point's pressures of the last calculation besides.
     diagram::DiagrammEingaben Eingaben_fuer_Diagramm() const;
     protocol::ProtokollEingaben Eingaben_fuer_Protokoll(const protocol::Sim_Kennwerte& kennwerte) const;
     results::ErgebnisEingaben Eingaben_fuer_Ergebnisse() const;

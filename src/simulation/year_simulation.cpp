@@ -14,6 +14,7 @@
 #include "climate/design_day_curves.h"
 #include "condensing_temperature.h"
 #include "cycle_calculation.h"
+#include "design_pressures.h"
 #include "dialogs/heat_recovery_file.h"
 #include "field_updates.h"
 #include "hour_energies.h"
@@ -100,7 +101,8 @@ bool Abbrechen(const std::string& meldung, const RunStart& start, plant::Anlage&
 }
 
 // The end of every run that reached its results: the design values come back, the form variables say that the
-// results belong to the inputs, the grid is filled and the MEPS test runs.
+// results belong to the inputs, the grid is filled, the MEPS test runs and the design point's pressures are found
+// for the protocol.
 void Ende(const RunStart& start, plant::Anlage& a, double Verd_Faktor, const std::string& kWstunden,
           SimulationResults& erg, SimulationHost& host) {
     host.Lauf(false);
@@ -108,6 +110,7 @@ void Ende(const RunStart& start, plant::Anlage& a, double Verd_Faktor, const std
     Erg_fuell(a, Verd_Faktor, kWstunden, erg);
     MEPS_find(a, erg);
     Zustand_zurueck(start, a);
+    erg.Druecke = Auslegungsdruecke_der_Anlage(a);
 }
 
 // The hours of the run and their sums.

@@ -444,9 +444,8 @@ TEST_F(ProjektdatenTest, TheWindowsRecordsTakeTheFieldsAsTheyAreShown) {
     EXPECT_NE(a.Abtauoption, plant::Abtauung::ohneAbt);
 }
 
-// The protocol prints the pressures of the design point at the temperatures it prints beside them and the defrost
-// the form's options choose, whatever an earlier calculation computed: a run's cycle has the condensing pressure
-// of its winter-lowered design point.
+// The protocol prints the design point's pressures of the last calculation beside the temperatures, and the
+// defrost the form's options choose.
 TEST_F(ProjektdatenTest, TheProtocolsRecordTakesTheDesignPressuresAndTheDefrostOfTheForm) {
     struct Fall {
         const char* KaelteM;
@@ -469,13 +468,13 @@ TEST_F(ProjektdatenTest, TheProtocolsRecordTakesTheDesignPressuresAndTheDefrostO
         form.Tc.SetText(f.Tc);
         form.P_gasK.SetText("89");
         form.HeissGAbt.SetValue(true);
-        KM.KaelteM_Name = refrigerant::KM_Bereich(f.KaelteM).Name;
+        form.Rechnung.Druecke = {f.p0, f.pc};
         form.Rechnung.pc_min = 9.52075;
         protocol::Sim_Kennwerte k;
         k.Abtau_Art = 0;  // what a run without hours leaves from before
         const protocol::ProtokollEingaben p = form.Eingaben_fuer_Protokoll(k);
-        EXPECT_NEAR(p.p0, f.p0, 1e-9);
-        EXPECT_NEAR(p.pc, f.pc, 1e-9);
+        EXPECT_EQ(p.p0, f.p0);
+        EXPECT_EQ(p.pc, f.pc);
         EXPECT_EQ(p.pc_min, 9.52075);
         EXPECT_EQ(p.Kennwerte.Abtau_Art, 1);
 
