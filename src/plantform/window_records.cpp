@@ -20,6 +20,8 @@ diagram::DiagrammEingaben Projektdaten::Eingaben_fuer_Diagramm() const {
     e.ECO_OPT = a.ECO_OPT == plant::kAn;
     e.WinterRGart = Text(a, &A::WinterRGart);
     e.P_gasK = a.P_gasK.text;
+    e.KaelteM_Name = a.KaelteM_Name;
+    e.CO2_Transkrit = a.CO2_Transkrit;
     return e;
 }
 

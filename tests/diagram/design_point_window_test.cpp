@@ -57,6 +57,7 @@ TEST_F(DiagrammTest, DrawsTheCycleThePlantCalculationGives) {
     shell::prog.Prog_Mode = "SIM_PRO";
     KM.KaelteM_Name = "R290";
     DiagrammEingaben eingaben;
+    eingaben.KaelteM_Name = "R290";
     eingaben.Combo1 = texte.Verdampf1_Txt;
     eingaben.Anlagenart_Combo = texte.Anlagenart1_Cap + " - " + texte.Standard_Cap;
     eingaben.t0 = "-10";
