@@ -14,7 +14,7 @@
 //      point cannot be computed
 //   6  the diagram's cycle: state points and power, only the refrigerant factor of the summary
 //   7  the fan-power rule's design point: power and result fields without the refrigerant factor
-// In every mode but 0 the point evaporates at the t0 text + dtV_K, less in mode 3 the evaporator's temperature
+// In every mode but 0 the point evaporates at the t0 box + dtV_K, less in mode 3 the evaporator's temperature
 // difference at the hour's load.
 //
 // Starts from the plant's settings the plant holds (the refrigerant and cycle kind the configuration rules
@@ -51,7 +51,7 @@ namespace simulation {
 struct Punktvorgabe {
     double x = 1;       // load fraction of the point (0..1), for the line pressure drops; the hours' only
     double last = 100;  // load of the point, %; counts in mode 3 only
-    std::optional<double> Tc_Stunde;  // the hour's condensing temperature (°C) in place of the number of the Tc text
+    std::optional<double> Tc_Stunde;  // the hour's condensing temperature (°C) in place of the number of the Tc box
     bool Winter = false;  // mode 1: the user asked for the winter condensing temperature
     std::optional<Jahreswerte> Jahr;  // mode 5: the annual figures of the year, whose energy the summary takes
 };

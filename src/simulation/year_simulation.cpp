@@ -37,7 +37,6 @@
 #include "refrigerant/name_range.h"
 #include "refrigerant/permitted.h"
 #include "refrigerant/refrigerant_name.h"
-#include "refrigerant/refrigerant_state.h"
 #include "result_bounds.h"
 #include "result_grid.h"
 #include "rules_before_run.h"
@@ -61,7 +60,6 @@ using climate::klima;
 using climate::klimaTexte;
 using dialogs::SPEZBK_Default;
 using refrigerant::CO2_pGK_opt;
-using refrigerant::KM;
 using refrigerant::KM_Bereich;
 using refrigerant::KM_erlaubt;
 using refrigerant::KM_ist_CO2;

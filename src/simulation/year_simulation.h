@@ -14,8 +14,9 @@ namespace simulation {
 // plant's settings take the refrigerant of its list.
 bool Kaeltemittel_erlaubt(plant::Anlage& a);
 
-// Runs the year for the plant `form`, the run's own copy of the inputs, on the annual course confirmed before:
-// the run writes the ranges it derives into it. Its hours compute their cycles in the run's own `kreis` with the
+// Runs the year for the plant `a`, the run's own copy, on the annual course confirmed before: the run writes the
+// ranges it derives and the plant's settings as it goes on with them into it; the numbers its hours read are taken
+// from the boxes once. Its hours compute their cycles in the run's own `kreis` with the
 // caller's energy data. True when the run reached its results (a run whose hours partly failed included); false
 // when the refrigerant was refused or the run stopped with a message.
 bool Jahres_Sim(plant::Anlage& a, Energiedaten& energie, SimulationResults& erg, SimulationHost& host,
