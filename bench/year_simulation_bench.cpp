@@ -31,24 +31,24 @@ Umgebung& umgebung() {
     return u;
 }
 
-// The plant of a reference plant's project file; the values the rules keep stay in the program's state.
-simulation::PlantInputs Anlage(benchmark::State& state, const std::string& name) {
+// The plant of a reference plant's project file; its reference location stays in the program's state.
+plant::Anlage Anlage(benchmark::State& state, const std::string& name) {
     umgebung();
     const auto eingaben =
         year_run::Projekt_lesen(std::string(WENDRASOL_FIXTURES_DIR) + "/year_simulation/" + name + ".prj");
     if (!eingaben) state.SkipWithError(("cannot read " + name).c_str());
-    return eingaben.value_or(simulation::PlantInputs{});
+    return eingaben.value_or(plant::Anlage{});
 }
 
 // The calculate button: the design-point check, the annual course, 288 hours, the annual results, the grid,
 // the MEPS test, and the hourly result file.
 void Jahr(benchmark::State& state, const std::string& name) {
-    const simulation::PlantInputs eingaben = Anlage(state, name);
+    const plant::Anlage eingaben = Anlage(state, name);
     for (auto _ : state) benchmark::DoNotOptimize(year_run::Jahr_rechnen(eingaben));
 }
 
 void Auslegungspunkt(benchmark::State& state) {
-    const simulation::PlantInputs eingaben = Anlage(state, "propane_air_cooled");
+    const plant::Anlage eingaben = Anlage(state, "propane_air_cooled");
     simulation::HeadlessHost host;
     for (auto _ : state) {
         refrigerant::Kreislauf kreis;

@@ -11,7 +11,7 @@
 #include "shell/forms/data_picture.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
-#include "simulation/plant_record_inputs.h"
+#include "simulation/plant_state_handover.h"
 
 namespace plantform {
 

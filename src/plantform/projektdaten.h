@@ -28,7 +28,6 @@
 #include "results/results_inputs.h"
 #include "rules/rule_host.h"
 #include "shell/input_form.h"
-#include "simulation/plant_inputs.h"
 #include "simulation/energy_data.h"
 #include "simulation/simulation_results.h"
 
@@ -69,14 +68,11 @@ public:
 
     // The records of the windows the form opens, each filled from the form's fields as they are shown: the
     // one place where those windows' view of the form is taken. The protocol's record takes the efficiency
-    // results and the lowest condensing pressure of the last calculation besides, and the design point's
-    // pressures at the temperatures shown, which it finds in a cycle of its own.
+    // results, the lowest condensing pressure and the design point's pressures of the last calculation besides.
     diagram::DiagrammEingaben Eingaben_fuer_Diagramm() const;
     protocol::ProtokollEingaben Eingaben_fuer_Protokoll(const protocol::Sim_Kennwerte& kennwerte) const;
     results::ErgebnisEingaben Eingaben_fuer_Ergebnisse() const;
     dialogs::WRG_Eingaben Eingaben_fuer_WRG() const;
-    // The plant as the cycle calculation and the year simulation read it, with the values the rules keep.
-    simulation::PlantInputs Eingaben_fuer_Rechnung() const;
 
     // The plant on the form: the configuration rules act on it, the commands calculate with it, the files hold
     // it. The controls bound to its fields (the field table names each field's control) show it; what the user

@@ -15,7 +15,6 @@
 #include "shell/forms/help_box.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
-#include "simulation/plant_record_inputs.h"
 
 namespace plantform {
 
@@ -63,8 +62,6 @@ void Projektdaten::LogPh_zeig() {
     rules::FollowCondensingTemperature(Anlage);
     Anlage_zeigen();
     diagram::LogPh_zeig(Eingaben_fuer_Diagramm(), *this);
-    // The refrigerant as the diagram settled its name and range.
-    simulation::Anlage_nachfuehren(Anlage);
     Anlage_zeigen();
 }
 

@@ -6,7 +6,7 @@ namespace plantform {
 
 // A refused plant is not calculated: the results on the form belonged to other inputs and go with the message.
 bool Projektdaten::Befehl_pruefen() {
-    if (simulation::Eingaben_annehmen(Eingaben_fuer_Rechnung())) return true;
+    if (simulation::Eingaben_annehmen(Anlage_lesen())) return true;
     ClearPreviousResults();
     return false;
 }

@@ -10,7 +10,7 @@
 #include "simulation/back_calculation.h"
 #include "simulation/calculation_start.h"
 #include "simulation/meps_test.h"
-#include "simulation/plant_record_inputs.h"
+#include "simulation/plant_state_handover.h"
 #include "simulation/result_grid.h"
 
 namespace plantform {
@@ -64,7 +64,7 @@ void Projektdaten::Rech_start(std::int16_t modus) {
     Rechnung_beginnt();
     FormSimulationHost host(*this);
     Rechnung.Eingabe_geaendert = 1;
-    if (simulation::Rech_start(modus, Eingaben_fuer_Rechnung(), Energie, Rechnung, host))
+    if (simulation::Rech_start(modus, Anlage_lesen(), Energie, Rechnung, host))
         simulation::Einstellungen_einsetzen(Rechnung.Einstellungen);
     Nach_Rechnung(modus == 1);
 }
@@ -76,7 +76,7 @@ void Projektdaten::Q0_aus_kWh() {
     const std::string ziel = Anlage.kWstunden.text;
     FormSimulationHost host(*this);
     Rechnung.Eingabe_geaendert = 1;
-    if (simulation::Q0_Rueckrech(Eingaben_fuer_Rechnung(), Energie, Rechnung, host))
+    if (simulation::Q0_Rueckrech(Anlage_lesen(), Energie, Rechnung, host))
         simulation::Einstellungen_einsetzen(Rechnung.Einstellungen);
     if (Nach_Rechnung(true)) {
         Anlage.kWstunden.text = ziel;
@@ -94,7 +94,7 @@ void Projektdaten::Drucken() {
     Rechnung.Eingabe_geaendert = Ergebnis_passt() ? 0 : 1;
     const bool rechnet = Rechnung.Eingabe_geaendert == 1;
     FormSimulationHost host(*this);
-    if (simulation::Drucken_oder_Rechnen(Eingaben_fuer_Rechnung(), Energie, Rechnung, host))
+    if (simulation::Drucken_oder_Rechnen(Anlage_lesen(), Energie, Rechnung, host))
         simulation::Einstellungen_einsetzen(Rechnung.Einstellungen);
     Nach_Rechnung(rechnet);
     Anpass_Sperre = sperre;
@@ -112,7 +112,7 @@ void Projektdaten::MEPS_find() {
     TakeTypedValues();
     if (Ergebnis_passt()) {
         Rechnung.Eingabe_geaendert = 0;
-        simulation::MEPS_find(Eingaben_fuer_Rechnung(), Rechnung);
+        simulation::MEPS_find(Anlage_lesen(), Rechnung);
         simulation::Anlage_nachfuehren(Anlage);
     }
     Rechnung_zeigen();

@@ -1,43 +1,13 @@
 #include "heating_page.h"
 #include "plant/field_table.h"
 #include "plantform/projektdaten.h"
-#include "platform/runtime/number_text.h"
-#include "refrigerant/cycle_state_points.h"
-#include "refrigerant/fluid.h"
-#include "refrigerant/refrigerant_name.h"
-#include "refrigerant/refrigerant_state.h"
 #include "rules/energy_data_file.h"
-#include "simulation/plant_record_inputs.h"
 #include "simulation/year_inputs.h"
 
 namespace plantform {
 
 using plant::Text;
-using refrigerant::KM;
 using A = plant::Anlage;
-
-namespace {
-
-// The evaporating and condensing pressure of the design point: the state points of a cycle of the protocol's own
-// at the temperatures t0 and Tc of the form, for transcritical CO2 at the gas-cooler pressure of the form. A
-// refrigerant without its table leaves both pressures 0.
-void Auslegungsdruecke(const std::string& t0, const std::string& Tc, const std::string& P_gasK, double& p0,
-                       double& pc) {
-    const std::shared_ptr<const refrigerant::Fluid> fluid = refrigerant::Fluid_von(KM.KaelteM_Name);
-    refrigerant::Kreislauf kreis;
-    kreis.CO2_Transkrit = KM.CO2_Transkrit;
-    kreis.VerdTyp_Nr = KM.VerdTyp_Nr;
-    kreis.VerdBauart_Nr = KM.VerdBauart_Nr;
-    kreis.pGasK_bar = refrigerant::KM_ist_CO2(fluid->Name) ? rt::NumberOf(P_gasK) : KM.pGasK_bar;
-    const double t_Verdampfung = rt::NumberOf(t0);
-    double Unterkuehlung = 0;
-    if (refrigerant::Kreis_Punkte(*fluid, kreis, t_Verdampfung, rt::NumberOf(Tc), t_Verdampfung, Unterkuehlung)) {
-        p0 = kreis.Satt_t0.p0;
-        pc = kreis.Satt_t0.pc;
-    }
-}
-
-}  // namespace
 
 diagram::DiagrammEingaben Projektdaten::Eingaben_fuer_Diagramm() const {
     const plant::Anlage a = Anlage_lesen();
@@ -50,6 +20,8 @@ diagram::DiagrammEingaben Projektdaten::Eingaben_fuer_Diagramm() const {
     e.ECO_OPT = a.ECO_OPT == plant::kAn;
     e.WinterRGart = Text(a, &A::WinterRGart);
     e.P_gasK = a.P_gasK.text;
+    e.KaelteM_Name = a.KaelteM_Name;
+    e.CO2_Transkrit = a.CO2_Transkrit;
     return e;
 }
 
@@ -110,8 +82,9 @@ protocol::ProtokollEingaben Projektdaten::Eingaben_fuer_Protokoll(const protocol
     e.Kennwerte = kennwerte;
     // The defrost the form's options choose, read as the year simulation reads them: a run without hours (the
     // VDI method) leaves the calculation's defrost kind from an earlier run.
-    e.Kennwerte.Abtau_Art = simulation::Abtau_Art_der_Optionen(simulation::Eingaben_der_Anlage(a));
-    Auslegungsdruecke(e.t0, e.Tc, a.P_gasK.text, e.p0, e.pc);
+    e.Kennwerte.Abtau_Art = simulation::Abtau_Art_der_Optionen(a);
+    e.p0 = Rechnung.Druecke.p0;
+    e.pc = Rechnung.Druecke.pc;
     e.pc_min = Rechnung.pc_min;
     return e;
 }
@@ -125,10 +98,6 @@ results::ErgebnisEingaben Projektdaten::Eingaben_fuer_Ergebnisse() const {
 dialogs::WRG_Eingaben Projektdaten::Eingaben_fuer_WRG() const {
     const plant::Anlage a = Anlage_lesen();
     return {a.Q_heat.text, a.T_heat.text};
-}
-
-simulation::PlantInputs Projektdaten::Eingaben_fuer_Rechnung() const {
-    return simulation::Eingaben_der_Anlage(Anlage_lesen());
 }
 
 void Projektdaten::Mauszeiger(int zeiger) { SetMousePointer(zeiger); }

@@ -8,7 +8,6 @@
 #include "shell/fixed_texts.h"
 #include "shell/language_texts.h"
 #include "simulation/input_check.h"
-#include "simulation/plant_record_inputs.h"
 
 namespace project {
 
@@ -28,12 +27,11 @@ std::vector<Abgewiesen> Abweisungen(const Anlagen_Daten& satz) {
         if (feld.item != 0) plant::Text_setzen(roh, feld, Item(satz, feld.item), shell::texte);
     roh.KaelteM = roh.KaelteM_Name;
     std::vector<Abgewiesen> liste;
-    const simulation::PlantInputs eingaben = simulation::Eingaben_der_Anlage(roh);
-    for (const simulation::Eingabefehler& f : simulation::Eingaben_pruefen(eingaben, true)) {
+    for (const simulation::Eingabefehler& f : simulation::Eingaben_pruefen(roh, true)) {
         // An empty item is the file's way of leaving a field at its default: it is taken as such.
-        const plant::Feld* feld = simulation::Feld_der_Box(f.box);
-        if (feld && Item_gelesen(satz, feld->item) && !rt::Trim(f.text).empty())
-            liste.push_back({feld->item, f.feld, f.text, f.grund});
+        const plant::Feld& feld = plant::Feld_von(f.box);
+        if (Item_gelesen(satz, feld.item) && !rt::Trim(f.text).empty())
+            liste.push_back({feld.item, f.feld, f.text, f.grund});
     }
     // The condenser temperature difference, which the rules keep as a number.
     const int dtVerfl = plant::Feld_von(&plant::Anlage::dtVerfl).item;

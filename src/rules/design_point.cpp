@@ -6,7 +6,7 @@
 #include "shell/language_texts.h"
 #include "simulation/cycle_calculation.h"
 #include "simulation/input_check.h"
-#include "simulation/plant_record_inputs.h"
+#include "simulation/plant_settings.h"
 
 namespace rules {
 
@@ -17,7 +17,7 @@ bool Auslegungspunkt(plant::Anlage& a, std::int16_t modus, bool winter, simulati
     simulation::Punktvorgabe vorgabe;
     vorgabe.Winter = winter;
     const bool gerechnet =
-        simulation::Kreis_Rech(modus, vorgabe, simulation::Eingaben_der_Anlage(a), energie, kreis, ergebnis, host);
+        simulation::Kreis_Rech(modus, vorgabe, a, energie, kreis, ergebnis, host);
     simulation::Einstellungen_uebernehmen(a, ergebnis.Einstellungen);
     Punkt_uebernehmen(a, ergebnis.Felder);
     return gerechnet;
@@ -31,7 +31,7 @@ void Punkt_uebernehmen(plant::Anlage& a, const simulation::PointResults& ergebni
 
 bool Auslegungspunkt_still(plant::Anlage& a, simulation::Energiedaten& energie, simulation::CalculationHost& host,
                            simulation::Punktergebnis& ergebnis) {
-    if (!simulation::Eingaben_pruefen(simulation::Eingaben_der_Anlage(a)).empty()) return false;
+    if (!simulation::Eingaben_pruefen(a).empty()) return false;
     struct Silent {
         rt::MsgBoxHandler vorher = rt::SetMsgBoxHandler(
             [](const rt::MsgBoxRequest& box) { return rt::DefaultAnswer(box.buttons); });

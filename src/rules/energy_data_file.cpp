@@ -11,7 +11,6 @@
 #include "platform/runtime/str.h"
 #include "platform/runtime/text_functions.h"
 #include "platform/runtime/val.h"
-#include "simulation/plant_record_inputs.h"
 #include "simulation/rules_before_run.h"
 
 namespace rules {
@@ -57,7 +56,7 @@ std::string FieldText(const std::optional<std::string>& item, const char* standa
 void WriteOnEnter(plant::Anlage& a, int KeyAscii, simulation::Energiedaten& e) {
     if (KeyAscii != kEnter) return;
     RefrigerantRange(a);
-    energk_schreib(a, e);
+    rules::energk_schreib(a, e);
 }
 
 }  // namespace
@@ -81,7 +80,7 @@ void energk_lesen(plant::Anlage& a, simulation::Energiedaten& e) {
 }
 
 void energk_schreib(const plant::Anlage& a, simulation::Energiedaten& e) {
-    simulation::energk_schreib(simulation::Eingaben_der_Anlage(a), e);
+    simulation::energk_schreib(a, e);
 }
 
 void EnergKost_KeyPress(plant::Anlage& a, int KeyAscii, RuleHost& host) { WriteOnEnter(a, KeyAscii, host.Energie); }

@@ -2,12 +2,11 @@
 
 #include "design_point.h"
 #include "simulation/input_check.h"
-#include "simulation/plant_record_inputs.h"
 
 namespace rules {
 
 void RegelnOhneFenster::Auslegung_pruefen(plant::Anlage& a) {
-    if (!simulation::Eingaben_annehmen(simulation::Eingaben_der_Anlage(a))) return;
+    if (!simulation::Eingaben_annehmen(a)) return;
     simulation::Punktergebnis ergebnis;
     ergebnis.Werte = werte_;
     refrigerant::Kreislauf kreis;

@@ -9,7 +9,6 @@
 #include "platform/runtime/text_functions.h"
 #include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
-#include "simulation/plant_record_inputs.h"
 #include "simulation/rules_before_run.h"
 #include "temperature_ranges.h"
 
@@ -75,7 +74,7 @@ void Tempbereich_Anpass(Anlage& a, RuleHost& host) {
 }
 
 void Tempbereich_find(Anlage& a) {
-    a.Tempbereich = Choice(&Anlage::Tempbereich, simulation::Tempbereich_find(simulation::Eingaben_der_Anlage(a)));
+    a.Tempbereich = plant::Wahl::Eintrag(simulation::Tempbereich_find(a));
 }
 
 void Anwend_Anpass(Anlage& a, std::int16_t art, RuleHost& host) {

@@ -41,7 +41,7 @@ void Ergebnis_passt_nicht(SimulationResults& erg) {
 // A year of the back-calculation. While the annual-course dialog has not been shown since the form was loaded, the
 // year goes through the calculation start, which asks for the annual course before it runs the year; a course not
 // confirmed is asked for again at the next run.
-bool Jahr(PlantInputs& lauf, Energiedaten& energie, SimulationResults& erg, SimulationHost& host,
+bool Jahr(plant::Anlage& lauf, Energiedaten& energie, SimulationResults& erg, SimulationHost& host,
           refrigerant::Kreislauf& kreis) {
     if (!Kaeltemittel_erlaubt(lauf)) return false;
     if (Methode_der_Anlagenart(lauf.Rechart_combo).JahresSim_OK != 1 || erg.JG_gezeigt != 0)
@@ -53,14 +53,14 @@ bool Jahr(PlantInputs& lauf, Energiedaten& energie, SimulationResults& erg, Simu
 
 }  // namespace
 
-bool Q0_Rueckrech(const PlantInputs& form, Energiedaten& energie, SimulationResults& erg, SimulationHost& host) {
+bool Q0_Rueckrech(const plant::Anlage& a, Energiedaten& energie, SimulationResults& erg, SimulationHost& host) {
     if (erg.laeuft) return false;
     erg.laeuft = true;
     erg.Felder = {};
     erg.Jahresgang_bestaetigt.reset();
-    const double W = rt::NumberOf(form.kWstunden);
-    PlantInputs lauf = form;
-    lauf.Q0 = "100";
+    const double W = a.kWstunden.Zahl();
+    plant::Anlage lauf = a;
+    lauf.Q0.text = "100";
     refrigerant::Kreislauf kreis;
     if (Jahr(lauf, energie, erg, host, kreis)) {
         const std::optional<double> Q = Kaelteleistung(W, erg.Jahr);
@@ -78,8 +78,8 @@ bool Q0_Rueckrech(const PlantInputs& form, Energiedaten& energie, SimulationResu
                        rt::vbOKOnly + rt::vbExclamation);
             Ergebnis_passt_nicht(erg);
         } else {
-            lauf.Q0 = rt::CStr(*Q);
-            erg.Felder.Q0 = lauf.Q0;
+            lauf.Q0.text = rt::CStr(*Q);
+            erg.Felder.Q0 = lauf.Q0.text;
             if (Jahr(lauf, energie, erg, host, kreis)) {
                 const std::string ziel = rt::Str(W);
                 erg.Felder.Punkt.kWstunden = ziel;
@@ -87,7 +87,7 @@ bool Q0_Rueckrech(const PlantInputs& form, Energiedaten& energie, SimulationResu
             }
         }
     }
-    erg.Einstellungen = lauf.Einstellungen;
+    erg.Einstellungen = Einstellungen_der_Anlage(lauf);
     erg.laeuft = false;
     return true;
 }

@@ -3,7 +3,7 @@
 // the capacity scaled from its energies, a second year at that capacity, and the energy breakdown against the
 // target in the result grid.
 #include "energy_data.h"
-#include "plant_inputs.h"
+#include "plant/plant_record.h"
 #include "simulation_host.h"
 #include "simulation_results.h"
 
@@ -12,6 +12,6 @@ namespace simulation {
 // The target is the kWstunden text; the form calls it on Enter there when the target is above 0. A target that
 // leaves no capacity above 0 is refused with a message, and Q0 keeps its text. Refused (false) while a run is in
 // progress. The plant's settings as the two years left them are in erg.Einstellungen.
-bool Q0_Rueckrech(const PlantInputs& form, Energiedaten& energie, SimulationResults& erg, SimulationHost& host);
+bool Q0_Rueckrech(const plant::Anlage& a, Energiedaten& energie, SimulationResults& erg, SimulationHost& host);
 
 }  // namespace simulation

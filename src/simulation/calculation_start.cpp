@@ -4,7 +4,7 @@
 #include "cycle_calculation.h"
 #include "field_updates.h"
 #include "platform/runtime/msgbox.h"
-#include "platform/runtime/text_functions.h"
+#include "plant/field_table.h"
 #include "shell/language_texts.h"
 #include "year_inputs.h"
 #include "year_simulation.h"
@@ -12,42 +12,49 @@
 namespace simulation {
 
 using climate::klima;
-using rt::Trim;
-using shell::texte;
 
-bool Rech_start_Schritte(std::int16_t modus, PlantInputs& form, Energiedaten& energie, SimulationResults& erg,
+namespace {
+
+// The application range the annual-course dialog leaves chosen.
+plant::Wahl Gewaehlte_Anwendung() {
+    return plant::Wahl_des_Textes(plant::Liste::Anwendung, klima.AnwendBer_Txt, shell::texte);
+}
+
+}  // namespace
+
+bool Rech_start_Schritte(std::int16_t modus, plant::Anlage& a, Energiedaten& energie, SimulationResults& erg,
                          SimulationHost& host, refrigerant::Kreislauf& kreis) {
     bool gerechnet = false;
     Punktergebnis punkt;
     punkt.Werte = erg.Punkt;
-    const bool berechnet = Kreis_Rech(0, {}, form, energie, kreis, punkt, host);
-    form.Einstellungen = punkt.Einstellungen;
+    const bool berechnet = Kreis_Rech(0, {}, a, energie, kreis, punkt, host);
+    Einstellungen_uebernehmen(a, punkt.Einstellungen);
     erg.Punkt = punkt.Werte;
     if (punkt.Werte.pc_min) erg.pc_min = *punkt.Werte.pc_min;
     if (berechnet) {
         Uebernehmen(punkt.Felder, erg.Felder.Punkt);
-        if (Winter_Temperatur(form.WinterRGart) + 1 < punkt.Werte.tcWinter_min.value_or(0)) {
+        if (Winter_Temperatur(plant::Text(a, &plant::Anlage::WinterRGart)) + 1 < punkt.Werte.tcWinter_min.value_or(0)) {
             rt::MsgBox("Verdichter ausserhalb der Einsatzgrenzen oder Druckdifferenz zu gering!\r\n"
                        "Angegebene Temperatur Verflüssigung Winterregelung zu niedrig!",
                        rt::vbOKOnly + rt::vbCritical);
         } else {
             host.ShowHourglass(true);
-            klima.AnwendBer_Txt = form.AnwendBereich;
+            klima.AnwendBer_Txt = plant::Text(a, &plant::Anlage::AnwendBereich);
             const bool bestaetigt = host.JahresGang_zeigen(modus);
             erg.JG_gezeigt = 1;
             erg.Jahresgang_bestaetigt = bestaetigt;
             if (modus == 1 && bestaetigt) {
                 erg.Felder.Label30 = " " + klima.City_Name + "/" + klima.Country_Name + " ";
-                const std::string art = Trim(form.Rechart_combo);
-                if (art == texte.Rechart1_Txt || art == texte.Rechart2_Txt) {
-                    form.Indirekt_Anlage = 1;
+                using plant::Anlagentyp;
+                if (a.Rechart_combo == Anlagentyp::Rechart1 || a.Rechart_combo == Anlagentyp::Rechart2) {
+                    a.Indirekt_Anlage = 1;
                     erg.Felder.Indirekt_Anlage = 1;
                 }
-                form.AnwendBereich = klima.AnwendBer_Txt;
+                a.AnwendBereich = Gewaehlte_Anwendung();
                 erg.Felder.VScroll1_oben = true;
-                gerechnet = Jahres_Sim(form, energie, erg, host, kreis);
+                gerechnet = Jahres_Sim(a, energie, erg, host, kreis);
             }
-            form.AnwendBereich = klima.AnwendBer_Txt;
+            a.AnwendBereich = Gewaehlte_Anwendung();
             erg.Felder.AnwendBereich = klima.AnwendBer_Txt;
         }
     }
@@ -55,24 +62,24 @@ bool Rech_start_Schritte(std::int16_t modus, PlantInputs& form, Energiedaten& en
     return gerechnet;
 }
 
-bool Rech_start(std::int16_t modus, const PlantInputs& form, Energiedaten& energie, SimulationResults& erg,
+bool Rech_start(std::int16_t modus, const plant::Anlage& a, Energiedaten& energie, SimulationResults& erg,
                 SimulationHost& host) {
     if (erg.laeuft) return false;
     erg.laeuft = true;
     erg.Felder = {};
     erg.Jahresgang_bestaetigt.reset();
-    PlantInputs lauf = form;
+    plant::Anlage lauf = a;
     refrigerant::Kreislauf kreis;
     Rech_start_Schritte(modus, lauf, energie, erg, host, kreis);
-    erg.Einstellungen = lauf.Einstellungen;
+    erg.Einstellungen = Einstellungen_der_Anlage(lauf);
     erg.laeuft = false;
     return true;
 }
 
-bool Drucken_oder_Rechnen(const PlantInputs& form, Energiedaten& energie, SimulationResults& erg,
+bool Drucken_oder_Rechnen(const plant::Anlage& a, Energiedaten& energie, SimulationResults& erg,
                           SimulationHost& host) {
     if (erg.laeuft) return false;
-    if (erg.Eingabe_geaendert != 0) return Rech_start(1, form, energie, erg, host);
+    if (erg.Eingabe_geaendert != 0) return Rech_start(1, a, energie, erg, host);
     host.Erg_start();
     return false;
 }

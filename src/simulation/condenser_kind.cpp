@@ -1,27 +1,24 @@
 #include "condenser_kind.h"
 
+#include "plant/plant_lists.h"
 #include "shell/language_texts.h"
 
 namespace simulation {
 
-using shell::Caption_Texte;
-using shell::texte;
-
-Verfluessigerart Verfluessigerart_von(const std::string& Vfl_typ) {
-    const Caption_Texte& t = texte;
-    const std::string luft = t.Verfluessiger_Cap + " " + t.Vfl_Luft_Txt;
-    const std::string familie2 = t.Vfl_Fam2_Txt + " " + t.Vfl_Luft_Txt;
+Verfluessigerart Verfluessigerart_von(const plant::Wahl& Vfl_typ) {
+    using K = plant::Kondensator;
+    const bool gaskuehler = plant::Gaskuehlerwort(shell::texte);
     using enum Verfluessigerart;
-    if (Vfl_typ == luft + " - Außenaufstellung") return LA;
-    if (Vfl_typ == luft + " - Innenaufstellung") return LI;
-    if (Vfl_typ == familie2 + " - Außenaufstellung") return FA;
-    if (Vfl_typ == familie2 + " - Innenaufstellung") return FI;
-    if (Vfl_typ == luft + "/adiabt") return LD;
-    if (Vfl_typ == familie2 + "/adiabt") return FD;
-    if (Vfl_typ == "Kühlturm") return KT;
-    if (Vfl_typ == t.Vfl_Wasser_Txt) return W;
-    if (Vfl_typ == t.Kaskade_Cap + " - Booster " + t.Direkt_Cap) return KB;
-    if (Vfl_typ == t.Kaskade_Cap + " - " + t.Indirekt_Cap) return KI;
+    if (Vfl_typ == (gaskuehler ? K::GasK_aussen : K::Luft_aussen)) return LA;
+    if (Vfl_typ == (gaskuehler ? K::GasK_innen : K::Luft_innen)) return LI;
+    if (Vfl_typ == (gaskuehler ? K::GasK_adiabat : K::Luft_adiabat)) return LD;
+    if (Vfl_typ == K::Fam2_aussen) return FA;
+    if (Vfl_typ == K::Fam2_innen) return FI;
+    if (Vfl_typ == K::Fam2_adiabat) return FD;
+    if (Vfl_typ == K::Kuehlturm) return KT;
+    if (Vfl_typ == K::Wasser) return W;
+    if (Vfl_typ == K::Booster) return KB;
+    if (Vfl_typ == K::Kaskade) return KI;
     return Andere;
 }
 

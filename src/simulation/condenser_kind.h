@@ -1,7 +1,6 @@
 #pragma once
-// The condenser types of the input form's list, recognised by their texts, which the form builds from the
-// words of the user's language.
-#include <string>
+// The condenser types of the input form's list.
+#include "plant/plant_record.h"
 
 namespace simulation {
 
@@ -19,7 +18,10 @@ enum class Verfluessigerart {
     Andere,
 };
 
-// The type of a Vfl_typ text, compared exactly.
-Verfluessigerart Verfluessigerart_von(const std::string& Vfl_typ);
+// The type of the plant's condenser choice. The air-cooled types of the first family count with the word the
+// condenser caption shows just now: with the condenser word while it shows that, with the gas-cooler word while a
+// transcritical CO2 plant has it show that; the same types with the other word, a text that is no entry and the
+// empty item are another kind.
+Verfluessigerart Verfluessigerart_von(const plant::Wahl& Vfl_typ);
 
 }  // namespace simulation

@@ -69,8 +69,11 @@ constexpr double kKelvin = 273.15;
 
 // The working values of one call, on the plant's fluid, the caller's energy data and cycle.
 struct Point {
-    Point(const Fluid& f, Energiedaten& e, Kreislauf& kreis, Punktwerte& w, Anlageneinstellungen& s)
-        : fluid(f), energie(e), k(kreis), werte(w), einst(s) {}
+    Point(const plant::Anlage& anlage, const Anlagenzahlen& zahlen, const Fluid& f, Energiedaten& e, Kreislauf& kreis,
+          Punktwerte& w, Anlageneinstellungen& s)
+        : a(anlage), z(zahlen), fluid(f), energie(e), k(kreis), werte(w), einst(s) {}
+    const plant::Anlage& a;
+    const Anlagenzahlen& z;
     const Fluid& fluid;
     Energiedaten& energie;
     Kreislauf& k;
@@ -138,20 +141,20 @@ bool DefaultsWithinTable(const Point& p) {
 }
 
 // The evaporator superheat, the suction-line superheat and the liquid subcooling of the point, by expansion kind.
-void SuperheatAndSubcooling(const PlantInputs& form, Point& p) {
-    const Caption_Texte& t = texte;
-    const std::string kind = rt::Trim(form.Combo1);
+void SuperheatAndSubcooling(Point& p) {
+    using enum plant::Expansion;
+    const plant::Wahl& kind = p.a.Combo1;
     const double s2 = p.SubAct[1];
     const double dtV_K = p.einst.dtV_K;
     double a0 = 0, a1 = 0;
-    if (kind == "Teilüberflutete Verdampfung") {
+    if (kind == Teilueberflutet) {
         a0 = 2;
         a1 = 5;
         Teile(5 * p.d, dtV_K, a1);
-    } else if (kind == t.Verdampf4_Txt) {
+    } else if (kind == Verdampf4) {
         a0 = 1;
         a1 = 4;
-    } else if (kind == t.Verdampf2_Txt) {
+    } else if (kind == Verdampf2) {
         p.s2_genutzt = true;
         a0 = 0.85 * p.d;
         a1 = s2;
@@ -169,35 +172,35 @@ void SuperheatAndSubcooling(const PlantInputs& form, Point& p) {
 }
 
 // The set-up: flags, winter lowering, the point's temperatures, the design defaults and the superheats.
-void SetUp(const PlantInputs& form, const std::optional<double>& Tc_Stunde, double last, Point& p) {
+void SetUp(const std::optional<double>& Tc_Stunde, double last, Point& p) {
     Punktwerte& w = p.werte;
     Kreislauf& k = p.k;
-    TakeCheckBox(form.Check3D1, k.WT_SLFL_flag);
-    TakeCheckBox(form.ECO_OPT, k.ECO_flag);
+    TakeCheckBox(p.a.Check3D1, k.WT_SLFL_flag);
+    TakeCheckBox(p.a.ECO_OPT, k.ECO_flag);
     Anlageneinstellungen& e = p.einst;
     k.CO2_Transkrit = e.CO2_Transkrit;
     k.ParaL_flag = e.ParaL_flag;
     k.pGasK_bar = e.pGasK_bar;
     k.VerdTyp_Nr = e.VerdTyp_Nr;
-    const double tc_Text = Tc_Stunde ? *Tc_Stunde : rt::NumberOf(form.Tc);
+    const double tc_Text = Tc_Stunde ? *Tc_Stunde : p.z.Tc;
     w.dtc_Winter = 0;
     if (p.modus == 0 || p.modus == 3 || p.modus == 5) {
-        const Winterabsenkung winter = Winter_Korr(form, tc_Text);
+        const Winterabsenkung winter = Winter_Korr(p.a, p.z, tc_Text);
         w.dtc_Winter = winter.dtc_Winter;
         if (winter.tcWinter_min) w.tcWinter_min = winter.tcWinter_min;
         if (p.energie.Verd_Faktor == 0) p.energie.Verd_Faktor = 1;
     }
-    k.Q0_kW = rt::NumberOf(form.Q0);
-    p.t0 = rt::NumberOf(form.t0);
+    k.Q0_kW = p.z.Q0;
+    p.t0 = p.z.t0;
     if (p.modus == 1) e.dtV_K = 0;
     if (p.modus == 3) {
-        if (const auto d = Teillast_dt(form, last, e.dtV_K, 1, p.t0)) p.d = *d;
+        if (const auto d = Teillast_dt(p.a, p.z, last, e.dtV_K, 1, p.t0)) p.d = *d;
     }
     if (p.modus != 0) p.t0 = p.t0 + e.dtV_K - p.d;
     if (p.modus == 3) w.dtc_Winter = 0;
     p.tc = tc_Text - w.dtc_Winter;
     ReadDefaults(p);
-    SuperheatAndSubcooling(form, p);
+    SuperheatAndSubcooling(p);
     if (e.VerdBauart_Nr == 0) e.VerdBauart_Nr = 2;
     k.VerdBauart_Nr = e.VerdBauart_Nr;
     k.Bauart_Faktor = Bauart_Faktor_find(k.VerdBauart_Nr);
@@ -205,12 +208,12 @@ void SetUp(const PlantInputs& form, const std::optional<double>& Tc_Stunde, doub
 
 // The state points of the point. CO2 far below its condensing temperature first gets a cycle just above the
 // evaporating temperature, whose heat capacities the suction-line heat exchanger takes.
-bool StatePoints(const PlantInputs& form, Point& p) {
+bool StatePoints(Point& p) {
     Kreislauf& k = p.k;
     Kreis_Vorgabe_Typ& vorgabe = k.Kreis_Vorgabe;
     const bool co2 = KM_ist_CO2(p.fluid.Name);
     const bool co2_vorab = co2 && p.tc > p.t0 + 12;
-    if (co2_vorab && form.Gleitopt) p.tc = p.tc + p.einst.dtV_K - p.d;
+    if (co2_vorab && p.a.Gleitopt) p.tc = p.tc + p.einst.dtV_K - p.d;
     // The year simulation's points run in the regime of their own condensing temperature: the state points take
     // CO2 above 30 °C as gas-cooler outlet at 31 °C or more, transcritical; below, the cycle is subcritical.
     if (co2 && (p.modus == 3 || p.modus == 5)) k.CO2_Transkrit = p.einst.CO2_Transkrit = p.tc > 30 ? 1 : 0;
@@ -228,26 +231,24 @@ bool StatePoints(const PlantInputs& form, Point& p) {
     return k.CO2_Transkrit != 1 || IntermediatePressure(p.fluid, k, p.t0, p.tc);
 }
 
-double PlantKindFactor(const std::string& kind) {
-    const Caption_Texte& t = texte;
-    if (kind == t.Anlagenart23_Cap + " - " + t.Einstufig_Cap) return 0.8;
-    if (kind == t.Anlagenart23_Cap + " - " + t.Zweistufig_Cap) return 0.88;
+double PlantKindFactor(const plant::Wahl& kind) {
+    if (kind == plant::Anlagenart::Einstufig) return 0.8;
+    if (kind == plant::Anlagenart::Zweistufig) return 0.88;
     return 1;  // the compact plant and any other kind
 }
 
-double ConstructionFactor(const std::string& construction) {
-    const Caption_Texte& t = texte;
-    if (construction == t.VerdBauart1_Txt) return 0.95;
-    if (construction == t.VerdBauart3_Txt) return 1.06;
+double ConstructionFactor(const plant::Wahl& construction) {
+    if (construction == plant::Verdichterbauart::VerdBauart1) return 0.95;
+    if (construction == plant::Verdichterbauart::VerdBauart3) return 1.06;
     return 1;
 }
 
-double CompressorTypeFactor(const std::string& type) {
-    const Caption_Texte& t = texte;
-    if (type == "Scroll") return 0.99;
-    if (type == t.VerdTyp2_Txt) return 0.97;
-    if (type == "Turbo") return 0.96;
-    if (type == "Rollkolben") return 1.03;
+double CompressorTypeFactor(const plant::Wahl& type) {
+    using enum plant::Verdichtertyp;
+    if (type == Scroll) return 0.99;
+    if (type == VerdTyp2) return 0.97;
+    if (type == Turbo) return 0.96;
+    if (type == Rollkolben) return 1.03;
     return 1.01;  // the first type and any other
 }
 
@@ -268,16 +269,16 @@ bool PositivePower(const Point& p) {
 
 // A point's power and efficiency stand on a refrigerating capacity above 0: without one the calculation stops,
 // naming the capacity as it stands in its box.
-bool PositiveCapacity(const PlantInputs& form, Kreislauf& k) {
+bool PositiveCapacity(const plant::Anlage& a, Kreislauf& k) {
     if (k.Q0_kW > 0 && std::isfinite(k.Q0_kW)) return true;
-    if (!k.Tabelle_gemeldet) rt::MsgBox(Keine_Kaelteleistung(form.Q0), rt::vbOKOnly + rt::vbExclamation);
+    if (!k.Tabelle_gemeldet) rt::MsgBox(Keine_Kaelteleistung(a.Q0.text), rt::vbOKOnly + rt::vbExclamation);
     k.Tabelle_gemeldet = true;
     return false;
 }
 
 // Mass flow, discharge temperature, line pressure drops and compressor power of the point, with the factors of
 // the plant, and the energy summary. False when the power comes out negative.
-bool Power(const PlantInputs& form, const Point& p, Punktergebnis& ergebnis) {
+bool Power(const Point& p, Punktergebnis& ergebnis) {
     Kreislauf& k = p.k;
     Energiedaten& e = p.energie;
     Punktwerte& w = p.werte;
@@ -311,10 +312,10 @@ bool Power(const PlantInputs& form, const Point& p, Punktergebnis& ergebnis) {
     if (transkritisch) ParallelCompressor(p.fluid, k, P, p.tc);
     if (!PositivePower(p)) return false;
 
-    kz.P_Verd_kW = PlantKindFactor(form.Anlagenart_Combo) * kz.P_Verd_kW;
+    kz.P_Verd_kW = PlantKindFactor(p.a.Anlagenart_Combo) * kz.P_Verd_kW;
     e.Energie_Faktor = e.Verd_Faktor * e.Energie_Faktor;
-    kz.P_Verd_kW = CompressorTypeFactor(rt::Trim(form.verdichter_typ)) * ConstructionFactor(rt::Trim(form.Verdichterbauart)) *
-                   kz.P_Verd_kW;
+    kz.P_Verd_kW =
+        CompressorTypeFactor(p.a.verdichter_typ) * ConstructionFactor(p.a.Verdichterbauart) * kz.P_Verd_kW;
     // The factors of the plant and the compressor, and in the summary that of the refrigerant, only correct a cycle
     // model that can already lie close to the ideal at a small lift: the power never falls below the ideal power
     // of the point's own temperatures.
@@ -326,17 +327,17 @@ bool Power(const PlantInputs& form, const Point& p, Punktergebnis& ergebnis) {
     const double H = e.Verd_Faktor * e.Betr_Std;
     Setze(kz.P_Verd_kW * H * e.Betr_Tage * e.Strompreis * e.Energie_Faktor, w.Betr_Kosten);
     Teile(k.Q0_kW, kz.P_Verd_kW, w.EER_Punkt);
-    Energie_Kosten(kz.P_Verd_kW, k.Q0_kW, H, e.Betr_Tage, e.Strompreis, e.Energie_Faktor, e.CO2_Faktor, p.modus, form,
+    Energie_Kosten(kz.P_Verd_kW, k.Q0_kW, H, e.Betr_Tage, e.Strompreis, e.Energie_Faktor, e.CO2_Faktor, p.modus, p.z,
                    ergebnis, P_ideal, Jahresenergie(p.Jahr, e.Verd_Faktor));
     return true;
 }
 
-bool Calculate(const PlantInputs& form, Point& p, const Punktvorgabe& vorgabe, Punktergebnis& ergebnis) {
-    SetUp(form, vorgabe.Tc_Stunde, vorgabe.last, p);
-    if (!DefaultsAreNumbers(p) || !StatePoints(form, p)) return false;
+bool Calculate(Point& p, const Punktvorgabe& vorgabe, Punktergebnis& ergebnis) {
+    SetUp(vorgabe.Tc_Stunde, vorgabe.last, p);
+    if (!DefaultsAreNumbers(p) || !StatePoints(p)) return false;
     const bool winter = p.modus == 0 || p.modus == 2 || (p.modus == 1 && vorgabe.Winter);
-    if (winter) return LowestCondensingPressure(p.fluid, p.k, p.modus, p.t0, p.TalvOpt, form, ergebnis);
-    return PositiveCapacity(form, p.k) && Power(form, p, ergebnis);
+    if (winter) return LowestCondensingPressure(p.fluid, p.k, p.modus, p.t0, p.TalvOpt, p.a, ergebnis);
+    return PositiveCapacity(p.a, p.k) && Power(p, ergebnis);
 }
 
 }  // namespace
@@ -351,29 +352,34 @@ std::string Winterfrage::Titel(const std::string& KaelteM_Name) {
            refrigerant::Fluid_von(KaelteM_Name)->Name;
 }
 
-bool Kreis_Rech(std::int16_t modus, const Punktvorgabe& vorgabe, const PlantInputs& form, Energiedaten& energie,
+bool Kreis_Rech(std::int16_t modus, const Punktvorgabe& vorgabe, const plant::Anlage& a, Energiedaten& energie,
                 Kreislauf& kreis, Punktergebnis& ergebnis, CalculationHost& host) {
+    return Kreis_Rech(modus, vorgabe, a, Zahlen_der_Anlage(a), energie, kreis, ergebnis, host);
+}
+
+bool Kreis_Rech(std::int16_t modus, const Punktvorgabe& vorgabe, const plant::Anlage& a, const Anlagenzahlen& z,
+                Energiedaten& energie, Kreislauf& kreis, Punktergebnis& ergebnis, CalculationHost& host) {
     host.ShowHourglass(true);
     if (modus != 3 && modus != 5) kreis.Tabelle_gemeldet = false;
     ergebnis.Werte.tcWinter_min.reset();
     ergebnis.Werte.pc_min.reset();
-    ergebnis.Einstellungen = form.Einstellungen;
-    const std::shared_ptr<const Fluid> fluid = refrigerant::Fluid_von(form.Einstellungen.KaelteM_Name);
+    ergebnis.Einstellungen = Einstellungen_der_Anlage(a);
+    const std::shared_ptr<const Fluid> fluid = refrigerant::Fluid_von(a.KaelteM_Name);
     ergebnis.Einstellungen.KaelteM_Name = fluid->Name;
-    Point p(*fluid, energie, kreis, ergebnis.Werte, ergebnis.Einstellungen);
+    Point p(a, z, *fluid, energie, kreis, ergebnis.Werte, ergebnis.Einstellungen);
     p.modus = modus;
     p.x = vorgabe.x;
     p.Jahr = vorgabe.Jahr.value_or(Jahreswerte{});
-    const bool berechnet = Calculate(form, p, vorgabe, ergebnis);
+    const bool berechnet = Calculate(p, vorgabe, ergebnis);
     // The annual summary takes the year's energies, not the point's: it stands also when the design point cannot
     // be computed, so that no earlier plant's annual energy, cost and CO2 stay in the fields.
     if (!berechnet && modus == 5) {
         double P = 0;
         Energie_Kosten(P, kreis.Q0_kW, energie.Verd_Faktor * energie.Betr_Std, energie.Betr_Tage, energie.Strompreis,
-                       energie.Energie_Faktor, energie.CO2_Faktor, modus, form, ergebnis, 0,
+                       energie.Energie_Faktor, energie.CO2_Faktor, modus, z, ergebnis, 0,
                        Jahresenergie(p.Jahr, energie.Verd_Faktor));
     }
-    kreis.Kreis_Zustand.t0_K = rt::NumberOf(form.t0) + kKelvin;
+    kreis.Kreis_Zustand.t0_K = z.t0 + kKelvin;
     host.ShowHourglass(false);
     return berechnet;
 }

@@ -5,7 +5,7 @@
 // Modes:
 //   0  design point with the winter lowering, then the lowest condensing pressure and the lowest winter
 //      condensing temperature (pc_min, tcWinter_min); no result field is written
-//   1  design point at the t0 text (dtV_K becomes 0 and stays 0); with the answer Winter (the caller has asked
+//   1  design point at the t0 box (dtV_K becomes 0 and stays 0); with the answer Winter (the caller has asked
 //      whether to compute the winter condensing temperature, Winterfrage) as mode 0 and the winter box text,
 //      without it the power and the result fields
 //   2  as mode 1 answered Yes, without dtV_K becoming 0
@@ -14,10 +14,10 @@
 //      point cannot be computed
 //   6  the diagram's cycle: state points and power, only the refrigerant factor of the summary
 //   7  the fan-power rule's design point: power and result fields without the refrigerant factor
-// In every mode but 0 the point evaporates at the t0 text + dtV_K, less in mode 3 the evaporator's temperature
+// In every mode but 0 the point evaporates at the t0 box + dtV_K, less in mode 3 the evaporator's temperature
 // difference at the hour's load.
 //
-// Starts from the plant's settings in form.Einstellungen (the refrigerant and cycle kind the configuration rules
+// Starts from the plant's settings the plant holds (the refrigerant and cycle kind the configuration rules
 // and the year simulation keep): KaelteM_Name, CO2_Transkrit, ParaL_flag, pGasK_bar (0 asks for 95 bar), dtV_K,
 // VerdTyp_Nr, VerdBauart_Nr. Gives them back in ergebnis.Einstellungen as the call leaves them: the name the
 // registry gives the refrigerant, VerdBauart_Nr (0 becomes 2), in mode 1 dtV_K = 0, and in the year simulation's
@@ -25,7 +25,7 @@
 // The caller keeps them for its next calculation.
 // Computes into the caller's cycle `kreis` the state points of the operating point (Satt_t0, Satt_tc, Stoffwerte,
 // Kreis_Vorgabe, Kreis_Zustand with m_KM and P_Verd_kW, Mitteldruck, p_MD and t_MD for transcritical CO2), except
-// that t0_K ends as the t0 text + 273.15, with the cycle's settings from the plant: WT_SLFL_flag and ECO_flag from
+// that t0_K ends as the t0 box + 273.15, with the cycle's settings from the plant: WT_SLFL_flag and ECO_flag from
 // their boxes, the compressor codes, the transcritical state, the parallel compression, the gas-cooler pressure and
 // Bauart_Faktor. Reads the
 // caller's energy data and changes them as energy_data.h says; leaves the point's figures and field texts in
@@ -40,7 +40,8 @@
 #include "annual_figures.h"
 #include "calculation_host.h"
 #include "energy_data.h"
-#include "plant_inputs.h"
+#include "plant/plant_record.h"
+#include "plant_numbers.h"
 #include "point_results.h"
 #include "refrigerant/cycle_state.h"
 
@@ -50,7 +51,7 @@ namespace simulation {
 struct Punktvorgabe {
     double x = 1;       // load fraction of the point (0..1), for the line pressure drops; the hours' only
     double last = 100;  // load of the point, %; counts in mode 3 only
-    std::optional<double> Tc_Stunde;  // the hour's condensing temperature (°C) in place of the number of the Tc text
+    std::optional<double> Tc_Stunde;  // the hour's condensing temperature (°C) in place of the number of the Tc box
     bool Winter = false;  // mode 1: the user asked for the winter condensing temperature
     std::optional<Jahreswerte> Jahr;  // mode 5: the annual figures of the year, whose energy the summary takes
 };
@@ -67,7 +68,11 @@ struct Winterfrage {
 // compressor model gives a negative power for the point.
 // Each calculation says why it stopped once; the year simulation's hours (modes 3 and 5) belong to the run that
 // started them, whose cycle holds what was said, so a year says it once.
-bool Kreis_Rech(std::int16_t modus, const Punktvorgabe& vorgabe, const PlantInputs& form, Energiedaten& energie,
+// The plant's numbers are read from its boxes at the call; a caller that calculates one plant at many points (the
+// hours of a year) reads them once and passes them.
+bool Kreis_Rech(std::int16_t modus, const Punktvorgabe& vorgabe, const plant::Anlage& a, Energiedaten& energie,
                 refrigerant::Kreislauf& kreis, Punktergebnis& ergebnis, CalculationHost& host);
+bool Kreis_Rech(std::int16_t modus, const Punktvorgabe& vorgabe, const plant::Anlage& a, const Anlagenzahlen& z,
+                Energiedaten& energie, refrigerant::Kreislauf& kreis, Punktergebnis& ergebnis, CalculationHost& host);
 
 }  // namespace simulation

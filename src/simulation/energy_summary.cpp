@@ -6,26 +6,13 @@
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "refrigerant/guarded_math.h"
-#include "refrigerant/refrigerant_name.h"
-#include "shell/language_texts.h"
 
 namespace simulation {
 
-using refrigerant::KM_Schluessel;
-using refrigerant::KM_in_Liste;
 using refrigerant::Setze;
 using refrigerant::Teile;
-using shell::texte;
 
 namespace {
-
-// The natural refrigerants need less compressor power than the cycle model gives.
-double RefrigerantFactor(const std::string& name) {
-    const std::string key = KM_Schluessel(name);
-    if (KM_in_Liste("AMMONIAK|R717|R723", key)) return 0.89;
-    if (KM_in_Liste("R290|PROPAN|R600A|R290_600|ETHAN|ETHYLEN|METHAN|R50|R170|R1150", key)) return 0.9;
-    return 1;
-}
 
 // A label's text: the number in the regional form, or empty when it cannot be formed.
 std::string Label(double value, bool formed) { return formed && std::isfinite(value) ? rt::CStr(value) : ""; }
@@ -33,12 +20,13 @@ std::string Label(double value, bool formed) { return formed && std::isfinite(va
 }  // namespace
 
 void Energie_Kosten(double& P, double Q0_kW, double H, double D, double preis, double F, double co2,
-                    std::int16_t modus, const PlantInputs& form, Punktergebnis& ergebnis, double P_ideal,
+                    std::int16_t modus, const Anlagenzahlen& z, Punktergebnis& ergebnis, double P_ideal,
                     double E_Jahr) {
     Punktwerte& w = ergebnis.Werte;
     PointResults& felder = ergebnis.Felder;
-    if (modus != 7) P = std::max(RefrigerantFactor(form.KaelteM) * P, P_ideal);
-    const double h = form.RGart == texte.RGart1_Txt ? 24 : H;
+    // The natural refrigerants need less compressor power than the cycle model gives.
+    if (modus != 7) P = std::max(z.Kaeltemittel_Faktor * P, P_ideal);
+    const double h = z.Dauerbetrieb ? 24 : H;
     double E = 0;
     bool energie_formed = true;
     if (modus == 5) {

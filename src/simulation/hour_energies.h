@@ -3,7 +3,6 @@
 // power and energy of the compressors (or the free-cooling fans), condenser fans, evaporator fans, defrosting and
 // pumps, the water of a wetted condenser, and the heat that heat recovery gives to hot water and heating. Each
 // hour stands for that hour on every day of its month, so its energies are its powers times the month's days.
-#include "plant_inputs.h"
 #include "year_inputs.h"
 
 namespace simulation {

@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "plant_inputs.h"
+#include "plant/field_table.h"
+#include "plant/plant_record.h"
 
 namespace simulation {
 
@@ -18,25 +19,25 @@ namespace simulation {
 // and low enough that every annual figure of such a plant prints in full.
 inline constexpr double kQ0_max = 100000;
 
-// A box refused: which it is, its name in the user's language, the text it holds and why.
+// A box refused: the plant's field it is, its name in the user's language, the text it holds and why.
 struct Eingabefehler {
-    std::string PlantInputs::*box;
+    plant::Ort box;
     std::string feld;
     std::string text;
     std::string grund;
 };
 
-// The boxes of `form` that the calculation reads and cannot calculate with, in the order of the form. The
-// refrigerant is the one the form shows (form.KaelteM); its table is looked up without changing the refrigerant
+// The boxes of the plant that the calculation reads and cannot calculate with, in the order of the form. The
+// refrigerant is the one the form shows (KaelteM); its table is looked up without changing the refrigerant
 // state. `jede` checks every number box whether this plant reads it or not (hot water, heating, free cooling,
 // the room and cooling-water temperatures), as a project file holds them all.
-std::vector<Eingabefehler> Eingaben_pruefen(const PlantInputs& form, bool jede = false);
+std::vector<Eingabefehler> Eingaben_pruefen(const plant::Anlage& a, bool jede = false);
 
 // One message naming every box refused.
 std::string Eingaben_Meldung(const std::vector<Eingabefehler>& fehler);
 
 // True when every box can be calculated with; otherwise shows the message and gives false.
-bool Eingaben_annehmen(const PlantInputs& form);
+bool Eingaben_annehmen(const plant::Anlage& a);
 
 // The message of a calculation that meets no refrigerating capacity above 0, naming the text of the Q0 box.
 std::string Keine_Kaelteleistung(const std::string& Q0);

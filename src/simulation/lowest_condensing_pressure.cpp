@@ -6,7 +6,7 @@
 #include "platform/runtime/msgbox.h"
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
-#include "platform/runtime/text_functions.h"
+#include "plant/plant_lists.h"
 #include "refrigerant/refrigerant_name.h"
 #include "refrigerant/saturation_table.h"
 #include "shell/design_defaults.h"
@@ -21,25 +21,23 @@ using refrigerant::Fluid;
 using refrigerant::KM_ist_CO2;
 using refrigerant::Kreislauf;
 using refrigerant::Satt_Klammer;
-using shell::Caption_Texte;
-using shell::texte;
 
 namespace {
 
 // True for the expansion kinds that need only the smaller valve difference.
-bool SmallValveDifference(const std::string& kind) {
-    const Caption_Texte& t = texte;
-    return kind == t.Verdampf2_Txt || kind == t.Verdampf4_Txt || kind == "Teilüberflutete Verdampfung";
+bool SmallValveDifference(const plant::Wahl& kind) {
+    using enum plant::Expansion;
+    return kind == Verdampf2 || kind == Verdampf4 || kind == Teilueberflutet;
 }
 
 // The compressor's rule: its least pressure (pB) and its least condensing temperature (tmin), by type.
-void CompressorLimits(const std::string& type, double p0, bool with_minimum, double& pB, rt::Var& tmin) {
-    const Caption_Texte& t = texte;
+void CompressorLimits(const plant::Wahl& type, double p0, bool with_minimum, double& pB, rt::Var& tmin) {
+    using enum plant::Verdichtertyp;
     double lift = 0, minimum = 0;
-    if (type == "Rollkolben") lift = 4.4, minimum = 20;
-    else if (type == "Scroll") lift = 4.6, minimum = 20;
-    else if (type == t.VerdTyp2_Txt) lift = 4, minimum = 25;
-    else if (type == "Turbo") lift = 4, minimum = 15;
+    if (type == Rollkolben) lift = 4.4, minimum = 20;
+    else if (type == Scroll) lift = 4.6, minimum = 20;
+    else if (type == VerdTyp2) lift = 4, minimum = 25;
+    else if (type == Turbo) lift = 4, minimum = 15;
     else return;  // the first type and any other keep the pressure ratio
     pB = p0 + lift;
     if (with_minimum) tmin = minimum;
@@ -76,29 +74,28 @@ bool WithinTablePressures(const Fluid& fluid, Kreislauf& k, double pc_min, bool 
 }  // namespace
 
 bool LowestCondensingPressure(const Fluid& fluid, Kreislauf& kreis, std::int16_t modus, double t0,
-                              const std::array<double, 4>& TalvOpt, const PlantInputs& form, Punktergebnis& ergebnis) {
-    const Caption_Texte& t = texte;
+                              const std::array<double, 4>& TalvOpt, const plant::Anlage& a, Punktergebnis& ergebnis) {
     const auto [dp_ExpV1, dp_ExpV2, dp_Verdampfer, dp_Verfluessiger] = TalvOpt;
     const double p0 = kreis.Satt_t0.p0;
     const bool co2 = KM_ist_CO2(fluid.Name);
     double k = 2.08;
     if (co2) k = t0 < -20 ? 1.81 : 1.86;
-    const double dp_Ventil = SmallValveDifference(form.Combo1) ? dp_ExpV2 : dp_ExpV1;
+    const double dp_Ventil = SmallValveDifference(a.Combo1) ? dp_ExpV2 : dp_ExpV1;
     const double pA = p0 + dp_Ventil + dp_Verdampfer + dp_Verfluessiger;
     double pB = p0 * k;
 
     // Cascade and booster plants set no least condensing temperature by their compressor type.
-    const std::string plant_type = rt::Trim(form.Rechart_combo);
-    const bool with_minimum = plant_type != t.Rechart4_Txt && plant_type != t.Rechart6_Txt;
+    using plant::Anlagentyp;
+    const bool with_minimum = !(a.Rechart_combo == Anlagentyp::Rechart4) && !(a.Rechart_combo == Anlagentyp::Rechart6);
     rt::Var tmin;
     if (with_minimum) tmin = 10;
-    CompressorLimits(rt::Trim(form.verdichter_typ), p0, with_minimum, pB, tmin);
+    CompressorLimits(a.verdichter_typ, p0, with_minimum, pB, tmin);
     if (t0 < -20) tmin = -12;
 
     double pc_min = pA < pB ? pB : pA;
     if (kreis.CO2_Transkrit == 1 && pc_min < 40) pc_min = 40;
     ergebnis.Werte.pc_min = pc_min;
-    if (!WithinTablePressures(fluid, kreis, pc_min, pA >= pB, SmallValveDifference(form.Combo1) ? 2 : 1, form.t0))
+    if (!WithinTablePressures(fluid, kreis, pc_min, pA >= pB, SmallValveDifference(a.Combo1) ? 2 : 1, a.t0.text))
         return false;
 
     double r = 0, T = 0;

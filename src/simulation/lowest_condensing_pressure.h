@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "plant_inputs.h"
+#include "plant/plant_record.h"
 #include "point_results.h"
 #include "refrigerant/cycle_state.h"
 #include "refrigerant/fluid.h"
@@ -19,7 +19,7 @@ namespace simulation {
 // False when the refrigerant has no table (after the refrigerant core's message), or when the pressure lies above
 // the table (after a message naming what set it).
 bool LowestCondensingPressure(const refrigerant::Fluid& fluid, refrigerant::Kreislauf& kreis, std::int16_t modus,
-                              double t0, const std::array<double, 4>& TalvOpt, const PlantInputs& form,
+                              double t0, const std::array<double, 4>& TalvOpt, const plant::Anlage& a,
                               Punktergebnis& ergebnis);
 
 }  // namespace simulation

@@ -3,19 +3,15 @@
 #include <string>
 
 #include "condenser_kind.h"
-#include "platform/runtime/number_text.h"
+#include "plant/plant_lists.h"
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "platform/runtime/text_functions.h"
 #include "refrigerant/guarded_math.h"
-#include "shell/language_texts.h"
 
 namespace simulation {
 
 using refrigerant::Potenz;
-using shell::Caption_Texte;
-using rt::Trim;
-using shell::texte;
 
 namespace {
 
@@ -24,20 +20,20 @@ struct Klasse {
     double a, Q_ref, c, t_ref, k;
 };
 
-Klasse Temperaturklasse(const std::string& Tempbereich) {
-    const Caption_Texte& t = texte;
-    if (Tempbereich == t.Tempb_p4_Txt) return {6.87, 725, 0.152, 12, 0.025};
-    if (Tempbereich == t.Tempb_p10_Txt) return {6.72, 650, 0.16, 22, 0.03};
-    if (Tempbereich == t.Tempb_m28_Txt) return {3.15, 350, 0.134, -18, 0.018};
-    if (Tempbereich == t.Tempb_m40_Txt) return {2.37, 300, 0.124, -30, 0.015};
+Klasse Temperaturklasse(const plant::Wahl& Tempbereich) {
+    using enum plant::Temperaturbereich;
+    if (Tempbereich == Tempb_p4) return {6.87, 725, 0.152, 12, 0.025};
+    if (Tempbereich == Tempb_p10) return {6.72, 650, 0.16, 22, 0.03};
+    if (Tempbereich == Tempb_m28) return {3.15, 350, 0.134, -18, 0.018};
+    if (Tempbereich == Tempb_m40) return {2.37, 300, 0.124, -30, 0.015};
     return {5.3, 700, 0.144, 2, 0.021};  // the -6 °C range and any other text
 }
 
-double Verfluessigerfaktor(const PlantInputs& form) {
+double Verfluessigerfaktor(const plant::Anlage& a) {
     using enum Verfluessigerart;
-    switch (Verfluessigerart_von(form.Vfl_typ)) {
+    switch (Verfluessigerart_von(a.Vfl_typ)) {
     case FA: case FI: return 0.96;
-    case W: return Trim(form.Rechart_combo) == texte.Rechart6_Txt ? 1.85 : 1.15;
+    case W: return a.Rechart_combo == plant::Anlagentyp::Rechart6 ? 1.85 : 1.15;
     case KB: case KI: return 1.85;
     case LD: case FD: return 1.05;
     case KT: return 1.085;
@@ -61,23 +57,23 @@ void Skala(double M, double Eff, MepsDisplay& m) {
 
 }  // namespace
 
-std::optional<double> Mindesteffizienz(const PlantInputs& form) {
-    const double Q0 = rt::NumberOf(form.Q0);
+std::optional<double> Mindesteffizienz(const plant::Anlage& a) {
+    const double Q0 = a.Q0.Zahl();
     if (!(Q0 > 0)) return std::nullopt;
-    const Klasse k = Temperaturklasse(form.Tempbereich);
+    const Klasse k = Temperaturklasse(a.Tempbereich);
     double potenz = 0;
     if (!Potenz(k.Q_ref / Q0, k.c, potenz)) return std::nullopt;
     double M = k.a - potenz;
-    if (rt::NumberOf(form.LueftcapVerDa) <= 0) M = 1.1 * M;
-    if (form.Indir_opt) M = 0.9 * M;
-    M = Verfluessigerfaktor(form) * M;
-    M = M * (1 + k.k * (rt::NumberOf(form.t_nutz) - k.t_ref));
+    if (a.LueftcapVerDa.Zahl() <= 0) M = 1.1 * M;
+    if (a.Indir_opt) M = 0.9 * M;
+    M = Verfluessigerfaktor(a) * M;
+    M = M * (1 + k.k * (a.t_nutz.Zahl() - k.t_ref));
     return rt::Round2(M);
 }
 
-void MEPS_find(const PlantInputs& form, SimulationResults& erg) {
+void MEPS_find(const plant::Anlage& a, SimulationResults& erg) {
     erg.Meps = {};
-    const std::optional<double> M = Mindesteffizienz(form);
+    const std::optional<double> M = Mindesteffizienz(a);
     if (!M || !erg.Saisonwert_gueltig || erg.Eingabe_geaendert != 0) return;
 
     const double Eff = rt::Round2(erg.Jahr.Saison_Wert);

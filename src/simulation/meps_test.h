@@ -4,17 +4,17 @@
 // verdict on the seasonal ratio of the last run with its scale.
 #include <optional>
 
-#include "plant_inputs.h"
+#include "plant/plant_record.h"
 #include "simulation_results.h"
 
 namespace simulation {
 
 // The plant's minimum, rounded half up to 0.01; none without a capacity above 0.
-std::optional<double> Mindesteffizienz(const PlantInputs& form);
+std::optional<double> Mindesteffizienz(const plant::Anlage& a);
 
 // The verdict on the seasonal ratio of the last complete run (erg.Jahr), when it belongs to the inputs shown and
 // the plant has a capacity: whether it reaches the minimum, the verdict label and words, the scale's ticks, the
 // minimum and the achieved value. Otherwise no verdict is shown and both values are 0.
-void MEPS_find(const PlantInputs& form, SimulationResults& erg);
+void MEPS_find(const plant::Anlage& a, SimulationResults& erg);
 
 }  // namespace simulation

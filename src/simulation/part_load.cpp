@@ -1,33 +1,31 @@
 #include "part_load.h"
 
-#include "platform/runtime/number_text.h"
-#include "platform/runtime/text_functions.h"
+#include "plant/plant_lists.h"
 #include "refrigerant/guarded_math.h"
-#include "shell/language_texts.h"
 
 namespace simulation {
 
+using plant::Anlage;
+using plant::Anwendung;
+using plant::Regelung;
 using refrigerant::Potenz;
 using refrigerant::Teile;
-using shell::Caption_Texte;
-using shell::texte;
 
 namespace {
 
 // The evaporator's factor on its design difference, by the control type.
-double EvaporatorFactor(std::string_view regelung) {
-    const Caption_Texte& t = texte;
-    if (regelung == t.RGart1_Txt) return 1.05;
-    if (regelung == t.RGart2_Txt) return 1.09;
-    if (regelung == t.RGart3_Txt) return 0.98;
-    if (regelung == t.RGart4_Txt) return 1.02;
-    if (regelung == t.RGart5_Txt) return 1.04;
+double EvaporatorFactor(const Anlage& a, const Anlagenzahlen& z) {
+    if (z.Dauerbetrieb_eingerueckt) return 1.05;
+    if (a.RGart == Regelung::RGart2) return 1.09;
+    if (a.RGart == Regelung::RGart3) return 0.98;
+    if (a.RGart == Regelung::RGart4) return 1.02;
+    if (a.RGart == Regelung::RGart5) return 1.04;
     return 1.08;
 }
 
-std::optional<double> Evaporator(const PlantInputs& form, double last, double dt, rt::Var t0) {
-    if (!form.Gleitopt) return EvaporatorFactor(rt::LTrim(form.RGart)) * dt;
-    const double f = form.Combo1 == texte.Verdampf1_Txt ? 1.15 : 1;
+std::optional<double> Evaporator(const Anlage& a, const Anlagenzahlen& z, double last, double dt, rt::Var t0) {
+    if (!a.Gleitopt) return EvaporatorFactor(a, z) * dt;
+    const double f = a.Combo1 == plant::Expansion::Verdampf1 ? 1.15 : 1;
     double anteil = 0;
     if (!Potenz(last / 100, 0.75, anteil)) return std::nullopt;
     double r = f * dt * anteil;
@@ -36,19 +34,17 @@ std::optional<double> Evaporator(const PlantInputs& form, double last, double dt
     return r;
 }
 
-std::optional<double> Condenser(const PlantInputs& form, double last, double dt) {
-    const Caption_Texte& t = texte;
-    const std::string regelung = rt::LTrim(form.RGart);
+std::optional<double> Condenser(const Anlage& a, const Anlagenzahlen& z, double last, double dt) {
     double r = dt;
-    if (regelung == t.RGart1_Txt) {
+    if (z.Dauerbetrieb_eingerueckt) {
         if (!Teile(dt * 100, last, r)) return std::nullopt;
         return r;
     }
-    if (regelung == t.RGart2_Txt) return 1.08 * dt;
+    if (a.RGart == Regelung::RGart2) return 1.08 * dt;
     double k = 0;
-    if (regelung == t.RGart3_Txt) k = 1.04;
-    if (regelung == t.RGart4_Txt) k = 1.05;
-    if (regelung == t.RGart5_Txt) k = 1.08;
+    if (a.RGart == Regelung::RGart3) k = 1.04;
+    if (a.RGart == Regelung::RGart4) k = 1.05;
+    if (a.RGart == Regelung::RGart5) k = 1.08;
     if (k == 0) return dt;
     double wurzel = 0;
     if (!Potenz(last / 100, 0.5, wurzel)) return std::nullopt;
@@ -57,34 +53,28 @@ std::optional<double> Condenser(const PlantInputs& form, double last, double dt)
 
 }  // namespace
 
-std::optional<double> Teillast_dt(const PlantInputs& form, double last, double dt, std::int16_t art, rt::Var t0) {
-    if (art == 1) return Evaporator(form, last, dt, t0);
-    return Condenser(form, last, dt);
+std::optional<double> Teillast_dt(const Anlage& a, const Anlagenzahlen& z, double last, double dt, std::int16_t art,
+                                  rt::Var t0) {
+    if (art == 1) return Evaporator(a, z, last, dt, t0);
+    return Condenser(a, z, last, dt);
 }
 
-Winterabsenkung Winter_Korr(const PlantInputs& form, double tc) {
-    const Caption_Texte& t = texte;
-    const std::string winter = rt::LTrim(form.WinterRGart);
-    Winterabsenkung a;
-    double tw = 0;
-    if (winter == t.WinterRG_ohne_Txt) {
-        tw = form.dtVerfl_Wert + 10;
-    } else {
-        tw = rt::NumberOf(winter);
-        a.tcWinter_min = tw;
-    }
+Winterabsenkung Winter_Korr(const Anlage& a, const Anlagenzahlen& z, double tc) {
+    Winterabsenkung ergebnis;
+    const double tw = z.Winter_Grad.value_or(a.dtVerfl_Wert + 10);
+    ergebnis.tcWinter_min = z.Winter_Grad;
     double w = 0;
     if (tc > tw) {
-        if (form.AnwendBereich == t.Profil1_Txt || form.AnwendBereich == t.Profil2_Txt)
+        if (a.AnwendBereich == Anwendung::Profil1 || a.AnwendBereich == Anwendung::Profil2)
             w = (tc - tw) / 4;
         else
             Potenz(tc + 2 - tw, 0.833, w);
-        if (form.RGart == t.RGart1_Txt) w = 0.3 * w;
-        else if (form.RGart == t.RGart3_Txt) w = 1.15 * w;
-        else if (form.RGart == t.RGart4_Txt || form.RGart == t.RGart5_Txt) w = 1.2 * w;
+        if (z.Dauerbetrieb) w = 0.3 * w;
+        else if (a.RGart == Regelung::RGart3) w = 1.15 * w;
+        else if (a.RGart == Regelung::RGart4 || a.RGart == Regelung::RGart5) w = 1.2 * w;
     }
-    a.dtc_Winter = w;
-    return a;
+    ergebnis.dtc_Winter = w;
+    return ergebnis;
 }
 
 }  // namespace simulation

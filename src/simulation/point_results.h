@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "plant_inputs.h"
+#include "plant_settings.h"
 
 namespace simulation {
 

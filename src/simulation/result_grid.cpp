@@ -1,5 +1,6 @@
 #include "result_grid.h"
 
+#include "plant/field_table.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
@@ -63,7 +64,7 @@ void Leeres_Raster(SimulationResults& erg) {
     erg.ERG_Spread = ERG_Spread_config();
 }
 
-void Erg_fuell(const PlantInputs& form, double Verd_Faktor, const std::string& kWstunden, SimulationResults& erg) {
+void Erg_fuell(const plant::Anlage& a, double Verd_Faktor, const std::string& kWstunden, SimulationResults& erg) {
     const Caption_Texte& t = texte;
     const std::string& trenn = prog.Trenn;
     const Jahreswerte& j = erg.Jahr;
@@ -72,29 +73,31 @@ void Erg_fuell(const PlantInputs& form, double Verd_Faktor, const std::string& k
     const double T = rt::NumberOf(kWstunden);
     GridTexts& g = erg.ERG_Spread;
     g = ERG_Spread_config();
-    Verbraucher_fuellen(g, j, Verd_Faktor * j.kWh_Verd, T, kWstunden, "Summe Energiebedarf:", form.Vfl_typ);
-    if (form.WaterCheck == 1 || form.HeizCheck == 1) {
+    Verbraucher_fuellen(g, j, Verd_Faktor * j.kWh_Verd, T, kWstunden, "Summe Energiebedarf:",
+                        plant::Text(a, &plant::Anlage::Vfl_typ));
+    if (a.WaterCheck == 1 || a.HeizCheck == 1) {
         g[9][1] = t.WRG_Cap + trenn;
         g[10] = {g[10][0], t.TalvCap_52 + " " + t.Waermenutz_Cap + trenn, kWh(j.WRG_WW_kWh),
                  rt::Str(j.WRG_WW_Anteil) + " %"};
         g[11] = {g[11][0], t.TalvCap_52 + " " + t.AirCoCap_115 + trenn, kWh(j.WRG_Heiz_kWh),
                  rt::Str(j.WRG_Heiz_Anteil) + " %"};
     }
-    if (form.FreeC_Check == 1)
+    if (a.FreeC_Check == 1)
         g[13] = {g[13][0], t.TalvCap_52 + " " + t.FreeCool_Cap + trenn, kWh(j.kWh_FreeC),
                  Anteil(j.kWh_FreeC, j.kWh_FreeC + T)};
 }
 
-void Rueckrechnung_fuellen(const PlantInputs& form, double W, const std::string& kWstunden, SimulationResults& erg) {
+void Rueckrechnung_fuellen(const plant::Anlage& a, double W, const std::string& kWstunden, SimulationResults& erg) {
     const Caption_Texte& t = texte;
     erg.RechPN2_sichtbar = true;
     erg.Rueckrechnung = true;
     GridTexts& g = erg.ERG_Spread;
     g = ERG_Spread_config();
     // The condenser word goes before the condenser type unless the type's text begins with it.
-    const bool mit_Wort = form.Vfl_typ.rfind(t.Verfluessiger_Cap, 0) != 0;
+    const std::string Vfl_typ = plant::Text(a, &plant::Anlage::Vfl_typ);
+    const bool mit_Wort = Vfl_typ.rfind(t.Verfluessiger_Cap, 0) != 0;
     Verbraucher_fuellen(g, erg.Jahr, erg.Jahr.kWh_Verd, W, kWstunden, "Summe Energiebedarf" + prog.Trenn,
-                        mit_Wort ? t.Verfluessiger_Cap + " " + form.Vfl_typ : form.Vfl_typ);
+                        mit_Wort ? t.Verfluessiger_Cap + " " + Vfl_typ : Vfl_typ);
 }
 
 }  // namespace simulation

@@ -4,7 +4,7 @@
 // protocol reads its cells back, so their texts begin with their numbers.
 #include <string>
 
-#include "plant_inputs.h"
+#include "plant/plant_record.h"
 #include "simulation_results.h"
 
 namespace simulation {
@@ -18,10 +18,10 @@ void Leeres_Raster(SimulationResults& erg);
 
 // Shows the results panel with the method name and the grid of the last run's annual figures (erg.Jahr, the compressors' energy taken
 // times Verd_Faktor), the shares taken of the annual energy that the text kWstunden shows.
-void Erg_fuell(const PlantInputs& form, double Verd_Faktor, const std::string& kWstunden, SimulationResults& erg);
+void Erg_fuell(const plant::Anlage& a, double Verd_Faktor, const std::string& kWstunden, SimulationResults& erg);
 
 // The grid after a back-calculation: rows 1 to 7 only, the shares taken of the target W, whose text kWstunden
 // row 6 shows.
-void Rueckrechnung_fuellen(const PlantInputs& form, double W, const std::string& kWstunden, SimulationResults& erg);
+void Rueckrechnung_fuellen(const plant::Anlage& a, double W, const std::string& kWstunden, SimulationResults& erg);
 
 }  // namespace simulation

@@ -7,18 +7,17 @@
 
 namespace simulation {
 
-using shell::Caption_Texte;
 using rt::Trim;
 using shell::texte;
 
-std::string Tempbereich_find(const PlantInputs& form) {
-    const Caption_Texte& t = texte;
-    const double s = rt::NumberOf(form.t0) + rt::NumberOf(form.DT_v_combo) + (form.Indir_opt ? 6 : 0);
-    if (s >= 15) return t.Tempb_p10_Txt;
-    if (s >= 7) return t.Tempb_p4_Txt;
-    if (s >= -16) return t.Tempb_m6_Txt;
-    if (s >= -28) return t.Tempb_m28_Txt;
-    return t.Tempb_m40_Txt;
+plant::Temperaturbereich Tempbereich_find(const plant::Anlage& a) {
+    using enum plant::Temperaturbereich;
+    const double s = a.t0.Zahl() + a.DT_v_combo.Zahl() + (a.Indir_opt ? 6 : 0);
+    if (s >= 15) return Tempb_p10;
+    if (s >= 7) return Tempb_p4;
+    if (s >= -16) return Tempb_m6;
+    if (s >= -28) return Tempb_m28;
+    return Tempb_m40;
 }
 
 double Verdampfer_Faktor(const std::string& KaelteM) {
@@ -34,12 +33,12 @@ double Verdampfer_Faktor(const std::string& KaelteM) {
     return 1;
 }
 
-void energk_schreib(const PlantInputs& form, Energiedaten& energie) {
+void energk_schreib(const plant::Anlage& a, Energiedaten& energie) {
     energie.Betr_Std = 0;
     energie.Energie_Faktor = 0;
-    energie.Strompreis = rt::NumberOf(form.EnergKost);
+    energie.Strompreis = a.EnergKost.Zahl();
     energie.Betr_Tage = 0;
-    energie.CO2_Faktor = rt::NumberOf(form.Spezco2emission);
+    energie.CO2_Faktor = a.Spezco2emission.Zahl();
     energk_Datei_schreiben(energie.Strompreis, energie.CO2_Faktor);
 }
 

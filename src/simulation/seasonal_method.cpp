@@ -8,7 +8,6 @@
 namespace simulation {
 
 using shell::Caption_Texte;
-using shell::texte;
 
 std::array<std::string, 5> Verfahrenstexte(const Caption_Texte& t) {
     const std::vector<std::string> typen = plant::Listentexte(plant::Liste::Anlagentyp, t);
@@ -18,16 +17,17 @@ std::array<std::string, 5> Verfahrenstexte(const Caption_Texte& t) {
     return verfahren;
 }
 
-SeasonalMethod Methode_der_Anlagenart(const std::string& Rechart_combo) {
-    const Caption_Texte& t = texte;
-    const std::string& T = Rechart_combo;
-    const std::array<std::string, 5> verfahren = Verfahrenstexte(t);
-    if (T == verfahren[0]) return {"ESEER", 0, std::nullopt, std::nullopt};
-    const std::string* bereiche[] = {&t.Tempb_p4_Txt, &t.Tempb_m6_Txt, &t.Tempb_m28_Txt};
-    for (int i = 0; i < 3; ++i)
-        if (T == verfahren[i + 1]) return {"SEPR", 1, t.Profil7_Txt, *bereiche[i]};
-    if (T == verfahren[4]) return {"SEER", 1, t.Profil3_Txt, t.Tempb_p10_Txt};
-    if (T == t.Rechart1_Txt || T == "Gewerbe-Klima-Prozesskälteanlagen AC (DX)") return {"SEER", 1, {}, {}};
+SeasonalMethod Methode_der_Anlagenart(const plant::Wahl& Rechart_combo) {
+    using enum plant::Anlagentyp;
+    using plant::Anwendung;
+    using plant::Temperaturbereich;
+    const plant::Wahl& T = Rechart_combo;
+    if (T == Methode_VDI) return {"ESEER", 0, std::nullopt, std::nullopt};
+    if (T == SEPR_Profil7_p4) return {"SEPR", 1, Anwendung::Profil7, Temperaturbereich::Tempb_p4};
+    if (T == SEPR_Profil7_m6) return {"SEPR", 1, Anwendung::Profil7, Temperaturbereich::Tempb_m6};
+    if (T == SEPR_Profil7_m28) return {"SEPR", 1, Anwendung::Profil7, Temperaturbereich::Tempb_m28};
+    if (T == SEER_Profil3) return {"SEER", 1, Anwendung::Profil3, Temperaturbereich::Tempb_p10};
+    if (T == Rechart1 || T == Rechart5) return {"SEER", 1, {}, {}};
     return {"SEPR", 1, {}, {}};
 }
 

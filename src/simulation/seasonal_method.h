@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "plant/plant_lists.h"
+#include "plant/plant_record.h"
 #include "shell/language_texts.h"
 
 namespace simulation {
@@ -13,14 +15,14 @@ namespace simulation {
 struct SeasonalMethod {
     std::string Eff_Kennzahl;        // "SEPR", "SEER" or "ESEER"
     std::int16_t JahresSim_OK = 1;   // 1 when the method simulates the year hour by hour
-    // The application and temperature range that a composite plant-type text fixes.
-    std::optional<std::string> AnwendBereich;
-    std::optional<std::string> Tempbereich;
+    // The application and temperature range that a composite plant type fixes.
+    std::optional<plant::Anwendung> AnwendBereich;
+    std::optional<plant::Temperaturbereich> Tempbereich;
 };
 
-// The method of the plant-type text, compared exactly. Besides the six plant types of the list it knows the
-// composite texts a project file can hold (the calculation word, the method and a range).
-SeasonalMethod Methode_der_Anlagenart(const std::string& Rechart_combo);
+// The method of the plant type. Besides the six plant types of the list it knows the composite types a project
+// file can hold (the calculation word, the method and a range).
+SeasonalMethod Methode_der_Anlagenart(const plant::Wahl& Rechart_combo);
 
 // Those composite texts in the language of the texts given: the design-point method, the three SEPR ranges of
 // profile 7 and the SEER of profile 3.

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "annual_figures.h"
+#include "design_pressures.h"
 #include "point_results.h"
 
 namespace simulation {
@@ -66,6 +67,7 @@ struct SimulationResults {
     Anlageneinstellungen Einstellungen;  // the plant's settings as the last calculation left them
     Jahreswerte Jahr;      // the annual figures of the last run with hours; none after a run without
     double pc_min = 0;     // the lowest condensing pressure of the last calculation that found it, bar
+    Auslegungsdruecke Druecke;  // the design point's pressures of the last run that reached its results
     // LeistZ shows the seasonal ratio of a run whose every hour was computed. The form clears it when anything
     // else writes LeistZ (a design-point calculation); the MEPS test then shows no verdict.
     bool Saisonwert_gueltig = false;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "plant_inputs.h"
+#include "plant/plant_record.h"
 
 namespace simulation {
 
@@ -38,7 +38,7 @@ double Winter_Temperatur(const std::string& WinterRGart);
 
 // The defrost kind of the selected option: 4 warm brine, 2 cold gas, 1 hot gas, 3 circulating air, 5 none,
 // 0 electric when none is selected.
-std::int16_t Abtau_Art_der_Optionen(const PlantInputs& form);
+std::int16_t Abtau_Art_der_Optionen(const plant::Anlage& a);
 
 // Defrost minutes per day at the use temperature and evaporator difference, with the evaporator difference of
 // the run dtV_K and that of the control type d_E: (a / 8) · 30 · d_E / 8, a = |t_nutz - DT_v| but at most
@@ -47,6 +47,6 @@ double Abtau_Dauer_pro_Tag(double t_nutz, double DT_v, double dtV_K, double d_E)
 
 // The working values of the plant, with the three items of "SPEZBK.DAT" and the run's evaporator difference
 // (already scaled by the refrigerant's factor).
-YearInputs Laufwerte_lesen(const PlantInputs& form, double dtV_K);
+YearInputs Laufwerte_lesen(const plant::Anlage& a, double dtV_K);
 
 }  // namespace simulation

@@ -14,6 +14,7 @@
 #include "climate/design_day_curves.h"
 #include "condensing_temperature.h"
 #include "cycle_calculation.h"
+#include "design_pressures.h"
 #include "dialogs/heat_recovery_file.h"
 #include "field_updates.h"
 #include "hour_energies.h"
@@ -22,6 +23,8 @@
 #include "humid_air.h"
 #include "meps_test.h"
 #include "part_load.h"
+#include "plant/field_table.h"
+#include "plant_numbers.h"
 #include "platform/files/input_snapshot.h"
 #include "platform/files/file_messages.h"
 #include "platform/runtime/msgbox.h"
@@ -34,7 +37,6 @@
 #include "refrigerant/name_range.h"
 #include "refrigerant/permitted.h"
 #include "refrigerant/refrigerant_name.h"
-#include "refrigerant/refrigerant_state.h"
 #include "result_bounds.h"
 #include "result_grid.h"
 #include "rules_before_run.h"
@@ -58,7 +60,6 @@ using climate::klima;
 using climate::klimaTexte;
 using dialogs::SPEZBK_Default;
 using refrigerant::CO2_pGK_opt;
-using refrigerant::KM;
 using refrigerant::KM_Bereich;
 using refrigerant::KM_erlaubt;
 using refrigerant::KM_ist_CO2;
@@ -79,42 +80,43 @@ struct RunStart {
 };
 
 // The plant's settings as they were before the hours set their own.
-void Zustand_zurueck(const RunStart& start, PlantInputs& form) {
-    Anlageneinstellungen& e = form.Einstellungen;
-    if (KM_ist_CO2(e.KaelteM_Name)) e.pGasK_bar = rt::NumberOf(form.P_gasK);
-    e.CO2_Transkrit = start.CO2_Transkrit;
+void Zustand_zurueck(const RunStart& start, plant::Anlage& a) {
+    if (KM_ist_CO2(a.KaelteM_Name)) a.pGasK_bar = a.P_gasK.Zahl();
+    a.CO2_Transkrit = start.CO2_Transkrit;
 }
 
 // A run that stops with its message: no new results and no seasonal ratio, the earlier hourly file stays, the
 // Tc box gets back the design value the hours showed their own values in.
-bool Abbrechen(const std::string& meldung, const RunStart& start, PlantInputs& form, SimulationResults& erg,
+bool Abbrechen(const std::string& meldung, const RunStart& start, plant::Anlage& a, SimulationResults& erg,
                SimulationHost& host) {
     rt::MsgBox(meldung, rt::vbOKOnly + rt::vbExclamation);
-    Zustand_zurueck(start, form);
+    Zustand_zurueck(start, a);
     erg.Saisonwert_gueltig = false;
     erg.Felder.Punkt.LeistZ = "";
-    erg.Felder.Tc = form.Tc;
+    erg.Felder.Tc = a.Tc.text;
     host.Lauf(false);
     return false;
 }
 
 // The end of every run that reached its results: the design values come back, the form variables say that the
-// results belong to the inputs, the grid is filled and the MEPS test runs.
-void Ende(const RunStart& start, PlantInputs& form, double Verd_Faktor, const std::string& kWstunden,
+// results belong to the inputs, the grid is filled, the MEPS test runs and the design point's pressures are found
+// for the protocol.
+void Ende(const RunStart& start, plant::Anlage& a, double Verd_Faktor, const std::string& kWstunden,
           SimulationResults& erg, SimulationHost& host) {
     host.Lauf(false);
     erg.Eingabe_geaendert = 0;
-    Erg_fuell(form, Verd_Faktor, kWstunden, erg);
-    MEPS_find(form, erg);
-    Zustand_zurueck(start, form);
+    Erg_fuell(a, Verd_Faktor, kWstunden, erg);
+    MEPS_find(a, erg);
+    Zustand_zurueck(start, a);
+    erg.Druecke = Auslegungsdruecke_der_Anlage(a);
 }
 
 // The hours of the run and their sums.
 class YearRun {
 public:
-    YearRun(PlantInputs& form, Energiedaten& energie, SimulationResults& erg, SimulationHost& host, Kreislauf& kreis,
+    YearRun(plant::Anlage& a, Energiedaten& energie, SimulationResults& erg, SimulationHost& host, Kreislauf& kreis,
             const RunStart& start)
-        : form_(form), energie_(energie), erg_(erg), host_(host), kreis_(kreis), start_(start), werte_(erg.Punkt) {}
+        : a_(a), zahlen_(Zahlen_der_Anlage(a)), energie_(energie), erg_(erg), host_(host), kreis_(kreis), start_(start), werte_(erg.Punkt) {}
 
     bool Ausfuehren();
 
@@ -123,7 +125,8 @@ private:
     // One hour; false when the run must stop.
     bool Stunde(int m, int h, const MonthCourse& monat, double phi_m);
 
-    PlantInputs& form_;
+    plant::Anlage& a_;
+    const Anlagenzahlen zahlen_;  // the plant's numbers, read once for every hour
     Energiedaten& energie_;
     SimulationResults& erg_;
     SimulationHost& host_;
@@ -145,28 +148,28 @@ private:
 };
 
 bool YearRun::Ausfuehren() {
-    double& dtV_K = form_.Einstellungen.dtV_K;
-    dtV_K = dtV_K * Verdampfer_Faktor(form_.KaelteM);
-    anlage_.w = Laufwerte_lesen(form_, dtV_K);
-    anlage_.WaterCheck = form_.WaterCheck == 1;
-    anlage_.HeizCheck = form_.HeizCheck == 1;
-    anlage_.FreeC_Check = form_.FreeC_Check == 1;
-    anlage_.Indirekt_Anlage = form_.Indirekt_Anlage == 1;
+    double& dtV_K = a_.dtV_K;
+    dtV_K = dtV_K * Verdampfer_Faktor(a_.KaelteM);
+    anlage_.w = Laufwerte_lesen(a_, dtV_K);
+    anlage_.WaterCheck = a_.WaterCheck == 1;
+    anlage_.HeizCheck = a_.HeizCheck == 1;
+    anlage_.FreeC_Check = a_.FreeC_Check == 1;
+    anlage_.Indirekt_Anlage = a_.Indirekt_Anlage == 1;
     erg_.Abtau_Art = anlage_.w.Abtau_Art;
-    art_ = Verfluessigerart_von(form_.Vfl_typ);
+    art_ = Verfluessigerart_von(a_.Vfl_typ);
     if (!(anlage_.w.Q0_Sim > 0 && std::isfinite(anlage_.w.Q0_Sim)))
-        return Abbrechen(Keine_Kaelteleistung(form_.Q0), start_, form_, erg_, host_);
+        return Abbrechen(Keine_Kaelteleistung(a_.Q0.text), start_, a_, erg_, host_);
 
     const std::optional<Klima_Satz> ort = Klima_Satz_suchen(klima.City_Name);
     if (!ort)
         return Abbrechen("Der Bezugsort " + klima.City_Name + " fehlt in der Klimadatei " +
                              Klima_Datei(klima.Country_Name) + ". Die Jahressimulation ist nicht möglich.",
-                         start_, form_, erg_, host_);
+                         start_, a_, erg_, host_);
     if (const auto fehler = Klima_Bereich_pruefen(klima.City_Name))
-        return Abbrechen(Klima_Bereich_Meldung(klima.City_Name, *fehler), start_, form_, erg_, host_);
+        return Abbrechen(Klima_Bereich_Meldung(klima.City_Name, *fehler), start_, a_, erg_, host_);
     const AnnualCourse jahr = Jahresgang_lesen();
     if (const auto fehler = Jahresgang_pruefen(jahr))
-        return Abbrechen(climate::Jahresgang_Meldung(*fehler) + " (" + kJahresgangDatei + ")", start_, form_, erg_,
+        return Abbrechen(climate::Jahresgang_Meldung(*fehler) + " (" + kJahresgangDatei + ")", start_, a_, erg_,
                          host_);
 
     kreis_.Tabelle_gemeldet = false;
@@ -176,32 +179,32 @@ bool YearRun::Ausfuehren() {
         if (!Monat(m, jahr[m - 1], *ort)) return false;
     if (const auto fehler = YearOutOfBounds(summen_, Saisonwert(summen_, energie_.Verd_Faktor),
                                             ideal_unbegrenzt_ ? 0 : ideal_hoechst_))
-        return Abbrechen(*fehler, start_, form_, erg_, host_);
+        return Abbrechen(*fehler, start_, a_, erg_, host_);
 
     if (!datei_.Schreiben()) files::ReportSaveFailure(kErgebnisDatei);
     erg_.Fehlstunden = fehlstunden_;
     erg_.Jahr = Jahresergebnisse(summen_, anlage_, energie_.Verd_Faktor, erg_.Felder);
 
     // The annual summary at the design point.
-    if (KM_ist_CO2(form_.Einstellungen.KaelteM_Name)) form_.Einstellungen.pGasK_bar = rt::NumberOf(form_.P_gasK);
+    if (KM_ist_CO2(a_.KaelteM_Name)) a_.pGasK_bar = a_.P_gasK.Zahl();
     Punktergebnis punkt;
     punkt.Werte = werte_;
     Punktvorgabe vorgabe;
     vorgabe.last = letzte_p_;
     vorgabe.Jahr = erg_.Jahr;
-    Kreis_Rech(5, vorgabe, form_, energie_, kreis_, punkt, host_);
-    form_.Einstellungen = punkt.Einstellungen;
+    Kreis_Rech(5, vorgabe, a_, energie_, kreis_, punkt, host_);
+    Einstellungen_uebernehmen(a_, punkt.Einstellungen);
     erg_.Punkt = punkt.Werte;
     const double Betr_Kosten = punkt.Werte.Betr_Kosten;
-    if (const auto fehler = CostOutOfBounds(Betr_Kosten)) return Abbrechen(*fehler, start_, form_, erg_, host_);
+    if (const auto fehler = CostOutOfBounds(Betr_Kosten)) return Abbrechen(*fehler, start_, a_, erg_, host_);
     Uebernehmen(punkt.Felder, erg_.Felder.Punkt);
     erg_.Felder.Punkt.LeistZ = rt::CStr(rt::Round2(erg_.Jahr.Saison_Wert));
-    const std::string kWstunden = punkt.Felder.kWstunden.value_or(form_.kWstunden);
+    const std::string kWstunden = punkt.Felder.kWstunden.value_or(a_.kWstunden.text);
     if (auto preis = Kaeltepreis(Betr_Kosten, erg_.Jahr.Saison_Wert, kWstunden)) erg_.Felder.Punkt.Kaelte_P = preis;
-    erg_.Felder.Tc = form_.Tc;
+    erg_.Felder.Tc = a_.Tc.text;
     // A year without load has no seasonal ratio to judge, nor one with hours that could not be computed.
     erg_.Saisonwert_gueltig = fehlstunden_ == 0 && summen_.Summe_Last > 0;
-    Ende(start_, form_, energie_.Verd_Faktor, kWstunden, erg_, host_);
+    Ende(start_, a_, energie_.Verd_Faktor, kWstunden, erg_, host_);
     if (fehlstunden_ > 0)
         rt::MsgBox(std::to_string(fehlstunden_) + " von 288 Stunden der Jahressimulation konnten nicht berechnet "
                        "werden: der Kältekreis dieser Stunden ist nicht berechenbar. Sie fehlen in den Jahreswerten; "
@@ -228,7 +231,7 @@ bool YearRun::Stunde(int m, int h, const MonthCourse& monat, double phi_m) {
     p.D = Monatstage(m);
     letzte_p_ = Lastprofil_h(static_cast<std::int16_t>(h));
     p.L = monat.L5 + (letzte_p_ / 100) * (monat.L15 - monat.L5);
-    if (auto dtc = Teillast_dt(form_, p.L, form_.dtVerfl_Wert, 0, rt::Empty)) dtc_ = *dtc;
+    if (auto dtc = Teillast_dt(a_, zahlen_, p.L, a_.dtVerfl_Wert, 0, rt::Empty)) dtc_ = *dtc;
     p.t_h = Tagesgang_T(monat.tmax, monat.tmin, monat.tmax - monat.tmin, static_cast<std::int16_t>(h));
     double anteil = 0;
     if (Teile(p.t_h - monat.tmin, monat.tmax - monat.tmin, anteil)) phi_ = phi_m + rt::Int((1 - anteil) * (92 - phi_m));
@@ -241,7 +244,7 @@ bool YearRun::Stunde(int m, int h, const MonthCourse& monat, double phi_m) {
                              (feucht == HumidAir::Koeffizienten_fehlen ? "fehlt oder ist unvollständig"
                                                                        : "ist fehlerhaft") +
                              ". Die Jahressimulation wurde abgebrochen.",
-                         start_, form_, erg_, host_);
+                         start_, a_, erg_, host_);
     if (vfl.ohne_Luefter) anlage_.w.P_VflLuefter = 0;
     p.t = vfl.t;
     p.dtc = vfl.dtc;
@@ -249,8 +252,7 @@ bool YearRun::Stunde(int m, int h, const MonthCourse& monat, double phi_m) {
     p.wz = vfl.wz;
     p.f_ad = vfl.f_ad;
 
-    if (KM_ist_CO2(form_.Einstellungen.KaelteM_Name))
-        form_.Einstellungen.pGasK_bar = CO2_pGK_opt(p.tc, rt::NumberOf(form_.t0) + kKelvin).value_or(0);
+    if (KM_ist_CO2(a_.KaelteM_Name)) a_.pGasK_bar = CO2_pGK_opt(p.tc, zahlen_.t0 + kKelvin).value_or(0);
     host_.DoEvents();
     Punktergebnis punkt;
     punkt.Werte = werte_;
@@ -260,8 +262,8 @@ bool YearRun::Stunde(int m, int h, const MonthCourse& monat, double phi_m) {
     vorgabe.last = p.L;
     vorgabe.Tc_Stunde = p.tc;
     const bool berechnet =
-        feucht == HumidAir::Ok && Kreis_Rech(3, vorgabe, form_, energie_, kreis_, punkt, host_) && punkt.Werte.EER_Std > 0;
-    if (feucht == HumidAir::Ok) form_.Einstellungen = punkt.Einstellungen;
+        feucht == HumidAir::Ok && Kreis_Rech(3, vorgabe, a_, zahlen_, energie_, kreis_, punkt, host_) && punkt.Werte.EER_Std > 0;
+    if (feucht == HumidAir::Ok) Einstellungen_uebernehmen(a_, punkt.Einstellungen);
     werte_ = punkt.Werte;
     if (kreis_.Satt_t0.pc < erg_.pc_min) erg_.pc_min = kreis_.Satt_t0.pc;
 
@@ -274,7 +276,7 @@ bool YearRun::Stunde(int m, int h, const MonthCourse& monat, double phi_m) {
         Stunde_rechnen(p, anlage_, v, summen_);
         const double EER_Carnot = werte_.EER_Carnot;
         if (const auto fehler = HourOutOfBounds(p, v, EER_Carnot, monat.Items[0] + ", " + rt::LTrim(stunde)))
-            return Abbrechen(*fehler, start_, form_, erg_, host_);
+            return Abbrechen(*fehler, start_, a_, erg_, host_);
         if (p.L > 0) {
             if (EER_Carnot == 0) ideal_unbegrenzt_ = true;
             ideal_hoechst_ = std::max(ideal_hoechst_, EER_Carnot);
@@ -284,46 +286,44 @@ bool YearRun::Stunde(int m, int h, const MonthCourse& monat, double phi_m) {
     }
     host_.DoEvents();
     datei_.Stunde(Stundenzeile(h, p, v, w.Q0_Sim));
-    host_.Stunde_zeigen({texte.Kaeltemittel_Cap + " " + form_.Einstellungen.KaelteM_Name + " / " + monat.Items[0] + " / " + stunde,
+    host_.Stunde_zeigen({texte.Kaeltemittel_Cap + " " + a_.KaelteM_Name + " / " + monat.Items[0] + " / " + stunde,
                          rt::CStr(p.tc), punkt.Felder.LeistZ.value_or("")});
     return true;
 }
 
 }  // namespace
 
-bool Kaeltemittel_erlaubt(PlantInputs& form) {
-    form.Einstellungen.KaelteM_Name = form.KaelteM;
-    return KM_erlaubt(form.KaelteM, shell::KM_Sprachtexte_jetzt()) == 0;
+bool Kaeltemittel_erlaubt(plant::Anlage& a) {
+    a.KaelteM_Name = a.KaelteM;
+    return KM_erlaubt(a.KaelteM, shell::KM_Sprachtexte_jetzt()) == 0;
 }
 
-bool Jahres_Sim(PlantInputs& form, Energiedaten& energie, SimulationResults& erg, SimulationHost& host,
+bool Jahres_Sim(plant::Anlage& a, Energiedaten& energie, SimulationResults& erg, SimulationHost& host,
                 Kreislauf& kreis) {
-    if (!Kaeltemittel_erlaubt(form)) return false;
-    const SeasonalMethod methode = Methode_der_Anlagenart(form.Rechart_combo);
+    if (!Kaeltemittel_erlaubt(a)) return false;
+    const SeasonalMethod methode = Methode_der_Anlagenart(a.Rechart_combo);
     erg.Fehlstunden = 0;
 
     RunStart start;
     erg.pc_min = 200;
     host.Lauf(true);
-    Anlageneinstellungen& e = form.Einstellungen;
-    e.CO2_Transkrit = KM_ist_CO2(e.KaelteM_Name) && rt::NumberOf(form.Tc) > 31 ? 1 : 0;
-    start.CO2_Transkrit = e.CO2_Transkrit;
+    a.CO2_Transkrit = KM_ist_CO2(a.KaelteM_Name) && a.Tc.Zahl() > 31 ? 1 : 0;
+    start.CO2_Transkrit = a.CO2_Transkrit;
 
     erg.Eff_Kennzahl = methode.Eff_Kennzahl;
     erg.JahresSim_OK = methode.JahresSim_OK;
     if (methode.JahresSim_OK == 1) erg.Jahresraster = true;
     if (methode.AnwendBereich) {
-        form.AnwendBereich = *methode.AnwendBereich;
-        erg.Felder.AnwendBereich = form.AnwendBereich;
+        a.AnwendBereich = plant::Wahl::Eintrag(*methode.AnwendBereich);
+        erg.Felder.AnwendBereich = plant::Text(a, &plant::Anlage::AnwendBereich);
     }
-    if (methode.Tempbereich) form.Tempbereich = *methode.Tempbereich;
-
-    form.Tempbereich = Tempbereich_find(form);
-    erg.Felder.Tempbereich = form.Tempbereich;
-    e.KaelteM_Name = KM_Bereich(e.KaelteM_Name).Name;
-    energk_schreib(form, energie);
+    if (methode.Tempbereich) a.Tempbereich = plant::Wahl::Eintrag(*methode.Tempbereich);
+    a.Tempbereich = plant::Wahl::Eintrag(Tempbereich_find(a));
+    erg.Felder.Tempbereich = plant::Text(a, &plant::Anlage::Tempbereich);
+    a.KaelteM_Name = KM_Bereich(a.KaelteM_Name).Name;
+    energk_schreib(a, energie);
     SPEZBK_Default(texte);
-    e.dtV_K = rt::NumberOf(form.DT_v_combo);
+    a.dtV_K = a.DT_v_combo.Zahl();
     erg.RechPN2_sichtbar = false;
     erg.Jahr.Saison_Wert = 0;
     erg.Saisonwert_gueltig = false;
@@ -333,22 +333,22 @@ bool Jahres_Sim(PlantInputs& form, Energiedaten& energie, SimulationResults& erg
         punkt.Werte = erg.Punkt;
         Punktvorgabe vorgabe;
         vorgabe.last = 0;
-        const bool berechnet = Kreis_Rech(0, vorgabe, form, energie, kreis, punkt, host);
-        form.Einstellungen = punkt.Einstellungen;
+        const bool berechnet = Kreis_Rech(0, vorgabe, a, energie, kreis, punkt, host);
+        Einstellungen_uebernehmen(a, punkt.Einstellungen);
         erg.Punkt = punkt.Werte;
         if (punkt.Werte.pc_min) erg.pc_min = *punkt.Werte.pc_min;
         if (!berechnet) {
-            Zustand_zurueck(start, form);
+            Zustand_zurueck(start, a);
             host.Lauf(false);
             return false;
         }
         Uebernehmen(punkt.Felder, erg.Felder.Punkt);
         erg.Jahr = {};
         Jahresergebnisse_leeren(erg.Felder);
-        Ende(start, form, energie.Verd_Faktor, punkt.Felder.kWstunden.value_or(form.kWstunden), erg, host);
+        Ende(start, a, energie.Verd_Faktor, punkt.Felder.kWstunden.value_or(a.kWstunden.text), erg, host);
         return true;
     }
-    return YearRun(form, energie, erg, host, kreis, start).Ausfuehren();
+    return YearRun(a, energie, erg, host, kreis, start).Ausfuehren();
 }
 
 }  // namespace simulation

@@ -3,7 +3,7 @@
 // every hour; it writes the hourly result file, stores the annual results, fills the result grid and runs the
 // MEPS test. The calculation start and the back-calculation run it.
 #include "energy_data.h"
-#include "plant_inputs.h"
+#include "plant/plant_record.h"
 #include "refrigerant/cycle_state.h"
 #include "simulation_host.h"
 #include "simulation_results.h"
@@ -12,13 +12,14 @@ namespace simulation {
 
 // Whether the plant's refrigerant is one this program calculates; refuses it with a message otherwise. The
 // plant's settings take the refrigerant of its list.
-bool Kaeltemittel_erlaubt(PlantInputs& form);
+bool Kaeltemittel_erlaubt(plant::Anlage& a);
 
-// Runs the year for the plant `form`, the run's own copy of the inputs, on the annual course confirmed before:
-// the run writes the ranges it derives into it. Its hours compute their cycles in the run's own `kreis` with the
+// Runs the year for the plant `a`, the run's own copy, on the annual course confirmed before: the run writes the
+// ranges it derives and the plant's settings as it goes on with them into it; the numbers its hours read are taken
+// from the boxes once. Its hours compute their cycles in the run's own `kreis` with the
 // caller's energy data. True when the run reached its results (a run whose hours partly failed included); false
 // when the refrigerant was refused or the run stopped with a message.
-bool Jahres_Sim(PlantInputs& form, Energiedaten& energie, SimulationResults& erg, SimulationHost& host,
+bool Jahres_Sim(plant::Anlage& a, Energiedaten& energie, SimulationResults& erg, SimulationHost& host,
                 refrigerant::Kreislauf& kreis);
 
 }  // namespace simulation

@@ -18,8 +18,9 @@
 #include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
+#include "plant/plant_lists.h"
 #include "simulation/cycle_calculation.h"
-#include "simulation/plant_record_inputs.h"
+#include "simulation/plant_state_handover.h"
 
 namespace diagram {
 
@@ -56,26 +57,27 @@ TEST_F(DiagrammTest, DrawsTheCycleThePlantCalculationGives) {
     shell::prog.Prog_Mode = "SIM_PRO";
     KM.KaelteM_Name = "R290";
     DiagrammEingaben eingaben;
+    eingaben.KaelteM_Name = "R290";
     eingaben.Combo1 = texte.Verdampf1_Txt;
     eingaben.Anlagenart_Combo = texte.Anlagenart1_Cap + " - " + texte.Standard_Cap;
     eingaben.t0 = "-10";
     eingaben.Tc = "35";
     eingaben.WinterRGart = " 20 °C";
-    simulation::PlantInputs anlage;
+    plant::Anlage anlage;
     anlage.KaelteM = "R290";
-    anlage.Q0 = "20";
-    anlage.t0 = eingaben.t0;
-    anlage.Tc = eingaben.Tc;
-    anlage.Combo1 = eingaben.Combo1;
-    anlage.Anlagenart_Combo = eingaben.Anlagenart_Combo;
-    anlage.WinterRGart = eingaben.WinterRGart;
+    anlage.Q0.text = "20";
+    anlage.t0.text = eingaben.t0;
+    anlage.Tc.text = eingaben.Tc;
+    anlage.Combo1 = plant::Wahl::Eintrag(plant::Expansion::Verdampf1);
+    anlage.Anlagenart_Combo = plant::Wahl::Eintrag(plant::Anlagenart::Standard);
+    anlage.WinterRGart = plant::Wahl::Getippt(eingaben.WinterRGart);
 
     EingabeformErsatz form;
     QuietHost host;
     refrigerant::Satt_t0_Typ auslegung;
     form.kreis_rech = [&](refrigerant::Kreislauf& kreis) {
         // As the input form does: the plant's settings as the program state holds them when the window asks.
-        anlage.Einstellungen = simulation::Einstellungen_jetzt();
+        simulation::Einstellungen_uebernehmen(anlage, simulation::Einstellungen_jetzt());
         simulation::Energiedaten energie;
         simulation::Punktergebnis ergebnis;
         ASSERT_TRUE(simulation::Kreis_Rech(6, {}, anlage, energie, kreis, ergebnis, host));

@@ -45,6 +45,7 @@ struct DiagrammFensterTest : DiagrammTest {
     DiagrammFensterTest() {
         prog.Prog_Mode = "SIM_PRO";
         KM.KaelteM_Name = "PROPAN";
+        eingaben.KaelteM_Name = "PROPAN";
         eingaben.Combo1 = "  Trockenexpansion ";
         eingaben.Anlagenart_Combo = texte.Anlagenart1_Cap + " - " + texte.Standard_Cap;
         eingaben.t0 = "-10";
@@ -54,6 +55,16 @@ struct DiagrammFensterTest : DiagrammTest {
         form.kreis_rech = [](refrigerant::Kreislauf& k) {
             Auslegungspunkt(k, KM.KaelteM_Name, k.Kreis_Zustand.t0_K - 273.15, k.Kreis_Zustand.tc_K - 273.15);
         };
+    }
+    // A transcritical CO2 plant at 35 °C as the form's rules leave it: its settings where its design point reads
+    // them, and in the record.
+    void Kohlendioxid(double pGasK) {
+        KM.KaelteM_Name = "R744";
+        KM.CO2_Transkrit = 1;
+        KM.pGasK_bar = pGasK;
+        eingaben.KaelteM_Name = "R744";
+        eingaben.CO2_Transkrit = 1;
+        eingaben.Tc = "35";
     }
     // Opens the diagram, presses print and closes; the print services are reset afterwards.
     void Drucken_und_schliessen() {
@@ -167,7 +178,7 @@ TEST_F(DiagrammFensterTest, ReadOutPanelAndBoxOfTheFirstDesignStyle) {
 }
 
 TEST_F(DiagrammFensterTest, RefusedRefrigerantOpensNoWindow) {
-    KM.KaelteM_Name = "R404A";
+    eingaben.KaelteM_Name = "R404A";
     bool geoeffnet = false;
     fenster = [&](ui::Form&) { geoeffnet = true; };
     LogPh_zeig(eingaben, form);
@@ -242,6 +253,22 @@ TEST_F(DiagrammFensterTest, AfterAResizeTheChartIsDrawnForTheNewSize) {
     EXPECT_GT(rechts, 1100);
 }
 
+// The opening reads the plant's refrigerant and transcritical state from its record and writes no refrigerant
+// state: the gas-cooler pressure of the program's state stays the plant's, whatever the box shows.
+TEST_F(DiagrammFensterTest, TheOpeningLeavesTheRefrigerantStateAlone) {
+    Kohlendioxid(90);
+    eingaben.P_gasK = "92";
+    bool geoeffnet = false;
+    fenster = [&](ui::Form& f) {
+        geoeffnet = true;
+        f.Unload();
+    };
+    LogPh_zeig(eingaben, form);
+    EXPECT_TRUE(geoeffnet);
+    EXPECT_EQ(KM.pGasK_bar, 90);
+    EXPECT_EQ(KM.CO2_Transkrit, 1);
+}
+
 // The three sample plants on screen, 1024 and 1920 pixels wide, in German and English, and on paper.
 TEST_F(DiagrammFensterTest, SamplePlantsOnScreenAndOnPaper) {
     struct Anlage {
@@ -260,9 +287,13 @@ TEST_F(DiagrammFensterTest, SamplePlantsOnScreenAndOnPaper) {
         shell::Texte_beim_Start_laden();
         for (const Anlage& a : anlagen) {
             SCOPED_TRACE(std::string(sprache) + " " + a.name);
+            // The plant's settings as the form's rules leave them, where its design point reads them.
             KM.KaelteM_Name = a.kaeltemittel;
             KM.CO2_Transkrit = static_cast<std::int16_t>(a.transkritisch);
             KM.ParaL_flag = static_cast<std::int16_t>(a.transkritisch);
+            KM.pGasK_bar = 89.6;
+            eingaben.KaelteM_Name = a.kaeltemittel;
+            eingaben.CO2_Transkrit = static_cast<std::int16_t>(a.transkritisch);
             eingaben.Anlagenart_Combo = texte.Anlagenart1_Cap + " - " + texte.Standard_Cap;
             eingaben.t0 = a.t0;
             eingaben.Tc = a.tc;
@@ -291,9 +322,7 @@ TEST_F(DiagrammFensterTest, SamplePlantsOnScreenAndOnPaper) {
 }
 
 TEST_F(DiagrammFensterTest, TranscriticalCarbonDioxideWindow) {
-    KM.KaelteM_Name = "R744";
-    KM.CO2_Transkrit = 1;
-    eingaben.Tc = "35";
+    Kohlendioxid(90);
     eingaben.P_gasK = "90";
     eingaben.WinterRGart = "15 °C";
     std::string gaskuehler, zwischendruck;

@@ -10,6 +10,7 @@
 #include "fuzz_folder.h"
 #include "fuzz_invariants.h"
 #include "fuzz_program.h"
+#include "plant/plant_lists.h"
 #include "refrigerant/name_range.h"
 #include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
@@ -33,32 +34,32 @@ private:
 };
 
 // An air-cooled propane plant for commercial refrigeration, -6/40 °C, 25 kW, with every consumer.
-simulation::PlantInputs Propane() {
-    const shell::Caption_Texte& t = shell::texte;
-    simulation::PlantInputs f;
+plant::Anlage Propane() {
+    using plant::Wahl;
+    plant::Anlage f;
     f.KaelteM = "R290";
-    f.Q0 = "25";
-    f.t0 = "-6";
-    f.Tc = "40";
-    f.Combo1 = t.Verdampf1_Txt;
-    f.Anlagenart_Combo = t.Anlagenart1_Cap + " - " + t.Standard_Cap;
-    f.Verdichterbauart = t.VerdBauart2_Txt;
-    f.verdichter_typ = t.VerdTyp1_Txt;
-    f.Rechart_combo = t.Rechart3_Txt;
-    f.RGart = t.RGart2_Txt;
-    f.WinterRGart = "20 °C";
-    f.AnwendBereich = t.Profil4_Txt;
+    f.Q0.text = "25";
+    f.t0.text = "-6";
+    f.Tc.text = "40";
+    f.Combo1 = Wahl::Eintrag(plant::Expansion::Verdampf1);
+    f.Anlagenart_Combo = Wahl::Eintrag(plant::Anlagenart::Standard);
+    f.Verdichterbauart = Wahl::Eintrag(plant::Verdichterbauart::VerdBauart2);
+    f.verdichter_typ = Wahl::Eintrag(plant::Verdichtertyp::VerdTyp1);
+    f.Rechart_combo = Wahl::Eintrag(plant::Anlagentyp::Rechart3);
+    f.RGart = Wahl::Eintrag(plant::Regelung::RGart2);
+    f.WinterRGart = Wahl::Getippt("20 °C");
+    f.AnwendBereich = Wahl::Eintrag(plant::Anwendung::Profil4);
     f.dtVerfl_Wert = 10;
-    f.t_nutz = "2";
-    f.Lueftcap = "1.5";
-    f.LueftcapVerDa = "0.8";
-    f.EnergKost = "0.25";
-    f.Spezco2emission = "0.4";
-    f.DT_v_combo = "8";
-    f.Vfl_typ = t.Verfluessiger_Cap + " " + t.Vfl_Luft_Txt + " - Außenaufstellung";
+    f.t_nutz.text = "2";
+    f.Lueftcap.text = "1.5";
+    f.LueftcapVerDa.text = "0.8";
+    f.EnergKost.text = "0.25";
+    f.Spezco2emission.text = "0.4";
+    f.DT_v_combo.text = "8";
+    f.Vfl_typ = Wahl::Eintrag(plant::Kondensator::Luft_aussen);
     f.WaterCheck = 1;
-    f.T_enth = "55";
-    f.M_enth = "300";
+    f.T_enth.text = "55";
+    f.M_enth.text = "300";
     return f;
 }
 
@@ -76,8 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 m.L5 > 100)
                 std::abort();
 
-    simulation::PlantInputs propan = Propane();
-    propan.Einstellungen.KaelteM_Name = refrigerant::KM_Bereich("R290").Name;
+    plant::Anlage propan = Propane();
+    propan.KaelteM_Name = refrigerant::KM_Bereich("R290").Name;
     CourseHost host(datei);
     simulation::SimulationResults erg;
     simulation::Energiedaten energie;

@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     form.Anlage_uebernehmen();
     if (!project::Proj_oeffnen(form.Anlage, "Anlage.prj")) return 0;
     form.Projekt_uebernehmen();
-    const simulation::PlantInputs eingaben = form.Eingaben_fuer_Rechnung();
+    const plant::Anlage eingaben = form.Anlage_lesen();
     if (!simulation::Eingaben_pruefen(eingaben).empty()) return 0;
     simulation::HeadlessHost host;
     for (std::int16_t modus : {7, 1}) {

@@ -428,25 +428,24 @@ TEST_F(ProjektdatenTest, TheWindowsRecordsTakeTheFieldsAsTheyAreShown) {
     form.Anlage.dtVerfl_Wert = 7.5;
     form.Anlage.Indirekt_Anlage = 1;
     form.Gleitopt.SetValue(true);
-    const simulation::PlantInputs a = form.Eingaben_fuer_Rechnung();
-    EXPECT_EQ(a.t0 + "/" + a.Tc + "/" + a.P_gasK, "-10/40/90");
-    EXPECT_EQ(a.Combo1, d.Combo1);
-    EXPECT_EQ(a.RGart, p.RGart);
-    EXPECT_EQ(a.WinterRGart, "10 °C");
+    const plant::Anlage a = form.Anlage_lesen();
+    EXPECT_EQ(a.t0.text + "/" + a.Tc.text + "/" + a.P_gasK.text, "-10/40/90");
+    EXPECT_EQ(plant::Text(a, &plant::Anlage::Combo1), d.Combo1);
+    EXPECT_EQ(plant::Text(a, &plant::Anlage::RGart), p.RGart);
+    EXPECT_EQ(a.WinterRGart, plant::Wahl::Eintrag(plant::Winterregelung::Grad10));
     EXPECT_EQ(a.Check3D1, ui::vbChecked);
     EXPECT_EQ(a.ECO_OPT, ui::vbUnchecked);
     EXPECT_TRUE(a.Gleitopt);
     EXPECT_EQ(a.dtVerfl_Wert, 7.5);
     EXPECT_EQ(a.Indirekt_Anlage, 1);
     EXPECT_TRUE(a.Indir_opt);
-    EXPECT_EQ(a.Q_heat + "/" + a.T_heat, "40/55");
-    EXPECT_EQ(a.kWstunden, "91000");
-    EXPECT_FALSE(a.ohneAbt);
+    EXPECT_EQ(a.Q_heat.text + "/" + a.T_heat.text, "40/55");
+    EXPECT_EQ(a.kWstunden.text, "91000");
+    EXPECT_NE(a.Abtauoption, plant::Abtauung::ohneAbt);
 }
 
-// The protocol prints the pressures of the design point at the temperatures it prints beside them and the defrost
-// the form's options choose, whatever an earlier calculation computed: a run's cycle has the condensing pressure
-// of its winter-lowered design point.
+// The protocol prints the design point's pressures of the last calculation beside the temperatures, and the
+// defrost the form's options choose.
 TEST_F(ProjektdatenTest, TheProtocolsRecordTakesTheDesignPressuresAndTheDefrostOfTheForm) {
     struct Fall {
         const char* KaelteM;
@@ -469,13 +468,13 @@ TEST_F(ProjektdatenTest, TheProtocolsRecordTakesTheDesignPressuresAndTheDefrostO
         form.Tc.SetText(f.Tc);
         form.P_gasK.SetText("89");
         form.HeissGAbt.SetValue(true);
-        KM.KaelteM_Name = refrigerant::KM_Bereich(f.KaelteM).Name;
+        form.Rechnung.Druecke = {f.p0, f.pc};
         form.Rechnung.pc_min = 9.52075;
         protocol::Sim_Kennwerte k;
         k.Abtau_Art = 0;  // what a run without hours leaves from before
         const protocol::ProtokollEingaben p = form.Eingaben_fuer_Protokoll(k);
-        EXPECT_NEAR(p.p0, f.p0, 1e-9);
-        EXPECT_NEAR(p.pc, f.pc, 1e-9);
+        EXPECT_EQ(p.p0, f.p0);
+        EXPECT_EQ(p.pc, f.pc);
         EXPECT_EQ(p.pc_min, 9.52075);
         EXPECT_EQ(p.Kennwerte.Abtau_Art, 1);
 

@@ -85,11 +85,11 @@ TEST_F(ProjectFileTest, AnOpenedPlantCountsTheBrinePumpsOfItsOwnPlantType) {
     ASSERT_TRUE(Speichern("Direkt.prj"));
 
     ASSERT_TRUE(Oeffnen(ziel, folder / "Sole.prj"));
-    EXPECT_EQ(ziel.Eingaben_fuer_Rechnung().Indirekt_Anlage, 1);
+    EXPECT_EQ(ziel.Anlage_lesen().Indirekt_Anlage, 1);
     // A direct plant opened after the brine chiller does not count its pumps, as it would not when opened first.
     ASSERT_TRUE(Oeffnen(ziel, folder / "Direkt.prj"));
     EXPECT_DOUBLE_EQ(rt::NumberOf(ziel.PumpCap.Text()), 1.5);
-    EXPECT_EQ(ziel.Eingaben_fuer_Rechnung().Indirekt_Anlage, 0);
+    EXPECT_EQ(ziel.Anlage_lesen().Indirekt_Anlage, 0);
     EXPECT_TRUE(modal.boxen.empty());
 }
 

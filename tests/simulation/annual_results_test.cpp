@@ -3,6 +3,7 @@
 #include <string>
 
 #include "calculation_fixture.h"
+#include "plant/field_table.h"
 #include "shell/language_texts.h"
 #include "simulation/annual_results.h"
 #include "simulation/meps_test.h"
@@ -89,7 +90,7 @@ struct GridTest : CalculationTest {
         return erg.ERG_Spread;
     }
     double Verd_Faktor = 1;
-    PlantInputs form;
+    plant::Anlage form;
     SimulationResults erg;
 };
 
@@ -97,7 +98,7 @@ TEST_F(GridTest, EnergiesAreCutAndSharesTruncated) {
     erg.Jahr.kWh_Verd = 1.9;
     erg.Jahr.kWh_Verfl = 3;
     erg.Jahr.Wasser_kg = 987;
-    form.Vfl_typ = "Kühlturm";
+    form.Vfl_typ = plant::Wahl::Eintrag(plant::Kondensator::Kuehlturm);
     const GridTexts g = Fuellen("15");
     EXPECT_TRUE(erg.RechPN2_sichtbar);
     EXPECT_EQ(erg.Label45, "SEPR");
@@ -155,7 +156,7 @@ TEST_F(GridTest, BackCalculationShowsTheConsumersAgainstTheTarget) {
     erg.Jahr.kWh_Verfl = 10000;
     Verd_Faktor = 2;  // not applied after a back-calculation
     form.HeizCheck = 1;
-    form.Vfl_typ = texte.Verfluessiger_Cap + " " + texte.Vfl_Luft_Txt + " - Außenaufstellung";
+    form.Vfl_typ = plant::Wahl::Eintrag(plant::Kondensator::Luft_aussen);
     Rueckrechnung_fuellen(form, 50000, " 50000", erg);
     const GridTexts& g = erg.ERG_Spread;
     EXPECT_EQ(g[1][2], " 30000 kWh/a");
@@ -163,11 +164,11 @@ TEST_F(GridTest, BackCalculationShowsTheConsumersAgainstTheTarget) {
     EXPECT_EQ(g[2][3], " 20 %");
     EXPECT_EQ(g[6][1], "Summe Energiebedarf : ");
     EXPECT_EQ(g[6][2], " 50000 kWh/a");
-    EXPECT_EQ(g[7][1], form.Vfl_typ + " : ");  // the condenser word once
+    EXPECT_EQ(g[7][1], plant::Text(form, &plant::Anlage::Vfl_typ) + " : ");  // the condenser word once
     for (int r = 9; r <= 13; ++r) EXPECT_EQ(g[r][1] + g[r][2], "") << r;
     EXPECT_TRUE(erg.Rueckrechnung);
 
-    form.Vfl_typ = "Kühlturm";
+    form.Vfl_typ = plant::Wahl::Eintrag(plant::Kondensator::Kuehlturm);
     Rueckrechnung_fuellen(form, 50000, " 50000", erg);
     EXPECT_EQ(erg.ERG_Spread[7][1], texte.Verfluessiger_Cap + " Kühlturm : ");
 }
@@ -177,42 +178,42 @@ struct MepsTest : CalculationTest {
     MepsTest() {
         erg.Eff_Kennzahl = "SEPR";
         erg.Saisonwert_gueltig = true;
-        form.Q0 = "70";
-        form.Tempbereich = texte.Tempb_m6_Txt;
-        form.LueftcapVerDa = "1";
-        form.t_nutz = "2";
-        form.Vfl_typ = texte.Verfluessiger_Cap + " " + texte.Vfl_Luft_Txt + " - Außenaufstellung";
+        form.Q0.text = "70";
+        form.Tempbereich = plant::Wahl::Eintrag(plant::Temperaturbereich::Tempb_m6);
+        form.LueftcapVerDa.text = "1";
+        form.t_nutz.text = "2";
+        form.Vfl_typ = plant::Wahl::Eintrag(plant::Kondensator::Luft_aussen);
     }
     void Test(double eff) {
         erg.Jahr.Saison_Wert = eff;
         MEPS_find(form, erg);
     }
-    PlantInputs form;
+    plant::Anlage form;
     SimulationResults erg;
 };
 
 TEST_F(MepsTest, MinimumOfTheClassCorrectedForThePlant) {
     const Caption_Texte& t = texte;
     EXPECT_EQ(*Mindesteffizienz(form), 3.91);  // 5.3 - 10^0.144
-    form.Q0 = "650";
-    form.Tempbereich = t.Tempb_p10_Txt;
-    form.t_nutz = "22";
+    form.Q0.text = "650";
+    form.Tempbereich = plant::Wahl::Eintrag(plant::Temperaturbereich::Tempb_p10);
+    form.t_nutz.text = "22";
     EXPECT_EQ(*Mindesteffizienz(form), 5.72);
 
-    form.Q0 = "70";
-    form.Tempbereich = t.Tempb_m6_Txt;
-    form.LueftcapVerDa = "";
+    form.Q0.text = "70";
+    form.Tempbereich = plant::Wahl::Eintrag(plant::Temperaturbereich::Tempb_m6);
+    form.LueftcapVerDa.text = "";
     form.Indir_opt = true;
-    form.Vfl_typ = t.Vfl_Wasser_Txt;
-    form.t_nutz = "0";
+    form.Vfl_typ = plant::Wahl::Eintrag(plant::Kondensator::Wasser);
+    form.t_nutz.text = "0";
     EXPECT_EQ(*Mindesteffizienz(form), 4.26);
-    form.Rechart_combo = " " + t.Rechart6_Txt + " ";
+    form.Rechart_combo = Choice(plant::Liste::Anlagentyp, " " + t.Rechart6_Txt + " ");
     EXPECT_EQ(*Mindesteffizienz(form), 6.85);
-    form.Tempbereich = "";  // class 2 as well
+    form.Tempbereich = plant::Wahl::Getippt("");  // class 2 as well
     EXPECT_EQ(*Mindesteffizienz(form), 6.85);
 
     for (const std::string Q0 : {"0", "", "-5"}) {
-        form.Q0 = Q0;
+        form.Q0.text = Q0;
         EXPECT_FALSE(Mindesteffizienz(form)) << Q0;
     }
 }
@@ -238,7 +239,7 @@ TEST_F(MepsTest, VerdictInGreenOrRed) {
 
 TEST_F(MepsTest, ScaleTicksAndMarkers) {
     // M = 2.96: 3.907 at a use temperature 11.54 K below the class's 2 °C. Below 2 M the short range.
-    form.t_nutz = "-9,54";
+    form.t_nutz.text = "-9,54";
     const double M = *Mindesteffizienz(form);
     ASSERT_EQ(M, 2.96);
     Test(3.5);
@@ -252,7 +253,7 @@ TEST_F(MepsTest, ScaleTicksAndMarkers) {
     Test(2 * M);  // from twice the minimum on: the long range
     EXPECT_EQ(m.Ticks, (Ticks{"8.88", "5.92", "2.96", "1.48"}));
 
-    form.Q0 = "0,00655";  // a minimum of 0: all ticks 0
+    form.Q0.text = "0,00655";  // a minimum of 0: all ticks 0
     ASSERT_EQ(*Mindesteffizienz(form), 0);
     Test(1);
     EXPECT_EQ(m.MEPS_OK_Label, "SEPR > MEPS");
@@ -273,7 +274,7 @@ TEST_F(MepsTest, NoVerdictWithoutACompleteRunForTheInputsShown) {
     EXPECT_FALSE(erg.Meps.gezeigt);
 
     erg.Saisonwert_gueltig = true;
-    form.Q0 = "0";
+    form.Q0.text = "0";
     Test(5);
     EXPECT_FALSE(erg.Meps.gezeigt);
 }

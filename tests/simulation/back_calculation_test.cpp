@@ -5,6 +5,7 @@
 #include "platform/runtime/str.h"
 #include "shell/language_texts.h"
 #include "simulation/back_calculation.h"
+#include "plant/field_table.h"
 #include "year_fixture.h"
 
 namespace {
@@ -15,15 +16,15 @@ double Gesamt(const Jahreswerte& j) { return j.kWh_Verd + j.kWh_Verfl + j.kWh_Ve
 
 TEST_F(YearTest, TheCapacityThatNeedsTheTargetEnergy) {
     // The plant at 100 kW: its fans and pumps stay, its compressors and defrosting scale with the capacity.
-    PlantInputs form = Anlage("propane_air_cooled");
-    form.Q0 = "100";
+    plant::Anlage form = Anlage("propane_air_cooled");
+    form.Q0.text = "100";
     ASSERT_TRUE(Rechnen(form));
     const double D1 = 50000 - (erg.Jahr.kWh_Verfl + erg.Jahr.kWh_VerDa + erg.Jahr.kWh_Pumpe);
     const double D2 = D1 - erg.Jahr.kWh_Abtau * D1 / erg.Jahr.kWh_Verd;
     const double Q = std::floor(100 * (100 * D2 / erg.Jahr.kWh_Verd)) / 100;  // cut to 0.01 kW
 
-    form.Q0 = "25";
-    form.kWstunden = "50000";
+    form.Q0.text = "25";
+    form.kWstunden.text = "50000";
     erg = {};
     sim_host = {};
     ASSERT_TRUE(Q0_Rueckrech(form, energie, erg, sim_host));
@@ -37,7 +38,7 @@ TEST_F(YearTest, TheCapacityThatNeedsTheTargetEnergy) {
     const GridTexts& g = erg.ERG_Spread;
     EXPECT_EQ(g[6][2], " 50000 kWh/a");
     EXPECT_EQ(g[1][3], rt::Str(std::floor(erg.Jahr.kWh_Verd * 10000 / 50000) / 100) + " %");
-    EXPECT_EQ(g[7][1], form.Vfl_typ + " : ");
+    EXPECT_EQ(g[7][1], plant::Text(form, &plant::Anlage::Vfl_typ) + " : ");
     for (int r = 9; r <= 13; ++r) EXPECT_EQ(g[r][1] + g[r][2] + g[r][3], "") << r;
     EXPECT_TRUE(erg.Rueckrechnung);
     EXPECT_TRUE(erg.Meps.gezeigt);  // the second run's verdict
@@ -45,9 +46,9 @@ TEST_F(YearTest, TheCapacityThatNeedsTheTargetEnergy) {
 }
 
 TEST_F(YearTest, ATargetThatLeavesNoCapacityIsRefused) {
-    PlantInputs form = Anlage("propane_air_cooled");
-    form.Q0 = "25";
-    form.kWstunden = "5000";  // the fans alone need more
+    plant::Anlage form = Anlage("propane_air_cooled");
+    form.Q0.text = "25";
+    form.kWstunden.text = "5000";  // the fans alone need more
     ASSERT_TRUE(Q0_Rueckrech(form, energie, erg, sim_host));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].rfind("Aus 5000 kWh/a lässt sich keine Kälteleistung über 0 kW zurückrechnen", 0), 0u);
@@ -61,8 +62,8 @@ TEST_F(YearTest, ATargetThatLeavesNoCapacityIsRefused) {
 
 // The first run asks for the annual course; cancelled, the next back-calculation asks again.
 TEST_F(YearTest, ACancelledAnnualCourseIsAskedForAgain) {
-    PlantInputs form = Anlage("propane_air_cooled");
-    form.kWstunden = "50000";
+    plant::Anlage form = Anlage("propane_air_cooled");
+    form.kWstunden.text = "50000";
     sim_host.bestaetigen = false;
     ASSERT_TRUE(Q0_Rueckrech(form, energie, erg, sim_host));
     EXPECT_EQ(erg.JG_gezeigt, 0);
@@ -74,8 +75,8 @@ TEST_F(YearTest, ACancelledAnnualCourseIsAskedForAgain) {
 }
 
 TEST_F(YearTest, NoBackCalculationWhileARunIsInProgress) {
-    PlantInputs form = Anlage("propane_air_cooled");
-    form.kWstunden = "50000";
+    plant::Anlage form = Anlage("propane_air_cooled");
+    form.kWstunden.text = "50000";
     bool abgelehnt = false;
     sim_host.bei_Stunde = [&] { abgelehnt = !Q0_Rueckrech(form, energie, erg, sim_host); };
     ASSERT_TRUE(Rechnen(form));

@@ -12,6 +12,8 @@ using refrigerant::KM_Bereich;
 using shell::Caption_Texte;
 using shell::texte;
 
+plant::Wahl Choice(plant::Liste liste, const std::string& text) { return plant::Wahl_des_Textes(liste, text, texte); }
+
 CalculationTest::CalculationTest() {
     rt::ResetProgramState();
     previous_handler = rt::SetMsgBoxHandler([this](const rt::MsgBoxRequest& box) {
@@ -27,23 +29,23 @@ CalculationTest::~CalculationTest() {
     rt::ResetProgramState();
 }
 
-simulation::PlantInputs CalculationTest::Plant(const std::string& refrigerant, double t0, double tc, double Q0) {
-    const Caption_Texte& t = texte;
+plant::Anlage CalculationTest::Plant(const std::string& refrigerant, double t0, double tc, double Q0) {
+    using plant::Wahl;
     Refrigerant(refrigerant);
     einstellungen.CO2_Transkrit = 0;
-    simulation::PlantInputs form;
+    plant::Anlage form;
     form.KaelteM = refrigerant;
-    form.Q0 = rt::CStr(Q0);
-    form.t0 = rt::CStr(t0);
-    form.Tc = rt::CStr(tc);
-    form.Combo1 = t.Verdampf1_Txt;
-    form.Anlagenart_Combo = t.Anlagenart1_Cap + " - " + t.Standard_Cap;
-    form.Verdichterbauart = t.VerdBauart2_Txt;
-    form.verdichter_typ = t.VerdTyp1_Txt;
-    form.Rechart_combo = t.Rechart3_Txt;
-    form.RGart = t.RGart2_Txt;
-    form.WinterRGart = " 20 °C";
-    form.AnwendBereich = t.Profil4_Txt;
+    form.Q0.text = rt::CStr(Q0);
+    form.t0.text = rt::CStr(t0);
+    form.Tc.text = rt::CStr(tc);
+    form.Combo1 = Wahl::Eintrag(plant::Expansion::Verdampf1);
+    form.Anlagenart_Combo = Wahl::Eintrag(plant::Anlagenart::Standard);
+    form.Verdichterbauart = Wahl::Eintrag(plant::Verdichterbauart::VerdBauart2);
+    form.verdichter_typ = Wahl::Eintrag(plant::Verdichtertyp::VerdTyp1);
+    form.Rechart_combo = Wahl::Eintrag(plant::Anlagentyp::Rechart3);
+    form.RGart = Wahl::Eintrag(plant::Regelung::RGart2);
+    form.WinterRGart = Wahl::Getippt(" 20 °C");
+    form.AnwendBereich = Wahl::Eintrag(plant::Anwendung::Profil4);
     form.dtVerfl_Wert = 10;
     return form;
 }
@@ -55,12 +57,12 @@ void CalculationTest::Transcritical(double pGasK) {
     einstellungen.pGasK_bar = pGasK;
 }
 
-bool CalculationTest::Run(std::int16_t modus, const simulation::PlantInputs& form, simulation::Punktvorgabe vorgabe) {
+bool CalculationTest::Run(std::int16_t modus, const plant::Anlage& form, simulation::Punktvorgabe vorgabe) {
     results = {};
     vorgabe.Winter = winter_ja;
     if (modus == 5) vorgabe.Jahr = jahr;
-    simulation::PlantInputs anlage = form;
-    anlage.Einstellungen = einstellungen;
+    plant::Anlage anlage = form;
+    simulation::Einstellungen_uebernehmen(anlage, einstellungen);
     const bool berechnet = simulation::Kreis_Rech(modus, vorgabe, anlage, energie, kreis, punkt, host);
     einstellungen = punkt.Einstellungen;
     return berechnet;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "plant/plant_lists.h"
+#include "plant/plant_record.h"
 #include "platform/runtime/msgbox.h"
 
 #include "recording_host.h"
@@ -14,13 +16,17 @@
 #include "simulation/energy_data.h"
 #include "temp_folder.h"
 
+// The choice a text makes in a list, as the input form and the project files take it: the entry the text names
+// (blanks around it do not count), or the text as typed.
+plant::Wahl Choice(plant::Liste liste, const std::string& text);
+
 struct CalculationTest : ::testing::Test {
     CalculationTest();
     ~CalculationTest() override;
 
     // A plant with the form's first items: dry expansion, compact plant, semi-hermetic reciprocating compressor,
     // on/off control, winter control to 20 °C; not transcritical.
-    simulation::PlantInputs Plant(const std::string& refrigerant, double t0, double tc, double Q0);
+    plant::Anlage Plant(const std::string& refrigerant, double t0, double tc, double Q0);
     // Selects the refrigerant as the refrigerant rules do.
     void Refrigerant(const std::string& name);
     // A CO2 plant above the critical point, as the CO2 rules leave it.
@@ -28,7 +34,7 @@ struct CalculationTest : ::testing::Test {
     // Kreis_Rech with the load fraction 1 and the load 100 %, in mode 1 with the answer winter_ja, in mode 5 with
     // the annual figures jahr. The field texts begin empty, the figures carry on from the last call.
     // The plant's settings are the fixture's, which take what the call left, as the form keeps them.
-    bool Run(std::int16_t modus, const simulation::PlantInputs& form, simulation::Punktvorgabe vorgabe = {});
+    bool Run(std::int16_t modus, const plant::Anlage& form, simulation::Punktvorgabe vorgabe = {});
 
     testing_files::TempDataFolder folder;
     std::vector<std::string> messages;  // every message box shown, answered with its default button

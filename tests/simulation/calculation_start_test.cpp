@@ -8,6 +8,7 @@
 #include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
 #include "simulation/calculation_start.h"
+#include "plant/field_table.h"
 #include "year_fixture.h"
 
 using climate::kJahresgangDatei;
@@ -18,8 +19,8 @@ namespace {
 using namespace simulation;
 
 TEST_F(YearTest, WinterControlBelowTheCompressorsLimitIsRefused) {
-    PlantInputs form = Anlage("propane_air_cooled");
-    form.WinterRGart = "20 °C";  // the compressor needs 23 °C at least
+    plant::Anlage form = Anlage("propane_air_cooled");
+    form.WinterRGart = plant::Wahl::Getippt("20 °C");  // the compressor needs 23 °C at least
     testing_files::WriteBytes(folder / "ERG_TEMP.DAT", "earlier\r\n");
     EXPECT_TRUE(Rechnen(form));
     ASSERT_EQ(messages.size(), 1u);
@@ -32,14 +33,14 @@ TEST_F(YearTest, WinterControlBelowTheCompressorsLimitIsRefused) {
 }
 
 TEST_F(YearTest, CalculateRunsTheYearAfterTheConfirmedDialog) {
-    PlantInputs form = Anlage("propane_air_cooled");
-    form.Tc = "40,0";
+    plant::Anlage form = Anlage("propane_air_cooled");
+    form.Tc.text = "40,0";
     ASSERT_TRUE(Rechnen(form));
     EXPECT_TRUE(messages.empty()) << messages.front();
     EXPECT_EQ(sim_host.dialog_modi, std::vector<std::int16_t>{1});
     EXPECT_EQ(erg.JG_gezeigt, 1);
     EXPECT_EQ(erg.Felder.Label30, " Eschborn/GERMANY_ ");
-    EXPECT_EQ(erg.Felder.AnwendBereich, form.AnwendBereich);
+    EXPECT_EQ(erg.Felder.AnwendBereich, plant::Text(form, &plant::Anlage::AnwendBereich));
     EXPECT_TRUE(erg.Felder.VScroll1_oben);
     // The progress: one run, twelve months, 288 hours with their waits and three yields each.
     EXPECT_EQ(sim_host.laeufe, (std::vector<bool>{true, false}));
@@ -63,18 +64,18 @@ TEST_F(YearTest, CalculateRunsTheYearAfterTheConfirmedDialog) {
 }
 
 TEST_F(YearTest, TheProfileButtonShowsTheDialogOnly) {
-    const PlantInputs form = Anlage("propane_air_cooled");
+    const plant::Anlage form = Anlage("propane_air_cooled");
     ASSERT_TRUE(Rech_start(0, form, energie, erg, sim_host));
     EXPECT_EQ(sim_host.dialog_modi, std::vector<std::int16_t>{0});
     EXPECT_TRUE(testing_files::Exists(folder / kJahresgangDatei));
     EXPECT_FALSE(testing_files::Exists(folder / "ERG_TEMP.DAT"));
     EXPECT_FALSE(erg.Felder.Label30);
-    EXPECT_EQ(erg.Felder.AnwendBereich, form.AnwendBereich);
+    EXPECT_EQ(erg.Felder.AnwendBereich, plant::Text(form, &plant::Anlage::AnwendBereich));
     EXPECT_EQ(erg.JG_gezeigt, 1);
 }
 
 TEST_F(YearTest, ACancelledDialogStartsNoRun) {
-    const PlantInputs form = Anlage("propane_air_cooled");
+    const plant::Anlage form = Anlage("propane_air_cooled");
     testing_files::WriteBytes(folder / "ERG_TEMP.DAT", "earlier\r\n");
     sim_host.bestaetigen = false;  // cancelled, or the file could not be written
     ASSERT_TRUE(Rechnen(form));
@@ -87,7 +88,7 @@ TEST_F(YearTest, ACancelledDialogStartsNoRun) {
 }
 
 TEST_F(YearTest, ASecondStartIsRefusedWhileARunIsInProgress) {
-    const PlantInputs form = Anlage("propane_air_cooled");
+    const plant::Anlage form = Anlage("propane_air_cooled");
     int abgelehnt = 0;
     sim_host.bei_Stunde = [&] {
         if (!Rech_start(1, form, energie, erg, sim_host)) ++abgelehnt;
@@ -102,7 +103,7 @@ TEST_F(YearTest, ASecondStartIsRefusedWhileARunIsInProgress) {
 }
 
 TEST_F(YearTest, PrintButtonsPrintOrCalculate) {
-    const PlantInputs form = Anlage("propane_air_cooled");
+    const plant::Anlage form = Anlage("propane_air_cooled");
     erg.Eingabe_geaendert = 1;
     Drucken_oder_Rechnen(form, energie, erg, sim_host);
     EXPECT_EQ(sim_host.protokolle, 0);
@@ -114,7 +115,7 @@ TEST_F(YearTest, PrintButtonsPrintOrCalculate) {
 }
 
 TEST_F(YearTest, AnIndirectPlantTypeCountsItsPumps) {
-    PlantInputs form = Anlage("ammonia_brine");
+    plant::Anlage form = Anlage("ammonia_brine");
     form.Indirekt_Anlage = 0;
     ASSERT_TRUE(Rechnen(form));
     EXPECT_EQ(erg.Felder.Indirekt_Anlage, 1);

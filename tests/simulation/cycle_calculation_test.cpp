@@ -12,14 +12,13 @@
 
 namespace {
 
-using shell::Caption_Texte;
-using shell::texte;
 
-using simulation::PlantInputs;
+using plant::Anlage;
+using plant::Wahl;
 using simulation::PointResults;
 
 struct CycleCalculation : CalculationTest {
-    PlantInputs propane = Plant("R290", -10, 35, 20);
+    Anlage propane = Plant("R290", -10, 35, 20);
 };
 
 TEST_F(CycleCalculation, ModeOneAnsweredNoGivesThePowerAtTheT0Text) {
@@ -73,31 +72,32 @@ TEST_F(CycleCalculation, DiagramModeOnlyAppliesTheRefrigerantFactorAndFanRuleMod
 }
 
 TEST_F(CycleCalculation, SuperheatFollowsTheExpansionKindAndTheLoad) {
-    const Caption_Texte& t = texte;
-    propane.RGart = t.RGart3_Txt;  // 0.98 of the design difference at any load
+    using enum plant::Expansion;
+    propane.RGart = Wahl::Eintrag(plant::Regelung::RGart3);  // 0.98 of the design difference at any load
     const double d = 0.98 * 8;
     const struct {
-        std::string kind;
+        plant::Expansion kind;
         std::int16_t modus;
         double point_t0, a0, a1;  // evaporating temperature of the point, superheats
     } cases[] = {
-        {t.Verdampf1_Txt, 7, -2, 0, 0},
-        {t.Verdampf1_Txt, 1, -10, 0, 5},  // dtV_K becomes 0: the suction-line superheat keeps its unscaled value
-        {t.Verdampf1_Txt, 3, -10 + 8 - d, d, 5 * d / 8},
-        {t.Verdampf2_Txt, 3, -10 + 8 - d, 0.85 * d, 5 * 0.85 * d / 8},
-        {t.Verdampf2_Txt, 1, -10, 0, 5},
-        {"Teilüberflutete Verdampfung", 7, -2, 2, 0},
-        {"Teilüberflutete Verdampfung", 1, -10, 2, 5},
-        {"Teilüberflutete Verdampfung", 3, -10 + 8 - d, 2, 5 * d / 8},
-        {" " + t.Verdampf4_Txt + " ", 3, -10 + 8 - d, 1, 4},
+        {Verdampf1, 7, -2, 0, 0},
+        {Verdampf1, 1, -10, 0, 5},  // dtV_K becomes 0: the suction-line superheat keeps its unscaled value
+        {Verdampf1, 3, -10 + 8 - d, d, 5 * d / 8},
+        {Verdampf2, 3, -10 + 8 - d, 0.85 * d, 5 * 0.85 * d / 8},
+        {Verdampf2, 1, -10, 0, 5},
+        {Teilueberflutet, 7, -2, 2, 0},
+        {Teilueberflutet, 1, -10, 2, 5},
+        {Teilueberflutet, 3, -10 + 8 - d, 2, 5 * d / 8},
+        {Verdampf4, 3, -10 + 8 - d, 1, 4},
     };
     for (const auto& c : cases) {
         einstellungen.dtV_K = 8;
-        propane.Combo1 = c.kind;
+        propane.Combo1 = Wahl::Eintrag(c.kind);
         EXPECT_TRUE(Run(c.modus, propane));
         const double tSaug = c.point_t0 + c.a0 + c.a1;
-        EXPECT_NEAR(kreis.Kreis_Vorgabe.tSaugEnd, tSaug, 1e-12) << c.kind << " mode " << c.modus;
-        EXPECT_NEAR(kreis.Kreis_Vorgabe.Ueberh_K, c.modus == 3 ? d : 0, 1e-12) << c.kind << " mode " << c.modus;
+        const int kind = static_cast<int>(c.kind);
+        EXPECT_NEAR(kreis.Kreis_Vorgabe.tSaugEnd, tSaug, 1e-12) << kind << " mode " << c.modus;
+        EXPECT_NEAR(kreis.Kreis_Vorgabe.Ueberh_K, c.modus == 3 ? d : 0, 1e-12) << kind << " mode " << c.modus;
         EXPECT_EQ(kreis.Kreis_Vorgabe.Unterk_K, 2);
         EXPECT_EQ(results.tSLeit, rt::CStr(std::floor(10 * kreis.Kreis_Vorgabe.tSaugEnd) / 10));
         EXPECT_DOUBLE_EQ(kreis.Kreis_Zustand.t0_K, 263.15);  // the t0 text, whatever the point used
@@ -106,7 +106,7 @@ TEST_F(CycleCalculation, SuperheatFollowsTheExpansionKindAndTheLoad) {
 
 TEST_F(CycleCalculation, HourlyModeTakesTheHoursCondensingTemperatureWithoutWinterLowering) {
     einstellungen.dtV_K = 8;
-    propane.Tc = "40";
+    propane.Tc.text = "40";
     EXPECT_TRUE(Run(0, propane));
     EXPECT_EQ(energie.Verd_Faktor, 1);
 
@@ -125,9 +125,9 @@ TEST_F(CycleCalculation, HourlyModeTakesTheHoursCondensingTemperatureWithoutWint
 }
 
 TEST_F(CycleCalculation, DesignModesLowerTheCondensingTemperatureForWinterControl) {
-    propane.WinterRGart = "25 °C";
-    propane.Tc = "40";
-    propane.RGart = texte.RGart4_Txt;
+    propane.WinterRGart = Wahl::Eintrag(plant::Winterregelung::Grad25);
+    propane.Tc.text = "40";
+    propane.RGart = Wahl::Eintrag(plant::Regelung::RGart4);
     EXPECT_TRUE(Run(5, propane));
     const double w = 1.2 * std::pow(17.0, 0.833);
     EXPECT_NEAR(werte.dtc_Winter, w, 1e-12);
@@ -161,7 +161,7 @@ TEST_F(CycleCalculation, SuctionLineHeatExchangerAddsItsSubcoolingAndWarmsTheSuc
 }
 
 TEST_F(CycleCalculation, CO2FarBelowItsCondensingTemperatureFloatsWithTheEvaporator) {
-    PlantInputs co2 = Plant("R744", -10, 20, 30);
+    Anlage co2 = Plant("R744", -10, 20, 30);
     co2.Gleitopt = true;
     einstellungen.dtV_K = 8;
     EXPECT_TRUE(Run(3, co2));
@@ -172,11 +172,11 @@ TEST_F(CycleCalculation, CO2FarBelowItsCondensingTemperatureFloatsWithTheEvapora
 }
 
 TEST_F(CycleCalculation, ParallelCompressorRunsAboveTwentyThreeDegrees) {
-    PlantInputs co2 = Plant("R744", -10, 35, 30);
+    Anlage co2 = Plant("R744", -10, 35, 30);
     Transcritical(89.6);
     einstellungen.ParaL_flag = 1;
     const auto hour = [&](double tc) {
-        co2.Tc = rt::CStr(tc);
+        co2.Tc.text = rt::CStr(tc);
         EXPECT_TRUE(Run(7, co2));
         return kreis.Kreis_Zustand.P_Verd_kW;
     };
@@ -216,8 +216,8 @@ std::string Snapshot(const simulation::Punktergebnis& punkt, const refrigerant::
 }
 
 TEST_F(CycleCalculation, SameInputsGiveTheSameResultsBitForBit) {
-    PlantInputs co2 = Plant("R744", -10, 35, 30);
-    const auto once = [&](const PlantInputs& form, std::int16_t modus, bool transcritical) {
+    Anlage co2 = Plant("R744", -10, 35, 30);
+    const auto once = [&](const Anlage& form, std::int16_t modus, bool transcritical) {
         Refrigerant(form.KaelteM);
         einstellungen.CO2_Transkrit = transcritical ? 1 : 0;
         einstellungen.pGasK_bar = 89.6;
@@ -247,7 +247,7 @@ TEST_F(CycleCalculation, MissingDesignDefaultsAreRebuiltBeforeTheyAreRead) {
 
 TEST_F(CycleCalculation, RefrigerantWithoutTableStopsWithTheMessageOncePerCalculation) {
     std::filesystem::remove(folder / "R22.DAT");
-    const PlantInputs r22 = Plant("R22", -10, 35, 20);
+    const Anlage r22 = Plant("R22", -10, 35, 20);
     const PointResults leer;
     EXPECT_FALSE(Run(7, r22));
     EXPECT_FALSE(Run(7, r22));
@@ -288,7 +288,7 @@ TEST_F(CycleCalculation, PointsNoPlantCanHaveStopWithAMessage) {
     };
     for (const auto& c : cases) {
         messages.clear();
-        const PlantInputs form = Plant(c.refrigerant, c.t0, c.tc, 20);
+        const Anlage form = Plant(c.refrigerant, c.t0, c.tc, 20);
         if (c.pGasK > 0) Transcritical(c.pGasK);
         EXPECT_EQ(Run(7, form), c.message == nullptr) << c.refrigerant;
         EXPECT_EQ(messages, c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
@@ -301,7 +301,7 @@ TEST_F(CycleCalculation, PointsNoPlantCanHaveStopWithAMessage) {
 // The annual summary after the year's hours takes the year's energies; a design point the tables cannot give does
 // not leave an earlier plant's annual energy, cost and CO2 in the fields.
 TEST_F(CycleCalculation, TheAnnualSummaryStandsWhenTheDesignPointCannotBeComputed) {
-    const PlantInputs ethylen = Plant("ETHYLEN", -30, 20, 20);  // condensing above the table's 5 °C
+    const Anlage ethylen = Plant("ETHYLEN", -30, 20, 20);  // condensing above the table's 5 °C
     energie.Strompreis = 0.2;
     energie.CO2_Faktor = 0.5;
     jahr.kWh_Verd = 400;
@@ -321,7 +321,7 @@ TEST_F(CycleCalculation, TheAnnualSummaryStandsWhenTheDesignPointCannotBeCompute
 // negative work. No hour runs there and the summary shows nothing of that point: it stands on the year's energies,
 // without a message after a year whose every hour was computed.
 TEST_F(CycleCalculation, TheAnnualSummaryOfFloatingCO2SaysNothingOfItsPointsPower) {
-    PlantInputs co2 = Plant("R744", -6, 20, 80);
+    Anlage co2 = Plant("R744", -6, 20, 80);
     co2.Gleitopt = true;
     einstellungen.dtV_K = 10;
     energie.Strompreis = 0.2;
@@ -352,10 +352,9 @@ TEST_F(CycleCalculation, BlendStaysBelowTheCarnotLimit) {
 // Its power is held at the ideal power of the point's temperatures, in every mode that computes one; a plant far
 // from the bound keeps its power.
 TEST_F(CycleCalculation, TheFactorsNeverCarryThePowerBelowTheIdealPower) {
-    const Caption_Texte& t = texte;
     for (double tc : {10.0, 20.0}) {
-        PlantInputs rack = Plant("R600A", 0, tc, 200);
-        rack.Anlagenart_Combo = t.Anlagenart23_Cap + " - " + t.Einstufig_Cap;
+        Anlage rack = Plant("R600A", 0, tc, 200);
+        rack.Anlagenart_Combo = Wahl::Eintrag(plant::Anlagenart::Einstufig);
         const double carnot = 273.15 / tc;
         EXPECT_TRUE(Run(7, rack));  // without the refrigerant's factor the cycle stays below the bound
         EXPECT_LT(200 / kreis.Kreis_Zustand.P_Verd_kW, carnot);
@@ -430,8 +429,8 @@ TEST_F(CycleCalculation, DesignDefaultsWithoutPhysicalSenseStopWithAMessageNamin
 // or none stops the calculation with a message that names the capacity as it stands in its box.
 TEST_F(CycleCalculation, ACapacityNotAboveZeroStopsWithAMessageNamingIt) {
     for (const char* Q0 : {"-500", ""}) {
-        PlantInputs form = propane;
-        form.Q0 = Q0;
+        Anlage form = propane;
+        form.Q0.text = Q0;
         for (std::int16_t modus : {1, 7}) {
             messages.clear();
             EXPECT_FALSE(Run(modus, form)) << Q0;

@@ -18,10 +18,10 @@ struct Summary : CalculationTest {
     // The summary of P kW with H = 10 h/d, D = 20 d/a, F = 0.5, 0.3 per kWh and 0.58 kg CO2 per kWh.
     double Point(const std::string& refrigerant, double P, std::int16_t modus) {
         form.KaelteM = refrigerant;
-        Energie_Kosten(P, kreis.Q0_kW, 10, 20, 0.3, 0.5, 0.58, modus, form, punkt);
+        Energie_Kosten(P, kreis.Q0_kW, 10, 20, 0.3, 0.5, 0.58, modus, simulation::Zahlen_der_Anlage(form), punkt);
         return P;
     }
-    simulation::PlantInputs form;
+    plant::Anlage form;
 };
 
 TEST_F(Summary, RefrigerantFactorByNameTrimmedInCapitals) {
@@ -55,7 +55,7 @@ TEST_F(Summary, ModeSevenKeepsThePowerAndModeSixOnlyAppliesTheFactor) {
 
 TEST_F(Summary, PointModeFormsEnergyCostAndCO2FromTheOperatingTimes) {
     kreis.Q0_kW = 5;
-    form.RGart = texte.RGart2_Txt;
+    form.RGart = plant::Wahl::Eintrag(plant::Regelung::RGart2);
     Point("R744", 2, 3);
     EXPECT_EQ(werte.Betr_Kosten, 60);
     EXPECT_EQ(results.BetrKo, "60");
@@ -64,7 +64,7 @@ TEST_F(Summary, PointModeFormsEnergyCostAndCO2FromTheOperatingTimes) {
     EXPECT_EQ(results.Kaelte_P, rt::CStr(0.12));  // 60 / (2.5 * 200)
     EXPECT_EQ(results.co2consum, rt::CStr(0.115));  // 200 * 0.58 lies just below 116
 
-    form.RGart = texte.RGart1_Txt;  // continuous operation runs 24 hours a day
+    form.RGart = plant::Wahl::Getippt(texte.RGart1_Txt);  // continuous operation runs 24 hours a day
     Point("R744", 2, 3);
     EXPECT_EQ(results.kWstunden, " 480");
 }
@@ -73,7 +73,7 @@ TEST_F(Summary, TheCO2FigureIsCutNotRounded) {
     kreis.Q0_kW = 5;
     form.KaelteM = "R744";
     double P = 1;
-    Energie_Kosten(P, kreis.Q0_kW, 10, 10, 0.3, 1, 0.58, 3, form, punkt);  // 100 kWh * 0.58 lies just below 58
+    Energie_Kosten(P, kreis.Q0_kW, 10, 10, 0.3, 1, 0.58, 3, simulation::Zahlen_der_Anlage(form), punkt);  // 100 kWh * 0.58 lies just below 58
     EXPECT_EQ(results.kWstunden, " 100");
     EXPECT_EQ(results.co2consum, rt::CStr(0.057));
 }
@@ -88,7 +88,7 @@ TEST_F(Summary, AnnualModeTakesTheYearSimulationsEnergies) {
     werte.EER_Punkt = 3;
     form.KaelteM = "R744";
     double P = 7;
-    Energie_Kosten(P, kreis.Q0_kW, 0, 0, 0.2, 0, 0.5, 5, form, punkt, 0,
+    Energie_Kosten(P, kreis.Q0_kW, 0, 0, 0.2, 0, 0.5, 5, simulation::Zahlen_der_Anlage(form), punkt, 0,
                    simulation::Jahresenergie(jahr, energie.Verd_Faktor));
     EXPECT_EQ(results.kWstunden, " 510");
     EXPECT_DOUBLE_EQ(werte.Betr_Kosten, 102);
@@ -104,18 +104,18 @@ TEST_F(Summary, FiguresThatCannotBeFormedAreCleared) {
     kreis.Q0_kW = 20;
     form.KaelteM = "R744";
     double P = 8;
-    Energie_Kosten(P, kreis.Q0_kW, 10, 300, 0.3, 1, 0.58, 7, form, punkt);
+    Energie_Kosten(P, kreis.Q0_kW, 10, 300, 0.3, 1, 0.58, 7, simulation::Zahlen_der_Anlage(form), punkt);
     EXPECT_EQ(results.kWstunden, " 24000");
     EXPECT_NE(results.Kaelte_P, "");
 
     P = 5;
-    Energie_Kosten(P, kreis.Q0_kW, 0, 0, 0.3, 0, 0.58, 7, form, punkt);
+    Energie_Kosten(P, kreis.Q0_kW, 0, 0, 0.3, 0, 0.58, 7, simulation::Zahlen_der_Anlage(form), punkt);
     EXPECT_EQ(results.LeistZ, "4");
     for (const auto* feld : {&results.Kaelte_P, &results.BetrKo, &results.kWstunden, &results.co2consum})
         EXPECT_EQ(*feld, "");
 
     P = 0;  // no power: no efficiency either, nor an annual energy
-    Energie_Kosten(P, kreis.Q0_kW, 10, 300, 0.3, 1, 0.58, 7, form, punkt);
+    Energie_Kosten(P, kreis.Q0_kW, 10, 300, 0.3, 1, 0.58, 7, simulation::Zahlen_der_Anlage(form), punkt);
     EXPECT_EQ(results.LeistZ, "");
     EXPECT_EQ(results.kWstunden, "");
     EXPECT_EQ(werte.EER_Punkt, 4);

@@ -15,12 +15,11 @@ namespace {
 
 using simulation::Eingaben_Meldung;
 using simulation::Eingaben_pruefen;
-using simulation::PlantInputs;
 using shell::texte;
 
 struct InputCheck : YearTest {
     // The message for a plant: empty when it passes.
-    std::string Meldung(const PlantInputs& form) {
+    std::string Meldung(const plant::Anlage& form) {
         const auto fehler = Eingaben_pruefen(form);
         return fehler.empty() ? "" : Eingaben_Meldung(fehler);
     }
@@ -29,22 +28,22 @@ struct InputCheck : YearTest {
 TEST_F(InputCheck, RefusesWhatCannotBeCalculatedNamingTheFieldAndWhatItHolds) {
     const std::string kopf = "Mit diesen Eingaben wird nicht gerechnet:\r\n";
     const auto propan = [&](const char* t0, const char* tc, const char* Q0) {
-        PlantInputs form = Plant("R290", 0, 0, 0);
-        form.t0 = t0;
-        form.Tc = tc;
-        form.Q0 = Q0;
+        plant::Anlage form = Plant("R290", 0, 0, 0);
+        form.t0.text = t0;
+        form.Tc.text = tc;
+        form.Q0.text = Q0;
         return form;
     };
-    PlantInputs co2_kalt = Plant("CO2", 10, 0, 50);
-    PlantInputs co2_gk = Plant("R744", -6, 35, 80);
-    co2_gk.P_gasK = "200";
-    PlantInputs luefter = propan("-10", "40", "25");
-    luefter.Lueftcap = "-1,5";
-    PlantInputs warmwasser = propan("-10", "40", "25");
+    plant::Anlage co2_kalt = Plant("CO2", 10, 0, 50);
+    plant::Anlage co2_gk = Plant("R744", -6, 35, 80);
+    co2_gk.P_gasK.text = "200";
+    plant::Anlage luefter = propan("-10", "40", "25");
+    luefter.Lueftcap.text = "-1,5";
+    plant::Anlage warmwasser = propan("-10", "40", "25");
     warmwasser.WaterCheck = 1;
-    warmwasser.T_enth = "sechzig";
+    warmwasser.T_enth.text = "sechzig";
     const struct {
-        PlantInputs form;
+        plant::Anlage form;
         std::string message;
     } cases[] = {
         {propan("-10", "40", "25"), ""},

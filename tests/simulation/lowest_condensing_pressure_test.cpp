@@ -26,7 +26,7 @@ struct LowestPressure : CalculationTest {
         return LowestCondensingPressure(*refrigerant::Fluid_von(einstellungen.KaelteM_Name), kreis, modus, t0, talvOpt, form,
                                         punkt);
     }
-    simulation::PlantInputs form = Plant("R290", -10, 35, 10);
+    plant::Anlage form = Plant("R290", -10, 35, 10);
 };
 
 TEST_F(LowestPressure, ValveRuleOrCompressorRuleWhicheverIsHigher) {
@@ -44,7 +44,7 @@ TEST_F(LowestPressure, ValveRuleOrCompressorRuleWhicheverIsHigher) {
         {"R290", t.Verdampf4_Txt, "Scroll", 3, -10, false, 8},
         {"R290", "Teilüberflutete Verdampfung", "Scroll", 3, -10, false, 8},
         {"R290", "Handventil", "Scroll", 3, -10, false, 12},
-        {"R290", " " + t.Verdampf2_Txt, "Scroll", 3, -10, false, 12},  // the valve text counts untrimmed
+        {"R290", " " + t.Verdampf2_Txt, "Scroll", 3, -10, false, 8},  // an entry shown with blanks is the entry
         {"R290", t.Verdampf2_Txt, t.VerdTyp2_Txt, 3, -10, false, 8},   // pB 7
         {"R290", t.Verdampf2_Txt, "Rollkolben", 3, -10, false, 8},     // pB 7.4
         {"R290", t.Verdampf2_Txt, "Turbo", 5, -10, false, 10},         // pB 9
@@ -58,8 +58,8 @@ TEST_F(LowestPressure, ValveRuleOrCompressorRuleWhicheverIsHigher) {
     for (const auto& c : cases) {
         Refrigerant(c.refrigerant);
         kreis.CO2_Transkrit = c.transcritical ? 1 : 0;
-        form.Combo1 = c.valve;
-        form.verdichter_typ = c.type;
+        form.Combo1 = Choice(plant::Liste::Expansion, c.valve);
+        form.verdichter_typ = Choice(plant::Liste::Verdichtertyp, c.type);
         EXPECT_TRUE(Block(0, c.p0, c.t0));
         EXPECT_NEAR(werte.pc_min.value_or(0), c.pc_min, 1e-12) << c.refrigerant << " " << c.valve << " " << c.type;
     }
@@ -89,8 +89,8 @@ TEST_F(LowestPressure, WinterBoxShowsTheTemperatureRaisedToTheCompressorsLeast) 
         {1, -30, t.Rechart3_Txt, t.VerdTyp2_Txt, 5.51117, " 5 °C", 5.5},
     };
     for (const auto& c : cases) {
-        form.Rechart_combo = " " + c.plant_type + " ";  // the plant type counts trimmed
-        form.verdichter_typ = c.type;
+        form.Rechart_combo = Choice(plant::Liste::Anlagentyp, " " + c.plant_type + " ");  // blanks do not count
+        form.verdichter_typ = Choice(plant::Liste::Verdichtertyp, c.type);
         results = {};
         constexpr double p0 = 0.5;
         EXPECT_TRUE(Block(c.modus, p0, c.t0, {c.row_p - p0 - 2, 3, 1, 1}));
@@ -101,7 +101,7 @@ TEST_F(LowestPressure, WinterBoxShowsTheTemperatureRaisedToTheCompressorsLeast) 
 
 TEST_F(LowestPressure, BlendTakesTheMeanOfItsDewAndBubbleTemperature) {
     Refrigerant("R290_600");
-    form.Rechart_combo = texte.Rechart4_Txt;
+    form.Rechart_combo = plant::Wahl::Eintrag(plant::Anlagentyp::Rechart4);
     EXPECT_TRUE(Block(0, 1, -10, {1.3, 3, 1, 1}));  // 4.3 bar
     // R290_600.DAT: the second column brackets 4.3 bar between the rows at 30 and 35 °C, the third between the
     // rows at 15 and 20 °C.

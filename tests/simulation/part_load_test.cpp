@@ -7,22 +7,31 @@
 #include "shell/language_texts.h"
 #include "simulation/part_load.h"
 
-using shell::Caption_Texte;
-using shell::texte;
-
 namespace {
 
-using shell::Caption_Texte;
+using plant::Wahl;
 using shell::texte;
 
-using simulation::Teillast_dt;
-using simulation::Winter_Korr;
+// The control types by their number 1 to 5: continuous operation (1) is no entry of the list and comes typed, as
+// older files hold it; 0 stands for a typed text that is none of them.
+Wahl Control(int n, const std::string& blanks = "") {
+    using enum plant::Regelung;
+    switch (n) {
+    case 1: return Wahl::Getippt(blanks + texte.RGart1_Txt);
+    case 2: return Wahl::Eintrag(RGart2);
+    case 3: return Wahl::Eintrag(RGart3);
+    case 4: return Wahl::Eintrag(RGart4);
+    case 5: return Wahl::Eintrag(RGart5);
+    default: return Wahl::Getippt(blanks + "Handregelung");
+    }
+}
 
-// The control types by their number 1 to 5; 0 stands for a text that is none of them.
-std::string Control(int n) {
-    const Caption_Texte& t = texte;
-    const std::string* texts[] = {nullptr, &t.RGart1_Txt, &t.RGart2_Txt, &t.RGart3_Txt, &t.RGart4_Txt, &t.RGart5_Txt};
-    return n == 0 ? "Handregelung" : *texts[n];
+std::optional<double> Teillast_dt(const plant::Anlage& a, double last, double dt, std::int16_t art, rt::Var t0) {
+    return simulation::Teillast_dt(a, simulation::Zahlen_der_Anlage(a), last, dt, art, t0);
+}
+
+simulation::Winterabsenkung Winter_Korr(const plant::Anlage& a, double tc) {
+    return simulation::Winter_Korr(a, simulation::Zahlen_der_Anlage(a), tc);
 }
 
 TEST_F(CalculationTest, EvaporatorDifferenceAtFixedEvaporatingTemperatureFollowsTheControlType) {
@@ -30,9 +39,9 @@ TEST_F(CalculationTest, EvaporatorDifferenceAtFixedEvaporatingTemperatureFollows
         int control;
         double r;
     } cases[] = {{1, 8.4}, {2, 8.72}, {3, 7.84}, {4, 8.16}, {5, 8.32}, {0, 8.64}};
-    simulation::PlantInputs form;
+    plant::Anlage form;
     for (const auto& c : cases) {
-        form.RGart = "  " + Control(c.control);  // leading blanks do not count
+        form.RGart = Control(c.control, "  ");  // leading blanks do not count
         for (double last : {10.0, 100.0}) EXPECT_NEAR(*Teillast_dt(form, last, 8, 1, -20), c.r, 1e-12) << c.control;
     }
 }
@@ -53,11 +62,11 @@ TEST_F(CalculationTest, FloatingEvaporatingTemperatureFollowsTheLoadDownToItsFlo
         {true, 0, rt::Empty, 2.5},  // the year simulation's set-up call
         {true, 100, -20, 9.2},
     };
-    simulation::PlantInputs form;
+    plant::Anlage form;
     form.Gleitopt = true;
     form.RGart = Control(3);
     for (const auto& c : cases) {
-        form.Combo1 = c.first_kind ? texte.Verdampf1_Txt : texte.Verdampf2_Txt;
+        form.Combo1 = Wahl::Eintrag(c.first_kind ? plant::Expansion::Verdampf1 : plant::Expansion::Verdampf2);
         EXPECT_NEAR(*Teillast_dt(form, c.last, 8, 1, c.t0), c.r, 1e-12) << c.last << " " << double(c.t0);
     }
     EXPECT_NEAR(std::floor(*Teillast_dt(form, 50, 8, 1, 0) * 100 + 0.5) / 100, 5.47, 1e-12);
@@ -73,7 +82,7 @@ TEST_F(CalculationTest, CondenserDifferenceFollowsTheControlType) {
         {2, 25, 10.8}, {3, 25, 5.2}, {4, 25, 5.25}, {5, 25, 5.4}, {0, 25, 10},
         {4, 100, 10.5}, {3, -1, std::nullopt},
     };
-    simulation::PlantInputs form;
+    plant::Anlage form;
     for (const auto& c : cases) {
         form.RGart = Control(c.control);
         const std::optional<double> r = Teillast_dt(form, c.last, 10, 0, rt::Empty);
@@ -85,33 +94,34 @@ TEST_F(CalculationTest, CondenserDifferenceFollowsTheControlType) {
 }
 
 TEST_F(CalculationTest, WinterLoweringFollowsProfileAndControlType) {
-    const Caption_Texte& t = texte;
+    using enum plant::Anwendung;
     const double w17 = std::pow(17.0, 0.833);  // 10.6
     const struct {
-        std::string profile;
+        plant::Anwendung profile;
         int control;
         double tc;
         std::string winter;
         double w;
     } cases[] = {
-        {t.Profil4_Txt, 2, 40, "25 °C", w17},
-        {t.Profil4_Txt, 1, 40, "25 °C", 0.3 * w17},  // 3.18
-        {t.Profil4_Txt, 3, 40, "25 °C", 1.15 * w17},
-        {t.Profil4_Txt, 4, 40, "25 °C", 1.2 * w17},
-        {t.Profil4_Txt, 5, 40, "25 °C", 1.2 * w17},
-        {t.Profil4_Txt, 0, 40, "25 °C", w17},
-        {t.Profil1_Txt, 2, 40, "24 °C", 4},
-        {t.Profil2_Txt, 1, 40, "24 °C", 1.2},
-        {t.Profil4_Txt, 2, 20, "25 °C", 0},
-        {t.Profil4_Txt, 2, 25, "25 °C", 0},
-        {t.Profil4_Txt, 2, 40, " " + t.WinterRG_ohne_Txt, std::pow(24.0, 0.833)},  // 8 K + 10 = 18 °C
+        {Profil4, 2, 40, "25 °C", w17},
+        {Profil4, 1, 40, "25 °C", 0.3 * w17},  // 3.18
+        {Profil4, 3, 40, "25 °C", 1.15 * w17},
+        {Profil4, 4, 40, "25 °C", 1.2 * w17},
+        {Profil4, 5, 40, "25 °C", 1.2 * w17},
+        {Profil4, 0, 40, "25 °C", w17},
+        {Profil1, 2, 40, "24 °C", 4},
+        {Profil2, 1, 40, "24 °C", 1.2},
+        {Profil4, 2, 20, "25 °C", 0},
+        {Profil4, 2, 25, "25 °C", 0},
+        {Profil4, 2, 40, " " + texte.WinterRG_ohne_Txt, std::pow(24.0, 0.833)},  // 8 K + 10 = 18 °C
     };
-    simulation::PlantInputs form;
+    plant::Anlage form;
     form.dtVerfl_Wert = 8;
     for (const auto& c : cases) {
-        form.AnwendBereich = c.profile;
+        form.AnwendBereich = Wahl::Eintrag(c.profile);
         form.RGart = Control(c.control);
-        form.WinterRGart = c.winter;
+        // The winter box takes any text: an entry of its list, or a temperature typed.
+        form.WinterRGart = plant::Wahl_des_Textes(plant::Liste::Winterregelung, c.winter, texte);
         const simulation::Winterabsenkung a = Winter_Korr(form, c.tc);
         EXPECT_NEAR(a.dtc_Winter, c.w, 1e-12) << c.winter << " " << c.control;
         const bool temperature = c.winter.find("°C") != std::string::npos;
@@ -121,10 +131,10 @@ TEST_F(CalculationTest, WinterLoweringFollowsProfileAndControlType) {
 }
 
 TEST_F(CalculationTest, WinterLoweringComparesTheControlTypeUntrimmed) {
-    simulation::PlantInputs form;
-    form.AnwendBereich = texte.Profil4_Txt;
-    form.WinterRGart = "25 °C";
-    form.RGart = " " + Control(1);
+    plant::Anlage form;
+    form.AnwendBereich = Wahl::Eintrag(plant::Anwendung::Profil4);
+    form.WinterRGart = Wahl::Eintrag(plant::Winterregelung::Grad25);
+    form.RGart = Control(1, " ");
     EXPECT_NEAR(Winter_Korr(form, 40).dtc_Winter, std::pow(17.0, 0.833), 1e-12);
 }
 

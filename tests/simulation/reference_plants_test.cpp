@@ -64,7 +64,7 @@ void Vergleichen(const std::string& neu, const std::string& golden_name) {
 
 struct ReferencePlantTest : YearTest {
     SimulationResults Jahr(const std::string& name) {
-        const PlantInputs eingaben = Anlage(name);
+        const plant::Anlage eingaben = Anlage(name);
         const SimulationResults erg = Jahr_rechnen(eingaben);
         EXPECT_TRUE(messages.empty()) << messages.front();
         Vergleichen(testing_files::ReadBytes(folder / "ERG_TEMP.DAT"), name + ".ERG_TEMP.DAT");

@@ -169,22 +169,22 @@ Expected CarbonDioxide(bool parallel) {
     return {p0, pGK, hDa_t0, hMD, m, t2, P, Q0 / P};
 }
 
-simulation::PlantInputs CarbonDioxidePlant(CalculationTest& f, bool parallel) {
-    const Caption_Texte& t = texte;
-    simulation::PlantInputs form = f.Plant("R744", -10, 35, 30);
+plant::Anlage CarbonDioxidePlant(CalculationTest& f, bool parallel) {
+    using plant::Wahl;
+    plant::Anlage form = f.Plant("R744", -10, 35, 30);
     f.Transcritical(89.6);
     f.einstellungen.ParaL_flag = parallel ? 1 : 0;
-    form.P_gasK = "89.6";
-    form.Anlagenart_Combo = t.Anlagenart23_Cap + " - " + t.Einstufig_Cap;
-    form.Verdichterbauart = t.VerdBauart3_Txt;
-    form.verdichter_typ = t.VerdTyp3_Txt;
+    form.P_gasK.text = "89.6";
+    form.Anlagenart_Combo = Wahl::Eintrag(plant::Anlagenart::Einstufig);
+    form.Verdichterbauart = Wahl::Eintrag(plant::Verdichterbauart::VerdBauart3);
+    form.verdichter_typ = Wahl::Eintrag(plant::Verdichtertyp::Scroll);
     f.einstellungen.VerdTyp_Nr = 3;
     return form;
 }
 
 struct PlantCase {
     const char* name;
-    std::function<simulation::PlantInputs(CalculationTest&)> plant;
+    std::function<plant::Anlage(CalculationTest&)> plant;
     std::function<Expected()> hand;
 };
 
@@ -194,13 +194,13 @@ std::vector<PlantCase> Plants() {
          [](CalculationTest& f) { return f.Plant("R290", -10, 35, 20); }, Propane},
         {"ammonia -30/35 indirect",
          [](CalculationTest& f) {
-             const Caption_Texte& t = texte;
-             simulation::PlantInputs form = f.Plant("R717", -30, 35, 50);
-             form.Rechart_combo = t.Rechart2_Txt;
+             using plant::Wahl;
+             plant::Anlage form = f.Plant("R717", -30, 35, 50);
+             form.Rechart_combo = Wahl::Eintrag(plant::Anlagentyp::Rechart2);
              form.Indirekt_Anlage = 1;
-             form.Anlagenart_Combo = t.Anlagenart23_Cap + " - " + t.Zweistufig_Cap;
-             form.Verdichterbauart = t.VerdBauart1_Txt;
-             form.verdichter_typ = t.VerdTyp2_Txt;
+             form.Anlagenart_Combo = Wahl::Eintrag(plant::Anlagenart::Zweistufig);
+             form.Verdichterbauart = Wahl::Eintrag(plant::Verdichterbauart::VerdBauart1);
+             form.verdichter_typ = Wahl::Eintrag(plant::Verdichtertyp::VerdTyp2);
              f.einstellungen.VerdTyp_Nr = 2;
              return form;
          },
@@ -219,7 +219,7 @@ void ExpectClose(double actual, double expected, const char* what) {
 TEST_F(CalculationTest, ThreePlantsMatchTheHandCalculation) {
     for (const PlantCase& c : Plants()) {
         SCOPED_TRACE(c.name);
-        const simulation::PlantInputs form = c.plant(*this);
+        const plant::Anlage form = c.plant(*this);
         const Expected e = c.hand();
         ASSERT_TRUE(Run(1, form));
         ExpectClose(kreis.Satt_t0.p0, e.p0, "p0");

@@ -10,13 +10,13 @@ std::string YearTest::Projektdatei(const std::string& name) {
     return std::string(WENDRASOL_FIXTURES_DIR) + "/year_simulation/" + name + ".prj";
 }
 
-simulation::PlantInputs YearTest::Anlage(const std::string& name) {
-    const std::optional<simulation::PlantInputs> eingaben = year_run::Projekt_lesen(Projektdatei(name));
-    EXPECT_TRUE(eingaben) << name;
-    return eingaben.value_or(simulation::PlantInputs{});
+plant::Anlage YearTest::Anlage(const std::string& name) {
+    const std::optional<plant::Anlage> anlage = year_run::Projekt_lesen(Projektdatei(name));
+    EXPECT_TRUE(anlage) << name;
+    return anlage.value_or(plant::Anlage{});
 }
 
-bool YearTest::Rechnen(const simulation::PlantInputs& form) { return simulation::Rech_start(1, form, energie, erg, sim_host); }
+bool YearTest::Rechnen(const plant::Anlage& form) { return simulation::Rech_start(1, form, energie, erg, sim_host); }
 
 std::vector<std::string> YearTest::Ergebnisdatei() const {
     std::vector<std::string> zeilen;

@@ -43,11 +43,11 @@ public:
 struct YearTest : CalculationTest {
     // The project file of a reference plant of tests/fixtures/year_simulation.
     static std::string Projektdatei(const std::string& name);
-    // A reference plant, read from its project file as the input form reads it: its inputs, and the values its
-    // rules keep beside them in the program's state.
-    simulation::PlantInputs Anlage(const std::string& name);
+    // A reference plant, read from its project file as the input form reads it; its reference location is left in
+    // the program's state.
+    plant::Anlage Anlage(const std::string& name);
     // The calculate button.
-    bool Rechnen(const simulation::PlantInputs& form);
+    bool Rechnen(const plant::Anlage& form);
     // The lines of the hourly result file, without their CR LF, decoded to UTF-8.
     std::vector<std::string> Ergebnisdatei() const;
 

@@ -36,17 +36,21 @@ TEST_F(CalculationTest, ThePlantTypeChoosesTheMethod) {
         {t.Rechart6_Txt, "SEPR", 1, "", ""},
         {t.Methode_VDI_Txt + " VDI 2067", "ESEER", 0, "", ""},
         {t.Methode_VDI_Txt, "SEPR", 1, "", ""},  // the bare word is no method of its own
-        {" " + t.Rechart1_Txt, "SEPR", 1, "", ""},  // compared untrimmed
+        {" " + t.Rechart1_Txt, "SEER", 1, "", ""},  // an entry shown with blanks is the entry
         {t.Berechnung_Cap + " SEPR " + t.Profil7_Txt + " " + t.Tempb_m28_Txt, "SEPR", 1, t.Profil7_Txt,
          t.Tempb_m28_Txt},
         {t.Berechnung_Cap + " SEER  " + t.Profil3_Txt, "SEER", 1, t.Profil3_Txt, t.Tempb_p10_Txt},
     };
+    const auto text = [&](plant::Liste liste, const auto& platz) {
+        return platz ? plant::Listentexte(liste, t)[static_cast<int>(*platz)] : std::string();
+    };
     for (const auto& c : cases) {
-        const SeasonalMethod m = Methode_der_Anlagenart(c.text);
+        // The plant type as a project file names it.
+        const SeasonalMethod m = Methode_der_Anlagenart(Choice(plant::Liste::Anlagentyp, c.text));
         EXPECT_EQ(m.Eff_Kennzahl, c.kennzahl) << c.text;
         EXPECT_EQ(m.JahresSim_OK, c.hourly) << c.text;
-        EXPECT_EQ(m.AnwendBereich.value_or(""), c.anwend) << c.text;
-        EXPECT_EQ(m.Tempbereich.value_or(""), c.temp) << c.text;
+        EXPECT_EQ(text(plant::Liste::Anwendung, m.AnwendBereich), c.anwend) << c.text;
+        EXPECT_EQ(text(plant::Liste::Temperaturbereich, m.Tempbereich), c.temp) << c.text;
     }
 }
 
@@ -58,15 +62,17 @@ TEST_F(CalculationTest, WinterTemperatureIsTheNumberBeforeTheDegreeSign) {
     for (const auto& c : cases) EXPECT_EQ(Winter_Temperatur(c.text), c.t) << c.text;
 }
 
-TEST_F(CalculationTest, DefrostKindIsTheLastSelectedOptionInReadingOrder) {
-    PlantInputs form;
-    EXPECT_EQ(Abtau_Art_der_Optionen(form), 0);  // none selected: electric
-    form.WSoleAbt = true;
-    EXPECT_EQ(Abtau_Art_der_Optionen(form), 4);
-    form.HeissGAbt = true;
-    EXPECT_EQ(Abtau_Art_der_Optionen(form), 1);
-    form.ohneAbt = true;
-    EXPECT_EQ(Abtau_Art_der_Optionen(form), 5);
+TEST_F(CalculationTest, DefrostKindIsTheCodeOfTheOptionOn) {
+    using enum plant::Abtauung;
+    const struct {
+        plant::Abtauung option;
+        std::int16_t art;
+    } cases[] = {{ELABTau, 0}, {HeissGAbt, 1}, {KaltGAbt, 2}, {Umluft_Abt, 3}, {WSoleAbt, 4}, {ohneAbt, 5}};
+    plant::Anlage form;
+    for (const auto& c : cases) {
+        form.Abtauoption = c.option;
+        EXPECT_EQ(Abtau_Art_der_Optionen(form), c.art);
+    }
 }
 
 TEST_F(CalculationTest, DefrostTimeShrinksWithTheWarmerEvaporator) {
@@ -86,9 +92,9 @@ TEST_F(CalculationTest, DefrostTimeShrinksWithTheWarmerEvaporator) {
 
 TEST_F(CalculationTest, HotWaterHeatFollowsAmountAndTemperatureRise) {
     testing_files::WriteBytes(folder / "SPEZBK.DAT", "\"15\"\r\n\"6\"\r\n\"6\"\r\n");
-    PlantInputs form;
-    form.M_enth = "200";
-    form.T_enth = "60";
+    plant::Anlage form;
+    form.M_enth.text = "200";
+    form.T_enth.text = "60";
     const YearInputs w = Laufwerte_lesen(form, 8);
     EXPECT_NEAR(w.Q_WW_Tag, 4.19 * 200 * 45 / 3600, 1e-12);  // about 10.5 kWh a day
     EXPECT_NEAR(w.Q_WW_h, 0.4365, 1e-4);
@@ -96,20 +102,20 @@ TEST_F(CalculationTest, HotWaterHeatFollowsAmountAndTemperatureRise) {
 }
 
 TEST_F(CalculationTest, TemperatureRangeFollowsTheUseTemperature) {
-    const Caption_Texte& t = texte;
+    using enum plant::Temperaturbereich;
     const struct {
         double t0, DT_v;
         bool indirekt;
-        std::string range;
+        plant::Temperaturbereich range;
     } cases[] = {
-        {7, 8, false, t.Tempb_p10_Txt},  {6.9, 8, false, t.Tempb_p4_Txt},  {-1, 8, false, t.Tempb_p4_Txt},
-        {-24, 8, false, t.Tempb_m6_Txt}, {-36, 8, false, t.Tempb_m28_Txt}, {-36.1, 8, false, t.Tempb_m40_Txt},
-        {-13, 5, true, t.Tempb_m6_Txt},  {3, 8, true, t.Tempb_p10_Txt},
+        {7, 8, false, Tempb_p10},  {6.9, 8, false, Tempb_p4},  {-1, 8, false, Tempb_p4},
+        {-24, 8, false, Tempb_m6}, {-36, 8, false, Tempb_m28}, {-36.1, 8, false, Tempb_m40},
+        {-13, 5, true, Tempb_m6},  {3, 8, true, Tempb_p10},
     };
     for (const auto& c : cases) {
-        PlantInputs form;
-        form.t0 = rt::CStr(c.t0);
-        form.DT_v_combo = rt::CStr(c.DT_v);
+        plant::Anlage form;
+        form.t0.text = rt::CStr(c.t0);
+        form.DT_v_combo.text = rt::CStr(c.DT_v);
         form.Indir_opt = c.indirekt;
         EXPECT_EQ(Tempbereich_find(form), c.range) << c.t0;
     }
@@ -128,9 +134,9 @@ TEST_F(CalculationTest, EnergyDataTakePriceAndEmissionAndZeroTheRest) {
     energie.Betr_Std = 18;
     energie.Betr_Tage = 365;
     energie.Energie_Faktor = 0.9;
-    PlantInputs form;
-    form.EnergKost = ",25";
-    form.Spezco2emission = ".38";
+    plant::Anlage form;
+    form.EnergKost.text = ",25";
+    form.Spezco2emission.text = ".38";
     energk_schreib(form, energie);
     EXPECT_EQ(energie.Betr_Std, 0);
     EXPECT_EQ(energie.Betr_Tage, 0);

@@ -16,7 +16,7 @@
 #include "shell/language_texts.h"
 #include "simulation/cycle_calculation.h"
 #include "simulation/humid_air.h"
-#include "simulation/plant_record_inputs.h"
+#include "simulation/plant_state_handover.h"
 #include "year_fixture.h"
 
 using climate::kJahresgangDatei;
@@ -49,7 +49,7 @@ void Jahresgang_aendern(const std::string& datei, int spalte, const std::string&
 }
 
 TEST_F(YearTest, HourlyFileHasAMonthLineAndTwentyFourHourLinesPerMonth) {
-    const PlantInputs form = Anlage("propane_air_cooled");
+    const plant::Anlage form = Anlage("propane_air_cooled");
     sim_host.nach_Dialog = [&] { Jahresgang_aendern(folder / kJahresgangDatei, 2, "26,4"); };
     ASSERT_TRUE(Rechnen(form));
     const auto zeilen = Ergebnisdatei();
@@ -68,7 +68,7 @@ TEST_F(YearTest, HourlyFileHasAMonthLineAndTwentyFourHourLinesPerMonth) {
 }
 
 TEST_F(YearTest, AnIncompleteAnnualCourseStopsTheRun) {
-    const PlantInputs form = Anlage("propane_air_cooled");
+    const plant::Anlage form = Anlage("propane_air_cooled");
     testing_files::WriteBytes(folder / "ERG_TEMP.DAT", "earlier\r\n");
     sim_host.nach_Dialog = [&] {
         std::string jahr = testing_files::ReadBytes(folder / kJahresgangDatei);
@@ -104,11 +104,11 @@ TEST_F(YearTest, AFigureNoPlantCanHaveStopsTheRunWithoutAVerdict) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        PlantInputs form = Anlage("propane_air_cooled");
+        plant::Anlage form = Anlage("propane_air_cooled");
         const std::string_view feld = c.feld ? c.feld : "";
-        if (feld == "Lueftcap") form.Lueftcap = c.text;
-        if (feld == "EnergKost") form.EnergKost = c.text;
-        if (feld == "Q0") form.Q0 = c.text;
+        if (feld == "Lueftcap") form.Lueftcap.text = c.text;
+        if (feld == "EnergKost") form.EnergKost.text = c.text;
+        if (feld == "Q0") form.Q0.text = c.text;
         sim_host.nach_Dialog = [&] {
             if (c.spalte) Jahresgang_aendern(folder / kJahresgangDatei, c.spalte, c.text);
         };
@@ -129,7 +129,7 @@ TEST_F(YearTest, AFigureNoPlantCanHaveStopsTheRunWithoutAVerdict) {
 }
 
 TEST_F(YearTest, AReferenceCityMissingFromTheClimateFileStopsTheRun) {
-    const PlantInputs form = Anlage("propane_air_cooled");
+    const plant::Anlage form = Anlage("propane_air_cooled");
     klima.Country_Name = "Italy";  // its city file has no Eschborn
     ASSERT_TRUE(Rechnen(form));
     ASSERT_EQ(messages.size(), 1u);
@@ -140,7 +140,7 @@ TEST_F(YearTest, AReferenceCityMissingFromTheClimateFileStopsTheRun) {
 }
 
 TEST_F(YearTest, AReferenceCityWithAnImplausibleValueStopsTheRun) {
-    const PlantInputs form = Anlage("propane_air_cooled");
+    const plant::Anlage form = Anlage("propane_air_cooled");
     std::filesystem::copy_file(std::filesystem::path(WENDRASOL_FIXTURES_DIR) / "climate/AC_CITY_1e300.DAT",
                                folder / "AC_CITY.DAT", std::filesystem::copy_options::overwrite_existing);
     ASSERT_TRUE(Rechnen(form));
@@ -152,7 +152,7 @@ TEST_F(YearTest, AReferenceCityWithAnImplausibleValueStopsTheRun) {
 }
 
 TEST_F(YearTest, MissingHumidAirCoefficientsStopTheRunOfAWettedCondenser) {
-    const PlantInputs form = Anlage("ammonia_brine");
+    const plant::Anlage form = Anlage("ammonia_brine");
     std::filesystem::remove(folder / "hxdata.dat");
     ASSERT_TRUE(Rechnen(form));
     ASSERT_EQ(messages.size(), 1u);
@@ -162,12 +162,12 @@ TEST_F(YearTest, MissingHumidAirCoefficientsStopTheRunOfAWettedCondenser) {
     EXPECT_EQ(sim_host.laeufe.back(), false);
     EXPECT_FALSE(erg.Saisonwert_gueltig);
     EXPECT_EQ(erg.Felder.Punkt.LeistZ, "");  // no seasonal ratio, not the hour's efficiency it stopped at
-    EXPECT_EQ(erg.Felder.Tc, form.Tc);       // the design value back in the Tc box
+    EXPECT_EQ(erg.Felder.Tc, form.Tc.text);       // the design value back in the Tc box
 }
 
 TEST_F(YearTest, HoursWhoseCycleCannotBeComputedAddNothingAndAreReported) {
-    PlantInputs form = Anlage("propane_air_cooled");
-    form.Tc = "35";
+    plant::Anlage form = Anlage("propane_air_cooled");
+    form.Tc.text = "35";
     // The propane table ends at 35 °C: the warmest afternoons of July lie beyond it.
     const std::string tabelle = testing_files::ReadBytes(folder / "PROPAN.DAT");
     std::string gekuerzt;
@@ -203,7 +203,7 @@ TEST_F(YearTest, HoursWhoseCycleCannotBeComputedAddNothingAndAreReported) {
 }
 
 TEST_F(YearTest, AYearWithoutLoadShowsNoEarlierSeasonalRatio) {
-    const PlantInputs form = Anlage("propane_air_cooled");
+    const plant::Anlage form = Anlage("propane_air_cooled");
     ASSERT_TRUE(Rechnen(form));
     ASSERT_GT(erg.Jahr.Saison_Wert, 3);
     sim_host.nach_Dialog = [&] {
@@ -226,12 +226,12 @@ TEST_F(YearTest, AYearWithoutLoadShowsNoEarlierSeasonalRatio) {
 }
 
 TEST_F(YearTest, TheDesignPointMethodSimulatesNoHours) {
-    PlantInputs form = Anlage("propane_air_cooled");
+    plant::Anlage form = Anlage("propane_air_cooled");
     ASSERT_TRUE(Rechnen(form));  // an hourly run first: none of its figures may stand for the next plant
     ASSERT_GT(erg.Jahr.kWh_Verd, 0);
     erg = SimulationResults{};
     sim_host.stunden.clear();
-    form.Rechart_combo = texte.Methode_VDI_Txt + " VDI 2067";
+    form.Rechart_combo = plant::Wahl::Eintrag(plant::Anlagentyp::Methode_VDI);
     testing_files::WriteBytes(folder / "ERG_TEMP.DAT", "earlier\r\n");
     ASSERT_TRUE(Rechnen(form));
     EXPECT_EQ(erg.Felder.Punkt.LeistZ, "");
@@ -249,8 +249,8 @@ TEST_F(YearTest, TheDesignPointMethodSimulatesNoHours) {
 // The winter control at 28 °C lowers the design gas-cooler outlet of 35 °C to about 27.5 °C: a subcritical point,
 // which the parallel compressor of the transcritical cycle would give a negative power and a message.
 TEST_F(YearTest, TheAnnualSummaryRunsAtTheDesignPointInTheRegimeOfThatPoint) {
-    PlantInputs form = Anlage("co2_transcritical");
-    form.WinterRGart = "28 °C";
+    plant::Anlage form = Anlage("co2_transcritical");
+    form.WinterRGart = plant::Wahl::Eintrag(plant::Winterregelung::Grad28);
     ASSERT_TRUE(Rechnen(form));
     EXPECT_TRUE(messages.empty()) << messages.front();
     EXPECT_EQ(erg.Fehlstunden, 0);
@@ -258,7 +258,7 @@ TEST_F(YearTest, TheAnnualSummaryRunsAtTheDesignPointInTheRegimeOfThatPoint) {
     EXPECT_GT(EER_Jahr, 0);
     EXPECT_EQ(erg.Einstellungen.CO2_Transkrit, 1);  // the plant's own regime is back after the run
     EXPECT_EQ(erg.Einstellungen.pGasK_bar, 89);
-    form.Einstellungen = erg.Einstellungen;
+    Einstellungen_uebernehmen(form, erg.Einstellungen);
     Punktergebnis summe;
     ASSERT_TRUE(Kreis_Rech(5, {}, form, energie, kreis, summe, sim_host));
     EXPECT_EQ(summe.Werte.EER_Punkt, EER_Jahr);  // not the last hour's point at 20 °C
@@ -268,7 +268,7 @@ TEST_F(YearTest, TheAnnualSummaryRunsAtTheDesignPointInTheRegimeOfThatPoint) {
 // A run works on the plant's settings it was given and gives them back as it left them; the program's refrigerant
 // state stays as it was, whatever the hours set for themselves.
 TEST_F(YearTest, TheRunGivesBackThePlantsSettingsAndLeavesTheProgramStateAlone) {
-    PlantInputs form = Anlage("co2_transcritical");
+    plant::Anlage form = Anlage("co2_transcritical");
     const Anlageneinstellungen vorher{"R290", 0, 0, 50, 1, 3, 4};
     Einstellungen_einsetzen(vorher);
     ASSERT_TRUE(Rechnen(form));
@@ -279,11 +279,11 @@ TEST_F(YearTest, TheRunGivesBackThePlantsSettingsAndLeavesTheProgramStateAlone) 
     EXPECT_EQ(e.CO2_Transkrit, 1);
     EXPECT_EQ(e.pGasK_bar, 89);
     EXPECT_DOUBLE_EQ(e.dtV_K, 6 * 0.88);  // the evaporator difference times the refrigerant's factor
-    EXPECT_EQ(e.ParaL_flag, form.Einstellungen.ParaL_flag);
+    EXPECT_EQ(e.ParaL_flag, form.ParaL_flag);
 }
 
 TEST_F(YearTest, EveryCO2HourRunsInItsOwnRegimeBelowTheCarnotLimit) {
-    const PlantInputs form = Anlage("co2_transcritical");
+    const plant::Anlage form = Anlage("co2_transcritical");
     ASSERT_TRUE(Rechnen(form));
     ASSERT_EQ(erg.Fehlstunden, 0);
     // The evaporator is never warmer than t0 + dtV_K (-6 °C + 0.88 x 6 K).
@@ -303,13 +303,13 @@ TEST_F(YearTest, EveryCO2HourRunsInItsOwnRegimeBelowTheCarnotLimit) {
 }
 
 TEST_F(YearTest, HeatRecoveryTakesTheDischargeGasOfBothCompressorsOfAParallelPlant) {
-    PlantInputs form = Anlage("co2_transcritical");
-    form.Einstellungen.dtV_K = 6 * 0.88;
+    plant::Anlage form = Anlage("co2_transcritical");
+    form.dtV_K = 6 * 0.88;
     Punktvorgabe stunde;
     stunde.Tc_Stunde = 35.0;
     double Q[2] = {};
     for (std::int16_t paral : {0, 1}) {
-        form.Einstellungen.ParaL_flag = paral;
+        form.ParaL_flag = paral;
         ASSERT_TRUE(Kreis_Rech(3, stunde, form, energie, kreis, punkt, sim_host));
         Q[paral] = kreis.Kreis_Zustand.Q_Enthitz_kW;
     }

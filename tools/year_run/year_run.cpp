@@ -8,11 +8,11 @@
 
 namespace year_run {
 
-simulation::SimulationResults Jahr_rechnen(const simulation::PlantInputs& eingaben) {
+simulation::SimulationResults Jahr_rechnen(const plant::Anlage& anlage) {
     simulation::SimulationResults erg;
     simulation::Energiedaten energie;
     simulation::HeadlessHost host;
-    simulation::Rech_start(1, eingaben, energie, erg, host);
+    simulation::Rech_start(1, anlage, energie, erg, host);
     return erg;
 }
 

@@ -10,7 +10,6 @@
 #include "refrigerant/missing_table.h"
 #include "refrigerant/name_range.h"
 #include "refrigerant/permitted.h"
-#include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
 #include "shell/text_handover.h"
@@ -18,7 +17,6 @@
 
 namespace diagram {
 
-using refrigerant::KM;
 using refrigerant::KM_Bereich;
 using refrigerant::KM_erlaubt;
 using refrigerant::Stofftabelle_fehlt_melden;
@@ -54,20 +52,16 @@ void LogPh_zeig(const DiagrammEingaben& e, shell::Eingabeform& form) {
     kreis.Kreis_Zustand.t0_K = rt::NumberOf(e.t0) + 273.15;
     kreis.Kreis_Zustand.tc_K = rt::NumberOf(e.Tc) + 273.15;
     if (e.ECO_OPT) kreis.ECO_flag = 1;
-    if (KM_erlaubt(KM.KaelteM_Name, shell::KM_Sprachtexte_jetzt()) == 1) {
-        form.KaelteM_zeigen(KM.KaelteM_Name);
+    if (KM_erlaubt(e.KaelteM_Name, shell::KM_Sprachtexte_jetzt()) == 1) {
+        form.KaelteM_zeigen(e.KaelteM_Name);
         form.Mauszeiger(ui::vbDefault);
         return;
     }
-    KM.KaelteM_Name = KM_Bereich(KM.KaelteM_Name).Name;
     form.energk_schreib();
     const double tc_Winter = simulation::Winter_Temperatur(e.WinterRGart);
-    if (KM.CO2_Transkrit == 1) {
-        KM.pGasK_bar = rt::NumberOf(e.P_gasK);
-        kreis.Satt_t0.pc = KM.pGasK_bar;
-    }
+    if (e.CO2_Transkrit == 1) kreis.Satt_t0.pc = rt::NumberOf(e.P_gasK);
     form.Kreis_Rech(kreis);
-    const std::shared_ptr<const refrigerant::Fluid> fluid = refrigerant::Fluid_von(KM.KaelteM_Name);
+    const std::shared_ptr<const refrigerant::Fluid> fluid = refrigerant::Fluid_von(KM_Bereich(e.KaelteM_Name).Name);
     // Without its table the chart would be an empty frame: the refrigerant routines' message says what is
     // missing instead.
     if (Dia_Zeilen_lesen(fluid->Name).size() < 2) {

@@ -3,10 +3,10 @@
 // a cycle of the diagram's own and the diagram's variables, the refrigerant is checked, the form computes the
 // design point into that cycle and the diagram window is shown modally on it.
 //
-// The plant's refrigerant settings (refrigerant::KM): the caller leaves the plant's refrigerant and cycle kind
-// there (KaelteM_Name, CO2_Transkrit, ParaL_flag, VerdTyp_Nr, VerdBauart_Nr); KM_Bereich settles the name, and
-// for transcritical CO2 the opening sets pGasK_bar from the form's field. Every drawing of the window starts from
-// the design point, whose cycle carries the parallel compression the drawing follows.
+// The record names the plant's refrigerant and its transcritical state; the opening writes no program state: the
+// form's design point carries the plant's cycle settings (the gas-cooler pressure, the parallel compression the
+// drawings follow, the compressor codes), and every drawing of the window starts from it.
+#include <cstdint>
 #include <string>
 
 #include "shell/input_form.h"
@@ -23,6 +23,8 @@ struct DiagrammEingaben {
     bool ECO_OPT = false;          // economiser
     std::string WinterRGart;       // winter regulation: the lowest condensing temperature with "°C"
     std::string P_gasK;            // gas-cooler pressure, bar
+    std::string KaelteM_Name;      // the plant's refrigerant, as the plant is keyed on it
+    std::int16_t CO2_Transkrit = 0;  // 1 while the CO2 plant runs transcritical
 };
 
 // The input form's diagram button and menu. Sets Sub_Form_shown to 1 once the window has closed. A refrigerant
