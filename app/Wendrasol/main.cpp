@@ -7,7 +7,7 @@
 #include "platform/system/process_start.h"
 #include "platform/ui/application.h"
 #include "platform/ui/screen_clipboard.h"
-#include "plantform/projektdaten.h"
+#include "inputform/projektdaten.h"
 #include "shell/data_folder_start.h"
 #include "shell/forms/start_form.h"
 
@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!shell::Beschreibbar(ordner)) shell::Nur_lesen_melden(ordner);
-    plantform::Eingabeform_anmelden();
+    inputform::Eingabeform_anmelden();
     shell::Start& start = shell::StartForm().Get();
     if (ui::EndRequested()) return 0;
     start.Move(0, 0, ui::Screen::Width(), ui::Screen::Height());

@@ -10,7 +10,7 @@
 #include "fuzz_invariants.h"
 #include "fuzz_program.h"
 #include "platform/runtime/text_functions.h"
-#include "plantform/projektdaten.h"
+#include "inputform/projektdaten.h"
 #include "project/project_files.h"
 #include "shell/settings.h"
 #include "simulation/cycle_calculation.h"
@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Program_started(true);
     shell::kparam.Design_Nr = 0;  // the form's own look: no background pictures to load at every run
     fuzz::Write_file("Anlage.prj", data, size);
-    plantform::Projektdaten form;
+    inputform::Projektdaten form;
     form.Load();
     if (!form.Loaded()) std::abort();
     form.Anlage_uebernehmen();

@@ -15,7 +15,7 @@
 
 namespace project_test {
 
-using plantform::Projektdaten;
+using inputform::Projektdaten;
 using project::Anlagen_Daten;
 
 namespace {

@@ -29,7 +29,7 @@
 
 namespace project_test {
 
-using plantform::Projektdaten;
+using inputform::Projektdaten;
 using project::ProjLaden;
 using project::projekt;
 using shell::kparam;
@@ -82,7 +82,7 @@ struct ProjectDialogTest : ::testing::Test {
         rt::Prog_Titel = "Dovo Wendrasol";
         std::filesystem::create_directory(projekte);
         kparam.Proj_Folder = projekte + "/";
-        plantform::Eingabeform_anmelden();
+        inputform::Eingabeform_anmelden();
         modal.fenster = [this](ui::Form& f) {
             if (auto* d = dynamic_cast<ProjLaden*>(&f); d && im_dialog) {
                 ++gezeigt;

@@ -17,7 +17,7 @@
 
 namespace project_test {
 
-using plantform::Projektdaten;
+using inputform::Projektdaten;
 
 void Anlage_eintragen(Projektdaten& f) {
     f.Anlage.KaelteM_Name = "R290";
@@ -115,7 +115,7 @@ bool Speichern(Projektdaten& form, const std::string& typ, const std::string& or
 }
 
 bool Programm_starten(ModalRecorder& modal, const std::function<void(Projektdaten&)>& im_formular) {
-    plantform::Eingabeform_anmelden();
+    inputform::Eingabeform_anmelden();
     bool gezeigt = false;
     modal.fenster = [&](ui::Form& fenster) {
         if (auto* form = dynamic_cast<Projektdaten*>(&fenster)) {

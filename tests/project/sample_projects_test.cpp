@@ -9,8 +9,8 @@
 #include <string>
 
 #include "climate/forms/annual_course_dialog.h"
+#include "inputform/projektdaten.h"
 #include "modal_recorder.h"
-#include "plantform/projektdaten.h"
 #include "project/forms/project_dialog.h"
 #include "project_fixture.h"
 #include "real_click.h"
@@ -61,7 +61,7 @@ TEST_P(SampleProjectTest, OpensFromTheDialogAndCalculatesToItsReferenceFigures) 
         }
         if (auto* j = dynamic_cast<climate::JahresGang*>(&f)) testing_ui::ClickOn(j->OKbutt_l);
     };
-    plantform::Projektdaten form;
+    inputform::Projektdaten form;
     form.Load();
     form.Show();
     form.ProjLad.Action()->trigger();

@@ -27,7 +27,7 @@
 
 namespace project_test {
 
-using plantform::Projektdaten;
+using inputform::Projektdaten;
 
 namespace {
 
@@ -138,7 +138,7 @@ TEST_F(StartTest, AFailedLoadOfTheInputFormShowsTheStartScreen) {
     EXPECT_TRUE(start.Visible());
     EXPECT_TRUE(start.InfoG_3.Visible());
     EXPECT_EQ(start.InfoPn2.Caption(), shell::texte.Hinweis_Cap[42]);
-    EXPECT_FALSE(plantform::ProjektdatenForm().Loaded());
+    EXPECT_FALSE(inputform::ProjektdatenForm().Loaded());
     // The failed form wrote nothing on its way.
     EXPECT_FALSE(testing_files::Exists(folder / project::Autosave_Datei));
     EXPECT_EQ(testing_files::ReadBytes(folder / "kparam.dat"), kparam);

@@ -7,7 +7,7 @@
 #include "dialogs/heat_recovery_file.h"
 #include "refrigerant/refrigerant_state.h"
 #include "rules/energy_data_file.h"
-#include "plantform/heating_page.h"
+#include "inputform/heating_page.h"
 #include "rules_fixture.h"
 #include "shell/language_texts.h"
 
@@ -114,7 +114,7 @@ protected:
 TEST_F(HeatingPageTest, ThePageReadsTheFileAndWritesItBackWithTheFreeCoolingFanPower) {
     const shell::Caption_Texte& t = texte;
     ASSERT_TRUE(dialogs::SPEZBK_Felder_schreiben(Sample(), t));
-    plantform::SPEZBK_lesen(form);
+    inputform::SPEZBK_lesen(form);
     EXPECT_EQ(form.tWasser.Text(), "12");
     EXPECT_EQ(form.dt_WTenth.Text(), "5,5");
     EXPECT_EQ(form.DT_verfl.Text(), "6");
@@ -128,7 +128,7 @@ TEST_F(HeatingPageTest, ThePageReadsTheFileAndWritesItBackWithTheFreeCoolingFanP
 
     const std::string vorher = ReadBytes(folder / "SPEZBK.DAT");
     form.Pel_freeCool.SetText("1,5");
-    plantform::SPEZBK_schreib(form);
+    inputform::SPEZBK_schreib(form);
     EXPECT_EQ(ReadBytes(folder / "SPEZBK.DAT"), vorher + "\"1,5\"\r\n");
     const std::vector<std::string> items = dialogs::SPEZBK_Items(27);
     EXPECT_EQ(items[3], items[23]);
@@ -137,12 +137,12 @@ TEST_F(HeatingPageTest, ThePageReadsTheFileAndWritesItBackWithTheFreeCoolingFanP
 
 TEST_F(HeatingPageTest, WithoutAFileThePageShowsTheDefaultsAndTheExitKeepsThem) {
     const shell::Caption_Texte& t = texte;
-    plantform::SPEZBK_lesen(form);
+    inputform::SPEZBK_lesen(form);
     EXPECT_EQ(form.tWasser.Text(), "15");
     EXPECT_EQ(form.Verlust.Text(), "8");
     EXPECT_EQ(form.Text11.Text(), ".55");
     EXPECT_EQ(form.Combo3_1.Text(), t.Brennst1_Txt);
-    plantform::SPEZBK_schreib(form);
+    inputform::SPEZBK_schreib(form);
     const dialogs::SPEZBK_Felder f = dialogs::SPEZBK_Felder_lesen();
     EXPECT_EQ(f.tWasser, "15");
     EXPECT_EQ(f.Preis[3], ".14");
@@ -156,7 +156,7 @@ TEST_F(HeatingPageTest, AnEmptyPageNeverReplacesTheFilesValues) {
                               &form.Text12, &form.Text13, &form.Text14})
         feld->SetText("");
     for (ui::ComboBox* liste : {&form.Combo3_1, &form.Combo1_1, &form.Combo2_1}) liste->SetText("");
-    plantform::SPEZBK_schreib(form);
+    inputform::SPEZBK_schreib(form);
     const dialogs::SPEZBK_Felder f = dialogs::SPEZBK_Felder_lesen();
     EXPECT_EQ(f.tWasser, "12");
     EXPECT_EQ(f.WirkGK, "96");
@@ -169,9 +169,9 @@ TEST_F(HeatingPageTest, TheFuelOfAnotherLanguageKeepsItsPriceAndValues) {
     dialogs::SPEZBK_Felder f = Sample();
     f.Brennstoff = "Heating oil";
     ASSERT_TRUE(dialogs::SPEZBK_Felder_schreiben(f, texte));
-    plantform::SPEZBK_lesen(form);
+    inputform::SPEZBK_lesen(form);
     EXPECT_EQ(form.Combo3_1.Text(), "Heating oil");
-    plantform::SPEZBK_schreib(form);
+    inputform::SPEZBK_schreib(form);
     const std::vector<std::string> items = dialogs::SPEZBK_Items(7);
     EXPECT_EQ(items[3], "Heating oil");
     EXPECT_EQ(items[4], ".55");
@@ -183,10 +183,10 @@ TEST_F(HeatingPageTest, ElectricityTakesTheCO2FactorTheEnergyFileHoldsNow) {
     dialogs::SPEZBK_Felder f = Sample();
     f.Brennstoff = texte.Brennst4_Txt;
     ASSERT_TRUE(dialogs::SPEZBK_Felder_schreiben(f, texte));
-    plantform::SPEZBK_lesen(form);
+    inputform::SPEZBK_lesen(form);
     form.Spezco2emission.SetText(".9");
     WriteBytes(folder / "energk.dat", "0,0,.2,0,.37\r\n");
-    plantform::SPEZBK_schreib(form);
+    inputform::SPEZBK_schreib(form);
     EXPECT_EQ(dialogs::SPEZBK_Items(7)[6], "0.37");
 }
 

@@ -17,7 +17,7 @@ using shell::texte;
 
 namespace {
 
-void Picture(plantform::Projektdaten& form, std::int16_t position, const std::string& datei) {
+void Picture(inputform::Projektdaten& form, std::int16_t position, const std::string& datei) {
     form.VScroll1.SetValue(position);
     const QString ordner = QString::fromUtf8(WENDRASOL_TEST_OUTPUT_DIR);
     QDir().mkpath(ordner);

@@ -142,7 +142,7 @@ TEST_F(PlantTypeTest, ATypePutInByCodeAsksNothingAndChangesNothing) {
 
 // The items of a plant record put into their fields in the record's order, as the project reader does: texts
 // and combo texts set by code, the system option switched on.
-void ReadRecord(plantform::Projektdaten& f, const shell::Caption_Texte& t) {
+void ReadRecord(inputform::Projektdaten& f, const shell::Caption_Texte& t) {
     f.Anlage.KaelteM_Name = "R717";
     const std::vector<std::function<void()>> items = {
         [&] { f.KaelteM.SetText("R717"); },

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "inputform/projektdaten.h"
 #include "modal_recorder.h"
-#include "plantform/projektdaten.h"
 #include "temp_folder.h"
 #include "user_input.h"
 
@@ -28,7 +28,7 @@ protected:
 
     testing_files::TempDataFolder folder;
     ModalRecorder recorder;
-    plantform::Projektdaten form;
+    inputform::Projektdaten form;
 };
 
 using testing_ui::ClickBox;

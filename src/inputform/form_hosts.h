@@ -1,0 +1,28 @@
+#pragma once
+// The input form as the host of the year simulation, the calculation start and the back-calculation: its pointer,
+// the annual-course dialog, the progress panel and the protocol.
+#include "plant_calculation.h"
+#include "projektdaten.h"
+#include "simulation/simulation_host.h"
+
+namespace inputform {
+
+class FormSimulationHost : public simulation::SimulationHost {
+public:
+    explicit FormSimulationHost(Projektdaten& f) : f_(f), rechnung_(f) {}
+    void ShowHourglass(bool on) override { rechnung_.ShowHourglass(on); }
+    bool JahresGang_zeigen(std::int16_t modus) override;
+    // While a run is in progress the form's commands are locked and the progress panel stands over the page.
+    void Lauf(bool beginnt) override;
+    void Rech_prog_bar(std::int16_t prog) override;
+    void Stunde_zeigen(const simulation::HourDisplay& stunde) override;
+    void Warte_ms(int ms) override;
+    void DoEvents() override;
+    void Erg_start() override { f_.Erg_start(); }
+
+private:
+    Projektdaten& f_;
+    FormCalculationHost rechnung_;
+};
+
+}  // namespace inputform

@@ -1,0 +1,60 @@
+// The input form's ways out: each ends the program; O.K. and the end menu keep the working state for the next
+// start.
+#include <string>
+#include <vector>
+
+#include "dialogs/heat_recovery_file.h"
+#include "heating_page.h"
+#include "platform/files/file_io.h"
+#include "platform/ui/application.h"
+#include "projektdaten.h"
+#include "project/project_files.h"
+#include "project/project_state.h"
+#include "rules/energy_data_file.h"
+#include "shell/settings.h"
+
+namespace inputform {
+
+void Projektdaten::Ausgaenge_binden() {
+    const auto ok = [this] {
+        std::int16_t art = 1;
+        Ende_Sim(art);
+    };
+    const auto abbruch = [this] {
+        std::int16_t art = 0;
+        Ende_Sim(art);
+    };
+    Abbrechen.Click = Abbrechen_l.Click = EndeProj.Click = ok;
+    Command3D2.Click = Command3D2_l.Click = abbruch;
+}
+
+void Projektdaten::Form_QueryUnload(int& /*Cancel*/, int /*UnloadMode*/) {
+    if (!geladen_) return;
+    std::int16_t art = 0;
+    Ende_Sim(art);
+}
+
+void Projektdaten::Ende_Sim(std::int16_t& art) {
+    // The unloading at the end asks for the exit once more; it would write the same files again.
+    if (ende_laeuft_) return;
+    ende_laeuft_ = true;
+    std::vector<std::string> nicht_geschrieben;
+    Anlage_uebernehmen();
+    if (art == 1) {
+        TakeTypedValues();
+        int nr = 0;
+        if (!project::Proj_schreib(Anlage, project::Autosave_Datei, nr, 0))
+            nicht_geschrieben.push_back(project::Autosave_Datei);
+    }
+    SPEZBK_schreib(*this);
+    if (!files::LastWriteSucceeded()) nicht_geschrieben.push_back(dialogs::SPEZBK_Datei);
+    rules::energk_schreib(Anlage, Energie);
+    if (!files::LastWriteSucceeded()) nicht_geschrieben.push_back("energk.dat");
+    shell::kparam.Logo_Pfad.clear();
+    if (!shell::kparam_speichern()) nicht_geschrieben.push_back(shell::kparam_Datei);
+    if (!nicht_geschrieben.empty()) files::ReportSaveFailure(nicht_geschrieben);
+    Unload();
+    ui::End();
+}
+
+}  // namespace inputform

@@ -1,0 +1,71 @@
+// The project entries of the input form's menu: open, save, save under a name and delete a project through the
+// project dialog.
+#include <string>
+
+#include "platform/runtime/text_functions.h"
+#include "projektdaten.h"
+#include "project/forms/project_dialog.h"
+#include "project/project_files.h"
+#include "project/project_reading.h"
+#include "project/project_state.h"
+#include "shell/program_state.h"
+#include "shell/settings.h"
+
+namespace inputform {
+
+using project::projekt;
+
+namespace {
+
+// A file name is known once a project was opened or saved under a name.
+bool Dateiname_bekannt() {
+    const std::string name = rt::Upper(rt::Trim(projekt.Proj_Datei));
+    return !name.empty() && name != ".PRJ";
+}
+
+}  // namespace
+
+void Projektdaten::Projekte_binden() {
+    ProjLad.Click = [this] { ProjLad_Click(); };
+    ProjSpeich.Click = [this] {
+        TakeTypedValues();
+        Projektkopf_uebernehmen();
+        if (!Dateiname_bekannt()) {
+            project::ProjLaden_zeigen(project::kSpeichern_unter, &Anlage);
+            return;
+        }
+        SetMousePointer(ui::vbHourglass);
+        project::Proj_speich(Anlage, shell::prog.Prog_Mode, shell::kparam.Proj_Folder);
+        SetMousePointer(ui::vbDefault);
+    };
+    SpeichUnt.Click = [this] {
+        TakeTypedValues();
+        Projektkopf_uebernehmen();
+        project::ProjLaden_zeigen(project::kSpeichern_unter, &Anlage);
+    };
+    PrLoesch.Click = [] { project::ProjLaden_zeigen(project::kLoeschen, nullptr); };
+}
+
+// The name and description the user typed stay unless a project was read. A project read is another plant: the
+// results shown belonged to the plant before.
+void Projektdaten::ProjLad_Click() {
+    SetMousePointer(ui::vbHourglass);
+    Anlage_uebernehmen();
+    if (project::ProjLaden_zeigen(project::kOeffnen, &Anlage).Projekt_gelesen) {
+        ClearPreviousResults();
+        Projekt_uebernehmen();
+    }
+    SetMousePointer(ui::vbDefault);
+}
+
+void Projektdaten::Projekt_uebernehmen() {
+    project::Projekt_uebernehmen(Anlage);
+    Anlage_zeigen();
+}
+
+void Projektdaten::Projektkopf_uebernehmen() {
+    projekt.Proj_Name = Anlage.ProjektNam;
+    projekt.Proj_Beschr = Anlage.ProBeschr;
+}
+
+}  // namespace inputform

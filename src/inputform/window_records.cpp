@@ -1,0 +1,123 @@
+#include "heating_page.h"
+#include "inputform/projektdaten.h"
+#include "plant/field_table.h"
+#include "rules/energy_data_file.h"
+#include "simulation/year_inputs.h"
+
+namespace inputform {
+
+using plant::Text;
+using A = plant::Anlage;
+
+diagram::DiagrammEingaben Projektdaten::Eingaben_fuer_Diagramm() const {
+    const plant::Anlage a = Anlage_lesen();
+    diagram::DiagrammEingaben e;
+    e.Combo1 = Text(a, &A::Combo1);
+    e.Check3D1 = a.Check3D1 == plant::kAn;
+    e.Anlagenart_Combo = Text(a, &A::Anlagenart_Combo);
+    e.t0 = a.t0.text;
+    e.Tc = a.Tc.text;
+    e.ECO_OPT = a.ECO_OPT == plant::kAn;
+    e.WinterRGart = Text(a, &A::WinterRGart);
+    e.P_gasK = a.P_gasK.text;
+    e.KaelteM_Name = a.KaelteM_Name;
+    e.CO2_Transkrit = a.CO2_Transkrit;
+    return e;
+}
+
+protocol::ProtokollEingaben Projektdaten::Eingaben_fuer_Protokoll(const protocol::Sim_Kennwerte& kennwerte) const {
+    const plant::Anlage a = Anlage_lesen();
+    protocol::ProtokollEingaben e;
+    e.Caption = Caption();
+    e.ProjektNam = a.ProjektNam;
+    e.ProBeschr = a.ProBeschr;
+    e.Str_Hnr = a.Str_Hnr;
+    e.PLZ_ort = a.PLZ_ort;
+    for (std::size_t i = 0; i < e.WRGEinsp.size(); ++i) e.WRGEinsp[i] = WRGEinsp[i].Caption();
+
+    e.Rechart_combo = Text(a, &A::Rechart_combo);
+    e.AnwendBereich = Text(a, &A::AnwendBereich);
+    e.Q0 = a.Q0.text;
+    e.KaelteM = a.KaelteM;
+    e.Tempbereich = Text(a, &A::Tempbereich);
+    e.AmbientT = Text(a, &A::AmbientT);
+    e.tambient = a.tambient.text;
+    e.WartungI = a.WartungI;
+    e.Fullzustand = a.Fullzustand;
+    e.Zus_Bez = a.Zus_Bez;
+
+    e.VERDA_Eff_combo = a.VERDA_Eff_combo;
+    e.t0 = a.t0.text;
+    e.vdsize = Text(a, &A::vdsize);
+    e.DT_v_combo = a.DT_v_combo.text;
+    e.t_nutz = a.t_nutz.text;
+    e.Lamm_AB_combo = a.Lamm_AB_combo.text;
+    e.LueftcapVerDa = a.LueftcapVerDa.text;
+    e.Combo1 = Text(a, &A::Combo1);
+    e.Dir_opt = !a.Indir_opt;
+
+    e.Vfl_typ = Text(a, &A::Vfl_typ);
+    e.VERFL_Eff_combo = a.VERFL_Eff_combo;
+    e.Tc = a.Tc.text;
+    e.VFlsize = Text(a, &A::VFlsize);
+    e.dtVerfl = a.dtVerfl.text;
+    e.Lueftcap = a.Lueftcap.text;
+    e.RGartL = Text(a, &A::RGartL);
+
+    e.verdichter_typ = Text(a, &A::verdichter_typ);
+    e.Verdichterbauart = Text(a, &A::Verdichterbauart);
+    e.Leitungsdimension = a.Leitungsdimension.text;
+    e.RGart = Text(a, &A::RGart);
+    e.WinterRGart = Text(a, &A::WinterRGart);
+    e.PumpCap = a.PumpCap.text;
+    e.RGartP = Text(a, &A::RGartP);
+    e.Spezco2emission = a.Spezco2emission.text;
+
+    e.LeistZ = LeistZ.Caption();
+    e.kWstunden = a.kWstunden.text;
+    e.co2consum = co2consum.Caption();
+    for (int zeile = 1; zeile < static_cast<int>(e.ERG_Spread.size()); ++zeile)
+        for (int spalte = 1; spalte < static_cast<int>(e.ERG_Spread[zeile].size()); ++spalte)
+            e.ERG_Spread[zeile][spalte] = ERG_Spread.TextMatrix(zeile, spalte);
+    e.Kennwerte = kennwerte;
+    // The defrost the form's options choose, read as the year simulation reads them: a run without hours (the
+    // VDI method) leaves the calculation's defrost kind from an earlier run.
+    e.Kennwerte.Abtau_Art = simulation::Abtau_Art_der_Optionen(a);
+    e.p0 = Rechnung.Druecke.p0;
+    e.pc = Rechnung.Druecke.pc;
+    e.pc_min = Rechnung.pc_min;
+    return e;
+}
+
+results::ErgebnisEingaben Projektdaten::Eingaben_fuer_Ergebnisse() const {
+    const plant::Anlage a = Anlage_lesen();
+    return {Text(a, &A::Combo1), Text(a, &A::RGart), WRGEinsp[0].Caption(),
+            WRGspar.Caption(),   Label_t[3].Caption(), WRgCO2.Caption()};
+}
+
+dialogs::WRG_Eingaben Projektdaten::Eingaben_fuer_WRG() const {
+    const plant::Anlage a = Anlage_lesen();
+    return {a.Q_heat.text, a.T_heat.text};
+}
+
+void Projektdaten::Mauszeiger(int zeiger) { SetMousePointer(zeiger); }
+
+void Projektdaten::Kreis_Rech(refrigerant::Kreislauf& kreis) { Kreis_Rech(6, &kreis); }
+
+void Projektdaten::energk_schreib() { rules::energk_schreib(Anlage, Energie); }
+
+void Projektdaten::KaelteM_zeigen(const std::string& name) {
+    Anlage_uebernehmen();
+    Anlage.KaelteM = name;
+    Anlage_zeigen();
+}
+
+void Projektdaten::WRG_uebernehmen(const dialogs::WRG_Eingaben& heizung) {
+    Anlage_uebernehmen();
+    Anlage.Q_heat.text = heizung.Q_heat;
+    Anlage.T_heat.text = heizung.T_heat;
+    Anlage_zeigen();
+    SPEZBK_lesen(*this);
+}
+
+}  // namespace inputform

@@ -1,0 +1,64 @@
+#include "form_session.h"
+
+#include "climate/forms/annual_course_dialog.h"
+#include "program_start.h"
+#include "project/forms/project_dialog.h"
+#include "project/project_state.h"
+#include "real_click.h"
+#include "user_input.h"
+
+namespace inputform_test {
+
+void Ins_Bild(inputform::Projektdaten& form, const ui::Control& control) {
+    QWidget* fenster = form.Window();
+    const QWidget* w = control.Widget();
+    for (int stellung = 0; stellung <= form.VScroll1.Max(); ++stellung) {
+        form.VScroll1.SetValue(stellung);
+        const QWidget* getroffen = fenster->childAt(w->mapTo(fenster, w->rect().center()));
+        if (getroffen && (getroffen == w || w->isAncestorOf(getroffen))) return;
+    }
+    ADD_FAILURE() << control.Name() << " is never in the window";
+}
+
+FormSession::FormSession(const std::string& sprache) {
+    testing_program::Neu_beginnen(sprache);
+    modal.antwort = rt::vbNo;
+    modal.fenster = [this](ui::Form& f) {
+        fenster_.push_back(f.Name());
+        if (const auto handler = bei.find(f.Name()); handler != bei.end()) handler->second(f);
+        if (auto* j = dynamic_cast<climate::JahresGang*>(&f); j && j->Loaded())
+            testing_ui::ClickOn(jahresgang_bestaetigen ? j->OKbutt_l : j->Abbutt_l);
+    };
+    form.Load();
+    form.Show();
+}
+
+FormSession::~FormSession() { form.Hide(); }
+
+void FormSession::Projekt_oeffnen(const std::string& datei) {
+    bei["ProjLaden"] = [datei](ui::Form& f) {
+        auto& dialog = static_cast<project::ProjLaden&>(f);
+        testing_ui::TypeAndEnter(dialog.ProNam, datei);
+    };
+    form.ProjLad.Action()->trigger();
+    bei.erase("ProjLaden");
+    Fenster();
+    ASSERT_EQ(project::projekt.Proj_Datei, datei);
+}
+
+void FormSession::Berechnen() { testing_ui::ClickOn(form.Rechbutt_l); }
+
+std::vector<std::string> FormSession::Fenster() {
+    std::vector<std::string> namen;
+    namen.swap(fenster_);
+    return namen;
+}
+
+std::vector<std::string> FormSession::Meldungen() {
+    std::vector<std::string> texte;
+    for (const rt::MsgBoxRequest& box : modal.boxen) texte.push_back(box.prompt);
+    modal.boxen.clear();
+    return texte;
+}
+
+}  // namespace inputform_test

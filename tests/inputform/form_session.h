@@ -1,0 +1,50 @@
+#pragma once
+// The input form as a user has it in front of them: loaded in a copy of the shipped data folder in a language,
+// shown, with a sample project opened when a test asks for one. Every window the form shows modally is recorded by
+// its name and handed to the test's handler for that name; then the annual-course dialog, when still open, is
+// confirmed with its O.K. button (or cancelled when a test says so). Message boxes are recorded and answered with
+// `modal.antwort`.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "inputform/projektdaten.h"
+#include "modal_recorder.h"
+#include "temp_folder.h"
+
+namespace inputform_test {
+
+// Scrolls the form's page with its scroll bar until the middle of the control stands in the window and nothing
+// covers it, as a user does before clicking.
+void Ins_Bild(inputform::Projektdaten& form, const ui::Control& control);
+
+class FormSession : public ::testing::Test {
+protected:
+    explicit FormSession(const std::string& sprache = "GER");
+    ~FormSession() override;
+
+    // Opens a project file of the data folder from the project menu: the name typed into the dialog, then Enter.
+    void Projekt_oeffnen(const std::string& datei);
+    void Zeigen(const ui::Control& control) { Ins_Bild(form, control); }
+    // A person's click on the calculate button's caption; the annual-course dialog is confirmed.
+    void Berechnen();
+    // The names of the windows shown since the last call, in order.
+    std::vector<std::string> Fenster();
+    // The texts of the message boxes shown since the last call.
+    std::vector<std::string> Meldungen();
+
+    testing_files::TempDataFolder daten;
+    ModalRecorder modal;
+    // What a test does in a window of that name before it is unloaded.
+    std::map<std::string, std::function<void(ui::Form&)>> bei;
+    bool jahresgang_bestaetigen = true;
+    inputform::Projektdaten form;
+
+private:
+    std::vector<std::string> fenster_;
+};
+
+}  // namespace inputform_test
