@@ -11,7 +11,7 @@
 #include "shell/forms/data_picture.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
-#include "simulation/plant_state_handover.h"
+#include "simulation/location_handover.h"
 
 namespace inputform {
 
@@ -136,7 +136,7 @@ void Projektdaten::Anlage_zeigen() {
     }
     Zustaende_zeigen();
     Beschriftungen_zeigen();
-    simulation::Anlage_einsetzen(a);
+    simulation::Standort_einsetzen(a);
     Rechnung.JahresSim_OK = a.JahresSim_OK;
     Rechnung.Abtau_Art = a.Abtau_Art;
     zeigt_ = false;

@@ -53,7 +53,7 @@ void Projektdaten::Befehle_binden() {
     DtailsWRG.Click = [this] {
         if (const auto heizung = dialogs::WRG_zeigen(Eingaben_fuer_WRG())) WRG_uebernehmen(*heizung);
     };
-    Unterkbutt.Click = Unterkbutt_l.Click = [this] { dialogs::Vorgaben_zeigen(*this); };
+    Unterkbutt.Click = Unterkbutt_l.Click = [this] { dialogs::Vorgaben_zeigen(*this, Anlage.KaelteM_Name); };
 }
 
 void Projektdaten::LogPh_zeig() {

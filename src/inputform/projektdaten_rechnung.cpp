@@ -10,7 +10,8 @@
 #include "simulation/back_calculation.h"
 #include "simulation/calculation_start.h"
 #include "simulation/meps_test.h"
-#include "simulation/plant_state_handover.h"
+#include "simulation/location_handover.h"
+#include "simulation/plant_settings.h"
 #include "simulation/result_grid.h"
 
 namespace inputform {
@@ -29,7 +30,7 @@ void Projektdaten::Ergebnis_ueberschrieben() {
 // (rechnung) that stopped before its results, or whose hours could not all be computed, leaves no results of an
 // earlier run beside the inputs; a cancelled annual course leaves them as they were. True when it took them off.
 bool Projektdaten::Nach_Rechnung(bool rechnung) {
-    simulation::Anlage_nachfuehren(Anlage);
+    simulation::Standort_nachfuehren(Anlage);
     Anlage.JahresSim_OK = Rechnung.JahresSim_OK;
     Anlage.Abtau_Art = Rechnung.Abtau_Art;
     const bool durchgerechnet =
@@ -51,8 +52,9 @@ bool Projektdaten::Nach_Rechnung(bool rechnung) {
     return false;
 }
 
-// The CO2 state follows Tc, and the plant goes to the calculation; what the calculation leaves in the program's
-// state of the plant's settings comes back with its results (Nach_Rechnung).
+// The CO2 state follows Tc, and the plant goes to the calculation; the plant's settings as a calculation that
+// reached its end left them come back into the plant, and the reference location with its results
+// (Nach_Rechnung).
 void Projektdaten::Rechnung_beginnt() {
     rules::FollowCondensingTemperature(Anlage);
     Anlage_zeigen();
@@ -65,7 +67,7 @@ void Projektdaten::Rech_start(std::int16_t modus) {
     FormSimulationHost host(*this);
     Rechnung.Eingabe_geaendert = 1;
     if (simulation::Rech_start(modus, Anlage_lesen(), Energie, Rechnung, host))
-        simulation::Einstellungen_einsetzen(Rechnung.Einstellungen);
+        simulation::Einstellungen_uebernehmen(Anlage, Rechnung.Einstellungen);
     Nach_Rechnung(modus == 1);
 }
 
@@ -77,7 +79,7 @@ void Projektdaten::Q0_aus_kWh() {
     FormSimulationHost host(*this);
     Rechnung.Eingabe_geaendert = 1;
     if (simulation::Q0_Rueckrech(Anlage_lesen(), Energie, Rechnung, host))
-        simulation::Einstellungen_einsetzen(Rechnung.Einstellungen);
+        simulation::Einstellungen_uebernehmen(Anlage, Rechnung.Einstellungen);
     if (Nach_Rechnung(true)) {
         Anlage.kWstunden.text = ziel;
         Anlage_zeigen();
@@ -95,7 +97,7 @@ void Projektdaten::Drucken() {
     const bool rechnet = Rechnung.Eingabe_geaendert == 1;
     FormSimulationHost host(*this);
     if (simulation::Drucken_oder_Rechnen(Anlage_lesen(), Energie, Rechnung, host))
-        simulation::Einstellungen_einsetzen(Rechnung.Einstellungen);
+        simulation::Einstellungen_uebernehmen(Anlage, Rechnung.Einstellungen);
     Nach_Rechnung(rechnet);
     Anpass_Sperre = sperre;
 }
@@ -113,7 +115,7 @@ void Projektdaten::MEPS_find() {
     if (Ergebnis_passt()) {
         Rechnung.Eingabe_geaendert = 0;
         simulation::MEPS_find(Anlage_lesen(), Rechnung);
-        simulation::Anlage_nachfuehren(Anlage);
+        simulation::Standort_nachfuehren(Anlage);
     }
     Rechnung_zeigen();
 }

@@ -4,7 +4,6 @@
 #include "platform/runtime/str.h"
 #include "projektdaten.h"
 #include "refrigerant/fluid.h"
-#include "refrigerant/refrigerant_state.h"
 #include "rules/co2_rules.h"
 #include "rules/compressor_rules.h"
 #include "rules/condenser_rules.h"

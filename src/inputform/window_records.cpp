@@ -91,8 +91,8 @@ protocol::ProtokollEingaben Projektdaten::Eingaben_fuer_Protokoll(const protocol
 
 results::ErgebnisEingaben Projektdaten::Eingaben_fuer_Ergebnisse() const {
     const plant::Anlage a = Anlage_lesen();
-    return {Text(a, &A::Combo1), Text(a, &A::RGart), WRGEinsp[0].Caption(),
-            WRGspar.Caption(),   Label_t[3].Caption(), WRgCO2.Caption()};
+    return {a.KaelteM_Name,        Text(a, &A::Combo1),  Text(a, &A::RGart), WRGEinsp[0].Caption(),
+            WRGspar.Caption(), Label_t[3].Caption(), WRgCO2.Caption()};
 }
 
 dialogs::WRG_Eingaben Projektdaten::Eingaben_fuer_WRG() const {

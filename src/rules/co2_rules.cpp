@@ -9,7 +9,6 @@
 #include "refrigerant/co2_gas_cooler.h"
 #include "refrigerant/fluid.h"
 #include "refrigerant/permitted.h"
-#include "refrigerant/refrigerant_state.h"
 #include "shell/fixed_texts.h"
 #include "shell/language_loaders.h"
 #include "shell/language_texts.h"
@@ -19,7 +18,6 @@
 namespace rules {
 
 using plant::Anlage;
-using refrigerant::KM;
 using shell::Caption_Texte;
 using shell::texte;
 

@@ -13,7 +13,6 @@
 #include "platform/runtime/str.h"
 #include "platform/runtime/text_functions.h"
 #include "refrigerant/name_range.h"
-#include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
 

@@ -2,7 +2,6 @@
 
 #include "refrigerant/name_range.h"
 #include "refrigerant/refrigerant_name.h"
-#include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
 
 namespace rules {

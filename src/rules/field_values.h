@@ -23,8 +23,7 @@ std::string T(const plant::Anlage& a, Ort ort) {
 // A list's choice from a text in the user's language.
 plant::Wahl Choice(plant::Wahl plant::Anlage::*feld, const std::string& text);
 
-// The refrigerant's spelling and its application range (tMin_KM, tMax_KM in the refrigerant state), as the
-// refrigerant routines settle them for the plant's refrigerant.
+// The refrigerant's registry spelling, as the refrigerant routines settle it for the plant's refrigerant.
 void RefrigerantRange(plant::Anlage& a);
 
 }  // namespace rules

@@ -7,7 +7,6 @@
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "platform/runtime/text_functions.h"
-#include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
 #include "simulation/rules_before_run.h"
 #include "temperature_ranges.h"

@@ -22,7 +22,6 @@
 #include "refrigerant/guarded_math.h"
 #include "refrigerant/ideal_cycle.h"
 #include "refrigerant/refrigerant_name.h"
-#include "refrigerant/refrigerant_state.h"
 #include "refrigerant/saturation_table.h"
 #include "shell/design_defaults.h"
 #include "shell/design_defaults_check.h"

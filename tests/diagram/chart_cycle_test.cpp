@@ -21,7 +21,7 @@
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/text_functions.h"
 #include "refrigerant/fluid.h"
-#include "refrigerant/refrigerant_state.h"
+#include "refrigerant/name_range.h"
 #include "refrigerant/saturation_table.h"
 #include "shell/language_loaders.h"
 #include "shell/language_texts.h"
@@ -30,7 +30,6 @@
 
 namespace diagram {
 
-using refrigerant::KM;
 using refrigerant::KM_Tabelle;
 using refrigerant::Satt_Zeile;
 using shell::prog;
@@ -42,12 +41,13 @@ struct DiagrammKreisTest : DiagrammTest {
     Aufnahme a;
     Dia_Ziel ziel;
     std::shared_ptr<const refrigerant::Fluid> fluid;
+    CO2_Einstellung co2;  // the plant's CO2 settings its design point takes
 
     // The design point as the plant calculation leaves it, through the refrigerant routines.
     void Auslegung(const std::string& name, double t0, double tc) {
         ziel.kreis = {};
-        Auslegungspunkt(ziel.kreis, name, t0, tc);
-        fluid = refrigerant::Fluid_von(KM.KaelteM_Name);
+        Auslegungspunkt(ziel.kreis, name, t0, tc, co2);
+        fluid = refrigerant::Fluid_von(refrigerant::KM_Bereich(name).Name);
         ziel.fluid = fluid.get();
         logpH_Var.tcK_Start = ziel.kreis.Kreis_Zustand.tc_K;
         dia.LogPh_Modus = 2;
@@ -56,7 +56,7 @@ struct DiagrammKreisTest : DiagrammTest {
         ziel.werte = {std::to_string(t0), std::to_string(tc), "6", "5", "2", "5"};
     }
     Dia_Skala Skala() const {
-        return Dia_Skala_finden(Dia_Zeilen_lesen(KM.KaelteM_Name), Dia_Tabelle(KM.KaelteM_Name));
+        return Dia_Skala_finden(Dia_Zeilen_lesen(fluid->Name), Dia_Tabelle(fluid->Name));
     }
     double X(double h) const {
         double x = 0;
@@ -182,14 +182,12 @@ TEST_F(DiagrammKreisTest, NoTextOfTheChartStandsOnAnotherOrUnderALineOfItsPass) 
     for (const Anlage& p : {Anlage{"PROPAN", -10, 40, 20, 128, "Komp"}, Anlage{"AMMONIAK", -13, 35, 20, 128, "2stage"},
                             Anlage{"R744", -6, 35, 20, 903, "Komp"}}) {
         SCOPED_TRACE(p.name);
-        const bool co2 = std::string(p.name) == "R744";
-        KM.CO2_Transkrit = co2 ? 1 : 0;
-        KM.ParaL_flag = co2 ? 1 : 0;
-        KM.pGasK_bar = 89;
+        const bool ist_co2 = std::string(p.name) == "R744";
+        co2 = ist_co2 ? CO2_Einstellung{1, 1, 89} : CO2_Einstellung{0, 0, 89};
         Aufnahme b;
         Auslegung(p.name, p.t0, p.tc);
         ziel.kreis.dp_SL_mbar = p.dp_SL;
-        if (co2) dia.pMD_Dia = ziel.kreis.Satt_t0.p0 + 8;
+        if (ist_co2) dia.pMD_Dia = ziel.kreis.Satt_t0.p0 + 8;
         dia.Dia_Stufentext = p.stufen;
         ziel.fenster = &b.c;
         prog.Prog_Mode = "SIM_PRO";
@@ -322,8 +320,7 @@ TEST_F(DiagrammKreisTest, OnPaperTheReadOutKeepsCaptionsAndValuesInTheirColumns)
 }
 
 TEST_F(DiagrammKreisTest, TranscriticalCarbonDioxideRunsThroughTheReceiver) {
-    KM.CO2_Transkrit = 1;
-    KM.pGasK_bar = 90;
+    co2 = {1, 0, 90};
     Auslegung("R744", -10, 35);
     dia.pMD_Dia = ziel.kreis.Satt_t0.p0 + 8;
     prog.Prog_Mode = "KOMP";

@@ -5,18 +5,15 @@
 #include "refrigerant/economiser.h"
 #include "refrigerant/fluid.h"
 #include "refrigerant/name_range.h"
-#include "refrigerant/refrigerant_state.h"
 
 namespace diagram {
 
-using refrigerant::KM;
-
-void Auslegungspunkt(refrigerant::Kreislauf& k, const std::string& name, double t0, double tc) {
-    KM.KaelteM_Name = refrigerant::KM_Bereich(name).Name;
-    const auto fluid = refrigerant::Fluid_von(KM.KaelteM_Name);
-    k.CO2_Transkrit = KM.CO2_Transkrit;
-    k.ParaL_flag = KM.ParaL_flag;
-    k.pGasK_bar = KM.pGasK_bar;
+void Auslegungspunkt(refrigerant::Kreislauf& k, const std::string& name, double t0, double tc,
+                     const CO2_Einstellung& co2) {
+    const auto fluid = refrigerant::Fluid_von(refrigerant::KM_Bereich(name).Name);
+    k.CO2_Transkrit = co2.transkritisch;
+    k.ParaL_flag = co2.parallel;
+    k.pGasK_bar = co2.pGasK_bar;
     k.VerdTyp_Nr = 1;
     k.VerdBauart_Nr = 1;
     k.Q0_kW = 10;

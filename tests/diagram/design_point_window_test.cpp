@@ -15,16 +15,13 @@
 #include "diagram/forms/logph_window.h"
 #include "input_form_stand_in.h"
 #include "real_click.h"
-#include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
 #include "plant/plant_lists.h"
 #include "simulation/cycle_calculation.h"
-#include "simulation/plant_state_handover.h"
 
 namespace diagram {
 
-using refrigerant::KM;
 using shell::texte;
 
 namespace {
@@ -55,7 +52,6 @@ int Line(const QImage& bild, const ui::Form& w, double p, QColor farbe) {
 
 TEST_F(DiagrammTest, DrawsTheCycleThePlantCalculationGives) {
     shell::prog.Prog_Mode = "SIM_PRO";
-    KM.KaelteM_Name = "R290";
     DiagrammEingaben eingaben;
     eingaben.KaelteM_Name = "R290";
     eingaben.Combo1 = texte.Verdampf1_Txt;
@@ -65,6 +61,7 @@ TEST_F(DiagrammTest, DrawsTheCycleThePlantCalculationGives) {
     eingaben.WinterRGart = " 20 °C";
     plant::Anlage anlage;
     anlage.KaelteM = "R290";
+    anlage.KaelteM_Name = "R290";
     anlage.Q0.text = "20";
     anlage.t0.text = eingaben.t0;
     anlage.Tc.text = eingaben.Tc;
@@ -76,8 +73,6 @@ TEST_F(DiagrammTest, DrawsTheCycleThePlantCalculationGives) {
     QuietHost host;
     refrigerant::Satt_t0_Typ auslegung;
     form.kreis_rech = [&](refrigerant::Kreislauf& kreis) {
-        // As the input form does: the plant's settings as the program state holds them when the window asks.
-        simulation::Einstellungen_uebernehmen(anlage, simulation::Einstellungen_jetzt());
         simulation::Energiedaten energie;
         simulation::Punktergebnis ergebnis;
         ASSERT_TRUE(simulation::Kreis_Rech(6, {}, anlage, energie, kreis, ergebnis, host));

@@ -22,7 +22,6 @@
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/str.h"
 #include "real_click.h"
-#include "refrigerant/refrigerant_state.h"
 #include "shell/language_loaders.h"
 #include "shell/language_texts.h"
 #include "shell/print_services.h"
@@ -31,7 +30,6 @@
 
 namespace diagram {
 
-using refrigerant::KM;
 using shell::druckDienste;
 using shell::kparam;
 using shell::prog;
@@ -42,9 +40,9 @@ namespace {
 struct DiagrammFensterTest : DiagrammTest {
     DiagrammEingaben eingaben;
     EingabeformErsatz form;
+    CO2_Einstellung co2;  // the plant's CO2 settings, where its design point reads them
     DiagrammFensterTest() {
         prog.Prog_Mode = "SIM_PRO";
-        KM.KaelteM_Name = "PROPAN";
         eingaben.KaelteM_Name = "PROPAN";
         eingaben.Combo1 = "  Trockenexpansion ";
         eingaben.Anlagenart_Combo = texte.Anlagenart1_Cap + " - " + texte.Standard_Cap;
@@ -52,16 +50,15 @@ struct DiagrammFensterTest : DiagrammTest {
         eingaben.Tc = "40";
         eingaben.WinterRGart = " 20,5 °C";
         // The design-point calculation, as the plant calculation will run it.
-        form.kreis_rech = [](refrigerant::Kreislauf& k) {
-            Auslegungspunkt(k, KM.KaelteM_Name, k.Kreis_Zustand.t0_K - 273.15, k.Kreis_Zustand.tc_K - 273.15);
+        form.kreis_rech = [this](refrigerant::Kreislauf& k) {
+            Auslegungspunkt(k, eingaben.KaelteM_Name, k.Kreis_Zustand.t0_K - 273.15, k.Kreis_Zustand.tc_K - 273.15,
+                            co2);
         };
     }
     // A transcritical CO2 plant at 35 °C as the form's rules leave it: its settings where its design point reads
     // them, and in the record.
     void Kohlendioxid(double pGasK) {
-        KM.KaelteM_Name = "R744";
-        KM.CO2_Transkrit = 1;
-        KM.pGasK_bar = pGasK;
+        co2 = {1, 0, pGasK};
         eingaben.KaelteM_Name = "R744";
         eingaben.CO2_Transkrit = 1;
         eingaben.Tc = "35";
@@ -253,22 +250,6 @@ TEST_F(DiagrammFensterTest, AfterAResizeTheChartIsDrawnForTheNewSize) {
     EXPECT_GT(rechts, 1100);
 }
 
-// The opening reads the plant's refrigerant and transcritical state from its record and writes no refrigerant
-// state: the gas-cooler pressure of the program's state stays the plant's, whatever the box shows.
-TEST_F(DiagrammFensterTest, TheOpeningLeavesTheRefrigerantStateAlone) {
-    Kohlendioxid(90);
-    eingaben.P_gasK = "92";
-    bool geoeffnet = false;
-    fenster = [&](ui::Form& f) {
-        geoeffnet = true;
-        f.Unload();
-    };
-    LogPh_zeig(eingaben, form);
-    EXPECT_TRUE(geoeffnet);
-    EXPECT_EQ(KM.pGasK_bar, 90);
-    EXPECT_EQ(KM.CO2_Transkrit, 1);
-}
-
 // The three sample plants on screen, 1024 and 1920 pixels wide, in German and English, and on paper.
 TEST_F(DiagrammFensterTest, SamplePlantsOnScreenAndOnPaper) {
     struct Anlage {
@@ -288,10 +269,7 @@ TEST_F(DiagrammFensterTest, SamplePlantsOnScreenAndOnPaper) {
         for (const Anlage& a : anlagen) {
             SCOPED_TRACE(std::string(sprache) + " " + a.name);
             // The plant's settings as the form's rules leave them, where its design point reads them.
-            KM.KaelteM_Name = a.kaeltemittel;
-            KM.CO2_Transkrit = static_cast<std::int16_t>(a.transkritisch);
-            KM.ParaL_flag = static_cast<std::int16_t>(a.transkritisch);
-            KM.pGasK_bar = 89.6;
+            co2 = {static_cast<std::int16_t>(a.transkritisch), static_cast<std::int16_t>(a.transkritisch), 89.6};
             eingaben.KaelteM_Name = a.kaeltemittel;
             eingaben.CO2_Transkrit = static_cast<std::int16_t>(a.transkritisch);
             eingaben.Anlagenart_Combo = texte.Anlagenart1_Cap + " - " + texte.Standard_Cap;
@@ -342,7 +320,7 @@ TEST_F(DiagrammFensterTest, TranscriticalCarbonDioxideWindow) {
     EXPECT_EQ(ueber_der_Tabelle, (std::vector<std::string>{rt::CStr(108), "—", "—", "—"}));
     // The receiver lies 8 bar above the design point's evaporating pressure, not the chart's last pass's.
     refrigerant::Kreislauf auslegung;
-    Auslegungspunkt(auslegung, "R744", -10, 35);
+    Auslegungspunkt(auslegung, "R744", -10, 35, co2);
     EXPECT_DOUBLE_EQ(dia.pMD_Dia, auslegung.Satt_t0.p0 + 8);
     EXPECT_EQ(zwischendruck, rt::CStr(dia.pMD_Dia));
 }

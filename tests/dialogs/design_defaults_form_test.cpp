@@ -7,7 +7,6 @@
 #include "dialogs/forms/design_defaults_form.h"
 #include "dialog_test_folder.h"
 #include "real_click.h"
-#include "refrigerant/refrigerant_state.h"
 #include "dialogs/line_abbreviations.h"
 #include "shell/forms/help_box.h"
 #include "shell/design_defaults.h"
@@ -48,11 +47,12 @@ struct DesignDefaultsFormTest : ::testing::Test {
         folder.fenster = [&](ui::Form& form) {
             if (auto* dialog = dynamic_cast<Vorgaben*>(&form)) schritte(*dialog);
         };
-        antwort = Vorgaben_zeigen(folder.eingabe);
+        antwort = Vorgaben_zeigen(folder.eingabe, kaeltemittel);
         EXPECT_FALSE(VorgabenForm().Loaded());
     }
 
     Vorgaben_Antwort antwort = Vorgaben_Antwort::gespeichert;
+    std::string kaeltemittel;  // the plant's refrigerant the form hands in
 };
 
 TEST_F(DesignDefaultsFormTest, ShowsTheThreeFilesAndCreatesTheEnergyDefaults) {
@@ -148,7 +148,7 @@ TEST_F(DesignDefaultsFormTest, CancelAndClosingWriteNothingAndAnswer1AfterAStore
 // selected spans (R290: -80 to 95 °C), a valve difference beyond the table's pressures. The dialog stays
 // open with the edits and writes nothing; corrected, O.K. stores them.
 TEST_F(DesignDefaultsFormTest, OKRefusesItemsOfTheCycleWithoutPhysicalSense) {
-    refrigerant::KM.KaelteM_Name = "R290";
+    kaeltemittel = "R290";
     const std::string sub = ReadBytes(folder / "SubAct.dat"), talv = ReadBytes(folder / "TalvOpt.dat");
     const auto tippen = [](ui::TextBox& feld, const char* text) {
         testing_ui::ClickOn(feld);

@@ -12,7 +12,6 @@
 #include "fuzz_program.h"
 #include "plant/plant_lists.h"
 #include "refrigerant/name_range.h"
-#include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
 #include "simulation/annual_course_input.h"
 #include "simulation/calculation_start.h"

@@ -16,7 +16,6 @@
 #include "platform/runtime/str.h"
 #include "refrigerant/name_range.h"
 #include "refrigerant/refrigerant_name.h"
-#include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
 #include "simulation/calculation_start.h"
 #include "simulation/cycle_calculation.h"

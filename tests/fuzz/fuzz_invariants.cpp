@@ -12,7 +12,6 @@
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/val.h"
 #include "platform/runtime/text_functions.h"
-#include "refrigerant/refrigerant_state.h"
 #include "simulation/hourly_result_output.h"
 
 namespace fuzz {

@@ -6,13 +6,11 @@
 
 #include "form_session.h"
 #include "real_click.h"
-#include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
 #include "user_input.h"
 
 namespace inputform_test {
 
-using refrigerant::KM;
 using testing_ui::ClickOn;
 using testing_ui::Pick;
 

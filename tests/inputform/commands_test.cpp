@@ -20,7 +20,6 @@
 #include "platform/ui/twips.h"
 #include "project/forms/project_dialog.h"
 #include "real_click.h"
-#include "refrigerant/refrigerant_state.h"
 #include "shell/forms/help_box.h"
 #include "shell/help_texts.h"
 #include "shell/language_texts.h"

@@ -19,7 +19,6 @@
 #include "protocol/protocol_lines.h"
 #include "protocol/protocol_writer.h"
 #include "refrigerant/name_range.h"
-#include "refrigerant/refrigerant_state.h"
 #include "real_click.h"
 #include "shell/language_loaders.h"
 #include "shell/language_texts.h"
@@ -30,7 +29,6 @@
 
 namespace inputform {
 
-using refrigerant::KM;
 using shell::Caption_Texte;
 using shell::Start;
 using shell::StartForm;

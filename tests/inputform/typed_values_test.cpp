@@ -11,7 +11,6 @@
 #include "project/forms/project_dialog.h"
 #include "project/plant_record.h"
 #include "real_click.h"
-#include "refrigerant/refrigerant_state.h"
 #include "user_input.h"
 
 namespace inputform_test {
@@ -111,7 +110,7 @@ TEST_F(TypedValuesTest, ARefrigerantTypedIntoItsListCountsAsPickedOrIsRefused) {
     TypeInto(form.KaelteM, "r717");
     Berechnen();
     EXPECT_EQ(form.KaelteM.Text(), "R717");
-    EXPECT_EQ(refrigerant::KM.KaelteM_Name, "R717");
+    EXPECT_EQ(form.Anlage.KaelteM_Name, "R717");
     EXPECT_EQ(project::Satz_der_Anlage(form.Anlage_lesen())[0], "R717");
     EXPECT_TRUE(Meldungen().empty());
 
@@ -120,7 +119,7 @@ TEST_F(TypedValuesTest, ARefrigerantTypedIntoItsListCountsAsPickedOrIsRefused) {
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_NE(meldungen[0].find("\"R404A\""), std::string::npos);
     EXPECT_EQ(form.KaelteM.Text(), "R717");
-    EXPECT_EQ(refrigerant::KM.KaelteM_Name, "R717");
+    EXPECT_EQ(form.Anlage.KaelteM_Name, "R717");
 }
 
 }  // namespace

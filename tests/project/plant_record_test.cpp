@@ -10,7 +10,6 @@
 #include "project/plant_record.h"
 #include "project/project_state.h"
 #include "project_fixture.h"
-#include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
 
 namespace project_test {
@@ -131,10 +130,10 @@ TEST_F(RecordTest, TheCompressorTypeReadSetsTheCodeTheCalculationReads) {
         Autosave(project::Satz_der_Anlage(quelle.Anlage_lesen()), project::kSatz_Items);
         Projektdaten f;
         Listen(f);
-        refrigerant::KM.VerdTyp_Nr = static_cast<std::int16_t>(fall.vorher);
+        f.Anlage.VerdTyp_Nr = static_cast<std::int16_t>(fall.vorher);
         Lesen(f);
         EXPECT_EQ(f.verdichter_typ.Text(), fall.typ);
-        EXPECT_EQ(refrigerant::KM.VerdTyp_Nr, fall.code);
+        EXPECT_EQ(f.Anlage.VerdTyp_Nr, fall.code);
     }
 }
 

@@ -14,7 +14,6 @@
 #include "platform/draw/recording_surface.h"
 #include "platform/runtime/state_reset.h"
 #include "platform/runtime/str.h"
-#include "refrigerant/refrigerant_state.h"
 #include "result_file_fixture.h"
 #include "results/forms/results_chart.h"
 #include "results/results_inputs.h"
@@ -25,7 +24,6 @@
 namespace results {
 
 using climate::klima;
-using refrigerant::KM;
 using shell::prog;
 using shell::texte;
 
@@ -43,7 +41,7 @@ struct Strich {
 double Y(double pixel) { return pixel * 13500 / 1250 - 1000; }
 
 struct ResultsChartTest : ::testing::Test {
-    ErgebnisEingaben eingaben{"thermostatisch", "Drehzahl", "Ersparnis :", "830.5", "EUR/a", "2.4"};
+    ErgebnisEingaben eingaben{"R290", "thermostatisch", "Drehzahl", "Ersparnis :", "830.5", "EUR/a", "2.4"};
 
     ResultsChartTest() {
         rt::ResetProgramState();
@@ -62,7 +60,6 @@ struct ResultsChartTest : ::testing::Test {
         klima.City_Name = "Eschborn";
         klima.AnwendBer_Txt = "Klima";
         klima.Monat_Name = "Dezember";
-        KM.KaelteM_Name = "R290";
     }
     ~ResultsChartTest() override { rt::ResetProgramState(); }
 

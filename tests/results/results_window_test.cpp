@@ -23,7 +23,6 @@
 #include "platform/ui/screen_clipboard.h"
 #include "platform/ui/twips.h"
 #include "real_click.h"
-#include "refrigerant/refrigerant_state.h"
 #include "result_file_fixture.h"
 #include "results/forms/results_window.h"
 #include "shell/language_loaders.h"
@@ -47,7 +46,7 @@ using shell::texte;
 namespace {
 
 struct ResultsWindowTest : ::testing::Test {
-    const ErgebnisEingaben eingaben{"thermostatisch", "Drehzahl", "Ersparnis :", "830.5", "EUR/a", "2.4"};
+    const ErgebnisEingaben eingaben{"PROPAN", "thermostatisch", "Drehzahl", "Ersparnis :", "830.5", "EUR/a", "2.4"};
 
     ResultsWindowTest() {
         rt::ResetProgramState();
@@ -164,7 +163,6 @@ TEST_F(ResultsWindowTest, YearAndMonthChartsAndPrintoutsAsPictures) {
         shell::Texte_beim_Start_laden();
         Jahr_schreiben(folder.path());
         klima.AnwendBer_Txt = texte.Profil4_Txt;
-        refrigerant::KM.KaelteM_Name = "PROPAN";
         for (const int monat : {0, 7}) {
             const std::string name = std::string("results_") + sprache + (monat == 0 ? "_year" : "_july");
             const std::string pdf = drawtest_pdf(name);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "refrigerant/fluid.h"
-#include "refrigerant/refrigerant_state.h"
 #include "rules/co2_rules.h"
 #include "real_click.h"
 #include "rules_fixture.h"
@@ -11,7 +10,6 @@
 
 namespace rules_test {
 
-using refrigerant::KM;
 using shell::texte;
 
 namespace {

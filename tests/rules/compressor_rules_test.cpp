@@ -4,7 +4,6 @@
 
 #include <QImage>
 
-#include "refrigerant/refrigerant_state.h"
 #include "rules/compressor_rules.h"
 #include "real_click.h"
 #include "rules_fixture.h"
@@ -12,7 +11,6 @@
 
 namespace rules_test {
 
-using refrigerant::KM;
 using shell::texte;
 
 namespace {

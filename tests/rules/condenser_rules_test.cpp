@@ -4,14 +4,12 @@
 
 #include "platform/runtime/str.h"
 #include "refrigerant/name_range.h"
-#include "refrigerant/refrigerant_state.h"
 #include "rules/condenser_rules.h"
 #include "rules_fixture.h"
 #include "shell/language_texts.h"
 
 namespace rules_test {
 
-using refrigerant::KM;
 using shell::texte;
 
 namespace {
@@ -174,7 +172,7 @@ TEST_F(CondenserRulesTest, EnterInTcChecksItAgainstT0AndTheRefrigerantsLimit) {
     TypeAndEnter(form.Tc, "99");
     const std::vector<std::string> boxen = Boxes();
     ASSERT_EQ(boxen.size(), 1u);
-    const std::int16_t tMax = refrigerant::KM_Bereich(KM.KaelteM_Name).tMax_KM;
+    const std::int16_t tMax = refrigerant::KM_Bereich(form.Anlage.KaelteM_Name).tMax_KM;
     EXPECT_EQ(boxen[0], t.Hinweis_Cap[54] + "\r\ntmax = " + rt::Str(tMax) + " °C !");
     EXPECT_EQ(form.Tc.Text(), "99");
 

@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "dialogs/heat_recovery_file.h"
-#include "refrigerant/refrigerant_state.h"
 #include "rules/energy_data_file.h"
 #include "inputform/heating_page.h"
 #include "rules_fixture.h"
@@ -56,7 +55,6 @@ TEST_F(EnergyDataFileTest, EnterAlsoPutsTheRefrigerantsNameInItsUsualForm) {
     form.Anlage.KaelteM_Name = "co2";
     TypeAndEnter(form.EnergKost, ".3");
     EXPECT_EQ(form.Anlage.KaelteM_Name, "CO2");
-    EXPECT_EQ(refrigerant::KM.KaelteM_Name, "CO2");
 }
 
 TEST_F(EnergyDataFileTest, ReadingShowsThePriceAndFactorWithDefaultsForMissingItems) {

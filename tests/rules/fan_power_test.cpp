@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/str.h"
-#include "refrigerant/refrigerant_state.h"
 #include "rules/fan_classes.h"
 #include "rules/fan_power_rules.h"
 #include "rules_fixture.h"

@@ -5,14 +5,12 @@
 #include <QDir>
 #include <QPixmap>
 
-#include "refrigerant/refrigerant_state.h"
 #include "real_click.h"
 #include "rules_fixture.h"
 #include "shell/language_texts.h"
 
 namespace rules_test {
 
-using refrigerant::KM;
 using shell::texte;
 
 namespace {

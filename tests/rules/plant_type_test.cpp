@@ -5,13 +5,11 @@
 #include <functional>
 
 #include "platform/runtime/number_text.h"
-#include "refrigerant/refrigerant_state.h"
 #include "rules_fixture.h"
 #include "shell/language_texts.h"
 
 namespace rules_test {
 
-using refrigerant::KM;
 using shell::texte;
 
 namespace {

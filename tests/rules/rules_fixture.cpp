@@ -3,7 +3,6 @@
 #include "platform/runtime/msgbox.h"
 #include "platform/runtime/state_reset.h"
 #include "refrigerant/fluid.h"
-#include "refrigerant/refrigerant_state.h"
 #include "shell/language_loaders.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
@@ -29,8 +28,7 @@ RulesTest::RulesTest(const std::string& sprache) {
 
 void RulesTest::Plant(const std::string& kaeltemittel) {
     const shell::Caption_Texte& t = texte;
-    refrigerant::KM.KaelteM_Name = refrigerant::Fluid_von(kaeltemittel)->Name;
-    form.Anlage.KaelteM_Name = refrigerant::KM.KaelteM_Name;
+    form.Anlage.KaelteM_Name = refrigerant::Fluid_von(kaeltemittel)->Name;
     form.KaelteM.SetText(kaeltemittel);
     form.Q0.SetText("20");
     form.Rechart_combo.SetText(t.Rechart3_Txt);

@@ -2,14 +2,12 @@
 // range of the temperatures, the ranges of the application range, the size classes and the defrost options.
 #include <gtest/gtest.h>
 
-#include "refrigerant/refrigerant_state.h"
 #include "rules/temperature_rules.h"
 #include "rules_fixture.h"
 #include "shell/language_texts.h"
 
 namespace rules_test {
 
-using refrigerant::KM;
 using shell::texte;
 
 namespace {

@@ -3,7 +3,6 @@
 
 #include "climate/climate_state.h"
 #include "platform/runtime/state_reset.h"
-#include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
 #include "shell/print_services.h"
 #include "shell/program_state.h"
@@ -13,14 +12,13 @@ namespace shell {
 
 namespace {
 
-TEST(ProgramState, OneResetCoversTheShellTheRefrigerantAndTheClimateValues) {
+TEST(ProgramState, OneResetCoversTheShellAndTheClimateValues) {
     prog.Sub_Form_shown = 3;
     prog.Lade_Sperre = 1;
     prog.JG_Status = 1;
     kparam.Sprache = "ENG";
     texte.Hilfe_Cap = "Help";
     druckDienste.Druck_Einst_zeig = [] { return std::int16_t(1); };
-    refrigerant::KM.KaelteM_Name = "R290";
     climate::klima.City_Name = "Eschborn";
     climate::klimaTexte.Benutzer_Cap = "User";
     rt::ResetProgramState();
@@ -30,7 +28,6 @@ TEST(ProgramState, OneResetCoversTheShellTheRefrigerantAndTheClimateValues) {
     EXPECT_EQ(kparam.Sprache, "");
     EXPECT_EQ(texte.Hilfe_Cap, "");
     EXPECT_FALSE(druckDienste.Druck_Einst_zeig);
-    EXPECT_EQ(refrigerant::KM.KaelteM_Name, "");
     EXPECT_EQ(climate::klima.City_Name, "");
     EXPECT_EQ(climate::klimaTexte.Benutzer_Cap, "");
 }

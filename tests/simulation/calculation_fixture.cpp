@@ -3,7 +3,6 @@
 #include "platform/runtime/state_reset.h"
 #include "platform/runtime/str.h"
 #include "refrigerant/name_range.h"
-#include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
 #include "shell/settings.h"
 #include "shell/startup.h"

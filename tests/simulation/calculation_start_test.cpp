@@ -5,7 +5,6 @@
 
 #include "climate/annual_course.h"
 #include "platform/runtime/str.h"
-#include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
 #include "simulation/calculation_start.h"
 #include "plant/field_table.h"

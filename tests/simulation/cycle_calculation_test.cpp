@@ -7,11 +7,9 @@
 #include "calculation_fixture.h"
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
-#include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
 
 namespace {
-
 
 using plant::Anlage;
 using plant::Wahl;
@@ -346,7 +344,6 @@ TEST_F(CycleCalculation, BlendStaysBelowTheCarnotLimit) {
     }
 }
 
-
 // The plant-kind, compressor and refrigerant factors correct a cycle model that lies close to the ideal at a small
 // lift: a compressor rack of R600a, every value from the form's own lists, would otherwise reach 29.44 at 0/10 °C.
 // Its power is held at the ideal power of the point's temperatures, in every mode that computes one; a plant far
@@ -423,7 +420,6 @@ TEST_F(CycleCalculation, DesignDefaultsWithoutPhysicalSenseStopWithAMessageNamin
     EXPECT_EQ(messages, std::vector<std::string>{"Zur Verdampfungstemperatur t0 = \"80\" °C verlangt der Verdichter "
                                                  "einen Verflüssigungsdruck über der Stofftabelle PROPAN.DAT."});
 }
-
 
 // A point's efficiency stands on a capacity above 0: a negative capacity (once shown as an efficiency of -1328.4)
 // or none stops the calculation with a message that names the capacity as it stands in its box.

@@ -3,7 +3,6 @@
 
 #include "calculation_fixture.h"
 #include "platform/runtime/str.h"
-#include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
 #include "simulation/energy_summary.h"
 

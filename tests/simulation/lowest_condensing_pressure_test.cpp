@@ -4,7 +4,6 @@
 
 #include "calculation_fixture.h"
 #include "refrigerant/fluid.h"
-#include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
 #include "simulation/lowest_condensing_pressure.h"
 

@@ -8,7 +8,6 @@
 
 #include "calculation_fixture.h"
 #include "platform/runtime/str.h"
-#include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
 
 using shell::Caption_Texte;
@@ -18,7 +17,6 @@ namespace {
 
 using shell::Caption_Texte;
 using shell::texte;
-
 
 constexpr double K = 273.15;
 

@@ -12,11 +12,9 @@
 #include "climate/climate_state.h"
 #include "platform/runtime/str.h"
 #include "refrigerant/name_range.h"
-#include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
 #include "simulation/cycle_calculation.h"
 #include "simulation/humid_air.h"
-#include "simulation/plant_state_handover.h"
 #include "year_fixture.h"
 
 using climate::kJahresgangDatei;
@@ -265,15 +263,12 @@ TEST_F(YearTest, TheAnnualSummaryRunsAtTheDesignPointInTheRegimeOfThatPoint) {
     EXPECT_EQ(summe.Einstellungen.CO2_Transkrit, 0);
 }
 
-// A run works on the plant's settings it was given and gives them back as it left them; the program's refrigerant
-// state stays as it was, whatever the hours set for themselves.
-TEST_F(YearTest, TheRunGivesBackThePlantsSettingsAndLeavesTheProgramStateAlone) {
+// A run works on the plant's settings it was given and gives them back as it left them, whatever the hours set
+// for themselves.
+TEST_F(YearTest, TheRunGivesBackThePlantsSettings) {
     plant::Anlage form = Anlage("co2_transcritical");
-    const Anlageneinstellungen vorher{"R290", 0, 0, 50, 1, 3, 4};
-    Einstellungen_einsetzen(vorher);
     ASSERT_TRUE(Rechnen(form));
     ASSERT_EQ(erg.Fehlstunden, 0);
-    EXPECT_EQ(Einstellungen_jetzt(), vorher);
     const Anlageneinstellungen& e = erg.Einstellungen;
     EXPECT_EQ(e.KaelteM_Name, refrigerant::KM_Bereich(form.KaelteM).Name);
     EXPECT_EQ(e.CO2_Transkrit, 1);

@@ -1,13 +1,13 @@
 #include "project_inputs.h"
 
 #include "project/project_reading.h"
-#include "simulation/plant_state_handover.h"
+#include "simulation/location_handover.h"
 
 namespace year_run {
 
 std::optional<plant::Anlage> Projekt_lesen(const std::string& pfad) {
     std::optional<plant::Anlage> anlage = project::Projekt_lesen(pfad);
-    if (anlage) simulation::Anlage_einsetzen(*anlage);
+    if (anlage) simulation::Standort_einsetzen(*anlage);
     return anlage;
 }
 

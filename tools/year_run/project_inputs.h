@@ -7,10 +7,9 @@
 
 namespace year_run {
 
-// The plant of the project file `pfad`. Its reference location is left in the program's state, where the year
-// reads it, and its settings (the refrigerant and its transcritical state, the parallel compression, the
-// compressor codes) with it, as the input form leaves them. Nothing when the file could not be
-// opened as a project of this program (a message has said why, where one is due).
+// The plant of the project file `pfad`. Its reference location is left in the climate state, where the year
+// reads it, as the input form leaves it. Nothing when the file could not be opened as a project of this program
+// (a message has said why, where one is due).
 std::optional<plant::Anlage> Projekt_lesen(const std::string& pfad);
 
 }  // namespace year_run

@@ -5,7 +5,7 @@
 // cannot be written is reported and answers no, as cancelling does (also through the window's frame).
 //
 // The caller hands in the call mode in JG_Status (JahresGang_zeigen does), the application range in
-// klima.AnwendBer_Txt and the project's country in klima.Country_Name. It reads no refrigerant state.
+// klima.AnwendBer_Txt and the project's country in klima.Country_Name.
 #include <cstdint>
 #include <functional>
 

@@ -9,7 +9,6 @@
 #include "refrigerant/compressor_power.h"
 #include "refrigerant/cycle_state_points.h"
 #include "refrigerant/guarded_math.h"
-#include "refrigerant/refrigerant_state.h"
 #include "refrigerant/saturation_table.h"
 
 namespace diagram {

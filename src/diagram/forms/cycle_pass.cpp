@@ -13,7 +13,6 @@
 #include "refrigerant/economiser.h"
 #include "refrigerant/guarded_math.h"
 #include "refrigerant/properties.h"
-#include "refrigerant/refrigerant_state.h"
 #include "shell/program_state.h"
 
 namespace diagram {

@@ -8,7 +8,6 @@
 #include "platform/ui/screen_clipboard.h"
 #include "platform/files/file_messages.h"
 #include "platform/runtime/msgbox.h"
-#include "refrigerant/refrigerant_state.h"
 #include "shell/design_defaults.h"
 #include "shell/design_defaults_check.h"
 #include "shell/language_texts.h"
@@ -66,9 +65,10 @@ ui::FormSlot<Vorgaben>& VorgabenForm() {
     return slot;
 }
 
-Vorgaben_Antwort Vorgaben_zeigen(shell::Eingabeform& form) {
+Vorgaben_Antwort Vorgaben_zeigen(shell::Eingabeform& form, const std::string& kaeltemittel) {
     form.Mauszeiger(ui::vbHourglass);
     Vorgaben& dialog = VorgabenForm().Get();
+    dialog.KaelteM_Name = kaeltemittel;
     dialog.Show(ui::vbModal);
     form.Mauszeiger(ui::vbDefault);
     return dialog.Antwort();
@@ -242,7 +242,7 @@ void Vorgaben::Speichern(bool schliessen) {
     const std::vector<shell::Vorgabe_Fehler> fehler =
         shell::Vorgaben_pruefen({Text1.Text(), Text2.Text(), Text3.Text(), Text4.Text()},
                                 {Text5.Text(), Text6.Text(), Text7.Text(), Text8.Text()},
-                                refrigerant::KM.KaelteM_Name);
+                                KaelteM_Name);
     if (!fehler.empty()) {
         rt::MsgBox(shell::Vorgaben_Meldung(fehler), rt::vbOKOnly + rt::vbExclamation);
         return;

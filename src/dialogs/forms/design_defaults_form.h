@@ -34,6 +34,9 @@ public:
     // The answer of this showing: cancel answers abgebrochen even after a store; the close box keeps the answer.
     Vorgaben_Antwort Antwort() const { return antwort_; }
 
+    // The refrigerant whose table bounds the cycle's items, in its registry spelling.
+    std::string KaelteM_Name;
+
     ui::PictureBox Picture1{*this, "Picture1"};
     ui::Panel GrundP{*this, "GrundP"};
     // The group headers.
@@ -82,8 +85,8 @@ private:
 ui::FormSlot<Vorgaben>& VorgabenForm();
 
 // The input form's settings button: the hourglass over the input form while the dialog is shown modally. The
-// dialog reads nothing of the form; of the refrigerant state only the refrigerant selected, whose table bounds its
-// superheats, subcoolings and pressure settings. Returns the dialog's answer.
-Vorgaben_Antwort Vorgaben_zeigen(shell::Eingabeform& form);
+// dialog reads nothing of the form but the plant's refrigerant (kaeltemittel, in its registry spelling), whose
+// table bounds its superheats, subcoolings and pressure settings. Returns the dialog's answer.
+Vorgaben_Antwort Vorgaben_zeigen(shell::Eingabeform& form, const std::string& kaeltemittel);
 
 }  // namespace dialogs

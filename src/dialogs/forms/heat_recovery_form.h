@@ -3,7 +3,7 @@
 // temperature, heat-exchanger differences, the fuel it replaces with the four fuel prices, the boiler's
 // efficiency and standby loss) and the input form's heating load and flow temperature. Each opening loads
 // the parameter file and the two fields anew; O.K. and save write the file, close and answer the two fields,
-// cancel closes without an answer. The window reads no refrigerant state.
+// cancel closes without an answer.
 #include <optional>
 
 #include "platform/ui/combobox.h"

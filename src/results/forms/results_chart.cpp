@@ -13,14 +13,12 @@
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
-#include "refrigerant/refrigerant_state.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
 
 namespace results {
 
 using climate::klima;
-using refrigerant::KM;
 using shell::Caption_Texte;
 using shell::prog;
 using shell::texte;
@@ -273,7 +271,7 @@ private:
         Strich(300, 10300, 300, 1000, b_.achse);
         Text(2000, -500, t.AirCoCap_89 + " - " + t.Leistung_Cap + " " + t.Diagramm_Cap);
         Text(2000, 100, klima.City_Name + " " + klima.AnwendBer_Txt + " - " + t.AirCoCap_87 + ": " + periode_);
-        Text(2000, 350, t.Kaeltemittel_Cap + prog.Trenn + " " + KM.KaelteM_Name);
+        Text(2000, 350, t.Kaeltemittel_Cap + prog.Trenn + " " + e_.KaelteM_Name);
         Text(2000, 600, t.ExpVentil_Cap + prog.Trenn + " " + e_.Combo1 + " ; " + e_.RGart);
         // The savings of the heat recovery, where the plant has any.
         if (rt::NumberOf(e_.WRGspar) > 0)

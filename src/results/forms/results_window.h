@@ -3,8 +3,8 @@
 // every simulated hour on request, and the printed chart of the period shown. It reads the hourly result
 // file, the input form's record for the charts' heading and program-wide values, and hands nothing back.
 //
-// The plant input form opens it with SUN_zeigen when the year simulation's results are there. Of the
-// refrigerant state the charts read KaelteM_Name only; of the climate state City_Name and AnwendBer_Txt.
+// The plant input form opens it with SUN_zeigen when the year simulation's results are there. Of the climate
+// state the charts read City_Name and AnwendBer_Txt.
 #include <QImage>
 #include <cstdint>
 
