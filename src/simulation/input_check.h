@@ -28,9 +28,9 @@ struct Eingabefehler {
 };
 
 // The boxes of the plant that the calculation reads and cannot calculate with, in the order of the form. The
-// refrigerant is the one the form shows (KaelteM); its table is looked up without changing the refrigerant
-// state. `jede` checks every number box whether this plant reads it or not (hot water, heating, free cooling,
-// the room and cooling-water temperatures), as a project file holds them all.
+// refrigerant is the one the form shows (KaelteM), whose table is looked up. `jede` checks every number box
+// whether this plant reads it or not (hot water, heating, free cooling, the room and cooling-water temperatures),
+// as a project file holds them all.
 std::vector<Eingabefehler> Eingaben_pruefen(const plant::Anlage& a, bool jede = false);
 
 // One message naming every box refused.
