@@ -137,6 +137,15 @@ std::array<double, 4> TalvOpt_Werte() {
 
 void TalvOpt_schreib(const TalvOpt_Texte& items) { Zeilen_schreiben(TalvOpt_Datei, items); }
 
+Auslegungsvorgaben Auslegungsvorgaben_lesen() {
+    Auslegungsvorgaben v;
+    v.SubAct_Text = SubAct_lesen();
+    for (std::size_t i = 0; i < v.SubAct.size(); ++i) v.SubAct[i] = rt::NumberOf(v.SubAct_Text[i]);
+    v.TalvOpt_Text = TalvOpt_lesen();
+    for (std::size_t i = 0; i < v.TalvOpt.size(); ++i) v.TalvOpt[i] = rt::NumberOf(v.TalvOpt_Text[i]);
+    return v;
+}
+
 EnerAct_Texte EnerAct_lesen() {
     EnerAct_Texte items = Items_lesen<5>(EnerAct_Datei);
     if (Trim(items[4]).empty()) items[4] = ".6";

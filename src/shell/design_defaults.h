@@ -48,6 +48,16 @@ TalvOpt_Texte TalvOpt_mit_Vorgaben(TalvOpt_Texte items);
 std::array<double, 4> TalvOpt_Werte();
 void TalvOpt_schreib(const TalvOpt_Texte& items);
 
+// The design defaults a calculation takes, read once for all its points: the items of "SubAct.dat" and
+// "TalvOpt.dat" as SubAct_lesen and TalvOpt_lesen give them, and the ones the cycle takes as numbers.
+struct Auslegungsvorgaben {
+    SubAct_Texte SubAct_Text;
+    TalvOpt_Texte TalvOpt_Text;
+    std::array<double, 4> SubAct{};   // items 1 to 4 of "SubAct.dat", K
+    std::array<double, 4> TalvOpt{};  // the pressure settings, bar
+};
+Auslegungsvorgaben Auslegungsvorgaben_lesen();
+
 // The items of "enerAct.dat"; a missing or blank fifth item (the CO2 factor) is ".6".
 EnerAct_Texte EnerAct_lesen();
 void EnerAct_schreib(const EnerAct_Texte& items);

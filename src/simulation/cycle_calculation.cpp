@@ -52,11 +52,9 @@ using refrigerant::Verd_Endtemp;
 using shell::Caption_Texte;
 using shell::Jenseits_der_Tabelle;
 using shell::kparam;
-using shell::SubAct_lesen;
-using shell::SubAct_Texte;
+using shell::Auslegungsvorgaben;
+using shell::Auslegungsvorgaben_lesen;
 using shell::SubAct_Zahlen_pruefen;
-using shell::TalvOpt_lesen;
-using shell::TalvOpt_Texte;
 using shell::TalvOpt_Zahlen_pruefen;
 using shell::texte;
 using shell::Vorgabe_Fehler;
@@ -68,11 +66,12 @@ constexpr double kKelvin = 273.15;
 
 // The working values of one call, on the plant's fluid, the caller's energy data and cycle.
 struct Point {
-    Point(const plant::Anlage& anlage, const Anlagenzahlen& zahlen, const Fluid& f, Energiedaten& e, Kreislauf& kreis,
-          Punktwerte& w, Anlageneinstellungen& s)
-        : a(anlage), z(zahlen), fluid(f), energie(e), k(kreis), werte(w), einst(s) {}
+    Point(const plant::Anlage& anlage, const Anlagenzahlen& zahlen, const Auslegungsvorgaben& vorgaben, const Fluid& f,
+          Energiedaten& e, Kreislauf& kreis, Punktwerte& w, Anlageneinstellungen& s)
+        : a(anlage), z(zahlen), v(vorgaben), fluid(f), energie(e), k(kreis), werte(w), einst(s) {}
     const plant::Anlage& a;
     const Anlagenzahlen& z;
+    const Auslegungsvorgaben& v;  // the design defaults of "SubAct.dat" and "TalvOpt.dat"
     const Fluid& fluid;
     Energiedaten& energie;
     Kreislauf& k;
@@ -84,23 +83,12 @@ struct Point {
     double t0 = 0;    // evaporating temperature of the point, °C
     double tc = 0;    // condensing (gas-cooler outlet) temperature of the point, °C
     double d = 0;     // evaporator temperature difference at the point's load, K
-    SubAct_Texte SubAct_Text;          // the items of "SubAct.dat" as the file holds them
-    TalvOpt_Texte TalvOpt_Text;        // those of "TalvOpt.dat", a blank one its default
-    std::array<double, 4> SubAct{};   // items 1 to 4 of "SubAct.dat"
-    std::array<double, 4> TalvOpt{};  // the pressure settings of "TalvOpt.dat"
-    bool s2_genutzt = false;           // the suction-line superheat comes from item 2 of "SubAct.dat"
+    bool s2_genutzt = false;  // the suction-line superheat comes from item 2 of "SubAct.dat"
 };
 
 // A check box's value: 1 checked, 0 unchecked; grey leaves the flag as it is.
 void TakeCheckBox(std::int16_t value, std::int16_t& flag) {
     if (value == 0 || value == 1) flag = value;
-}
-
-void ReadDefaults(Point& p) {
-    p.SubAct_Text = SubAct_lesen();
-    for (std::size_t i = 0; i < p.SubAct.size(); ++i) p.SubAct[i] = rt::NumberOf(p.SubAct_Text[i]);
-    p.TalvOpt_Text = TalvOpt_lesen();
-    for (std::size_t i = 0; i < p.TalvOpt.size(); ++i) p.TalvOpt[i] = rt::NumberOf(p.TalvOpt_Text[i]);
 }
 
 // Said once per calculation, as the points beyond the tables are.
@@ -116,8 +104,8 @@ bool Refused(const std::vector<Vorgabe_Fehler>& fehler, Kreislauf& k) {
 bool DefaultsAreNumbers(const Point& p) {
     std::vector<int> items = {2, 3};
     if (p.k.WT_SLFL_flag != 0) items.push_back(4);
-    std::vector<Vorgabe_Fehler> fehler = SubAct_Zahlen_pruefen(p.SubAct_Text, items);
-    const std::vector<Vorgabe_Fehler> druck = TalvOpt_Zahlen_pruefen(p.TalvOpt_Text);
+    std::vector<Vorgabe_Fehler> fehler = SubAct_Zahlen_pruefen(p.v.SubAct_Text, items);
+    const std::vector<Vorgabe_Fehler> druck = TalvOpt_Zahlen_pruefen(p.v.TalvOpt_Text);
     fehler.insert(fehler.end(), druck.begin(), druck.end());
     return !Refused(fehler, p.k);
 }
@@ -130,11 +118,11 @@ bool DefaultsWithinTable(const Point& p) {
     constexpr double kRundung = 1e-6;
     const std::string jenseits = Jenseits_der_Tabelle(p.fluid.Name);
     std::vector<Vorgabe_Fehler> fehler;
-    if (p.s2_genutzt && p.t0 + p.SubAct[1] > T_letzte - kKelvin + kRundung)
-        fehler.push_back({shell::SubAct_Datei, 2, p.SubAct_Text[1], jenseits});
+    if (p.s2_genutzt && p.t0 + p.v.SubAct[1] > T_letzte - kKelvin + kRundung)
+        fehler.push_back({shell::SubAct_Datei, 2, p.v.SubAct_Text[1], jenseits});
     if (!KM_ist_CO2(p.fluid.Name) && p.tc - p.k.Kreis_Vorgabe.Unterk_K < T_erste - kKelvin - kRundung) {
-        fehler.push_back({shell::SubAct_Datei, 3, p.SubAct_Text[2], jenseits});
-        if (p.k.WT_SLFL_flag != 0) fehler.push_back({shell::SubAct_Datei, 4, p.SubAct_Text[3], jenseits});
+        fehler.push_back({shell::SubAct_Datei, 3, p.v.SubAct_Text[2], jenseits});
+        if (p.k.WT_SLFL_flag != 0) fehler.push_back({shell::SubAct_Datei, 4, p.v.SubAct_Text[3], jenseits});
     }
     return !Refused(fehler, p.k);
 }
@@ -143,7 +131,7 @@ bool DefaultsWithinTable(const Point& p) {
 void SuperheatAndSubcooling(Point& p) {
     using enum plant::Expansion;
     const plant::Wahl& kind = p.a.Combo1;
-    const double s2 = p.SubAct[1];
+    const double s2 = p.v.SubAct[1];
     const double dtV_K = p.einst.dtV_K;
     double a0 = 0, a1 = 0;
     if (kind == Teilueberflutet) {
@@ -167,7 +155,7 @@ void SuperheatAndSubcooling(Point& p) {
     Kreis_Vorgabe_Typ& vorgabe = p.k.Kreis_Vorgabe;
     vorgabe.Ueberh_K = p.d;
     vorgabe.tSaugEnd = p.t0 + a0 + a1;
-    vorgabe.Unterk_K = p.SubAct[2];
+    vorgabe.Unterk_K = p.v.SubAct[2];
 }
 
 // The set-up: flags, winter lowering, the point's temperatures, the design defaults and the superheats.
@@ -198,7 +186,6 @@ void SetUp(const std::optional<double>& Tc_Stunde, double last, Point& p) {
     if (p.modus != 0) p.t0 = p.t0 + e.dtV_K - p.d;
     if (p.modus == 3) w.dtc_Winter = 0;
     p.tc = tc_Text - w.dtc_Winter;
-    ReadDefaults(p);
     SuperheatAndSubcooling(p);
     if (e.VerdBauart_Nr == 0) e.VerdBauart_Nr = 2;
     k.VerdBauart_Nr = e.VerdBauart_Nr;
@@ -219,8 +206,8 @@ bool StatePoints(Point& p) {
     if (!WithinTables(p.fluid, k, p.t0, p.tc)) return false;
     if (co2_vorab && !StatePointsAt(p.fluid, k, p.t0, p.t0 + 7, vorgabe.tSaugEnd, vorgabe.Unterk_K)) return false;
     if (k.WT_SLFL_flag != 0) {
-        const double extra = p.SubAct[3];
-        vorgabe.Unterk_K = p.SubAct[2] + extra;
+        const double extra = p.v.SubAct[3];
+        vorgabe.Unterk_K = p.v.SubAct[2] + extra;
         double erwaermung = 0;
         if (Teile(extra * k.Stoffwerte.cpFl, k.Stoffwerte.cpDa_Ueberh, erwaermung))
             vorgabe.tSaugEnd = vorgabe.tSaugEnd + erwaermung;
@@ -335,7 +322,7 @@ bool Calculate(Point& p, const Punktvorgabe& vorgabe, Punktergebnis& ergebnis) {
     SetUp(vorgabe.Tc_Stunde, vorgabe.last, p);
     if (!DefaultsAreNumbers(p) || !StatePoints(p)) return false;
     const bool winter = p.modus == 0 || p.modus == 2 || (p.modus == 1 && vorgabe.Winter);
-    if (winter) return LowestCondensingPressure(p.fluid, p.k, p.modus, p.t0, p.TalvOpt, p.a, ergebnis);
+    if (winter) return LowestCondensingPressure(p.fluid, p.k, p.modus, p.t0, p.v.TalvOpt, p.a, ergebnis);
     return PositiveCapacity(p.a, p.k) && Power(p, ergebnis);
 }
 
@@ -353,11 +340,13 @@ std::string Winterfrage::Titel(const std::string& KaelteM_Name) {
 
 bool Kreis_Rech(std::int16_t modus, const Punktvorgabe& vorgabe, const plant::Anlage& a, Energiedaten& energie,
                 Kreislauf& kreis, Punktergebnis& ergebnis, CalculationHost& host) {
-    return Kreis_Rech(modus, vorgabe, a, Zahlen_der_Anlage(a), energie, kreis, ergebnis, host);
+    return Kreis_Rech(modus, vorgabe, a, Zahlen_der_Anlage(a), Auslegungsvorgaben_lesen(), energie, kreis, ergebnis,
+                      host);
 }
 
 bool Kreis_Rech(std::int16_t modus, const Punktvorgabe& vorgabe, const plant::Anlage& a, const Anlagenzahlen& z,
-                Energiedaten& energie, Kreislauf& kreis, Punktergebnis& ergebnis, CalculationHost& host) {
+                const Auslegungsvorgaben& vorgaben, Energiedaten& energie, Kreislauf& kreis, Punktergebnis& ergebnis,
+                CalculationHost& host) {
     host.ShowHourglass(true);
     if (modus != 3 && modus != 5) kreis.Tabelle_gemeldet = false;
     ergebnis.Werte.tcWinter_min.reset();
@@ -365,7 +354,7 @@ bool Kreis_Rech(std::int16_t modus, const Punktvorgabe& vorgabe, const plant::An
     ergebnis.Einstellungen = Einstellungen_der_Anlage(a);
     const std::shared_ptr<const Fluid> fluid = refrigerant::Fluid_von(a.KaelteM_Name);
     ergebnis.Einstellungen.KaelteM_Name = fluid->Name;
-    Point p(a, z, *fluid, energie, kreis, ergebnis.Werte, ergebnis.Einstellungen);
+    Point p(a, z, vorgaben, *fluid, energie, kreis, ergebnis.Werte, ergebnis.Einstellungen);
     p.modus = modus;
     p.x = vorgabe.x;
     p.Jahr = vorgabe.Jahr.value_or(Jahreswerte{});

@@ -32,7 +32,7 @@
 // `ergebnis`, whose figures the call cannot form keep what the caller put there.
 //
 // The design defaults "SubAct.dat" (rebuilt first when missing or empty) and the pressure settings "TalvOpt.dat"
-// are read at every call.
+// are read at the call, or passed by a caller that reads them once for many points.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -44,6 +44,7 @@
 #include "plant_numbers.h"
 #include "point_results.h"
 #include "refrigerant/cycle_state.h"
+#include "shell/design_defaults.h"
 
 namespace simulation {
 
@@ -68,11 +69,12 @@ struct Winterfrage {
 // compressor model gives a negative power for the point.
 // Each calculation says why it stopped once; the year simulation's hours (modes 3 and 5) belong to the run that
 // started them, whose cycle holds what was said, so a year says it once.
-// The plant's numbers are read from its boxes at the call; a caller that calculates one plant at many points (the
-// hours of a year) reads them once and passes them.
+// The plant's numbers are read from its boxes at the call, and the design defaults from their files; a caller that
+// calculates one plant at many points (the hours of a year) reads both once and passes them.
 bool Kreis_Rech(std::int16_t modus, const Punktvorgabe& vorgabe, const plant::Anlage& a, Energiedaten& energie,
                 refrigerant::Kreislauf& kreis, Punktergebnis& ergebnis, CalculationHost& host);
 bool Kreis_Rech(std::int16_t modus, const Punktvorgabe& vorgabe, const plant::Anlage& a, const Anlagenzahlen& z,
-                Energiedaten& energie, refrigerant::Kreislauf& kreis, Punktergebnis& ergebnis, CalculationHost& host);
+                const shell::Auslegungsvorgaben& vorgaben, Energiedaten& energie, refrigerant::Kreislauf& kreis,
+                Punktergebnis& ergebnis, CalculationHost& host);
 
 }  // namespace simulation
