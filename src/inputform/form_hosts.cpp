@@ -1,5 +1,6 @@
 #include "form_hosts.h"
 
+#include "climate/climate_state.h"
 #include "climate/forms/annual_course_dialog.h"
 #include "platform/system/window_services.h"
 #include "platform/ui/application.h"
@@ -8,10 +9,13 @@
 
 namespace inputform {
 
-bool FormSimulationHost::JahresGang_zeigen(std::int16_t modus) {
+simulation::Jahresgang_Antwort FormSimulationHost::JahresGang_zeigen(std::int16_t modus,
+                                                                   const std::string& anwendung) {
+    climate::KlimaZustand& klima = climate::klima;
+    klima.AnwendBer_Txt = anwendung;
     const bool bestaetigt = climate::JahresGang_zeigen(modus);
     shell::prog.Sub_Form_shown = 1;
-    return bestaetigt;
+    return {bestaetigt, klima.AnwendBer_Txt, klima.City_Name, klima.Country_Name};
 }
 
 void FormSimulationHost::Lauf(bool beginnt) {

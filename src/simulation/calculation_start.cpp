@@ -1,6 +1,5 @@
 #include "calculation_start.h"
 
-#include "climate/climate_state.h"
 #include "cycle_calculation.h"
 #include "field_updates.h"
 #include "platform/runtime/msgbox.h"
@@ -11,13 +10,11 @@
 
 namespace simulation {
 
-using climate::klima;
-
 namespace {
 
 // The application range the annual-course dialog leaves chosen.
-plant::Wahl Gewaehlte_Anwendung() {
-    return plant::Wahl_des_Textes(plant::Liste::Anwendung, klima.AnwendBer_Txt, shell::texte);
+plant::Wahl Gewaehlte_Anwendung(const Jahresgang_Antwort& antwort) {
+    return plant::Wahl_des_Textes(plant::Liste::Anwendung, antwort.Anwendung, shell::texte);
 }
 
 }  // namespace
@@ -39,23 +36,23 @@ bool Rech_start_Schritte(std::int16_t modus, plant::Anlage& a, Energiedaten& ene
                        rt::vbOKOnly + rt::vbCritical);
         } else {
             host.ShowHourglass(true);
-            klima.AnwendBer_Txt = plant::Text(a, &plant::Anlage::AnwendBereich);
-            const bool bestaetigt = host.JahresGang_zeigen(modus);
+            const Jahresgang_Antwort antwort =
+                host.JahresGang_zeigen(modus, plant::Text(a, &plant::Anlage::AnwendBereich));
             erg.JG_gezeigt = 1;
-            erg.Jahresgang_bestaetigt = bestaetigt;
-            if (modus == 1 && bestaetigt) {
-                erg.Felder.Label30 = " " + klima.City_Name + "/" + klima.Country_Name + " ";
+            erg.Jahresgang_bestaetigt = antwort.bestaetigt;
+            if (modus == 1 && antwort.bestaetigt) {
+                erg.Felder.Label30 = " " + antwort.Ort + "/" + antwort.Land + " ";
                 using plant::Anlagentyp;
                 if (a.Rechart_combo == Anlagentyp::Rechart1 || a.Rechart_combo == Anlagentyp::Rechart2) {
                     a.Indirekt_Anlage = 1;
                     erg.Felder.Indirekt_Anlage = 1;
                 }
-                a.AnwendBereich = Gewaehlte_Anwendung();
+                a.AnwendBereich = Gewaehlte_Anwendung(antwort);
                 erg.Felder.VScroll1_oben = true;
                 gerechnet = Jahres_Sim(a, energie, erg, host, kreis);
             }
-            a.AnwendBereich = Gewaehlte_Anwendung();
-            erg.Felder.AnwendBereich = klima.AnwendBer_Txt;
+            a.AnwendBereich = Gewaehlte_Anwendung(antwort);
+            erg.Felder.AnwendBereich = antwort.Anwendung;
         }
     }
     host.ShowHourglass(false);

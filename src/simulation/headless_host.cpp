@@ -16,18 +16,19 @@ using climate::kBezugsort;
 using climate::klima;
 using climate::klimaTexte;
 
-bool HeadlessHost::JahresGang_zeigen(std::int16_t) {
+Jahresgang_Antwort HeadlessHost::JahresGang_zeigen(std::int16_t, const std::string& anwendung) {
     // The country as the dialog's city list pads it.
     Klima_Dateiname(klima.Country_Name);
     if (klima.Country_Name.find_first_not_of(' ') == std::string::npos) klima.Country_Name = "GERMANY_";
     JahresGangModell jahr;
     jahr.Combo1 = klima.Country_Name;
     jahr.OrteListe = kBezugsort;
-    jahr.AnwendBereich = klima.AnwendBer_Txt;
+    jahr.AnwendBereich = anwendung;
     for (int m = 1; m <= 12; ++m) jahr.Spread1.SetTextMatrix(m, 1, klimaTexte.Monatsnamen[m - 1]);
     JG_Temp_rech(jahr);
     Profil_laden(jahr);
-    return JG_Temp_schreib(jahr);
+    const bool geschrieben = JG_Temp_schreib(jahr);
+    return {geschrieben, anwendung, klima.City_Name, klima.Country_Name};
 }
 
 }  // namespace simulation

@@ -73,6 +73,19 @@ TEST_F(YearTest, TheProfileButtonShowsTheDialogOnly) {
     EXPECT_EQ(erg.JG_gezeigt, 1);
 }
 
+// The dialog opens for the plant's application range and answers with the one the user leaves chosen, which the
+// plant takes; the climate state is not the way between them.
+TEST_F(YearTest, ThePlantTakesTheApplicationRangeTheDialogAnswers) {
+    const plant::Anlage form = Anlage("propane_air_cooled");
+    climate::klima.AnwendBer_Txt = "vorher";
+    sim_host.anwendung_gewaehlt = texte.Profil2_Txt;
+    ASSERT_TRUE(Rech_start(0, form, energie, erg, sim_host));
+    EXPECT_EQ(sim_host.dialog_anwendungen, std::vector<std::string>{plant::Text(form, &plant::Anlage::AnwendBereich)});
+    EXPECT_NE(texte.Profil2_Txt, plant::Text(form, &plant::Anlage::AnwendBereich));
+    EXPECT_EQ(erg.Felder.AnwendBereich, texte.Profil2_Txt);
+    EXPECT_EQ(climate::klima.AnwendBer_Txt, "vorher");
+}
+
 TEST_F(YearTest, ACancelledDialogStartsNoRun) {
     const plant::Anlage form = Anlage("propane_air_cooled");
     testing_files::WriteBytes(folder / "ERG_TEMP.DAT", "earlier\r\n");

@@ -7,14 +7,18 @@
 #include <vector>
 
 #include "calculation_fixture.h"
+#include "climate/climate_state.h"
 #include "simulation/headless_host.h"
 #include "simulation/simulation_results.h"
 
 class RecordingSimulationHost : public simulation::HeadlessHost {
 public:
-    bool JahresGang_zeigen(std::int16_t modus) override {
+    simulation::Jahresgang_Antwort JahresGang_zeigen(std::int16_t modus, const std::string& anwendung) override {
         dialog_modi.push_back(modus);
-        const bool antwort = bestaetigen && HeadlessHost::JahresGang_zeigen(modus);
+        dialog_anwendungen.push_back(anwendung);
+        const std::string gezeigt = anwendung_gewaehlt.empty() ? anwendung : anwendung_gewaehlt;
+        simulation::Jahresgang_Antwort antwort{false, gezeigt, climate::klima.City_Name, climate::klima.Country_Name};
+        if (bestaetigen) antwort = HeadlessHost::JahresGang_zeigen(modus, gezeigt);
         if (nach_Dialog) nach_Dialog();
         return antwort;
     }
@@ -29,9 +33,11 @@ public:
     void Erg_start() override { ++protokolle; }
 
     bool bestaetigen = true;                 // the user's answer in the annual-course dialog
+    std::string anwendung_gewaehlt;          // the application range the user picks there; none: the one shown
     std::function<void()> nach_Dialog;       // what happens to the annual course after the dialog
     std::function<void()> bei_Stunde;        // what the user does while an hour is shown
     std::vector<std::int16_t> dialog_modi;
+    std::vector<std::string> dialog_anwendungen;  // the application range each dialog was opened for
     std::vector<bool> laeufe;
     std::vector<std::int16_t> monate;
     std::vector<simulation::HourDisplay> stunden;
