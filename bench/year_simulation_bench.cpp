@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/runtime/msgbox.h"
-#include "project_inputs.h"
+#include "project/project_reading.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
 #include "simulation/cycle_calculation.h"
@@ -31,11 +31,11 @@ Umgebung& umgebung() {
     return u;
 }
 
-// The plant of a reference plant's project file; its reference location stays in the program's state.
+// The plant of a reference plant's project file, with its reference location.
 plant::Anlage Anlage(benchmark::State& state, const std::string& name) {
     umgebung();
     const auto eingaben =
-        year_run::Projekt_lesen(std::string(WENDRASOL_FIXTURES_DIR) + "/year_simulation/" + name + ".prj");
+        project::Projekt_lesen(std::string(WENDRASOL_FIXTURES_DIR) + "/year_simulation/" + name + ".prj");
     if (!eingaben) state.SkipWithError(("cannot read " + name).c_str());
     return eingaben.value_or(plant::Anlage{});
 }

@@ -1,7 +1,6 @@
 #include "climate/annual_course.h"
 
 #include "climate/city_climate_lookup.h"
-#include "climate/climate_state.h"
 #include "climate/text_items.h"
 #include "platform/files/file_io.h"
 #include "platform/runtime/str.h"
@@ -15,11 +14,10 @@ constexpr int kColumns = 10;
 
 }  // namespace
 
-void JG_Temp_rech(JahresGangModell& form) {
-    klima.City_Name = form.OrteListe;
-    const std::string& city = klima.City_Name;
-    const KlimaEingaben in{Klima_Stadt(city, 3), Klima_Stadt(city, 1), Klima_Stadt(city, 5), Klima_Stadt(city, 6),
-                           Klima_Stadt(city, 2)};
+void JG_Temp_rech(JahresGangModell& form, const std::string& land) {
+    const std::string& city = form.OrteListe;
+    const KlimaEingaben in{Klima_Stadt(land, city, 3), Klima_Stadt(land, city, 1), Klima_Stadt(land, city, 5),
+                           Klima_Stadt(land, city, 6), Klima_Stadt(land, city, 2)};
     const auto months = Monatstemperaturen(in, form.Optionen);
     for (int m = 1; m <= kMonths; ++m) {
         form.Spread1.SetTextMatrix(m, 2, rt::CStr(months[m - 1].t15));
@@ -29,7 +27,6 @@ void JG_Temp_rech(JahresGangModell& form) {
 
 bool JG_Temp_schreib(JahresGangModell& form) {
     form.OrteListe = kBezugsort;
-    klima.City_Name = form.OrteListe;
     const int nr = files::FreeFile();
     files::Open_Output(kJahresgangDatei, nr);
     WriteLine(nr, form.Combo1);

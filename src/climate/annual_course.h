@@ -18,12 +18,12 @@ inline const std::string kBezugsort = "Eschborn";
 inline const std::string kJahresgangDatei = "JG_Temp.dat";
 inline const std::string kJahresgangDateiLesen = "JG_TEMP.DAT";
 
-// Sets klima.City_Name to the dialog's city and fills grid columns 2 and 3 with the monthly temperatures
-// of that city in klima.Country_Name, in the regional number form.
-void JG_Temp_rech(JahresGangModell& form);
+// Fills grid columns 2 and 3 with the monthly temperatures of the dialog's city in the city climate file of the
+// country `land`, in the regional number form.
+void JG_Temp_rech(JahresGangModell& form, const std::string& land);
 
-// Puts the reference location into the city box and klima.City_Name, then writes the file. False when the file
-// could not be written; an earlier file is then left whole.
+// Puts the reference location into the city box, then writes the file. False when the file could not be
+// written; an earlier file is then left whole.
 bool JG_Temp_schreib(JahresGangModell& form);
 
 }  // namespace climate

@@ -13,10 +13,10 @@ constexpr int kCityRecords = 50;
 
 }  // namespace
 
-std::optional<Klima_Satz> Klima_Satz_suchen(const std::string& cityName) {
+std::optional<Klima_Satz> Klima_Satz_suchen(const std::string& land, const std::string& cityName) {
     const std::string wanted = rt::Trim(cityName);
     const int nr = files::FreeFile();
-    files::Open_Input_Data(Klima_Datei(klima.Country_Name), nr);
+    files::Open_Input_Data(Klima_Datei(land), nr);
     std::optional<Klima_Satz> found;
     for (int r = 1; r <= kCityRecords && !found; ++r) {
         std::string name;
@@ -30,8 +30,8 @@ std::optional<Klima_Satz> Klima_Satz_suchen(const std::string& cityName) {
     return found;
 }
 
-rt::Var Klima_Stadt(const std::string& cityName, std::int16_t selector) {
-    return Klima_Wert(Klima_Satz_suchen(cityName), selector, klima.Monat_Name, klimaTexte.Monatsnamen);
+rt::Var Klima_Stadt(const std::string& land, const std::string& cityName, std::int16_t selector) {
+    return Klima_Wert(Klima_Satz_suchen(land, cityName), selector, klima.Monat_Name, klimaTexte.Monatsnamen);
 }
 
 }  // namespace climate

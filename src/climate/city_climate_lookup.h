@@ -1,5 +1,5 @@
 #pragma once
-// Value number n of the climate record of a city, searched in the city climate file of klima.Country_Name.
+// Value number n of the climate record of a city, searched in the city climate file of a country.
 //
 // Selectors: 1 summer temperature (first level), 2 winter temperature (second level), 3 daily range,
 // 4 latitude (no sign, any "S" marker removed), 5 summer temperature (second level), 6 winter temperature
@@ -21,13 +21,13 @@ namespace climate {
 rt::Var Klima_Wert(const std::optional<Klima_Satz>& record, std::int16_t selector, const std::string& monthName,
                    const std::array<std::string, 12>& monthNames);
 
-// The first of the first 50 records of the city climate file of klima.Country_Name whose name is the city
-// (both names trimmed, letter case counts); none when the file ends or holds no such record. A caller that
-// asks for many values of one city (the year simulation, every hour) searches once and uses Klima_Wert.
-std::optional<Klima_Satz> Klima_Satz_suchen(const std::string& cityName);
+// The first of the first 50 records of the city climate file of the country `land` (Klima_Datei) whose name is
+// the city (both names trimmed, letter case counts); none when the file ends or holds no such record. A caller
+// that asks for many values of one city (the year simulation, every hour) searches once and uses Klima_Wert.
+std::optional<Klima_Satz> Klima_Satz_suchen(const std::string& land, const std::string& cityName);
 
-// Searches the first 50 records of the file for the city (both names trimmed, letter case counts) and
+// Searches the first 50 records of the country's file for the city (both names trimmed, letter case counts) and
 // returns Klima_Wert of the record found, with klima.Monat_Name and klimaTexte.Monatsnamen.
-rt::Var Klima_Stadt(const std::string& cityName, std::int16_t selector);
+rt::Var Klima_Stadt(const std::string& land, const std::string& cityName, std::int16_t selector);
 
 }  // namespace climate

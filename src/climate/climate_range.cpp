@@ -41,18 +41,19 @@ bool Im_Bereich(const std::string& item, const Bereich& bereich) {
 
 }  // namespace
 
-std::optional<Klima_Bereichsfehler> Klima_Bereich_pruefen(const std::string& cityName) {
-    const std::optional<Klima_Satz> satz = Klima_Satz_suchen(cityName);
+std::optional<Klima_Bereichsfehler> Klima_Bereich_pruefen(const std::string& land, const std::string& cityName) {
+    const std::optional<Klima_Satz> satz = Klima_Satz_suchen(land, cityName);
     if (!satz) return std::nullopt;
     for (const Bereich& b : kBereiche)
         if (!Im_Bereich((*satz)[b.item], b)) return Klima_Bereichsfehler{b.item, (*satz)[b.item], b.minimum, b.maximum, b.einheit};
     return std::nullopt;
 }
 
-std::string Klima_Bereich_Meldung(const std::string& cityName, const Klima_Bereichsfehler& fehler) {
+std::string Klima_Bereich_Meldung(const std::string& land, const std::string& cityName,
+                                  const Klima_Bereichsfehler& fehler) {
     const Bereich& b = Bereich_von(fehler.item);
     auto zahl = [](double v) { return rt::CStr(v, ","); };
-    return "Die Klimadaten von " + cityName + " (" + Klima_Datei(klima.Country_Name) + ") sind unplausibel: " + b.name +
+    return "Die Klimadaten von " + cityName + " (" + Klima_Datei(land) + ") sind unplausibel: " + b.name +
            " = " + fehler.text + " liegt außerhalb von " + zahl(fehler.minimum) + " bis " + zahl(fehler.maximum) + " " +
            fehler.einheit + ". Die Berechnung wird nicht ausgeführt.";
 }

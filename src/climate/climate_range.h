@@ -22,9 +22,11 @@ struct Klima_Bereichsfehler {
 // range: temperatures -90 to 60 °C, the daily range 0 to 40 K, the summer humidity 0 to 100 %. A number
 // beyond the range of a double is outside too; a blank item reads as 0, as the lookup reads it. Nothing
 // when every value lies in its range, and when the city is not found (the lookup then gives no values).
-std::optional<Klima_Bereichsfehler> Klima_Bereich_pruefen(const std::string& cityName);
+// The city is searched in the city climate file of the country `land`.
+std::optional<Klima_Bereichsfehler> Klima_Bereich_pruefen(const std::string& land, const std::string& cityName);
 
 // The message that stops the calculation: the city, the country's file, the value and its range.
-std::string Klima_Bereich_Meldung(const std::string& cityName, const Klima_Bereichsfehler& fehler);
+std::string Klima_Bereich_Meldung(const std::string& land, const std::string& cityName,
+                                  const Klima_Bereichsfehler& fehler);
 
 }  // namespace climate

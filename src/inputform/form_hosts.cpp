@@ -10,12 +10,14 @@
 namespace inputform {
 
 simulation::Jahresgang_Antwort FormSimulationHost::JahresGang_zeigen(std::int16_t modus,
-                                                                   const std::string& anwendung) {
+                                                                   const simulation::Jahresgang_Wahl& vorschlag) {
     climate::KlimaZustand& klima = climate::klima;
-    klima.AnwendBer_Txt = anwendung;
+    klima.AnwendBer_Txt = vorschlag.Anwendung;
+    klima.City_Name = vorschlag.Ort;
+    klima.Country_Name = vorschlag.Land;
     const bool bestaetigt = climate::JahresGang_zeigen(modus);
     shell::prog.Sub_Form_shown = 1;
-    return {bestaetigt, klima.AnwendBer_Txt, klima.City_Name, klima.Country_Name};
+    return {bestaetigt, {klima.AnwendBer_Txt, klima.City_Name, klima.Country_Name}};
 }
 
 void FormSimulationHost::Lauf(bool beginnt) {

@@ -11,8 +11,9 @@ class FormSimulationHost : public simulation::SimulationHost {
 public:
     explicit FormSimulationHost(Projektdaten& f) : f_(f), rechnung_(f) {}
     void ShowHourglass(bool on) override { rechnung_.ShowHourglass(on); }
-    // The dialog reads the application range, and leaves the one it shows, in the climate state.
-    simulation::Jahresgang_Antwort JahresGang_zeigen(std::int16_t modus, const std::string& anwendung) override;
+    // The dialog reads the application range and the location, and leaves the ones it shows, in the climate state.
+    simulation::Jahresgang_Antwort JahresGang_zeigen(std::int16_t modus,
+                                                     const simulation::Jahresgang_Wahl& vorschlag) override;
     // While a run is in progress the form's commands are locked and the progress panel stands over the page.
     void Lauf(bool beginnt) override;
     void Rech_prog_bar(std::int16_t prog) override;

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "list_entries.h"
+#include "location_handover.h"
 #include "plant/field_table.h"
 #include "plant/plant_lists.h"
 #include "projektdaten.h"
 #include "shell/forms/data_picture.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
-#include "simulation/location_handover.h"
 
 namespace inputform {
 
@@ -136,7 +136,7 @@ void Projektdaten::Anlage_zeigen() {
     }
     Zustaende_zeigen();
     Beschriftungen_zeigen();
-    simulation::Standort_einsetzen(a);
+    Standort_einsetzen(a);
     Rechnung.JahresSim_OK = a.JahresSim_OK;
     Rechnung.Abtau_Art = a.Abtau_Art;
     zeigt_ = false;

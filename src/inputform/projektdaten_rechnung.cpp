@@ -3,6 +3,7 @@
 // they leave. The form remembers the inputs of the last calculation that ran to its end, so that the print, the
 // results viewer and the verdict know whether the results shown belong to the inputs shown.
 #include "form_hosts.h"
+#include "location_handover.h"
 #include "plant/field_table.h"
 #include "projektdaten.h"
 #include "protocol/forms/protocol_window.h"
@@ -10,7 +11,6 @@
 #include "simulation/back_calculation.h"
 #include "simulation/calculation_start.h"
 #include "simulation/meps_test.h"
-#include "simulation/location_handover.h"
 #include "simulation/plant_settings.h"
 #include "simulation/result_grid.h"
 
@@ -30,7 +30,7 @@ void Projektdaten::Ergebnis_ueberschrieben() {
 // (rechnung) that stopped before its results, or whose hours could not all be computed, leaves no results of an
 // earlier run beside the inputs; a cancelled annual course leaves them as they were. True when it took them off.
 bool Projektdaten::Nach_Rechnung(bool rechnung) {
-    simulation::Standort_nachfuehren(Anlage);
+    Standort_nachfuehren(Anlage);
     Anlage.JahresSim_OK = Rechnung.JahresSim_OK;
     Anlage.Abtau_Art = Rechnung.Abtau_Art;
     const bool durchgerechnet =
@@ -115,7 +115,7 @@ void Projektdaten::MEPS_find() {
     if (Ergebnis_passt()) {
         Rechnung.Eingabe_geaendert = 0;
         simulation::MEPS_find(Anlage_lesen(), Rechnung);
-        simulation::Standort_nachfuehren(Anlage);
+        Standort_nachfuehren(Anlage);
     }
     Rechnung_zeigen();
 }

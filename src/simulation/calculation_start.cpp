@@ -14,7 +14,7 @@ namespace {
 
 // The application range the annual-course dialog leaves chosen.
 plant::Wahl Gewaehlte_Anwendung(const Jahresgang_Antwort& antwort) {
-    return plant::Wahl_des_Textes(plant::Liste::Anwendung, antwort.Anwendung, shell::texte);
+    return plant::Wahl_des_Textes(plant::Liste::Anwendung, antwort.wahl.Anwendung, shell::texte);
 }
 
 }  // namespace
@@ -36,12 +36,15 @@ bool Rech_start_Schritte(std::int16_t modus, plant::Anlage& a, Energiedaten& ene
                        rt::vbOKOnly + rt::vbCritical);
         } else {
             host.ShowHourglass(true);
-            const Jahresgang_Antwort antwort =
-                host.JahresGang_zeigen(modus, plant::Text(a, &plant::Anlage::AnwendBereich));
+            const Jahresgang_Antwort antwort = host.JahresGang_zeigen(
+                modus, {plant::Text(a, &plant::Anlage::AnwendBereich), a.City_Name, a.Country_Name});
             erg.JG_gezeigt = 1;
             erg.Jahresgang_bestaetigt = antwort.bestaetigt;
             if (modus == 1 && antwort.bestaetigt) {
-                erg.Felder.Label30 = " " + antwort.Ort + "/" + antwort.Land + " ";
+                // The year is calculated for the reference location of the course confirmed.
+                a.City_Name = antwort.wahl.Ort;
+                a.Country_Name = antwort.wahl.Land;
+                erg.Felder.Label30 = " " + a.City_Name + "/" + a.Country_Name + " ";
                 using plant::Anlagentyp;
                 if (a.Rechart_combo == Anlagentyp::Rechart1 || a.Rechart_combo == Anlagentyp::Rechart2) {
                     a.Indirekt_Anlage = 1;
@@ -52,7 +55,7 @@ bool Rech_start_Schritte(std::int16_t modus, plant::Anlage& a, Energiedaten& ene
                 gerechnet = Jahres_Sim(a, energie, erg, host, kreis);
             }
             a.AnwendBereich = Gewaehlte_Anwendung(antwort);
-            erg.Felder.AnwendBereich = antwort.Anwendung;
+            erg.Felder.AnwendBereich = antwort.wahl.Anwendung;
         }
     }
     host.ShowHourglass(false);

@@ -13,22 +13,22 @@ using climate::JahresGangModell;
 using climate::Klima_Dateiname;
 using climate::Profil_laden;
 using climate::kBezugsort;
-using climate::klima;
 using climate::klimaTexte;
 
-Jahresgang_Antwort HeadlessHost::JahresGang_zeigen(std::int16_t, const std::string& anwendung) {
+Jahresgang_Antwort HeadlessHost::JahresGang_zeigen(std::int16_t, const Jahresgang_Wahl& vorschlag) {
     // The country as the dialog's city list pads it.
-    Klima_Dateiname(klima.Country_Name);
-    if (klima.Country_Name.find_first_not_of(' ') == std::string::npos) klima.Country_Name = "GERMANY_";
+    std::string land = vorschlag.Land;
+    Klima_Dateiname(land);
+    if (land.find_first_not_of(' ') == std::string::npos) land = "GERMANY_";
     JahresGangModell jahr;
-    jahr.Combo1 = klima.Country_Name;
+    jahr.Combo1 = land;
     jahr.OrteListe = kBezugsort;
-    jahr.AnwendBereich = anwendung;
+    jahr.AnwendBereich = vorschlag.Anwendung;
     for (int m = 1; m <= 12; ++m) jahr.Spread1.SetTextMatrix(m, 1, klimaTexte.Monatsnamen[m - 1]);
-    JG_Temp_rech(jahr);
+    JG_Temp_rech(jahr, land);
     Profil_laden(jahr);
     const bool geschrieben = JG_Temp_schreib(jahr);
-    return {geschrieben, anwendung, klima.City_Name, klima.Country_Name};
+    return {geschrieben, {vorschlag.Anwendung, jahr.OrteListe, land}};
 }
 
 }  // namespace simulation

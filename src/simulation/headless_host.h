@@ -8,9 +8,9 @@ namespace simulation {
 class HeadlessHost : public SimulationHost {
 public:
     void ShowHourglass(bool) override {}
-    // Writes the annual course of the reference location and the load profile of the application range, as the
-    // dialog's O.K. does; confirmed when the file was written.
-    Jahresgang_Antwort JahresGang_zeigen(std::int16_t modus, const std::string& anwendung) override;
+    // Writes the annual course of the reference location in the plant's country (Germany where it has none) and
+    // the load profile of its application range, as the dialog's O.K. does; confirmed when the file was written.
+    Jahresgang_Antwort JahresGang_zeigen(std::int16_t modus, const Jahresgang_Wahl& vorschlag) override;
     void Lauf(bool) override {}
     void Rech_prog_bar(std::int16_t) override {}
     void Stunde_zeigen(const HourDisplay&) override {}

@@ -16,20 +16,25 @@ struct HourDisplay {
     std::string LeistZ;   // the hour's efficiency
 };
 
+// The application range and the reference location of an annual course.
+struct Jahresgang_Wahl {
+    std::string Anwendung;  // the application range, as the list's text in the user's language
+    std::string Ort;        // the reference location: its city
+    std::string Land;       // and its country
+};
+
 // What the annual-course dialog leaves when it closes.
 struct Jahresgang_Antwort {
     bool bestaetigt = false;  // the user confirmed the course and its file was written
-    std::string Anwendung;    // the application range it shows, as the list's text in the user's language
-    std::string Ort;          // the reference location of the course: its city
-    std::string Land;         // and its country
+    Jahresgang_Wahl wahl;     // what it shows at its close
 };
 
 class SimulationHost : public CalculationHost {
 public:
-    // The annual-course dialog, shown modally for the application range `anwendung` (the list's text in the
-    // user's language); modus 1: a calculation follows, 0: the profile only. Afterwards the input form's
-    // first-start word Sub_Form_shown is 1, whatever the answer.
-    virtual Jahresgang_Antwort JahresGang_zeigen(std::int16_t modus, const std::string& anwendung) = 0;
+    // The annual-course dialog, shown modally for the plant's application range and location (`vorschlag`);
+    // modus 1: a calculation follows, 0: the profile only. Afterwards the input form's first-start word
+    // Sub_Form_shown is 1, whatever the answer.
+    virtual Jahresgang_Antwort JahresGang_zeigen(std::int16_t modus, const Jahresgang_Wahl& vorschlag) = 0;
     // A run begins: the form locks its commands, hides the results panel and shows the progress panel. It ends:
     // the progress panel goes and the commands work again; the form then shows the results.
     virtual void Lauf(bool beginnt) = 0;

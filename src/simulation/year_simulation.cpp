@@ -57,7 +57,6 @@ using climate::Klima_Wert;
 using climate::Lastprofil_h;
 using climate::Tagesgang_T;
 using climate::kJahresgangDatei;
-using climate::klima;
 using climate::klimaTexte;
 using dialogs::SPEZBK_Default;
 using refrigerant::CO2_pGK_opt;
@@ -163,13 +162,13 @@ bool YearRun::Ausfuehren() {
     if (!(anlage_.w.Q0_Sim > 0 && std::isfinite(anlage_.w.Q0_Sim)))
         return Abbrechen(Keine_Kaelteleistung(a_.Q0.text), start_, a_, erg_, host_);
 
-    const std::optional<Klima_Satz> ort = Klima_Satz_suchen(klima.City_Name);
+    const std::optional<Klima_Satz> ort = Klima_Satz_suchen(a_.Country_Name, a_.City_Name);
     if (!ort)
-        return Abbrechen("Der Bezugsort " + klima.City_Name + " fehlt in der Klimadatei " +
-                             Klima_Datei(klima.Country_Name) + ". Die Jahressimulation ist nicht möglich.",
+        return Abbrechen("Der Bezugsort " + a_.City_Name + " fehlt in der Klimadatei " + Klima_Datei(a_.Country_Name) +
+                             ". Die Jahressimulation ist nicht möglich.",
                          start_, a_, erg_, host_);
-    if (const auto fehler = Klima_Bereich_pruefen(klima.City_Name))
-        return Abbrechen(Klima_Bereich_Meldung(klima.City_Name, *fehler), start_, a_, erg_, host_);
+    if (const auto fehler = Klima_Bereich_pruefen(a_.Country_Name, a_.City_Name))
+        return Abbrechen(Klima_Bereich_Meldung(a_.Country_Name, a_.City_Name, *fehler), start_, a_, erg_, host_);
     const AnnualCourse jahr = Jahresgang_lesen();
     if (const auto fehler = Jahresgang_pruefen(jahr))
         return Abbrechen(climate::Jahresgang_Meldung(*fehler) + " (" + kJahresgangDatei + ")", start_, a_, erg_,

@@ -33,11 +33,11 @@ protected:
 
 TEST_F(AnnualCourse, ShippedEschbornGivesTheMonthlyValuesInTheFile) {
     dialog.OrteListe = "Eschborn";
-    JG_Temp_rech(dialog);
+    JG_Temp_rech(dialog, klima.Country_Name);
     Profil_laden(dialog);
     dialog.OrteListe = "Somewhere";
     JG_Temp_schreib(dialog);
-    EXPECT_EQ(klima.City_Name, "Eschborn");
+    EXPECT_EQ(dialog.OrteListe, "Eschborn");
 
     ASSERT_EQ(climate_test::Lines(folder / kJahresgangDatei).size(), 124u);
     const int nr = files::FreeFile();
@@ -66,13 +66,13 @@ TEST_F(AnnualCourse, ShippedEschbornGivesTheMonthlyValuesInTheFile) {
 
 TEST_F(AnnualCourse, ModelKeepsTheUntrimmedCityAndZeroesAnUnknownOne) {
     dialog.OrteListe = " Eschborn ";
-    JG_Temp_rech(dialog);
-    EXPECT_EQ(klima.City_Name, " Eschborn ");
+    JG_Temp_rech(dialog, klima.Country_Name);
+    EXPECT_EQ(dialog.OrteListe, " Eschborn ");
     std::string august = dialog.Spread1.TextMatrix(8, 2);
     EXPECT_EQ(rt::Val_Komma(august), 26.4);
 
     dialog.OrteListe = "Atlantis";
-    JG_Temp_rech(dialog);
+    JG_Temp_rech(dialog, klima.Country_Name);
     for (int m = 1; m <= 12; ++m) {
         EXPECT_EQ(dialog.Spread1.TextMatrix(m, 2), "0");
         EXPECT_EQ(dialog.Spread1.TextMatrix(m, 3), "0");

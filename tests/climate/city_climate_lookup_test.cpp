@@ -29,43 +29,40 @@ protected:
     TempFolder folder;
 };
 
-double Summer(const std::string& city) { return Klima_Stadt(city, 1); }
+double Summer(const std::string& city, const std::string& land = "") { return Klima_Stadt(land, city, 1); }
 
 TEST_F(CityClimateLookup, NamesCompareTrimmedWithCaseAndTheFirstRecordWins) {
     EXPECT_EQ(Summer(" Eschborn "), 32);
-    EXPECT_TRUE(Klima_Stadt("eschborn", 1).IsEmpty());
+    EXPECT_TRUE(Klima_Stadt("", "eschborn", 1).IsEmpty());
     EXPECT_EQ(Summer(""), 7);
-    klima.Country_Name = "GERMANY_";
-    EXPECT_EQ(Summer("Berlin"), 30);
+    EXPECT_EQ(Summer("Berlin", "GERMANY_"), 30);
 }
 
 TEST_F(CityClimateLookup, UnpaddedOrUnsafeCountryFindsNothing) {
-    for (const char* country : {"Germany", "../GERMANY_", "x"}) {
-        klima.Country_Name = country;
-        EXPECT_TRUE(Klima_Stadt("Eschborn", 1).IsEmpty()) << country;
-    }
+    for (const char* country : {"Germany", "../GERMANY_", "x"})
+        EXPECT_TRUE(Klima_Stadt(country, "Eschborn", 1).IsEmpty()) << country;
 }
 
 TEST_F(CityClimateLookup, MonthHumidityFollowsMonatName) {
     klima.Monat_Name = "Februar";
-    EXPECT_EQ(static_cast<double>(Klima_Stadt("Eschborn", 8)), 74);
-    EXPECT_EQ(static_cast<double>(Klima_Stadt("Nowhere", 8)), 68);
+    EXPECT_EQ(static_cast<double>(Klima_Stadt("", "Eschborn", 8)), 74);
+    EXPECT_EQ(static_cast<double>(Klima_Stadt("", "Nowhere", 8)), 68);
     klima.Monat_Name = "Juli";
-    EXPECT_TRUE(Klima_Stadt("Nowhere", 8).IsEmpty());
+    EXPECT_TRUE(Klima_Stadt("", "Nowhere", 8).IsEmpty());
 }
 
 TEST_F(CityClimateLookup, AValueOutsideItsPhysicalRangeIsFoundBeforeACalculation) {
     std::filesystem::copy_file(std::filesystem::path(WENDRASOL_FIXTURES_DIR) / "climate/AC_CITY_1e300.DAT",
                                folder / "AC_CITY.DAT", std::filesystem::copy_options::overwrite_existing);
-    const auto fehler = Klima_Bereich_pruefen("Eschborn");
+    const auto fehler = Klima_Bereich_pruefen("", "Eschborn");
     ASSERT_TRUE(fehler.has_value());
     EXPECT_EQ(fehler->item, t_Sommer_1);
     EXPECT_EQ(fehler->text, "1e300");
-    EXPECT_EQ(Klima_Bereich_Meldung("Eschborn", *fehler),
+    EXPECT_EQ(Klima_Bereich_Meldung("", "Eschborn", *fehler),
               "Die Klimadaten von Eschborn (AC_CITY.DAT) sind unplausibel: Sommertemperatur 1 = 1e300 liegt "
               "außerhalb von -90 bis 60 °C. Die Berechnung wird nicht ausgeführt.");
-    EXPECT_FALSE(Klima_Bereich_pruefen("Berlin").has_value());
-    EXPECT_FALSE(Klima_Bereich_pruefen("Nowhere").has_value());
+    EXPECT_FALSE(Klima_Bereich_pruefen("", "Berlin").has_value());
+    EXPECT_FALSE(Klima_Bereich_pruefen("", "Nowhere").has_value());
 
     const struct {
         KlimaItem item;
@@ -81,7 +78,7 @@ TEST_F(CityClimateLookup, AValueOutsideItsPhysicalRangeIsFoundBeforeACalculation
         Klima_Satz eschborn = City("Eschborn", "32");
         eschborn[fall.item] = fall.text;
         testing_files::WriteBytes(folder / "AC_CITY.DAT", climate_test::CityFile({eschborn}));
-        const auto gefunden = Klima_Bereich_pruefen("Eschborn");
+        const auto gefunden = Klima_Bereich_pruefen("", "Eschborn");
         EXPECT_EQ(!gefunden, fall.im_Bereich) << fall.text;
         if (gefunden) {
             EXPECT_EQ(gefunden->item, fall.item) << fall.text;
@@ -91,9 +88,9 @@ TEST_F(CityClimateLookup, AValueOutsideItsPhysicalRangeIsFoundBeforeACalculation
 
 TEST_F(CityClimateLookup, ShortFileEndsTheSearch) {
     testing_files::WriteBytes(folder / "AC_CITY.DAT", climate_test::QuotedLines({"Berlin", "30", "40"}));
-    EXPECT_TRUE(Klima_Stadt("", 1).IsEmpty());
-    EXPECT_EQ(static_cast<double>(Klima_Stadt("Berlin", 1)), 30);
-    EXPECT_EQ(static_cast<double>(Klima_Stadt("Berlin", 3)), 0);
+    EXPECT_TRUE(Klima_Stadt("", "", 1).IsEmpty());
+    EXPECT_EQ(static_cast<double>(Klima_Stadt("", "Berlin", 1)), 30);
+    EXPECT_EQ(static_cast<double>(Klima_Stadt("", "Berlin", 3)), 0);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "climate/annual_course.h"
-#include "climate/climate_state.h"
 #include "fuzz_folder.h"
 #include "fuzz_invariants.h"
 #include "fuzz_program.h"
@@ -24,9 +23,9 @@ namespace {
 class CourseHost : public simulation::HeadlessHost {
 public:
     explicit CourseHost(std::string_view datei) : datei_(datei) {}
-    simulation::Jahresgang_Antwort JahresGang_zeigen(std::int16_t, const std::string& anwendung) override {
+    simulation::Jahresgang_Antwort JahresGang_zeigen(std::int16_t, const simulation::Jahresgang_Wahl& vorschlag) override {
         fuzz::Write_file(climate::kJahresgangDatei, datei_);
-        return {true, anwendung, climate::klima.City_Name, climate::klima.Country_Name};
+        return {true, {vorschlag.Anwendung, climate::kBezugsort, vorschlag.Land}};
     }
 
 private:

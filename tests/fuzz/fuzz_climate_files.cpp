@@ -24,16 +24,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     climate::Staedte_lesen(editor);
     for (int row = 1; row <= 2 && row < editor.Spread1.Rows(); ++row) {
         const std::string city = editor.Spread1.TextMatrix(row, 1);
+        const std::string& land = climate::klima.Country_Name;
         for (const char* month : {"Februar", "Juli"}) {
             climate::klima.Monat_Name = month;
-            for (std::int16_t selector = 0; selector <= 10; ++selector) climate::Klima_Stadt(city, selector);
+            for (std::int16_t selector = 0; selector <= 10; ++selector) climate::Klima_Stadt(land, city, selector);
         }
-        if (const auto fehler = climate::Klima_Bereich_pruefen(city)) {
-            climate::Klima_Bereich_Meldung(city, *fehler);
+        if (const auto fehler = climate::Klima_Bereich_pruefen(land, city)) {
+            climate::Klima_Bereich_Meldung(land, city, *fehler);
         } else {
-            const climate::KlimaEingaben werte{climate::Klima_Stadt(city, 3), climate::Klima_Stadt(city, 1),
-                                               climate::Klima_Stadt(city, 5), climate::Klima_Stadt(city, 6),
-                                               climate::Klima_Stadt(city, 2)};
+            const climate::KlimaEingaben werte{climate::Klima_Stadt(land, city, 3), climate::Klima_Stadt(land, city, 1),
+                                               climate::Klima_Stadt(land, city, 5), climate::Klima_Stadt(land, city, 6),
+                                               climate::Klima_Stadt(land, city, 2)};
             climate::Monatstemperaturen(werte, climate::TemperaturOptionen{});
         }
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "climate/annual_course.h"
+#include "climate/climate_state.h"
 #include "platform/runtime/str.h"
 #include "shell/language_texts.h"
 #include "simulation/calculation_start.h"

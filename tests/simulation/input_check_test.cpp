@@ -8,7 +8,7 @@
 #include "shell/language_texts.h"
 #include "shell/settings.h"
 #include "simulation/input_check.h"
-#include "project_inputs.h"
+#include "project/project_reading.h"
 #include "year_fixture.h"
 
 namespace {
@@ -87,7 +87,7 @@ TEST_F(InputCheck, EveryReferencePlantAndShippedSamplePasses) {
     for (const auto& datei : std::filesystem::directory_iterator(WENDRASOL_DATA_DIR)) {
         if (datei.path().extension() != ".prj") continue;
         ++beispiele;
-        const auto eingaben = year_run::Projekt_lesen(datei.path().string());
+        const auto eingaben = project::Projekt_lesen(datei.path().string());
         ASSERT_TRUE(eingaben) << datei.path();
         EXPECT_EQ(Meldung(*eingaben), "") << datei.path();
     }

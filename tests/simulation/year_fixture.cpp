@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "platform/runtime/cp1252.h"
-#include "project_inputs.h"
+#include "project/project_reading.h"
 #include "simulation/calculation_start.h"
 
 std::string YearTest::Projektdatei(const std::string& name) {
@@ -11,7 +11,7 @@ std::string YearTest::Projektdatei(const std::string& name) {
 }
 
 plant::Anlage YearTest::Anlage(const std::string& name) {
-    const std::optional<plant::Anlage> anlage = year_run::Projekt_lesen(Projektdatei(name));
+    const std::optional<plant::Anlage> anlage = project::Projekt_lesen(Projektdatei(name));
     EXPECT_TRUE(anlage) << name;
     return anlage.value_or(plant::Anlage{});
 }

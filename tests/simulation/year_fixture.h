@@ -7,17 +7,18 @@
 #include <vector>
 
 #include "calculation_fixture.h"
-#include "climate/climate_state.h"
 #include "simulation/headless_host.h"
 #include "simulation/simulation_results.h"
 
 class RecordingSimulationHost : public simulation::HeadlessHost {
 public:
-    simulation::Jahresgang_Antwort JahresGang_zeigen(std::int16_t modus, const std::string& anwendung) override {
+    simulation::Jahresgang_Antwort JahresGang_zeigen(std::int16_t modus,
+                                                     const simulation::Jahresgang_Wahl& vorschlag) override {
         dialog_modi.push_back(modus);
-        dialog_anwendungen.push_back(anwendung);
-        const std::string gezeigt = anwendung_gewaehlt.empty() ? anwendung : anwendung_gewaehlt;
-        simulation::Jahresgang_Antwort antwort{false, gezeigt, climate::klima.City_Name, climate::klima.Country_Name};
+        dialog_anwendungen.push_back(vorschlag.Anwendung);
+        simulation::Jahresgang_Wahl gezeigt = vorschlag;
+        if (!anwendung_gewaehlt.empty()) gezeigt.Anwendung = anwendung_gewaehlt;
+        simulation::Jahresgang_Antwort antwort{false, gezeigt};
         if (bestaetigen) antwort = HeadlessHost::JahresGang_zeigen(modus, gezeigt);
         if (nach_Dialog) nach_Dialog();
         return antwort;

@@ -18,7 +18,6 @@
 #include "year_fixture.h"
 
 using climate::kJahresgangDatei;
-using climate::klima;
 using shell::texte;
 
 namespace {
@@ -126,9 +125,24 @@ TEST_F(YearTest, AFigureNoPlantCanHaveStopsTheRunWithoutAVerdict) {
     }
 }
 
-TEST_F(YearTest, AReferenceCityMissingFromTheClimateFileStopsTheRun) {
+// The year is calculated for the reference location of the course the dialog confirmed, whatever the climate
+// state holds, and leaves that state as it was.
+TEST_F(YearTest, TheYearTakesItsLocationFromTheConfirmedCourse) {
     const plant::Anlage form = Anlage("propane_air_cooled");
-    klima.Country_Name = "Italy";  // its city file has no Eschborn
+    climate::klima.City_Name = "Atlantis";
+    climate::klima.Country_Name = "Italy___";
+    ASSERT_TRUE(Rechnen(form));
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_EQ(erg.Fehlstunden, 0);
+    EXPECT_TRUE(erg.Saisonwert_gueltig);
+    EXPECT_EQ(erg.Felder.Label30, " Eschborn/GERMANY_ ");
+    EXPECT_EQ(climate::klima.City_Name, "Atlantis");
+    EXPECT_EQ(climate::klima.Country_Name, "Italy___");
+}
+
+TEST_F(YearTest, AReferenceCityMissingFromTheClimateFileStopsTheRun) {
+    plant::Anlage form = Anlage("propane_air_cooled");
+    form.Country_Name = "Italy";  // its city file has no Eschborn
     ASSERT_TRUE(Rechnen(form));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "Der Bezugsort Eschborn fehlt in der Klimadatei Italy___.DAT. Die Jahressimulation ist "

@@ -15,7 +15,7 @@
 #include "platform/files/helper_state.h"
 #include "platform/runtime/msgbox.h"
 #include "project/project_state.h"
-#include "project_inputs.h"
+#include "project/project_reading.h"
 #include "shell/data_folder_start.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     shell::Programm_Start();
     shell::kparam_lesen();
 
-    const auto eingaben = year_run::Projekt_lesen(projekt);
+    const auto eingaben = project::Projekt_lesen(projekt);
     if (!eingaben) {
         std::cerr << projekt << ": kein lesbares Projekt\n";
         return 2;

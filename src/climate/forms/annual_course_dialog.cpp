@@ -250,11 +250,17 @@ void JahresGang::Ausfuehren(const std::function<void(JahresGangModell&)>& routin
     Spread1.SetVisible(true);
 }
 
-void JahresGang::JG_Temp_rech() { Ausfuehren(climate::JG_Temp_rech); }
+// The dialog's city is the project's climate location while it is shown; its temperatures come from the file of
+// the project's country.
+void JahresGang::JG_Temp_rech() {
+    klima.City_Name = OrteListe.Text();
+    Ausfuehren([](JahresGangModell& modell) { climate::JG_Temp_rech(modell, klima.Country_Name); });
+}
 void JahresGang::Profil_laden() { Ausfuehren(climate::Profil_laden); }
 bool JahresGang::JG_Temp_schreib() {
     bool geschrieben = false;
     Ausfuehren([&](JahresGangModell& modell) { geschrieben = climate::JG_Temp_schreib(modell); });
+    klima.City_Name = OrteListe.Text();
     return geschrieben;
 }
 void JahresGang::Profil_schreib(const std::string& profil) { climate::Profil_schreib(Modell(), profil); }
@@ -274,11 +280,7 @@ void JahresGang::OK_gedrueckt() {
     // country whose file does not hold it is refused, and the dialog stays open.
     std::string land = Combo1.Text();
     Klima_Dateiname(land);
-    const std::string vorher = klima.Country_Name;
-    klima.Country_Name = land;
-    const bool gefunden = Klima_Satz_suchen(kBezugsort).has_value();
-    klima.Country_Name = vorher;
-    if (!gefunden) {
+    if (!Klima_Satz_suchen(land, kBezugsort).has_value()) {
         rt::MsgBox(kBezugsort + " / " + land + " : " + texte.Hinweis_Cap[kKeineKlimadaten],
                    rt::vbOKOnly + rt::vbExclamation);
         return;

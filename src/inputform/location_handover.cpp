@@ -2,7 +2,7 @@
 
 #include "climate/climate_state.h"
 
-namespace simulation {
+namespace inputform {
 
 void Standort_einsetzen(const plant::Anlage& a) {
     climate::klima.Country_Name = a.Country_Name;
@@ -14,4 +14,4 @@ void Standort_nachfuehren(plant::Anlage& a) {
     a.City_Name = climate::klima.City_Name;
 }
 
-}  // namespace simulation
+}  // namespace inputform
