@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <string>
 
+#include "plant/plant_record.h"
+
 namespace diagram {
 
 struct Diagramm_Zustand {
     std::int16_t LogPh_Modus = 0;  // 2 draw on the window, 5 on the printer (1, 3, 4, 6 known, never set)
-    std::string Verd_Typ_Txt;      // evaporation type of the plant, trimmed
+    plant::Wahl Verd_Typ;          // evaporation type of the plant
     std::string Dia_Stufentext;    // "Komp" or "2stage": the plant's stage text for the chart
     std::int16_t Stufen_Anz = 0;   // compression stages of the two-stage plant kinds (1 or 2)
     double pMD_Dia = 0;            // intermediate pressure of the chart, bar a

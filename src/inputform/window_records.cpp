@@ -12,9 +12,9 @@ using A = plant::Anlage;
 diagram::DiagrammEingaben Projektdaten::Eingaben_fuer_Diagramm() const {
     const plant::Anlage a = Anlage_lesen();
     diagram::DiagrammEingaben e;
-    e.Combo1 = Text(a, &A::Combo1);
+    e.Combo1 = a.Combo1;
     e.Check3D1 = a.Check3D1 == plant::kAn;
-    e.Anlagenart_Combo = Text(a, &A::Anlagenart_Combo);
+    e.Anlagenart_Combo = a.Anlagenart_Combo;
     e.t0 = a.t0.text;
     e.Tc = a.Tc.text;
     e.ECO_OPT = a.ECO_OPT == plant::kAn;

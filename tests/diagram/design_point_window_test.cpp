@@ -54,8 +54,8 @@ TEST_F(DiagrammTest, DrawsTheCycleThePlantCalculationGives) {
     shell::prog.Prog_Mode = "SIM_PRO";
     DiagrammEingaben eingaben;
     eingaben.KaelteM_Name = "R290";
-    eingaben.Combo1 = texte.Verdampf1_Txt;
-    eingaben.Anlagenart_Combo = texte.Anlagenart1_Cap + " - " + texte.Standard_Cap;
+    eingaben.Combo1 = plant::Wahl::Eintrag(plant::Expansion::Verdampf1);
+    eingaben.Anlagenart_Combo = plant::Wahl::Eintrag(plant::Anlagenart::Standard);
     eingaben.t0 = "-10";
     eingaben.Tc = "35";
     eingaben.WinterRGart = " 20 °C";

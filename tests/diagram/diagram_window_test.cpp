@@ -18,6 +18,7 @@
 #include "diagram/forms/diagram_opening.h"
 #include "diagram/forms/logph_window.h"
 #include "input_form_stand_in.h"
+#include "plant/plant_lists.h"
 #include "platform/draw/printer.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/str.h"
@@ -44,8 +45,8 @@ struct DiagrammFensterTest : DiagrammTest {
     DiagrammFensterTest() {
         prog.Prog_Mode = "SIM_PRO";
         eingaben.KaelteM_Name = "PROPAN";
-        eingaben.Combo1 = "  Trockenexpansion ";
-        eingaben.Anlagenart_Combo = texte.Anlagenart1_Cap + " - " + texte.Standard_Cap;
+        eingaben.Combo1 = plant::Wahl::Eintrag(plant::Expansion::Verdampf1);
+        eingaben.Anlagenart_Combo = plant::Wahl::Eintrag(plant::Anlagenart::Standard);
         eingaben.t0 = "-10";
         eingaben.Tc = "40";
         eingaben.WinterRGart = " 20,5 °C";
@@ -117,7 +118,7 @@ TEST_F(DiagrammFensterTest, OpensWithTheDesignPointAndDrawsTheChart) {
     };
     LogPh_zeig(eingaben, form);
     EXPECT_TRUE(gezeigt);
-    EXPECT_EQ(dia.Verd_Typ_Txt, "Trockenexpansion");
+    EXPECT_EQ(dia.Verd_Typ, plant::Expansion::Verdampf1);
     EXPECT_EQ(dia.Dia_Stufentext, "Komp");
     EXPECT_DOUBLE_EQ(winter, 20.5);
     EXPECT_EQ(prog.Sub_Form_shown, 1);
@@ -272,7 +273,7 @@ TEST_F(DiagrammFensterTest, SamplePlantsOnScreenAndOnPaper) {
             co2 = {static_cast<std::int16_t>(a.transkritisch), static_cast<std::int16_t>(a.transkritisch), 89.6};
             eingaben.KaelteM_Name = a.kaeltemittel;
             eingaben.CO2_Transkrit = static_cast<std::int16_t>(a.transkritisch);
-            eingaben.Anlagenart_Combo = texte.Anlagenart1_Cap + " - " + texte.Standard_Cap;
+            eingaben.Anlagenart_Combo = plant::Wahl::Eintrag(plant::Anlagenart::Standard);
             eingaben.t0 = a.t0;
             eingaben.Tc = a.tc;
             eingaben.P_gasK = "89.6";

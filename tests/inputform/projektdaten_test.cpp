@@ -391,9 +391,9 @@ TEST_F(ProjektdatenTest, TheWindowsRecordsTakeTheFieldsAsTheyAreShown) {
     EXPECT_EQ(d.t0, "-10");
     EXPECT_EQ(d.Tc, "40");
     EXPECT_EQ(d.P_gasK, "90");
-    EXPECT_EQ(d.Combo1, "Teilüberflutete Verdampfung");
+    EXPECT_EQ(d.Combo1, plant::Expansion::Teilueberflutet);
     EXPECT_EQ(d.WinterRGart, "10 °C");
-    EXPECT_EQ(d.Anlagenart_Combo, texte.Anlagenart23_Cap + " - " + texte.Zweistufig_Cap);
+    EXPECT_EQ(d.Anlagenart_Combo, plant::Anlagenart::Zweistufig);
     EXPECT_TRUE(d.Check3D1);
     EXPECT_FALSE(d.ECO_OPT);
 
@@ -405,7 +405,7 @@ TEST_F(ProjektdatenTest, TheWindowsRecordsTakeTheFieldsAsTheyAreShown) {
     EXPECT_EQ(p.WRGEinsp[9] + p.Str_Hnr, "Straße, Hausnummer :Hafenstraße 3");
     EXPECT_EQ(p.WRGEinsp[10] + p.PLZ_ort, "PLZ, Ort :20457 Hamburg");
     EXPECT_EQ(p.t0 + "/" + p.Tc, "-10/40");
-    EXPECT_EQ(p.Combo1, d.Combo1);
+    EXPECT_EQ(p.Combo1, "Teilüberflutete Verdampfung");
     EXPECT_EQ(p.RGart, form.RGart.List(1));
     EXPECT_FALSE(p.Dir_opt);
     EXPECT_EQ(p.LeistZ, "3,10");
@@ -415,7 +415,7 @@ TEST_F(ProjektdatenTest, TheWindowsRecordsTakeTheFieldsAsTheyAreShown) {
     EXPECT_EQ(p.Kennwerte.MEPS_Wert, 2.5);
 
     const results::ErgebnisEingaben r = form.Eingaben_fuer_Ergebnisse();
-    EXPECT_EQ(r.Combo1, d.Combo1);
+    EXPECT_EQ(r.Combo1, p.Combo1);
     EXPECT_EQ(r.RGart, p.RGart);
     EXPECT_EQ(r.WRGEinsp0 + " " + r.WRGspar + " " + r.Label_t3 + " / " + r.WRgCO2, "Ersparnis 830.5 EUR/a / 2.4");
 
@@ -428,7 +428,7 @@ TEST_F(ProjektdatenTest, TheWindowsRecordsTakeTheFieldsAsTheyAreShown) {
     form.Gleitopt.SetValue(true);
     const plant::Anlage a = form.Anlage_lesen();
     EXPECT_EQ(a.t0.text + "/" + a.Tc.text + "/" + a.P_gasK.text, "-10/40/90");
-    EXPECT_EQ(plant::Text(a, &plant::Anlage::Combo1), d.Combo1);
+    EXPECT_EQ(a.Combo1, d.Combo1);
     EXPECT_EQ(plant::Text(a, &plant::Anlage::RGart), p.RGart);
     EXPECT_EQ(a.WinterRGart, plant::Wahl::Eintrag(plant::Winterregelung::Grad10));
     EXPECT_EQ(a.Check3D1, ui::vbChecked);

@@ -5,6 +5,7 @@
 #include "logph_window.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/text_functions.h"
+#include "plant/plant_lists.h"
 #include "platform/ui/form.h"
 #include "refrigerant/fluid.h"
 #include "refrigerant/missing_table.h"
@@ -20,21 +21,19 @@ namespace diagram {
 using refrigerant::KM_Bereich;
 using refrigerant::KM_erlaubt;
 using refrigerant::Stofftabelle_fehlt_melden;
-using shell::Caption_Texte;
 using shell::prog;
-using shell::texte;
 
 namespace {
 
-// The plant kind's stage text and stage count; a kind none of the three items names keeps both.
-void Stufen(const std::string& art) {
-    const Caption_Texte& t = texte;
-    if (art == t.Anlagenart1_Cap + " - " + t.Standard_Cap) {
+// The plant kind's stage text and stage count; a kind typed that is none of the three entries keeps both.
+void Stufen(const plant::Wahl& art) {
+    using enum plant::Anlagenart;
+    if (art == Standard) {
         dia.Dia_Stufentext = "Komp";
-    } else if (art == t.Anlagenart23_Cap + " - " + t.Einstufig_Cap) {
+    } else if (art == Einstufig) {
         dia.Dia_Stufentext = "2stage";
         dia.Stufen_Anz = 1;
-    } else if (art == t.Anlagenart23_Cap + " - " + t.Zweistufig_Cap) {
+    } else if (art == Zweistufig) {
         dia.Dia_Stufentext = "2stage";
         dia.Stufen_Anz = 2;
     }
@@ -45,7 +44,7 @@ void Stufen(const std::string& art) {
 void LogPh_zeig(const DiagrammEingaben& e, shell::Eingabeform& form) {
     form.Mauszeiger(ui::vbHourglass);
     refrigerant::Kreislauf kreis;
-    dia.Verd_Typ_Txt = rt::Trim(e.Combo1);
+    dia.Verd_Typ = e.Combo1;
     if (e.Check3D1) kreis.WT_SLFL_flag = 1;
     Stufen(e.Anlagenart_Combo);
     dia.LogPh_Modus = 2;

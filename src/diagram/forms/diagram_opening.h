@@ -9,16 +9,17 @@
 #include <cstdint>
 #include <string>
 
+#include "plant/plant_record.h"
 #include "shell/input_form.h"
 
 namespace diagram {
 
 // What the opening reads of the plant input form: each field carries the name of the control it stands for
-// and holds its text as shown, or for a check box whether it is ticked.
+// and holds its text as shown, a list's choice as the plant holds it, or for a check box whether it is ticked.
 struct DiagrammEingaben {
-    std::string Combo1;            // evaporation type
+    plant::Wahl Combo1;            // evaporation type
     bool Check3D1 = false;         // suction-line/liquid-line heat exchanger
-    std::string Anlagenart_Combo;  // plant kind
+    plant::Wahl Anlagenart_Combo;  // plant kind
     std::string t0, Tc;            // evaporating and condensing temperature, °C
     bool ECO_OPT = false;          // economiser
     std::string WinterRGart;       // winter regulation: the lowest condensing temperature with "°C"

@@ -6,6 +6,7 @@
 #include "shell/forms/data_picture.h"
 #include "diagram/cursor_readout.h"
 #include "diagram/diagram_state.h"
+#include "plant/plant_lists.h"
 #include "platform/draw/printer.h"
 #include "platform/draw/printer_dialog.h"
 #include "platform/files/file_io.h"
@@ -231,10 +232,10 @@ void logp_H::Werte_fuellen() {
     files::Open_Input("SubAct.dat", nr);
     for (std::string& v : vorgabe) files::Input(nr, v);
     files::Close(nr);
-    if (dia.Verd_Typ_Txt == texte.Verdampf4_Txt) {
+    if (dia.Verd_Typ == plant::Expansion::Verdampf4) {
         vorgabe[0] = "2";
         vorgabe[1] = "5";
-    } else if (dia.Verd_Typ_Txt == "Teilüberflutete Verdampfung") {
+    } else if (dia.Verd_Typ == plant::Expansion::Teilueberflutet) {
         vorgabe[0] = "1";
         vorgabe[1] = "4";
     }
