@@ -1,6 +1,6 @@
 #include "climate/annual_course_check.h"
 
-#include "climate/climate_state.h"
+#include "climate/climate_texts.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/str.h"
 #include "platform/runtime/text_functions.h"
@@ -20,8 +20,8 @@ constexpr Bereich kLast{0, 100, "%"};
 
 const Bereich& Bereich_der_Spalte(int spalte) { return spalte < 2 ? kTemperatur : kLast; }
 
-std::string Text(const char* deutsch, const char* englisch) {
-    return rt::Upper(klimaTexte.Sprache) == "GER" ? deutsch : englisch;
+std::string Text(const KlimaTexte& t, const char* deutsch, const char* englisch) {
+    return rt::Upper(t.Sprache) == "GER" ? deutsch : englisch;
 }
 
 }  // namespace
@@ -43,19 +43,20 @@ std::optional<Jahresgang_Fehler> Jahresgang_pruefen(const Jahresgang_Werte& wert
 }
 
 std::string Jahresgang_Meldung(const Jahresgang_Fehler& fehler) {
+    const KlimaTexte t = Klimatexte();
     const Bereich& b = Bereich_der_Spalte(fehler.spalte);
-    const std::string wo = Text("Jahresgang, ", "Annual course, ") + klimaTexte.Monatsnamen[fehler.monat - 1] + ", " +
-                           klimaTexte.Jahresgang_Spalten[fehler.spalte] + ": ";
-    const std::string bereich = rt::CStr(b.minimum) + Text(" bis ", " to ") + rt::CStr(b.maximum) + " " + b.einheit;
+    const std::string wo = Text(t, "Jahresgang, ", "Annual course, ") + t.Monatsnamen[fehler.monat - 1] + ", " +
+                           t.Jahresgang_Spalten[fehler.spalte] + ": ";
+    const std::string bereich = rt::CStr(b.minimum) + Text(t, " bis ", " to ") + rt::CStr(b.maximum) + " " + b.einheit;
     switch (fehler.art) {
     case Jahresgang_Fehler::fehlt:
-        return wo + Text("der Wert fehlt.", "the value is missing.");
+        return wo + Text(t, "der Wert fehlt.", "the value is missing.");
     case Jahresgang_Fehler::keine_Zahl:
-        return wo + "\"" + fehler.text + "\"" + Text(" ist keine Zahl.", " is not a number.");
+        return wo + "\"" + fehler.text + "\"" + Text(t, " ist keine Zahl.", " is not a number.");
     case Jahresgang_Fehler::ausserhalb:
         break;
     }
-    return wo + "\"" + fehler.text + "\"" + Text(" liegt außerhalb von ", " lies outside ") + bereich + ".";
+    return wo + "\"" + fehler.text + "\"" + Text(t, " liegt außerhalb von ", " lies outside ") + bereich + ".";
 }
 
 }  // namespace climate

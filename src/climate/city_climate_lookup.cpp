@@ -1,6 +1,7 @@
 #include "climate/city_climate_lookup.h"
 
 #include "climate/climate_file_name.h"
+#include "climate/climate_texts.h"
 #include "climate/text_items.h"
 #include "platform/files/file_io.h"
 #include "platform/runtime/text_functions.h"
@@ -31,7 +32,7 @@ std::optional<Klima_Satz> Klima_Satz_suchen(const std::string& land, const std::
 }
 
 rt::Var Klima_Stadt(const std::string& land, const std::string& cityName, std::int16_t selector) {
-    return Klima_Wert(Klima_Satz_suchen(land, cityName), selector, klima.Monat_Name, klimaTexte.Monatsnamen);
+    return Klima_Wert(Klima_Satz_suchen(land, cityName), selector, klima.Monat_Name, Klimatexte().Monatsnamen);
 }
 
 }  // namespace climate

@@ -27,7 +27,7 @@ rt::Var Klima_Wert(const std::optional<Klima_Satz>& record, std::int16_t selecto
 std::optional<Klima_Satz> Klima_Satz_suchen(const std::string& land, const std::string& cityName);
 
 // Searches the first 50 records of the country's file for the city (both names trimmed, letter case counts) and
-// returns Klima_Wert of the record found, with klima.Monat_Name and klimaTexte.Monatsnamen.
+// returns Klima_Wert of the record found, with klima.Monat_Name and the month names of the language now loaded.
 rt::Var Klima_Stadt(const std::string& land, const std::string& cityName, std::int16_t selector);
 
 }  // namespace climate

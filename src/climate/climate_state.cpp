@@ -5,7 +5,6 @@
 namespace climate {
 
 KlimaZustand klima;
-KlimaTexte klimaTexte;
-[[maybe_unused]] const bool registriert = rt::ResetsToDefault(klima) && rt::ResetsToDefault(klimaTexte);
+[[maybe_unused]] const bool registriert = rt::ResetsToDefault(klima);
 
 }  // namespace climate

@@ -1,5 +1,5 @@
 #pragma once
-// Program-wide state of the climate data and annual profiles, and the language texts they use.
+// Program-wide state of the climate data and annual profiles.
 #include <array>
 #include <string>
 
@@ -29,18 +29,5 @@ struct KlimaZustand {
     std::array<double, 8> Monat_Spanne{};  // month steps below the July value; element 0 unused
 };
 extern KlimaZustand klima;
-
-// Texts of the user's language that the shell fills after loading its caption files.
-struct KlimaTexte {
-    std::array<std::string, 12> Monatsnamen;  // Monat1_Txt to Monat12_Txt
-    std::array<std::string, 7> Profil_Txt;    // Profil1_Txt to Profil7_Txt
-    std::string Profil20_Txt;
-    std::string Profil21_Txt;
-    std::string Benutzer_Cap;
-    // The heads of the annual course's columns 2 to 5: temperature at 15:00 and 5:00, load at 15:00 and 5:00.
-    std::array<std::string, 4> Jahresgang_Spalten;
-    std::string Sprache;  // the language code; messages that no language file holds are German for "GER"
-};
-extern KlimaTexte klimaTexte;
 
 }  // namespace climate

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "climate/climate_state.h"
+#include "climate/climate_texts.h"
 #include "climate/text_items.h"
 #include "platform/files/file_io.h"
 #include "platform/runtime/str.h"
@@ -26,7 +26,7 @@ struct ProfileFile {
 // The profile a text names: texts compare exactly, the first match wins. A save looks only among the
 // profiles that a save may write.
 std::optional<ProfileFile> ProfileOf(const std::string& text, bool forSave) {
-    const KlimaTexte& t = klimaTexte;
+    const KlimaTexte t = Klimatexte();
     std::vector<std::pair<std::string, ProfileFile>> table = {
         {t.Profil20_Txt, {"Profil20.prf", 20, false}},
         {t.Profil21_Txt, {"Profil21.prf", 21, false}},

@@ -191,7 +191,7 @@ void Caption_laden() {
         Deutsch_oder_Englisch("Der Datenträger nimmt keine Daten mehr an: er ist voll oder nimmt keine so große "
                               "Datei",
                               "The disk took no more data: it is full or will not take a file that large");
-    Sprachtexte_weitergeben();
+    Dialogsprache_weitergeben();
 }
 
 void DrawCap_laden() { Datei_laden("DrawCap.", &T::DrawCap_Eintrag, kDrawCap); }
@@ -199,7 +199,7 @@ void DrawCap_laden() { Datei_laden("DrawCap.", &T::DrawCap_Eintrag, kDrawCap); }
 void SoleCapt_laden() {
     Datei_laden("SoleCapt.", &T::SoleCapt_Eintrag, kSoleCapt);
     Verdampfung_Verfluessigung(texte);
-    Sprachtexte_weitergeben();
+    Dialogsprache_weitergeben();
 }
 
 void VerbCapt_laden() { Datei_laden("VerbCapt.", &T::VerbCapt_Eintrag, kVerbCapt); }
@@ -221,14 +221,14 @@ void HXCapt_laden() {
 
 void AirCoCap_laden() {
     Datei_laden("AirCoCap.", &T::AirCoCap_Eintrag, kAirCoCap);
-    Sprachtexte_weitergeben();
+    Dialogsprache_weitergeben();
 }
 
 void PEDcap_laden() { Datei_laden("PEDcap.", &T::PEDcap_Eintrag, kPEDcap); }
 
 void TalvCap_laden() {
     Datei_laden("TalvCap.", &T::TalvCap_Eintrag, kTalvCap);
-    Sprachtexte_weitergeben();
+    Dialogsprache_weitergeben();
 }
 
 void InfoTXT_laden() {

@@ -114,7 +114,7 @@ void kparam_Kopf_lesen() {
     files::Input(nr, k.KP_Text11);
     files::Close(nr);
     Kopf_Defaults(k);
-    Sprachtexte_weitergeben();
+    Dialogsprache_weitergeben();
 }
 
 void kparam_lesen() {
@@ -175,7 +175,7 @@ void kparam_lesen() {
     Laufwerk_Regel(k);
     Kopf_Defaults(k);
     if (!einstellungsStand.Sprache_der_Datei.empty()) k.Sprache = kErsatzsprache;
-    Sprachtexte_weitergeben();
+    Dialogsprache_weitergeben();
     if (einstellungsStand.Lesefehler)
         Einmal_melden(ohne_Leserecht ? Sprachtext(texte.Caption_278, kKein_Zugriff)
                                      : Sprachtext(texte.Caption_276, kUnveraendert));

@@ -1,33 +1,15 @@
 #include "text_handover.h"
 
-#include "climate/climate_state.h"
 #include "language_texts.h"
 #include "platform/runtime/dialog_language.h"
 #include "settings.h"
 
 namespace shell {
 
-using climate::KlimaTexte;
-using climate::klimaTexte;
 refrigerant::KM_Sprachtexte KM_Sprachtexte_jetzt() {
     return {kparam.Sprache, texte.Kaeltemittel_Cap, texte.Hinweis_Cap[61]};
 }
 
-void Sprachtexte_weitergeben() {
-    const Caption_Texte& t = texte;
-    KlimaTexte& k = klimaTexte;
-    for (int m = 1; m <= 12; ++m) k.Monatsnamen[m - 1] = t.Monat_Txt(m);
-    k.Profil_Txt = {t.Profil1_Txt, t.Profil2_Txt, t.Profil3_Txt, t.Profil4_Txt,
-                    t.Profil5_Txt, t.Profil6_Txt, t.Profil7_Txt};
-    k.Profil20_Txt = t.Profil20_Txt;
-    k.Profil21_Txt = t.Profil21_Txt;
-    k.Benutzer_Cap = t.Benutzer_Cap;
-    k.Jahresgang_Spalten = {t.Temperatur_Cap + " " + t.AirCoCap_35 + " (15:00) /[°C]",
-                            t.Temperatur_Cap + " " + t.AirCoCap_85 + " (5:00) /[°C]",
-                            t.Kaelteleistung_Cap + " " + t.AirCoCap_35 + " /[%]",
-                            t.Kaelteleistung_Cap + " " + t.AirCoCap_85 + " /[%]"};
-    k.Sprache = kparam.Sprache;
-    rt::SetDialogLanguage(kparam.Sprache);
-}
+void Dialogsprache_weitergeben() { rt::SetDialogLanguage(kparam.Sprache); }
 
 }  // namespace shell

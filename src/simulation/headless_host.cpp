@@ -2,7 +2,7 @@
 
 #include "climate/annual_course.h"
 #include "climate/climate_file_name.h"
-#include "climate/climate_state.h"
+#include "climate/climate_texts.h"
 #include "climate/load_profiles.h"
 
 namespace simulation {
@@ -13,7 +13,6 @@ using climate::JahresGangModell;
 using climate::Klima_Dateiname;
 using climate::Profil_laden;
 using climate::kBezugsort;
-using climate::klimaTexte;
 
 Jahresgang_Antwort HeadlessHost::JahresGang_zeigen(std::int16_t, const Jahresgang_Wahl& vorschlag) {
     // The country as the dialog's city list pads it.
@@ -24,7 +23,8 @@ Jahresgang_Antwort HeadlessHost::JahresGang_zeigen(std::int16_t, const Jahresgan
     jahr.Combo1 = land;
     jahr.OrteListe = kBezugsort;
     jahr.AnwendBereich = vorschlag.Anwendung;
-    for (int m = 1; m <= 12; ++m) jahr.Spread1.SetTextMatrix(m, 1, klimaTexte.Monatsnamen[m - 1]);
+    const climate::KlimaTexte texte = climate::Klimatexte();
+    for (int m = 1; m <= 12; ++m) jahr.Spread1.SetTextMatrix(m, 1, texte.Monatsnamen[m - 1]);
     JG_Temp_rech(jahr, land);
     Profil_laden(jahr);
     const bool geschrieben = JG_Temp_schreib(jahr);

@@ -11,6 +11,7 @@
 #include "climate/climate_file_name.h"
 #include "climate/climate_range.h"
 #include "climate/climate_state.h"
+#include "climate/climate_texts.h"
 #include "climate/design_day_curves.h"
 #include "condensing_temperature.h"
 #include "cycle_calculation.h"
@@ -57,7 +58,6 @@ using climate::Klima_Wert;
 using climate::Lastprofil_h;
 using climate::Tagesgang_T;
 using climate::kJahresgangDatei;
-using climate::klimaTexte;
 using dialogs::SPEZBK_Default;
 using refrigerant::CO2_pGK_opt;
 using refrigerant::KM_Bereich;
@@ -218,7 +218,7 @@ bool YearRun::Ausfuehren() {
 bool YearRun::Monat(int m, const MonthCourse& monat, const Klima_Satz& ort) {
     host_.Rech_prog_bar(static_cast<std::int16_t>(m));
     datei_.Monat(monat);
-    const double phi_m = Klima_Wert(ort, 8, monat.Items[0], klimaTexte.Monatsnamen);
+    const double phi_m = Klima_Wert(ort, 8, monat.Items[0], climate::Klimatexte().Monatsnamen);
     for (int h = 1; h <= kStunden; ++h)
         if (!Stunde(m, h, monat, phi_m)) return false;
     return true;

@@ -5,8 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "climate/climate_state.h"
 #include "climate_files_support.h"
+#include "shell/language_texts.h"
+#include "shell/settings.h"
 
 namespace climate {
 
@@ -14,10 +15,13 @@ namespace {
 
 TEST(AnnualCourseCheck, RefusesTheFirstValueMissingNoNumberOrOutOfItsRange) {
     climate_test::ResetClimate();
-    klimaTexte.Sprache = "ENG";
-    klimaTexte.Monatsnamen = {"January", "February", "March",     "April",   "May",      "June",
-                              "July",    "August",   "September", "October", "November", "December"};
-    klimaTexte.Jahresgang_Spalten = {"t 15:00", "t 5:00", "load 15:00", "load 5:00"};
+    shell::kparam.Sprache = "ENG";
+    climate_test::SetMonthNames({"January", "February", "March", "April", "May", "June", "July", "August",
+                                 "September", "October", "November", "December"});
+    shell::texte.Temperatur_Cap = "t";
+    shell::texte.Kaelteleistung_Cap = "load";
+    shell::texte.AirCoCap_35 = "day";
+    shell::texte.AirCoCap_85 = "night";
     Jahresgang_Werte gut;
     for (auto& monat : gut) monat = {"26,4", "-12.8", "100", "0"};
     EXPECT_EQ(Jahresgang_pruefen(gut), std::nullopt);
@@ -27,14 +31,14 @@ TEST(AnnualCourseCheck, RefusesTheFirstValueMissingNoNumberOrOutOfItsRange) {
         const char* text;
         const char* message;  // none: the course is accepted
     } cases[] = {
-        {3, 2, "-20", "Annual course, March, load 15:00: \"-20\" lies outside 0 to 100 %."},
-        {12, 3, "100,5", "Annual course, December, load 5:00: \"100,5\" lies outside 0 to 100 %."},
-        {1, 0, "60,1", "Annual course, January, t 15:00: \"60,1\" lies outside -90 to 60 °C."},
+        {3, 2, "-20", "Annual course, March, load day /[%]: \"-20\" lies outside 0 to 100 %."},
+        {12, 3, "100,5", "Annual course, December, load night /[%]: \"100,5\" lies outside 0 to 100 %."},
+        {1, 0, "60,1", "Annual course, January, t day (15:00) /[°C]: \"60,1\" lies outside -90 to 60 °C."},
         {1, 1, "-90", nullptr},
-        {6, 0, "1.5E+299", "Annual course, June, t 15:00: \"1.5E+299\" lies outside -90 to 60 °C."},
-        {7, 1, "warm", "Annual course, July, t 5:00: \"warm\" is not a number."},
-        {7, 2, "1.000,5", "Annual course, July, load 15:00: \"1.000,5\" is not a number."},
-        {8, 3, "  ", "Annual course, August, load 5:00: the value is missing."},
+        {6, 0, "1.5E+299", "Annual course, June, t day (15:00) /[°C]: \"1.5E+299\" lies outside -90 to 60 °C."},
+        {7, 1, "warm", "Annual course, July, t night (5:00) /[°C]: \"warm\" is not a number."},
+        {7, 2, "1.000,5", "Annual course, July, load day /[%]: \"1.000,5\" is not a number."},
+        {8, 3, "  ", "Annual course, August, load night /[%]: the value is missing."},
     };
     for (const auto& c : cases) {
         Jahresgang_Werte werte = gut;
@@ -47,11 +51,11 @@ TEST(AnnualCourseCheck, RefusesTheFirstValueMissingNoNumberOrOutOfItsRange) {
         EXPECT_EQ(Jahresgang_Meldung(*fehler), c.message);
     }
 
-    klimaTexte.Sprache = "GER";
+    shell::kparam.Sprache = "GER";
     Jahresgang_Werte werte = gut;
     werte[2][2] = "-20";
     EXPECT_EQ(Jahresgang_Meldung(*Jahresgang_pruefen(werte)),
-              "Jahresgang, March, load 15:00: \"-20\" liegt außerhalb von 0 bis 100 %.");
+              "Jahresgang, March, load day /[%]: \"-20\" liegt außerhalb von 0 bis 100 %.");
 }
 
 }  // namespace

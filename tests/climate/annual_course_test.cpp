@@ -6,6 +6,7 @@
 
 #include "temp_folder.h"
 #include "climate/load_profiles.h"
+#include "climate/climate_texts.h"
 #include "climate_files_support.h"
 #include "platform/files/file_io.h"
 #include "platform/runtime/number_text.h"
@@ -25,7 +26,7 @@ protected:
         dialog.Combo1 = klima.Country_Name;
         dialog.OrteListe = "Frankfurt am Main";
         dialog.AnwendBereich = "Lager";
-        for (int m = 1; m <= 12; ++m) dialog.Spread1.SetTextMatrix(m, 1, klimaTexte.Monatsnamen[m - 1]);
+        for (int m = 1; m <= 12; ++m) dialog.Spread1.SetTextMatrix(m, 1, Klimatexte().Monatsnamen[m - 1]);
     }
     TempFolder folder;
     JahresGangModell dialog;
@@ -53,7 +54,7 @@ TEST_F(AnnualCourse, ShippedEschbornGivesTheMonthlyValuesInTheFile) {
     for (int m = 0; m < 12; ++m) {
         std::string item[10];
         for (auto& i : item) ASSERT_TRUE(files::Input(nr, i));
-        EXPECT_EQ(item[0], klimaTexte.Monatsnamen[m]);
+        EXPECT_EQ(item[0], Klimatexte().Monatsnamen[m]);
         EXPECT_DOUBLE_EQ(rt::Val_Komma(item[1]), t15[m]) << m;
         EXPECT_DOUBLE_EQ(rt::Val_Komma(item[2]), t5[m]) << m;
         EXPECT_DOUBLE_EQ(rt::Val_Komma(item[3]), load15[m]) << m;

@@ -1,5 +1,6 @@
 #pragma once
 // Helpers of the climate file tests: a fresh climate state and text data files written item by item.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,12 @@ namespace climate {
 
 namespace climate_test {
 
-// Clears the climate state and gives the language texts German values.
+// Clears the climate state and the captions, and gives the captions the climate routines show German values
+// (the settings name no language).
 void ResetClimate();
+
+// The captions of the twelve month names.
+void SetMonthNames(const std::array<std::string, 12>& namen);
 
 // File content: every item quoted on a line of its own, CR LF, Windows-1252.
 std::string QuotedLines(const std::vector<std::string>& items);

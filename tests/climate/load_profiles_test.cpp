@@ -5,6 +5,7 @@
 #include "temp_folder.h"
 #include "climate_files_support.h"
 #include "message_recorder.h"
+#include "shell/language_texts.h"
 
 namespace climate {
 
@@ -97,7 +98,7 @@ TEST_F(LoadProfiles, ProfilesOfTheApplicationRangeAreNeverSaved) {
     EXPECT_EQ(testing_files::Listing(folder.path()), "Profil20.prf");
 
     // A save looks past those two: a text they share with a savable profile saves that one.
-    klimaTexte.Profil20_Txt = "Klima";
+    shell::texte.Profil20_Txt = "Klima";
     Profil_schreib(dialog, "Klima");
     const auto saved = Lines(folder / "Profil1.prf");
     ASSERT_EQ(saved.size(), 25u);

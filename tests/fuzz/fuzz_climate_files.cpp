@@ -11,14 +11,20 @@
 #include "climate/monthly_temperature_model.h"
 #include "fuzz_folder.h"
 #include "platform/runtime/state_reset.h"
+#include "shell/language_texts.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Scratch_folder();
     rt::ResetProgramState();
     fuzz::Write_file("COUNTRY.DAT", data, size);
     fuzz::Write_file("AC_CITY.DAT", data, size);
-    climate::klimaTexte.Monatsnamen = {"Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August",
-                                       "September", "Oktober", "November", "Dezember"};
+    shell::Caption_Texte& t = shell::texte;
+    const char* const namen[] = {"Januar", "Februar", "März",      "April",   "Mai",      "Juni",
+                                 "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
+    std::string* const monate[] = {&t.Monat1_Txt, &t.Monat2_Txt, &t.Monat3_Txt,  &t.Monat4_Txt,
+                                   &t.Monat5_Txt, &t.Monat6_Txt, &t.Monat7_Txt,  &t.Monat8_Txt,
+                                   &t.Monat9_Txt, &t.Monat10_Txt, &t.Monat11_Txt, &t.Monat12_Txt};
+    for (int m = 0; m < 12; ++m) *monate[m] = namen[m];
     climate::KlimaEditorModell editor;
     climate::Laender_lesen(editor);
     climate::Staedte_lesen(editor);

@@ -20,7 +20,6 @@ TEST(ProgramState, OneResetCoversTheShellAndTheClimateValues) {
     texte.Hilfe_Cap = "Help";
     druckDienste.Druck_Einst_zeig = [] { return std::int16_t(1); };
     climate::klima.City_Name = "Eschborn";
-    climate::klimaTexte.Benutzer_Cap = "User";
     rt::ResetProgramState();
     EXPECT_EQ(prog.Sub_Form_shown, 0);
     EXPECT_EQ(prog.Lade_Sperre, 0);
@@ -29,7 +28,6 @@ TEST(ProgramState, OneResetCoversTheShellAndTheClimateValues) {
     EXPECT_EQ(texte.Hilfe_Cap, "");
     EXPECT_FALSE(druckDienste.Druck_Einst_zeig);
     EXPECT_EQ(climate::klima.City_Name, "");
-    EXPECT_EQ(climate::klimaTexte.Benutzer_Cap, "");
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include <QCoreApplication>
 
-#include "climate/climate_state.h"
+#include "climate/climate_texts.h"
 #include "platform/draw/printer_dialog.h"
 #include "platform/runtime/state_reset.h"
 #include "shell/forms/help_box.h"
@@ -22,7 +22,7 @@
 
 namespace shell {
 
-using climate::klimaTexte;
+using climate::Klimatexte;
 using refrigerant::KM_erlaubt;
 
 namespace {
@@ -67,17 +67,17 @@ TEST_F(StartFormTest, StartUpShowsTheGermanStartScreenAndHandsTheTextsOn) {
     EXPECT_EQ(shell::KM_Sprachtexte_jetzt().Kaeltemittel_Cap, texte.Kaeltemittel_Cap);
     EXPECT_EQ(shell::KM_Sprachtexte_jetzt().Hinweis_Cap_61, texte.Hinweis_Cap[61]);
     EXPECT_FALSE(shell::KM_Sprachtexte_jetzt().Hinweis_Cap_61.empty());
-    EXPECT_EQ(klimaTexte.Monatsnamen[0], "Januar");
-    EXPECT_EQ(klimaTexte.Monatsnamen[11], "Dezember");
-    EXPECT_EQ(klimaTexte.Profil_Txt[0], texte.Profil1_Txt);
-    EXPECT_EQ(klimaTexte.Benutzer_Cap, texte.Benutzer_Cap);
+    EXPECT_EQ(Klimatexte().Monatsnamen[0], "Januar");
+    EXPECT_EQ(Klimatexte().Monatsnamen[11], "Dezember");
+    EXPECT_EQ(Klimatexte().Profil_Txt[0], texte.Profil1_Txt);
+    EXPECT_EQ(Klimatexte().Benutzer_Cap, texte.Benutzer_Cap);
 }
 
 TEST_F(StartFormTest, EnglishRecaptionsTheScreenAndTheRefrigerantRefusalSpeaksEnglish) {
     Start& start = Startbild();
     const refrigerant::KM_Sprachtexte vorher = KM_Sprachtexte_jetzt();
     const std::string deutsch = vorher.Kaeltemittel_Cap + " " + vorher.Hinweis_Cap_61;
-    const std::string profil_deutsch = klimaTexte.Profil_Txt[0];
+    const std::string profil_deutsch = Klimatexte().Profil_Txt[0];
     start.ENGlish.Click();
     EXPECT_EQ(kparam.Sprache, "ENG");
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Yes");
@@ -92,9 +92,9 @@ TEST_F(StartFormTest, EnglishRecaptionsTheScreenAndTheRefrigerantRefusalSpeaksEn
     EXPECT_EQ(boxen[0].prompt.rfind(texte.Kaeltemittel_Cap + " " + texte.Hinweis_Cap[61], 0), 0u);
     EXPECT_EQ(boxen[0].prompt.find(deutsch), std::string::npos);
     // The profile texts come from a file the switch re-reads, the month names from one it does not.
-    EXPECT_EQ(klimaTexte.Profil_Txt[0], texte.Profil1_Txt);
-    EXPECT_NE(klimaTexte.Profil_Txt[0], profil_deutsch);
-    EXPECT_EQ(klimaTexte.Monatsnamen[0], "Januar");
+    EXPECT_EQ(Klimatexte().Profil_Txt[0], texte.Profil1_Txt);
+    EXPECT_NE(Klimatexte().Profil_Txt[0], profil_deutsch);
+    EXPECT_EQ(Klimatexte().Monatsnamen[0], "Januar");
 }
 
 TEST_F(StartFormTest, ExitYesWritesTheSettingsWithTheLanguageAndEnds) {
@@ -178,7 +178,7 @@ TEST_F(StartFormTest, AnEmptyLanguageItemGivesOneLanguageOnTheStartScreen) {
     EXPECT_EQ(start.Command3D6_l.Caption(), "Berechnung");
     EXPECT_EQ(start.Command3D11_l.Caption(), "Beenden");
     EXPECT_EQ(start.InfoPn2.Caption(), "Bereit - bitte eine Funktion wählen.");
-    EXPECT_EQ(klimaTexte.Monatsnamen[0], "Januar");
+    EXPECT_EQ(Klimatexte().Monatsnamen[0], "Januar");
     EXPECT_EQ(shell::KM_Sprachtexte_jetzt().Sprache, "GER");
 }
 

@@ -7,6 +7,7 @@
 #include "climate/city_climate_lookup.h"
 #include "climate/climate_file_name.h"
 #include "climate/climate_state.h"
+#include "climate/climate_texts.h"
 #include "climate/forms/grid_binding.h"
 #include "climate/forms/location_lists.h"
 #include "climate/load_profiles.h"
@@ -220,7 +221,8 @@ void JahresGang::JG_Spread_config() {
     // The column heads take the head row's two lines where one is too short for them.
     Spread1.SetWordWrap(true);
     Spread1.SetTextMatrix(0, 1, t.AirCoCap_87);
-    for (int c = 2; c <= 5; ++c) Spread1.SetTextMatrix(0, c, klimaTexte.Jahresgang_Spalten[c - 2]);
+    const KlimaTexte k = Klimatexte();
+    for (int c = 2; c <= 5; ++c) Spread1.SetTextMatrix(0, c, k.Jahresgang_Spalten[c - 2]);
     for (int m = 1; m <= kMonate; ++m) Spread1.SetTextMatrix(m, 1, t.Monat_Txt(m));
 }
 
