@@ -29,52 +29,9 @@ protocol::ProtokollEingaben Projektdaten::Eingaben_fuer_Protokoll(const protocol
     const plant::Anlage a = Anlage_lesen();
     protocol::ProtokollEingaben e;
     e.Caption = Caption();
-    e.ProjektNam = a.ProjektNam;
-    e.ProBeschr = a.ProBeschr;
-    e.Str_Hnr = a.Str_Hnr;
-    e.PLZ_ort = a.PLZ_ort;
+    e.Anlage = a;
     for (std::size_t i = 0; i < e.WRGEinsp.size(); ++i) e.WRGEinsp[i] = WRGEinsp[i].Caption();
-
-    e.Rechart_combo = Text(a, &A::Rechart_combo);
-    e.AnwendBereich = Text(a, &A::AnwendBereich);
-    e.Q0 = a.Q0.text;
-    e.KaelteM = a.KaelteM;
-    e.Tempbereich = Text(a, &A::Tempbereich);
-    e.AmbientT = Text(a, &A::AmbientT);
-    e.tambient = a.tambient.text;
-    e.WartungI = a.WartungI;
-    e.Fullzustand = a.Fullzustand;
-    e.Zus_Bez = a.Zus_Bez;
-
-    e.VERDA_Eff_combo = a.VERDA_Eff_combo;
-    e.t0 = a.t0.text;
-    e.vdsize = Text(a, &A::vdsize);
-    e.DT_v_combo = a.DT_v_combo.text;
-    e.t_nutz = a.t_nutz.text;
-    e.Lamm_AB_combo = a.Lamm_AB_combo.text;
-    e.LueftcapVerDa = a.LueftcapVerDa.text;
-    e.Combo1 = Text(a, &A::Combo1);
-    e.Dir_opt = !a.Indir_opt;
-
-    e.Vfl_typ = Text(a, &A::Vfl_typ);
-    e.VERFL_Eff_combo = a.VERFL_Eff_combo;
-    e.Tc = a.Tc.text;
-    e.VFlsize = Text(a, &A::VFlsize);
-    e.dtVerfl = a.dtVerfl.text;
-    e.Lueftcap = a.Lueftcap.text;
-    e.RGartL = Text(a, &A::RGartL);
-
-    e.verdichter_typ = Text(a, &A::verdichter_typ);
-    e.Verdichterbauart = Text(a, &A::Verdichterbauart);
-    e.Leitungsdimension = a.Leitungsdimension.text;
-    e.RGart = Text(a, &A::RGart);
-    e.WinterRGart = Text(a, &A::WinterRGart);
-    e.PumpCap = a.PumpCap.text;
-    e.RGartP = Text(a, &A::RGartP);
-    e.Spezco2emission = a.Spezco2emission.text;
-
     e.LeistZ = LeistZ.Caption();
-    e.kWstunden = a.kWstunden.text;
     e.co2consum = co2consum.Caption();
     for (int zeile = 1; zeile < static_cast<int>(e.ERG_Spread.size()); ++zeile)
         for (int spalte = 1; spalte < static_cast<int>(e.ERG_Spread[zeile].size()); ++spalte)

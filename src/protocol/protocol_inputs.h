@@ -1,10 +1,13 @@
 #pragma once
 // What the protocol reads of the plant input form and of the last calculation: the record the input form
-// fills and hands to the protocol's opening routine (Erg_start). Each field carries the name of the control or
-// variable it stands for and holds that control's text as shown (a list its shown item, a label its caption).
+// fills and hands to the protocol's opening routine (Erg_start): the plant as the form shows it, whose fields the
+// protocol prints as their texts in the user's language, and the form's captions and results, each field named
+// for the control or variable it stands for and holding its text as shown (a label its caption).
 #include <array>
 #include <cstdint>
 #include <string>
+
+#include "plant/plant_record.h"
 
 namespace protocol {
 
@@ -21,25 +24,12 @@ struct Sim_Kennwerte {
 struct ProtokollEingaben {
     std::string Caption;  // the input form's caption: the title of the protocol window and of the printout
 
-    // Project and site.
-    std::string ProjektNam, ProBeschr, Str_Hnr, PLZ_ort;
+    plant::Anlage Anlage;  // the plant: project and site, design data, evaporator, condenser, compressor, pumps
     std::array<std::string, 12> WRGEinsp;  // label captions; 9 street, 10 postcode and town, 11 site heading
 
-    // Plant and design data.
-    std::string Rechart_combo, AnwendBereich, Q0, KaelteM, Tempbereich, AmbientT, tambient, WartungI, Fullzustand,
-        Zus_Bez;
-    // Evaporator.
-    std::string VERDA_Eff_combo, t0, vdsize, DT_v_combo, t_nutz, Lamm_AB_combo, LueftcapVerDa, Combo1;
-    bool Dir_opt = false;  // direct system
-    // Condenser.
-    std::string Vfl_typ, VERFL_Eff_combo, Tc, VFlsize, dtVerfl, Lueftcap, RGartL;
-    // Compressor and pumps.
-    std::string verdichter_typ, Verdichterbauart, Leitungsdimension, RGart, WinterRGart, PumpCap, RGartP;
-    std::string Spezco2emission;
-
-    // Results of the calculation: the labels LeistZ and co2consum, the field kWstunden and the energy grid
-    // ERG_Spread, rows 1 to 13 and columns 1 to 3 (part, kWh/a, percentage; index 0 unused).
-    std::string LeistZ, kWstunden, co2consum;
+    // Results of the calculation: the labels LeistZ and co2consum and the energy grid ERG_Spread, rows 1 to 13
+    // and columns 1 to 3 (part, kWh/a, percentage; index 0 unused); the annual energy is the plant's kWstunden.
+    std::string LeistZ, co2consum;
     std::array<std::array<std::string, 4>, 14> ERG_Spread;
 
     // Pressures in bar absolute: p0 and pc of the design point at the evaporating and condensing temperature the

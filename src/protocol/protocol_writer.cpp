@@ -12,12 +12,15 @@
 #include "protocol_inputs.h"
 #include "protocol_lines.h"
 #include "platform/runtime/text_functions.h"
+#include "plant/field_table.h"
+#include "plant/plant_lists.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
 
 namespace protocol {
 
 using climate::klima;
+using A = plant::Anlage;
 using rt::Trim;
 using shell::Caption_Texte;
 using shell::prog;
@@ -103,65 +106,71 @@ std::string Abtau_Text(std::int16_t art) {
 
 // Kopf, plant data, evaporator.
 void Anlage_schreiben(Schreiber& s, const ProtokollEingaben& e) {
+    const auto F = [&e](plant::Ort feld) { return plant::Text(e.Anlage, feld); };
     const Caption_Texte& t = texte;
     const std::string& T = prog.Trenn;
     s.Linie();
     s.Trenner();
-    s.Item(kEinzug + kUeberschrift + "Wendrasol" + T + "  " + e.Rechart_combo + kCrLf);
+    s.Item(kEinzug + kUeberschrift + "Wendrasol" + T + "  " + F(&A::Rechart_combo) + kCrLf);
     s.Trenner();
     s.Linie();
-    s.Zeile(t.Anwend_Cap + T + kZweispaltig + e.AnwendBereich + ", " + klima.City_Name + "/" + klima.Country_Name);
-    s.Zeile(t.Kaelteleistung_Cap + T + e.Q0 + " kW" + kZweispaltig + t.Kaeltemittel_Cap + T + e.KaelteM);
-    s.Zeile(t.Tempb_Cap + T + e.Tempbereich + kZweispaltig + t.tamb_Cap + T + e.AmbientT + "/ " + e.tambient + " °C");
-    s.Zeile("DOVO-" + t.Kaelteleistung_Cap + T + e.WartungI + " kW" + kZweispaltig + "Setpoint" + T + e.Fullzustand);
-    const std::string zusatz = Trim(e.Zus_Bez);
+    s.Zeile(t.Anwend_Cap + T + kZweispaltig + F(&A::AnwendBereich) + ", " + klima.City_Name + "/" + klima.Country_Name);
+    s.Zeile(t.Kaelteleistung_Cap + T + F(&A::Q0) + " kW" + kZweispaltig + t.Kaeltemittel_Cap + T + F(&A::KaelteM));
+    s.Zeile(t.Tempb_Cap + T + F(&A::Tempbereich) + kZweispaltig + t.tamb_Cap + T + F(&A::AmbientT) + "/ " +
+            F(&A::tambient) + " °C");
+    s.Zeile("DOVO-" + t.Kaelteleistung_Cap + T + F(&A::WartungI) + " kW" + kZweispaltig + "Setpoint" + T +
+            F(&A::Fullzustand));
+    const std::string zusatz = Trim(F(&A::Zus_Bez));
     if (!zusatz.empty())
         for (const std::string& zeile : Umbrochen(zusatz)) s.Zeile(zeile);
     s.Linie();
     s.Linie();
     s.Trenner();
 
-    s.Paar(kEinzug + kUeberschrift + t.Verdampfer_Cap + " Effizienzklasse" + T + e.VERDA_Eff_combo);
+    s.Paar(kEinzug + kUeberschrift + t.Verdampfer_Cap + " Effizienzklasse" + T + F(&A::VERDA_Eff_combo));
     s.Trenner();
-    s.Zeile(t.Temperatur_Cap + " " + t.Verdampfung_Cap + T + e.t0 + " °C/" + Druck(e.p0) + " bar  " +
-            kZweispaltig + t.Flaeche_Cap + "/" + t.Leistung_Cap + T + e.vdsize + "/ dt = " + e.DT_v_combo + " K");
-    s.Zeile(t.Nutztemp_Cap + " " + t.Nutztemp2_Cap + T + e.t_nutz + " °C" + kZweispaltig + t.Verdampfung_Cap + T +
-            (e.Dir_opt ? t.Direkt_Cap : t.Indirekt_Cap));
-    s.Item(kEinzug + t.Lamellen_Cap + T + e.Lamm_AB_combo + " mm" + kZweispaltig + t.AirCoCap_52 + T +
+    s.Zeile(t.Temperatur_Cap + " " + t.Verdampfung_Cap + T + F(&A::t0) + " °C/" + Druck(e.p0) + " bar  " +
+            kZweispaltig + t.Flaeche_Cap + "/" + t.Leistung_Cap + T + F(&A::vdsize) + "/ dt = " + F(&A::DT_v_combo) +
+            " K");
+    s.Zeile(t.Nutztemp_Cap + " " + t.Nutztemp2_Cap + T + F(&A::t_nutz) + " °C" + kZweispaltig + t.Verdampfung_Cap + T +
+            (e.Anlage.Indir_opt ? t.Indirekt_Cap : t.Direkt_Cap));
+    s.Item(kEinzug + t.Lamellen_Cap + T + F(&A::Lamm_AB_combo) + " mm" + kZweispaltig + t.AirCoCap_52 + T +
            Abtau_Text(e.Kennwerte.Abtau_Art));
-    s.Zeile(t.Leistung_Cap + " " + t.Luefter_Cap + T + " " + e.LueftcapVerDa + " kW" + kZweispaltig + t.ExpVentil_Cap +
-            T + " " + e.Combo1);
+    s.Zeile(t.Leistung_Cap + " " + t.Luefter_Cap + T + " " + F(&A::LueftcapVerDa) + " kW" + kZweispaltig +
+            t.ExpVentil_Cap + T + " " + F(&A::Combo1));
     s.Linie();
     s.Trenner();
 }
 
 // Condenser, compressor, pump.
 void Aggregate_schreiben(Schreiber& s, const ProtokollEingaben& e) {
+    const auto F = [&e](plant::Ort feld) { return plant::Text(e.Anlage, feld); };
     const Caption_Texte& t = texte;
     const std::string& T = prog.Trenn;
-    s.Paar(kEinzug + kUeberschrift + t.Verfluessiger_Cap + T + "  " + e.Vfl_typ + ", Effizienzklasse" + T +
-           e.VERFL_Eff_combo);
+    s.Paar(kEinzug + kUeberschrift + t.Verfluessiger_Cap + T + "  " + F(&A::Vfl_typ) + ", Effizienzklasse" + T +
+           F(&A::VERFL_Eff_combo));
     s.Trenner();
-    s.Item(kEinzug + t.Temperatur_Cap + " " + t.Verfluessigung_Cap + T + e.Tc + " °C /" + Druck(e.pc) +
-           " bar  " + "  " + kZweispaltig + " " + t.Flaeche_Cap + " / " + t.Leistung_Cap + T + e.VFlsize +
-           " / dt = " + e.dtVerfl + " K");
-    s.Zeile(t.Leistung_Cap + " " + t.Luefter_Cap + T + " " + e.Lueftcap + " kW" + kZweispaltig + t.TalvCap_46 + T +
-            e.RGartL);
+    s.Item(kEinzug + t.Temperatur_Cap + " " + t.Verfluessigung_Cap + T + F(&A::Tc) + " °C /" + Druck(e.pc) +
+           " bar  " + "  " + kZweispaltig + " " + t.Flaeche_Cap + " / " + t.Leistung_Cap + T + F(&A::VFlsize) +
+           " / dt = " + F(&A::dtVerfl) + " K");
+    s.Zeile(t.Leistung_Cap + " " + t.Luefter_Cap + T + " " + F(&A::Lueftcap) + " kW" + kZweispaltig + t.TalvCap_46 + T +
+            F(&A::RGartL));
     s.Linie();
     s.Trenner();
 
-    s.Zeile(kUeberschrift + t.Verdichter_Cap + T + " " + e.verdichter_typ + "/" + e.Verdichterbauart);
-    s.Zeile(t.Anzahl_Cap + " " + t.Verdichter_Cap + T + e.Leitungsdimension + kZweispaltig + t.TalvCap_46 + T + " " +
-            e.RGart);
+    s.Zeile(kUeberschrift + t.Verdichter_Cap + T + " " + F(&A::verdichter_typ) + "/" + F(&A::Verdichterbauart));
+    s.Zeile(t.Anzahl_Cap + " " + t.Verdichter_Cap + T + F(&A::Leitungsdimension) + kZweispaltig + t.TalvCap_46 + T +
+            " " + F(&A::RGart));
     // The pressure ratio cannot be formed without an evaporating pressure: the line is left out then.
     if (e.p0 != 0)
-        s.Item(kEinzug + t.TalvCap_47 + T + " t min = " + rt::LTrim(e.WinterRGart) + kZweispaltig + t.TalvCap_47 + T +
-               " pc min = " + Druck(e.pc_min) + " bar, pc / po = " + rt::Str(rt::Int(e.pc_min * 100 / e.p0) / 100));
-    std::string pumpe = e.PumpCap;
+        s.Item(kEinzug + t.TalvCap_47 + T + " t min = " + rt::LTrim(F(&A::WinterRGart)) + kZweispaltig +
+               t.TalvCap_47 + T + " pc min = " + Druck(e.pc_min) +
+               " bar, pc / po = " + rt::Str(rt::Int(e.pc_min * 100 / e.p0) / 100));
+    std::string pumpe = F(&A::PumpCap);
     if (rt::Val_Komma(pumpe) > 0) {
         s.Trenner();
-        s.Item(kEinzug + t.Leistung_Cap + " " + t.Caption_300 + " " + t.SoleCapt_11 + T + " " + e.PumpCap + " kW, " +
-               e.RGartP + kZweispaltig);
+        s.Item(kEinzug + t.Leistung_Cap + " " + t.Caption_300 + " " + t.SoleCapt_11 + T + " " + F(&A::PumpCap) +
+               " kW, " + F(&A::RGartP) + kZweispaltig);
     }
     s.Linie();
 }
@@ -173,13 +182,14 @@ bool Urteil_moeglich(const ProtokollEingaben& e) {
 
 // CO2, energy parts, seasonal ratio and verdict.
 void Ergebnis_schreiben(Schreiber& s, const ProtokollEingaben& e) {
+    const auto F = [&e](plant::Ort feld) { return plant::Text(e.Anlage, feld); };
     const Caption_Texte& t = texte;
     const std::string& T = prog.Trenn;
     const Sim_Kennwerte& k = e.Kennwerte;
     s.Linie();
     s.Trenner();
-    s.Zeile("Spez. " + t.Emission_Cap + " CO2" + T + kZweispaltig + e.Spezco2emission + " kg CO2/kWh");
-    s.Zeile(std::string("Jahresenergiebedarf") + T + kZweispaltig + e.kWstunden + "   kWh/a");
+    s.Zeile("Spez. " + t.Emission_Cap + " CO2" + T + kZweispaltig + F(&A::Spezco2emission) + " kg CO2/kWh");
+    s.Zeile(std::string("Jahresenergiebedarf") + T + kZweispaltig + F(&A::kWstunden) + "   kWh/a");
     s.Item(kEinzug + t.Emission_Cap + " CO2" + T + kZweispaltig + e.co2consum + " t/a" + kCrLf);
     s.Linie();
     s.Trenner();
@@ -214,7 +224,7 @@ void Ergebnis_schreiben(Schreiber& s, const ProtokollEingaben& e) {
 // The chart place or, for the VDI method, its info texts; then the fixed footer.
 void Schluss_schreiben(Schreiber& s, const ProtokollEingaben& e) {
     const Caption_Texte& t = texte;
-    if (e.Rechart_combo != t.Methode_VDI_Txt + " VDI 2067") {
+    if (!(e.Anlage.Rechart_combo == plant::Anlagentyp::Methode_VDI)) {
         if (Urteil_moeglich(e)) s.Item(kEinzug + kDiagramm);
     } else {
         for (int nr : {41, 42, 43, 44, 45, 40}) s.Zeile(t.Info_Txt[nr]);

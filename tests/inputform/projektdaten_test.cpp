@@ -15,6 +15,7 @@
 #include "platform/runtime/state_reset.h"
 #include "platform/ui/screen_clipboard.h"
 #include "inputform/projektdaten.h"
+#include "plant/field_table.h"
 #include "project/plant_start.h"
 #include "protocol/protocol_lines.h"
 #include "protocol/protocol_writer.h"
@@ -401,22 +402,23 @@ TEST_F(ProjektdatenTest, TheWindowsRecordsTakeTheFieldsAsTheyAreShown) {
     k.MEPS_Wert = 2.5;
     const protocol::ProtokollEingaben p = form.Eingaben_fuer_Protokoll(k);
     EXPECT_EQ(p.Caption, "Wendrasol Kühlhaus");
-    EXPECT_EQ(p.ProjektNam, "Kühlhaus Nord");
-    EXPECT_EQ(p.WRGEinsp[9] + p.Str_Hnr, "Straße, Hausnummer :Hafenstraße 3");
-    EXPECT_EQ(p.WRGEinsp[10] + p.PLZ_ort, "PLZ, Ort :20457 Hamburg");
-    EXPECT_EQ(p.t0 + "/" + p.Tc, "-10/40");
-    EXPECT_EQ(p.Combo1, "Teilüberflutete Verdampfung");
-    EXPECT_EQ(p.RGart, form.RGart.List(1));
-    EXPECT_FALSE(p.Dir_opt);
+    const plant::Anlage& pa = p.Anlage;
+    EXPECT_EQ(pa.ProjektNam, "Kühlhaus Nord");
+    EXPECT_EQ(p.WRGEinsp[9] + pa.Str_Hnr, "Straße, Hausnummer :Hafenstraße 3");
+    EXPECT_EQ(p.WRGEinsp[10] + pa.PLZ_ort, "PLZ, Ort :20457 Hamburg");
+    EXPECT_EQ(pa.t0.text + "/" + pa.Tc.text, "-10/40");
+    EXPECT_EQ(plant::Text(pa, &plant::Anlage::Combo1), "Teilüberflutete Verdampfung");
+    EXPECT_EQ(plant::Text(pa, &plant::Anlage::RGart), form.RGart.List(1));
+    EXPECT_TRUE(pa.Indir_opt);
     EXPECT_EQ(p.LeistZ, "3,10");
-    EXPECT_EQ(p.kWstunden, "91000");
+    EXPECT_EQ(pa.kWstunden.text, "91000");
     EXPECT_EQ(p.ERG_Spread[1][1], "Verdichter");
     EXPECT_EQ(p.ERG_Spread[13][3], "12,1");
     EXPECT_EQ(p.Kennwerte.MEPS_Wert, 2.5);
 
     const results::ErgebnisEingaben r = form.Eingaben_fuer_Ergebnisse();
-    EXPECT_EQ(r.Combo1, p.Combo1);
-    EXPECT_EQ(r.RGart, p.RGart);
+    EXPECT_EQ(r.Combo1, plant::Text(pa, &plant::Anlage::Combo1));
+    EXPECT_EQ(r.RGart, plant::Text(pa, &plant::Anlage::RGart));
     EXPECT_EQ(r.WRGEinsp0 + " " + r.WRGspar + " " + r.Label_t3 + " / " + r.WRgCO2, "Ersparnis 830.5 EUR/a / 2.4");
 
     const dialogs::WRG_Eingaben w = form.Eingaben_fuer_WRG();
@@ -429,7 +431,7 @@ TEST_F(ProjektdatenTest, TheWindowsRecordsTakeTheFieldsAsTheyAreShown) {
     const plant::Anlage a = form.Anlage_lesen();
     EXPECT_EQ(a.t0.text + "/" + a.Tc.text + "/" + a.P_gasK.text, "-10/40/90");
     EXPECT_EQ(a.Combo1, d.Combo1);
-    EXPECT_EQ(plant::Text(a, &plant::Anlage::RGart), p.RGart);
+    EXPECT_EQ(a.RGart, pa.RGart);
     EXPECT_EQ(a.WinterRGart, plant::Wahl::Eintrag(plant::Winterregelung::Grad10));
     EXPECT_EQ(a.Check3D1, ui::vbChecked);
     EXPECT_EQ(a.ECO_OPT, ui::vbUnchecked);

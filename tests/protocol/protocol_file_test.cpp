@@ -9,6 +9,7 @@
 #include "protocol/date_text.h"
 #include "protocol/protocol_lines.h"
 #include "protocol/protocol_writer.h"
+#include "plant/plant_lists.h"
 #include "protocol_fixture.h"
 #include "temp_folder.h"
 
@@ -19,6 +20,8 @@ using shell::prog;
 using shell::texte;
 
 namespace {
+
+using plant::Wahl;
 
 const std::string kLinie = "        " + std::string(155, '-') + "\r\n";
 
@@ -127,9 +130,9 @@ TEST_F(ProtocolFileTest, OptionalItemsAndVerdict) {
         const char* erwartet;  // a line that must be shown, or (with '!' first) must not be shown
     };
     const std::vector<Fall> faelle = {
-        {"blank designation", [](ProtokollEingaben& e) { e.Zus_Bez = "   "; }, "!Halle 2"},
-        {"no pump", [](ProtokollEingaben& e) { e.PumpCap = "0"; }, "!Lst Sek Pumpe :  0 kW, konstant | "},
-        {"empty pump", [](ProtokollEingaben& e) { e.PumpCap = ""; }, "!Lst Sek Pumpe :  kW, konstant | "},
+        {"blank designation", [](ProtokollEingaben& e) { e.Anlage.Zus_Bez = "   "; }, "!Halle 2"},
+        {"no pump", [](ProtokollEingaben& e) { e.Anlage.PumpCap.text = "0"; }, "!Lst Sek Pumpe :  0 kW, konstant | "},
+        {"empty pump", [](ProtokollEingaben& e) { e.Anlage.PumpCap.text = ""; }, "!Lst Sek Pumpe :  kW, konstant | "},
         {"ratio equals MEPS", [](ProtokollEingaben& e) { e.LeistZ = "2,50"; },
          "Die gewählte Anlagenauslegung erfüllt die Mindestanforderungen"},
         {"ratio a hundredth below", [](ProtokollEingaben& e) { e.LeistZ = "2,49"; },
@@ -141,8 +144,8 @@ TEST_F(ProtocolFileTest, OptionalItemsAndVerdict) {
         {"no minimum, chart", [](ProtokollEingaben& e) { e.Kennwerte.MEPS_Wert = 0; }, "!CHART"},
         {"electric defrost", [](ProtokollEingaben& e) { e.Kennwerte.Abtau_Art = 0; }, "Lam : 7 mm | Abt : El. Abtauung"},
         {"no defrost", [](ProtokollEingaben& e) { e.Kennwerte.Abtau_Art = 5; }, "Lam : 7 mm | Abt : ohne Abtauung"},
-        {"indirect", [](ProtokollEingaben& e) { e.Dir_opt = false; }, "Nutz temp : -2 °C | Verd : indirekt"},
-        {"VDI method", [](ProtokollEingaben& e) { e.Rechart_combo = "Methode VDI 2067"; }, "!CHART"},
+        {"indirect", [](ProtokollEingaben& e) { e.Anlage.Indir_opt = true; }, "Nutz temp : -2 °C | Verd : indirekt"},
+        {"VDI method", [](ProtokollEingaben& e) { e.Anlage.Rechart_combo = Wahl::Eintrag(plant::Anlagentyp::Methode_VDI); }, "!CHART"},
     };
     const ProtokollEingaben vorher = eingaben;
     for (const Fall& f : faelle) {
@@ -158,7 +161,7 @@ TEST_F(ProtocolFileTest, OptionalItemsAndVerdict) {
 }
 
 TEST_F(ProtocolFileTest, VdiMethodWritesTheInfoTextsInPlaceOfTheChart) {
-    eingaben.Rechart_combo = "Methode VDI 2067";
+    eingaben.Anlage.Rechart_combo = Wahl::Eintrag(plant::Anlagentyp::Methode_VDI);
     const auto Info_Block = [&] {
         Protokoll_schreib(eingaben, 0);
         std::vector<std::string> z = Gezeigt();
@@ -191,9 +194,9 @@ TEST_F(ProtocolFileTest, LongUserTextsAreWrappedOrCutNeverDroppedOrRules) {
     const std::string wort = "Tiefkühllager ";
     std::string zusatz;
     while (rt::Utf8ToAnsi(zusatz).size() < 200) zusatz += wort;
-    eingaben.Zus_Bez = zusatz;
-    eingaben.Q0 = std::string(142, '9');
-    eingaben.Rechart_combo = std::string(160, 'R');
+    eingaben.Anlage.Zus_Bez = zusatz;
+    eingaben.Anlage.Q0.text = std::string(142, '9');
+    eingaben.Anlage.Rechart_combo = Wahl::Getippt(std::string(160, 'R'));
     Protokoll_schreib(eingaben, 0);
     std::string gezeigt;
     int zusatz_zeilen = 0;
@@ -228,8 +231,8 @@ TEST_F(ProtocolFileTest, AFileThatCannotBeWrittenIsReportedAndKeepsItsContent) {
 }
 
 TEST_F(ProtocolFileTest, ADoubleQuoteTypedIntoAFieldDoesNotBreakTheItems) {
-    eingaben.ProjektNam = "x";
-    eingaben.KaelteM = "R\"290";
+    eingaben.Anlage.ProjektNam = "x";
+    eingaben.Anlage.KaelteM = "R\"290";
     Protokoll_schreib(eingaben, 0);
     const std::vector<std::string> z = Gezeigt();
     EXPECT_EQ(std::count(z.begin(), z.end(), "Kl : 50 kW | Km : R''290"), 1);

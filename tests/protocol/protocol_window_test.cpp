@@ -20,6 +20,7 @@
 #include "protocol/forms/page_head.h"
 #include "protocol/forms/print_settings_form.h"
 #include "protocol/date_text.h"
+#include "plant/plant_lists.h"
 #include "protocol_fixture.h"
 #include "protocol/forms/protocol_window.h"
 #include "real_click.h"
@@ -55,7 +56,7 @@ struct ProtocolWindowTest : ::testing::Test {
         kparam.Druck_Font = "Arial";
         rt::Prog_Titel = "Dovo Wendrasol";
         Texte_beim_Start_laden();
-        eingaben.Rechart_combo = texte.Rechart1_Txt;
+        eingaben.Anlage.Rechart_combo = plant::Wahl::Eintrag(plant::Anlagentyp::Rechart1);
         vorher = ui::SetModalHook([this](const ui::ModalEvent& e) -> int {
             if (e.message) {
                 meldungen.push_back(e.message->prompt);
@@ -198,7 +199,7 @@ TEST_F(ProtocolWindowTest, ALongProtocolPagesOnScreenAndPrintsEveryPage) {
         rt::Prog_Titel = "Dovo Wendrasol";
         Texte_beim_Start_laden();
         Alle_Zeilen(eingaben);
-        eingaben.Rechart_combo = texte.Rechart1_Txt;
+        eingaben.Anlage.Rechart_combo = plant::Wahl::Eintrag(plant::Anlagentyp::Rechart1);
         eingaben.Kennwerte.MEPS_Wert = 2.46;
         eingaben.Kennwerte.Eff_Kennzahl = "SEPR";
         for (const auto& groesse : {std::pair{1024, 768}, std::pair{1366, 768}, std::pair{1920, 1080}}) {

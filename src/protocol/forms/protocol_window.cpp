@@ -56,11 +56,11 @@ ui::FormSlot<ErgebEdit>& ErgebEditForm() {
 }
 
 void Erg_start(ProtokollEingaben& e) {
-    protokoll.Proj_Name = e.ProjektNam;
-    protokoll.Proj_Beschr = e.ProBeschr;
+    protokoll.Proj_Name = e.Anlage.ProjektNam;
+    protokoll.Proj_Beschr = e.Anlage.ProBeschr;
     protokoll.Prot_Standort = e.WRGEinsp[11];
-    protokoll.Prot_Strasse = e.WRGEinsp[9] + "§$&" + e.Str_Hnr;
-    protokoll.Prot_Ort = e.WRGEinsp[10] + "§$&" + e.PLZ_ort;
+    protokoll.Prot_Strasse = e.WRGEinsp[9] + "§$&" + e.Anlage.Str_Hnr;
+    protokoll.Prot_Ort = e.WRGEinsp[10] + "§$&" + e.Anlage.PLZ_ort;
     if (!Protokoll_schreib(e, 0)) {
         files::ReportSaveFailure(Protokoll_Datei);
         return;
