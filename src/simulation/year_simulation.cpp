@@ -116,8 +116,8 @@ class YearRun {
 public:
     YearRun(plant::Anlage& a, Energiedaten& energie, SimulationResults& erg, SimulationHost& host, Kreislauf& kreis,
             const RunStart& start)
-        : a_(a), zahlen_(Zahlen_der_Anlage(a)), vorgaben_(shell::Auslegungsvorgaben_lesen()), energie_(energie), erg_(erg),
-          host_(host), kreis_(kreis), start_(start), werte_(erg.Punkt) {}
+        : a_(a), zahlen_(Zahlen_der_Anlage(a)), vorgaben_(shell::Auslegungsvorgaben_lesen()), energie_(energie),
+          erg_(erg), host_(host), kreis_(kreis), start_(start), werte_(erg.Punkt) {}
 
     bool Ausfuehren();
 
@@ -264,7 +264,8 @@ bool YearRun::Stunde(int m, int h, const MonthCourse& monat, double phi_m) {
     vorgabe.last = p.L;
     vorgabe.Tc_Stunde = p.tc;
     const bool berechnet =
-        feucht == HumidAir::Ok && Kreis_Rech(3, vorgabe, a_, zahlen_, vorgaben_, energie_, kreis_, punkt, host_) && punkt.Werte.EER_Std > 0;
+        feucht == HumidAir::Ok && Kreis_Rech(3, vorgabe, a_, zahlen_, vorgaben_, energie_, kreis_, punkt, host_) &&
+        punkt.Werte.EER_Std > 0;
     if (feucht == HumidAir::Ok) Einstellungen_uebernehmen(a_, punkt.Einstellungen);
     werte_ = punkt.Werte;
     if (kreis_.Satt_t0.pc < erg_.pc_min) erg_.pc_min = kreis_.Satt_t0.pc;

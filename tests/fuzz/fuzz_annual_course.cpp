@@ -23,7 +23,8 @@ namespace {
 class CourseHost : public simulation::HeadlessHost {
 public:
     explicit CourseHost(std::string_view datei) : datei_(datei) {}
-    simulation::Jahresgang_Antwort JahresGang_zeigen(std::int16_t, const simulation::Jahresgang_Wahl& vorschlag) override {
+    simulation::Jahresgang_Antwort JahresGang_zeigen(std::int16_t,
+                                                     const simulation::Jahresgang_Wahl& vorschlag) override {
         fuzz::Write_file(climate::kJahresgangDatei, datei_);
         return {true, {vorschlag.Anwendung, climate::kBezugsort, vorschlag.Land}};
     }

@@ -145,7 +145,9 @@ TEST_F(ProtocolFileTest, OptionalItemsAndVerdict) {
         {"electric defrost", [](ProtokollEingaben& e) { e.Kennwerte.Abtau_Art = 0; }, "Lam : 7 mm | Abt : El. Abtauung"},
         {"no defrost", [](ProtokollEingaben& e) { e.Kennwerte.Abtau_Art = 5; }, "Lam : 7 mm | Abt : ohne Abtauung"},
         {"indirect", [](ProtokollEingaben& e) { e.Anlage.Indir_opt = true; }, "Nutz temp : -2 °C | Verd : indirekt"},
-        {"VDI method", [](ProtokollEingaben& e) { e.Anlage.Rechart_combo = Wahl::Eintrag(plant::Anlagentyp::Methode_VDI); }, "!CHART"},
+        {"VDI method",
+         [](ProtokollEingaben& e) { e.Anlage.Rechart_combo = Wahl::Eintrag(plant::Anlagentyp::Methode_VDI); },
+         "!CHART"},
     };
     const ProtokollEingaben vorher = eingaben;
     for (const Fall& f : faelle) {
