@@ -48,7 +48,7 @@ protocol::ProtokollEingaben Projektdaten::Eingaben_fuer_Protokoll(const protocol
 
 results::ErgebnisEingaben Projektdaten::Eingaben_fuer_Ergebnisse() const {
     const plant::Anlage a = Anlage_lesen();
-    return {a.KaelteM_Name,        Text(a, &A::Combo1),  Text(a, &A::RGart), WRGEinsp[0].Caption(),
+    return {a.KaelteM_Name,    Text(a, &A::Combo1), Text(a, &A::RGart),  WRGEinsp[0].Caption(),
             WRGspar.Caption(), Label_t[3].Caption(), WRgCO2.Caption()};
 }
 
