@@ -48,10 +48,6 @@ void CO2_Anpass(Anlage& a, std::int16_t transk_da) {
                 a.P_gasK.text = "95";
             else if (p > 0)
                 a.pGasK_bar = p;
-        } else {
-            // The condenser word of the language, also after a transcritical state had put the gas-cooler word
-            // in its place.
-            shell::Caption_laden();
         }
     }
     shell::CO2_Caption(a.CO2_Transkrit);

@@ -62,10 +62,11 @@ int Datei_laden(const std::string& stamm, std::vector<std::string> T::*eintraege
 }
 
 constexpr int kErsterHinweis = 97;  // Caption entries 97 to 157 are the hint texts 1 to 61
+constexpr int kVerfluessiger = 14;  // the Caption entry of the condenser word
 
 const Zuordnung kCaption[] = {
     {3, &T::ExpVentil_Cap},       {6, &T::Caption_6},          {9, &T::Waermetauscher_Cap},
-    {12, &T::Verdichter_Cap},     {13, &T::Verdampfer_Cap},    {14, &T::Verfluessiger_Cap},
+    {12, &T::Verdichter_Cap},     {13, &T::Verdampfer_Cap},    {kVerfluessiger, &T::Verfluessiger_Cap},
     {20, &T::Caption_20},         {21, &T::Hilfe_Cap},         {22, &T::Kaeltemittel_Cap},
     {25, &T::Projekt_Cap},        {26, &T::Beschreibung_Cap},  {27, &T::Benutzer_Cap},
     {29, &T::Laden_Cap},          {30, &T::Sichern_Cap},       {32, &T::Speichern_Cap},
@@ -243,10 +244,7 @@ void InfoTXT_laden() {
 }
 
 void CO2_Caption(int CO2_Transkrit) {
-    if (CO2_Transkrit == 1)
-        texte.Verfluessiger_Cap = texte.GasK_Cap;
-    else
-        Caption_laden();
+    texte.Verfluessiger_Cap = CO2_Transkrit == 1 ? texte.GasK_Cap : texte.Caption_Eintrag[kVerfluessiger];
 }
 
 Caption_Texte Texte_der_Sprache(const std::string& code) {

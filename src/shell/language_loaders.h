@@ -29,7 +29,7 @@ void TalvCap_laden();   // "TalvCap.": 87 entries
 void InfoTXT_laden();
 
 // The condenser word for the plant's state: the gas-cooler word while a CO2 plant runs transcritical
-// (CO2_Transkrit = 1), otherwise the Caption file read again.
+// (CO2_Transkrit = 1), otherwise the condenser word of the Caption file as it was loaded. Reads no file.
 void CO2_Caption(int CO2_Transkrit);
 
 // The caption files in start-up order, with the two copies the start-up takes between them.

@@ -1,17 +1,15 @@
 #include "condenser_kind.h"
 
 #include "plant/plant_lists.h"
-#include "shell/language_texts.h"
 
 namespace simulation {
 
 Verfluessigerart Verfluessigerart_von(const plant::Wahl& Vfl_typ) {
     using K = plant::Kondensator;
-    const bool gaskuehler = plant::Gaskuehlerwort(shell::texte);
     using enum Verfluessigerart;
-    if (Vfl_typ == (gaskuehler ? K::GasK_aussen : K::Luft_aussen)) return LA;
-    if (Vfl_typ == (gaskuehler ? K::GasK_innen : K::Luft_innen)) return LI;
-    if (Vfl_typ == (gaskuehler ? K::GasK_adiabat : K::Luft_adiabat)) return LD;
+    if (Vfl_typ == K::Luft_aussen || Vfl_typ == K::GasK_aussen) return LA;
+    if (Vfl_typ == K::Luft_innen || Vfl_typ == K::GasK_innen) return LI;
+    if (Vfl_typ == K::Luft_adiabat || Vfl_typ == K::GasK_adiabat) return LD;
     if (Vfl_typ == K::Fam2_aussen) return FA;
     if (Vfl_typ == K::Fam2_innen) return FI;
     if (Vfl_typ == K::Fam2_adiabat) return FD;

@@ -18,10 +18,9 @@ enum class Verfluessigerart {
     Andere,
 };
 
-// The type of the plant's condenser choice. The air-cooled types of the first family count with the word the
-// condenser caption shows just now: with the condenser word while it shows that, with the gas-cooler word while a
-// transcritical CO2 plant has it show that; the same types with the other word, a text that is no entry and the
-// empty item are another kind.
+// The type of the plant's condenser choice, by its entry alone: the air-cooled types of the first family are the
+// same type whether their entry carries the condenser word or the gas-cooler word, whatever word the captions
+// show just now; a text that is no entry and the empty item are another kind.
 Verfluessigerart Verfluessigerart_von(const plant::Wahl& Vfl_typ);
 
 }  // namespace simulation

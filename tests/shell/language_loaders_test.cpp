@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "platform/files/file_io.h"
 #include "shell/language_check.h"
@@ -162,9 +164,13 @@ TEST_F(LoadersTest, AnotherLanguagesTextsAreThoseItsStartUpLoadsAndTheProgramsSt
     EXPECT_FALSE(Sprache_vorhanden("FRA"));
 }
 
-TEST_F(LoadersTest, TranscriticalCo2NamesTheGasCoolerUntilTheCaptionFileIsReadAgain) {
+// The condenser word comes back from the texts loaded, not from the file, which may have changed since.
+TEST_F(LoadersTest, TranscriticalCo2NamesTheGasCoolerThenTheCondenserWordLoaded) {
     folder.Sprachdatei("Caption", "GER", 311);
     Caption_laden();
+    std::vector<std::string> geaendert(13, "\"\"");
+    geaendert.push_back("\"Kondensator\"");
+    folder.Datei("Caption.GER", geaendert);
     CO2_Caption(1);
     EXPECT_EQ(texte.Verfluessiger_Cap, G("Caption", 275));
     CO2_Caption(0);
