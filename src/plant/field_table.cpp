@@ -151,7 +151,6 @@ const std::vector<Feld>& Felder() {
         {.name = "VerdTyp_Nr", .art = Art::Ganzzahl, .ort = &A::VerdTyp_Nr, .rechnet = true},
         {.name = "VerdBauart_Nr", .art = Art::Ganzzahl, .ort = &A::VerdBauart_Nr},
         {.name = "ECO_flag", .art = Art::Ganzzahl, .ort = &A::ECO_flag},
-        {.name = "dtV_K", .art = Art::Wert, .ort = &A::dtV_K},
     };
     return felder;
 }

@@ -148,7 +148,6 @@ struct Anlage {
     std::int16_t VerdTyp_Nr = 0;     // compressor type code 1 to 3
     std::int16_t VerdBauart_Nr = 0;  // compressor construction code (0: the calculation takes 2)
     std::int16_t ECO_flag = 0;       // economiser of the cycle
-    double dtV_K = 0;                // evaporator temperature difference of the cycle, K
 
     // What the input form shows beside the values, as the rules leave it: the lists they build, the fields they
     // show or hide, offer or lock, and the captions they choose.

@@ -85,11 +85,9 @@ void Anwend_Anpass(Anlage& a, std::int16_t art, RuleHost& host) {
     Tempbereich_Anpass(a, host);
 }
 
-void Verda_Anpass(Anlage& a, std::int16_t nur, RuleHost& host) {
+void Verda_Anpass(Anlage& a, RuleHost& host) {
     const double faktor = simulation::Verdampfer_Faktor(a.KaelteM);
     const double dt = rt::Int(10 * (EvaporatorSizeDifference(a.vdsize) * faktor)) / 10;
-    a.dtV_K = a.dtV_K * faktor;
-    if (nur != 0) return;
     a.t0.text = rt::CStr(a.t0_Wert + 8 - dt);
     SetEvaporatorDifference(a, rt::Trim(rt::Str(dt)), host);
 }
@@ -133,7 +131,7 @@ void AnwendBereich_Click(Anlage& a, RuleHost& host) { Anwend_Anpass(a, 2, host);
 
 void vdsize_Click(Anlage& a, RuleHost& host) {
     Tempbereich_Anpass(a, host);
-    Verda_Anpass(a, 0, host);
+    Verda_Anpass(a, host);
 }
 
 }  // namespace rules

@@ -16,9 +16,8 @@ void Tempbereich_find(plant::Anlage& a);
 // Tempbereich offers the ranges of the application range in AnwendBereich; with art 2 a range that was shown
 // stays where the application range allows it; then the range's defaults.
 void Anwend_Anpass(plant::Anlage& a, std::int16_t art, RuleHost& host);
-// The evaporator size class in vdsize sets dt (scaled by the refrigerant's factor, as dtV_K is); with nur 0 it
-// also writes t0 and DT_v_combo, with any other value only dtV_K.
-void Verda_Anpass(plant::Anlage& a, std::int16_t nur, RuleHost& host);
+// The evaporator size class in vdsize sets dt, scaled by the refrigerant's factor, into DT_v_combo, and t0 with it.
+void Verda_Anpass(plant::Anlage& a, RuleHost& host);
 
 // Air (off-cycle) defrost is offered only for a warm evaporator: from a use temperature tn of 4 °C and an
 // evaporating temperature tn - d of -2 °C on. Only what is offered changes.

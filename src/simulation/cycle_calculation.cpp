@@ -83,6 +83,7 @@ struct Point {
     double t0 = 0;    // evaporating temperature of the point, °C
     double tc = 0;    // condensing (gas-cooler outlet) temperature of the point, °C
     double d = 0;     // evaporator temperature difference at the point's load, K
+    double dtV_K = 0;  // evaporator temperature difference of the run the point belongs to, K
     bool s2_genutzt = false;  // the suction-line superheat comes from item 2 of "SubAct.dat"
 };
 
@@ -132,7 +133,7 @@ void SuperheatAndSubcooling(Point& p) {
     using enum plant::Expansion;
     const plant::Wahl& kind = p.a.Combo1;
     const double s2 = p.v.SubAct[1];
-    const double dtV_K = p.einst.dtV_K;
+    const double dtV_K = p.dtV_K;
     double a0 = 0, a1 = 0;
     if (kind == Teilueberflutet) {
         a0 = 2;
@@ -179,11 +180,11 @@ void SetUp(const std::optional<double>& Tc_Stunde, double last, Point& p) {
     }
     k.Q0_kW = p.z.Q0;
     p.t0 = p.z.t0;
-    if (p.modus == 1) e.dtV_K = 0;
+    if (p.modus == 1) p.dtV_K = 0;
     if (p.modus == 3) {
-        if (const auto d = Teillast_dt(p.a, p.z, last, e.dtV_K, 1, p.t0)) p.d = *d;
+        if (const auto d = Teillast_dt(p.a, p.z, last, p.dtV_K, 1, p.t0)) p.d = *d;
     }
-    if (p.modus != 0) p.t0 = p.t0 + e.dtV_K - p.d;
+    if (p.modus != 0) p.t0 = p.t0 + p.dtV_K - p.d;
     if (p.modus == 3) w.dtc_Winter = 0;
     p.tc = tc_Text - w.dtc_Winter;
     SuperheatAndSubcooling(p);
@@ -199,7 +200,7 @@ bool StatePoints(Point& p) {
     Kreis_Vorgabe_Typ& vorgabe = k.Kreis_Vorgabe;
     const bool co2 = KM_ist_CO2(p.fluid.Name);
     const bool co2_vorab = co2 && p.tc > p.t0 + 12;
-    if (co2_vorab && p.a.Gleitopt) p.tc = p.tc + p.einst.dtV_K - p.d;
+    if (co2_vorab && p.a.Gleitopt) p.tc = p.tc + p.dtV_K - p.d;
     // The year simulation's points run in the regime of their own condensing temperature: the state points take
     // CO2 above 30 °C as gas-cooler outlet at 31 °C or more, transcritical; below, the cycle is subcritical.
     if (co2 && (p.modus == 3 || p.modus == 5)) k.CO2_Transkrit = p.einst.CO2_Transkrit = p.tc > 30 ? 1 : 0;
@@ -357,6 +358,7 @@ bool Kreis_Rech(std::int16_t modus, const Punktvorgabe& vorgabe, const plant::An
     Point p(a, z, vorgaben, *fluid, energie, kreis, ergebnis.Werte, ergebnis.Einstellungen);
     p.modus = modus;
     p.x = vorgabe.x;
+    p.dtV_K = vorgabe.dtV_K;
     p.Jahr = vorgabe.Jahr.value_or(Jahreswerte{});
     const bool berechnet = Calculate(p, vorgabe, ergebnis);
     // The annual summary takes the year's energies, not the point's: it stands also when the design point cannot

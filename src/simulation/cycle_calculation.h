@@ -5,23 +5,24 @@
 // Modes:
 //   0  design point with the winter lowering, then the lowest condensing pressure and the lowest winter
 //      condensing temperature (pc_min, tcWinter_min); no result field is written
-//   1  design point at the t0 box (dtV_K becomes 0 and stays 0); with the answer Winter (the caller has asked
+//   1  design point at the t0 box, whatever dtV_K the caller gives; with the answer Winter (the caller has asked
 //      whether to compute the winter condensing temperature, Winterfrage) as mode 0 and the winter box text,
 //      without it the power and the result fields
-//   2  as mode 1 answered Yes, without dtV_K becoming 0
+//   2  as mode 1 answered Yes, at the t0 box + dtV_K
 //   3  one hour of the year simulation: part load `last` (%) at the hour's condensing temperature
 //   5  after the year simulation's last hour: the annual summary from the year's energy, also when the design
 //      point cannot be computed
 //   6  the diagram's cycle: state points and power, only the refrigerant factor of the summary
 //   7  the fan-power rule's design point: power and result fields without the refrigerant factor
-// In every mode but 0 the point evaporates at the t0 box + dtV_K, less in mode 3 the evaporator's temperature
-// difference at the hour's load.
+// In every mode but 0 the point evaporates at the t0 box + the dtV_K of the Punktvorgabe, less in mode 3 the
+// evaporator's temperature difference at the hour's load. Only the year simulation gives a dtV_K, its own for its
+// hours and its summary: every other caller's point evaporates at the t0 box, whatever was calculated before.
 //
 // Starts from the plant's settings the plant holds (the refrigerant and cycle kind the configuration rules
-// and the year simulation keep): KaelteM_Name, CO2_Transkrit, ParaL_flag, pGasK_bar (0 asks for 95 bar), dtV_K,
+// and the year simulation keep): KaelteM_Name, CO2_Transkrit, ParaL_flag, pGasK_bar (0 asks for 95 bar),
 // VerdTyp_Nr, VerdBauart_Nr. Gives them back in ergebnis.Einstellungen as the call leaves them: the name the
-// registry gives the refrigerant, VerdBauart_Nr (0 becomes 2), in mode 1 dtV_K = 0, and in the year simulation's
-// modes 3 and 5 CO2_Transkrit of a CO2 plant: 1 when the point's condensing temperature lies above 30 °C, else 0.
+// registry gives the refrigerant, VerdBauart_Nr (0 becomes 2), and in the year simulation's modes 3 and 5
+// CO2_Transkrit of a CO2 plant: 1 when the point's condensing temperature lies above 30 °C, else 0.
 // The caller keeps them for its next calculation.
 // Computes into the caller's cycle `kreis` the state points of the operating point (Satt_t0, Satt_tc, Stoffwerte,
 // Kreis_Vorgabe, Kreis_Zustand with m_KM and P_Verd_kW, Mitteldruck, p_MD and t_MD for transcritical CO2), except
@@ -54,6 +55,9 @@ struct Punktvorgabe {
     double last = 100;  // load of the point, %; counts in mode 3 only
     std::optional<double> Tc_Stunde;  // the hour's condensing temperature (°C) in place of the number of the Tc box
     bool Winter = false;  // mode 1: the user asked for the winter condensing temperature
+    // The evaporator temperature difference of the year run the point belongs to (K); it also scales the
+    // suction-line superheat, which keeps its design default at 0.
+    double dtV_K = 0;
     std::optional<Jahreswerte> Jahr;  // mode 5: the annual figures of the year, whose energy the summary takes
 };
 

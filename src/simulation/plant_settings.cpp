@@ -3,7 +3,7 @@
 namespace simulation {
 
 Anlageneinstellungen Einstellungen_der_Anlage(const plant::Anlage& a) {
-    return {a.KaelteM_Name, a.CO2_Transkrit, a.ParaL_flag, a.pGasK_bar, a.VerdTyp_Nr, a.VerdBauart_Nr, a.dtV_K};
+    return {a.KaelteM_Name, a.CO2_Transkrit, a.ParaL_flag, a.pGasK_bar, a.VerdTyp_Nr, a.VerdBauart_Nr};
 }
 
 void Einstellungen_uebernehmen(plant::Anlage& a, const Anlageneinstellungen& e) {
@@ -13,7 +13,6 @@ void Einstellungen_uebernehmen(plant::Anlage& a, const Anlageneinstellungen& e) 
     a.pGasK_bar = e.pGasK_bar;
     a.VerdTyp_Nr = e.VerdTyp_Nr;
     a.VerdBauart_Nr = e.VerdBauart_Nr;
-    a.dtV_K = e.dtV_K;
 }
 
 }  // namespace simulation

@@ -16,7 +16,6 @@ struct Anlageneinstellungen {
     double pGasK_bar = 0;            // gas-cooler pressure of the cycle, bar
     std::int16_t VerdTyp_Nr = 0;     // compressor type code 1 to 3
     std::int16_t VerdBauart_Nr = 0;  // compressor construction code (0: the calculation takes 2)
-    double dtV_K = 0;                // evaporator temperature difference of the cycle, K
 
     bool operator==(const Anlageneinstellungen&) const = default;
 };

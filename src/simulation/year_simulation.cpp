@@ -114,10 +114,11 @@ void Ende(const RunStart& start, plant::Anlage& a, double Verd_Faktor, const std
 // The hours of the run and their sums.
 class YearRun {
 public:
-    YearRun(plant::Anlage& a, Energiedaten& energie, SimulationResults& erg, SimulationHost& host, Kreislauf& kreis,
-            const RunStart& start)
-        : a_(a), zahlen_(Zahlen_der_Anlage(a)), vorgaben_(shell::Auslegungsvorgaben_lesen()), energie_(energie),
-          erg_(erg), host_(host), kreis_(kreis), start_(start), werte_(erg.Punkt) {}
+    YearRun(plant::Anlage& a, double DT_v, Energiedaten& energie, SimulationResults& erg, SimulationHost& host,
+            Kreislauf& kreis, const RunStart& start)
+        : a_(a), zahlen_(Zahlen_der_Anlage(a)), vorgaben_(shell::Auslegungsvorgaben_lesen()),
+          dtV_K_(DT_v * Verdampfer_Faktor(a.KaelteM)), energie_(energie), erg_(erg), host_(host), kreis_(kreis),
+          start_(start), werte_(erg.Punkt) {}
 
     bool Ausfuehren();
 
@@ -129,6 +130,7 @@ private:
     plant::Anlage& a_;
     const Anlagenzahlen zahlen_;                // the plant's numbers, read once for every hour
     const shell::Auslegungsvorgaben vorgaben_;  // the design defaults, read once for every hour
+    const double dtV_K_;  // the evaporator difference the run's points evaporate with, scaled by the refrigerant
     Energiedaten& energie_;
     SimulationResults& erg_;
     SimulationHost& host_;
@@ -150,9 +152,7 @@ private:
 };
 
 bool YearRun::Ausfuehren() {
-    double& dtV_K = a_.dtV_K;
-    dtV_K = dtV_K * Verdampfer_Faktor(a_.KaelteM);
-    anlage_.w = Laufwerte_lesen(a_, dtV_K);
+    anlage_.w = Laufwerte_lesen(a_, dtV_K_);
     anlage_.WaterCheck = a_.WaterCheck == 1;
     anlage_.HeizCheck = a_.HeizCheck == 1;
     anlage_.FreeC_Check = a_.FreeC_Check == 1;
@@ -193,6 +193,7 @@ bool YearRun::Ausfuehren() {
     punkt.Werte = werte_;
     Punktvorgabe vorgabe;
     vorgabe.last = letzte_p_;
+    vorgabe.dtV_K = dtV_K_;
     vorgabe.Jahr = erg_.Jahr;
     Kreis_Rech(5, vorgabe, a_, energie_, kreis_, punkt, host_);
     Einstellungen_uebernehmen(a_, punkt.Einstellungen);
@@ -263,6 +264,7 @@ bool YearRun::Stunde(int m, int h, const MonthCourse& monat, double phi_m) {
     vorgabe.x = p.L / 100;
     vorgabe.last = p.L;
     vorgabe.Tc_Stunde = p.tc;
+    vorgabe.dtV_K = dtV_K_;
     const bool berechnet =
         feucht == HumidAir::Ok && Kreis_Rech(3, vorgabe, a_, zahlen_, vorgaben_, energie_, kreis_, punkt, host_) &&
         punkt.Werte.EER_Std > 0;
@@ -326,7 +328,7 @@ bool Jahres_Sim(plant::Anlage& a, Energiedaten& energie, SimulationResults& erg,
     a.KaelteM_Name = KM_Bereich(a.KaelteM_Name).Name;
     energk_schreib(a, energie);
     SPEZBK_Default(texte);
-    a.dtV_K = a.DT_v_combo.Zahl();
+    const double DT_v = a.DT_v_combo.Zahl();
     erg.RechPN2_sichtbar = false;
     erg.Jahr.Saison_Wert = 0;
     erg.Saisonwert_gueltig = false;
@@ -336,6 +338,7 @@ bool Jahres_Sim(plant::Anlage& a, Energiedaten& energie, SimulationResults& erg,
         punkt.Werte = erg.Punkt;
         Punktvorgabe vorgabe;
         vorgabe.last = 0;
+        vorgabe.dtV_K = DT_v;
         const bool berechnet = Kreis_Rech(0, vorgabe, a, energie, kreis, punkt, host);
         Einstellungen_uebernehmen(a, punkt.Einstellungen);
         erg.Punkt = punkt.Werte;
@@ -351,7 +354,7 @@ bool Jahres_Sim(plant::Anlage& a, Energiedaten& energie, SimulationResults& erg,
         Ende(start, a, energie.Verd_Faktor, punkt.Felder.kWstunden.value_or(a.kWstunden.text), erg, host);
         return true;
     }
-    return YearRun(a, energie, erg, host, kreis, start).Ausfuehren();
+    return YearRun(a, DT_v, energie, erg, host, kreis, start).Ausfuehren();
 }
 
 }  // namespace simulation

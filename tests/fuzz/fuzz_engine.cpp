@@ -99,7 +99,6 @@ void Rules_state(plant::Anlage& f, FuzzedDataProvider& in) {
     f.CO2_Transkrit = co2 && f.Tc.Zahl() > 31 ? 1 : 0;
     f.pGasK_bar = f.P_gasK.Zahl();
     f.ParaL_flag = co2 && in.ConsumeBool() ? 1 : 0;
-    f.dtV_K = f.DT_v_combo.Zahl();
 }
 
 }  // namespace

@@ -59,6 +59,7 @@ void CalculationTest::Transcritical(double pGasK) {
 bool CalculationTest::Run(std::int16_t modus, const plant::Anlage& form, simulation::Punktvorgabe vorgabe) {
     results = {};
     vorgabe.Winter = winter_ja;
+    vorgabe.dtV_K = dtV_K;
     if (modus == 5) vorgabe.Jahr = jahr;
     plant::Anlage anlage = form;
     simulation::Einstellungen_uebernehmen(anlage, einstellungen);

@@ -33,7 +33,8 @@ struct CalculationTest : ::testing::Test {
     void Transcritical(double pGasK);
     // Kreis_Rech with the load fraction 1 and the load 100 %, in mode 1 with the answer winter_ja, in mode 5 with
     // the annual figures jahr. The field texts begin empty, the figures carry on from the last call.
-    // The plant's settings are the fixture's, which take what the call left, as the form keeps them.
+    // The plant's settings are the fixture's, which take what the call left, as the form keeps them. The points
+    // evaporate with the fixture's dtV_K, as those of a year run do with the run's.
     bool Run(std::int16_t modus, const plant::Anlage& form, simulation::Punktvorgabe vorgabe = {});
 
     testing_files::TempDataFolder folder;
@@ -43,6 +44,7 @@ struct CalculationTest : ::testing::Test {
     // What the test's calculations work on and leave, one after the other.
     simulation::Energiedaten energie;
     simulation::Anlageneinstellungen einstellungen;
+    double dtV_K = 0;
     refrigerant::Kreislauf kreis;
     simulation::Jahreswerte jahr;
     bool winter_ja = false;

@@ -24,10 +24,8 @@ TEST_F(CycleCalculation, ModeOneAnsweredNoGivesThePowerAtTheT0Text) {
     EXPECT_EQ(simulation::Winterfrage::Text(), "Berechnung Temperatur Winterregelung ?");
     EXPECT_EQ(simulation::Winterfrage::Titel("R290"), "Dovo Wendrasol 10.01.1 : Kältemittel R290");
     EXPECT_EQ(simulation::Winterfrage::Titel("ETHAN"), "Dovo Wendrasol 10.01.1 : Kältemittel R170");
-    einstellungen.dtV_K = 8;
     EXPECT_TRUE(Run(1, propane));
     EXPECT_EQ(host.pointer, (std::vector<bool>{true, false}));
-    EXPECT_EQ(einstellungen.dtV_K, 0);
     EXPECT_DOUBLE_EQ(kreis.Kreis_Zustand.t0_K, 263.15);
     EXPECT_TRUE(results.LeistZ && results.tSLeit && results.kWstunden);
     EXPECT_EQ(results.WinterRGart, std::nullopt);
@@ -79,7 +77,7 @@ TEST_F(CycleCalculation, SuperheatFollowsTheExpansionKindAndTheLoad) {
         double point_t0, a0, a1;  // evaporating temperature of the point, superheats
     } cases[] = {
         {Verdampf1, 7, -2, 0, 0},
-        {Verdampf1, 1, -10, 0, 5},  // dtV_K becomes 0: the suction-line superheat keeps its unscaled value
+        {Verdampf1, 1, -10, 0, 5},  // at the t0 box: the suction-line superheat keeps its unscaled value
         {Verdampf1, 3, -10 + 8 - d, d, 5 * d / 8},
         {Verdampf2, 3, -10 + 8 - d, 0.85 * d, 5 * 0.85 * d / 8},
         {Verdampf2, 1, -10, 0, 5},
@@ -89,7 +87,7 @@ TEST_F(CycleCalculation, SuperheatFollowsTheExpansionKindAndTheLoad) {
         {Verdampf4, 3, -10 + 8 - d, 1, 4},
     };
     for (const auto& c : cases) {
-        einstellungen.dtV_K = 8;
+        dtV_K = 8;
         propane.Combo1 = Wahl::Eintrag(c.kind);
         EXPECT_TRUE(Run(c.modus, propane));
         const double tSaug = c.point_t0 + c.a0 + c.a1;
@@ -103,7 +101,7 @@ TEST_F(CycleCalculation, SuperheatFollowsTheExpansionKindAndTheLoad) {
 }
 
 TEST_F(CycleCalculation, HourlyModeTakesTheHoursCondensingTemperatureWithoutWinterLowering) {
-    einstellungen.dtV_K = 8;
+    dtV_K = 8;
     propane.Tc.text = "40";
     EXPECT_TRUE(Run(0, propane));
     EXPECT_EQ(energie.Verd_Faktor, 1);
@@ -161,7 +159,7 @@ TEST_F(CycleCalculation, SuctionLineHeatExchangerAddsItsSubcoolingAndWarmsTheSuc
 TEST_F(CycleCalculation, CO2FarBelowItsCondensingTemperatureFloatsWithTheEvaporator) {
     Anlage co2 = Plant("R744", -10, 20, 30);
     co2.Gleitopt = true;
-    einstellungen.dtV_K = 8;
+    dtV_K = 8;
     EXPECT_TRUE(Run(3, co2));
     const double d = 8 * 1.15 * 1;  // floating, first kind, full load
     EXPECT_NEAR(kreis.Kreis_Zustand.tc_K, 20 + 8 - d + 273.15, 1e-9);
@@ -321,7 +319,7 @@ TEST_F(CycleCalculation, TheAnnualSummaryStandsWhenTheDesignPointCannotBeCompute
 TEST_F(CycleCalculation, TheAnnualSummaryOfFloatingCO2SaysNothingOfItsPointsPower) {
     Anlage co2 = Plant("R744", -6, 20, 80);
     co2.Gleitopt = true;
-    einstellungen.dtV_K = 10;
+    dtV_K = 10;
     energie.Strompreis = 0.2;
     energie.CO2_Faktor = 0.5;
     jahr.kWh_Verd = 400;

@@ -272,7 +272,9 @@ TEST_F(YearTest, TheAnnualSummaryRunsAtTheDesignPointInTheRegimeOfThatPoint) {
     EXPECT_EQ(erg.Einstellungen.pGasK_bar, 89);
     Einstellungen_uebernehmen(form, erg.Einstellungen);
     Punktergebnis summe;
-    ASSERT_TRUE(Kreis_Rech(5, {}, form, energie, kreis, summe, sim_host));
+    Punktvorgabe am_Ende;
+    am_Ende.dtV_K = 6 * 0.88;  // the run's evaporator difference: the plant's times the refrigerant's factor
+    ASSERT_TRUE(Kreis_Rech(5, am_Ende, form, energie, kreis, summe, sim_host));
     EXPECT_EQ(summe.Werte.EER_Punkt, EER_Jahr);  // not the last hour's point at 20 °C
     EXPECT_EQ(summe.Einstellungen.CO2_Transkrit, 0);
 }
@@ -287,8 +289,32 @@ TEST_F(YearTest, TheRunGivesBackThePlantsSettings) {
     EXPECT_EQ(e.KaelteM_Name, refrigerant::KM_Bereich(form.KaelteM).Name);
     EXPECT_EQ(e.CO2_Transkrit, 1);
     EXPECT_EQ(e.pGasK_bar, 89);
-    EXPECT_DOUBLE_EQ(e.dtV_K, 6 * 0.88);  // the evaporator difference times the refrigerant's factor
     EXPECT_EQ(e.ParaL_flag, form.ParaL_flag);
+}
+
+// The condenser's kind is its entry's, whatever word the captions hold just now: the ammonia plant's wetted
+// condenser, named with the condenser word, and the CO2 plant's gas cooler, named with the gas-cooler word, give
+// the same year with either word in the captions.
+TEST_F(YearTest, TheYearDoesNotDependOnTheCondenserWordOfTheCaptions) {
+    const struct {
+        const char* anlage;
+        bool Wasser;  // a wetted condenser evaporates water
+    } faelle[] = {{"ammonia_brine", true}, {"co2_transcritical", false}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.anlage);
+        const plant::Anlage form = Anlage(fall.anlage);
+        std::vector<Jahreswerte> jahre;
+        for (const std::string wort : {texte.Caption_14_Start, texte.GasK_Cap}) {
+            texte.Verfluessiger_Cap = wort;
+            ASSERT_TRUE(Rechnen(form));
+            ASSERT_EQ(erg.Fehlstunden, 0);
+            jahre.push_back(erg.Jahr);
+        }
+        EXPECT_EQ(jahre[0].Saison_Wert, jahre[1].Saison_Wert);
+        EXPECT_EQ(jahre[0].kWh_Verfl, jahre[1].kWh_Verfl);
+        EXPECT_EQ(jahre[0].Wasser_kg, jahre[1].Wasser_kg);
+        EXPECT_EQ(jahre[0].Wasser_kg > 0, fall.Wasser);
+    }
 }
 
 TEST_F(YearTest, EveryCO2HourRunsInItsOwnRegimeBelowTheCarnotLimit) {
@@ -313,8 +339,8 @@ TEST_F(YearTest, EveryCO2HourRunsInItsOwnRegimeBelowTheCarnotLimit) {
 
 TEST_F(YearTest, HeatRecoveryTakesTheDischargeGasOfBothCompressorsOfAParallelPlant) {
     plant::Anlage form = Anlage("co2_transcritical");
-    form.dtV_K = 6 * 0.88;
     Punktvorgabe stunde;
+    stunde.dtV_K = 6 * 0.88;
     stunde.Tc_Stunde = 35.0;
     double Q[2] = {};
     for (std::int16_t paral : {0, 1}) {
