@@ -55,8 +55,8 @@ struct Punktvorgabe {
     double last = 100;  // load of the point, %; counts in mode 3 only
     std::optional<double> Tc_Stunde;  // the hour's condensing temperature (°C) in place of the number of the Tc box
     bool Winter = false;  // mode 1: the user asked for the winter condensing temperature
-    // The evaporator temperature difference of the year run the point belongs to (K); it also scales the
-    // suction-line superheat, which keeps its design default at 0.
+    // The evaporator temperature difference of the year run the point belongs to (K); the suction-line superheat
+    // scales with it, and keeps its design default unscaled at 0.
     double dtV_K = 0;
     std::optional<Jahreswerte> Jahr;  // mode 5: the annual figures of the year, whose energy the summary takes
 };
