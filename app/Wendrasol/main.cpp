@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/files/helper_state.h"
+#include "platform/system/folder_lock.h"
 #include "platform/system/process_start.h"
 #include "platform/ui/application.h"
 #include "platform/ui/screen_clipboard.h"
@@ -23,6 +24,12 @@ int main(int argc, char** argv) {
     if (ordner != files::CurrentFolder()) {
         shell::Datenordner_fehlt(programm_ordner);
         return 1;
+    }
+    // One program per data folder: a second start there leaves the folder as it is.
+    sys::Ordner_Halt halt;
+    if (!halt.Nehmen(ordner)) {
+        shell::Laeuft_schon_melden(ordner);
+        return 0;
     }
     if (!shell::Beschreibbar(ordner)) shell::Nur_lesen_melden(ordner);
     inputform::Eingabeform_anmelden();

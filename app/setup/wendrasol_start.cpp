@@ -1,8 +1,9 @@
 // Wendrasol-start: starts Wendrasol in the user's own data folder. A system-wide installation keeps the
 // program and the shipped data read-only beside this starter; each start first brings the user's folder
 // up to date with them (missing files copied, newer reference data refreshed, the user's files kept).
-// What fails is shown in a window, since the starter runs from the applications menu, where no one reads
-// its error output; the program starts only in a folder that holds all its data.
+// What fails is shown in a window, with the system's reason, since the starter runs from the applications menu,
+// where no one reads its error output; the program starts only in a folder that holds all its data. A folder
+// where the program runs already is left as it is, and one the user cannot write is said as such.
 #include <QApplication>
 #include <filesystem>
 #include <iostream>
@@ -12,7 +13,10 @@
 #include <vector>
 
 #include "platform/files/file_queries.h"
+#include "platform/files/path_resolution.h"
+#include "platform/files/shipped_files.h"
 #include "platform/runtime/msgbox.h"
+#include "platform/system/folder_lock.h"
 #include "platform/system/process_start.h"
 #include "platform/ui/application.h"
 #include "setup/install_display.h"
@@ -70,6 +74,15 @@ private:
     std::unique_ptr<QApplication> app_;
 };
 
+// Runs the program in the data folder in the starter's place; returns only when it could not be started.
+int Starten(const setup::Setup_Quelle& quelle, const std::string& ordner, Fehlerliste& fehler, Fenster& fenster) {
+    sys::Programm_ausfuehren(quelle.Programm, ordner);
+    fehler.Log(quelle.Programm + ":  Program not started.");
+    fenster.Zeigen("Wendrasol konnte nicht gestartet werden: " + quelle.Programm,
+                   "Wendrasol could not be started: " + quelle.Programm, {}, rt::vbCritical);
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -87,16 +100,35 @@ int main(int argc, char** argv) {
             {}, rt::vbCritical);
         return 1;
     }
+    // While Wendrasol runs in the folder, its files stay as they are: the program, started there again, says
+    // that it runs already.
+    sys::Ordner_Halt halt;
+    if (!halt.Nehmen(ordner)) return Starten(quelle, ordner, fehler, fenster);
+    std::error_code ec;
+    if (std::filesystem::is_directory(ordner, ec) && files::detail::IsWriteProtected(ordner)) {
+        const bool vollstaendig = files::Fehlende_Lieferdateien(ordner).empty();
+        fenster.Zeigen("Ihr Datenordner " + ordner +
+                           " kann nicht beschrieben werden: Wendrasol kann dort nichts speichern und ihn nicht auf "
+                           "den neuesten Stand bringen. Machen Sie ihn für sich beschreibbar (oder lassen Sie ihn von "
+                           "Ihrem Systemverwalter beschreibbar machen). " +
+                           (vollstaendig ? "Wendrasol startet mit den Dateien dort; was Sie ändern, geht verloren."
+                                         : "Ihm fehlen Dateien, ohne die Wendrasol nicht arbeiten kann; Wendrasol "
+                                           "wird nicht gestartet."),
+                       "Your data folder " + ordner +
+                           " cannot be written: Wendrasol can save nothing there and cannot bring it up to date. Make "
+                           "it writable for you (or have your system administrator make it writable). " +
+                           (vollstaendig ? "Wendrasol starts with the files there; what you change is lost."
+                                         : "It lacks files Wendrasol cannot work without; Wendrasol is not started."),
+                       {}, vollstaendig ? rt::vbExclamation : rt::vbCritical);
+        return vollstaendig ? Starten(quelle, ordner, fehler, fenster) : 1;
+    }
     if (!setup::Datenordner_abgleichen(quelle.Ordner, ordner, fehler)) {
-        std::error_code ec;
         if (std::filesystem::is_directory(ordner, ec))
-            fenster.Zeigen(
-                "Wendrasol kann Ihren Datenordner " + ordner +
-                    " nicht vollständig einrichten (ist der Datenträger voll?). Wendrasol wird nicht gestartet. "
-                    "Was fehlschlug:",
-                "Wendrasol cannot set up your data folder " + ordner +
-                    " completely (is the disk full?). Wendrasol is not started. What failed:",
-                fehler.Zeilen, rt::vbCritical);
+            fenster.Zeigen("Wendrasol kann Ihren Datenordner " + ordner +
+                               " nicht vollständig einrichten. Wendrasol wird nicht gestartet. Was fehlschlug:",
+                           "Wendrasol cannot set up your data folder " + ordner +
+                               " completely. Wendrasol is not started. What failed:",
+                           fehler.Zeilen, rt::vbCritical);
         else
             fenster.Zeigen(
                 "Wendrasol kann Ihren Datenordner " + ordner + " nicht anlegen. Wendrasol wird nicht gestartet.",
@@ -112,9 +144,5 @@ int main(int argc, char** argv) {
             "Wendrasol could not bring every shipped file in your data folder " + ordner +
                 " up to date; it starts with the files there. What failed:",
             fehler.Zeilen, rt::vbExclamation);
-    sys::Programm_ausfuehren(quelle.Programm, ordner);
-    fehler.Log(quelle.Programm + ":  Program not started.");
-    fenster.Zeigen("Wendrasol konnte nicht gestartet werden: " + quelle.Programm,
-                   "Wendrasol could not be started: " + quelle.Programm, {}, rt::vbCritical);
-    return 1;
+    return Starten(quelle, ordner, fehler, fenster);
 }

@@ -14,7 +14,11 @@
 namespace inputform {
 
 void Eingabeform_anmelden() {
-    shell::Projektdaten_zeigen = [] { ProjektdatenForm()->Show(ui::vbModal); };
+    shell::Projektdaten_zeigen = [] {
+        // A load that fails is not tried a second time by the showing.
+        Projektdaten& form = ProjektdatenForm().Get();
+        if (form.Loaded()) form.Show(ui::vbModal);
+    };
     protocol::ProjLaden_Logo_zeigen = [] { project::ProjLaden_zeigen(project::kLogo, nullptr); };
     shell::druckDienste.Druck_Einst_zeig = protocol::Druck_Einst_zeig;
     shell::druckDienste.Druck_Kopf = [](const std::string& titel, const std::string& seite, double breite,

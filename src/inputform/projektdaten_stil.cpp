@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "projektdaten.h"
+#include "shell/data_folder_start.h"
 #include "shell/forms/data_picture.h"
 #include "shell/settings.h"
 
@@ -16,7 +17,8 @@ constexpr ui::Color kSchwarz = 0x000000;
 }  // namespace
 
 bool Projektdaten::Designstil(std::int16_t design) {
-    // The five pictures in the order they are opened; the first one missing ends the form's load.
+    // The five pictures in the order they are opened; the first one that cannot be loaded is named and ends the
+    // form's load.
     Pn44.SetBackColor(kBlau);
     const std::pair<const char*, std::vector<ui::PictureContainer*>> bilder[] = {
         {"QZ_Bk011.jpg", {&Frame3D1}},
@@ -28,7 +30,10 @@ bool Projektdaten::Designstil(std::int16_t design) {
     };
     for (const auto& [datei, panels] : bilder)
         for (ui::PictureContainer* panel : panels)
-            if (!shell::Hintergrundbild(*panel, datei)) return false;
+            if (!shell::Hintergrundbild(*panel, datei)) {
+                shell::Datei_fehlt_melden(datei);
+                return false;
+            }
     // A window drawn wider than its pages shows their background beside them.
     shell::Hintergrundbild(*this, "QZ_Bk011.jpg");
 

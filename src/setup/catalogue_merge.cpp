@@ -85,7 +85,7 @@ void Katalog_installieren(Installation& lauf, const std::string& name, Installat
     Neue_Datei n(paar[0].ziel, paar[0].inhalt, Rechte_der_Kopie(paar[0].st, lauf.Systemweit), &paar[0].st.st_mtim);
     Neue_Datei i(paar[1].ziel, paar[1].inhalt, Rechte_der_Kopie(paar[1].st, lauf.Systemweit), &paar[1].st.st_mtim);
     if (!(n.Bereit() && i.Bereit() && n.Einsetzen() && i.Einsetzen()))
-        Fehlschlag(lauf, anzeige, paar[0].ziel + ":  File not copied.");
+        Fehlschlag(lauf, anzeige, Nicht_kopiert(paar[0].ziel, n.Fehler() != 0 ? n.Fehler() : i.Fehler()));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -20,11 +21,12 @@ bool Schreibgeschuetzt(const std::string& pfad) {
 
 namespace {
 
-// True when nothing at the target keeps a new file from taking its place.
-bool Ersetzbar(const std::string& ziel) {
+// 0 when nothing at the target keeps a new file from taking its place; else the error number of what does.
+int Ersetzbar(const std::string& ziel) {
     struct stat st {};
-    if (::lstat(ziel.c_str(), &st) != 0) return errno == ENOENT;
-    return !S_ISDIR(st.st_mode) && !Schreibgeschuetzt(ziel);
+    if (::lstat(ziel.c_str(), &st) != 0) return errno == ENOENT ? 0 : errno;
+    if (S_ISDIR(st.st_mode)) return EISDIR;
+    return Schreibgeschuetzt(ziel) ? EACCES : 0;
 }
 
 // A file that grows beyond the process's file-size limit raises a signal whose default action ends the
@@ -34,35 +36,45 @@ void Schreibfehler_statt_Ende() {
     (void)ignoriert;
 }
 
-bool Alles_schreiben(int fd, std::string_view inhalt) {
+// 0 when the whole content is written; else the error number of the write that failed.
+int Alles_schreiben(int fd, std::string_view inhalt) {
     while (!inhalt.empty()) {
         const ssize_t n = ::write(fd, inhalt.data(), inhalt.size());
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n < 0) return errno;
+        if (n == 0) return ENOSPC;
         inhalt.remove_prefix(static_cast<std::size_t>(n));
     }
-    return true;
+    return 0;
 }
+
+// The error number of a call that failed: its own, or the one already noted.
+int Fehler_aus(int bisher, bool gut) { return bisher != 0 || gut ? bisher : errno; }
 
 }  // namespace
 
 Neue_Datei::Neue_Datei(const std::string& ziel, std::string_view inhalt, mode_t rechte, const timespec* geaendert)
     : ziel_(ziel) {
     Schreibfehler_statt_Ende();
-    if (!Ersetzbar(ziel)) return;
+    if ((fehler_ = Ersetzbar(ziel)) != 0) return;
     const std::filesystem::path pfad(ziel);
     const std::string ordner = pfad.has_parent_path() ? pfad.parent_path().string() : ".";
     std::string muster = ordner + "/." + pfad.filename().string() + ".XXXXXX";
     std::vector<char> name(muster.begin(), muster.end());
     name.push_back('\0');
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0) return;
+    if (fd < 0) {
+        fehler_ = errno;
+        return;
+    }
     const timespec zeiten[2] = {geaendert ? *geaendert : timespec{0, UTIME_OMIT},
                                 geaendert ? *geaendert : timespec{0, UTIME_OMIT}};
-    bool gut = Alles_schreiben(fd, inhalt) && ::fchmod(fd, rechte) == 0 && ::futimens(fd, zeiten) == 0 &&
-               ::fsync(fd) == 0;
-    gut = ::close(fd) == 0 && gut;
-    if (gut)
+    fehler_ = Alles_schreiben(fd, inhalt);
+    fehler_ = Fehler_aus(fehler_, ::fchmod(fd, rechte) == 0);
+    fehler_ = Fehler_aus(fehler_, ::futimens(fd, zeiten) == 0);
+    fehler_ = Fehler_aus(fehler_, ::fsync(fd) == 0);
+    fehler_ = Fehler_aus(fehler_, ::close(fd) == 0);
+    if (fehler_ == 0)
         temp_ = name.data();
     else
         ::unlink(name.data());
@@ -73,10 +85,19 @@ Neue_Datei::~Neue_Datei() {
 }
 
 bool Neue_Datei::Einsetzen() {
+    if (temp_.empty()) return false;
+    if ((fehler_ = Ersetzbar(ziel_)) != 0) return false;
     // A rename replaces a link itself, never the file it points to.
-    if (temp_.empty() || !Ersetzbar(ziel_) || std::rename(temp_.c_str(), ziel_.c_str()) != 0) return false;
+    if (std::rename(temp_.c_str(), ziel_.c_str()) != 0) {
+        fehler_ = errno;
+        return false;
+    }
     temp_.clear();
     return true;
+}
+
+std::string Fehlergrund(int fehler) {
+    return fehler != 0 ? std::string(std::strerror(fehler)) : std::string("Unknown error");
 }
 
 bool Datei_schreiben(const std::string& ziel, std::string_view inhalt, mode_t rechte) {
@@ -105,11 +126,18 @@ mode_t Rechte_der_Kopie(const struct stat& quelle, bool fuer_alle) {
     return (quelle.st_mode & 0111) ? 0755 : 0644;
 }
 
-bool Datei_kopieren(const std::string& quelle, const std::string& ziel, bool fuer_alle) {
+bool Datei_kopieren(const std::string& quelle, const std::string& ziel, bool fuer_alle, int* fehler) {
     std::string inhalt;
     struct stat st {};
-    if (!Datei_lesen(quelle, inhalt, st)) return false;
-    return Neue_Datei(ziel, inhalt, Rechte_der_Kopie(st, fuer_alle), &st.st_mtim).Einsetzen();
+    errno = 0;
+    if (!Datei_lesen(quelle, inhalt, st)) {
+        if (fehler) *fehler = errno != 0 ? errno : EINVAL;
+        return false;
+    }
+    Neue_Datei neu(ziel, inhalt, Rechte_der_Kopie(st, fuer_alle), &st.st_mtim);
+    if (neu.Einsetzen()) return true;
+    if (fehler) *fehler = neu.Fehler();
+    return false;
 }
 
 }  // namespace setup

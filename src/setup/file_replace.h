@@ -27,11 +27,19 @@ public:
     bool Bereit() const { return !temp_.empty(); }
     // Puts the file in the target's place. False, and the target stays as it was, when it cannot.
     bool Einsetzen();
+    // The system's error number of the step that failed (no space, file too large, permission refused); 0
+    // while nothing failed.
+    int Fehler() const { return fehler_; }
 
 private:
     std::string ziel_;
     std::string temp_;
+    int fehler_ = 0;
 };
+
+// The system's reason for an error number, as the log shows it after a failed step ("No space left on
+// device").
+std::string Fehlergrund(int fehler);
 
 // Writes the content as the target with the given permissions. False when nothing was written.
 bool Datei_schreiben(const std::string& ziel, std::string_view inhalt, mode_t rechte);
@@ -45,7 +53,8 @@ bool Datei_lesen(const std::string& pfad, std::string& inhalt, struct stat& st);
 mode_t Rechte_der_Kopie(const struct stat& quelle, bool fuer_alle);
 
 // Copies a regular file (never a link) onto the target, with the source's modification time, so that a
-// later installation can tell whether its copy is newer. False when nothing was copied.
-bool Datei_kopieren(const std::string& quelle, const std::string& ziel, bool fuer_alle);
+// later installation can tell whether its copy is newer. False when nothing was copied; `fehler`, when
+// given, then receives the system's error number of the step that failed.
+bool Datei_kopieren(const std::string& quelle, const std::string& ziel, bool fuer_alle, int* fehler = nullptr);
 
 }  // namespace setup

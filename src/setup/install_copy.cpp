@@ -35,13 +35,6 @@ bool Neuer(const timespec& a, const timespec& b) {
 
 }  // namespace
 
-bool Nutzerdatei(const std::string& name) {
-    static const char* const muster[] = {"kparam.dat", "temp_sim.dat", "spezbk.dat",  "energk.dat", "eneract.dat",
-                                         "subact.dat", "talvopt.dat",  "jg_temp.dat", "erg_temp.dat",
-                                         "ergen1.dat", "profil*.prf",  "*.lst",       "*.prj"};
-    return std::any_of(std::begin(muster), std::end(muster), [&](const char* m) { return Passt(name, m); });
-}
-
 std::string Pfad_in(const std::string& ordner, const std::string& name) {
     return files::ResolveExisting(files::detail::JoinFolder(ordner, name));
 }
@@ -67,10 +60,17 @@ bool Installation_faellig(const std::string& quelle, const std::string& ziel, bo
     struct stat z {};
     if (::lstat(ziel.c_str(), &z) != 0) return true;
     const std::string name = Dateiname(ziel);
-    if (Nutzerdatei(name) && !(systemweit && Passt(name, "*.prj"))) return false;
+    // The install folder for every user is no one's working folder: a new installation repairs every file
+    // there, whatever its date, but the first settings file, which it writes itself.
+    if (systemweit) return !Passt(name, "kparam.dat");
+    if (Nutzerdatei(name)) return false;
     if (S_ISLNK(z.st_mode)) return true;
     struct stat q {};
     return ::lstat(quelle.c_str(), &q) != 0 || Neuer(q.st_mtim, z.st_mtim);
+}
+
+std::string Nicht_kopiert(const std::string& ziel, int fehler) {
+    return ziel + ":  File not copied: " + Fehlergrund(fehler) + ".";
 }
 
 void Datei_installieren(const std::string& quelle, const std::string& ziel, Installation& lauf,
@@ -78,8 +78,9 @@ void Datei_installieren(const std::string& quelle, const std::string& ziel, Inst
     anzeige.Ereignisse();
     if (!Installation_faellig(quelle, ziel, lauf.Systemweit)) return;
     if (Schreibgeschuetzt(ziel)) return Fehlschlag(lauf, anzeige, ziel + ":  File still write protected.");
-    if (Datei_kopieren(quelle, ziel, lauf.Systemweit)) return;
-    Fehlschlag(lauf, anzeige, ziel + ":  File not copied.");
+    int fehler = 0;
+    if (Datei_kopieren(quelle, ziel, lauf.Systemweit, &fehler)) return;
+    Fehlschlag(lauf, anzeige, Nicht_kopiert(ziel, fehler));
     struct stat st {};
     if (::lstat(ziel.c_str(), &st) != 0) lauf.Lieferung_fehlt = true;
 }

@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "install_display.h"
+#include "platform/files/shipped_files.h"
 
 namespace setup {
 
-// True for a file that the user or the main program changes: copied when missing, never overwritten.
-bool Nutzerdatei(const std::string& name);
+// A file that the user or the main program changes: copied when missing, never overwritten.
+using files::Nutzerdatei;
 
 // The path of a name in a folder: an existing file of that name is found without regard to case;
 // otherwise the name as given.
@@ -25,11 +26,14 @@ std::vector<std::string> Dateien_mit_Muster(const std::string& ordner, const std
 // The last part of a path.
 std::string Dateiname(const std::string& pfad);
 
-// True when the source is to be installed onto the target: the target is missing; or it is no user
-// file and is a link, or older than the source. A user file that is there stays, even as a link. The
-// install folder of a system-wide installation holds no user's projects: its sample projects are
-// shipped data there like any other.
+// True when the source is to be installed onto the target: the target is missing; or, in the install
+// folder of a system-wide installation, which holds no user's files, it is any file but the first settings
+// file, whatever its date (a new installation repairs a damaged file); or else it is no user file and is a
+// link, or older than the source. A user file that is there stays, even as a link.
 bool Installation_faellig(const std::string& quelle, const std::string& ziel, bool systemweit);
+
+// The log line of a copy that failed: the target and the system's reason.
+std::string Nicht_kopiert(const std::string& ziel, int fehler);
 
 // Installs one file when it is due, letting pending events through first. A target that cannot be
 // replaced (write-protected, a folder, no room) is logged and counted as a failure; one that is missing

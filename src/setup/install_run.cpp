@@ -18,7 +18,8 @@ void Programmdatei_installieren(Installation& lauf, const std::string& quelle, c
                                 Installations_Anzeige& anzeige) {
     const std::string ziel = Pfad_in(lauf.Ziel_Ordner, name);
     if (Schreibgeschuetzt(ziel)) return Fehlschlag(lauf, anzeige, ziel + ":  File still write protected.");
-    if (!Datei_kopieren(quelle, ziel, lauf.Systemweit)) Fehlschlag(lauf, anzeige, ziel + ":  File not copied.");
+    int fehler = 0;
+    if (!Datei_kopieren(quelle, ziel, lauf.Systemweit, &fehler)) Fehlschlag(lauf, anzeige, Nicht_kopiert(ziel, fehler));
 }
 
 bool Laeuft(const std::string& pfad) {

@@ -1,9 +1,18 @@
 #include "data_folder_start.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "fixed_texts.h"
+#include "platform/files/file_messages.h"
 #include "platform/files/file_queries.h"
 #include "platform/files/helper_state.h"
 #include "platform/files/path_resolution.h"
+#include "platform/files/shipped_files.h"
 #include "platform/runtime/msgbox.h"
+#include "settings.h"
 #include "startup.h"
 
 namespace shell {
@@ -12,6 +21,19 @@ namespace {
 constexpr const char* kKennDatei = "Caption.GER";
 // The name of the program's entry in the applications menu, which the installer writes.
 constexpr const char* kMenueeintrag = "DOVO-Wendrasol";
+
+// Whether the folder can be written, or made where it is missing.
+bool Anlegbar_oder_beschreibbar(const std::string& ordner) {
+    std::filesystem::path pfad(ordner);
+    std::error_code ec;
+    while (!std::filesystem::exists(pfad, ec) && pfad.has_parent_path() && pfad.parent_path() != pfad)
+        pfad = pfad.parent_path();
+    return std::filesystem::is_directory(pfad, ec) && Beschreibbar(pfad.string());
+}
+
+void Zweisprachig(const std::string& deutsch, const std::string& englisch, int symbol) {
+    rt::MsgBox(deutsch + "\n\n" + englisch, symbol, kProg_Titel);
+}
 }  // namespace
 
 bool Haelt_Daten(const std::string& ordner) {
@@ -19,43 +41,127 @@ bool Haelt_Daten(const std::string& ordner) {
     return !ordner.empty() && IsRegularFile(ResolvePath(JoinFolder(ordner, kKennDatei)));
 }
 
+bool Vollstaendig(const std::string& ordner) {
+    return Haelt_Daten(ordner) && files::Fehlende_Lieferdateien(ordner).empty();
+}
+
 bool Beschreibbar(const std::string& ordner) { return !files::detail::IsWriteProtected(ordner); }
 
 std::string Datenordner_suchen(const std::string& programm_ordner) {
     const std::string orte[] = {files::CurrentFolder(), programm_ordner, files::Nutzer_Datenordner()};
-    for (const std::string& ort : orte)
-        if (Haelt_Daten(ort) && Beschreibbar(ort)) return ort;
-    for (const std::string& ort : orte)
-        if (Haelt_Daten(ort)) return ort;
+    for (bool (*haelt)(const std::string&) : {&Vollstaendig, &Haelt_Daten}) {
+        for (const std::string& ort : orte)
+            if (haelt(ort) && Beschreibbar(ort)) return ort;
+        for (const std::string& ort : orte)
+            if (haelt(ort)) return ort;
+    }
     return {};
 }
 
 void Datenordner_fehlt(const std::string& programm_ordner) {
     const std::string hier = files::CurrentFolder(), nutzer = files::Nutzer_Datenordner();
-    rt::MsgBox(
-        std::string("Wendrasol findet seinen Datenordner nicht. Gesucht wurde im Ordner, in dem es gestartet wurde (") +
-            hier + "), in seinem Programmordner (" + programm_ordner + ") und in Ihrem Datenordner (" + nutzer +
-            "). Bitte starten Sie Wendrasol über seinen Eintrag „" + kMenueeintrag +
-            "“ im Anwendungsmenü.\n\n"
-            "Wendrasol cannot find its data folder. It looked in the folder it was started in (" +
-            hier + "), in its program folder (" + programm_ordner + ") and in your data folder (" + nutzer +
-            "). Please start Wendrasol from its entry \"" + kMenueeintrag + "\" in the applications menu.",
-        rt::vbCritical, kProg_Titel);
+    Zweisprachig("Wendrasol findet seinen Datenordner nicht. Gesucht wurde im Ordner, in dem es gestartet wurde (" +
+                     hier + "), in seinem Programmordner (" + programm_ordner + ") und in Ihrem Datenordner (" +
+                     nutzer + "). Bitte starten Sie Wendrasol über seinen Eintrag „" + kMenueeintrag +
+                     "“ im Anwendungsmenü.",
+                 "Wendrasol cannot find its data folder. It looked in the folder it was started in (" + hier +
+                     "), in its program folder (" + programm_ordner + ") and in your data folder (" + nutzer +
+                     "). Please start Wendrasol from its entry \"" + kMenueeintrag + "\" in the applications menu.",
+                 rt::vbCritical);
 }
 
 void Nur_lesen_melden(const std::string& ordner) {
     const std::string nutzer = files::Nutzer_Datenordner();
-    rt::MsgBox(std::string("Wendrasol arbeitet im Ordner ") + ordner +
-                   ", in dem es nichts speichern kann: Einstellungen, Projekte und Ergebnisse dieser Sitzung gehen "
-                   "verloren. Starten Sie Wendrasol über seinen Eintrag „" +
-                   kMenueeintrag + "“ im Anwendungsmenü; er richtet Ihnen Ihren eigenen Datenordner ein (" + nutzer +
-                   ").\n\n"
-                   "Wendrasol works in the folder " +
-                   ordner +
-                   ", where it cannot save anything: settings, projects and results of this session are lost. "
-                   "Start Wendrasol from its entry \"" +
-                   kMenueeintrag + "\" in the applications menu; it sets up your own data folder (" + nutzer + ").",
-               rt::vbExclamation, kProg_Titel);
+    std::string deutsch = "Wendrasol arbeitet im Ordner " + ordner +
+                          ", in dem es nichts speichern kann: Einstellungen, Projekte und Ergebnisse dieser Sitzung "
+                          "gehen verloren. ";
+    std::string englisch = "Wendrasol works in the folder " + ordner +
+                           ", where it cannot save anything: settings, projects and results of this session are "
+                           "lost. ";
+    if (!nutzer.empty() && nutzer != ordner && Anlegbar_oder_beschreibbar(nutzer)) {
+        // The menu entry's starter can set up or complete the user's own folder.
+        deutsch += std::string("Starten Sie Wendrasol über seinen Eintrag „") + kMenueeintrag +
+                   "“ im Anwendungsmenü; er richtet Ihnen Ihren eigenen Datenordner ein (" + nutzer + ").";
+        englisch += std::string("Start Wendrasol from its entry \"") + kMenueeintrag +
+                    "\" in the applications menu; it sets up your own data folder (" + nutzer + ").";
+    } else if (nutzer.empty() || nutzer == ordner) {
+        deutsch += "Damit Wendrasol speichern kann, machen Sie diesen Ordner für sich beschreibbar (oder lassen Sie "
+                   "ihn von Ihrem Systemverwalter beschreibbar machen) und starten Sie Wendrasol neu.";
+        englisch += "So that Wendrasol can save, make this folder writable for you (or have your system "
+                    "administrator make it writable) and start Wendrasol again.";
+    } else {
+        deutsch += "Ihr eigener Datenordner " + nutzer +
+                   " kann ebenfalls nicht beschrieben werden. Damit Wendrasol speichern kann, machen Sie ihn oder den "
+                   "Ordner " + ordner +
+                   " für sich beschreibbar (oder lassen Sie das Ihren Systemverwalter tun) und starten Sie Wendrasol "
+                   "neu.";
+        englisch += "Your own data folder " + nutzer +
+                    " cannot be written either. So that Wendrasol can save, make it or the folder " + ordner +
+                    " writable for you (or have your system administrator do so) and start Wendrasol again.";
+    }
+    Zweisprachig(deutsch, englisch, rt::vbExclamation);
+}
+
+void Schreibschutz_melden() {
+    using namespace files::detail;
+    const std::string ordner = files::Data_Folder();
+    if (!Beschreibbar(ordner)) return;
+    std::vector<std::string> pfade;
+    for (const char* name : {"Temp_Sim.dat", "SPEZBK.DAT", "energk.dat", kparam_Datei}) {
+        // A settings file that could not be read was named at its read, and is not written.
+        if (std::string(name) == kparam_Datei && einstellungsStand.Lesefehler) continue;
+        const std::string pfad = ResolvePath(JoinFolder(ordner, name));
+        if (IsRegularFile(pfad) && IsWriteProtected(pfad)) pfade.push_back(pfad);
+    }
+    if (pfade.empty()) return;
+    files::ReportSaveFailure(
+        pfade, pfade.size() > 1 ? Deutsch_oder_Englisch("Diese Dateien können nicht gespeichert werden; was Sie in "
+                                                        "dieser Sitzung an ihnen ändern, geht am Ende verloren:",
+                                                        "These files cannot be saved; what you change in them in "
+                                                        "this session is lost at its end:")
+                                : Deutsch_oder_Englisch("Die Datei kann nicht gespeichert werden; was Sie in dieser "
+                                                        "Sitzung an ihr ändern, geht am Ende verloren:",
+                                                        "The file cannot be saved; what you change in it in this "
+                                                        "session is lost at its end:"));
+}
+
+void Laeuft_schon_melden(const std::string& ordner) {
+    Zweisprachig("Wendrasol läuft bereits im Datenordner " + ordner +
+                     ". Bitte arbeiten Sie in seinem Fenster weiter: ein zweites Wendrasol im selben Ordner würde die "
+                     "Eingaben und Ergebnisse des ersten überschreiben. Dieser Start wird beendet.",
+                 "Wendrasol is already running in the data folder " + ordner +
+                     ". Please go on in its window: a second Wendrasol in the same folder would overwrite the inputs "
+                     "and results of the first. This start ends.",
+                 rt::vbInformation);
+}
+
+void Datei_fehlt_melden(const std::string& datei) {
+    using namespace files::detail;
+    const std::string ordner = files::Data_Folder();
+    const bool da = IsRegularFile(ResolvePath(JoinFolder(ordner, datei)));
+    const bool eigener_Ordner = ordner == files::Nutzer_Datenordner();
+    std::string deutsch = "Wendrasol kann die Datei „" + datei + "“ aus seinem Datenordner " + ordner + " nicht laden",
+                englisch = "Wendrasol cannot load the file \"" + datei + "\" from its data folder " + ordner;
+    if (!da) {
+        deutsch += ": sie fehlt. ";
+        englisch += ": it is missing. ";
+    } else {
+        deutsch += ": sie ist beschädigt. ";
+        englisch += ": it is damaged. ";
+    }
+    if (eigener_Ordner) {
+        // The entry's starter copies every shipped file the folder lacks.
+        const std::string eintrag_d = std::string("Eintrag „") + kMenueeintrag + "“ im Anwendungsmenü",
+                          eintrag_e = std::string("entry \"") + kMenueeintrag + "\" in the applications menu";
+        deutsch += da ? "Löschen Sie sie; danach stellt ein Start über den " + eintrag_d + " sie wieder her."
+                      : "Ein Start über den " + eintrag_d + " stellt sie wieder her.";
+        englisch += da ? "Delete it; then starting Wendrasol from its " + eintrag_e + " restores it."
+                       : "Starting Wendrasol from its " + eintrag_e + " restores it.";
+    } else {
+        deutsch += "Eine neue Installation von Wendrasol stellt sie wieder her.";
+        englisch += "Installing Wendrasol again restores it.";
+    }
+    Zweisprachig(deutsch, englisch, rt::vbCritical);
 }
 
 }  // namespace shell

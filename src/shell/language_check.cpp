@@ -24,14 +24,6 @@ namespace {
 constexpr std::array<const char*, 10> kSprachdateien{"Caption.", "DrawCap.",  "SoleCapt.", "VerbCapt.", "HEATCAP.",
                                                      "HXCapt.",  "AirCoCap.", "PEDcap.",   "TalvCap.",  "infoTXT."};
 
-// A text file holds no control characters but tabs, line ends and the old end-of-file mark.
-bool Ist_Text(const std::string& inhalt) {
-    return std::none_of(inhalt.begin(), inhalt.end(), [](char c) {
-        const auto b = static_cast<unsigned char>(c);
-        return (b < 0x20 && b != '\t' && b != '\n' && b != '\r' && b != 0x1A) || b == 0x7F;
-    });
-}
-
 Sprachmangel Oeffnungsfehler() {
     return errno == EACCES || errno == EPERM ? Sprachmangel::Kein_Zugriff : Sprachmangel::Fehlt;
 }
@@ -71,6 +63,13 @@ Grund Grund_von(const std::string& code, const Sprachbefund& befund) {
 }
 
 }  // namespace
+
+bool Ist_Text(const std::string& inhalt) {
+    return std::none_of(inhalt.begin(), inhalt.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return (b < 0x20 && b != '\t' && b != '\n' && b != '\r' && b != 0x1A) || b == 0x7F;
+    });
+}
 
 Sprachmangel Sprachdatei_pruefen(const std::string& name) {
     if (!files::SafeBareName(name)) return Sprachmangel::Fehlt;

@@ -14,6 +14,9 @@ struct Sprachbefund {
     std::string Datei;  // the bare name of the file that failed; "" for an unknown code
 };
 
+// Whether bytes are text: no control characters but tabs, line ends and the old end-of-file mark.
+bool Ist_Text(const std::string& inhalt);
+
 // The language the program shows when the settings name one whose texts cannot be loaded.
 inline constexpr const char* kErsatzsprache = "GER";
 

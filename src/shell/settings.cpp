@@ -3,7 +3,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <fstream>
+#include <iterator>
 
+#include "fixed_texts.h"
 #include "language_check.h"
 #include "language_texts.h"
 #include "platform/files/file_io.h"
@@ -57,6 +60,16 @@ bool Ohne_Leserecht() {
     return ::access(pfad.c_str(), R_OK) != 0 && errno == EACCES;
 }
 
+// A settings file of other bytes than text (a damaged copy, random bytes under its name): none of its items
+// can be trusted, so it is read as a file that cannot be read.
+bool Kein_Text() {
+    const std::int64_t laenge = files::Datei_Laenge(kparam_Datei);
+    if (laenge <= 0 || laenge > files::kLargestFile) return false;
+    std::ifstream in(files::ResolveExisting(kparam_Datei), std::ios::binary);
+    const std::string inhalt{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return !Ist_Text(inhalt);
+}
+
 // The drive item: four or more characters, empty, "0" or "C:" become "C:\"; with item 14 at 77 it is empty.
 void Laufwerk_Regel(kparam_Satz& k) {
     if (Zeichenzahl(k.KP_Laufwerk) > 3 || k.KP_Laufwerk.empty() || k.KP_Laufwerk == "0" || Upper(k.KP_Laufwerk) == "C:")
@@ -99,7 +112,7 @@ std::string kparam_Liste_Standard() {
 void kparam_Kopf_lesen() {
     kparam_Satz& k = kparam;
     const int nr = files::FreeFile();
-    files::Open_Input(kparam_Datei, nr);
+    if (!Kein_Text()) files::Open_Input(kparam_Datei, nr);
     std::string scratch;
     files::Input(nr, scratch);  // 1
     files::Input(nr, scratch);  // 2
@@ -121,11 +134,13 @@ void kparam_lesen() {
     rt::DoEvents();
     kparam_Satz& k = kparam;
     const int nr = files::FreeFile();
-    files::Open_Input(kparam_Datei, nr);
-    // A file that is there but cannot be read (no permission, too large, not a regular file) counts as a
-    // failed read.
+    const bool kein_Text = Kein_Text();
+    if (!kein_Text) files::Open_Input(kparam_Datei, nr);
+    // A file that is there but cannot be read (no permission, too large, not a regular file, no text) counts as
+    // a failed read.
     const bool ohne_Leserecht = !files::IsOpen(nr) && Ohne_Leserecht();
-    const bool unlesbar = ohne_Leserecht || (!files::IsOpen(nr) && files::Datei_Laenge(kparam_Datei) >= 0);
+    const bool unlesbar =
+        kein_Text || ohne_Leserecht || (!files::IsOpen(nr) && files::Datei_Laenge(kparam_Datei) >= 0);
     Einstellungs_Items item(nr);
     std::string scratch;
     std::string alter_Ordner;  // item 2: the data folder of the run that wrote the file
@@ -176,9 +191,16 @@ void kparam_lesen() {
     Kopf_Defaults(k);
     if (!einstellungsStand.Sprache_der_Datei.empty()) k.Sprache = kErsatzsprache;
     Dialogsprache_weitergeben();
-    if (einstellungsStand.Lesefehler)
-        Einmal_melden(ohne_Leserecht ? Sprachtext(texte.Caption_278, kKein_Zugriff)
-                                     : Sprachtext(texte.Caption_276, kUnveraendert));
+    if (!einstellungsStand.Lesefehler) return;
+    if (ohne_Leserecht)
+        Einmal_melden(Sprachtext(texte.Caption_278, kKein_Zugriff));
+    else if (kein_Text)
+        Einmal_melden(Deutsch_oder_Englisch(
+            "Die Datei kann nicht gelesen werden: sie enthält keinen Text. Sie bleibt unverändert, und geänderte "
+            "Einstellungen werden nicht gespeichert",
+            "The file cannot be read: it holds no text. It is left unchanged, and changed settings are not saved"));
+    else
+        Einmal_melden(Sprachtext(texte.Caption_276, kUnveraendert));
 }
 
 bool kparam_speichern() {

@@ -305,8 +305,13 @@ TEST_F(StartTest, FilesThatCannotBeWrittenOnTheWayOutAreReportedInOneMessage) {
         beendet = ui::EndRequested();
     }));
     EXPECT_TRUE(beendet);
-    ASSERT_EQ(modal.boxen.size(), 1u);
-    const std::string& text = modal.boxen[0].prompt;
+    // Said at start, before a change is made in vain, and in one message on the way out.
+    ASSERT_EQ(modal.boxen.size(), 2u);
+    const std::string& vorab = modal.boxen[0].prompt;
+    EXPECT_EQ(vorab.rfind("Diese Dateien können nicht gespeichert werden;", 0), 0u) << vorab;
+    EXPECT_NE(vorab.find(folder / project::Autosave_Datei), std::string::npos);
+    EXPECT_NE(vorab.find(folder / "kparam.dat"), std::string::npos);
+    const std::string& text = modal.boxen[1].prompt;
     EXPECT_EQ(text.rfind("Diese Dateien konnten nicht gespeichert werden:", 0), 0u);
     EXPECT_NE(text.find(folder / project::Autosave_Datei), std::string::npos);
     EXPECT_NE(text.find(folder / "kparam.dat"), std::string::npos);

@@ -1,6 +1,6 @@
 // An installation run from a small setup folder into a temporary install folder: newer shipped files
-// replace older ones, the user's files stay, links are never followed, failures are counted, and the
-// file groups show their progress.
+// replace older ones (for every user all of them), the user's files stay, links are never followed, failures
+// are counted, and the file groups show their progress.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -181,6 +181,18 @@ TEST_F(InstallRunTest, ForEveryUserTheFilesAreWritableByTheirOwnerOnlyAndTheStar
     EXPECT_TRUE(Programm_angekommen(lauf));
     std::filesystem::remove(lauf.Ziel_Ordner + "/Wendrasol-start");
     EXPECT_FALSE(Programm_angekommen(lauf));
+}
+
+TEST_F(InstallRunTest, ForEveryUserInstallingAgainRepairsEveryShippedFileWhateverItsDate) {
+    Setup_Datei("R22.DAT", "table");
+    lauf.Systemweit = true;
+    // Damaged after the installation; the first settings file the installation wrote stays.
+    Installiert("R22.DAT", "damaged", kSpaeter);
+    Installiert("kparam.dat", "first settings", kSpaeter);
+    Dateien_Kopieren(lauf, anzeige);
+    EXPECT_EQ(lauf.Fehler, 0);
+    EXPECT_EQ(ReadBytes(lauf.Ziel_Ordner + "/R22.DAT"), "table");
+    EXPECT_EQ(ReadBytes(lauf.Ziel_Ordner + "/kparam.dat"), "first settings");
 }
 
 TEST_F(InstallRunTest, ACopyNeverReplacesAFolderOrAWriteProtectedFileAndNeverReadsThroughALink) {

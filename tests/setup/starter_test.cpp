@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <ctime>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "file_dates.h"
 #include "program_run.h"
+#include "setup/install_run.h"
 #include "temp_folder.h"
 
 namespace {
@@ -31,6 +35,21 @@ struct StarterTest : ::testing::Test {
         std::filesystem::copy_file(WENDRASOL_STARTER, installiert + "/Wendrasol-start");
         std::filesystem::create_directories(home);
     }
+    // The real program in the install folder in place of the stand-in.
+    void Mit_Programm() {
+        std::filesystem::remove(installiert + "/Wendrasol");
+        std::filesystem::copy_file(WENDRASOL_PROGRAM, installiert + "/Wendrasol");
+    }
+    // As root every folder can be written: the starter then runs as another user, who owns the home folder; the
+    // install folder stays root's.
+    void Als_Benutzer() {
+        if (::geteuid() != 0) return;
+        benutzer = 65534;
+        ::chmod(folder.path().c_str(), 0755);
+        ::chown(home.c_str(), benutzer, benutzer);
+        for (const auto& e : std::filesystem::recursive_directory_iterator(home))
+            ::lchown(e.path().c_str(), benutzer, benutzer);
+    }
     testing_program::Lauf Starten(long dateigroesse = 0, const std::string& bilder = "") {
         testing_program::Start start;
         if (!bilder.empty()) {
@@ -41,6 +60,7 @@ struct StarterTest : ::testing::Test {
         start.ordner = home;
         start.umgebung = {{"HOME", home}, {"WENDRASOL_HOME", ""}, {"XDG_DATA_HOME", ""}};
         start.dateigroesse = dateigroesse;
+        start.benutzer = benutzer;
         return testing_program::Starten(start);
     }
 
@@ -48,18 +68,19 @@ struct StarterTest : ::testing::Test {
     std::string installiert = folder / "opt/DOVO-Ostrevel";
     std::string home = folder / "home";
     std::string daten = home + "/.local/share/Wendrasol";
+    unsigned benutzer = 0;
 };
 
-TEST_F(StarterTest, OnAFullDiskItSaysWhatFailedAndDoesNotStartTheProgram) {
+TEST_F(StarterTest, OnAFullDiskItSaysWhatFailedWithTheSystemsReasonAndDoesNotStartTheProgram) {
     const testing_program::Lauf lauf = Starten(30000, "starter_full_disk");
     EXPECT_EQ(lauf.status, 1);
     ASSERT_EQ(lauf.Meldungen().size(), 1u);
     const std::string meldung = lauf.Meldungen()[0];
     for (const std::string& teil :
-         {"Wendrasol kann Ihren Datenordner " + daten + " nicht vollständig einrichten (ist der Datenträger voll?).",
+         {"Wendrasol kann Ihren Datenordner " + daten + " nicht vollständig einrichten.",
           std::string("Wendrasol wird nicht gestartet."),
-          "Wendrasol cannot set up your data folder " + daten + " completely (is the disk full?).",
-          std::string("Wendrasol is not started."), std::string("\nCO2_sh01.dat:  File not copied.")})
+          "Wendrasol cannot set up your data folder " + daten + " completely.", std::string("Wendrasol is not started."),
+          std::string("\nCO2_sh01.dat:  File not copied: File too large.")})
         EXPECT_TRUE(Enthaelt(meldung, teil)) << teil << "\n" << meldung;
     EXPECT_FALSE(Exists(daten + "/started.txt"));
 }
@@ -94,6 +115,81 @@ TEST_F(StarterTest, AFileThatCouldNotBeRefreshedIsSaidAndTheProgramStartsWithThe
         EXPECT_TRUE(Enthaelt(lauf.Meldungen()[0], teil)) << teil << "\n" << lauf.Meldungen()[0];
     EXPECT_EQ(ReadBytes(daten + "/started.txt"), daten + "\n");
     EXPECT_EQ(ReadBytes(daten + "/R22.DAT"), "old table");
+}
+
+TEST_F(StarterTest, AReadOnlyDataFolderIsSaidByTheStarterAndTheProgramNamesWhatTheUserCanDo) {
+    Mit_Programm();
+    Als_Benutzer();
+    ASSERT_EQ(Starten().status, 0);
+    ASSERT_TRUE(Exists(daten + "/Caption.GER"));
+    ::chmod(daten.c_str(), 0555);
+    const std::string vorher = testing_files::State(daten);
+
+    const testing_program::Lauf lauf = Starten(0, "starter_read_only");
+
+    EXPECT_EQ(lauf.status, 0);
+    ASSERT_GE(lauf.Meldungen().size(), 2u);
+    for (const std::string& teil :
+         {"Ihr Datenordner " + daten + " kann nicht beschrieben werden", std::string("Machen Sie ihn für sich beschreibbar"),
+          std::string("Wendrasol startet mit den Dateien dort"), "Your data folder " + daten + " cannot be written",
+          std::string("Make it writable for you")})
+        EXPECT_TRUE(Enthaelt(lauf.Meldungen()[0], teil)) << teil << "\n" << lauf.Meldungen()[0];
+    for (const std::string& teil :
+         {"Wendrasol arbeitet im Ordner " + daten + ", in dem es nichts speichern kann",
+          std::string("machen Sie diesen Ordner für sich beschreibbar"),
+          std::string("make this folder writable for you")})
+        EXPECT_TRUE(Enthaelt(lauf.Meldungen()[1], teil)) << teil << "\n" << lauf.Meldungen()[1];
+    // Never back to the menu entry the user has just used.
+    for (const std::string& meldung : lauf.Meldungen())
+        EXPECT_FALSE(Enthaelt(meldung, "DOVO-Wendrasol")) << meldung;
+    EXPECT_EQ(lauf.Fenster(), std::vector<std::string>{"Projektdaten"});
+    EXPECT_EQ(testing_files::State(daten), vorher);
+    ::chmod(daten.c_str(), 0755);
+}
+
+TEST_F(StarterTest, WhileTheProgramRunsInTheDataFolderTheStarterLeavesItAsItIs) {
+    Mit_Programm();
+    ASSERT_EQ(Starten().status, 0);
+    testing_program::Start start;
+    start.programm = installiert + "/Wendrasol";
+    start.ordner = daten;
+    start.umgebung = {{"HOME", home}, {"WENDRASOL_HOME", ""}, {"XDG_DATA_HOME", ""}};
+    testing_program::Laufendes_Programm laufend(start);
+    ASSERT_TRUE(laufend.Warten_auf_Fenster("Projektdaten"));
+    // A newer table that the starter would bring into the folder.
+    WriteBytes(installiert + "/R22.DAT", ReadBytes(installiert + "/R22.DAT") + "\n");
+    const std::string vorher = testing_files::State(daten);
+
+    const testing_program::Lauf lauf = Starten();
+
+    EXPECT_EQ(lauf.status, 0);
+    ASSERT_EQ(lauf.Meldungen().size(), 1u);
+    EXPECT_TRUE(Enthaelt(lauf.Meldungen()[0], "Wendrasol läuft bereits im Datenordner " + daten + "."))
+        << lauf.Meldungen()[0];
+    EXPECT_TRUE(lauf.Fenster().empty());
+    EXPECT_EQ(testing_files::State(daten), vorher);
+}
+
+TEST_F(StarterTest, AReinstallRepairsADamagedTableSoThatNoUsersFolderGetsIt) {
+    ASSERT_EQ(Starten().status, 0);
+    const std::string gut = ReadBytes(daten + "/R22.DAT");
+    // The installed table damaged after the installation.
+    WriteBytes(installiert + "/R22.DAT", "damaged");
+    Datum(installiert + "/R22.DAT", ::time(nullptr) + 86400);
+
+    setup::Installation lauf;
+    lauf.Setup_Ordner = WENDRASOL_DATA_DIR;
+    lauf.Programm = installiert + "/Wendrasol";
+    lauf.Starter = installiert + "/Wendrasol-start";
+    lauf.Ziel_Ordner = installiert;
+    lauf.Systemweit = true;
+    setup::Installations_Anzeige anzeige;
+    setup::Dateien_Kopieren(lauf, anzeige);
+
+    EXPECT_EQ(lauf.Fehler, 0);
+    EXPECT_EQ(ReadBytes(installiert + "/R22.DAT"), ReadBytes(std::string(WENDRASOL_DATA_DIR) + "/R22.DAT"));
+    EXPECT_EQ(Starten().status, 0);
+    EXPECT_EQ(ReadBytes(daten + "/R22.DAT"), gut);
 }
 
 }  // namespace

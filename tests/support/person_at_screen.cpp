@@ -5,7 +5,8 @@
 //   box     <title>  <text>                         a message box; its default button is then pressed
 //   window  <name>   <title>                        a window; its labels and buttons follow, then it is closed
 //   text    <window> <name of the control> <text>   each label and button of the window that is on view
-// With WENDRASOL_TEST_PICTURES set, a picture of each is saved in that folder (01_box.png, 02_Projektdaten.png).
+// With WENDRASOL_TEST_PICTURES set, a picture of each is saved in that folder (01_box.png, 02_Projektdaten.png);
+// with WENDRASOL_TEST_LEAVE_OPEN set, the windows stay open once read.
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QFile>
@@ -59,7 +60,7 @@ void Fenster_lesen(QWidget* fenster) {
             Notieren({"text", fenster->objectName(), w->objectName(), knopf->text()});
     }
     Bild(fenster, fenster->objectName());
-    fenster->close();
+    if (qEnvironmentVariableIsEmpty("WENDRASOL_TEST_LEAVE_OPEN")) fenster->close();
 }
 
 class Person : public QObject {

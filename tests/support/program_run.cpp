@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -88,19 +89,33 @@ std::string Lauf::Text(const std::string& fenster, const std::string& name) cons
     return {};
 }
 
-Lauf Starten(const Start& start) {
-    char muster[] = "/tmp/wendrasol-lauf-XXXXXX";
-    const std::string bereich = ::mkdtemp(muster);
-    const std::string notizen = bereich + "/bildschirm.txt", laufzeit = bereich + "/laufzeit";
-    std::ofstream(notizen).flush();
-    std::filesystem::create_directory(laufzeit);
-    // Another user must reach the notes; the toolkit wants its runtime folder to be the user's own.
-    ::chmod(bereich.c_str(), 0755);
-    ::chmod(notizen.c_str(), 0666);
-    ::chmod(laufzeit.c_str(), 0700);
-    if (start.benutzer) ::chown(laufzeit.c_str(), start.benutzer, start.benutzer);
+namespace {
 
-    const std::vector<std::string> umgebung = Umgebung(start, notizen, laufzeit);
+// The notes of the person and the toolkit's runtime folder of one started program.
+struct Bereich {
+    std::string ordner, notizen, laufzeit;
+};
+
+Bereich Bereich_anlegen(const Start& start) {
+    char muster[] = "/tmp/wendrasol-lauf-XXXXXX";
+    Bereich b;
+    b.ordner = ::mkdtemp(muster);
+    b.notizen = b.ordner + "/bildschirm.txt";
+    b.laufzeit = b.ordner + "/laufzeit";
+    std::ofstream(b.notizen).flush();
+    std::filesystem::create_directory(b.laufzeit);
+    // Another user must reach the notes; the toolkit wants its runtime folder to be the user's own.
+    ::chmod(b.ordner.c_str(), 0755);
+    ::chmod(b.notizen.c_str(), 0666);
+    ::chmod(b.laufzeit.c_str(), 0700);
+    if (start.benutzer) ::chown(b.laufzeit.c_str(), start.benutzer, start.benutzer);
+    return b;
+}
+
+pid_t Kind_starten(const Start& start, const Bereich& bereich, bool fenster_offen_lassen) {
+    Start mit_Person = start;
+    if (fenster_offen_lassen) mit_Person.umgebung["WENDRASOL_TEST_LEAVE_OPEN"] = "1";
+    const std::vector<std::string> umgebung = Umgebung(mit_Person, bereich.notizen, bereich.laufzeit);
     std::vector<char*> envp;
     for (const std::string& e : umgebung) envp.push_back(const_cast<char*>(e.c_str()));
     envp.push_back(nullptr);
@@ -119,6 +134,14 @@ Lauf Starten(const Start& start) {
         ::execve(start.programm.c_str(), argv, envp.data());
         ::_exit(127);
     }
+    return kind;
+}
+
+}  // namespace
+
+Lauf Starten(const Start& start) {
+    const Bereich bereich = Bereich_anlegen(start);
+    const pid_t kind = Kind_starten(start, bereich, false);
     Lauf lauf;
     int status = 0;
     const auto ende = std::chrono::steady_clock::now() + std::chrono::minutes(1);
@@ -131,10 +154,43 @@ Lauf Starten(const Start& start) {
     } else if (WIFEXITED(status)) {
         lauf.status = WEXITSTATUS(status);
     }
-    lauf.bildschirm = Bildschirm_lesen(notizen);
+    lauf.bildschirm = Bildschirm_lesen(bereich.notizen);
     std::error_code ec;
-    std::filesystem::remove_all(bereich, ec);
+    std::filesystem::remove_all(bereich.ordner, ec);
     return lauf;
+}
+
+Laufendes_Programm::Laufendes_Programm(const Start& start) {
+    const Bereich bereich = Bereich_anlegen(start);
+    bereich_ = bereich.ordner;
+    notizen_ = bereich.notizen;
+    pid_ = Kind_starten(start, bereich, true);
+}
+
+Laufendes_Programm::~Laufendes_Programm() {
+    Abstuerzen();
+    std::error_code ec;
+    std::filesystem::remove_all(bereich_, ec);
+}
+
+bool Laufendes_Programm::Warten_auf_Fenster(const std::string& name) {
+    const auto ende = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (std::chrono::steady_clock::now() < ende) {
+        Lauf gelesen;
+        gelesen.bildschirm = Bildschirm_lesen(notizen_);
+        const std::vector<std::string> fenster = gelesen.Fenster();
+        if (std::find(fenster.begin(), fenster.end(), name) != fenster.end()) return true;
+        if (pid_ <= 0 || ::waitpid(pid_, nullptr, WNOHANG) != 0) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+void Laufendes_Programm::Abstuerzen() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+    pid_ = -1;
 }
 
 }  // namespace testing_program

@@ -35,4 +35,24 @@ struct Lauf {
 // Starts the program, waits until it has ended (a minute at most) and returns what the person read.
 Lauf Starten(const Start& start);
 
+// A program left running while the test goes on: started as Starten starts it, except that the person at its
+// screen answers its messages but leaves its windows open. Ended as a crash ends it (nothing cleaned up) when
+// the test says so, at the latest when it goes out of scope.
+class Laufendes_Programm {
+public:
+    explicit Laufendes_Programm(const Start& start);
+    ~Laufendes_Programm();
+    Laufendes_Programm(const Laufendes_Programm&) = delete;
+    Laufendes_Programm& operator=(const Laufendes_Programm&) = delete;
+
+    // Waits (a minute at most) until the person has read a window of that name; false when none came.
+    bool Warten_auf_Fenster(const std::string& name);
+    // Kills the program at once.
+    void Abstuerzen();
+
+private:
+    int pid_ = -1;
+    std::string bereich_, notizen_;
+};
+
 }  // namespace testing_program

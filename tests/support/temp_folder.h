@@ -43,5 +43,7 @@ bool Exists(const std::string& path);
 void MakeReadOnly(const std::string& path);
 // Names of the entries of a folder, sorted.
 std::string Listing(const std::string& folder);
+// Each entry of a folder with its size and the time of its last change, one a line, sorted: any write shows.
+std::string State(const std::string& folder);
 
 }  // namespace testing_files

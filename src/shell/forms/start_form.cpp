@@ -12,6 +12,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/screen_clipboard.h"
 #include "shell/about_box.h"
+#include "shell/data_folder_start.h"
 #include "shell/help_texts.h"
 #include "shell/input_form_opening.h"
 #include "shell/language_loaders.h"
@@ -130,6 +131,7 @@ void Start::Form_Load() {
     Hilfetext_laden();
     Start_Caption_setz();
     kparam_lesen();
+    Schreibschutz_melden();
     Start_Bilder(1);
     Label9.SetCaption("Created - 20/6/2023");
     Label9.SetLeft(425);
@@ -193,6 +195,12 @@ void Start::Form_Resize() {
     Label11.SetLeft(breite - Label11.Width() - 100);
     Label8.SetLeft(breite - Label8.Width() - 100);
     Label12.SetLeft(breite - Label11.Width() - Label12.Width() - 100);
+}
+
+void Start::Form_QueryUnload(int& /*Cancel*/, int UnloadMode) {
+    // Closed through its window frame, the start screen is the program's last window: the program ends, without
+    // the exit's question and without saving the settings.
+    if (UnloadMode == ui::vbFormControlMenu) ui::End();
 }
 
 void Start::Start_Caption_setz() {

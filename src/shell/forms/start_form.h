@@ -17,6 +17,7 @@ public:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Resize() override;
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 
     // Window title, button and menu captions, status line and button pictures.
     void Start_Caption_setz();

@@ -1,0 +1,206 @@
+// The program started as a real process in a data folder, as a user starts it, on the roads where a start used to
+// leave the user stuck or lose what was saved: a second start in the same folder, a shipped file missing, a
+// folder that lacks shipped files beside one that holds them all, files the user cannot write, and a settings
+// file of other bytes than text. A person at the screen reads every message and closes every window.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "program_run.h"
+#include "temp_folder.h"
+
+namespace {
+
+using testing_files::ReadBytes;
+using testing_files::WriteBytes;
+
+bool Enthaelt(const std::string& text, const std::string& teil) { return text.find(teil) != std::string::npos; }
+
+struct StartInDataFolderTest : ::testing::Test {
+    StartInDataFolderTest() {
+        std::filesystem::create_directories(daten);
+        std::filesystem::create_directories(home);
+        testing_files::CopyDataFolder(daten);
+    }
+    testing_program::Start Start_in(const std::string& ordner) const {
+        testing_program::Start start;
+        start.programm = WENDRASOL_PROGRAM;
+        start.ordner = ordner;
+        start.umgebung = {{"HOME", home}, {"WENDRASOL_HOME", ""}, {"XDG_DATA_HOME", ""}};
+        start.benutzer = benutzer;
+        return start;
+    }
+    testing_program::Lauf Starten(const std::string& ordner) const { return testing_program::Starten(Start_in(ordner)); }
+
+    // As root every file can be written: the program then runs as another user, who owns the test's folders, and
+    // gets a copy of the program that this user can reach.
+    void Als_Benutzer() {
+        if (::geteuid() != 0) return;
+        benutzer = 65534;
+        ::chmod(folder.path().c_str(), 0755);
+        ::chown(folder.path().c_str(), benutzer, benutzer);
+        for (const auto& e : std::filesystem::recursive_directory_iterator(folder.path()))
+            ::lchown(e.path().c_str(), benutzer, benutzer);
+    }
+
+    testing_files::TempFolder folder;
+    std::string daten = folder / "daten";
+    std::string home = folder / "home";
+    std::string nutzer = home + "/.local/share/Wendrasol";
+    unsigned benutzer = 0;
+};
+
+TEST_F(StartInDataFolderTest, ASecondStartInTheSameFolderSaysSoAndLeavesTheFolderAsItIs) {
+    {
+        testing_program::Laufendes_Programm erstes(Start_in(daten));
+        ASSERT_TRUE(erstes.Warten_auf_Fenster("Projektdaten"));
+        const std::string vorher = testing_files::State(daten);
+
+        const testing_program::Lauf zweites = Starten(daten);
+        EXPECT_EQ(zweites.status, 0);
+        ASSERT_EQ(zweites.Meldungen().size(), 1u);
+        const std::string meldung = zweites.Meldungen()[0];
+        for (const std::string& teil : {"Wendrasol läuft bereits im Datenordner " + daten + ".",
+                                        "Wendrasol is already running in the data folder " + daten + "."})
+            EXPECT_TRUE(Enthaelt(meldung, teil)) << teil << "\n" << meldung;
+        EXPECT_TRUE(zweites.Fenster().empty());
+        EXPECT_EQ(testing_files::State(daten), vorher);
+
+        // The first program crashes: what it held goes with it.
+        erstes.Abstuerzen();
+    }
+    const testing_program::Lauf danach = Starten(daten);
+    EXPECT_EQ(danach.status, 0);
+    EXPECT_TRUE(danach.Meldungen().empty()) << danach.Meldungen()[0];
+    EXPECT_EQ(danach.Fenster(), std::vector<std::string>{"Projektdaten"});
+}
+
+TEST_F(StartInDataFolderTest, AMissingPictureOfTheFormIsNamedWithWhatRestoresItAndClosingTheStartScreenEnds) {
+    struct Fall {
+        const char* name;
+        bool eigener_Ordner;  // the user's own data folder, which the menu entry's starter keeps complete
+        const char* deutsch;
+        const char* englisch;
+    };
+    const Fall faelle[] = {
+        {"install folder", false, "Eine neue Installation von Wendrasol stellt sie wieder her.",
+         "Installing Wendrasol again restores it."},
+        {"user's folder", true, "Ein Start über den Eintrag „DOVO-Wendrasol“ im Anwendungsmenü stellt sie wieder her.",
+         "Starting Wendrasol from its entry \"DOVO-Wendrasol\" in the applications menu restores it."},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        std::string ordner = daten;
+        if (fall.eigener_Ordner) {
+            std::filesystem::create_directories(home + "/.local/share");
+            std::filesystem::rename(daten, nutzer);
+            ordner = nutzer;
+        }
+        std::filesystem::remove(ordner + "/QZ_Bk00.jpg");
+
+        const testing_program::Lauf lauf = Starten(ordner);
+        // The start screen's close box ends the program: it does not stay behind without a window.
+        EXPECT_EQ(lauf.status, 0);
+        ASSERT_EQ(lauf.Meldungen().size(), 1u) << testing::PrintToString(lauf.Meldungen());
+        const std::string meldung = lauf.Meldungen()[0];
+        for (const std::string& teil :
+             {"Wendrasol kann die Datei „QZ_Bk00.jpg“ aus seinem Datenordner " + ordner + " nicht laden: sie fehlt.",
+              std::string(fall.deutsch),
+              "Wendrasol cannot load the file \"QZ_Bk00.jpg\" from its data folder " + ordner + ": it is missing.",
+              std::string(fall.englisch)})
+            EXPECT_TRUE(Enthaelt(meldung, teil)) << teil << "\n" << meldung;
+        EXPECT_EQ(lauf.Fenster(), std::vector<std::string>{"Start"});
+        std::filesystem::remove_all(ordner);
+        std::filesystem::create_directories(daten);
+        testing_files::CopyDataFolder(daten);
+    }
+}
+
+TEST_F(StartInDataFolderTest, AFolderThatLacksShippedFilesIsPassedOverForOneThatHoldsThemAll) {
+    // An installation for every user: the program beside the complete shipped data, all read-only; the user's
+    // own folder half copied, as a starter run on a full disk leaves it.
+    const std::string installiert = folder / "opt";
+    std::filesystem::rename(daten, installiert);
+    std::filesystem::copy_file(WENDRASOL_PROGRAM, installiert + "/Wendrasol");
+    std::filesystem::create_directories(nutzer);
+    testing_files::CopyDataFolder(nutzer);
+    std::filesystem::remove(nutzer + "/DrawCap.GER");
+    Als_Benutzer();
+    for (const auto& datei : std::filesystem::directory_iterator(installiert)) {
+        ::lchown(datei.path().c_str(), 0, 0);
+        ::chmod(datei.path().c_str(), datei.path().filename() == "Wendrasol" ? 0555 : 0444);
+    }
+    ::chown(installiert.c_str(), 0, 0);
+    ::chmod(installiert.c_str(), 0555);
+    const std::string vorher = testing_files::State(nutzer);
+
+    testing_program::Start start = Start_in(nutzer);
+    start.programm = installiert + "/Wendrasol";
+    const testing_program::Lauf lauf = testing_program::Starten(start);
+
+    EXPECT_EQ(lauf.status, 0);
+    ASSERT_GE(lauf.Meldungen().size(), 1u);
+    EXPECT_TRUE(Enthaelt(lauf.Meldungen()[0], "Wendrasol arbeitet im Ordner " + installiert + ", in dem es nichts "
+                                              "speichern kann"))
+        << lauf.Meldungen()[0];
+    for (const std::string& meldung : lauf.Meldungen()) EXPECT_FALSE(Enthaelt(meldung, "DrawCap")) << meldung;
+    EXPECT_EQ(lauf.Fenster(), std::vector<std::string>{"Projektdaten"});
+    EXPECT_EQ(lauf.Text("Projektdaten", "Rechbutt_l"), "Berechnung");
+    EXPECT_EQ(testing_files::State(nutzer), vorher);
+    ::chmod(installiert.c_str(), 0755);
+}
+
+TEST_F(StartInDataFolderTest, SettingsFilesTheUserCannotWriteAreNamedAtStart) {
+    WriteBytes(daten + "/energk.dat", "\" 0.3\",\" 0.4\"\r\n");
+    Als_Benutzer();
+    // Another user's files in the user's own writable folder.
+    for (const char* name : {"kparam.dat", "energk.dat"}) {
+        const std::string datei = daten + "/" + name;
+        if (benutzer) ::chown(datei.c_str(), 0, 0);
+        ::chmod(datei.c_str(), benutzer ? 0644 : 0444);
+    }
+    const std::string energie = ReadBytes(daten + "/energk.dat");
+
+    const testing_program::Lauf lauf = Starten(daten);
+
+    EXPECT_EQ(lauf.status, 0);
+    // Said before the input form opens; the exit says again what could not be saved.
+    ASSERT_GE(lauf.bildschirm.size(), 2u);
+    ASSERT_EQ(lauf.bildschirm[0][0], "box");
+    const std::string meldung = lauf.bildschirm[0][2];
+    for (const std::string& teil : {std::string("Diese Dateien können nicht gespeichert werden; was Sie in dieser "
+                                                "Sitzung an ihnen ändern, geht am Ende verloren:"),
+                                    daten + "/kparam.dat", daten + "/energk.dat"})
+        EXPECT_TRUE(Enthaelt(meldung, teil)) << teil << "\n" << meldung;
+    EXPECT_EQ(lauf.Fenster(), std::vector<std::string>{"Projektdaten"});
+    EXPECT_EQ(ReadBytes(daten + "/energk.dat"), energie);
+}
+
+TEST_F(StartInDataFolderTest, ASettingsFileOfRandomBytesIsNamedAsUnreadableAndLeftAsItIs) {
+    std::mt19937 zufall(38);
+    std::string bytes;
+    for (int i = 0; i < 400; ++i) bytes += static_cast<char>(zufall() & 0xFF);
+    const std::string datei = daten + "/kparam.dat";
+    WriteBytes(datei, bytes);
+
+    const testing_program::Lauf lauf = Starten(daten);
+
+    EXPECT_EQ(lauf.status, 0);
+    ASSERT_GE(lauf.bildschirm.size(), 2u);
+    EXPECT_EQ(lauf.bildschirm[0][0], "box");
+    EXPECT_EQ(lauf.Meldungen(), std::vector<std::string>{"Die Datei kann nicht gelesen werden: sie enthält keinen "
+                                                         "Text. Sie bleibt unverändert, und geänderte Einstellungen "
+                                                         "werden nicht gespeichert:\r\n" +
+                                                         datei});
+    // The form shows the defaults: German texts, the currency EUR beside the energy price.
+    EXPECT_EQ(lauf.Text("Projektdaten", "Rechbutt_l"), "Berechnung");
+    EXPECT_EQ(ReadBytes(datei), bytes);
+}
+
+}  // namespace
