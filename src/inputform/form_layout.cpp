@@ -1,5 +1,7 @@
 #include "form_layout.h"
 
+#include <algorithm>
+
 namespace inputform {
 
 void Beschriftung(ui::Label& label, double left, double top, double width) {
@@ -25,6 +27,14 @@ void Ergebnisfeld(ui::Label& feld, double left, double top, double width) {
     feld.SetBackColor(kErgebnisfarbe);
     feld.SetBorderStyle(ui::vbFixedSingle);
     feld.SetAlignment(ui::vbRightJustify);
+}
+
+void Im_Fenster(ui::Panel& panel, const ui::Panel& seite, double innen, double oben_min) {
+    // A little room between the panel's foot and the window's edge.
+    constexpr double kRand = 60;
+    const double oben = seite.Top() + panel.Top();
+    const double hoeher = std::min(oben - oben_min, oben + panel.Height() + kRand - innen);
+    if (hoeher > 0) panel.SetTop(panel.Top() - hoeher);
 }
 
 }  // namespace inputform

@@ -1,6 +1,8 @@
 #pragma once
-// Placing the input form's fields: a caption label, an input field, a result field.
+// Placing the input form's fields: a caption label, an input field, a result field; a panel of the page within the
+// window.
 #include "platform/ui/label.h"
+#include "platform/ui/picture_box.h"
 #include "platform/ui/textbox.h"
 
 namespace inputform {
@@ -21,5 +23,8 @@ void Feld(ui::Control& feld, double left, double top, double width);
 void Zahlenfeld(ui::TextBox& feld, double left, double top, double width);
 // A result field: white, single border, right-aligned.
 void Ergebnisfeld(ui::Label& feld, double left, double top, double width);
+// Moves a panel of the page `seite` up as far as its foot would lie below the window's inner area of the height
+// `innen` (twips), but not above `oben_min` of that area, where the page's tab strip ends.
+void Im_Fenster(ui::Panel& panel, const ui::Panel& seite, double innen, double oben_min);
 
 }  // namespace inputform

@@ -89,6 +89,7 @@ void Projektdaten::Form_Resize() {
         abstand += 550;
     }
     RechPN2.Move(3800, 3000);
+    Im_Fenster(RechPN2, Frame3D1, ScaleHeight(), SSTab1.Top() + SSTab1.Height());
     RechKern_BackPN.Move(2800, 7400);
 }
 

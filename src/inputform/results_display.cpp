@@ -112,6 +112,7 @@ void Projektdaten::Rechnung_zeigen() {
     if (!r.RechPN2_sichtbar) return;
     RechPN2.Move(kPanelLinks, kPanelOben);
     if (r.Jahresraster) RechPN2.SetHeight(kPanelHoehe_Jahr);
+    Im_Fenster(RechPN2, Frame3D1, ScaleHeight(), SSTab1.Top() + SSTab1.Height());
     RechPN2.ZOrder(0);
     Label45.SetCaption(r.Label45);
 

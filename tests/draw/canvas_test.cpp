@@ -1,4 +1,5 @@
 #include "platform/draw/canvas.h"
+#include "platform/draw/fitted_text.h"
 #include "platform/draw/recording_surface.h"
 
 #include <QFontInfo>
@@ -146,6 +147,28 @@ TEST(CanvasPrint, TextSizesAreInUserUnits) {
     r.canvas.Scale(0, 0, 96, 960);  // 10 pixels per unit across, 2 down
     EXPECT_NEAR(r.canvas.TextWidth("Kälte"), metrics.horizontalAdvance("Kälte") / 10, 1e-9);
     EXPECT_NEAR(r.canvas.TextHeight("Kälte"), metrics.lineSpacing() * 2, 1e-9);
+}
+
+// A text in a width: cut with "…", or wrapped into rows at its blanks, a word wider than a row broken at its end.
+TEST(CanvasPrint, TextFittedOrWrappedIntoAWidth) {
+    Recorded r;
+    r.canvas.SetFontName("Arial");
+    const auto Breite = [&](const std::string& t) { return r.canvas.TextWidth(t); };
+    EXPECT_EQ(draw::FittedText(r.canvas, "Kühlhaus Süd", Breite("Kühlhaus Süd")), "Kühlhaus Süd");
+    EXPECT_EQ(draw::FittedText(r.canvas, "Kühlhaus Süd", Breite("Kühlhaus…")), "Kühlhaus…");
+    const struct {
+        std::string text, breite_von;
+        std::vector<std::string> reihen;
+    } faelle[] = {
+        {"Kühlhaus Süd", "Kühlhaus Süd", {"Kühlhaus Süd"}},
+        {"Kühlhaus Süd, Halle 2", "Kühlhaus Süd, H", {"Kühlhaus Süd,", "Halle 2"}},
+        {"Kühlhaus   Süd", "Kühlhaus", {"Kühlhaus", "Süd"}},
+        {"xxxxxxxxxx", "xxxx", {"xxxx", "xxxx", "xx"}},
+        {"", "x", {}},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(draw::WrappedText(r.canvas, f.text, Breite(f.breite_von)), f.reihen) << f.text;
+    }
 }
 
 TEST(CanvasFont, SettingsAreKeptBetweenCallsAndArialIsItsMetricTwin) {

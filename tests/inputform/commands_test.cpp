@@ -431,8 +431,9 @@ TEST_F(CommandsTest, ParallelCompressionFollowsTheBoxWhileNoRuleHoldsItBack) {
     EXPECT_EQ(form.Anlage.ParaL_flag, 1);
 }
 
-// Pictures of the form with the results of a sample project, German and English, on screens 1024 and 1920 pixels
-// wide, for a look: the results panel with its grid, verdict and scale, and the result fields.
+// Pictures of the form with the results of a sample project, German and English, on screens 1024, 1366 and 1920
+// pixels wide, for a look: the results panel with its grid, verdict and scale, and the result fields. The panel shows
+// whole in the window, below the tab strip, also on a screen 768 pixels high.
 class ResultsPictures : public FormSession, public ::testing::WithParamInterface<const char*> {
 protected:
     ResultsPictures() : FormSession(GetParam()) {}
@@ -444,8 +445,16 @@ TEST_P(ResultsPictures, OfTheFormAfterARun) {
     Berechnen();
     ASSERT_TRUE(form.RechPN2.Visible());
     QDir().mkpath(WENDRASOL_TEST_OUTPUT_DIR);
-    for (const auto& [breite, hoehe] : {std::pair{1024, 768}, std::pair{1920, 1080}}) {
-        form.Move(0, 0, breite * 15, hoehe * 15);
+    for (const auto& [breite, hoehe] : {std::pair{1024, 768}, std::pair{1366, 768}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(breite);
+        // The form takes 97 % of the screen's height less a desktop panel, and its title bar takes its part; the
+        // offscreen window has neither, so it is made that much lower.
+        form.Move(0, 0, breite * 15, (0.97 * (hoehe - 30) - 30) * 15);
+        const QWidget* panel = form.RechPN2.Widget();
+        const QWidget* tabs = form.SSTab1.Widget();
+        const QRect im_Fenster(panel->mapTo(form.ClientWidget(), QPoint(0, 0)), panel->size());
+        EXPECT_TRUE(form.ClientWidget()->rect().contains(im_Fenster)) << "the panel whole in the window";
+        EXPECT_GE(im_Fenster.top(), tabs->mapTo(form.ClientWidget(), QPoint(0, tabs->height())).y());
         const QString bild = QString("%1/form_results_%2_%3.png").arg(WENDRASOL_TEST_OUTPUT_DIR).arg(sprache.c_str()).arg(breite);
         EXPECT_TRUE(form.Window()->grab().save(bild));
     }

@@ -217,9 +217,14 @@ TEST_F(ProjektdatenTest, ResizingCentresTheWindowAndKeepsTheSideButtonsAboveItsF
     EXPECT_EQ(form.Frame3D1.Left(), 1);
     EXPECT_EQ(form.SSPanel1.Left(), 1);
     EXPECT_EQ(form.RechPN2.Left(), 3800);
-    EXPECT_EQ(form.RechPN2.Top(), 3000);
     EXPECT_EQ(form.RechKern_BackPN.Left(), 2800);
     EXPECT_EQ(form.RechKern_BackPN.Top(), 7400);
+    // The results panel stands higher in a window too low for it at its place, but not above the tab strip; in a
+    // window high enough it keeps its place.
+    EXPECT_LT(form.RechPN2.Top(), 3000);
+    EXPECT_EQ(form.Frame3D1.Top() + form.RechPN2.Top(), form.SSTab1.Top() + form.SSTab1.Height());
+    form.SetHeight(12615);
+    EXPECT_EQ(form.RechPN2.Top(), 3000);
 }
 
 // The box and its caption label run the same action, as each side button's handlers do.

@@ -3,10 +3,13 @@
 // names it refuses, the new-folder panel, and the folder it returns to on every way out.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QHelpEvent>
 #include <QListWidget>
 #include <QPixmap>
 #include <QTest>
+#include <QToolTip>
 #include <functional>
 #include <string>
 #include <vector>
@@ -218,6 +221,29 @@ TEST_F(ProjectDialogTest, Pictures) {
             });
         }
     }
+}
+
+// A name too long for the list shows whole in a tool tip where the pointer rests on it; a name that fits has none.
+TEST_F(ProjectDialogTest, ANameCutAtTheListsEdgeShowsWholeInAToolTip) {
+    const std::string lang = "Beispiel CO2 transkritisch Parallelverdichtung Bauabschnitt 2.prj";
+    for (const std::string& name : {lang, std::string("Halle 7.prj")})
+        WriteBytes(projekte + "/" + name, Projektdatei("Kühlhaus", "Halle 2", "SIM_PRO"));
+    Menue(form.ProjLad, [&](ProjLaden& d) {
+        auto* liste = static_cast<QListWidget*>(d.List1.Widget());
+        // What the system sends when the pointer rests on an entry.
+        const auto Tipp = [&](const std::string& eintrag) {
+            const QList<QListWidgetItem*> treffer = liste->findItems(QString::fromStdString(eintrag), Qt::MatchExactly);
+            if (treffer.size() != 1) return QString("(not listed)");
+            const QPoint punkt = liste->visualItemRect(treffer.front()).center();
+            QHelpEvent hilfe(QEvent::ToolTip, punkt, liste->viewport()->mapToGlobal(punkt));
+            QApplication::sendEvent(liste->viewport(), &hilfe);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        EXPECT_EQ(Tipp("Halle 7.prj"), QString());
+        EXPECT_EQ(Tipp(lang).toStdString(), lang);
+        QToolTip::hideText();
+        d.Window()->close();
+    });
 }
 
 TEST_F(ProjectDialogTest, SavedUnderANameAndOpenedAgainGivesTheSameInputs) {

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <sstream>
 #include <tuple>
 
@@ -27,11 +28,12 @@ using shell::texte;
 
 namespace {
 
-// A page of 1000 x 1000 units on a surface of as many pixels: fractions of the page read as thousandths.
+// A page of 1000 x 1000 units on a surface of as many pixels, or of other pixels: fractions of the page read as
+// thousandths of its units.
 struct Seite {
-    draw::RecordingSurface flaeche{1000, 1000, 96};
+    draw::RecordingSurface flaeche;
     draw::Canvas c{flaeche};
-    Seite() { c.Scale(0, 0, 1000, 1000); }
+    explicit Seite(double breite = 1000, double hoehe = 1000) : flaeche(breite, hoehe, 96) { c.Scale(0, 0, 1000, 1000); }
 
     // The texts drawn: "x,y text" with "B" for bold and the point size.
     std::vector<std::string> Texte() const {
@@ -110,6 +112,39 @@ TEST(ProtocolLayout, LinesOnScreen) {
                                                    "520,203 d 6", "660,203 e 6", "800,203 f 6", "90,408 Ende! 8"}));
     EXPECT_NEAR(diagramm, 0.288, 1e-9);
     EXPECT_EQ(s.Linien(), (std::vector<std::string>{"80,142-940,142 1", "80,422-940,422 1"}));
+}
+
+// A text is cut nowhere: a label whose line has no value runs on to the frame, and a text longer than its column
+// goes on in the rows below, which the lines after it make room for.
+TEST(ProtocolLayout, ATextLongerThanItsColumnGoesOnInTheRowsBelow) {
+    const std::string pumpen = "Leistung Sekundärkreis Pumpen : 7.5 kW, Drehzahlregelung (FU), Propylenglykol 30 %";
+    const std::string ort = "Gewerbekälte Lebensmittelhandel, Eschborn/GERMANY, Normalkühlung im Kühlhaus Nord";
+    const std::string lang = "Zeile " + std::string(50, 'm') + " " + std::string(50, 'w');
+    const std::vector<std::string> items = {kAcht + pumpen + "§$&", kAcht + "Anwendung :§$&" + ort, kAcht + lang,
+                                            kAcht + "Ende!"};
+    for (const Seiten_Masse* m : {&kPapierSeite, &kBildschirmSeite}) {
+        SCOPED_TRACE(m->papier ? "paper" : "screen");
+        Seite s(794, 1123);  // an A4 sheet at 96 dpi
+        Protokoll_Zeilen(s.c, *m, 1000, 1000, items, [](double&) {}, 1);
+        // The texts of each row (in line steps from the first), in the label and in the value column.
+        std::map<long, std::string> links, rechts;
+        for (const draw::DrawCall& d : s.flaeche.Calls()) {
+            if (d.kind != draw::DrawCall::Text || d.text.empty()) continue;
+            const double x = d.a.x() * 1000 / 794, y = d.a.y() * 1000 / 1123;
+            const long reihe = std::lround((y / 1000 - m->start) / m->schritt);
+            (x < 500 ? links : rechts)[reihe] += d.text + " ";
+            EXPECT_EQ(d.text.find("…"), std::string::npos) << d.text;
+            EXPECT_LE(x + s.c.TextWidth(d.text), 1000 * (m->linieBis - 0.01) + 0.5) << d.text;
+        }
+        // The pump line in one row, beyond the value column; the place over two rows in the value column; the long
+        // line over the two rows it needs; "Ende!" in the row after.
+        EXPECT_EQ(links[0], pumpen + " ");
+        EXPECT_GT(s.c.TextWidth(pumpen), 1000 * (0.55 - 0.09));
+        EXPECT_EQ(links[1], "Anwendung : ");
+        EXPECT_EQ(rechts[1] + rechts[2], ort + " ");
+        EXPECT_EQ(links[3] + links[4], lang + " ");
+        EXPECT_EQ(links[5], "Ende! ");
+    }
 }
 
 // The heights of a page's texts and rules, in thousandths of the page.
@@ -241,6 +276,33 @@ TEST_F(PageHeadTest, ALongDescriptionRunsToTheRightEdgeWithoutALogo) {
     EXPECT_LE(261 + mit.c.TextWidth(gekuerzt), 640);
 }
 
+// The project's name identifies the submission: beside the logo a name longer than its column goes on in a second
+// row, and the head's rows close up between the same first and last row, one text height or more apart.
+TEST_F(PageHeadTest, ALongProjectNameGoesOnInASecondRowOfTheHead) {
+    protokoll.Proj_Name = "Beispiel: Supermarkt Kühlräume, Propan-Verflüssigungssatz mit Wärmerückgewinnung";
+    for (const bool druck : {true, false}) {
+        SCOPED_TRACE(druck ? "paper" : "screen");
+        Seite s(794, 1123);  // an A4 sheet at 96 dpi
+        draw::Canvas& c = s.c;
+        Kopf_zeichnen(c, druck, 1000, 1000, "Titel", " 1", true);
+        const double wert = druck ? 261 : 160, logo = druck ? 640 : 540;
+        std::string name;
+        std::vector<double> reihen;
+        for (const draw::DrawCall& d : s.flaeche.Calls()) {
+            const double x = d.a.x() * 1000 / 794, y = d.a.y() * 1000 / 1123;
+            if (d.kind != draw::DrawCall::Text || y < 20 || y > 90) continue;
+            if (reihen.empty() || y != reihen.back()) reihen.push_back(y);
+            EXPECT_LE(x + c.TextWidth(d.text), logo + 0.5) << d.text;
+            if (std::lround(x) == wert && reihen.size() <= 2) name += (name.empty() ? "" : " ") + d.text;
+        }
+        EXPECT_EQ(name, protokoll.Proj_Name);
+        ASSERT_EQ(reihen.size(), 6u);
+        EXPECT_NEAR(reihen.front(), 22, 0.5);
+        EXPECT_NEAR(reihen.back(), 82, 0.5);
+        for (std::size_t i = 1; i < reihen.size(); ++i) EXPECT_GE(reihen[i] - reihen[i - 1], c.TextHeight("Hg"));
+    }
+}
+
 // The printed logo stays in its place right of the site lines, between the head's top rule (0.005 H) and the rule
 // below the site lines (0.096 H), left of its right edge (0.94 W), and keeps its proportions: a large picture is
 // made smaller, a small one keeps its natural size.
@@ -329,6 +391,11 @@ TEST(EfficiencyChart, PaperPlacesTheAchievedValueByTheTicksItDraws) {
         double y = 0.5;
         Diagramm_drucken(s.c, y, 1000, 1000, drawtest::SamplePicture(), k);
         EXPECT_NEAR(y, 0.62, 1e-12);
+        // The bars on the span of the ticks, inside the frame (0.06 to 0.96), whatever the picture's own size.
+        const auto bild = std::find_if(s.flaeche.Calls().begin(), s.flaeche.Calls().end(),
+                                       [](const draw::DrawCall& d) { return d.kind == draw::DrawCall::Picture; });
+        ASSERT_NE(bild, s.flaeche.Calls().end());
+        EXPECT_EQ(QRectF(bild->a, bild->size).toRect(), QRect(70, 520, 875, 78));
         // The ticks are centred on 0.1, 0.367, 0.633 and 0.9 of the width, MEPS under the marker at 0.633.
         const long orte[] = {100, 367, 633, 900};
         for (int i = 0; i < 4; ++i) EXPECT_NEAR(Mitte(s, f.ticks[i]), orte[i], 1) << f.ticks[i];

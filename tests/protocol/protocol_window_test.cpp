@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 #include <functional>
@@ -149,6 +150,32 @@ TEST_F(ProtocolWindowTest, TheLogoShowsWholeInItsPlaceOfTheHead) {
             EXPECT_NEAR(bild.width(), ui::TwipsToPixels(f.Picture1.Width()), 1) << "the whole picture";
             EXPECT_NEAR(bild.height(), ui::TwipsToPixels(f.Picture1.Height()), 1);
             EXPECT_NEAR(double(bild.width()) / bild.height(), 260.0 / 80, 0.1);
+        }
+        f.Command3D1_l.MouseUp(1, 0, 0, 0);
+    };
+    Erg_start(eingaben);
+}
+
+// At every window size the page's top strip runs from the left surround to the right one, and the chart's labels
+// and markers stand apart inside their box: the achieved value above its marker and the method's name above the box,
+// the MEPS marker below its tick value, "MEPS" below the marker and above the box's foot.
+TEST_F(ProtocolWindowTest, ThePagesSurroundAndTheChartsLabelsStandInPlaceAtEveryWindowSize) {
+    const auto Fuss = [](const ui::Control& c) { return c.Top() + c.Height(); };
+    fenster = [&](ErgebEdit& f) {
+        for (const auto& [breite, hoehe] : {std::pair{1024, 768}, std::pair{1366, 768}, std::pair{1920, 1080}}) {
+            SCOPED_TRACE(breite);
+            f.Move(0, 0, breite * 15, hoehe * 15);
+            EXPECT_EQ(f.Shape6.Left(), 0);
+            EXPECT_NEAR(f.Shape6.Width(), f.Shape1.Left(), 15);
+            ASSERT_TRUE(f.Picture_g.Visible());
+            EXPECT_LE(Fuss(f.act_meps), f.Line3.Y1());
+            EXPECT_LE(Fuss(f.Label45), f.Picture_g.Top());
+            for (const ui::Label* tick : {&f.MEPS_label_l, &f.MEPS_label_m, &f.MEPS_label, &f.MEPS_label_r})
+                EXPECT_GE(tick->Top(), Fuss(f.act_meps)) << tick->Caption();
+            EXPECT_LE(Fuss(f.MEPS_label), f.Line4.Y1());
+            EXPECT_LT(f.Line4.Y1(), f.Line4.Y2());
+            EXPECT_LE(f.Line4.Y2(), f.MEPS.Top());
+            EXPECT_LE(Fuss(f.MEPS), f.Picture_g.Height());
         }
         f.Command3D1_l.MouseUp(1, 0, 0, 0);
     };
@@ -448,6 +475,27 @@ TEST_F(ProtocolWindowTest, DrawRunModeOffersPaperAndOrientation) {
         d.Okbutt.Click();
     };
     EXPECT_EQ(Druck_Einst_zeig(), 1);
+}
+
+// The preview shows a logo of the recommended 260 x 80 pixels whole at its natural size, and a larger one whole,
+// made smaller in its proportions.
+TEST_F(ProtocolWindowTest, ThePreviewShowsTheLogoWhole) {
+    for (const QSize pixel : {QSize(260, 80), QSize(1300, 400), QSize(200, 300)}) {
+        SCOPED_TRACE(pixel.width());
+        QImage logo(pixel, QImage::Format_RGB32);
+        logo.fill(Qt::blue);
+        ASSERT_TRUE(logo.save(QString::fromStdString(folder / "logo.png")));
+        kparam.Logo_Pfad = folder / "logo.png";
+        dialog = [&](DruckEInstell& d) {
+            const QSize bild = d.Picture1.Picture().size(), platz = d.Picture1.ClientWidget()->size();
+            EXPECT_LE(bild.width(), platz.width());
+            EXPECT_LE(bild.height(), platz.height());
+            EXPECT_NEAR(bild.height(), double(bild.width()) * pixel.height() / pixel.width(), 1) << "its proportions";
+            if (pixel == QSize(260, 80)) EXPECT_EQ(bild, pixel);
+            d.Abbutt.Click();
+        };
+        Druck_Einst_zeig();
+    }
 }
 
 TEST_F(ProtocolWindowTest, LogoChoiceLoadsThePreview) {

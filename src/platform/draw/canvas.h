@@ -87,6 +87,7 @@ public:
     void SetFillStyle(int style) { fillStyle_ = style; }
 
     const std::string& FontName() const { return font_.name; }
+    double FontSize() const { return font_.size; }
     bool FontBold() const { return font_.bold; }
     void SetFontName(const std::string& name) { font_.name = name; }
     void SetFontSize(double points);  // a size of 0 or below is refused

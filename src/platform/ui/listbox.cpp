@@ -2,14 +2,18 @@
 
 #include <QListWidget>
 #include <QResizeEvent>
+#include <QHelpEvent>
 #include <QScrollBar>
+#include <QStyle>
+#include <QToolTip>
 
 #include "platform/ui/list_order.h"
 
 namespace ui {
 
 namespace {
-// A list that tells when its size changes, so that its columns keep their share of the width.
+// A list that tells when its size changes, so that its columns keep their share of the width, and that shows an
+// item cut at the list's edge whole in a tool tip.
 class ResizingList : public QListWidget {
 public:
     std::function<void()> onResize;
@@ -18,6 +22,25 @@ protected:
     void resizeEvent(QResizeEvent* e) override {
         QListWidget::resizeEvent(e);
         if (onResize) onResize();
+    }
+
+    bool viewportEvent(QEvent* e) override {
+        if (e->type() == QEvent::ToolTip) {
+            const auto* hilfe = static_cast<QHelpEvent*>(e);
+            if (const QListWidgetItem* eintrag = itemAt(hilfe->pos()); eintrag && Abgeschnitten(*eintrag)) {
+                QToolTip::showText(hilfe->globalPos(), eintrag->text(), viewport(), visualItemRect(eintrag));
+                return true;
+            }
+        }
+        return QListWidget::viewportEvent(e);
+    }
+
+private:
+    bool Abgeschnitten(const QListWidgetItem& eintrag) const {
+        const QRect platz = visualItemRect(&eintrag).intersected(viewport()->rect());
+        // The item's text with the room the view leaves around it.
+        const int rand = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+        return fontMetrics().horizontalAdvance(eintrag.text()) + rand > platz.width();
     }
 };
 }  // namespace

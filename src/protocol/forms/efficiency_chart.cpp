@@ -17,7 +17,7 @@ namespace {
 
 // The bars' span and the ticks' places, as fractions of the page width.
 constexpr double kBalkenLinks = 0.07, kBalkenBreite = 0.875;
-// The bars' height on an A4 sheet, as a fraction of the page height: the screen shows them the same.
+// The bars' height on an A4 sheet, as a fraction of the page height: paper and screen show them the same.
 constexpr double kBalkenHoehe = 0.078;
 // A marker keeps this far from the bars' rounded ends.
 constexpr double kRand = 0.01;
@@ -56,7 +56,8 @@ void Diagramm_drucken(draw::Canvas& c, double& y, double W, double H, const draw
     const double M = k.MEPS_Wert;
     const double E = k.Eff_Wert;
     y += 0.02;
-    c.PaintPicture(balken, kBalkenLinks * W, y * H);
+    // On the span of the ticks, whatever the printer's margins make of a picture's natural size.
+    c.PaintPicture(balken, kBalkenLinks * W, y * H, kBalkenBreite * W, kBalkenHoehe * H);
     const std::array<double, 4> ticks = Effizienz_Ticks(E, M);
     for (int i = 0; i < 4; ++i) Zentriert(c, kTickOrte[i] * W, (y + 0.03) * H, rt::StrTrimmed(ticks[i]), W);
     const double xm = kTickOrte[2] * W;
@@ -82,8 +83,15 @@ void Diagramm_zeigen(ErgebEdit& f, double y, double W, double H) {
                        f.Twips_Y(top + kBalkenHoehe * H) - f.Twips_Y(top));
     f.Picture_g.Move(links, f.Twips_Y(top));
     const double w = f.Picture_g.Width();
-    // The design places inside the box are for a box 1350 twips high.
-    const double hoch = f.Picture_g.Height() / 1350;
+    const double h = f.Picture_g.Height();
+    // The design places inside the box are for a box 1350 twips high; on a lower box the labels keep their size, so
+    // each row stands below the one above it: the achieved value at the top, the tick values, the MEPS marker, and
+    // "MEPS" inside the box's foot.
+    const double hoch = h / 1350;
+    const double tick_oben = std::max(540 * hoch, f.act_meps.Height());
+    const double meps_oben = std::min(1080 * hoch, h - f.MEPS.Height());
+    const double marke_oben = std::max(720 * hoch, tick_oben + f.MEPS_label.Height());
+    const double marke_unten = std::clamp(960 * hoch, std::min(marke_oben + 120, meps_oben), meps_oben);
 
     std::string leistung = e.LeistZ;
     const double E = rt::Val_Komma(leistung);
@@ -100,11 +108,11 @@ void Diagramm_zeigen(ErgebEdit& f, double y, double W, double H) {
     for (int i = 0; i < 4; ++i) {
         ticks[i]->SetCaption(rt::CStr(werte[i]));
         ticks[i]->Move(std::clamp(Im_Kasten(kTickOrte[i], w) - ticks[i]->Width() / 2, 0.0, w - ticks[i]->Width()),
-                       540 * hoch);
+                       tick_oben);
     }
     const double x4 = Im_Kasten(kTickOrte[2], w);
-    f.Line4.SetPoints(x4, 720 * hoch, x4, 960 * hoch);
-    f.MEPS.Move(x4 - f.MEPS.Width() / 2, 1080 * hoch);
+    f.Line4.SetPoints(x4, marke_oben, x4, marke_unten);
+    f.MEPS.Move(x4 - f.MEPS.Width() / 2, meps_oben);
     f.Label45.SetCaption(e.Kennwerte.Eff_Kennzahl.empty() ? "SEPR" : e.Kennwerte.Eff_Kennzahl);
     // Without a minimum efficiency the achieved value has no place on the scale.
     const bool markiert = M > 0;
@@ -112,9 +120,10 @@ void Diagramm_zeigen(ErgebEdit& f, double y, double W, double H) {
         c->SetVisible(markiert);
     if (!markiert) return;
     const double x3 = Im_Kasten(Effizienz_Ort(E, E, M), w);
-    f.Line3.SetPoints(x3, 240 * hoch, x3, 1260 * hoch);
+    f.Line3.SetPoints(x3, std::max(240 * hoch, f.act_meps.Height()), x3, 1260 * hoch);
     f.act_meps.Move(std::clamp(x3 - f.act_meps.Width() / 2, 0.0, w - f.act_meps.Width()), 0);
-    f.Label45.Move(links + x3 - f.Label45.Width() / 2, f.Twips_Y(top - 0.015 * H));
+    // The method's name over the achieved value, above the box.
+    f.Label45.Move(links + x3 - f.Label45.Width() / 2, f.Picture_g.Top() - f.Label45.Height());
 }
 
 }  // namespace protocol

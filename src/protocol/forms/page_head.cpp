@@ -2,8 +2,10 @@
 
 #include <QRectF>
 #include <algorithm>
+#include <vector>
 
 #include "form_elements.h"
+#include "platform/draw/fitted_text.h"
 #include "platform/ui/twips.h"
 #include "platform/runtime/text_functions.h"
 #include "protocol/date_text.h"
@@ -58,6 +60,20 @@ QRectF Eingepasst(QSizeF natuerlich, const QRectF& platz) {
 }
 
 
+// The report lines of the full head stand between these heights.
+constexpr double kErsteReihe = 0.022, kLetzteReihe = 0.082;
+
+// The project's name, which identifies the submission, whole: a name wider than its column goes on in a second row;
+// only what would need a third is cut.
+std::vector<std::string> Name_in_Reihen(const draw::Canvas& c, const std::string& name, double breite) {
+    std::vector<std::string> reihen = draw::WrappedText(c, name, breite);
+    if (reihen.empty()) return {""};
+    if (reihen.size() <= 2) return reihen;
+    std::string rest = reihen[1];
+    for (std::size_t r = 2; r < reihen.size(); ++r) rest += " " + reihen[r];
+    return {reihen[0], draw::FittedText(c, rest, breite)};
+}
+
 void Titel_fett(draw::Canvas& c, double x, double y, const std::string& titel, double bis) {
     c.SetFontBold(true);
     Text_bis(c, x, y, titel, bis);
@@ -79,11 +95,17 @@ void Voller_Kopf(draw::Canvas& c, const Kopf_Masse& m, double W, double H, const
     Regel(0.135);
     const double bis = (logo ? m.logo_x - 0.01 : kRechterRand) * W;
     Text_bis(c, m.spalte * W, 0.005 * H, titel, bis);
-    const std::string zeilen[] = {t.Projekt_Cap + T + kZweispaltig + protokoll.Proj_Name,
-                                  t.Beschreibung_Cap + T + kZweispaltig + protokoll.Proj_Beschr,
-                                  protokoll.Prot_Standort, protokoll.Prot_Strasse, protokoll.Prot_Ort};
-    const double hoehen[] = {0.022, 0.037, 0.052, 0.067, 0.082};
-    for (int i = 0; i < 5; ++i) Druck_Zeile(c, m.spalte * W, hoehen[i] * H, zeilen[i], m.spalte2 * W, bis);
+    std::vector<std::string> zeilen;
+    const std::vector<std::string> name = Name_in_Reihen(c, protokoll.Proj_Name, bis - (m.spalte + m.spalte2) * W);
+    for (std::size_t r = 0; r < name.size(); ++r)
+        zeilen.push_back((r == 0 ? t.Projekt_Cap + T : std::string()) + kZweispaltig + name[r]);
+    for (const std::string& zeile : {t.Beschreibung_Cap + T + kZweispaltig + protokoll.Proj_Beschr,
+                                     protokoll.Prot_Standort, protokoll.Prot_Strasse, protokoll.Prot_Ort})
+        zeilen.push_back(zeile);
+    // Five rows 0.015 H apart; a sixth, the name's second, closes them up between the same first and last row.
+    const double schritt = (kLetzteReihe - kErsteReihe) / (zeilen.size() - 1);
+    for (std::size_t i = 0; i < zeilen.size(); ++i)
+        Druck_Zeile(c, m.spalte * W, (kErsteReihe + i * schritt) * H, zeilen[i], m.spalte2 * W, bis);
     Regel(0.096);
     Text_an(c, m.spalte * W, 0.1 * H, t.Datum_Cap + T + Datum_Text(0));
     Text_an(c, m.seite_x * W, 0.116 * H, t.Seite_Cap + T + text);

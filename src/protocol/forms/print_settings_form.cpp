@@ -1,5 +1,6 @@
 #include "print_settings_form.h"
 
+#include "platform/draw/picture.h"
 #include "platform/draw/printer.h"
 #include "platform/runtime/msgbox.h"
 #include "platform/runtime/number_text.h"
@@ -33,6 +34,21 @@ namespace {
 
 constexpr ui::Color kWeiss = 0xFFFFFF;
 constexpr ui::Color kDunkelblau = 0x804000;
+
+// The logo's preview: a logo of the recommended 260 x 80 pixels at its natural size, a larger one made smaller to
+// fit, keeping its proportions. An empty path empties the preview; a file that cannot be read leaves it as it was.
+void Logo_Vorschau(ui::PictureBox& box, const std::string& pfad) {
+    const draw::Picture logo = draw::LoadPicture(pfad);
+    if (logo.Empty()) {
+        if (pfad.empty()) box.SetPicture(QImage());
+        return;
+    }
+    const QSize platz = box.ClientWidget()->size();
+    const QImage& bild = logo.Image();
+    box.SetPicture(bild.width() <= platz.width() && bild.height() <= platz.height()
+                       ? bild
+                       : bild.scaled(platz, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
 
 }  // namespace
 
@@ -74,7 +90,8 @@ DruckEInstell::DruckEInstell() : ui::Form("DruckEInstell") {
     Label3.Move(240, 6840, 3735, 465);
     Label3.SetWordWrap(true);
     Label3.SetBackStyle(ui::vbTransparent);
-    Picture1.Move(210, 7320, 3735, 1275);
+    // Wide enough for a logo of the recommended size.
+    Picture1.Move(210, 7320, 3990, 1275);
     Text1.Move(180, 8730, 6015, 315);
     Command1.Move(6300, 8730, 495, 315);
 
@@ -88,7 +105,7 @@ DruckEInstell::DruckEInstell() : ui::Form("DruckEInstell") {
     Command1.Click = [this] {
         if (ProjLaden_Logo_zeigen) ProjLaden_Logo_zeigen();
         Text1.SetText(kparam.Logo_Pfad);
-        Bild_laden(Picture1, kparam.Logo_Pfad);
+        Logo_Vorschau(Picture1, kparam.Logo_Pfad);
         if (StartForm().Loaded()) Bild_laden(StartForm()->Picture_p, kparam.Logo_Pfad);
     };
 }
@@ -183,7 +200,7 @@ void DruckEInstell::Form_Activate() {
     Datenbild(drbutt, "prcap.bmp");
     Abbutt_l.SetCaption(t.Abbruch_Cap);
     drbutt_l.SetCaption(t.Einstellungen_Cap);
-    Bild_laden(Picture1, kparam.Logo_Pfad);
+    Logo_Vorschau(Picture1, kparam.Logo_Pfad);
     Text1.SetText(kparam.Logo_Pfad);
     draw::ThePrinter().SetFontName(kparam.Druck_Font);
     FonttestPN.SetFontName(kparam.Druck_Font);

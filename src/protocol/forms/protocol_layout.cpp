@@ -1,5 +1,9 @@
 #include "protocol_layout.h"
 
+#include <algorithm>
+
+#include "platform/draw/fitted_text.h"
+
 #include "efficiency_chart.h"
 #include "form_elements.h"
 #include "page_head.h"
@@ -26,8 +30,8 @@ constexpr double kBand = 0.07;
 // A text keeps this much of the page width free before the next column or the frame.
 constexpr double kAbstand = 0.01;
 
-// The height an item takes on the page.
-double Hoehe(const Protokoll_Zeile& z, const Seiten_Masse& m) {
+// The height an item of one row takes on the page.
+double Reihenhoehe(const Protokoll_Zeile& z, const Seiten_Masse& m) {
     switch (z.art) {
         case Protokoll_Zeile::Linie: return kRegelSchritt;
         case Protokoll_Zeile::Zweispaltig:
@@ -40,13 +44,25 @@ double Hoehe(const Protokoll_Zeile& z, const Seiten_Masse& m) {
     }
 }
 
+// A line's texts in the rows they take: the label runs to the value column, or to the frame where the line has no
+// value; a text longer than its column goes on in the rows below.
+struct Zeilentexte {
+    std::vector<std::string> links, rechts;
+    std::size_t Reihen() const { return std::max<std::size_t>(1, std::max(links.size(), rechts.size())); }
+};
+
 // Walks the lines page by page; draws only what falls on page `seite`.
 class Seitenlauf {
 public:
     Seitenlauf(draw::Canvas& c, const Seiten_Masse& m, double W, double H, std::vector<Protokoll_Zeile> zeilen,
                const std::function<void(double& y)>& diagramm, int seite)
         : c_(c), m_(m), W_(W), H_(H), zeilen_(std::move(zeilen)), diagramm_(diagramm), seite_(seite),
-          y_(m.start) {}
+          y_(m.start) {
+        const double groesse = c_.FontSize();
+        for (const Protokoll_Zeile& z : zeilen_) texte_.push_back(Umbrechen(z));
+        c_.SetFontSize(groesse);
+        c_.SetFontBold(false);
+    }
 
     void Alle() {
         for (std::size_t i = 0; i < zeilen_.size(); ++i) Item(i);
@@ -57,22 +73,37 @@ public:
 private:
     void Item(std::size_t i) {
         const Protokoll_Zeile& z = zeilen_[i];
-        const double h = Hoehe(z, m_);
-        if (h > 0 && !leer_ && y_ + Platzbedarf(i) > m_.unten) Umbruch(z.art == Protokoll_Zeile::Linie);
+        if (Hoehe(i) > 0 && !leer_ && y_ + Platzbedarf(i) > m_.unten) Umbruch(z.art == Protokoll_Zeile::Linie);
         if (m_.papier && z.ueberschrift) c_.SetFontBold(true);
-        Zeichnen(z);
+        Zeichnen(i);
         if (m_.papier) c_.SetFontBold(false);
     }
+
+    Zeilentexte Umbrechen(const Protokoll_Zeile& z) {
+        Zeilentexte t;
+        if (z.art != Protokoll_Zeile::Text && z.art != Protokoll_Zeile::Zweispaltig) return t;
+        // Measured in the font the line is drawn in: bold on paper for a heading.
+        c_.SetFontSize(m_.textGroesse);
+        c_.SetFontBold(m_.papier && z.ueberschrift);
+        const double bis = z.art == Protokoll_Zeile::Zweispaltig && !z.rechts.empty() ? kRechts : m_.linieBis;
+        t.links = draw::WrappedText(c_, z.links, (bis - kLinks - kAbstand) * W_);
+        if (z.art == Protokoll_Zeile::Zweispaltig)
+            t.rechts = draw::WrappedText(c_, z.rechts, (m_.linieBis - kRechts - kAbstand) * W_);
+        return t;
+    }
+
+    // The height item i takes on the page.
+    double Hoehe(std::size_t i) const { return Reihenhoehe(zeilen_[i], m_) * texte_[i].Reihen(); }
 
     // The height line i needs below the running height. A block (the lines between two rules: a heading and its
     // lines, a label and its value, the closing texts) goes to the next page whole, with the rule that closes it,
     // unless it is higher than a page.
     double Platzbedarf(std::size_t i) const {
-        const double h = Hoehe(zeilen_[i], m_);
+        const double h = Hoehe(i);
         if (!letzte_war_Linie_ || zeilen_[i].art == Protokoll_Zeile::Linie) return h;
         double block = 0;
         std::size_t k = i;
-        for (; k < zeilen_.size() && zeilen_[k].art != Protokoll_Zeile::Linie; ++k) block += Hoehe(zeilen_[k], m_);
+        for (; k < zeilen_.size() && zeilen_[k].art != Protokoll_Zeile::Linie; ++k) block += Hoehe(k);
         if (k < zeilen_.size()) block += kRegelSchritt;
         return m_.start + kRegelSchritt + block <= m_.unten ? block : h;
     }
@@ -104,15 +135,23 @@ private:
         if (Sichtbar()) Text_bis(c_, x * W_, y_ * H_, text, (bis - kAbstand) * W_);
     }
 
-    void Zeichnen(const Protokoll_Zeile& z) {
+    // The rows of a column, one line step apart from the running height on.
+    void Reihen(double x, const std::vector<std::string>& reihen) {
+        if (!Sichtbar()) return;
+        for (std::size_t r = 0; r < reihen.size(); ++r) Text_an(c_, x * W_, (y_ + r * m_.schritt) * H_, reihen[r]);
+    }
+
+    void Zeichnen(std::size_t i) {
+        const Protokoll_Zeile& z = zeilen_[i];
         switch (z.art) {
             case Protokoll_Zeile::Linie:
                 Linie();
                 return;
             case Protokoll_Zeile::Zweispaltig:
+            case Protokoll_Zeile::Text:
                 c_.SetFontSize(m_.textGroesse);
-                Text(kLinks, kRechts, z.links);
-                Text(kRechts, m_.linieBis, z.rechts);
+                Reihen(kLinks, texte_[i].links);
+                Reihen(kRechts, texte_[i].rechts);
                 break;
             case Protokoll_Zeile::Tabelle:
                 c_.SetFontSize(m_.tabGroesse);
@@ -127,17 +166,13 @@ private:
                     diagramm_(y);
                 }
                 break;
-            case Protokoll_Zeile::Text:
-                c_.SetFontSize(m_.textGroesse);
-                Text(kLinks, m_.linieBis, z.links);
-                break;
             case Protokoll_Zeile::Leer:
                 c_.SetFontSize(m_.textGroesse);
                 break;
             default:
                 break;
         }
-        const double h = Hoehe(z, m_);
+        const double h = Hoehe(i);
         y_ += h;
         if (h > 0) leer_ = letzte_war_Linie_ = false;
     }
@@ -146,6 +181,7 @@ private:
     const Seiten_Masse& m_;
     const double W_, H_;
     const std::vector<Protokoll_Zeile> zeilen_;
+    std::vector<Zeilentexte> texte_;  // the rows of each line's texts
     const std::function<void(double& y)>& diagramm_;
     const int seite_;
     int aktuell_ = 1;

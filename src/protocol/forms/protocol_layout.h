@@ -1,7 +1,8 @@
 #pragma once
 // The protocol file laid out as pages: each item classed (protocol_lines.h) and drawn at fixed fractions of
-// the page, one line below the other, on the window or on paper. A protocol that does not fit one page goes
-// on on the next page, below that page's head; each page is framed by its own rules.
+// the page, one line below the other, on the window or on paper; a text longer than its column goes on in the rows
+// below. A protocol that does not fit one page goes on on the next page, below that page's head; each page is
+// framed by its own rules.
 #include <functional>
 #include <string>
 #include <vector>

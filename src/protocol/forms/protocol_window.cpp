@@ -83,7 +83,7 @@ ErgebEdit::ErgebEdit() : ui::Form("ErgebEdit") {
     Shape3.SetHeight(1500);
     Shape2.SetWidth(120);
     Shape5.SetHeight(120);
-    Shape6.Move(0, 0, 10000, 120);
+    Shape6.SetHeight(120);
 
     Frame3D2.SetBackColor(kHellgrau);
     Frame3D2.SetBorderStyle(0);
@@ -182,6 +182,8 @@ void ErgebEdit::Form_Resize() {
     Command3D1.SetTop(aussen - 1200);
     VScroll1.Move(0.72 * iw, 100, VScroll1.Width(), ih - 200);
     Shape1.Move(0.67 * iw, 1, Shape1.Width(), ih);
+    // The strip above the page runs from the left surround to the right one.
+    Shape6.Move(0, 0, 0.67 * iw, Shape6.Height());
     Shape2.Move(0.67 * iw, 500, Shape2.Width(), 0.95 * ih - 250);
     Shape3.Move(0, 0.95 * ih, 0.67 * iw, Shape3.Height());
     Shape4.Move(0, 0, 0.045 * iw, ih);
