@@ -80,6 +80,18 @@ TEST_F(InputCheck, RefusesWhatCannotBeCalculatedNamingTheFieldAndWhatItHolds) {
               "These inputs cannot be calculated with:\r\n"
               "refrigerating capacity Q0: \"-500\" must lie above 0 kW and not exceed 100000 kW.\r\n"
               "condensing temperature tc: \"500\" lies outside the table PROPAN.DAT (-80 to 95 °C).");
+    plant::Anlage duenn = Ausgefuellt("R600a", "-49.5", "40", "25");
+    duenn.DT_v_combo.text = "40";
+    duenn.t_nutz.text = "-60";
+    EXPECT_EQ(Meldung(duenn), "These inputs cannot be calculated with:\r\n"
+                              "use temperature: \"-60\" lies below the evaporating temperature t0 = \"-49.5\".\r\n"
+                              "evaporator temperature difference: \"40\" lies above 30 K.");
+    duenn.DT_v_combo.text = "8";
+    duenn.t_nutz.text = "";
+    EXPECT_EQ(Meldung(duenn), "These inputs cannot be calculated with:\r\n"
+                              "evaporating temperature t0: \"-49.5\" lies so close to the start of the table R600A.DAT "
+                              "(-50 °C) that the plant evaporates below it at part load.\r\n"
+                              "use temperature: \"\" is missing.");
     shell::kparam.Sprache = "GER";
 
     // Several boxes in one message, in the order of the form.
