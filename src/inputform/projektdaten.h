@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "diagram/forms/diagram_opening.h"
 #include "dialogs/forms/heat_recovery_form.h"
@@ -29,6 +30,7 @@
 #include "rules/rule_host.h"
 #include "shell/input_form.h"
 #include "simulation/energy_data.h"
+#include "simulation/input_check.h"
 #include "simulation/simulation_results.h"
 
 namespace inputform {
@@ -356,11 +358,15 @@ private:
         std::function<bool()> getippt;   // the box holds a text the user typed and the rule has not taken
         std::function<void()> genommen;  // the rule has taken the box's text
         std::function<void(int&)> regel;
-        std::function<bool()> keine_zahl;  // a number box holds a typed text that is not blank and no number
+        plant::Ort feld;  // the field of a number box, checked before its rule takes it
     };
     std::deque<Enter_Regel_Box> enter_regeln_;  // a deque: the boxes' KeyPress handlers keep their entries
     template <class Box>
     void Enter_Regel_binden(Box& box, std::function<void(int&)> regel, bool zahl);
+    // What the check of a command refuses in a field's box as the form shows it (simulation::Box_pruefen), or only
+    // what the box's own range refuses (simulation::Bereich_pruefen).
+    std::vector<simulation::Eingabefehler> Box_pruefen(plant::Ort feld, bool nur_Bereich = false) const;
+    bool Enter_ablehnen(plant::Ort feld);
     bool geladen_ = false;      // the load ran to its end
     bool ende_laeuft_ = false;  // Ende_Sim has begun
 

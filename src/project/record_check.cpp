@@ -3,7 +3,6 @@
 #include <utility>
 #include <vector>
 
-#include "platform/runtime/number_text.h"
 #include "platform/runtime/text_functions.h"
 #include "shell/fixed_texts.h"
 #include "shell/language_texts.h"
@@ -27,19 +26,12 @@ std::vector<Abgewiesen> Abweisungen(const Anlagen_Daten& satz) {
         if (feld.item != 0) plant::Text_setzen(roh, feld, Item(satz, feld.item), shell::texte);
     roh.KaelteM = roh.KaelteM_Name;
     std::vector<Abgewiesen> liste;
-    for (const simulation::Eingabefehler& f : simulation::Eingaben_pruefen(roh, true)) {
+    for (const simulation::Eingabefehler& f : simulation::Eingaben_pruefen(roh, simulation::Umfang::Projektdatei)) {
         // An empty item is the file's way of leaving a field at its default: it is taken as such.
         const plant::Feld& feld = plant::Feld_von(f.box);
         if (Item_gelesen(satz, feld.item) && !rt::Trim(f.text).empty())
             liste.push_back({feld.item, f.feld, f.text, f.grund});
     }
-    // The condenser temperature difference, which the rules keep as a number.
-    const int dtVerfl = plant::Feld_von(&plant::Anlage::dtVerfl).item;
-    const std::string dt = Item(satz, dtVerfl);
-    if (!rt::Trim(dt).empty() && !rt::TypedNumber(dt))
-        liste.push_back({dtVerfl,
-                         Deutsch_oder_Englisch("Temperaturdifferenz Verflüssiger", "condenser temperature difference"),
-                         dt, Deutsch_oder_Englisch("ist keine Zahl", "is not a number")});
     return liste;
 }
 

@@ -90,7 +90,6 @@ void P_gasK_KeyPress(Anlage& a, int KeyAscii) {
         rt::MsgBox(t.Kaeltemittel_Cap + " CO2." + CrLf + t.Druck_Cap + " < 74 bar !" + CrLf + t.Temperatur_Cap +
                        " > 31 " + t.Unit_C + " !",
                    rt::vbOKOnly + rt::vbExclamation);
-        a.P_gasK.text = "  ?  ";
         return;
     }
     a.pGasK_bar = p;

@@ -31,7 +31,7 @@ void Punkt_uebernehmen(plant::Anlage& a, const simulation::PointResults& ergebni
 
 bool Auslegungspunkt_still(plant::Anlage& a, simulation::Energiedaten& energie, simulation::CalculationHost& host,
                            simulation::Punktergebnis& ergebnis) {
-    if (!simulation::Eingaben_pruefen(a).empty()) return false;
+    if (!simulation::Eingaben_pruefen(a, simulation::Umfang::Regel).empty()) return false;
     struct Silent {
         rt::MsgBoxHandler vorher = rt::SetMsgBoxHandler(
             [](const rt::MsgBoxRequest& box) { return rt::DefaultAnswer(box.buttons); });

@@ -1,10 +1,11 @@
-// The field table: each item of the plant record file belongs to one field, and two plants calculate alike
-// exactly when the fields the calculation reads agree.
+// The field table: each item of the plant record file belongs to one field, every number box the calculation reads
+// has its range, and two plants calculate alike exactly when the fields the calculation reads agree.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
 
+#include "plant/field_ranges.h"
 #include "plant/field_table.h"
 
 namespace plant_test {
@@ -33,6 +34,23 @@ TEST(FieldTableTest, EveryItemOfTheFileBelongsToOneFieldAndEveryListFieldNamesIt
     ASSERT_EQ(items.size(), static_cast<std::size_t>(plant::kItems));
     EXPECT_EQ(items.begin()->first, 1);
     EXPECT_EQ(items.rbegin()->first, plant::kItems);
+}
+
+// The check before a calculation and the reader of project files know a number box by its range: one the
+// calculation reads without a range would go to the calculation unchecked. The annual energy is a result (and the
+// back-calculation's target, which checks it itself).
+TEST(FieldTableTest, EveryNumberBoxTheCalculationReadsHasItsRange) {
+    for (const Feld& feld : plant::Felder()) {
+        SCOPED_TRACE(feld.name);
+        const bool gelesen = feld.art == Art::Zahl && feld.rechnet && feld.ort != plant::Ort{&Anlage::kWstunden};
+        if (gelesen) EXPECT_NE(plant::Bereich_von(feld.ort), nullptr);
+    }
+    for (const plant::Bereich& bereich : plant::Bereiche()) {
+        SCOPED_TRACE(bereich.deutsch);
+        EXPECT_EQ(plant::Feld_von(bereich.box).art, Art::Zahl);
+        EXPECT_TRUE(bereich.deutsch && bereich.englisch);
+        if (bereich.ueber_ab) EXPECT_TRUE(bereich.ab && bereich.bis);
+    }
 }
 
 TEST(FieldTableTest, TwoPlantsCalculateAlikeExactlyWhenTheFieldsTheCalculationReadsAgree) {

@@ -153,12 +153,26 @@ TEST_F(ProjectFileTest, ItemsThatCannotBeCalculatedWithAreNamedAndKeepTheirDefau
         {mit({{2, "abc"}, {26, "-1"}, {40, "xyz"}}),
          kopf + "\r\nEintrag 2 (Kälteleistung Q0): \"abc\" ist keine Zahl."
                 "\r\nEintrag 40 (Verflüssigungstemperatur tc): \"xyz\" ist keine Zahl."
-                "\r\nEintrag 26 (Leistung Verflüssigerlüfter): \"-1\" liegt unter 0."},
+                "\r\nEintrag 26 (Leistung Verflüssigerlüfter): \"-1\" liegt unter 0 kW."},
         {mit({{1, "CO2"}, {3, "10"}, {40, "0"}}),
          kopf + "\r\nEintrag 3 (Verdampfungstemperatur t0): \"10\" liegt nicht mindestens 1 K unter tc = \"0\"."},
         {mit({{2, "1E+9"}, {40, "500"}}),
          kopf + "\r\nEintrag 2 (Kälteleistung Q0): \"1E+9\" muss über 0 kW liegen und darf 100000 kW nicht übersteigen."
                 "\r\nEintrag 40 (Verflüssigungstemperatur tc): \"500\" liegt außerhalb der Tabelle PROPAN.DAT (-80 bis 95 °C)."},
+        // A unit typed with the difference; a use temperature below the evaporating one; differences below 0 and
+        // powers, a price and a CO2 factor far above any plant.
+        {mit({{41, "8 K"}, {54, "-20"}, {44, "-8"}, {28, "1E+300"}, {24, "1E+6"}, {61, "1E+20"}, {62, "1E+9"}}),
+         kopf + "\r\nEintrag 54 (Nutztemperatur): \"-20\" liegt unter der Verdampfungstemperatur t0 = \"-5\"."
+                "\r\nEintrag 44 (Temperaturdifferenz Verdampfer): \"-8\" liegt unter 0 K."
+                "\r\nEintrag 41 (Temperaturdifferenz Verflüssiger): \"8 K\" ist keine Zahl."
+                "\r\nEintrag 28 (Leistung Verdampferlüfter): \"1E+300\" liegt über 100000 kW."
+                "\r\nEintrag 24 (Pumpenleistung): \"1E+6\" liegt über 100000 kW."
+                "\r\nEintrag 61 (Strompreis): \"1E+20\" liegt über 1000."
+                "\r\nEintrag 62 (CO2-Emission je kWh): \"1E+9\" liegt über 10 kg/kWh."},
+        // The hours of a plant evaporating a tenth of a kelvin above the table's first row evaporate below it.
+        {mit({{1, "R600a"}, {3, "-49,9"}}),
+         kopf + "\r\nEintrag 3 (Verdampfungstemperatur t0): \"-49,9\" liegt so nahe am Anfang der Tabelle R600A.DAT "
+                "(-50 °C), dass die Anlage bei Teillast darunter verdampft."},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.meldung);
@@ -170,11 +184,10 @@ TEST_F(ProjectFileTest, ItemsThatCannotBeCalculatedWithAreNamedAndKeepTheirDefau
         EXPECT_TRUE(projekt.Satz_abgewiesen);
         EXPECT_EQ(testing_files::ReadBytes(folder / "Fehler.prj"), fall.datei);
     }
-    // The last file's capacity and condensing temperature are empty, its evaporating temperature is taken.
-    EXPECT_EQ(ziel.Q0.Text(), "");
-    EXPECT_EQ(ziel.Tc.Text(), "");
-    EXPECT_EQ(ziel.t0.Text(), quelle.t0.Text());
-    EXPECT_EQ(ziel.Lueftcap.Text(), quelle.Lueftcap.Text());
+    // The last file's evaporating temperature is empty, every other item is taken.
+    EXPECT_EQ(ziel.t0.Text(), "");
+    EXPECT_EQ(ziel.Q0.Text(), quelle.Q0.Text());
+    EXPECT_EQ(ziel.Tc.Text(), quelle.Tc.Text());
 
     // A sound file says nothing.
     modal.boxen.clear();

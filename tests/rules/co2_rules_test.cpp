@@ -85,7 +85,8 @@ TEST_F(CO2RulesTest, TheGasCoolerPressureIsCheckedOnEnter) {
     const std::vector<std::string> boxen = Boxes();
     ASSERT_EQ(boxen.size(), 1u);
     EXPECT_NE(boxen[0].find("< 74 bar !"), std::string::npos);
-    EXPECT_EQ(form.P_gasK.Text(), "  ?  ");
+    // The box keeps what was typed, for the command's check to name it.
+    EXPECT_EQ(form.P_gasK.Text(), "70");
     EXPECT_EQ(form.Anlage.pGasK_bar, 95);
 
     TypeAndEnter(form.P_gasK, "74");

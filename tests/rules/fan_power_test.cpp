@@ -133,7 +133,7 @@ TEST_F(FanPowerRulesTest, ADifferenceOf0GivesNoPowerAndClassF) {
     form.dtVerfl.SetText("0");
     Pick(form.VERFL_Eff_combo, "A");
     EXPECT_EQ(form.Lueftcap.Text(), " 0");
-    TypeAndEnter(form.Lueftcap, "");
+    TypeAndEnter(form.Lueftcap, "0");
     EXPECT_EQ(form.VERFL_Eff_combo.Text(), "F");
 }
 

@@ -1,10 +1,11 @@
-// The check of the number boxes before a command calculates: the inputs of the reproducing cases are refused with
-// a message that names the field and repeats what it holds; every reference plant passes.
+// The check of the boxes before a command calculates: the inputs of the reproducing cases are refused with a message
+// that names the field and repeats what it holds; every reference plant passes.
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "calculation_fixture.h"
+#include "platform/runtime/number_text.h"
 #include "shell/language_texts.h"
 #include "shell/settings.h"
 #include "simulation/input_check.h"
@@ -19,23 +20,31 @@ using shell::texte;
 
 struct InputCheck : YearTest {
     // The message for a plant: empty when it passes.
-    std::string Meldung(const plant::Anlage& form) {
-        const auto fehler = Eingaben_pruefen(form);
+    std::string Meldung(const plant::Anlage& form, simulation::Umfang umfang = simulation::Umfang::Befehl) {
+        const auto fehler = Eingaben_pruefen(form, umfang);
         return fehler.empty() ? "" : Eingaben_Meldung(fehler);
+    }
+
+    // A plant with every box the calculation reads filled in as the form fills them.
+    plant::Anlage Ausgefuellt(const std::string& kaeltemittel, const char* t0, const char* tc, const char* Q0) {
+        plant::Anlage form = Plant(kaeltemittel, 0, 0, 0);
+        form.t0.text = t0;
+        form.Tc.text = tc;
+        form.Q0.text = Q0;
+        form.t_nutz.text = rt::TypedNumber(t0) ? t0 : "0";
+        form.DT_v_combo.text = "8";
+        form.dtVerfl.text = "10";
+        form.Lueftcap.text = "1,2";
+        form.LueftcapVerDa.text = ",8";
+        return form;
     }
 };
 
 TEST_F(InputCheck, RefusesWhatCannotBeCalculatedNamingTheFieldAndWhatItHolds) {
     const std::string kopf = "Mit diesen Eingaben wird nicht gerechnet:\r\n";
-    const auto propan = [&](const char* t0, const char* tc, const char* Q0) {
-        plant::Anlage form = Plant("R290", 0, 0, 0);
-        form.t0.text = t0;
-        form.Tc.text = tc;
-        form.Q0.text = Q0;
-        return form;
-    };
-    plant::Anlage co2_kalt = Plant("CO2", 10, 0, 50);
-    plant::Anlage co2_gk = Plant("R744", -6, 35, 80);
+    const auto propan = [&](const char* t0, const char* tc, const char* Q0) { return Ausgefuellt("R290", t0, tc, Q0); };
+    plant::Anlage co2_kalt = Ausgefuellt("CO2", "10", "0", "50");
+    plant::Anlage co2_gk = Ausgefuellt("R744", "-6", "35", "80");
     co2_gk.P_gasK.text = "200";
     plant::Anlage luefter = propan("-10", "40", "25");
     luefter.Lueftcap.text = "-1,5";
@@ -54,13 +63,13 @@ TEST_F(InputCheck, RefusesWhatCannotBeCalculatedNamingTheFieldAndWhatItHolds) {
         {propan("-10", "40", "1E+9"),
          kopf + "Kälteleistung Q0: \"1E+9\" muss über 0 kW liegen und darf 100000 kW nicht übersteigen."},
         {propan("-10", "40", ""), kopf + "Kälteleistung Q0: \"\" fehlt."},
-        {Plant("", -10, 40, 25), kopf + "Kältemittel: \"\" fehlt."},
+        {Ausgefuellt("", "-10", "40", "25"), kopf + "Kältemittel: \"\" fehlt."},
         {propan("-10", "500", "25"),
          kopf + "Verflüssigungstemperatur tc: \"500\" liegt außerhalb der Tabelle PROPAN.DAT (-80 bis 95 °C)."},
         {propan("-6", "-6", "25"), kopf + "Verdampfungstemperatur t0: \"-6\" liegt nicht mindestens 1 K unter tc = \"-6\"."},
         {co2_kalt, kopf + "Verdampfungstemperatur t0: \"10\" liegt nicht mindestens 1 K unter tc = \"0\"."},
         {co2_gk, kopf + "Gaskühlerdruck: \"200\" liegt außerhalb der Tabelle CO2_sh01.dat (30 bis 170 bar)."},
-        {luefter, kopf + "Leistung Verflüssigerlüfter: \"-1,5\" liegt unter 0."},
+        {luefter, kopf + "Leistung Verflüssigerlüfter: \"-1,5\" liegt unter 0 kW."},
         {warmwasser, kopf + "Warmwassertemperatur: \"sechzig\" ist keine Zahl."},
     };
     for (const auto& c : cases) EXPECT_EQ(Meldung(c.form), c.message) << c.message;
@@ -71,6 +80,18 @@ TEST_F(InputCheck, RefusesWhatCannotBeCalculatedNamingTheFieldAndWhatItHolds) {
               "These inputs cannot be calculated with:\r\n"
               "refrigerating capacity Q0: \"-500\" must lie above 0 kW and not exceed 100000 kW.\r\n"
               "condensing temperature tc: \"500\" lies outside the table PROPAN.DAT (-80 to 95 °C).");
+    plant::Anlage duenn = Ausgefuellt("R600a", "-49.5", "40", "25");
+    duenn.DT_v_combo.text = "40";
+    duenn.t_nutz.text = "-60";
+    EXPECT_EQ(Meldung(duenn), "These inputs cannot be calculated with:\r\n"
+                              "use temperature: \"-60\" lies below the evaporating temperature t0 = \"-49.5\".\r\n"
+                              "evaporator temperature difference: \"40\" lies above 30 K.");
+    duenn.DT_v_combo.text = "8";
+    duenn.t_nutz.text = "";
+    EXPECT_EQ(Meldung(duenn), "These inputs cannot be calculated with:\r\n"
+                              "evaporating temperature t0: \"-49.5\" lies so close to the start of the table R600A.DAT "
+                              "(-50 °C) that the plant evaporates below it at part load.\r\n"
+                              "use temperature: \"\" is missing.");
     shell::kparam.Sprache = "GER";
 
     // Several boxes in one message, in the order of the form.
@@ -78,6 +99,65 @@ TEST_F(InputCheck, RefusesWhatCannotBeCalculatedNamingTheFieldAndWhatItHolds) {
               kopf + "Kälteleistung Q0: \"0\" muss über 0 kW liegen und darf 100000 kW nicht übersteigen.\r\n"
                      "Verdampfungstemperatur t0: \"kalt\" ist keine Zahl.\r\n"
                      "Verflüssigungstemperatur tc: \"500\" liegt außerhalb der Tabelle PROPAN.DAT (-80 bis 95 °C).");
+}
+
+// Every box the calculation reads holds a number in its range, or is refused naming what it holds: a blank one
+// where nothing counts in its place, letters, a unit, a value below what the calculation can compute or far above
+// any plant. The use temperature lies not below the evaporating temperature, and the evaporating temperature so far
+// above the table's first row that the hours stay in the table.
+TEST_F(InputCheck, EveryBoxTheCalculationReadsIsRefusedBlankOrOutOfItsRange) {
+    const std::string kopf = "Mit diesen Eingaben wird nicht gerechnet:\r\n";
+    using A = plant::Anlage;
+    const auto mit = [&](plant::Zahlfeld A::*box, const char* text) {
+        plant::Anlage form = Ausgefuellt("R290", "-10", "40", "25");
+        (form.*box).text = text;
+        return form;
+    };
+    plant::Anlage ohne_Regelung = Ausgefuellt("R290", "-10", "40", "25");
+    ohne_Regelung.RGart = plant::Wahl::Getippt(" ");
+    plant::Anlage wassergekuehlt = Ausgefuellt("R290", "-10", "40", "25");
+    wassergekuehlt.Vfl_typ = plant::Wahl::Eintrag(plant::Kondensator::Wasser);
+    plant::Anlage luftgekuehlt = wassergekuehlt;
+    luftgekuehlt.Vfl_typ = plant::Wahl::Eintrag(plant::Kondensator::Luft_aussen);
+    plant::Anlage gaskuehler = Ausgefuellt("R744", "-6", "35", "80");
+    gaskuehler.P_gasK.text = "70";
+    const struct {
+        plant::Anlage form;
+        std::string meldung;
+    } faelle[] = {
+        {mit(&A::dtVerfl, "abc"), "Temperaturdifferenz Verflüssiger: \"abc\" ist keine Zahl."},
+        {mit(&A::dtVerfl, "8 K"), "Temperaturdifferenz Verflüssiger: \"8 K\" ist keine Zahl."},
+        {mit(&A::dtVerfl, ""), "Temperaturdifferenz Verflüssiger: \"\" fehlt."},
+        {mit(&A::dtVerfl, "-3"), "Temperaturdifferenz Verflüssiger: \"-3\" liegt unter 0 K."},
+        {mit(&A::dtVerfl, "0"), ""},
+        {mit(&A::DT_v_combo, "-8"), "Temperaturdifferenz Verdampfer: \"-8\" liegt unter 0 K."},
+        {mit(&A::DT_v_combo, "1e300"), "Temperaturdifferenz Verdampfer: \"1e300\" liegt über 30 K."},
+        {mit(&A::DT_v_combo, " "), "Temperaturdifferenz Verdampfer: \" \" fehlt."},
+        {mit(&A::t_nutz, ""), "Nutztemperatur: \"\" fehlt."},
+        {mit(&A::t_nutz, "-20"), "Nutztemperatur: \"-20\" liegt unter der Verdampfungstemperatur t0 = \"-10\"."},
+        {mit(&A::Lueftcap, ""), "Leistung Verflüssigerlüfter: \"\" fehlt."},
+        {mit(&A::LueftcapVerDa, "1e300"), "Leistung Verdampferlüfter: \"1e300\" liegt über 100000 kW."},
+        {mit(&A::PumpCap, "1E+6"), "Pumpenleistung: \"1E+6\" liegt über 100000 kW."},
+        {mit(&A::EnergKost, "1E+20"), "Strompreis: \"1E+20\" liegt über 1000."},
+        {mit(&A::Spezco2emission, "1E+9"), "CO2-Emission je kWh: \"1E+9\" liegt über 10 kg/kWh."},
+        {ohne_Regelung, "Verdichterregelung: \" \" fehlt."},
+        {wassergekuehlt, "Kühlwassertemperatur: \"\" fehlt."},
+        {luftgekuehlt, ""},
+        {gaskuehler, "Gaskühlerdruck: \"70\" liegt unter 74 bar."},
+        {Ausgefuellt("R600a", "-49.5", "40", "25"),
+         "Verdampfungstemperatur t0: \"-49.5\" liegt so nahe am Anfang der Tabelle R600A.DAT (-50 °C), dass die "
+         "Anlage bei Teillast darunter verdampft."},
+        {Ausgefuellt("R600a", "-49", "40", "25"), ""},
+    };
+    for (const auto& fall : faelle)
+        EXPECT_EQ(Meldung(fall.form), fall.meldung.empty() ? "" : kopf + fall.meldung) << fall.meldung;
+
+    // The design point a rule computes to fill a blank fan power does not wait for it.
+    EXPECT_EQ(Meldung(mit(&A::Lueftcap, ""), simulation::Umfang::Regel), "");
+    // At Enter in the use temperature its rule sets the evaporating temperature from it.
+    EXPECT_TRUE(simulation::Box_pruefen(mit(&A::t_nutz, "-20"), &A::t_nutz).empty());
+    EXPECT_EQ(simulation::Box_pruefen(mit(&A::dtVerfl, "abc"), &A::dtVerfl).size(), 1u);
+    EXPECT_TRUE(simulation::Box_pruefen(mit(&A::dtVerfl, "abc"), &A::Tc).empty());
 }
 
 TEST_F(InputCheck, EveryReferencePlantAndShippedSamplePasses) {

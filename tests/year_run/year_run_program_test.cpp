@@ -118,20 +118,26 @@ TEST_F(YearRunProgramTest, ARunThatStopsSaysWhyAndEndsWithoutFigures) {
 TEST_F(YearRunProgramTest, AProjectThatCannotBeCalculatedRunsNoYear) {
     const std::string propan = testing_files::ReadBytes(kReferenz + std::string("propane_air_cooled.prj"));
     // The plant with item n replaced; item n stands on line n + 1.
-    const auto mit = [&](int n, const std::string& text) {
+    const auto mit = [&](int n, const std::string& text, const std::string& projekt) {
         std::size_t anfang = 0;
-        for (int z = 0; z < n; ++z) anfang = propan.find('\n', anfang) + 1;
-        return propan.substr(0, anfang) + "\"" + text + "\"\r\n" + propan.substr(propan.find('\n', anfang) + 1);
+        for (int z = 0; z < n; ++z) anfang = projekt.find('\n', anfang) + 1;
+        return projekt.substr(0, anfang) + "\"" + text + "\"\r\n" + projekt.substr(projekt.find('\n', anfang) + 1);
     };
     struct Fall {
         std::string projekt;
         std::string meldung;
     };
+    const std::string nicht_uebernommen =
+        "Diese Einträge der Datei werden nicht übernommen; ihre Felder behalten die Vorgabe:\n" + daten / "Anlage.prj";
     const Fall faelle[] = {
-        {mit(40, "xyz"), "Diese Einträge der Datei werden nicht übernommen; ihre Felder behalten die Vorgabe:\n" +
-                             daten / "Anlage.prj" +
-                             "\nEintrag 40 (Verflüssigungstemperatur tc): \"xyz\" ist keine Zahl.\n"},
-        {mit(2, ""), "Mit diesen Eingaben wird nicht gerechnet:\nKälteleistung Q0: \"\" fehlt.\n"},
+        {mit(40, "xyz", propan),
+         nicht_uebernommen + "\nEintrag 40 (Verflüssigungstemperatur tc): \"xyz\" ist keine Zahl.\n"},
+        {mit(2, "", propan), "Mit diesen Eingaben wird nicht gerechnet:\nKälteleistung Q0: \"\" fehlt.\n"},
+        // Half a kelvin above the first row of its table, the plant's hours would evaporate below it.
+        {mit(3, "-49,5", mit(1, "R600a", propan)),
+         nicht_uebernommen +
+             "\nEintrag 3 (Verdampfungstemperatur t0): \"-49,5\" liegt so nahe am Anfang der Tabelle R600A.DAT (-50 "
+             "°C), dass die Anlage bei Teillast darunter verdampft.\n"},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.meldung);
