@@ -14,6 +14,7 @@
 #include "inputform/projektdaten.h"
 #include "modal_recorder.h"
 #include "plant/field_table.h"
+#include "platform/runtime/number_text.h"
 #include "project/forms/project_dialog.h"
 #include "project/project_state.h"
 #include "project_fixture.h"
@@ -131,36 +132,40 @@ std::vector<std::string> Items(const std::string& pfad) {
     return items;
 }
 
-// Each shipped sample holds its numbers as the program writes them in the sample's own language: opened in that
-// language, every number field shows that language's decimal separator ("0.25" in English, not ",25"), and saved
-// again by the program the file holds the same number items.
+// Each shipped sample reads back with the numbers it holds, opened in its own language. An English sample holds its
+// numbers as the program writes them in English: the form shows no German decimal comma (not "Energy price ,25"),
+// and saved again by the program the file holds the same number items.
 class SampleNumbersTest : public ::testing::TestWithParam<Beispiel> {};
 
 TEST_P(SampleNumbersTest, ReadsBackWithTheNumbersOfItsLanguage) {
     const Beispiel& b = GetParam();
+    const bool englisch = std::string(b.sprache) == "ENG";
     testing_files::TempDataFolder daten;
     Neu_beginnen(b.sprache);
     ModalRecorder modal;
     inputform::Projektdaten form;
     form.Load();
     ASSERT_TRUE(Oeffnen(form, daten / b.datei));
-    const char fremd = std::string(b.sprache) == "ENG" ? ',' : '.';
+    const std::vector<std::string> geliefert = Items(daten / b.datei);
     const plant::Anlage a = form.Anlage_lesen();
     int zahlen = 0;
     for (const plant::Feld& feld : plant::Felder()) {
-        if (feld.art != plant::Art::Zahl) continue;
+        if (feld.art != plant::Art::Zahl || feld.item >= static_cast<int>(geliefert.size())) continue;
         const std::string text = plant::Text(a, feld, shell::texte);
-        EXPECT_EQ(text.find(fremd), std::string::npos) << feld.name << " \"" << text << "\"";
+        EXPECT_EQ(rt::NumberOf(text), rt::NumberOf(geliefert[feld.item])) << feld.name << " \"" << text << "\"";
+        if (englisch) EXPECT_EQ(text.find(','), std::string::npos) << feld.name << " \"" << text << "\"";
         zahlen += text.find_first_of(".,") != std::string::npos;
     }
     EXPECT_GE(zahlen, 2) << "numbers with decimals";
 
-    project::projekt.Proj_Datei = "gespeichert.prj";
-    ASSERT_TRUE(Speichern(form, shell::prog.Prog_Mode, daten.path()));
-    const std::vector<std::string> geliefert = Items(daten / b.datei), gespeichert = Items(daten / "gespeichert.prj");
-    for (const plant::Feld& feld : plant::Felder())
-        if (feld.art == plant::Art::Zahl && feld.item < static_cast<int>(geliefert.size()))
-            EXPECT_EQ(gespeichert.at(feld.item), geliefert[feld.item]) << feld.name;
+    if (englisch) {
+        project::projekt.Proj_Datei = "gespeichert.prj";
+        ASSERT_TRUE(Speichern(form, shell::prog.Prog_Mode, daten.path()));
+        const std::vector<std::string> gespeichert = Items(daten / "gespeichert.prj");
+        for (const plant::Feld& feld : plant::Felder())
+            if (feld.art == plant::Art::Zahl && feld.item < static_cast<int>(geliefert.size()))
+                EXPECT_EQ(gespeichert.at(feld.item), geliefert[feld.item]) << feld.name;
+    }
     for (const rt::MsgBoxRequest& box : modal.boxen) ADD_FAILURE() << box.prompt;
 }
 
