@@ -12,6 +12,7 @@
 #include "climate/climate_state.h"
 #include "platform/draw/image_surface.h"
 #include "platform/draw/recording_surface.h"
+#include "platform/runtime/cp1252.h"
 #include "platform/runtime/state_reset.h"
 #include "platform/runtime/str.h"
 #include "line_through.h"
@@ -440,6 +441,15 @@ TEST_F(ResultsChartTest, PaperHasALegendAndMonthNamesThatStandApart) {
         ASSERT_EQ(namen.size(), jahr ? 12u : 24u);
         for (std::size_t i = 0; i < namen.size(); ++i)
             for (std::size_t j = i + 1; j < namen.size(); ++j) EXPECT_FALSE(namen[i].intersects(namen[j]));
+        // The month names are shortened all alike or not at all ("Mai" and "Juni" beside "Sep", not "September").
+        if (jahr) {
+            int gekuerzt = 0;
+            for (int i = 0; i < 12; ++i) gekuerzt += Text(std::string(monate[i])) == nullptr;
+            for (int i = 0; i < 12; ++i) {
+                const std::string kurz = rt::AnsiToUtf8(rt::Utf8ToAnsi(monate[i]).substr(0, 3));
+                EXPECT_NE(Text(gekuerzt == 0 ? std::string(monate[i]) : kurz), nullptr) << monate[i];
+            }
+        }
     }
 }
 
