@@ -244,9 +244,10 @@ TEST_F(DiagrammKreisTest, NoTextOfTheChartStandsOnAnotherOrUnderAnyLine) {
                 const draw::DrawCall& t = calls[ti];
                 if (t.kind != draw::DrawCall::Text || !Kreiswert(t.text)) continue;
                 ++werte;
-                // The letters: the middle half of the text's height, without the room at either end.
+                // The letters: the text's height but for the narrow room above the capitals and below the
+                // descenders.
                 const double h = b.c.TextHeight(t.text);
-                const QRectF buchstaben(t.a.x() + 1, t.a.y() + h / 4, b.c.TextWidth(t.text) - 2, h / 2);
+                const QRectF buchstaben(t.a.x() + 1, t.a.y() + 0.15 * h, b.c.TextWidth(t.text) - 2, 0.7 * h);
                 // A white ground under the text hides the thin lines drawn before it (grid, dome, isotherms), never
                 // the cycle's heavier ones.
                 std::size_t ab = 0;
