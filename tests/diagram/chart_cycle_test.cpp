@@ -244,10 +244,10 @@ TEST_F(DiagrammKreisTest, NoTextOfTheChartStandsOnAnotherOrUnderAnyLine) {
                 const draw::DrawCall& t = calls[ti];
                 if (t.kind != draw::DrawCall::Text || !Kreiswert(t.text)) continue;
                 ++werte;
-                // The letters: the text's height but for the narrow room above the capitals and below the
+                // The letters: the text's height but for the room above the capitals and a thin one below the
                 // descenders.
                 const double h = b.c.TextHeight(t.text);
-                const QRectF buchstaben(t.a.x() + 1, t.a.y() + 0.15 * h, b.c.TextWidth(t.text) - 2, 0.7 * h);
+                const QRectF buchstaben(t.a.x() + 1, t.a.y() + 0.15 * h, b.c.TextWidth(t.text) - 2, 0.8 * h);
                 // A white ground under the text hides the thin lines drawn before it (grid, dome, isotherms), never
                 // the cycle's heavier ones.
                 std::size_t ab = 0;

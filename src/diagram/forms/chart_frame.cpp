@@ -64,10 +64,9 @@ std::string Dia_Zahl(double wert, std::string_view muster) {
 
 bool Dia_trifft(const QRectF& b, const QRectF& feld) {
     if (b.width() != 0 && b.height() != 0) return b.intersects(feld);
-    // The letters fill the text's height but for a narrow margin above the capitals and below the descenders; a
+    // The letters fill the text's height but for a margin above the capitals and a thin one below the descenders; a
     // line there touches none of them.
-    const double rand = feld.height() * 0.15;
-    const QRectF kern = feld.adjusted(0, rand, 0, -rand);
+    const QRectF kern = feld.adjusted(0, 0.15 * feld.height(), 0, -0.05 * feld.height());
     const bool waagerecht = b.height() == 0;
     return waagerecht ? b.top() > kern.top() && b.top() < kern.bottom() && b.left() < kern.right() &&
                             b.right() > kern.left()
