@@ -2,6 +2,7 @@
 #include "inputform/projektdaten.h"
 #include "plant/field_table.h"
 #include "rules/energy_data_file.h"
+#include "simulation/hour_energies.h"
 #include "simulation/year_inputs.h"
 
 namespace inputform {
@@ -49,7 +50,7 @@ protocol::ProtokollEingaben Projektdaten::Eingaben_fuer_Protokoll(const protocol
 results::ErgebnisEingaben Projektdaten::Eingaben_fuer_Ergebnisse() const {
     const plant::Anlage a = Anlage_lesen();
     return {a.KaelteM_Name,    Text(a, &A::Combo1), Text(a, &A::RGart),  WRGEinsp[0].Caption(),
-            WRGspar.Caption(), Label_t[3].Caption(), WRgCO2.Caption()};
+            WRGspar.Caption(), Label_t[3].Caption(), WRgCO2.Caption(), simulation::Abtau_Faktor(Rechnung.Abtau_Art)};
 }
 
 dialogs::WRG_Eingaben Projektdaten::Eingaben_fuer_WRG() const {

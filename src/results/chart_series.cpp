@@ -80,8 +80,8 @@ Graf_Daten Graf_Daten_bilden(const Erg_Datei& datei, std::int16_t art, const std
     return art == Graf_Jahr ? Jahresreihen(datei) : Monatsreihen(datei, Monat);
 }
 
-Graf_Daten Graf_Daten_lesen(std::int16_t art, const std::string& Monat) {
-    return Graf_Daten_bilden(Erg_Temp_lesen(), art, Monat);
+Graf_Daten Graf_Daten_lesen(std::int16_t art, const std::string& Monat, double Abtau_Faktor) {
+    return Graf_Daten_bilden(Erg_Temp_lesen(Abtau_Faktor), art, Monat);
 }
 
 }  // namespace results

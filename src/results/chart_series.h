@@ -32,7 +32,7 @@ struct Graf_Daten {
 // name Monat (art 1; no such month leaves every slot unfilled).
 Graf_Daten Graf_Daten_bilden(const Erg_Datei& datei, std::int16_t art, const std::string& Monat);
 
-// The same from the hourly result file as it is now.
-Graf_Daten Graf_Daten_lesen(std::int16_t art, const std::string& Monat);
+// The same from the hourly result file as it is now, its defrosting counted with the defrost kind's factor.
+Graf_Daten Graf_Daten_lesen(std::int16_t art, const std::string& Monat, double Abtau_Faktor = 1);
 
 }  // namespace results

@@ -2,6 +2,9 @@
 
 #include "platform/files/file_io.h"
 #include "platform/runtime/number_text.h"
+#include "platform/runtime/rounding.h"
+#include "platform/runtime/str.h"
+#include "platform/runtime/text_functions.h"
 
 namespace results {
 
@@ -15,9 +18,15 @@ bool Zeile_lesen(int nr, std::array<std::string, N>& items) {
     return true;
 }
 
+// The defrost energy of the hour as the year counts it, in the file's number form.
+void Abtauung_gezaehlt(std::string& item, double faktor) {
+    if (faktor == 1 || rt::Trim(item).empty()) return;
+    item = rt::Str(rt::Round2(rt::NumberOf(item) * faktor));
+}
+
 }  // namespace
 
-Erg_Datei Erg_Temp_lesen() {
+Erg_Datei Erg_Temp_lesen(double Abtau_Faktor) {
     Erg_Datei datei;
     if (files::Datei_Laenge(kErgebnisDatei) > kGroessteErgebnisDatei) {
         files::ReportTooLarge(kErgebnisDatei);
@@ -28,7 +37,10 @@ Erg_Datei Erg_Temp_lesen() {
     bool weiter = files::IsOpen(nr);
     for (Erg_Monat& monat : datei) {
         weiter = weiter && Zeile_lesen(nr, monat.Monatszeile);
-        for (auto& stunde : monat.Stundenzeile) weiter = weiter && Zeile_lesen(nr, stunde);
+        for (auto& stunde : monat.Stundenzeile) {
+            weiter = weiter && Zeile_lesen(nr, stunde);
+            Abtauung_gezaehlt(stunde[9], Abtau_Faktor);
+        }
     }
     files::Close(nr);
     return datei;

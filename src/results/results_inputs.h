@@ -14,6 +14,9 @@ struct ErgebnisEingaben {
     std::string WRGspar;    // the money the heat recovery saves a year; none when it is not above 0
     std::string Label_t3;   // its unit: the currency per year
     std::string WRgCO2;     // the CO2 the heat recovery saves a year, t
+    // The factor the defrost kind of the run that wrote the hourly file puts on its defrost power: 1 electric,
+    // 0 without defrosting.
+    double Abtau_Faktor = 1;
 };
 
 }  // namespace results

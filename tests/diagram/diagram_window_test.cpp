@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPixmap>
 #include <QTest>
@@ -298,6 +299,36 @@ TEST_F(DiagrammFensterTest, SamplePlantsOnScreenAndOnPaper) {
         }
     }
     EXPECT_TRUE(boxen.empty());
+}
+
+// Each caption of the panel ends a few pixels before its value box, in both languages and whatever the design's
+// font: "Qo/Q EN 12900:" does not touch its box.
+TEST_F(DiagrammFensterTest, EveryPanelCaptionEndsBeforeItsValueBox) {
+    for (const char* sprache : {"GER", "ENG"})
+        for (const std::int16_t design : {0, 1, 2}) {
+            SCOPED_TRACE(std::string(sprache) + " design " + std::to_string(design));
+            kparam.Sprache = sprache;
+            kparam.Design_Nr = design;
+            shell::Texte_beim_Start_laden();
+            int geprueft = 0;
+            fenster = [&](ui::Form& f) {
+                auto& w = dynamic_cast<logp_H&>(f);
+                for (const auto& [caption, wert] :
+                     {std::pair{&w.Label2, &w.VerdTemp}, {&w.Label3, &w.KondTemp}, {&w.Label6, &w.DruckV},
+                      {&w.Label7, &w.UeberhVD}, {&w.Label18, &w.xDampf}, {&w.Label10, &w.EndSaugG},
+                      {&w.Label13, &w.EnthDiff}, {&w.Label15, &w.VerdLeist_DIN}}) {
+                    const QWidget* c = caption->Widget();
+                    const double ende =
+                        c->x() + QFontMetricsF(c->font()).horizontalAdvance(QString::fromStdString(caption->Caption()));
+                    EXPECT_LE(ende + 3, wert->Widget()->x()) << caption->Caption();
+                    EXPECT_GE(c->x(), 0) << caption->Caption();
+                    ++geprueft;
+                }
+                w.Unload();
+            };
+            LogPh_zeig(eingaben, form);
+            EXPECT_EQ(geprueft, 8);
+        }
 }
 
 TEST_F(DiagrammFensterTest, TranscriticalCarbonDioxideWindow) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "message_recorder.h"
+#include "platform/runtime/number_text.h"
 #include "result_file_fixture.h"
 #include "results/chart_series.h"
 #include "temp_folder.h"
@@ -76,6 +77,28 @@ TEST_F(ChartSeriesTest, MonthTakesTheHoursOfTheMonthNamedExactly) {
         EXPECT_EQ(anders.Graf_Name[h], "");
         EXPECT_EQ(anders.Graf_EER[h], 0);
         EXPECT_EQ(anders.Graf_Pel[h], 0);
+    }
+}
+
+// The file holds the defrost power before the defrost kind's factor (.3 kW each hour, also in a plant without
+// defrosting); the viewer reads the defrost energy the year counts, rounded as the file's powers are, and its
+// month chart adds that. The other items stay as the file holds them.
+TEST_F(ChartSeriesTest, DefrostingReadsAsTheYearCountsIt) {
+    Fixture_schreiben(folder.path(), {.stunden_komma = true});
+    const struct {
+        double faktor;
+        const char* abtauung;
+    } faelle[] = {{1, " ,3"}, {0.12, " .04"}, {0.075, " .02"}, {0, " 0"}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.faktor);
+        const Erg_Datei datei = Erg_Temp_lesen(fall.faktor);
+        for (const Erg_Monat& monat : datei)
+            for (const auto& stunde : monat.Stundenzeile) {
+                EXPECT_EQ(stunde[9], fall.abtauung);
+                EXPECT_EQ(stunde[8], " ,2");
+            }
+        const Graf_Daten g = Graf_Daten_lesen(Graf_Monat, "März", fall.faktor);
+        for (int h = 1; h <= 24; ++h) EXPECT_NEAR(g.Graf_Pel[h], h / 4.0 + .3 + rt::NumberOf(fall.abtauung), 1e-12) << h;
     }
 }
 

@@ -12,8 +12,10 @@
 #include "climate/climate_state.h"
 #include "platform/draw/image_surface.h"
 #include "platform/draw/recording_surface.h"
+#include "platform/runtime/cp1252.h"
 #include "platform/runtime/state_reset.h"
 #include "platform/runtime/str.h"
+#include "line_through.h"
 #include "result_file_fixture.h"
 #include "results/forms/results_chart.h"
 #include "results/results_inputs.h"
@@ -100,6 +102,15 @@ Graf_Daten Reihen(int n) {
 }
 
 double Last_y(double last) { return 9300 - 7000 * (last / 1.67) / 100; }
+
+// The width of the bars' strokes, in device pixels.
+int b_balken(bool papier) { return papier ? 20 : 9; }
+
+// True when a line drawn runs through the box (device pixels), its pen's width taken into account.
+bool Durch(const draw::DrawCall& d, const QRectF& box) {
+    const double halb = d.width / 2.0;
+    return testing_draw::LineThrough(d.a, d.b, box.adjusted(-halb, -halb, halb, halb));
+}
 
 void Erwarte_Strich(const Strich& s, double x, double oben, int breite) {
     EXPECT_NEAR(s.x, x, 1e-6);
@@ -246,9 +257,22 @@ TEST_F(ResultsChartTest, CurvesAndTextsKeepToThePlot) {
             for (const QRectF& t : texte_ueber) {
                 for (const QRectF& b : balken) EXPECT_FALSE(t.intersects(b));
                 EXPECT_LT(y(t.bottom()), 9300) << "above the baseline, away from the legend";
+                // No curve, axis or tick runs through them.
+                for (const draw::DrawCall& d : flaeche.Calls())
+                    if (d.kind == draw::DrawCall::Line && !(d.a.x() == d.b.x() && d.width == b_balken(papier))) {
+                        EXPECT_FALSE(Durch(d, t)) << "a line from " << x(d.a.x()) << ", " << y(d.a.y()) << " to "
+                                                  << x(d.b.x()) << ", " << y(d.b.y()) << " through " << x(t.left())
+                                                  << ", " << y(t.top());
+                    }
             }
             ASSERT_FALSE(kwh.isNull());
-            EXPECT_LT(kwh.right(), erster_wert.left()) << "kWh and the first value";
+            EXPECT_FALSE(kwh.intersects(erster_wert)) << "kWh and the first value";
+            // The left axis does not run through "kWh".
+            for (const draw::DrawCall& d : flaeche.Calls())
+                if (d.kind == draw::DrawCall::Line && std::abs(x(d.a.x()) - 300) < 1 &&
+                    std::abs(x(d.b.x()) - 300) < 1) {
+                    EXPECT_FALSE(Durch(d, kwh)) << "the left axis through kWh";
+                }
         }
     }
 }
@@ -278,9 +302,9 @@ TEST_F(ResultsChartTest, EerScaleTicksAndExtremes) {
         EXPECT_NEAR(max->a.x() * 10, 800 + 75, 1e-6);
         EXPECT_NEAR(Y(max->a.y()), y(2) - 250, 1e-6);
         const draw::DrawCall* min = Text("EER/COPmin =  1.5");
-        ASSERT_NE(min, nullptr);  // on the first of the two smallest
+        ASSERT_NE(min, nullptr);  // on the first of the two smallest, above the curve through its point
         EXPECT_NEAR(min->a.x() * 10, 800 * 6 + 75, 1e-6);
-        EXPECT_NEAR(Y(min->a.y()), y(1.5), 1e-6);
+        EXPECT_LE(Y(min->a.y() + surface.MeasureText(min->text, min->font).height()), y(1.5));
     }
 }
 
@@ -311,7 +335,7 @@ TEST_F(ResultsChartTest, MonthChartHasGapsWithoutLoadAndNoNightBars) {
     const draw::DrawCall* min = Text("EER/COPmin =  0");
     ASSERT_NE(min, nullptr);
     EXPECT_NEAR(min->a.x() * 10, 400 + 75, 1e-6);
-    EXPECT_NEAR(Y(min->a.y()), 9300, 1e-6);
+    EXPECT_LE(Y(min->a.y() + surface.MeasureText(min->text, min->font).height()), 9300) << "above the axis";
     EXPECT_NE(Text("EER/COPmax =  3.5"), nullptr);
     EXPECT_TRUE(Striche(kGruen).empty());
     const auto blau = Striche(kBlau);
@@ -417,6 +441,15 @@ TEST_F(ResultsChartTest, PaperHasALegendAndMonthNamesThatStandApart) {
         ASSERT_EQ(namen.size(), jahr ? 12u : 24u);
         for (std::size_t i = 0; i < namen.size(); ++i)
             for (std::size_t j = i + 1; j < namen.size(); ++j) EXPECT_FALSE(namen[i].intersects(namen[j]));
+        // The month names are shortened all alike or not at all ("Mai" and "Juni" beside "Sep", not "September").
+        if (jahr) {
+            int gekuerzt = 0;
+            for (int i = 0; i < 12; ++i) gekuerzt += Text(std::string(monate[i])) == nullptr;
+            for (int i = 0; i < 12; ++i) {
+                const std::string kurz = rt::AnsiToUtf8(rt::Utf8ToAnsi(monate[i]).substr(0, 3));
+                EXPECT_NE(Text(gekuerzt == 0 ? std::string(monate[i]) : kurz), nullptr) << monate[i];
+            }
+        }
     }
 }
 

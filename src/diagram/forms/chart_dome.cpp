@@ -15,7 +15,7 @@ struct Domlage {
 };
 
 // The falling curve of an isotherm in the superheated region, from the vapour point on.
-void Ueberhitzt(draw::Canvas& c, const Domlage& jetzt, double xDa_vorher, bool papier) {
+void Ueberhitzt(draw::Canvas& c, const Domlage& jetzt, double xDa_vorher, bool papier, Dia_Belegt* linien) {
     const draw::Color rot = draw::QBColor(4);
     const double k = 0.009 * (jetzt.xDa - xDa_vorher + 10);
     // Near the critical point the vapour line turns back to the left; a curve bent upwards from there would
@@ -26,11 +26,11 @@ void Ueberhitzt(draw::Canvas& c, const Domlage& jetzt, double xDa_vorher, bool p
         const double x = jetzt.xDa + 3 * i;
         double y = jetzt.yDa + k * (3.0 * i) * (3.0 * i);
         if (y > 456) y = 456;
-        if (y != Y) c.Line(X, Y, x, y, rot);
+        if (y != Y) Dia_Linie(c, linien, X, Y, x, y, rot);
         X = x;
         Y = y;
     }
-    c.Line(X, Y, X + (456 - Y) / 40, 456, papier ? draw::QBColor(0) : rot);
+    Dia_Linie(c, linien, X, Y, X + (456 - Y) / 40, 456, papier ? draw::QBColor(0) : rot);
 }
 
 // The place of an isotherm's number beside its liquid point (x', y3): where that is taken, above the isotherm and
@@ -58,6 +58,9 @@ void Dia_Dom_zeichnen(draw::Canvas& c, const Dia_Skala& s, const std::vector<Dia
     const draw::Color cyan = draw::QBColor(3), rot = draw::QBColor(4);
     const bool co2 = KaelteM_Name == "CO2" || KaelteM_Name == "R744";
     Domlage vorher, jetzt;
+    // The dome's and the isotherms' lines, recorded once the numbers beside them stand.
+    Dia_Belegt linien;
+    Dia_Belegt* lin = belegt ? &linien : nullptr;
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
         const Dia_Zeile& z = zeilen[i];
         s.X(z.h1, jetzt.xFl);  // a value that cannot be placed keeps the previous row's
@@ -65,12 +68,12 @@ void Dia_Dom_zeichnen(draw::Canvas& c, const Dia_Skala& s, const std::vector<Dia
         s.X(z.h2, jetzt.xDa);
         s.Y(z.p2, jetzt.yDa);
         if (i > 0) {
-            c.Line(vorher.xFl, vorher.yFl, jetzt.xFl, jetzt.yFl, cyan);
-            c.Line(vorher.xDa, vorher.yDa, jetzt.xDa, jetzt.yDa, cyan);
+            Dia_Linie(c, lin, vorher.xFl, vorher.yFl, jetzt.xFl, jetzt.yFl, cyan);
+            Dia_Linie(c, lin, vorher.xDa, vorher.yDa, jetzt.xDa, jetzt.yDa, cyan);
             const double t = z.t_K - 273.15;
             if (std::fmod(std::nearbyint(t), 10) == 0) {
-                c.Line(jetzt.xFl, jetzt.yFl, jetzt.xDa, jetzt.yDa, rot);
-                c.Line(jetzt.xFl, jetzt.yFl, jetzt.xFl, jetzt.yFl - 10, rot);
+                Dia_Linie(c, lin, jetzt.xFl, jetzt.yFl, jetzt.xDa, jetzt.yDa, rot);
+                Dia_Linie(c, lin, jetzt.xFl, jetzt.yFl, jetzt.xFl, jetzt.yFl - 10, rot);
                 const std::optional<QRectF> platz = Isothermen_Platz(c, jetzt, t, papier, belegt);
                 if (jetzt.xFl - 24 > 40 && platz) {
                     if (!papier) c.SetForeColor(rot);
@@ -80,11 +83,12 @@ void Dia_Dom_zeichnen(draw::Canvas& c, const Dia_Skala& s, const std::vector<Dia
                     c.Print({t});
                 }
                 if (!papier) c.SetForeColor(draw::QBColor(0));
-                if (!co2) Ueberhitzt(c, jetzt, vorher.xDa, papier);
+                if (!co2) Ueberhitzt(c, jetzt, vorher.xDa, papier, lin);
             }
         }
         vorher = jetzt;
     }
+    if (belegt) belegt->insert(belegt->end(), linien.begin(), linien.end());
 }
 
 }  // namespace diagram

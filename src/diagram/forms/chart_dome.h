@@ -13,8 +13,9 @@ namespace draw { class Canvas; }
 
 namespace diagram {
 
-// With `belegt`, an isotherm's number keeps clear of the texts there (the frame's scale numbers): it moves above
-// its isotherm, right of them, or is left out where no place is free; its place is recorded.
+// With `belegt`, an isotherm's number keeps clear of what is there (the frame's scale numbers and grid): it moves above
+// its isotherm, right of them, or is left out where no place is free; its place is recorded, and after the dome the
+// lines of the dome and of the isotherms.
 void Dia_Dom_zeichnen(draw::Canvas& c, const Dia_Skala& s, const std::vector<Dia_Zeile>& zeilen,
                       const std::string& KaelteM_Name, bool papier, Dia_Belegt* belegt = nullptr);
 

@@ -54,6 +54,7 @@ void Kreislauf(Dia_Lauf& l) {
         Kreis_Durchgang(l, k);
         if (k.Durchgang == 1) Ablesung_Auslegung(l);
     }
+    Kreis_Texte_setzen(l);
     prog.Prog_Mode = Modus_vorher;
 }
 

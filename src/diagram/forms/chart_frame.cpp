@@ -22,7 +22,7 @@ void Enthalpieachse(draw::Canvas& c, const Dia_Skala& s, draw::Color farbe, Dia_
     }
     for (int k = 0; k <= 10; ++k) {
         double x = 0;
-        if (s.X(s.h_Start + k * s.hDia_Schritt, x) && x > 40 && x < 600) c.Line(x, 456, x, 449, farbe);
+        if (s.X(s.h_Start + k * s.hDia_Schritt, x) && x > 40 && x < 600) Dia_Linie(c, belegt, x, 456, x, 449, farbe);
     }
 }
 
@@ -30,13 +30,13 @@ void Druckskalen(draw::Canvas& c, const Dia_Skala& s, draw::Color farbe, Dia_Bel
     for (int i = 0; i <= s.letzte_Isobare; ++i) {
         double y = 0;
         if (!s.Y(pDia_Isobaren[i], y)) continue;
-        if (y > 0 && y < 456) c.Line(40, y, 640, y, farbe);
+        if (y > 0 && y < 456) Dia_Linie(c, belegt, 40, y, 640, y, farbe);
         if (y >= 32 && y < 456) Dia_Text(c, 12, y - 8, {pDia_Isobaren[i]}, belegt);
     }
     for (double psi : pDia_psi) {
         double y = 0;
         if (!s.Y(psi / psi_je_bar, y)) continue;
-        if (y > 0 && y < 456) c.Line(40, y, 45, y, farbe);
+        if (y > 0 && y < 456) Dia_Linie(c, belegt, 40, y, 45, y, farbe);
         if (y >= 32 && y < 456) Dia_Text(c, 45, y - 8, {psi}, belegt);
     }
 }
@@ -64,9 +64,9 @@ std::string Dia_Zahl(double wert, std::string_view muster) {
 
 bool Dia_trifft(const QRectF& b, const QRectF& feld) {
     if (b.width() != 0 && b.height() != 0) return b.intersects(feld);
-    // The letters fill the middle of a text's height; a line above or below them touches only its margin.
-    const double rand = feld.height() / 4;
-    const QRectF kern = feld.adjusted(0, rand, 0, -rand);
+    // The letters fill the text's height but for a margin above the capitals and a thin one below the descenders; a
+    // line there touches none of them.
+    const QRectF kern = feld.adjusted(0, 0.15 * feld.height(), 0, -0.05 * feld.height());
     const bool waagerecht = b.height() == 0;
     return waagerecht ? b.top() > kern.top() && b.top() < kern.bottom() && b.left() < kern.right() &&
                             b.right() > kern.left()
@@ -92,15 +92,18 @@ void Dia_Strich_belegen(Dia_Belegt& belegt, double x1, double y1, double x2, dou
     }
 }
 
+void Dia_Linie(draw::Canvas& c, Dia_Belegt* belegt, double x1, double y1, double x2, double y2, draw::Color farbe) {
+    c.Line(x1, y1, x2, y2, farbe);
+    if (belegt) Dia_Strich_belegen(*belegt, x1, y1, x2, y2);
+}
+
 void Dia_Rahmen_zeichnen(draw::Canvas& c, const Dia_Skala& s, bool papier, Dia_Belegt* belegt) {
     const draw::Color farbe = draw::QBColor(papier ? 0 : 8);
     // The grid and the dome in thin lines, under the heavier cycle.
     c.SetDrawWidth(1);
     Enthalpieachse(c, s, farbe, belegt);
-    c.Line(40, 456, 40, 0, farbe);
-    c.Line(40, 456, 640, 456, farbe);
-    // The axis between the bar and the psi scale keeps the cycle's texts off.
-    if (belegt) Dia_Strich_belegen(*belegt, 40, 0, 40, 456);
+    Dia_Linie(c, belegt, 40, 456, 40, 0, farbe);
+    Dia_Linie(c, belegt, 40, 456, 640, 456, farbe);
     Dia_Text(c, 2, 0, {"  p"}, belegt);
     Dia_Text(c, 2, 16, {"[bar a]"}, belegt);
     Dia_Text(c, 46, 0, {"  p"}, belegt);

@@ -8,9 +8,8 @@
 #include <vector>
 
 #include "diagram/chart_scale.h"
+#include "platform/draw/canvas.h"
 #include "platform/draw/print_items.h"
-
-namespace draw { class Canvas; }
 
 namespace diagram {
 
@@ -32,11 +31,15 @@ bool Dia_frei(const Dia_Belegt& belegt, const QRectF& feld);
 // it, a slanted line as a fine staircase.
 void Dia_Strich_belegen(Dia_Belegt& belegt, double x1, double y1, double x2, double y2);
 
+// Draws a line of the chart and, with `belegt`, records it there.
+void Dia_Linie(draw::Canvas& c, Dia_Belegt* belegt, double x1, double y1, double x2, double y2,
+               draw::Color farbe = draw::kForeColor);
+
 // A value formatted with a pattern such as "##.##": only the digits it has, and no decimal separator where no
 // decimal follows ("89", not "89.").
 std::string Dia_Zahl(double wert, std::string_view muster);
 
-// The frame; with `belegt`, the places of its numbers are recorded.
+// The frame; with `belegt`, the places of its numbers and its lines are recorded.
 void Dia_Rahmen_zeichnen(draw::Canvas& c, const Dia_Skala& s, bool papier, Dia_Belegt* belegt = nullptr);
 
 }  // namespace diagram

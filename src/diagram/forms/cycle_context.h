@@ -3,6 +3,7 @@
 // chart points and working values of the cycle passes. The points keep their values from pass to
 // pass, so a position that cannot be computed stays where the previous value put it.
 #include <QRectF>
+#include <string>
 #include <vector>
 
 #include "chart_drawing.h"
@@ -12,6 +13,14 @@
 #include "refrigerant/fluid.h"
 
 namespace diagram {
+
+// A text of the cycle waiting for its place: asked for at (x, y) on the output or the window, in the colour of its pass.
+struct Dia_Kreistext {
+    draw::Canvas* c;
+    double x, y;
+    std::string text;
+    draw::Color farbe;
+};
 
 struct Dia_Lauf {
     draw::Canvas& c;          // the output of this drawing
@@ -23,17 +32,24 @@ struct Dia_Lauf {
     Dia_Anzeige& anzeige;
     double tohEV = 0, tohSL = 0, tu = 0, tuWT = 0, t0 = 0;  // what-if values
     int Durchlaeufe = 1;
-    Dia_Belegt belegt{};          // where the frame's and the isotherms' numbers and the cycle's texts stand
+    Dia_Belegt belegt{};          // the chart's lines and texts: frame, grid, dome, isotherms, every pass
     Dia_Belegt belegt_fenster{};  // where the cycle's texts stand on the window while the output is the printer
     double tc_Winter = 0;         // condensing temperature of the winter pass, °C
+    Dia_Belegt kreislinien{};     // the lines of every pass alone
+    std::vector<Dia_Kreistext> wartend{};  // the cycle's texts, placed once every line of every pass is drawn
 };
 
-// Prints a text of the cycle at (x, y) on the output or the window, or on the nearest line below or above it
-// that stands clear of the texts already there (the frame's and the isotherms' numbers, the cycle's texts);
-// moved left where it would reach beyond the output's right edge.
+// Notes a text of the cycle for (x, y) on the output or the window, in the output's colour of the moment.
 void Kreis_Text(Dia_Lauf& l, draw::Canvas& c, double x, double y, std::initializer_list<draw::PrintItem> items);
 
-// Draws a line of the cycle on the output; the texts that follow keep off it.
+// Prints the noted texts in the order noted, each at its point or on the nearest line below or above it that
+// stands clear of every line of the chart (grid, dome, isotherms, the lines of every pass) and of the texts
+// already there, a little right or left where no line near its point is clear; moved left where it would reach
+// beyond the output's right edge. A text that finds no clear place stands on a white ground near its point, clear
+// of the cycle's lines and the texts where it can.
+void Kreis_Texte_setzen(Dia_Lauf& l);
+
+// Draws a line of the cycle on the output; the cycle's texts keep off it.
 void Kreis_Linie(Dia_Lauf& l, double x1, double y1, double x2, double y2);
 
 // The width of the design pass's cycle lines on paper, in printer pixels; the grid's is 1.

@@ -1,6 +1,7 @@
 // The values written at the points of a cycle pass.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "cycle_context.h"
 #include "platform/draw/canvas.h"
@@ -25,36 +26,84 @@ std::string Enthalpie(const std::string& name, double h) {
 void Kreis_Text(Dia_Lauf& l, draw::Canvas& c, double x, double y, std::initializer_list<draw::PrintItem> items) {
     std::string text;
     for (const draw::PrintItem& item : items) text += item.Text();
-    Dia_Belegt& belegt = &c == &l.c ? l.belegt : l.belegt_fenster;
-    const double hoehe = c.TextHeight(text), breite = c.TextWidth(text);
-    // A text at a point near the output's right edge (a discharge point far out) stays whole on it.
-    const double rechts = c.ScaleLeft() + c.ScaleWidth();
-    QRectF box(std::max(c.ScaleLeft(), std::min(x, rechts - breite)), y, breite, hoehe);
-    // The nearest free line, a few lines down or up at most (down first); then the same right of the texts in the
-    // way (a text at the pressure scales reaches over both columns of their numbers). A text that finds no place
-    // stands where it was asked to.
-    const auto freie_Zeile = [&] {
-        constexpr int kVersuche = 8;
-        for (int i = 1; i <= kVersuche && !Dia_frei(belegt, box) && hoehe > 0; ++i) {
-            box.moveTop(y + i * hoehe);
-            if (!Dia_frei(belegt, box)) box.moveTop(y - i * hoehe);
-        }
-        return Dia_frei(belegt, box);
-    };
-    const QRectF gefragt = box;
-    if (!freie_Zeile()) {
-        box = gefragt;
-        for (const QRectF& b : belegt)
-            if (Dia_trifft(b, gefragt)) box.moveLeft(std::max(box.left(), b.right() + 1));
-        if (box.right() > rechts || !freie_Zeile()) box = gefragt;
+    l.wartend.push_back({&c, x, y, std::move(text), c.ForeColor()});
+}
+
+namespace {
+
+// How much of the chart a text's place must keep clear of.
+enum class Anspruch {
+    Alles,         // every line and text
+    Kreis_Texte,   // the cycle's lines and the texts: a white ground hides the grid, the dome and the isotherms
+    Texte,         // the texts alone: a white ground hides the lines
+};
+
+bool Frei(const Dia_Lauf& l, const Dia_Belegt& belegt, const QRectF& feld, Anspruch anspruch) {
+    if (anspruch == Anspruch::Alles) return Dia_frei(belegt, feld);
+    if (anspruch == Anspruch::Kreis_Texte && &belegt == &l.belegt && !Dia_frei(l.kreislinien, feld)) return false;
+    for (const QRectF& b : belegt)
+        if (b.width() != 0 && b.height() != 0 && b.intersects(feld)) return false;
+    return true;
+}
+
+// The first place that keeps clear of what `anspruch` says: the asked line, then a few lines below and above it
+// (down first), first at the asked x, then by quarters of the text's width to the right and the left, within the
+// output.
+std::optional<QRectF> Freier_Platz(const Dia_Lauf& l, const Dia_Belegt& belegt, const QRectF& gefragt, double links,
+                                   double rechts, Anspruch anspruch) {
+    constexpr int kZeilen = 8, kVersaetze = 4;
+    if (gefragt.height() <= 0) return std::nullopt;
+    for (int v = 0; v <= 2 * kVersaetze; ++v) {
+        const double versatz = (v + 1) / 2 * gefragt.width() / 4 * (v % 2 == 1 ? 1 : -1);
+        QRectF box = gefragt.translated(versatz, 0);
+        if (box.left() < links || box.right() > rechts) continue;
+        for (int i = 0; i <= kZeilen; ++i)
+            for (const double richtung : {1.0, -1.0}) {
+                box.moveTop(gefragt.top() + richtung * i * gefragt.height());
+                if (Frei(l, belegt, box, anspruch)) return box;
+            }
     }
-    belegt.push_back(box);
-    Dia_Text(c, box.left(), box.top(), {text});
+    return std::nullopt;
+}
+
+void Setzen(Dia_Lauf& l, const Dia_Kreistext& t) {
+    draw::Canvas& c = *t.c;
+    Dia_Belegt& belegt = &c == &l.c ? l.belegt : l.belegt_fenster;
+    const double hoehe = c.TextHeight(t.text), breite = c.TextWidth(t.text);
+    // A text at a point near the output's right edge (a discharge point far out) stays whole on it.
+    const double links = c.ScaleLeft(), rechts = c.ScaleLeft() + c.ScaleWidth();
+    const QRectF gefragt(std::max(links, std::min(t.x, rechts - breite)), t.y, breite, hoehe);
+    // Where the lines leave no place near its point, the text stands on a white ground that hides the lines under
+    // it, not the cycle's where it can, and clear of the other texts where it can.
+    std::optional<QRectF> box;
+    bool auf_Grund = false;
+    for (const Anspruch anspruch : {Anspruch::Alles, Anspruch::Kreis_Texte, Anspruch::Texte}) {
+        if ((box = Freier_Platz(l, belegt, gefragt, links, rechts, anspruch))) break;
+        auf_Grund = true;
+    }
+    const QRectF platz = box.value_or(gefragt);
+    const draw::Color vorher = c.ForeColor();
+    if (auf_Grund) {
+        c.SetDrawWidth(1);
+        c.Line(platz.left(), platz.top(), platz.right(), platz.bottom(), draw::QBColor(15),
+               draw::LineShape::FilledBox);
+    }
+    belegt.push_back(platz);
+    c.SetForeColor(t.farbe);
+    Dia_Text(c, platz.left(), platz.top(), {t.text});
+    c.SetForeColor(vorher);
+}
+
+}  // namespace
+
+void Kreis_Texte_setzen(Dia_Lauf& l) {
+    for (const Dia_Kreistext& t : l.wartend) Setzen(l, t);
+    l.wartend.clear();
 }
 
 void Kreis_Linie(Dia_Lauf& l, double x1, double y1, double x2, double y2) {
-    l.c.Line(x1, y1, x2, y2);
-    Dia_Strich_belegen(l.belegt, x1, y1, x2, y2);
+    Dia_Linie(l.c, &l.belegt, x1, y1, x2, y2);
+    Dia_Strich_belegen(l.kreislinien, x1, y1, x2, y2);
 }
 
 void Kaelteeffekt(const Dia_Lauf& l, Dia_Kreis& k) {

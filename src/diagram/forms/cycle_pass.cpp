@@ -124,9 +124,11 @@ void Druckpunkt(Dia_Lauf& l, Dia_Kreis& k) {
 }
 
 void Sauglinie(Dia_Lauf& l, Dia_Kreis& k) {
-    l.c.Line(k.x_VerdAus, k.y_po, k.x_Saug, k.y_pSaug);
+    Kreis_Linie(l, k.x_VerdAus, k.y_po, k.x_Saug, k.y_pSaug);
+    const double r = l.papier ? 2 : 3;
     l.c.Circle(k.x_VerdAus, k.y_po, l.papier ? 1 : 2);
-    l.c.Circle(k.x_VerdAus, k.y_po, l.papier ? 2 : 3);
+    l.c.Circle(k.x_VerdAus, k.y_po, r);
+    l.belegt.push_back(QRectF(k.x_VerdAus - r, k.y_po - r, 2 * r, 2 * r));
 }
 
 struct Strich {
@@ -153,16 +155,10 @@ std::vector<Strich> Hauptlinien_Striche(const Dia_Lauf& l, const Dia_Kreis& k) {
     return s;
 }
 
-// The lines the pass draws after its texts: the texts keep off them too.
-void Spaetere_Linien_belegen(Dia_Lauf& l, const Dia_Kreis& k) {
-    Dia_Strich_belegen(l.belegt, k.x_VerdAus, k.y_po, k.x_Saug, k.y_pSaug);
-    for (const Strich& s : Hauptlinien_Striche(l, k)) Dia_Strich_belegen(l.belegt, s.x1, s.y1, s.x2, s.y2);
-}
-
 void Hauptlinien(Dia_Lauf& l, Dia_Kreis& k) {
     for (const Strich& s : Hauptlinien_Striche(l, k)) {
         l.c.SetDrawWidth(s.dick ? Linienbreite(l, k) : 1);
-        l.c.Line(s.x1, s.y1, s.x2, s.y2);
+        Kreis_Linie(l, s.x1, s.y1, s.x2, s.y2);
     }
 }
 
@@ -179,7 +175,6 @@ void Kreis_Durchgang(Dia_Lauf& l, Dia_Kreis& k) {
     if (k.zweistufig) Zweistufig_Punkte(l, k);
     Druckpunkt(l, k);
     Kaelteeffekt(l, k);
-    Spaetere_Linien_belegen(l, k);
     if (Dia_CO2(l)) CO2_Sammler_Texte(l, k);
     if (k.zweistufig) Zwischendruck_Texte(l, k);
     Kreis_Texte(l, k);

@@ -86,7 +86,7 @@ void Zwischendruck_Texte(Dia_Lauf& l, Dia_Kreis& k) {
     if (l.k.ECO_flag != 0) return;
     draw::Canvas& c = l.c;
     Kreis_Text(l, c, l.papier ? k.x_ZwDa : 550, k.y_pZw - 15, {"tend=", std::floor(k.t2_ND_K - 273.15), texte.Unit_C});
-    Kreis_Text(l, c, k.x_Ventil + 70, c.CurrentY(),
+    Kreis_Text(l, c, k.x_Ventil + 70, k.y_pZw - 15 + c.TextHeight("p="),
                {"p=" + Dia_Zahl(dia.pMD_Dia, "##.##") + " bar a/" + Dia_Zahl(psi_je_bar * dia.pMD_Dia, "###.#") +
                 " psi a"});
     if (!l.papier)

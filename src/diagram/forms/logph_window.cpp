@@ -1,7 +1,9 @@
 #include "logph_window.h"
 
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "shell/forms/data_picture.h"
 #include "diagram/cursor_readout.h"
@@ -48,6 +50,18 @@ void Tripel(ui::Label& caption, ui::Label& wert, ui::Label& einheit, double left
     einheit.Move(left + 2500, top, 600, 255);
     Auf_Panel(caption);
     Auf_Panel(einheit);
+}
+
+// The room a caption keeps before its value box.
+constexpr double kVorWertfeld = 90;
+
+// A caption wider than its room before the value box starts further left, so that it ends a little before the box.
+void Vor_Wertfeld(ui::Label& caption, const ui::Label& wert) {
+    caption.SetAutoSize(true);
+    const double breite = caption.Width();
+    caption.SetAutoSize(false);
+    const double links = std::min(wert.Left() - kVorWertfeld - breite, wert.Left() - 1450);
+    caption.Move(links, caption.Top(), wert.Left() - kVorWertfeld - links, 255);
 }
 
 void Wertfeld(ui::Label& wert) {
@@ -164,6 +178,10 @@ void logp_H::Form_Load() {
     Move(ui::Screen::WorkLeft(), ui::Screen::WorkTop(), ui::Screen::WorkWidth(), ui::Screen::WorkHeight());
     SetWindowState(ui::vbMaximized);
     Design_setzen();
+    for (const auto& [caption, wert] : {std::pair{&Label2, &VerdTemp}, {&Label3, &KondTemp}, {&Label16, &tGlide},
+                                        {&Label6, &DruckV}, {&Label7, &UeberhVD}, {&Label18, &xDampf},
+                                        {&Label10, &EndSaugG}, {&Label13, &EnthDiff}, {&Label15, &VerdLeist_DIN}})
+        Vor_Wertfeld(*caption, *wert);
 }
 
 // Designs 1 to 5: background pictures, flat panels and white captions, bold except for designs 2 and 3.

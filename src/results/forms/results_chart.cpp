@@ -1,9 +1,11 @@
 #include "platform/runtime/text_functions.h"
 #include "results/forms/results_chart.h"
 
+#include <QLineF>
 #include <QRectF>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,30 +100,66 @@ private:
         c_.SetCurrentY(y);
         c_.Print({text});
     }
-    // A text over the bars: at (x, y), or as far up as it takes to stand clear of every bar and every such text
-    // already there (at narrow widths the texts are wider than the bars and reach over their neighbours).
+    // A text over the bars: at (x, y), or as near above it (below it where the plot's top is reached) as it
+    // stands clear of every bar, curve, axis and tick and of every such text already there (at narrow widths the
+    // texts are wider than the bars and reach over their neighbours); where no height at x is clear, the same a
+    // little to the right or left.
     void Frei_setzen(double x, double y, const std::string& text) {
-        const double hoehe = c_.TextHeight(text);
-        QRectF feld(x, y, c_.TextWidth(text), hoehe);
-        // Above whatever it stands on, a little apart; each step passes one box, so there are at most as many.
-        const auto im_Weg = [&]() -> const QRectF* {
+        const double hoehe = c_.TextHeight(text), breite = c_.TextWidth(text), schritt = hoehe / 4;
+        // A little room around the letters.
+        const double rand = hoehe / 6;
+        const auto frei = [&](double links, double oben) {
+            const QRectF feld = QRectF(links, oben, breite, hoehe).adjusted(-rand, -rand, rand, rand);
             for (const std::vector<QRectF>* belegt : {&balken_, &texte_})
                 for (const QRectF& b : *belegt)
-                    if (b.intersects(feld)) return &b;
-            return nullptr;
+                    if (b.intersects(feld)) return false;
+            for (const Linie& l : linien_)
+                if (Trifft(l, feld)) return false;
+            return true;
         };
-        for (std::size_t schritt = 0; schritt <= balken_.size() + texte_.size(); ++schritt) {
-            const QRectF* b = im_Weg();
-            if (!b) break;
-            feld.moveBottom(b->top() - hoehe / 8);
+        const auto hoehe_bei = [&](double links) -> std::optional<double> {
+            if (frei(links, y)) return y;
+            for (double o = y - schritt; schritt > 0 && o >= kAchseOben; o -= schritt)
+                if (frei(links, o)) return o;
+            for (double o = y + schritt; schritt > 0 && o + hoehe <= kBasis; o += schritt)
+                if (frei(links, o)) return o;
+            return std::nullopt;
+        };
+        double links = x, oben = y;
+        for (int k = 0; k <= 8; ++k) {
+            const double versatz = (k + 1) / 2 * breite / 4 * (k % 2 == 1 ? 1 : -1);
+            if (const std::optional<double> o = hoehe_bei(x + versatz)) {
+                links = x + versatz;
+                oben = *o;
+                break;
+            }
         }
-        texte_.push_back(feld);
-        Text(feld.left(), feld.top(), text);
+        texte_.emplace_back(links, oben, breite, hoehe);
+        Text(links, oben, text);
+    }
+
+    // A line of the chart and the room its pen takes on each side, in chart units.
+    struct Linie {
+        QLineF strecke;
+        double halb;
+    };
+
+    static bool Trifft(const Linie& l, const QRectF& feld) {
+        const QRectF r = feld.adjusted(-l.halb, -l.halb, l.halb, l.halb);
+        if (r.contains(l.strecke.p1()) || r.contains(l.strecke.p2())) return true;
+        const QLineF kanten[] = {{r.topLeft(), r.topRight()},
+                                 {r.topRight(), r.bottomRight()},
+                                 {r.bottomRight(), r.bottomLeft()},
+                                 {r.bottomLeft(), r.topLeft()}};
+        for (const QLineF& k : kanten)
+            if (l.strecke.intersects(k, nullptr) == QLineF::BoundedIntersection) return true;
+        return false;
     }
 
     void Strich(double x1, double y1, double x2, double y2, int breite, draw::Color farbe = draw::kForeColor) {
         c_.SetDrawWidth(breite);
         c_.Line(x1, y1, x2, y2, farbe);
+        linien_.push_back({QLineF(x1, y1, x2, y2), c_.UserWidthOfPixels(breite) / 2});
     }
 
     void Extreme() {
@@ -165,11 +203,16 @@ private:
         }
     }
 
-    // A slot's name, or its first three letters where the whole name is wider than the slot.
+    // A slot's name; the first three letters of every name where one of them is wider than its slot.
     std::string Platzname(int i) const {
         const std::string name = Name(g_.Graf_Name, i);
-        if (c_.TextWidth(name) <= 0.95 * 400 * s_) return name;
+        if (!Namen_gekuerzt()) return name;
         return rt::AnsiToUtf8(rt::Utf8ToAnsi(name).substr(0, 3));
+    }
+    bool Namen_gekuerzt() const {
+        for (int i = 1; i <= n_; ++i)
+            if (c_.TextWidth(Name(g_.Graf_Name, i)) > 0.95 * 400 * s_) return true;
+        return false;
     }
 
     // Below the chart on paper, where the window has its legend controls.
@@ -228,10 +271,24 @@ private:
                 Strich(x + o + 50 * k, Energie_y(pel), x + o + 50 * k, kBasis, b_.balken, draw::QBColor(kGelb));
             balken_.push_back(Balken(x + o + 50, x + o + 100 * s_, Energie_y(pel)));
         }
-        // The first value stands right of the row's name.
-        const double links = i == 1 ? std::max(x - 70, 50 + c_.TextWidth("kWh ")) : x - 70;
+        // The first value stands right of the left axis.
+        const double links = i == 1 ? std::max(x - 70, Achse_rechts()) : x - 70;
         Text(links, 9670, rt::Str(rt::Int(pel)) + " ");
-        if (i == 1) Text(50, 9670, "kWh");
+        if (i == 1) Kwh_setzen();
+    }
+
+    // The right edge of the left axis's pen, a little apart.
+    double Achse_rechts() const { return 300 + c_.UserWidthOfPixels(b_.achse) / 2 + 30; }
+
+    // The energies' unit left of the left axis; where it is not as narrow as the room there, right of the axis on the
+    // line below the energies.
+    void Kwh_setzen() {
+        const std::string kwh = "kWh";
+        const double x = 300 - c_.UserWidthOfPixels(b_.achse) / 2 - 30 - c_.TextWidth(kwh);
+        if (x >= c_.ScaleLeft())
+            Text(x, 9670, kwh);
+        else
+            Text(Achse_rechts(), 9670 + 1.25 * c_.TextHeight(kwh), kwh);
     }
 
     void Lastbalken(int i) {
@@ -298,8 +355,9 @@ private:
     int im_ = 0;
     // The temperatures at the baseline and at the chart's top edge.
     double t_unten_ = 0, t_oben_ = kTempOben;
-    // Where the bars and the texts over them stand, in chart units; the load percentages to place.
+    // Where the bars, the lines and the texts over them stand, in chart units; the load percentages to place.
     std::vector<QRectF> balken_, texte_;
+    std::vector<Linie> linien_;
     std::vector<std::pair<QRectF, std::string>> prozente_;
 };
 

@@ -1,5 +1,6 @@
 #include "results/forms/results_table.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -74,6 +75,8 @@ void Tabelle_fuellen(ui::FlexGrid& grid, const Erg_Datei& datei) {
                 grid.SetTextMatrix(b + 5 + h, c, Anzeige(zeile[kStundenItem[c - 2] - 1]));
         }
     }
+    // A heading wider than its column widens it: it shows whole.
+    for (int c = 1; c < kTabellenSpalten; ++c) grid.SetColWidth(c, std::max(grid.ColWidth(c), grid.ColTextWidth(c)));
     grid.SetRow(kZeilenJeMonat * (kErgMonate - 1) + 5 + kErgStunden);
     grid.SetCol(kTabellenSpalten - 1);
 }

@@ -16,7 +16,8 @@ inline constexpr int kZeilenJeMonat = 30;
 // Size, fixed head row and column, row numbers 1 to 500 in column 0 and the column widths.
 void Tabelle_einrichten(ui::FlexGrid& grid);
 
-// Writes the twelve month blocks; the last cell written (row 359, column 15) becomes the current cell.
+// Writes the twelve month blocks and widens a column to its widest text; the last cell written (row 359,
+// column 15) becomes the current cell.
 void Tabelle_fuellen(ui::FlexGrid& grid, const Erg_Datei& datei);
 
 }  // namespace results

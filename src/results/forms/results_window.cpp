@@ -228,7 +228,7 @@ void SUN::Scroll_combo(std::int16_t nn, std::int16_t n_set) {
 
 void SUN::Graf_Daten_lesen(std::int16_t art, const std::string& Monat) {
     ui::DoEvents();
-    reihen_ = results::Graf_Daten_lesen(art, Monat);
+    reihen_ = results::Graf_Daten_lesen(art, Monat, Eingaben.Abtau_Faktor);
 }
 
 void SUN::Periode_gewaehlt() {
