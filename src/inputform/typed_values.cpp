@@ -1,23 +1,45 @@
 // A value typed into a box counts when a command starts, as Enter would make it count: the boxes whose Enter runs a
-// configuration rule are bound here, and the rule takes the text typed there, on Enter or at the next command.
+// configuration rule are bound here, and the rule takes the text typed there, on Enter or at the next command. A
+// text typed into a list of entries counts as the pick of its entry, and is refused when it is none.
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/runtime/msgbox.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/text_functions.h"
 #include "platform/ui/keys.h"
 #include "projektdaten.h"
+#include "shell/fixed_texts.h"
 
 namespace inputform {
 
 template <class Box>
+Projektdaten::Getippte_Box& Projektdaten::Getippt_binden(Box& box, std::function<bool()> nehmen,
+                                                         std::function<bool()> zurueckhalten) {
+    return getippte_boxen_.emplace_back(Getippte_Box{
+        [&box] { return box.Typed(); }, [&box] { return box.TypedOrder(); }, [&box] { return box.Text(); },
+        [&box](const std::string& text) { box.SetText(text); }, std::move(nehmen), std::move(zurueckhalten)});
+}
+
+template <class Box>
 void Projektdaten::Enter_Regel_binden(Box& box, std::function<void(int&)> regel, bool zahl) {
+    const auto r = std::make_shared<std::function<void(int&)>>(std::move(regel));
+    const auto nehmen = [&box, r] {
+        int enter = ui::vbKeyReturn;
+        (*r)(enter);
+        box.TypedTaken();
+        return true;
+    };
     const auto keine_zahl = [&box, zahl] {
         return zahl && !rt::Trim(box.Text()).empty() && !rt::TypedNumber(box.Text());
     };
-    Enter_Regel_Box& e = enter_regeln_.emplace_back(
-        Enter_Regel_Box{[&box] { return box.Typed(); }, [&box] { box.TypedTaken(); }, std::move(regel), keine_zahl});
-    box.KeyPress = [&e](int& KeyAscii) {
+    Getippt_binden(box, nehmen, keine_zahl);
+    box.KeyPress = [&box, r](int& KeyAscii) {
         const bool enter = KeyAscii == ui::vbKeyReturn;
-        e.regel(KeyAscii);
-        if (enter) e.genommen();
+        (*r)(KeyAscii);
+        if (enter) box.TypedTaken();
     };
 }
 
@@ -29,15 +51,57 @@ void Projektdaten::Enter_Regel(ui::ComboBox& box, std::function<void(int&)> rege
     Enter_Regel_binden(box, std::move(regel), zahl);
 }
 
-void Projektdaten::TakeTypedValues() {
+void Projektdaten::Eintragsliste(ui::ComboBox& liste, const plant::Feld& feld) {
+    eintragslisten_.push_back(&feld);
+    Getippt_binden(liste, [this, &liste, &feld] { return Listeneintrag_nehmen(liste, feld); }, [] { return false; });
+    liste.KeyPress = [this, &liste, &feld](int& KeyAscii) {
+        if (KeyAscii == ui::vbKeyReturn && liste.Typed()) Listeneintrag_nehmen(liste, feld);
+    };
+}
+
+bool Projektdaten::Listeneintrag_nehmen(ui::ComboBox& liste, const plant::Feld& feld) {
+    const std::string getippt = liste.Text();
+    if (liste.TakeTypedItem()) return true;
+    liste.TypedTaken();
+    const std::string name = shell::Deutsch_oder_Englisch(feld.deutsch, feld.englisch);
+    const std::string zitat = name + ": \"" + getippt + "\" ";
+    rt::MsgBox(shell::Deutsch_oder_Englisch(
+                   zitat + "ist kein Eintrag der Liste. Bitte wählen Sie einen Eintrag aus der Liste.",
+                   zitat + "is no entry of the list. Please choose an entry from the list."),
+               rt::vbOKOnly + rt::vbExclamation);
+    Anlage_zeigen();
+    Urteil_zeigen();
+    return false;
+}
+
+bool Projektdaten::Getippte_Liste(const plant::Feld& feld) const {
+    if (std::find(eintragslisten_.begin(), eintragslisten_.end(), &feld) == eintragslisten_.end()) return false;
+    return dynamic_cast<const ui::ComboBox&>(*FindControl(feld.steuerelement)).Typed();
+}
+
+bool Projektdaten::TakeTypedValues() {
+    std::vector<std::pair<Getippte_Box*, std::string>> offen;
+    for (Getippte_Box& box : getippte_boxen_)
+        if (box.getippt() && !box.zurueckhalten()) offen.emplace_back(&box, box.text());
+    std::stable_sort(offen.begin(), offen.end(),
+                     [](const auto& a, const auto& b) { return a.first->reihenfolge() < b.first->reihenfolge(); });
     Anlage_uebernehmen();
-    for (Enter_Regel_Box& e : enter_regeln_) {
-        if (!e.getippt() || e.keine_zahl()) continue;
-        int enter = ui::vbKeyReturn;
-        e.regel(enter);
-        e.genommen();
+    bool angenommen = true;
+    for (auto& [box, text] : offen) {
+        if (box->text() != text) box->wieder_einsetzen(text);
+        angenommen = box->nehmen() && angenommen;
     }
     Anlage_zeigen();
+    return angenommen;
+}
+
+void Projektdaten::Getipptes_verwerfen() {
+    for (const plant::Feld& feld : plant::Felder()) {
+        if (!feld.steuerelement) continue;
+        ui::Control* c = FindControl(feld.steuerelement);
+        if (auto* box = dynamic_cast<ui::TextBox*>(c)) box->TypedTaken();
+        if (auto* liste = dynamic_cast<ui::ComboBox*>(c)) liste->TypedTaken();
+    }
 }
 
 }  // namespace inputform
