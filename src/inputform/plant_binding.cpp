@@ -78,10 +78,11 @@ void Sichtbar(std::initializer_list<ui::Control*> steuerelemente, bool sichtbar)
 
 }  // namespace
 
+// A list of entries whose typed text is not taken yet keeps the plant's entry (typed_values.cpp).
 plant::Anlage Projektdaten::Anlage_lesen() const {
     plant::Anlage a = Anlage;
     for (const plant::Feld& feld : plant::Felder()) {
-        if (!feld.steuerelement) continue;
+        if (!feld.steuerelement || Getippte_Liste(feld)) continue;
         const std::vector<std::string> namen = Namen(feld.steuerelement);
         switch (feld.art) {
         case plant::Art::Haken:
@@ -107,6 +108,7 @@ void Projektdaten::Regel(const std::function<void(plant::Anlage&)>& regel) {
     Anlage_uebernehmen();
     regel(Anlage);
     Anlage_zeigen();
+    if (geladen_ && !Rechnung.laeuft) Urteil_zeigen();
 }
 
 void Projektdaten::Anlage_zeigen() {
@@ -131,15 +133,41 @@ void Projektdaten::Anlage_zeigen() {
             if (!option.Value()) option.SetValue(true);
             break;
         }
-        default: Text_zeigen(*this, namen[0], plant::Text(a, feld, texte)); break;
+        default: {
+            // A list's typed text stays until it is taken, unless a rule changed the list's field.
+            const std::string text = plant::Text(a, feld, texte);
+            if (!Getippte_Liste(feld) || text != plant::Text(gezeigt_, feld, texte))
+                Text_zeigen(*this, namen[0], text);
+            break;
+        }
         }
     }
+    gezeigt_ = a;
     Zustaende_zeigen();
     Beschriftungen_zeigen();
     Standort_einsetzen(a);
     Rechnung.JahresSim_OK = a.JahresSim_OK;
     Rechnung.Abtau_Art = a.Abtau_Art;
     zeigt_ = false;
+}
+
+// Every change of a control bound to the plant, by the user or by a rule, after its own handler.
+void Projektdaten::Urteil_nachfuehren_binden() {
+    const auto danach = [this](ui::Event<>& ereignis) {
+        ereignis = [this, vorher = ereignis] {
+            if (vorher) vorher();
+            if (geladen_ && !zeigt_ && !Rechnung.laeuft) Urteil_zeigen();
+        };
+    };
+    for (const plant::Feld& feld : plant::Felder()) {
+        if (!feld.steuerelement) continue;
+        for (const std::string& name : Namen(feld.steuerelement)) {
+            ui::Control* c = FindControl(name);
+            if (auto* box = dynamic_cast<ui::TextBox*>(c)) danach(box->Change);
+            if (auto* liste = dynamic_cast<ui::ComboBox*>(c)) danach(liste->Change);
+            danach(c->Click);
+        }
+    }
 }
 
 // The lists the rules build: the temperature ranges the application range offers, the condenser types with the

@@ -28,6 +28,7 @@ Projektdaten::Projektdaten() : ui::Form("Projektdaten") {
     Projekte_binden();
     Befehle_binden();
     Regeln_binden();
+    Urteil_nachfuehren_binden();
 
     VScroll1.Change = [this] { VScroll1_Change(); };
     VScroll1.GotFocus = [this] { sys::Hook_Wheel(VScroll1); };

@@ -12,6 +12,7 @@
 
 #include "diagram/forms/diagram_opening.h"
 #include "dialogs/forms/heat_recovery_form.h"
+#include "plant/field_table.h"
 #include "plant/plant_record.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/combobox.h"
@@ -88,8 +89,8 @@ public:
     // hide, offer or lock, the captions they chose; the program's state gets the plant's settings. No rule and no
     // reaction of a control runs while the controls change.
     void Anlage_zeigen();
-    // A rule for a change the user made: the plant takes the controls, the rule acts on it, the form shows it.
-    // Nothing while the form is showing the plant.
+    // A rule for a change the user made: the plant takes the controls, the rule acts on it, the form shows it with
+    // the verdict only while it still belongs to the inputs. Nothing while the form is showing the plant.
     void Regel(const std::function<void(plant::Anlage&)>& regel);
 
     // What follows the reading of a project file: its name and description into their fields, and the
@@ -157,12 +158,22 @@ public:
     // number box (zahl) holds a number the rule reads; the refrigerant list holds a name.
     void Enter_Regel(ui::TextBox& box, std::function<void(int&)> regel, bool zahl = true);
     void Enter_Regel(ui::ComboBox& box, std::function<void(int&)> regel, bool zahl = true);
-    // The start of every command: the plant takes what the controls show, and each of those boxes whose text the
-    // user typed and its rule has not taken yet runs that rule now, exactly as Enter would, in the order the rules
-    // were bound. A number box whose typed text
-    // is no number keeps it, so that the command's check names what was typed; its rule would read a 0 there and
-    // could put a figure of its own in the place of the text.
-    void TakeTypedValues();
+    // A list whose text counts only as one of its entries: a text typed there is taken as the pick of that entry,
+    // with the entry's Click, at Enter and when a command starts, and is refused otherwise (Listeneintrag_nehmen).
+    // Until then the plant keeps the entry it had.
+    void Eintragsliste(ui::ComboBox& liste, const plant::Feld& feld);
+    // The start of every command: the plant takes what the controls show, and each box whose text the user typed
+    // and its rule has not taken yet is taken now, exactly as Enter would, in the order the boxes were typed into; a
+    // box that a rule of a box typed before wrote gets its typed text back first. A number box whose typed text is
+    // no number keeps it, so that the command's check names what was typed; its rule would read a 0 there and could
+    // put a figure of its own in the place of the text. False when a list refused its typed text: the command then
+    // does not go on.
+    bool TakeTypedValues();
+    // Forgets what the user typed and no rule has taken yet: the boxes show the plant's values from now on.
+    void Getipptes_verwerfen();
+    // The verdict, the efficiency scale and the seasonal ratio's colour, shown while the inputs shown are those of
+    // the last complete run and hidden as soon as one of them changes.
+    void Urteil_zeigen();
 
     // The window's direct children. The pages come first so that the scroll bar, the tab strip and the
     // side column stand in front of them.
@@ -354,23 +365,36 @@ private:
     void ProjLad_Click();
     // The project name and description of the fields become the project's head before a save.
     void Projektkopf_uebernehmen();
-    struct Enter_Regel_Box {
-        std::function<bool()> getippt;   // the box holds a text the user typed and the rule has not taken
-        std::function<void()> genommen;  // the rule has taken the box's text
-        std::function<void(int&)> regel;
-        plant::Ort feld;  // the field of a number box, checked before its rule takes it
+    // A box whose typed text a rule or a pick takes: whether it holds such a text, when it was typed, its text, and
+    // how it is taken (false when it was refused) or put back after a rule of another box wrote it.
+    struct Getippte_Box {
+        std::function<bool()> getippt;
+        std::function<unsigned long long()> reihenfolge;
+        std::function<std::string()> text;
+        std::function<void(const std::string&)> wieder_einsetzen;
+        std::function<bool()> nehmen;
+        std::function<bool()> zurueckhalten;  // a number box holds a text the command's check refuses
     };
-    std::deque<Enter_Regel_Box> enter_regeln_;  // a deque: the boxes' KeyPress handlers keep their entries
+    std::deque<Getippte_Box> getippte_boxen_;
     template <class Box>
     void Enter_Regel_binden(Box& box, std::function<void(int&)> regel, bool zahl);
+    template <class Box>
+    Getippte_Box& Getippt_binden(Box& box, std::function<bool()> nehmen, std::function<bool()> zurueckhalten);
     // What the check of a command refuses in a field's box as the form shows it (simulation::Box_pruefen), or only
     // what the box's own range refuses (simulation::Bereich_pruefen).
     std::vector<simulation::Eingabefehler> Box_pruefen(plant::Ort feld, bool nur_Bereich = false) const;
     bool Enter_ablehnen(plant::Ort feld);
+    // The pick a list's typed text makes, or its refusal with a message naming the field and the text.
+    bool Listeneintrag_nehmen(ui::ComboBox& liste, const plant::Feld& feld);
+    bool Getippte_Liste(const plant::Feld& feld) const;  // a list of entries with a typed text not taken yet
+    std::vector<const plant::Feld*> eintragslisten_;
+    // Every change of a control bound to the plant shows or hides the verdict again (Urteil_zeigen).
+    void Urteil_nachfuehren_binden();
     bool geladen_ = false;      // the load ran to its end
     bool ende_laeuft_ = false;  // Ende_Sim has begun
 
     bool zeigt_ = false;             // Anlage_zeigen is putting the plant into the controls
+    plant::Anlage gezeigt_;          // the plant as Anlage_zeigen last showed it
     void Listen_zeigen();
     void Zustaende_zeigen();
     void Beschriftungen_zeigen();

@@ -43,8 +43,7 @@ void Projektdaten::Befehle_binden() {
     kWstunden.KeyPress = [this](int& KeyAscii) { kWstunden_KeyPress(KeyAscii); };
     Q0.KeyPress = [this](int& KeyAscii) { Q0_KeyPress(KeyAscii); };
     Leistbutt.Click = [this] {
-        TakeTypedValues();
-        Kreis_Rech(1);
+        if (TakeTypedValues()) Kreis_Rech(1);
     };
     Command3D3.Click = Command3D3_l.Click = [this] { Hilfe_zeigen(); };
     Printsetup.Click = [this] { printCMsetup(); };
@@ -57,8 +56,7 @@ void Projektdaten::Befehle_binden() {
 }
 
 void Projektdaten::LogPh_zeig() {
-    TakeTypedValues();
-    if (!Befehl_pruefen()) return;
+    if (!TakeTypedValues() || !Befehl_pruefen()) return;
     rules::FollowCondensingTemperature(Anlage);
     Anlage_zeigen();
     diagram::LogPh_zeig(Eingaben_fuer_Diagramm(), *this);
@@ -66,8 +64,7 @@ void Projektdaten::LogPh_zeig() {
 }
 
 bool Projektdaten::Ergebnisse_anzeigen() {
-    TakeTypedValues();
-    if (!Ergebnis_passt() || Anlage.JahresSim_OK != 1) return false;
+    if (!TakeTypedValues() || !Ergebnis_passt() || Anlage.JahresSim_OK != 1) return false;
     results::SUN_zeigen(Eingaben_fuer_Ergebnisse());
     return true;
 }

@@ -45,6 +45,13 @@ void Projektdaten::Ende_Sim(std::int16_t& art) {
         int nr = 0;
         if (!project::Proj_schreib(Anlage, project::Autosave_Datei, nr, 0))
             nicht_geschrieben.push_back(project::Autosave_Datei);
+    } else {
+        // Without O.K. a price or CO2 factor typed and not taken with Enter is not kept: the file keeps its own.
+        plant::Anlage datei;
+        simulation::Energiedaten gelesen;
+        rules::energk_lesen(datei, gelesen);
+        if (EnergKost.Typed()) Anlage.EnergKost = datei.EnergKost;
+        if (Spezco2emission.Typed()) Anlage.Spezco2emission = datei.Spezco2emission;
     }
     SPEZBK_schreib(*this);
     if (!files::LastWriteSucceeded()) nicht_geschrieben.push_back(dialogs::SPEZBK_Datei);

@@ -28,7 +28,7 @@ bool Dateiname_bekannt() {
 void Projektdaten::Projekte_binden() {
     ProjLad.Click = [this] { ProjLad_Click(); };
     ProjSpeich.Click = [this] {
-        TakeTypedValues();
+        if (!TakeTypedValues()) return;
         Projektkopf_uebernehmen();
         if (!Dateiname_bekannt()) {
             project::ProjLaden_zeigen(project::kSpeichern_unter, &Anlage);
@@ -39,19 +39,21 @@ void Projektdaten::Projekte_binden() {
         SetMousePointer(ui::vbDefault);
     };
     SpeichUnt.Click = [this] {
-        TakeTypedValues();
+        if (!TakeTypedValues()) return;
         Projektkopf_uebernehmen();
         project::ProjLaden_zeigen(project::kSpeichern_unter, &Anlage);
     };
     PrLoesch.Click = [] { project::ProjLaden_zeigen(project::kLoeschen, nullptr); };
 }
 
-// The name and description the user typed stay unless a project was read. A project read is another plant: the
-// results shown belonged to the plant before.
+// The name and description the user typed stay unless a project was read. A project read is another plant: what was
+// typed and not taken yet, the results shown and the annual course confirmed belonged to the plant before.
 void Projektdaten::ProjLad_Click() {
     SetMousePointer(ui::vbHourglass);
     Anlage_uebernehmen();
     if (project::ProjLaden_zeigen(project::kOeffnen, &Anlage).Projekt_gelesen) {
+        Getipptes_verwerfen();
+        Rechnung.JG_gezeigt = 0;
         ClearPreviousResults();
         Projekt_uebernehmen();
     }

@@ -20,9 +20,11 @@ bool Projektdaten::Ergebnis_passt() const {
     return rechenstand_ && plant::Gleiche_Rechnung(*rechenstand_, Anlage_lesen());
 }
 
+// A figure of the design point in the seasonal ratio's place is no verdict.
 void Projektdaten::Ergebnis_ueberschrieben() {
     Rechnung.Saisonwert_gueltig = false;
     rechenstand_.reset();
+    Urteil_zeigen();
 }
 
 // The word says whether a run reached its results in this call: it is 1 before, and only the end of a run
@@ -61,8 +63,7 @@ void Projektdaten::Rechnung_beginnt() {
 }
 
 void Projektdaten::Rech_start(std::int16_t modus) {
-    TakeTypedValues();
-    if (!Befehl_pruefen()) return;
+    if (!TakeTypedValues() || !Befehl_pruefen()) return;
     Rechnung_beginnt();
     FormSimulationHost host(*this);
     Rechnung.Eingabe_geaendert = 1;
@@ -73,7 +74,7 @@ void Projektdaten::Rech_start(std::int16_t modus) {
 
 // The annual energy typed as the target stays when no capacity came of it, for another try.
 void Projektdaten::Q0_aus_kWh() {
-    TakeTypedValues();
+    if (!TakeTypedValues()) return;
     Rechnung_beginnt();
     const std::string ziel = Anlage.kWstunden.text;
     FormSimulationHost host(*this);
@@ -88,8 +89,7 @@ void Projektdaten::Q0_aus_kWh() {
 
 // The suppress word is 1 while the print runs and comes back as it was.
 void Projektdaten::Drucken() {
-    TakeTypedValues();
-    if (!Befehl_pruefen()) return;
+    if (!TakeTypedValues() || !Befehl_pruefen()) return;
     Rechnung_beginnt();
     const std::int16_t sperre = Anpass_Sperre;
     Anpass_Sperre = 1;

@@ -102,41 +102,46 @@ void Projektdaten::Felder_zeigen() {
 void Projektdaten::Rechnung_zeigen() {
     Felder_zeigen();
     simulation::SimulationResults& r = Rechnung;
-    // The verdict, the scale and the seasonal ratio's colour show only while the inputs shown are those of the
-    // last complete run.
-    const bool urteil = Ergebnis_passt();
-    LeistZ.SetBackColor(urteil ? Urteilsfarbe(r.Meps) : kErgebnisfarbe);
     if (r.Rueckrechnung) RechKern_BackPN.SetTop(kFortschritt_Rueckrechnung);
 
     RechPN2.SetVisible(r.RechPN2_sichtbar);
-    if (!r.RechPN2_sichtbar) return;
-    RechPN2.Move(kPanelLinks, kPanelOben);
-    if (r.Jahresraster) RechPN2.SetHeight(kPanelHoehe_Jahr);
-    Im_Fenster(RechPN2, Frame3D1, ScaleHeight(), SSTab1.Top() + SSTab1.Height());
-    RechPN2.ZOrder(0);
-    Label45.SetCaption(r.Label45);
+    if (r.RechPN2_sichtbar) {
+        RechPN2.Move(kPanelLinks, kPanelOben);
+        if (r.Jahresraster) RechPN2.SetHeight(kPanelHoehe_Jahr);
+        Im_Fenster(RechPN2, Frame3D1, ScaleHeight(), SSTab1.Top() + SSTab1.Height());
+        RechPN2.ZOrder(0);
+        Label45.SetCaption(r.Label45);
 
-    ERG_Spread.SetCols(simulation::kGitterSpalten);
-    ERG_Spread.SetRows(simulation::kGitterZeilen);
-    ERG_Spread.SetFont({ERG_Spread.Font().name, kGitterSchrift, false});
-    for (int zeile = 0; zeile < simulation::kGitterZeilen; ++zeile)
-        for (int spalte = 0; spalte < simulation::kGitterSpalten; ++spalte)
-            ERG_Spread.SetTextMatrix(zeile, spalte, r.ERG_Spread[zeile][spalte]);
-    for (int spalte : {2, 3}) ERG_Spread.SetColAlignment(spalte, ui::flexAlignRightCenter);
-    for (int zeile = 1; zeile < simulation::kGitterZeilen; ++zeile)
-        ERG_Spread.SetRowHeight(zeile, kGitterZeilenHoehe[zeile]);
-    Raster_einpassen();
+        ERG_Spread.SetCols(simulation::kGitterSpalten);
+        ERG_Spread.SetRows(simulation::kGitterZeilen);
+        ERG_Spread.SetFont({ERG_Spread.Font().name, kGitterSchrift, false});
+        for (int zeile = 0; zeile < simulation::kGitterZeilen; ++zeile)
+            for (int spalte = 0; spalte < simulation::kGitterSpalten; ++spalte)
+                ERG_Spread.SetTextMatrix(zeile, spalte, r.ERG_Spread[zeile][spalte]);
+        for (int spalte : {2, 3}) ERG_Spread.SetColAlignment(spalte, ui::flexAlignRightCenter);
+        for (int zeile = 1; zeile < simulation::kGitterZeilen; ++zeile)
+            ERG_Spread.SetRowHeight(zeile, kGitterZeilenHoehe[zeile]);
+        Raster_einpassen();
+        if (Picture3.Picture().isNull()) Skala_laden(Picture3);
+    }
+    Urteil_zeigen();
+}
 
-    // The verdict, and the scale with the minimum's and the achieved value's markers.
+// The verdict with the scale and its minimum's and achieved value's markers, on the results panel, and the seasonal
+// ratio's colour: only while the inputs shown are those of the last complete run, a list's typed text included.
+void Projektdaten::Urteil_zeigen() {
+    bool getippt = false;
+    for (const plant::Feld* feld : eintragslisten_) getippt = getippt || Getippte_Liste(*feld);
+    const bool urteil = !getippt && Ergebnis_passt();
     const simulation::MepsDisplay kein_Urteil;
-    const simulation::MepsDisplay& m = urteil ? r.Meps : kein_Urteil;
+    const simulation::MepsDisplay& m = urteil ? Rechnung.Meps : kein_Urteil;
+    LeistZ.SetBackColor(Urteilsfarbe(m));
     MEPS_OK_Label.SetCaption(m.MEPS_OK_Label);
     MEPS_OK_Label.SetBackColor(Urteilsfarbe(m));
     Label2.SetCaption(m.Label2);
     act_meps.SetCaption(m.act_meps);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&Picture3, &MEPS, &Line_M, &Line3, &act_meps})
         c->SetVisible(m.gezeigt);
-    if (Picture3.Picture().isNull()) Skala_laden(Picture3);
     Skala_zeigen(*this, m);
 }
 

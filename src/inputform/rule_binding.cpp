@@ -1,6 +1,7 @@
 // The configuration rules bound to the events of the input form's controls: a pick, a click, a change or a key
 // runs its rule on the plant, which the form then shows. A box whose Enter runs a rule also has it run when a
 // command starts (typed_values.cpp).
+#include "plant/field_table.h"
 #include "platform/runtime/str.h"
 #include "projektdaten.h"
 #include "refrigerant/fluid.h"
@@ -86,8 +87,7 @@ void Projektdaten::Regeln_binden() {
     };
     Enter_Regel(P_gasK, Taste(rules::P_gasK_KeyPress));
     Druck_butt.Click = [this] {
-        TakeTypedValues();
-        Regel(rules::Druck_butt_Click);
+        if (TakeTypedValues()) Regel(rules::Druck_butt_Click);
     };
     ParaL_Check.Click = mit_Host(rules::ParaL_Check_Click);
 
@@ -99,6 +99,13 @@ void Projektdaten::Regeln_binden() {
     // Energy data.
     Enter_Regel(EnergKost, Taste_mit_Host(rules::EnergKost_KeyPress));
     Enter_Regel(Spezco2emission, Taste_mit_Host(rules::Spezco2emission_KeyPress));
+
+    // The lists whose text counts only as one of their entries, picked or typed.
+    for (const char* name :
+         {"Rechart_combo", "Tempbereich", "AnwendBereich", "Anlagenart_Combo", "Verdichterbauart", "verdichter_typ",
+          "RGart", "Combo1", "Vfl_typ", "VFlsize", "WinterRGart", "AmbientT", "RGartL", "VERFL_Eff_combo", "vdsize",
+          "DT_v_combo", "VERDA_Eff_combo", "RGartP"})
+        Eintragsliste(dynamic_cast<ui::ComboBox&>(*FindControl(name)), *plant::Feld_namens(name));
 }
 
 }  // namespace inputform

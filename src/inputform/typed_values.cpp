@@ -1,13 +1,18 @@
 // A value typed into a box counts when a command starts, as Enter would make it count: the boxes whose Enter runs a
 // configuration rule are bound here, and the rule takes the text typed there, on Enter or at the next command. A
 // number box is checked first: a text its range refuses is named in a message at Enter, and a text the command's
-// check refuses is left to that check at a command, so that no rule puts a figure of its own in its place.
+// check refuses is left to that check at a command, so that no rule puts a figure of its own in its place. A text
+// typed into a list of entries counts as the pick of its entry, and is refused when it is none.
 #include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "plant/field_table.h"
 #include "platform/runtime/msgbox.h"
 #include "platform/ui/keys.h"
 #include "projektdaten.h"
+#include "shell/fixed_texts.h"
 
 namespace inputform {
 
@@ -29,19 +34,6 @@ std::vector<simulation::Eingabefehler> Projektdaten::Box_pruefen(plant::Ort feld
     return nur_Bereich ? simulation::Bereich_pruefen(a, feld) : simulation::Box_pruefen(a, feld);
 }
 
-template <class Box>
-void Projektdaten::Enter_Regel_binden(Box& box, std::function<void(int&)> regel, bool zahl) {
-    const plant::Ort feld = zahl ? Feld_der_Box(box.Name()) : plant::Ort{};
-    Enter_Regel_Box& e = enter_regeln_.emplace_back(Enter_Regel_Box{
-        [&box] { return box.Typed(); }, [&box] { box.TypedTaken(); }, std::move(regel), feld});
-    box.KeyPress = [this, &e](int& KeyAscii) {
-        const bool enter = KeyAscii == ui::vbKeyReturn;
-        if (enter && Enter_ablehnen(e.feld)) return;
-        e.regel(KeyAscii);
-        if (enter) e.genommen();
-    };
-}
-
 // A box whose own range refuses its text at Enter: the message, and the results, which belong to other inputs, go.
 bool Projektdaten::Enter_ablehnen(plant::Ort feld) {
     const std::vector<simulation::Eingabefehler> fehler = Box_pruefen(feld, true);
@@ -53,6 +45,33 @@ bool Projektdaten::Enter_ablehnen(plant::Ort feld) {
     return true;
 }
 
+template <class Box>
+Projektdaten::Getippte_Box& Projektdaten::Getippt_binden(Box& box, std::function<bool()> nehmen,
+                                                         std::function<bool()> zurueckhalten) {
+    return getippte_boxen_.emplace_back(Getippte_Box{
+        [&box] { return box.Typed(); }, [&box] { return box.TypedOrder(); }, [&box] { return box.Text(); },
+        [&box](const std::string& text) { box.SetText(text); }, std::move(nehmen), std::move(zurueckhalten)});
+}
+
+template <class Box>
+void Projektdaten::Enter_Regel_binden(Box& box, std::function<void(int&)> regel, bool zahl) {
+    const auto r = std::make_shared<std::function<void(int&)>>(std::move(regel));
+    const auto nehmen = [&box, r] {
+        int enter = ui::vbKeyReturn;
+        (*r)(enter);
+        box.TypedTaken();
+        return true;
+    };
+    const plant::Ort feld = zahl ? Feld_der_Box(box.Name()) : plant::Ort{};
+    Getippt_binden(box, nehmen, [this, feld] { return !Box_pruefen(feld).empty(); });
+    box.KeyPress = [this, &box, r, feld](int& KeyAscii) {
+        const bool enter = KeyAscii == ui::vbKeyReturn;
+        if (enter && Enter_ablehnen(feld)) return;
+        (*r)(KeyAscii);
+        if (enter) box.TypedTaken();
+    };
+}
+
 void Projektdaten::Enter_Regel(ui::TextBox& box, std::function<void(int&)> regel, bool zahl) {
     Enter_Regel_binden(box, std::move(regel), zahl);
 }
@@ -61,15 +80,57 @@ void Projektdaten::Enter_Regel(ui::ComboBox& box, std::function<void(int&)> rege
     Enter_Regel_binden(box, std::move(regel), zahl);
 }
 
-void Projektdaten::TakeTypedValues() {
+void Projektdaten::Eintragsliste(ui::ComboBox& liste, const plant::Feld& feld) {
+    eintragslisten_.push_back(&feld);
+    Getippt_binden(liste, [this, &liste, &feld] { return Listeneintrag_nehmen(liste, feld); }, [] { return false; });
+    liste.KeyPress = [this, &liste, &feld](int& KeyAscii) {
+        if (KeyAscii == ui::vbKeyReturn && liste.Typed()) Listeneintrag_nehmen(liste, feld);
+    };
+}
+
+bool Projektdaten::Listeneintrag_nehmen(ui::ComboBox& liste, const plant::Feld& feld) {
+    const std::string getippt = liste.Text();
+    if (liste.TakeTypedItem()) return true;
+    liste.TypedTaken();
+    const std::string name = shell::Deutsch_oder_Englisch(feld.deutsch, feld.englisch);
+    const std::string zitat = name + ": \"" + getippt + "\" ";
+    rt::MsgBox(shell::Deutsch_oder_Englisch(
+                   zitat + "ist kein Eintrag der Liste. Bitte wählen Sie einen Eintrag aus der Liste.",
+                   zitat + "is no entry of the list. Please choose an entry from the list."),
+               rt::vbOKOnly + rt::vbExclamation);
+    Anlage_zeigen();
+    Urteil_zeigen();
+    return false;
+}
+
+bool Projektdaten::Getippte_Liste(const plant::Feld& feld) const {
+    if (std::find(eintragslisten_.begin(), eintragslisten_.end(), &feld) == eintragslisten_.end()) return false;
+    return dynamic_cast<const ui::ComboBox&>(*FindControl(feld.steuerelement)).Typed();
+}
+
+bool Projektdaten::TakeTypedValues() {
+    std::vector<std::pair<Getippte_Box*, std::string>> offen;
+    for (Getippte_Box& box : getippte_boxen_)
+        if (box.getippt() && !box.zurueckhalten()) offen.emplace_back(&box, box.text());
+    std::stable_sort(offen.begin(), offen.end(),
+                     [](const auto& a, const auto& b) { return a.first->reihenfolge() < b.first->reihenfolge(); });
     Anlage_uebernehmen();
-    for (Enter_Regel_Box& e : enter_regeln_) {
-        if (!e.getippt() || !Box_pruefen(e.feld).empty()) continue;
-        int enter = ui::vbKeyReturn;
-        e.regel(enter);
-        e.genommen();
+    bool angenommen = true;
+    for (auto& [box, text] : offen) {
+        if (box->text() != text) box->wieder_einsetzen(text);
+        angenommen = box->nehmen() && angenommen;
     }
     Anlage_zeigen();
+    return angenommen;
+}
+
+void Projektdaten::Getipptes_verwerfen() {
+    for (const plant::Feld& feld : plant::Felder()) {
+        if (!feld.steuerelement) continue;
+        ui::Control* c = FindControl(feld.steuerelement);
+        if (auto* box = dynamic_cast<ui::TextBox*>(c)) box->TypedTaken();
+        if (auto* liste = dynamic_cast<ui::ComboBox*>(c)) liste->TypedTaken();
+    }
 }
 
 }  // namespace inputform

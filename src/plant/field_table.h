@@ -66,7 +66,7 @@ struct Feld {
     // separated by "|".
     const char* steuerelement = nullptr;
     std::optional<Liste> liste = {};  // the list it indexes, or whose entries its control offers
-    bool rechnet = false;        // the calculation reads it
+    bool rechnet = false;        // the calculation reads it, or the protocol prints it beside the results
     bool frei = false;           // a list field that also holds any other text a file gives it
     // The field's name in a message, in German and in English (the fields of language lists).
     const char* deutsch = nullptr;

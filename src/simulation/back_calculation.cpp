@@ -38,17 +38,14 @@ void Ergebnis_passt_nicht(SimulationResults& erg) {
     erg.Meps = {};
 }
 
-// A year of the back-calculation. While the annual-course dialog has not been shown since the form was loaded, the
-// year goes through the calculation start, which asks for the annual course before it runs the year; a course not
-// confirmed is asked for again at the next run.
+// A year of the back-calculation. While no annual course was confirmed for the plant, the year goes through the
+// calculation start, which asks for the annual course before it runs the year.
 bool Jahr(plant::Anlage& lauf, Energiedaten& energie, SimulationResults& erg, SimulationHost& host,
           refrigerant::Kreislauf& kreis) {
     if (!Kaeltemittel_erlaubt(lauf)) return false;
     if (Methode_der_Anlagenart(lauf.Rechart_combo).JahresSim_OK != 1 || erg.JG_gezeigt != 0)
         return Jahres_Sim(lauf, energie, erg, host, kreis);
-    const bool gerechnet = Rech_start_Schritte(1, lauf, energie, erg, host, kreis);
-    if (erg.Jahresgang_bestaetigt != true) erg.JG_gezeigt = 0;
-    return gerechnet;
+    return Rech_start_Schritte(1, lauf, energie, erg, host, kreis);
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ bool Rech_start_Schritte(std::int16_t modus, plant::Anlage& a, Energiedaten& ene
             host.ShowHourglass(true);
             const Jahresgang_Antwort antwort = host.JahresGang_zeigen(
                 modus, {plant::Text(a, &plant::Anlage::AnwendBereich), a.City_Name, a.Country_Name});
-            erg.JG_gezeigt = 1;
+            // A course not confirmed is asked for again at the next run that needs one.
+            erg.JG_gezeigt = antwort.bestaetigt ? 1 : 0;
             erg.Jahresgang_bestaetigt = antwort.bestaetigt;
             if (modus == 1 && antwort.bestaetigt) {
                 // The year is calculated for the reference location of the course confirmed.

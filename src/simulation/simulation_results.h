@@ -53,7 +53,9 @@ struct SimulationResults {
     // Words the runs share with the form. The form sets Eingabe_geaendert to 1 when an input changes; a complete
     // run sets it back to 0.
     std::int16_t Eingabe_geaendert = 0;
-    std::int16_t JG_gezeigt = 0;  // 1 once the annual-course dialog was shown since the form was loaded
+    // 1 once an annual course was confirmed for the plant on the form; 0 at the form's load, when a project is
+    // opened and when the dialog was cancelled.
+    std::int16_t JG_gezeigt = 0;
     // The answer of the annual-course dialog in the present call: none while it has not been shown.
     std::optional<bool> Jahresgang_bestaetigt;
     bool laeuft = false;          // a run is in progress: a second start is refused

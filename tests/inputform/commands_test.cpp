@@ -433,7 +433,8 @@ TEST_F(CommandsTest, ParallelCompressionFollowsTheBoxWhileNoRuleHoldsItBack) {
 
 // Pictures of the form with the results of a sample project, German and English, on screens 1024, 1366 and 1920
 // pixels wide, for a look: the results panel with its grid, verdict and scale, and the result fields. The panel shows
-// whole in the window, below the tab strip, also on a screen 768 pixels high.
+// whole in the window, below the tab strip, also on a screen 768 pixels high. Then, on a screen 1366 pixels wide with
+// a capacity typed after the run, the grid left without its verdict.
 class ResultsPictures : public FormSession, public ::testing::WithParamInterface<const char*> {
 protected:
     ResultsPictures() : FormSession(GetParam()) {}
@@ -458,6 +459,11 @@ TEST_P(ResultsPictures, OfTheFormAfterARun) {
         const QString bild = QString("%1/form_results_%2_%3.png").arg(WENDRASOL_TEST_OUTPUT_DIR).arg(sprache.c_str()).arg(breite);
         EXPECT_TRUE(form.Window()->grab().save(bild));
     }
+    testing_ui::TypeInto(form.Q0, "400");
+    form.Move(0, 0, 1366 * 15, 768 * 15);
+    const QString bild =
+        QString("%1/form_results_changed_%2_1366.png").arg(WENDRASOL_TEST_OUTPUT_DIR).arg(sprache.c_str());
+    EXPECT_TRUE(form.Window()->grab().save(bild));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ResultsPictures, ::testing::Values("GER", "ENG"));

@@ -46,21 +46,85 @@ struct ResultsBelongTest : FormSession {
     }
 };
 
+// The verdict goes as soon as an input changes, on the results panel left open and on the plant page, and comes back
+// when the inputs are those of the run again.
 TEST_F(ResultsBelongTest, TheVerdictShowsOnlyWhileTheInputsAreThoseOfTheLastRun) {
     ASSERT_TRUE(Urteil_gezeigt());
     ASSERT_EQ(form.MEPS_OK_Label.Caption(), "SEPR > MEPS");
-    Zeigen(form.Q0);
-    TypeAndEnter(form.Q0, "400");
-    Panel_oeffnen();
-    EXPECT_EQ(form.ERG_Spread.TextMatrix(6, 2), " 32747 kWh/a") << "the energy grid of the last run";
-    EXPECT_FALSE(Urteil_gezeigt());
-    EXPECT_EQ(form.LeistZ.Caption(), "4.07");
-
-    Zeigen(form.Q0);
-    TypeInto(form.Q0, "25");
-    Panel_oeffnen();
+    const struct {
+        const char* was;
+        std::function<void()> aendern, zurueck;
+    } faelle[] = {
+        {"a capacity typed", [&] { TypeInto(form.Q0, "400"); }, [&] { TypeInto(form.Q0, "25"); }},
+        {"a capacity typed and Enter", [&] { TypeAndEnter(form.Q0, "400"); }, [&] { TypeAndEnter(form.Q0, "25"); }},
+        {"a refrigerant picked", [&] { testing_ui::Pick(form.KaelteM, "R717"); },
+         [&] { testing_ui::Pick(form.KaelteM, "R290"); }},
+        {"a condenser type typed", [&] { TypeInto(form.Vfl_typ, "Verflüssiger"); },
+         [&] { testing_ui::PressEnter(form.Vfl_typ); }},
+    };
+    for (const auto& fall : faelle) {
+        Panel_oeffnen();
+        fall.aendern();
+        ASSERT_TRUE(form.RechPN2.Visible()) << fall.was;
+        EXPECT_FALSE(Urteil_gezeigt()) << fall.was;
+        EXPECT_EQ(form.ERG_Spread.TextMatrix(6, 2), " 32747 kWh/a") << fall.was << ": the energy grid of the last run";
+        fall.zurueck();
+        if (fall.was == std::string("a condenser type typed")) {
+            // "Verflüssiger" is no entry: refused, and the list shows its entry again.
+            EXPECT_EQ(Meldungen().size(), 1u);
+            continue;
+        }
+        EXPECT_TRUE(Urteil_gezeigt()) << fall.was;
+    }
     EXPECT_TRUE(Urteil_gezeigt());
+    EXPECT_EQ(form.LeistZ.Caption(), "4.07");
     EXPECT_TRUE(Meldungen().empty());
+}
+
+// A figure of the design point written where the seasonal ratio stood is no verdict.
+TEST_F(ResultsBelongTest, ADesignPointFigureIsNeverColouredAsAVerdict) {
+    const struct {
+        const char* was;
+        std::function<void()> rechnen;
+    } faelle[] = {
+        {"the design-point button",
+         [&] {
+             Zeigen(form.Leistbutt);
+             ClickOn(form.Leistbutt);
+         }},
+        {"a plant type picked", [&] { testing_ui::Pick(form.Rechart_combo, form.Rechart_combo.List(1)); }},
+    };
+    for (const auto& fall : faelle) {
+        Projekt_oeffnen("Beispiel Propan Gewerbekaelte.prj");
+        Berechnen();
+        ASSERT_EQ(form.LeistZ.BackColor(), inputform::kMEPS_erreicht);
+        fall.rechnen();
+        EXPECT_NE(form.LeistZ.Caption(), "") << fall.was;
+        EXPECT_NE(form.LeistZ.Caption(), "4.07") << fall.was;
+        EXPECT_NE(form.LeistZ.BackColor(), inputform::kMEPS_erreicht) << fall.was;
+        Meldungen();
+    }
+}
+
+// The fan classes, the fin spacing and the size classes are printed beside the results: after a change the print
+// calculates first.
+TEST_F(ResultsBelongTest, APrintAfterAPickThatTheProtocolPrintsCalculatesFirst) {
+    const struct {
+        ui::ComboBox& liste;
+        int platz;  // an entry the propane sample does not hold
+    } faelle[] = {{form.VERFL_Eff_combo, 0}, {form.VERDA_Eff_combo, 5}, {form.Lamm_AB_combo, 5}, {form.vdsize, 0},
+                  {form.VFlsize, 0}};
+    for (const auto& fall : faelle) {
+        Projekt_oeffnen("Beispiel Propan Gewerbekaelte.prj");
+        Berechnen();
+        Fenster();
+        Zeigen(fall.liste);
+        ASSERT_NE(fall.liste.List(fall.platz), fall.liste.Text());
+        testing_ui::Pick(fall.liste, fall.liste.List(fall.platz));
+        ClickOn(form.Printbutt_l);
+        EXPECT_EQ(Fenster(), Fenster_Liste{"JahresGang"}) << fall.liste.Name();
+        Meldungen();
+    }
 }
 
 TEST_F(ResultsBelongTest, ACalculationThatStopsTakesThePreviousResultsOffTheForm) {
@@ -133,6 +197,51 @@ TEST_F(FreshFormTest, ABackCalculationAsksForTheAnnualCourseAgainAfterACancel) {
     TypeAndEnter(form.kWstunden, "40000");
     EXPECT_EQ(Fenster(), Fenster_Liste{"JahresGang"});
     EXPECT_GT(std::stod(form.Q0.Text()), 25);
+}
+
+// A run never takes the annual course confirmed for another plant, nor the course before one whose dialog was
+// cancelled: the back-calculation asks for the course again.
+TEST_F(FreshFormTest, ABackCalculationAsksForTheAnnualCourseOfItsOwnPlant) {
+    const struct {
+        const char* was;
+        std::function<void()> vorher;
+    } faelle[] = {
+        {"another plant calculated before",
+         [&] {
+             Projekt_oeffnen("Beispiel Ammoniak Sole Prozesskaelte.prj");
+             Berechnen();
+             Projekt_oeffnen("Beispiel Propan Gewerbekaelte.prj");
+         }},
+        {"the course cancelled at a calculation",
+         [&] {
+             Projekt_oeffnen("Beispiel Propan Gewerbekaelte.prj");
+             Berechnen();
+             jahresgang_bestaetigen = false;
+             Berechnen();
+             jahresgang_bestaetigen = true;
+         }},
+    };
+    for (const auto& fall : faelle) {
+        fall.vorher();
+        Fenster();
+        TypeAndEnter(form.kWstunden, "40000");
+        EXPECT_EQ(Fenster(), Fenster_Liste{"JahresGang"}) << fall.was;
+        EXPECT_GT(std::stod(form.Q0.Text()), 25) << fall.was;
+    }
+}
+
+// What was typed into the plant before and not taken is forgotten when a project is opened, also a text equal to
+// the project's own: the next command calculates the project as it was saved.
+TEST_F(FreshFormTest, OpeningAProjectForgetsWhatWasTypedAndNotTaken) {
+    Projekt_oeffnen("Beispiel CO2 transkritisch Parallelverdichtung.prj");
+    Zeigen(form.dtVerfl);
+    TypeInto(form.dtVerfl, "8");
+    Projekt_oeffnen("Beispiel Propan Gewerbekaelte.prj");
+    const std::string Lueftcap = form.Lueftcap.Text();
+    Zeigen(form.Rechbutt_l);
+    Berechnen();
+    EXPECT_EQ(form.Lueftcap.Text(), Lueftcap);
+    EXPECT_EQ(form.LeistZ.Caption(), "4.07");
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
-// A value typed into a box counts when a command starts, as Enter would make it count; a refrigerant typed into
-// its list counts as picked when the list holds it, and is refused otherwise.
+// A value typed into a box counts when a command starts, as Enter would make it count, in the order the boxes were
+// typed into; a text typed into a list (a refrigerant, a condenser type, a fan class ...) counts as the pick of the
+// entry it names, and is refused when it names none.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 namespace inputform_test {
 
 using testing_ui::ClickOn;
+using testing_ui::Pick;
 using testing_ui::TypeAndEnter;
 using testing_ui::TypeInto;
 
@@ -120,6 +123,107 @@ TEST_F(TypedValuesTest, ARefrigerantTypedIntoItsListCountsAsPickedOrIsRefused) {
     EXPECT_NE(meldungen[0].find("\"R404A\""), std::string::npos);
     EXPECT_EQ(form.KaelteM.Text(), "R717");
     EXPECT_EQ(form.Anlage.KaelteM_Name, "R717");
+}
+
+// An entry typed with blanks around it and in other letters is the entry picked, with the rule the pick runs: at
+// Enter, and at the next command without Enter.
+TEST_F(TypedValuesTest, AListEntryTypedCountsAsItsPickWithTheRuleThePickRuns) {
+    struct Ergebnis {
+        std::string LeistZ, kWstunden, Lueftcap, t_K_wasser;
+        std::vector<std::string> meldungen;
+        bool operator==(const Ergebnis&) const = default;
+    };
+    const auto getippt = [](std::string eintrag) {
+        for (char& c : eintrag) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return "  " + eintrag + " ";
+    };
+    const struct {
+        ui::ComboBox& liste;
+        int platz;  // the entry's place in the list of the propane sample
+        const char* LeistZ;  // the seasonal ratio of the entry picked, where it is known
+    } faelle[] = {
+        {form.Vfl_typ, 7, "3.87"},  // water-cooled: the cooling water's temperature comes with the pick
+        {form.Vfl_typ, 8, ""},  // the booster's upper stage at the evaporating temperature: refused, as picked
+        {form.verdichter_typ, 3, "4.21"},  // the screw compressor's type code
+        {form.VERFL_Eff_combo, 6, nullptr},  // class F: the fan power of that class
+    };
+    for (const auto& fall : faelle) {
+        std::vector<Ergebnis> ergebnisse;
+        std::string eintrag;
+        for (const char* weg : {"picked", "typed and Enter", "typed"}) {
+            // Each way after a run of the sample.
+            Projekt_oeffnen(kPropan);
+            Berechnen();
+            eintrag = fall.liste.List(fall.platz);
+            Zeigen(fall.liste);
+            if (weg == std::string("picked"))
+                Pick(fall.liste, eintrag);
+            else
+                (weg == std::string("typed") ? TypeInto : TypeAndEnter)(fall.liste, getippt(eintrag));
+            Zeigen(form.Rechbutt_l);
+            Berechnen();
+            EXPECT_EQ(fall.liste.Text(), eintrag) << weg;
+            ergebnisse.push_back({form.LeistZ.Caption(), form.kWstunden.Text(), form.Lueftcap.Text(),
+                                  form.t_K_wasser.Text(), Meldungen()});
+        }
+        EXPECT_EQ(ergebnisse[1], ergebnisse[0]) << eintrag;
+        EXPECT_EQ(ergebnisse[2], ergebnisse[0]) << eintrag;
+        if (fall.LeistZ) {
+            EXPECT_EQ(ergebnisse[0].LeistZ, fall.LeistZ) << eintrag;
+        }
+        EXPECT_NE(ergebnisse[0].LeistZ, "4.07") << eintrag;
+        EXPECT_EQ(ergebnisse[0].meldungen.size(), ergebnisse[0].LeistZ.empty() ? 1u : 0u) << eintrag;
+    }
+}
+
+// A text that is no entry is refused with one message naming the list and the text, the list shows its entry
+// again and the command does not go on.
+TEST_F(TypedValuesTest, AListTextThatIsNoEntryIsRefusedAndTheListKeepsItsEntry) {
+    Projekt_oeffnen(kPropan);
+    Berechnen();
+    Fenster();
+    const std::string eintrag = form.Vfl_typ.Text();
+    for (const bool enter : {true, false}) {
+        Zeigen(form.Vfl_typ);
+        (enter ? TypeAndEnter : TypeInto)(form.Vfl_typ, "Verflüssiger wasser");
+        if (!enter) {
+            Zeigen(form.Rechbutt_l);
+            Berechnen();
+        }
+        const std::vector<std::string> meldungen = Meldungen();
+        ASSERT_EQ(meldungen.size(), 1u) << enter;
+        EXPECT_NE(meldungen[0].find("Verflüssigertyp: \"Verflüssiger wasser\""), std::string::npos) << meldungen[0];
+        EXPECT_EQ(form.Vfl_typ.Text(), eintrag) << enter;
+        EXPECT_FALSE(form.Vfl_typ.Typed()) << enter;
+        EXPECT_TRUE(Fenster().empty()) << enter;
+        EXPECT_EQ(form.LeistZ.Caption(), "4.07") << enter;
+    }
+}
+
+// Each box typed into takes its text after the rules of the boxes typed into before it, which may have written it.
+TEST_F(TypedValuesTest, BoxesTypedWithoutEnterTakeEffectInTheOrderTheyWereTyped) {
+    const struct {
+        ui::TextBox& erst;
+        const char* erst_text;
+        ui::TextBox& dann;
+        const char* dann_text;
+        const char* t0;
+        const char* LeistZ;
+    } faelle[] = {
+        {form.t_nutz, "-1", form.t0, "-12", "-12", "3.38"},
+        {form.t0, "-12", form.t_nutz, "-1", "-9", "3.6"},  // the use temperature less the difference of 8 K
+    };
+    for (const auto& fall : faelle) {
+        Projekt_oeffnen(kPropan);
+        Zeigen(fall.erst);
+        TypeInto(fall.erst, fall.erst_text);
+        Zeigen(fall.dann);
+        TypeInto(fall.dann, fall.dann_text);
+        Zeigen(form.Rechbutt_l);
+        Berechnen();
+        EXPECT_EQ(form.t0.Text(), fall.t0) << fall.erst.Name();
+        EXPECT_EQ(form.LeistZ.Caption(), fall.LeistZ) << fall.erst.Name();
+    }
 }
 
 }  // namespace

@@ -68,7 +68,9 @@ TEST(FieldTableTest, TwoPlantsCalculateAlikeExactlyWhenTheFieldsTheCalculationRe
         {"the defrost option", [](Anlage& a) { a.Abtauoption = plant::Abtauung::ohneAbt; }, false},
         {"the parallel compression", [](Anlage& a) { a.ParaL_flag = 1; }, false},
         {"the project name", [](Anlage& a) { a.ProjektNam = "Halle 2"; }, true},
-        {"the evaporator fan class", [](Anlage& a) { a.VERDA_Eff_combo = "A"; }, true},
+        // Printed beside the results: a run on another class is another run.
+        {"the evaporator fan class", [](Anlage& a) { a.VERDA_Eff_combo = "A"; }, false},
+        {"the fin spacing", [](Anlage& a) { a.Lamm_AB_combo.text = "12"; }, false},
         {"the parallel-compression box alone", [](Anlage& a) { a.ParaL_Check = plant::kAn; }, true},
         {"the results flag of the last calculation", [](Anlage& a) { a.JahresSim_OK = 1; }, true},
     };

@@ -268,12 +268,17 @@ TEST_F(StartTest, EachWayOutWritesTheFilesOfItsKindAndEndsTheProgram) {
         std::string kparam = testing_files::ReadBytes(folder / "kparam.dat");
         kparam.replace(kparam.find("\r\n\"\","), 5, "\r\n\"logo.bmp\",");
         testing_files::WriteBytes(folder / "kparam.dat", kparam);
+        // The CO2 factor the energy data file holds before, with its line end.
+        const std::string energk = testing_files::ReadBytes(folder / "energk.dat");
+        const std::string co2_vorher = energk.substr(energk.rfind(',') + 1);
         bool beendet = false;
         std::map<std::string, std::string> vorher;
         ASSERT_TRUE(Programm_starten(modal, [&](Projektdaten& f) {
             f.Q0.SetText("7" + n);
             f.EnergKost.SetText(".3" + n);
             f.tWasser.SetText("1" + n);
+            // Typed without Enter: O.K. takes it, cancel and the window's frame leave it.
+            testing_ui::TypeInto(f.Spezco2emission, ".9" + n);
             vorher = Dateien(folder.path());
             weg.gehen(f);
             beendet = ui::EndRequested();
@@ -284,7 +289,8 @@ TEST_F(StartTest, EachWayOutWritesTheFilesOfItsKindAndEndsTheProgram) {
         EXPECT_EQ(Geaendert(vorher, Dateien(folder.path())), geschrieben);
         const std::string neu = testing_files::ReadBytes(folder / project::Autosave_Datei);
         EXPECT_EQ(neu.find("\"7" + n + "\"") != std::string::npos, weg.autosave);
-        EXPECT_EQ(testing_files::ReadBytes(folder / "energk.dat"), "0,0,.3" + n + ",0,.38\r\n");
+        EXPECT_EQ(testing_files::ReadBytes(folder / "energk.dat"),
+                  "0,0,.3" + n + ",0," + (weg.autosave ? ".9" + n + "\r\n" : co2_vorher));
         EXPECT_EQ(dialogs::SPEZBK_Items(1)[0], "1" + n);
         // The settings lose the logo path.
         EXPECT_EQ(testing_files::ReadBytes(folder / "kparam.dat").find("logo.bmp"), std::string::npos);

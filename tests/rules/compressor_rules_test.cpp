@@ -67,8 +67,16 @@ TEST_F(CompressorRulesTest, TheControlIsEnforcedAtTheKeystrokeAndAfterAPick) {
     form.Leitungsdimension.SetText("");
     TypeInto(form.Leitungsdimension, "1");
     EXPECT_EQ(form.RGart.Text(), t.RGart3_Txt);
-    // A control typed or picked against the rule is replaced at once.
+    // A control typed against the rule is replaced when it is taken, as the pick of its entry; a text that is no
+    // control is refused.
+    Boxes();
+    TypeInto(form.RGart, t.RGart5_Txt);
+    EXPECT_EQ(form.RGart.Text(), t.RGart5_Txt);
+    testing_ui::PressEnter(form.RGart);
+    EXPECT_EQ(form.RGart.Text(), t.RGart3_Txt);
     TypeInto(form.RGart, "x");
+    testing_ui::PressEnter(form.RGart);
+    EXPECT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(form.RGart.Text(), t.RGart3_Txt);
 
     // A pick sets the condenser defaults again before the rule.

@@ -97,7 +97,7 @@ TEST_F(YearTest, ACancelledDialogStartsNoRun) {
     EXPECT_FALSE(erg.Felder.Label30);
     EXPECT_FALSE(erg.Felder.Punkt.LeistZ);
     EXPECT_FALSE(erg.RechPN2_sichtbar);
-    EXPECT_EQ(erg.JG_gezeigt, 1);  // shown all the same
+    EXPECT_EQ(erg.JG_gezeigt, 0);  // no course confirmed: the next run asks again
 }
 
 TEST_F(YearTest, ASecondStartIsRefusedWhileARunIsInProgress) {

@@ -53,6 +53,7 @@ ComboBox::ComboBox(Container& parent, std::string name, int style)
         QObject::connect(b->lineEdit(), &QLineEdit::textEdited, Context(), [this] {
             listIndex_ = -1;
             typed_ = true;
+            typedOrder_ = NextTypingOrder();
             Raise(Change);
         });
     }
@@ -173,6 +174,22 @@ bool ComboBox::SetListIndex(int index) {
     listIndex_ = index;
     Raise(Click);
     return true;
+}
+
+bool ComboBox::TakeTypedItem() {
+    const QString typed = EditText().trimmed();
+    for (int index = 0; index < box()->count(); ++index) {
+        if (box()->itemText(index).trimmed().compare(typed, Qt::CaseInsensitive) != 0) continue;
+        byCode_ = true;
+        box()->setCurrentIndex(index);
+        SetEditText(box()->itemText(index));
+        byCode_ = false;
+        listIndex_ = index;
+        typed_ = false;
+        Raise(Click);
+        return true;
+    }
+    return false;
 }
 
 void ComboBox::SetLocked(bool on) {

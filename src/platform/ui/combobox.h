@@ -25,6 +25,12 @@ public:
     // typed one (TypedTaken), or an item was picked.
     bool Typed() const { return typed_; }
     void TypedTaken() { typed_ = false; }
+    // When the user last typed into the box, in the order of all typing (NextTypingOrder).
+    unsigned long long TypedOrder() const { return typedOrder_; }
+    // The text typed as a pick: when it is one of the list's items, compared without blanks around either and
+    // in any case, that item is chosen and shown, and Click fires as for a pick from the open list. False, with
+    // nothing changed, when it is no item.
+    bool TakeTypedItem();
 
     void AddItem(const std::string& item, int index = -1);
     // False for an index outside the list.
@@ -52,6 +58,7 @@ private:
     bool sorted_ = false;
     bool byCode_ = false;
     bool typed_ = false;
+    unsigned long long typedOrder_ = 0;
 };
 
 }  // namespace ui

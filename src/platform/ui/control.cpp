@@ -12,6 +12,11 @@
 
 namespace ui {
 
+unsigned long long NextTypingOrder() {
+    static unsigned long long order = 0;
+    return ++order;
+}
+
 namespace detail {
 
 // Turns the widget's toolkit events into the control's events; also the owner of its connections.

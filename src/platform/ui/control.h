@@ -16,6 +16,10 @@ namespace ui {
 
 namespace detail { class ControlEvents; }
 
+// The order of the user's typing into the program's text fields: each typing takes the next number, so a field
+// typed into later holds a higher one.
+unsigned long long NextTypingOrder();
+
 class Control {
 public:
     virtual ~Control();

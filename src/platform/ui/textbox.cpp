@@ -32,12 +32,14 @@ TextBox::TextBox(Container& parent, std::string name, Style style)
         QObject::connect(multi_, &QPlainTextEdit::textChanged, Context(), [this] {
             if (settingByCode_) return;
             typed_ = true;
+            typedOrder_ = NextTypingOrder();
             Raise(Change);
         });
     } else {
         line_ = static_cast<QLineEdit*>(Widget());
         QObject::connect(line_, &QLineEdit::textEdited, Context(), [this] {
             typed_ = true;
+            typedOrder_ = NextTypingOrder();
             Raise(Change);
         });
     }

@@ -28,6 +28,8 @@ public:
     // typed one (TypedTaken).
     bool Typed() const { return typed_; }
     void TypedTaken() { typed_ = false; }
+    // When the user last typed into the box, in the order of all typing (NextTypingOrder).
+    unsigned long long TypedOrder() const { return typedOrder_; }
     int Alignment() const { return alignment_; }
     void SetAlignment(int alignment);
     void SetLocked(bool locked);
@@ -49,6 +51,7 @@ private:
     int alignment_ = vbLeftJustify;
     bool settingByCode_ = false;
     bool typed_ = false;
+    unsigned long long typedOrder_ = 0;
 };
 
 }  // namespace ui
