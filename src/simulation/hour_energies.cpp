@@ -96,13 +96,16 @@ void Stunde_rechnen(const HourPoint& p, HourPlant& a, HourValues& v, YearSums& s
         // A plant without pumps of its own gets pumps of 3 % of its capacity from the first free-cooling hour
         // on, also when that hour has no load.
         if (w.P_Pumpe == 0) w.P_Pumpe = 0.03 * w.Q0_Sim;
-        if (mit_Last) {
+        double r_F = 0;
+        Teile(w.dt_FreeC, w.t_nutz - p.t, r_F);
+        double f = 0;
+        Potenz(r_F, 2.25, f);
+        // Free cooling takes over only where its fans draw less than the compressors would: where it would save
+        // nothing, the compressors run and the hour saves nothing.
+        const double P_frei = w.Pel_freeCool * f;
+        if (mit_Last && P_frei < v.P_V) {
             const double E_V0 = E_V;
-            double r_F = 0;
-            Teile(w.dt_FreeC, w.t_nutz - p.t, r_F);
-            double f = 0;
-            Potenz(r_F, 2.25, f);
-            v.P_V = w.Pel_freeCool * f;
+            v.P_V = P_frei;
             E_V = v.P_V * p.D;
             s.kWh_FreeC += E_V0 - E_V;
             freie_Kuehlung = true;

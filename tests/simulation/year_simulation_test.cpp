@@ -329,3 +329,37 @@ TEST_F(YearTest, HeatRecoveryTakesTheDischargeGasOfBothCompressorsOfAParallelPla
 }
 
 }  // namespace
+
+// Free cooling credits the seasonal ratio with the compressor energy it saves, beyond what the hours' ideal
+// efficiencies alone would give: the ammonia brine plant with a use temperature of 10 °C runs on free cooling for
+// much of the year and is computed, not refused. Free cooling that would draw more than the compressors saves
+// nothing: the small plant with the large plant's free-cooling fans saves 0, never less.
+TEST_F(YearTest, FreeCoolingIsCreditedAndNeverSavesLessThanNothing) {
+    const struct {
+        const char* Q0;
+        const char* t_nutz;
+        bool spart;  // free cooling saves energy
+    } cases[] = {{"400", "10", true}, {"400", "-2", true}, {"5", "-2", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Q0) + " kW, " + c.t_nutz + " °C");
+        plant::Anlage mit = Anlage("ammonia_brine");
+        mit.Q0.text = c.Q0;
+        mit.t_nutz.text = c.t_nutz;
+        plant::Anlage ohne = mit;
+        ohne.FreeC_Check = 0;
+        Jahreswerte jahr[2];
+        for (const plant::Anlage* form : {&ohne, &mit}) {
+            messages.clear();
+            erg = SimulationResults{};
+            ASSERT_TRUE(Rechnen(*form));
+            EXPECT_TRUE(messages.empty()) << messages[0];
+            ASSERT_TRUE(erg.Saisonwert_gueltig);
+            jahr[form == &mit] = erg.Jahr;
+        }
+        EXPECT_EQ(jahr[1].kWh_FreeC > 0, c.spart);
+        EXPECT_GE(jahr[1].kWh_FreeC, 0);
+        // The compressors draw what they draw without free cooling, less the saving.
+        EXPECT_NEAR(jahr[1].kWh_Verd + jahr[1].kWh_FreeC, jahr[0].kWh_Verd, 1e-9 * jahr[0].kWh_Verd);
+        EXPECT_EQ(jahr[1].Saison_Wert > jahr[0].Saison_Wert, c.spart);
+    }
+}
