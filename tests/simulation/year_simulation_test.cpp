@@ -363,3 +363,26 @@ TEST_F(YearTest, FreeCoolingIsCreditedAndNeverSavesLessThanNothing) {
         EXPECT_EQ(jahr[1].Saison_Wert > jahr[0].Saison_Wert, c.spart);
     }
 }
+
+// A CO2 plant evaporating at 5 °C or above needs, by its compressor's pressure ratio, a high side above the
+// critical point, where CO2's table ends: the high-pressure valve holds it, the year is computed with the winter
+// control as chosen, and every hour stays below its ideal efficiency.
+TEST_F(YearTest, CO2EvaporatingAt5DegreesOrAboveIsComputed) {
+    const struct {
+        const char* t0;
+        plant::Anlagentyp typ;
+    } cases[] = {{"5", plant::Anlagentyp::Rechart3}, {"6", plant::Anlagentyp::Rechart1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.t0);
+        plant::Anlage form = Anlage("co2_transcritical");
+        form.t0.text = c.t0;
+        form.Rechart_combo = plant::Wahl::Eintrag(c.typ);
+        messages.clear();
+        erg = SimulationResults{};
+        ASSERT_TRUE(Rechnen(form));
+        EXPECT_TRUE(messages.empty()) << messages[0];
+        EXPECT_EQ(erg.Fehlstunden, 0);
+        EXPECT_TRUE(erg.Saisonwert_gueltig);
+        EXPECT_GT(erg.Jahr.Saison_Wert, 3);
+    }
+}
