@@ -333,17 +333,17 @@ TEST_F(YearTest, HeatRecoveryTakesTheDischargeGasOfBothCompressorsOfAParallelPla
 // Free cooling credits the seasonal ratio with the compressor energy it saves, beyond what the hours' ideal
 // efficiencies alone would give: the ammonia brine plant with a use temperature of 10 °C runs on free cooling for
 // much of the year and is computed, not refused. Free cooling that would draw more than the compressors saves
-// nothing: the small plant with the large plant's free-cooling fans saves 0, never less.
+// nothing: the small plant with the large plant's free-cooling fans (a finding of the engine's fuzz target) saves
+// 0, never less.
 TEST_F(YearTest, FreeCoolingIsCreditedAndNeverSavesLessThanNothing) {
     const struct {
-        const char* Q0;
+        const char* plant;
         const char* t_nutz;
         bool spart;  // free cooling saves energy
-    } cases[] = {{"400", "10", true}, {"400", "-2", true}, {"5", "-2", false}};
+    } cases[] = {{"ammonia_brine", "10", true}, {"ammonia_brine", "-2", true}, {"ammonia_brine_5kW", "-2", false}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.Q0) + " kW, " + c.t_nutz + " °C");
-        plant::Anlage mit = Anlage("ammonia_brine");
-        mit.Q0.text = c.Q0;
+        SCOPED_TRACE(std::string(c.plant) + ", " + c.t_nutz + " °C");
+        plant::Anlage mit = Anlage(c.plant);
         mit.t_nutz.text = c.t_nutz;
         plant::Anlage ohne = mit;
         ohne.FreeC_Check = 0;
