@@ -19,6 +19,8 @@ constexpr double tG = 12;  // outdoor temperature from which the condenser fans 
 void Waermerueckgewinnung(const HourPoint& p, const HourPlant& a, HourValues& v, YearSums& s) {
     const YearInputs& w = a.w;
     const double last = p.L / 100;
+    // Hot water no warmer than the water it is heated from needs no heat.
+    const double Q_WW_h = std::max(w.Q_WW_h, 0.0);
     v.Q_WWr = 0;
     v.Q_Hr = 0;
     double r_W = 0;
@@ -27,8 +29,8 @@ void Waermerueckgewinnung(const HourPoint& p, const HourPlant& a, HourValues& v,
         Teile(100 * p.Q_Enthitz * last * ((p.t2 - w.dt_WTenth) - p.tc), p.t2 - p.tc, Q_WWr);
         v.Q_WWr = std::max(0.0, rt::Int(Q_WWr) / 100);
         double ww = 0;
-        if (Teile(rt::Int(1000 * v.Q_WWr / w.Q_WW_h), 10, ww)) v.WW = std::min(ww, 100.0);
-        Teile(v.Q_WWr, w.Q_WW_h, r_W);
+        if (Teile(rt::Int(1000 * v.Q_WWr / Q_WW_h), 10, ww)) v.WW = std::min(ww, 100.0);
+        Teile(v.Q_WWr, Q_WW_h, r_W);
         s.WRG_WW_kWh += v.Q_WWr * p.D;
     } else {
         v.WW = 0;
@@ -46,7 +48,7 @@ void Waermerueckgewinnung(const HourPoint& p, const HourPlant& a, HourValues& v,
                 Teile(p.Q_Enthitz * last * (p.t2 - t_Heiz), p.t2 - p.tc, Q_H);
             else if (double je_kW = 0; Teile(1 + p.EER, p.EER, je_kW))
                 Q_H = je_kW * w.Q0_Sim * last;
-            const double rest = a.WaterCheck ? Q_H - w.Q_WW_h : Q_H;
+            const double rest = a.WaterCheck ? Q_H - Q_WW_h : Q_H;
             v.Q_Hr = std::max(0.0, rt::Int(100 * rest) / 100);
             Teile(v.Q_Hr, v.Heizbedarf, r_H);
             s.WRG_Heiz_kWh += std::min(r_H, 1.0) * v.Heizbedarf * p.D;

@@ -311,6 +311,16 @@ TEST_F(CalculationTest, HotWaterIsRecoveredOnlyWhenTicked) {
     EXPECT_EQ(mit.v.WW, 100);
     EXPECT_NEAR(mit.s.WRG_WW_kWh, Q_WWr * 30.63, 1e-9);
     EXPECT_EQ(Stundenzeile(1, mit.p, mit.v, 100)[13], rt::Str(Q_WWr));
+
+    // Hot water colder than the water it is heated from (a demand below 0, found by the engine's fuzz target) has
+    // no share of it covered, never one below 0.
+    Stunde kalt;
+    kalt.anlage.WaterCheck = true;
+    kalt.anlage.w.dt_WTenth = 6;
+    kalt.anlage.w.Q_WW_h = -5;
+    kalt.rechnen();
+    EXPECT_EQ(kalt.v.WW, 0);
+    EXPECT_EQ(Stundenzeile(1, kalt.p, kalt.v, 100)[15], " 0");
 }
 
 TEST_F(CalculationTest, HeatingTakesWhatTheHotWaterLeavesAndCountsByTheMonthsDays) {
