@@ -19,6 +19,8 @@ constexpr double tG = 12;  // outdoor temperature from which the condenser fans 
 void Waermerueckgewinnung(const HourPoint& p, const HourPlant& a, HourValues& v, YearSums& s) {
     const YearInputs& w = a.w;
     const double last = p.L / 100;
+    // Hot water no warmer than the water it is heated from needs no heat.
+    const double Q_WW_h = std::max(w.Q_WW_h, 0.0);
     v.Q_WWr = 0;
     v.Q_Hr = 0;
     double r_W = 0;
@@ -27,8 +29,8 @@ void Waermerueckgewinnung(const HourPoint& p, const HourPlant& a, HourValues& v,
         Teile(100 * p.Q_Enthitz * last * ((p.t2 - w.dt_WTenth) - p.tc), p.t2 - p.tc, Q_WWr);
         v.Q_WWr = std::max(0.0, rt::Int(Q_WWr) / 100);
         double ww = 0;
-        if (Teile(rt::Int(1000 * v.Q_WWr / w.Q_WW_h), 10, ww)) v.WW = std::min(ww, 100.0);
-        Teile(v.Q_WWr, w.Q_WW_h, r_W);
+        if (Teile(rt::Int(1000 * v.Q_WWr / Q_WW_h), 10, ww)) v.WW = std::min(ww, 100.0);
+        Teile(v.Q_WWr, Q_WW_h, r_W);
         s.WRG_WW_kWh += v.Q_WWr * p.D;
     } else {
         v.WW = 0;
@@ -46,7 +48,7 @@ void Waermerueckgewinnung(const HourPoint& p, const HourPlant& a, HourValues& v,
                 Teile(p.Q_Enthitz * last * (p.t2 - t_Heiz), p.t2 - p.tc, Q_H);
             else if (double je_kW = 0; Teile(1 + p.EER, p.EER, je_kW))
                 Q_H = je_kW * w.Q0_Sim * last;
-            const double rest = a.WaterCheck ? Q_H - w.Q_WW_h : Q_H;
+            const double rest = a.WaterCheck ? Q_H - Q_WW_h : Q_H;
             v.Q_Hr = std::max(0.0, rt::Int(100 * rest) / 100);
             Teile(v.Q_Hr, v.Heizbedarf, r_H);
             s.WRG_Heiz_kWh += std::min(r_H, 1.0) * v.Heizbedarf * p.D;
@@ -96,13 +98,16 @@ void Stunde_rechnen(const HourPoint& p, HourPlant& a, HourValues& v, YearSums& s
         // A plant without pumps of its own gets pumps of 3 % of its capacity from the first free-cooling hour
         // on, also when that hour has no load.
         if (w.P_Pumpe == 0) w.P_Pumpe = 0.03 * w.Q0_Sim;
-        if (mit_Last) {
+        double r_F = 0;
+        Teile(w.dt_FreeC, w.t_nutz - p.t, r_F);
+        double f = 0;
+        Potenz(r_F, 2.25, f);
+        // Free cooling takes over only where its fans draw less than the compressors would: where it would save
+        // nothing, the compressors run and the hour saves nothing.
+        const double P_frei = w.Pel_freeCool * f;
+        if (mit_Last && P_frei < v.P_V) {
             const double E_V0 = E_V;
-            double r_F = 0;
-            Teile(w.dt_FreeC, w.t_nutz - p.t, r_F);
-            double f = 0;
-            Potenz(r_F, 2.25, f);
-            v.P_V = w.Pel_freeCool * f;
+            v.P_V = P_frei;
             E_V = v.P_V * p.D;
             s.kWh_FreeC += E_V0 - E_V;
             freie_Kuehlung = true;

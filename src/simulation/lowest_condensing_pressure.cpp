@@ -43,15 +43,21 @@ void CompressorLimits(const plant::Wahl& type, double p0, bool with_minimum, dou
     if (with_minimum) tmin = minimum;
 }
 
+// Where the lowest condensing pressure lies against the refrigerant's table.
+enum class Tabellenlage { Innerhalb, Ueberkritisch, Darueber };
+
 // A lowest condensing pressure above the refrigerant's table would only be extrapolated into a temperature no table
 // holds: the calculation stops, naming what set it, the pressure settings (valve item `ventil` and both pressure
-// drops) or the evaporating temperature as typed, whose pressure the compressor's rule raises.
-bool WithinTablePressures(const Fluid& fluid, Kreislauf& k, double pc_min, bool durch_Vorgaben, int ventil,
-                          const std::string& t0_Text) {
+// drops) or the evaporating temperature as typed, whose pressure the compressor's rule raises, and what lowers it.
+// CO2's table ends at its critical point: above it the high-pressure valve holds the pressure whatever the gas
+// cooler's outlet temperature, so the plant can run there and no condensing temperature follows from the pressure.
+Tabellenlage Lage_in_der_Tabelle(const Fluid& fluid, Kreislauf& k, double pc_min, bool durch_Vorgaben, int ventil,
+                                 const std::string& t0_Text) {
     double p_min = 0, p_max = 0;
-    if (!refrigerant::KM_Tabelle_Druckbereich(fluid, p_min, p_max)) return true;  // the lookup reports it missing
-    if (pc_min <= p_max) return true;
-    if (k.Tabelle_gemeldet) return false;
+    // Without a table the lookup reports it missing.
+    if (!refrigerant::KM_Tabelle_Druckbereich(fluid, p_min, p_max) || pc_min <= p_max) return Tabellenlage::Innerhalb;
+    if (KM_ist_CO2(fluid.Name)) return Tabellenlage::Ueberkritisch;
+    if (k.Tabelle_gemeldet) return Tabellenlage::Darueber;
     k.Tabelle_gemeldet = true;
     if (durch_Vorgaben) {
         const shell::TalvOpt_Texte talv = shell::TalvOpt_lesen();
@@ -62,14 +68,21 @@ bool WithinTablePressures(const Fluid& fluid, Kreislauf& k, double pc_min, bool 
     } else {
         rt::MsgBox(shell::Deutsch_oder_Englisch("Zur Verdampfungstemperatur t0 = \"" + t0_Text +
                                                     "\" °C verlangt der Verdichter einen Verflüssigungsdruck über "
-                                                    "der Stofftabelle " + fluid.Tabellen_Datei + ".",
+                                                    "der Stofftabelle " + fluid.Tabellen_Datei +
+                                                    ". Eine niedrigere Verdampfungstemperatur oder ein Verdichtertyp "
+                                                    "mit kleinerem Mindestdruck senkt ihn.",
                                                 "At the evaporating temperature t0 = \"" + t0_Text +
                                                     "\" °C the compressor needs a condensing pressure above the "
-                                                    "table " + fluid.Tabellen_Datei + "."),
+                                                    "table " + fluid.Tabellen_Datei +
+                                                    ". A lower evaporating temperature or a compressor type with a "
+                                                    "lower least pressure lowers it."),
                    rt::vbOKOnly + rt::vbExclamation);
     }
-    return false;
+    return Tabellenlage::Darueber;
 }
+
+// The text of the winter-control box: the temperature rounded, with a leading blank when not negative.
+std::string Winterbox(double T) { return rt::Str(rt::Int(0.5 + T)) + " °C"; }
 
 }  // namespace
 
@@ -95,8 +108,16 @@ bool LowestCondensingPressure(const Fluid& fluid, Kreislauf& kreis, std::int16_t
     double pc_min = pA < pB ? pB : pA;
     if (kreis.CO2_Transkrit == 1 && pc_min < 40) pc_min = 40;
     ergebnis.Werte.pc_min = pc_min;
-    if (!WithinTablePressures(fluid, kreis, pc_min, pA >= pB, SmallValveDifference(a.Combo1) ? 2 : 1, a.t0.text))
+    switch (Lage_in_der_Tabelle(fluid, kreis, pc_min, pA >= pB, SmallValveDifference(a.Combo1) ? 2 : 1, a.t0.text)) {
+    case Tabellenlage::Darueber:
         return false;
+    case Tabellenlage::Ueberkritisch:
+        // No lowest winter condensing temperature: the box shows the compressor's least temperature.
+        if (modus > 0) ergebnis.Felder.WinterRGart = Winterbox(tmin);
+        return true;
+    case Tabellenlage::Innerhalb:
+        break;
+    }
 
     double r = 0, T = 0;
     const std::optional<Satt_Klammer> klammer = SaturationTemperature(fluid, kreis, pc_min, 1, r, T);
@@ -111,7 +132,7 @@ bool LowestCondensingPressure(const Fluid& fluid, Kreislauf& kreis, std::int16_t
 
     if (modus > 0) {
         if (tmin > T) T = tmin;
-        ergebnis.Felder.WinterRGart = rt::Str(rt::Int(0.5 + T)) + " °C";
+        ergebnis.Felder.WinterRGart = Winterbox(T);
     }
     ergebnis.Werte.tcWinter_min = T + 0.5;
     return true;

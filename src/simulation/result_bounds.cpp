@@ -3,6 +3,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "annual_results.h"
 #include "platform/runtime/str.h"
 #include "shell/fixed_texts.h"
 
@@ -64,7 +65,13 @@ std::optional<std::string> HourOutOfBounds(const HourPoint& p, const HourValues&
     return Above_ideal(eer, EER_Carnot, stunde);
 }
 
-std::optional<std::string> YearOutOfBounds(const YearSums& s, double Saison_Wert, double EER_Carnot_max) {
+double Ideal_Saisonwert(const YearSums& s, double Summe_Carnot, double Verd_Faktor) {
+    YearSums ideal = s;
+    ideal.Summe_EER = Summe_Carnot;
+    return Saisonwert(ideal, Verd_Faktor);
+}
+
+std::optional<std::string> YearOutOfBounds(const YearSums& s, double Saison_Wert, double Saison_ideal) {
     const std::string jahr = Deutsch_oder_Englisch("Jahreswert", "annual figure");
     const Figure saison{"Saisonale Leistungszahl", "seasonal ratio", Saison_Wert};
     if (auto m = First_negative({{"Energiebedarf Verdichter", "compressor energy", s.E_V},
@@ -72,14 +79,14 @@ std::optional<std::string> YearOutOfBounds(const YearSums& s, double Saison_Wert
                                  {"Energiebedarf Verflüssiger", "condenser energy", s.E_F},
                                  {"Energiebedarf Verdampfer", "evaporator energy", s.E_E},
                                  {"Energiebedarf Pumpen", "pump energy", s.E_P},
+                                 {"Einsparung freie Kühlung", "free-cooling saving", s.kWh_FreeC},
                                  {"Wasserverbrauch", "water", s.Wasser_kg},
                                  {"Wärmerückgewinnung Warmwasser", "heat recovered for hot water", s.WRG_WW_kWh},
                                  {"Wärmerückgewinnung Heizung", "heat recovered for heating", s.WRG_Heiz_kWh},
                                  saison},
                                 jahr))
         return m;
-    if (!std::isfinite(s.kWh_FreeC)) return Message({"Einsparung freie Kühlung", "free-cooling saving", s.kWh_FreeC}, jahr);
-    return Above_ideal(saison, EER_Carnot_max, jahr);
+    return Above_ideal(saison, Saison_ideal, jahr);
 }
 
 std::optional<std::string> CostOutOfBounds(double Betr_Kosten) {

@@ -15,9 +15,14 @@ namespace simulation {
 std::optional<std::string> HourOutOfBounds(const HourPoint& p, const HourValues& v, double EER_Carnot,
                                            const std::string& stunde);
 
-// The year's energies per consumer, its water and recovered heat, and the seasonal ratio, which can lie no
-// higher than the highest ideal efficiency among the hours with load (0: no bound).
-std::optional<std::string> YearOutOfBounds(const YearSums& s, double Saison_Wert, double EER_Carnot_max);
+// The seasonal ratio the year would have with every hour with load at its ideal efficiency: the sum of those
+// efficiencies times load fraction times days (Summe_Carnot) in place of the hours' own, the free-cooling saving
+// credited as the seasonal ratio credits it. No seasonal ratio of the year can lie above it.
+double Ideal_Saisonwert(const YearSums& s, double Summe_Carnot, double Verd_Faktor);
+
+// The year's energies per consumer, its free-cooling saving, its water and recovered heat, and the seasonal ratio,
+// which can lie no higher than Saison_ideal, the ideal seasonal ratio above (0: no bound).
+std::optional<std::string> YearOutOfBounds(const YearSums& s, double Saison_Wert, double Saison_ideal);
 
 // The annual cost of the summary.
 std::optional<std::string> CostOutOfBounds(double Betr_Kosten);

@@ -1,6 +1,5 @@
 #include "year_simulation.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -145,9 +144,9 @@ private:
     double phi_ = 0;       // outdoor humidity; likewise
     double letzte_p_ = 0;  // load-curve share of the last hour
     int fehlstunden_ = 0;
-    // The highest ideal efficiency among the hours with load: no seasonal ratio lies above it. An hour without a
-    // lift sets no bound.
-    double ideal_hoechst_ = 0;
+    // The ideal efficiencies of the hours with load times load fraction times days, which bound the seasonal
+    // ratio; an hour without a lift has no ideal efficiency, and the year then no bound.
+    double Summe_Carnot_ = 0;
     bool ideal_unbegrenzt_ = false;
 };
 
@@ -179,8 +178,9 @@ bool YearRun::Ausfuehren() {
     const files::InputSnapshot halten;
     for (int m = 1; m <= 12; ++m)
         if (!Monat(m, jahr[m - 1], *ort)) return false;
-    if (const auto fehler = YearOutOfBounds(summen_, Saisonwert(summen_, energie_.Verd_Faktor),
-                                            ideal_unbegrenzt_ ? 0 : ideal_hoechst_))
+    const double Saison_ideal =
+        ideal_unbegrenzt_ ? 0 : Ideal_Saisonwert(summen_, Summe_Carnot_, energie_.Verd_Faktor);
+    if (const auto fehler = YearOutOfBounds(summen_, Saisonwert(summen_, energie_.Verd_Faktor), Saison_ideal))
         return Abbrechen(*fehler, start_, a_, erg_, host_);
 
     if (!datei_.Schreiben()) files::ReportSaveFailure(kErgebnisDatei);
@@ -284,7 +284,7 @@ bool YearRun::Stunde(int m, int h, const MonthCourse& monat, double phi_m) {
             return Abbrechen(*fehler, start_, a_, erg_, host_);
         if (p.L > 0) {
             if (EER_Carnot == 0) ideal_unbegrenzt_ = true;
-            ideal_hoechst_ = std::max(ideal_hoechst_, EER_Carnot);
+            Summe_Carnot_ += EER_Carnot * (p.L / 100) * p.D;
         }
     } else {
         ++fehlstunden_;

@@ -2,20 +2,24 @@
 // commands: the design point in every mode that computes one, then the whole year with the annual-course dialog
 // confirmed as it opens. Whatever the record holds, nothing shown, written or printed breaks the invariants of
 // fuzz_invariants.h: the engine stops with a message instead.
+//
+// The input encodes the record: its first byte picks the plant it starts from (the form's start plant or one of
+// the shipped samples, as the project reader takes them), the bytes after it are edits, each a field of the field
+// table and the value it gets, so that a few bytes reach any field of a realistic plant.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "fuzz_invariants.h"
 #include "fuzz_program.h"
+#include "plant/field_table.h"
 #include "plant/plant_lists.h"
-#include "platform/runtime/number_text.h"
 #include "platform/runtime/str.h"
-#include "refrigerant/name_range.h"
-#include "refrigerant/refrigerant_name.h"
+#include "project/project_reading.h"
 #include "shell/language_texts.h"
 #include "simulation/calculation_start.h"
 #include "simulation/cycle_calculation.h"
@@ -23,82 +27,86 @@
 
 namespace {
 
-using plant::Liste;
+// The plants an input starts from: the form's start plant and the shipped samples.
+const std::vector<plant::Anlage>& Plants() {
+    static const std::vector<plant::Anlage> plants = [] {
+        std::vector<plant::Anlage> p{plant::Anlage{}};
+        for (const char* sample : {"Beispiel Propan Gewerbekaelte.prj", "Beispiel Ammoniak Sole Prozesskaelte.prj",
+                                   "Beispiel CO2 transkritisch Parallelverdichtung.prj"})
+            if (auto a = project::Projekt_lesen(sample)) p.push_back(*a);
+        return p;
+    }();
+    return plants;
+}
 
-// A text of a box: mostly a number of the range a user types, now and then any text at all.
-std::string Box(FuzzedDataProvider& in, double low, double high) {
+// The fields an edit can reach: every row of the table that has a member.
+std::vector<const plant::Feld*> Editable() {
+    std::vector<const plant::Feld*> felder;
+    for (const plant::Feld& f : plant::Felder())
+        if (!std::holds_alternative<std::monostate>(f.ort)) felder.push_back(&f);
+    return felder;
+}
+
+// A number: mostly one with a tenth's step in the range a user types, now and then any number at all.
+double Number(FuzzedDataProvider& in) {
+    if (in.ConsumeIntegralInRange(0, 7) == 0) return in.ConsumeFloatingPoint<double>();
+    return in.ConsumeIntegral<std::int16_t>() / 10.0;
+}
+
+// A text of a box: a number in the user's regional format, or now and then any text.
+std::string Box(FuzzedDataProvider& in) {
     if (in.ConsumeIntegralInRange(0, 7) == 0) return in.ConsumeRandomLengthString(12);
-    return rt::CStr(in.ConsumeFloatingPointInRange(low, high));
+    return rt::CStr(Number(in));
 }
 
-// An entry of a list, or now and then any text.
-std::string Entry(FuzzedDataProvider& in, const std::vector<std::string>& list) {
+// The refrigerants a text field of the refrigerant takes, or any text.
+std::string Refrigerant(FuzzedDataProvider& in) {
+    static const std::vector<std::string> names{"R290", "R717", "R744", "CO2",  "R600A", "R134A",
+                                                "R404A", "R1270", "R32", "PROPAN", "R290_600"};
     if (in.ConsumeIntegralInRange(0, 15) == 0) return in.ConsumeRandomLengthString(20);
-    return list[in.ConsumeIntegralInRange<std::size_t>(0, list.size() - 1)];
+    return names[in.ConsumeIntegralInRange<std::size_t>(0, names.size() - 1)];
 }
 
-// A choice in a list, as the form takes the text of an entry (mostly one of those given) or any text typed.
-plant::Wahl Choice(FuzzedDataProvider& in, Liste liste, const std::vector<std::string>& list) {
-    return plant::Wahl_des_Textes(liste, Entry(in, list), shell::texte);
-}
+// One edit: the field's new value, of its kind.
+struct Edit {
+    FuzzedDataProvider& in;
+    const plant::Feld& feld;
+    plant::Anlage& a;
+
+    void operator()(std::monostate) const {}
+    void operator()(std::string plant::Anlage::*m) const {
+        const std::string_view name = feld.name;
+        a.*m = name == "KaelteM" || name == "KaelteM_Name" ? Refrigerant(in) : in.ConsumeRandomLengthString(20);
+    }
+    void operator()(plant::Zahlfeld plant::Anlage::*m) const { (a.*m).text = Box(in); }
+    void operator()(plant::Wahl plant::Anlage::*m) const {
+        const std::size_t eintraege =
+            feld.liste ? plant::Listentexte(*feld.liste, shell::texte).size() : 0;
+        if (eintraege == 0 || in.ConsumeIntegralInRange(0, 15) == 0)
+            a.*m = plant::Wahl::Getippt(in.ConsumeRandomLengthString(20));
+        else
+            a.*m = plant::Wahl::Eintrag(in.ConsumeIntegralInRange<int>(0, static_cast<int>(eintraege) - 1));
+    }
+    void operator()(std::int16_t plant::Anlage::*m) const {
+        a.*m = in.ConsumeIntegralInRange(0, 15) == 0 ? in.ConsumeIntegral<std::int16_t>()
+                                                     : in.ConsumeIntegralInRange<std::int16_t>(0, 3);
+    }
+    void operator()(bool plant::Anlage::*m) const { a.*m = in.ConsumeBool(); }
+    void operator()(plant::Abtauung plant::Anlage::*m) const {
+        a.*m = static_cast<plant::Abtauung>(in.ConsumeIntegralInRange(0, 5));
+    }
+    void operator()(double plant::Anlage::*m) const { a.*m = Number(in); }
+};
 
 plant::Anlage Record(FuzzedDataProvider& in) {
-    const shell::Caption_Texte& t = shell::texte;
-    plant::Anlage f;
-    f.KaelteM = Entry(in, {"R290", "R717", "R744", "CO2", "R600A", "R134A", "R404A", "R1270", "R32", "PROPAN"});
-    f.Q0.text = Box(in, -10, 2e5);
-    f.t0.text = Box(in, -120, 60);
-    f.Tc.text = Box(in, -60, 120);
-    f.P_gasK.text = Box(in, 0, 200);
-    f.Combo1 = Choice(in, Liste::Expansion, {t.Verdampf1_Txt, t.Verdampf2_Txt, t.Verdampf4_Txt, "Teilüberflutete Verdampfung"});
-    f.Anlagenart_Combo = Choice(in, Liste::Anlagenart, {t.Anlagenart1_Cap + " - " + t.Standard_Cap, t.Anlagenart23_Cap + " - " + t.Einstufig_Cap,
-                                    t.Anlagenart23_Cap + " - " + t.Zweistufig_Cap});
-    f.Verdichterbauart = Choice(in, Liste::Verdichterbauart, {t.VerdBauart1_Txt, t.VerdBauart2_Txt, t.VerdBauart3_Txt});
-    f.verdichter_typ = Choice(in, Liste::Verdichtertyp, {t.VerdTyp1_Txt, "Rollkolben", "Scroll", t.VerdTyp2_Txt, "Turbo"});
-    f.Rechart_combo = Choice(in, Liste::Anlagentyp, {t.Rechart1_Txt, t.Rechart2_Txt, t.Rechart3_Txt, t.Rechart4_Txt, t.Rechart6_Txt,
-                                 "Gewerbe-Klima-Prozesskälteanlagen AC (DX)", t.Methode_VDI_Txt + " VDI 2067"});
-    f.RGart = Choice(in, Liste::Regelung, {t.RGart2_Txt, t.RGart4_Txt, t.RGart5_Txt, t.RGart3_Txt});
-    f.WinterRGart = Choice(in, Liste::Winterregelung, {"43 °C", "25 °C", "10 °C", "-6°C", t.WinterRG_ohne_Txt});
-    f.AnwendBereich = Choice(in, Liste::Anwendung, {t.Profil1_Txt, t.Profil2_Txt, t.Profil3_Txt, t.Profil4_Txt, t.Profil6_Txt, t.Profil7_Txt,
-                                 t.Profil20_Txt, t.Profil21_Txt});
-    f.ECO_OPT = in.ConsumeBool() ? 1 : 0;
-    f.Gleitopt = in.ConsumeBool();
-    f.dtVerfl_Wert = in.ConsumeFloatingPointInRange(-2.0, 20.0);
-    f.Indirekt_Anlage = in.ConsumeBool() ? 1 : 0;
-    f.t_nutz.text = Box(in, -60, 30);
-    f.Lueftcap.text = Box(in, -5, 50);
-    f.LueftcapVerDa.text = Box(in, -5, 50);
-    f.PumpCap.text = Box(in, -5, 50);
-    f.T_enth.text = Box(in, 0, 90);
-    f.M_enth.text = Box(in, -100, 5000);
-    f.T_heat.text = Box(in, 0, 90);
-    f.Q_heat.text = Box(in, -50, 500);
-    f.dt_freeC.text = Box(in, -5, 20);
-    f.Pel_freeCool.text = Box(in, -5, 50);
-    f.EnergKost.text = Box(in, -1, 1);
-    f.Spezco2emission.text = Box(in, -1, 1);
-    f.Tempbereich = Choice(in, Liste::Temperaturbereich, {t.Tempb_p10_Txt, t.Tempb_p4_Txt, t.Tempb_m6_Txt, t.Tempb_m28_Txt, t.Tempb_m40_Txt});
-    f.DT_v_combo.text = Box(in, 0, 20);
-    f.RGartL = Choice(in, Liste::Regelung_Pumpe_Luefter, {t.RGart2_Txt, t.RGart3_Txt});
-    f.RGartP = Choice(in, Liste::Regelung_Pumpe_Luefter, {t.RGart2_Txt, t.RGart3_Txt});
-    f.Vfl_typ = Choice(in, Liste::Kondensator, plant::Angebotstexte(plant::Liste::Kondensator, t, plant::Gaskuehlerwort(t)));
-    f.tambient.text = Box(in, -20, 60);
-    f.t_K_wasser.text = Box(in, -10, 50);
-    f.WaterCheck = in.ConsumeBool() ? 1 : 0;
-    f.HeizCheck = in.ConsumeBool() ? 1 : 0;
-    f.FreeC_Check = in.ConsumeBool() ? 1 : 0;
-    f.Indir_opt = in.ConsumeBool();
-    f.Abtauoption = static_cast<plant::Abtauung>(in.ConsumeIntegralInRange(0, 5));
-    return f;
-}
-
-// The plant's settings as the form's rules leave them for the record.
-void Rules_state(plant::Anlage& f, FuzzedDataProvider& in) {
-    f.KaelteM_Name = refrigerant::KM_Bereich(f.KaelteM).Name;
-    const bool co2 = refrigerant::KM_ist_CO2(f.KaelteM);
-    f.CO2_Transkrit = co2 && f.Tc.Zahl() > 31 ? 1 : 0;
-    f.pGasK_bar = f.P_gasK.Zahl();
-    f.ParaL_flag = co2 && in.ConsumeBool() ? 1 : 0;
+    static const std::vector<const plant::Feld*> felder = Editable();
+    const std::vector<plant::Anlage>& plants = Plants();
+    plant::Anlage a = plants[in.ConsumeIntegralInRange<std::size_t>(0, plants.size() - 1)];
+    while (in.remaining_bytes() > 0) {
+        const plant::Feld& feld = *felder[in.ConsumeIntegralInRange<std::size_t>(0, felder.size() - 1)];
+        std::visit(Edit{in, feld, a}, feld.ort);
+    }
+    return a;
 }
 
 }  // namespace
@@ -106,8 +114,7 @@ void Rules_state(plant::Anlage& f, FuzzedDataProvider& in) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Program_started();
     FuzzedDataProvider in(data, size);
-    plant::Anlage form = Record(in);
-    Rules_state(form, in);
+    const plant::Anlage form = Record(in);
     simulation::HeadlessHost host;
     simulation::Energiedaten energie;
     for (std::int16_t modus : {7, 6, 1, 0}) {
@@ -116,7 +123,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (simulation::Kreis_Rech(modus, {}, form, energie, kreis, ergebnis, host) && modus != 0)
             fuzz::Point_invariants(ergebnis, kreis);
     }
-    Rules_state(form, in);
     simulation::SimulationResults erg;
     simulation::Rech_start(1, form, energie, erg, host);
     fuzz::Year_invariants(erg);

@@ -86,10 +86,10 @@ void Year_invariants(const simulation::SimulationResults& erg) {
         for (std::size_t spalte = 1; spalte < zeile.size(); ++spalte) Shown(zeile[spalte], spalte == 2);
     if (!erg.Saisonwert_gueltig) return;
     const simulation::Jahreswerte& j = erg.Jahr;
-    for (double energie : {j.kWh_Verd, j.kWh_Abtau, j.kWh_Verfl, j.kWh_VerDa, j.kWh_Pumpe, j.Wasser_kg, j.WRG_WW_kWh,
-                           j.WRG_Heiz_kWh, erg.Punkt.Betr_Kosten, j.Saison_Wert})
+    for (double energie : {j.kWh_Verd, j.kWh_Abtau, j.kWh_Verfl, j.kWh_VerDa, j.kWh_Pumpe, j.kWh_FreeC, j.Wasser_kg,
+                           j.WRG_WW_kWh, j.WRG_Heiz_kWh, erg.Punkt.Betr_Kosten, j.Saison_Wert})
         Must(Amount(energie));
-    Must(Figure(j.kWh_FreeC) && Figure(j.COP_min) && Figure(j.COP_max));
+    Must(Figure(j.COP_min) && Figure(j.COP_max));
     Hourly_file();
 }
 

@@ -7,6 +7,7 @@
 #include "shell/language_texts.h"
 #include "simulation/annual_results.h"
 #include "simulation/meps_test.h"
+#include "simulation/result_bounds.h"
 #include "simulation/result_grid.h"
 
 using shell::Caption_Texte;
@@ -39,6 +40,38 @@ TEST_F(CalculationTest, SeasonalRatioWeighsTheHourlyEfficiencyByTheShareOfTheCom
     ohne_Last.Summe_Last = 0;
     EXPECT_EQ(Saisonwert(ohne_Last, 1), 0);
     EXPECT_EQ(Saisonwert(YearSums{.Summe_Last = 100, .Summe_EER = 300}, 1), 0);
+}
+
+// The seasonal ratio lies no higher than the same year would give with every hour at its ideal efficiency (here
+// 4 on average, against the hours' 3), free cooling's saving credited alike; a saving below 0 is refused.
+TEST_F(CalculationTest, TheSeasonalRatioIsBoundedByWhatItIsMadeOf) {
+    const std::string kopf = "Die Berechnung ergibt einen Wert, den keine Anlage haben kann: ";
+    const struct {
+        double kWh_FreeC;
+        double Saison_Wert;  // 0: as the sums give it
+        std::string meldung;  // its beginning; "": none
+    } cases[] = {
+        {0, 0, ""},
+        {0, 0.8 * 4, ""},  // every hour at its ideal efficiency
+        {0, 0.8 * 4 * (1 + 1e-6), kopf + "Saisonale Leistungszahl = 3"},
+        {30000, 0, ""},  // 1.4 x 3 = 4.2, above the hours' ideal efficiency of 4, and sound
+        {30000, 1.4 * 4 * (1 + 1e-6), kopf + "Saisonale Leistungszahl = 5"},
+        {-1, 0, kopf + "Einsparung freie Kühlung = -1 (Jahreswert)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.meldung);
+        YearSums s = Summen();
+        s.kWh_FreeC = c.kWh_FreeC;
+        const double Saison_Wert = c.Saison_Wert > 0 ? c.Saison_Wert : Saisonwert(s, 1);
+        const double ideal = Ideal_Saisonwert(s, 400, 1);
+        const auto meldung = YearOutOfBounds(s, Saison_Wert, ideal);
+        ASSERT_EQ(meldung.has_value(), !c.meldung.empty());
+        if (meldung) {
+            EXPECT_EQ(meldung->substr(0, c.meldung.size()), c.meldung);
+        }
+    }
+    // A year with an hour without a lift has no ideal seasonal ratio: no bound.
+    EXPECT_FALSE(YearOutOfBounds(Summen(), 1e6, 0));
 }
 
 TEST_F(CalculationTest, HeatRecoverySavesFuelMoneyAndCO2) {

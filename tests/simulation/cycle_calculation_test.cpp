@@ -411,12 +411,14 @@ TEST_F(CycleCalculation, DesignDefaultsWithoutPhysicalSenseStopWithAMessageNamin
     }
 
     // Close under the top of the table the compressor's own pressure ratio asks for more than the table holds: the
-    // message names the evaporating temperature as typed.
+    // message names the evaporating temperature as typed, and what lowers the pressure.
     messages.clear();
     testing_files::WriteBytes(folder / "TalvOpt.dat", "");
     EXPECT_FALSE(Run(0, Plant("R290", 80, 90, 20)));
     EXPECT_EQ(messages, std::vector<std::string>{"Zur Verdampfungstemperatur t0 = \"80\" °C verlangt der Verdichter "
-                                                 "einen Verflüssigungsdruck über der Stofftabelle PROPAN.DAT."});
+                                                 "einen Verflüssigungsdruck über der Stofftabelle PROPAN.DAT. Eine "
+                                                 "niedrigere Verdampfungstemperatur oder ein Verdichtertyp mit "
+                                                 "kleinerem Mindestdruck senkt ihn."});
 }
 
 // A point's efficiency stands on a capacity above 0: a negative capacity (once shown as an efficiency of -1328.4)

@@ -172,6 +172,25 @@ TEST_F(CalculationTest, FreeCoolingReplacesTheCompressorsWhileTheAirIsColdEnough
     EXPECT_EQ(h.anlage.w.P_Pumpe, 3);  // 3 % of the capacity from now on
 }
 
+// Free cooling whose fans would draw more than the compressors saves nothing: the compressors and the
+// condenser fans run as in a warm hour, and the saving stays 0, never below.
+TEST_F(CalculationTest, FreeCoolingThatWouldSaveNothingLeavesTheCompressorsRunning) {
+    for (const double Pel_freeCool : {200.0, 1000.0}) {  // about 28 and 140 kW of fans in this hour
+        Stunde h;
+        h.anlage.FreeC_Check = true;
+        h.anlage.w.dt_FreeC = 5;
+        h.anlage.w.Pel_freeCool = Pel_freeCool;
+        h.p.t = 0;
+        h.p.dtc = 20;
+        h.rechnen();
+        EXPECT_EQ(h.v.P_V, 25) << Pel_freeCool;
+        EXPECT_NEAR(h.s.E_V, 25 * 30.63, 1e-9);
+        EXPECT_EQ(h.s.kWh_FreeC, 0);
+        EXPECT_NEAR(h.s.E_F, h.v.P_F * 30.63, 1e-9);
+        EXPECT_GT(h.s.E_F, 0);
+    }
+}
+
 TEST_F(CalculationTest, AColdHourWithoutLoadStillGivesTheFreeCoolerItsPumps) {
     Stunde h;
     h.anlage.FreeC_Check = true;
@@ -292,6 +311,16 @@ TEST_F(CalculationTest, HotWaterIsRecoveredOnlyWhenTicked) {
     EXPECT_EQ(mit.v.WW, 100);
     EXPECT_NEAR(mit.s.WRG_WW_kWh, Q_WWr * 30.63, 1e-9);
     EXPECT_EQ(Stundenzeile(1, mit.p, mit.v, 100)[13], rt::Str(Q_WWr));
+
+    // Hot water colder than the water it is heated from (a demand below 0, found by the engine's fuzz target) has
+    // no share of it covered, never one below 0.
+    Stunde kalt;
+    kalt.anlage.WaterCheck = true;
+    kalt.anlage.w.dt_WTenth = 6;
+    kalt.anlage.w.Q_WW_h = -5;
+    kalt.rechnen();
+    EXPECT_EQ(kalt.v.WW, 0);
+    EXPECT_EQ(Stundenzeile(1, kalt.p, kalt.v, 100)[15], " 0");
 }
 
 TEST_F(CalculationTest, HeatingTakesWhatTheHotWaterLeavesAndCountsByTheMonthsDays) {

@@ -109,6 +109,26 @@ TEST_F(LowestPressure, BlendTakesTheMeanOfItsDewAndBubbleTemperature) {
     EXPECT_NEAR(werte.tcWinter_min.value_or(0), (T2 + T3) / 2 + 0.5, 1e-9);
 }
 
+// CO2's table ends at its critical point (73.8 bar). A lowest pressure above it (p0 40 bar at t0 5 °C by the
+// compressor's pressure ratio, or 66 bar plus the valve's settings) lies where the high-pressure valve holds the
+// pressure whatever the gas cooler's outlet temperature: no message, no lowest winter condensing temperature, and
+// the box shows the compressor's least temperature.
+TEST_F(LowestPressure, CO2AboveItsCriticalPointHasNoLowestWinterTemperature) {
+    Refrigerant("R744");
+    kreis.CO2_Transkrit = 1;
+    form.Rechart_combo = plant::Wahl::Eintrag(plant::Anlagentyp::Rechart3);
+    for (const double p0 : {39.7, 66.0}) {
+        for (std::int16_t modus : {0, 1}) {
+            results = {};
+            EXPECT_TRUE(Block(modus, p0, 5)) << p0;
+            EXPECT_TRUE(messages.empty()) << messages[0];
+            EXPECT_GT(werte.pc_min.value_or(0), 73.8);
+            EXPECT_FALSE(werte.tcWinter_min) << p0;
+            EXPECT_EQ(results.WinterRGart, modus ? std::optional<std::string>(" 10 °C") : std::nullopt);
+        }
+    }
+}
+
 // A refrigerant without a table stops the block with the refrigerant core's message; the winter limit of the
 // refrigerant calculated before stays, and is not computed from its rows.
 TEST_F(LowestPressure, RefrigerantWithoutTableStopsWithTheMessage) {

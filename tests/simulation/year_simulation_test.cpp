@@ -355,3 +355,60 @@ TEST_F(YearTest, HeatRecoveryTakesTheDischargeGasOfBothCompressorsOfAParallelPla
 }
 
 }  // namespace
+
+// Free cooling credits the seasonal ratio with the compressor energy it saves, beyond what the hours' ideal
+// efficiencies alone would give: the ammonia brine plant with a use temperature of 10 °C runs on free cooling for
+// much of the year and is computed, not refused. Free cooling that would draw more than the compressors saves
+// nothing: the small plant with the large plant's free-cooling fans (a finding of the engine's fuzz target) saves
+// 0, never less.
+TEST_F(YearTest, FreeCoolingIsCreditedAndNeverSavesLessThanNothing) {
+    const struct {
+        const char* plant;
+        const char* t_nutz;
+        bool spart;  // free cooling saves energy
+    } cases[] = {{"ammonia_brine", "10", true}, {"ammonia_brine", "-2", true}, {"ammonia_brine_5kW", "-2", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.plant) + ", " + c.t_nutz + " °C");
+        plant::Anlage mit = Anlage(c.plant);
+        mit.t_nutz.text = c.t_nutz;
+        plant::Anlage ohne = mit;
+        ohne.FreeC_Check = 0;
+        Jahreswerte jahr[2];
+        for (const plant::Anlage* form : {&ohne, &mit}) {
+            messages.clear();
+            erg = SimulationResults{};
+            ASSERT_TRUE(Rechnen(*form));
+            EXPECT_TRUE(messages.empty()) << messages[0];
+            ASSERT_TRUE(erg.Saisonwert_gueltig);
+            jahr[form == &mit] = erg.Jahr;
+        }
+        EXPECT_EQ(jahr[1].kWh_FreeC > 0, c.spart);
+        EXPECT_GE(jahr[1].kWh_FreeC, 0);
+        // The compressors draw what they draw without free cooling, less the saving.
+        EXPECT_NEAR(jahr[1].kWh_Verd + jahr[1].kWh_FreeC, jahr[0].kWh_Verd, 1e-9 * jahr[0].kWh_Verd);
+        EXPECT_EQ(jahr[1].Saison_Wert > jahr[0].Saison_Wert, c.spart);
+    }
+}
+
+// A CO2 plant evaporating at 5 °C or above needs, by its compressor's pressure ratio, a high side above the
+// critical point, where CO2's table ends: the high-pressure valve holds it, the year is computed with the winter
+// control as chosen, and every hour stays below its ideal efficiency.
+TEST_F(YearTest, CO2EvaporatingAt5DegreesOrAboveIsComputed) {
+    const struct {
+        const char* t0;
+        plant::Anlagentyp typ;
+    } cases[] = {{"5", plant::Anlagentyp::Rechart3}, {"6", plant::Anlagentyp::Rechart1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.t0);
+        plant::Anlage form = Anlage("co2_transcritical");
+        form.t0.text = c.t0;
+        form.Rechart_combo = plant::Wahl::Eintrag(c.typ);
+        messages.clear();
+        erg = SimulationResults{};
+        ASSERT_TRUE(Rechnen(form));
+        EXPECT_TRUE(messages.empty()) << messages[0];
+        EXPECT_EQ(erg.Fehlstunden, 0);
+        EXPECT_TRUE(erg.Saisonwert_gueltig);
+        EXPECT_GT(erg.Jahr.Saison_Wert, 3);
+    }
+}

@@ -46,7 +46,8 @@ std::vector<std::vector<std::string>> Bildschirm_lesen(const std::string& datei)
 }
 
 // The environment of the test with the start's changes: no display, the person at the screen, its notes.
-std::vector<std::string> Umgebung(const Start& start, const std::string& notizen, const std::string& laufzeit) {
+std::vector<std::string> Umgebung(const Start& start, const std::string& notizen, const std::string& laufzeit,
+                                  const std::string& person) {
     std::map<std::string, std::string> werte;
     for (char** e = environ; *e; ++e) {
         const std::string eintrag = *e;
@@ -57,7 +58,7 @@ std::vector<std::string> Umgebung(const Start& start, const std::string& notizen
     werte.erase("WAYLAND_DISPLAY");
     werte["QT_QPA_PLATFORM"] = "offscreen";
     werte["XDG_RUNTIME_DIR"] = laufzeit;
-    werte["LD_PRELOAD"] = WENDRASOL_TEST_PERSON;
+    werte["LD_PRELOAD"] = person;
     werte["WENDRASOL_TEST_SCREEN"] = notizen;
     werte["WENDRASOL_TEST_PICTURES"] = start.bilder;
     for (const auto& [name, wert] : start.umgebung) werte[name] = wert;
@@ -65,6 +66,15 @@ std::vector<std::string> Umgebung(const Start& start, const std::string& notizen
     for (const auto& [name, wert] : werte)
         if (!wert.empty()) liste.push_back(name + "=" + wert);
     return liste;
+}
+
+// A copy of a file of the build in the run's folder, which every user can enter: another user may not reach the
+// build itself (a checkout in a folder only its owner enters).
+std::string Kopie_in(const std::string& ordner, const std::string& datei) {
+    const std::string kopie = ordner + "/" + std::filesystem::path(datei).filename().string();
+    std::filesystem::copy_file(datei, kopie);
+    ::chmod(kopie.c_str(), 0755);
+    return kopie;
 }
 
 }  // namespace
@@ -115,11 +125,15 @@ Bereich Bereich_anlegen(const Start& start) {
 pid_t Kind_starten(const Start& start, const Bereich& bereich, bool fenster_offen_lassen) {
     Start mit_Person = start;
     if (fenster_offen_lassen) mit_Person.umgebung["WENDRASOL_TEST_LEAVE_OPEN"] = "1";
-    const std::vector<std::string> umgebung = Umgebung(mit_Person, bereich.notizen, bereich.laufzeit);
+    // Another user starts the program and the person at its screen from copies it can reach.
+    const std::string programm = start.benutzer ? Kopie_in(bereich.ordner, start.programm) : start.programm;
+    const std::string person =
+        start.benutzer ? Kopie_in(bereich.ordner, WENDRASOL_TEST_PERSON) : WENDRASOL_TEST_PERSON;
+    const std::vector<std::string> umgebung = Umgebung(mit_Person, bereich.notizen, bereich.laufzeit, person);
     std::vector<char*> envp;
     for (const std::string& e : umgebung) envp.push_back(const_cast<char*>(e.c_str()));
     envp.push_back(nullptr);
-    char* const argv[] = {const_cast<char*>(start.programm.c_str()), nullptr};
+    char* const argv[] = {const_cast<char*>(programm.c_str()), nullptr};
 
     const pid_t kind = ::fork();
     if (kind == 0) {
@@ -131,7 +145,7 @@ pid_t Kind_starten(const Start& start, const Bereich& bereich, bool fenster_offe
             (::setgroups(0, nullptr) != 0 || ::setgid(start.benutzer) != 0 || ::setuid(start.benutzer) != 0))
             ::_exit(126);
         if (::chdir(start.ordner.c_str()) != 0) ::_exit(126);
-        ::execve(start.programm.c_str(), argv, envp.data());
+        ::execve(programm.c_str(), argv, envp.data());
         ::_exit(127);
     }
     return kind;

@@ -2,7 +2,8 @@
 // A program of the project started by a test as a user starts it: a real process in a working folder, with
 // a person at its screen (person_at_screen.cpp) who reads every message and window, presses each message's
 // default button and closes each window; without a display (the offscreen platform). The test may lower the
-// file-size limit of the process (a full disk) or start it as another user.
+// file-size limit of the process (a full disk) or start it as another user, who starts copies of the program and
+// of the person it can reach wherever the build lies.
 #include <map>
 #include <string>
 #include <vector>

@@ -6,8 +6,11 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "temp_folder.h"
@@ -24,10 +27,13 @@ struct Lauf {
 struct YearRunProgramTest : ::testing::Test {
     // The program with its arguments, started in the reference plants' folder, without a display and without the
     // toolkit told to run offscreen.
-    Lauf Starten(const std::vector<std::string>& argumente) {
+    // `dazu`: further variables of the environment.
+    Lauf Starten(const std::vector<std::string>& argumente,
+                 const std::vector<std::pair<std::string, std::string>>& dazu = {}) {
         QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) umgebung.remove(name);
         umgebung.insert("XDG_RUNTIME_DIR", QString::fromStdString(laufzeit.path()));
+        for (const auto& [name, wert] : dazu) umgebung.insert(QString::fromStdString(name), QString::fromStdString(wert));
         QProcess programm;
         programm.setProcessEnvironment(umgebung);
         programm.setWorkingDirectory(QString::fromStdString(kReferenz));
@@ -54,6 +60,13 @@ struct YearRunProgramTest : ::testing::Test {
 std::string Arbeitsstand(const std::string& plant) {
     const std::string projekt = testing_files::ReadBytes(kReferenz + plant + ".prj");
     return projekt.substr(projekt.find('\n') + 1);
+}
+
+// A project file with item n replaced; item n stands on line n + 1.
+std::string Mit_Eintrag(const std::string& projekt, int n, const std::string& text) {
+    std::size_t anfang = 0;
+    for (int z = 0; z < n; ++z) anfang = projekt.find('\n', anfang) + 1;
+    return projekt.substr(0, anfang) + "\"" + text + "\"\r\n" + projekt.substr(projekt.find('\n', anfang) + 1);
 }
 
 TEST_F(YearRunProgramTest, ThreeReferencePlantsGiveTheirGoldenFigures) {
@@ -112,16 +125,43 @@ TEST_F(YearRunProgramTest, ARunThatStopsSaysWhyAndEndsWithoutFigures) {
     EXPECT_FALSE(testing_files::Exists(daten / "ERG_TEMP.DAT"));
 }
 
+// A year with hours left out has no annual figures, as the form takes them off: the method and the hours left out,
+// nothing more. The propane table cut at 40 °C leaves the warmest afternoons of July beyond it.
+TEST_F(YearRunProgramTest, AYearWithHoursLeftOutPrintsNoAnnualFigures) {
+    std::istringstream tabelle(testing_files::ReadBytes(daten / "PROPAN.DAT"));
+    std::string gekuerzt;
+    for (std::string z; std::getline(tabelle, z) && z.rfind("313.15", 0) != 0;) gekuerzt += z + "\n";
+    testing_files::WriteBytes(daten / "PROPAN.DAT", gekuerzt);
+    const std::string propan = testing_files::ReadBytes(kReferenz + std::string("propane_air_cooled.prj"));
+    testing_files::WriteBytes(daten / "Anlage.prj", Mit_Eintrag(propan, 40, "35"));
+    const Lauf lauf = Starten({daten.path(), daten / "Anlage.prj"});
+    EXPECT_EQ(lauf.status, 1);
+    EXPECT_EQ(lauf.aus, "Methode = SEPR\nFehlstunden = 6\n");
+    EXPECT_NE(lauf.fehler.find("6 von 288 Stunden"), std::string::npos) << lauf.fehler;
+}
+
+// Under a German locale the numbers of the regional format take a comma, as the program's do: the annual course's
+// temperatures in the hourly file, the result fields; the figures and the file's hour lines keep their point.
+TEST_F(YearRunProgramTest, RegionalNumbersFollowTheProcessLocale) {
+    const std::string locales = laufzeit / "locales";
+    std::filesystem::create_directories(locales);
+    if (std::system(("localedef -i de_DE -f UTF-8 " + locales + "/de_DE.UTF-8 >/dev/null 2>&1").c_str()) != 0)
+        GTEST_SKIP() << "no German locale can be built here (localedef and the locales package)";
+    const Lauf lauf = Starten({daten.path(), "propane_air_cooled.prj"}, {{"LOCPATH", locales}, {"LC_ALL", "de_DE.UTF-8"}});
+    EXPECT_EQ(lauf.status, 0);
+    EXPECT_NE(lauf.aus.find("\nLeistZ = \"4,07\"\n"), std::string::npos) << lauf.aus;
+    EXPECT_NE(lauf.aus.find("\nSaison_Wert = 4.07"), std::string::npos) << lauf.aus;
+    const std::string datei = testing_files::ReadBytes(daten / "ERG_TEMP.DAT");
+    EXPECT_EQ(datei.rfind("\"Januar\",\"-9,2\",\"-12,8\"", 0), 0u) << datei.substr(0, 80);
+    EXPECT_NE(datei.find("\" 1h\",\"-11.72\""), std::string::npos);
+}
 
 // A project with an item the calculation cannot calculate with, or whose inputs its start refuses, runs no year:
 // the message goes to the standard error, no figures to the standard output, and the status says so.
 TEST_F(YearRunProgramTest, AProjectThatCannotBeCalculatedRunsNoYear) {
     const std::string propan = testing_files::ReadBytes(kReferenz + std::string("propane_air_cooled.prj"));
-    // The plant with item n replaced; item n stands on line n + 1.
-    const auto mit = [&](int n, const std::string& text, const std::string& projekt) {
-        std::size_t anfang = 0;
-        for (int z = 0; z < n; ++z) anfang = projekt.find('\n', anfang) + 1;
-        return projekt.substr(0, anfang) + "\"" + text + "\"\r\n" + projekt.substr(projekt.find('\n', anfang) + 1);
+    const auto mit = [](int n, const std::string& text, const std::string& projekt) {
+        return Mit_Eintrag(projekt, n, text);
     };
     struct Fall {
         std::string projekt;

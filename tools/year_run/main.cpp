@@ -4,10 +4,12 @@
 // is read as opening it in the program does, with its configuration rules but without the form or any window,
 // the year runs on that plant, and the run writes its files in the data folder ("ERG_TEMP.DAT" among them). The
 // annual figures go to the standard output, every message the program would show in a box to the standard
-// error, answered with its default button. Exit status: 0 with a seasonal ratio from every hour of the year; 1
+// error, answered with its default button; numbers shown in the regional format take the decimal separator of
+// the process locale. Exit status: 0 with a seasonal ratio from every hour of the year; 1
 // without one (the run stopped or left hours out, or the plant's method simulates no hours); 2 when the call,
 // the data folder or the project cannot be used (no figures then): a project that opens with items the
 // calculation cannot calculate with, or whose inputs the calculation's start refuses, runs no year.
+#include <clocale>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -49,6 +51,8 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // The regional number format of the user's locale, as the program takes it when its window system starts.
+    std::setlocale(LC_ALL, "");
     rt::SetMsgBoxHandler(Ohne_Person);
     files::fileHelpers = files::FileHelpers{};
     shell::Programm_Start();

@@ -31,6 +31,8 @@ std::string Jahresbericht(const simulation::SimulationResults& erg) {
     std::ostringstream out;
     out << "Methode = " << erg.Eff_Kennzahl << "\n";
     out << "Fehlstunden = " << erg.Fehlstunden << "\n";
+    // A year with hours left out has no annual figures: the form takes them off.
+    if (erg.Fehlstunden > 0) return out.str();
     out << "kWh_Verd =" << Zahl(j.kWh_Verd) << "\n";
     out << "kWh_Verfl =" << Zahl(j.kWh_Verfl) << "\n";
     out << "kWh_VerDa =" << Zahl(j.kWh_VerDa) << "\n";

@@ -13,8 +13,9 @@ namespace year_run {
 // "energk.dat", "SPEZBK.DAT" and "ERG_TEMP.DAT" in the current folder.
 simulation::SimulationResults Jahr_rechnen(const plant::Anlage& anlage);
 
-// The annual figures: the energies per consumer, the seasonal ratio, the efficiency range, the MEPS value and
-// verdict, the texts of the result fields and the result grid.
+// The method and the hours left out; then, for a year that left none out, the annual figures: the energies per
+// consumer, the seasonal ratio, the efficiency range, the MEPS value and verdict, the texts of the result fields
+// and the result grid.
 std::string Jahresbericht(const simulation::SimulationResults& erg);
 
 }  // namespace year_run
