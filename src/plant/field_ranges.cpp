@@ -15,6 +15,8 @@ const std::vector<Bereich>& Bereiche() {
         {&A::t_nutz, "Nutztemperatur", "use temperature", Leer::Befehl, {}, false, {}, "°C"},
         {&A::DT_v_combo, "Temperaturdifferenz Verdampfer", "evaporator temperature difference", Leer::Befehl, 0,
          false, 30, "K"},
+        {&A::Lamm_AB_combo, "Lamellenabstand Verdampfer", "fin spacing of the evaporator", Leer::Befehl, 0, true, 50,
+         "mm"},
         {&A::dtVerfl, "Temperaturdifferenz Verflüssiger", "condenser temperature difference", Leer::Befehl, 0, false,
          30, "K"},
         {&A::Lueftcap, "Leistung Verflüssigerlüfter", "condenser fan power", Leer::Befehl, 0, false, kLeistung_max,

@@ -25,6 +25,7 @@ namespace {
 
 const std::string kPropan = "Beispiel Propan Gewerbekaelte.prj";
 const std::string kKopf = "Mit diesen Eingaben wird nicht gerechnet:\r\n";
+const std::string kKeinEintrag = "ist kein Eintrag der Liste. Bitte wählen Sie einen Eintrag aus der Liste.";
 
 struct CommandStartCheck : FormSession {};
 
@@ -41,6 +42,7 @@ TEST_F(CommandStartCheck, EveryCommandThatCalculatesRefusesWhatItCannotCalculate
         ui::Control* feld;
         const char* getippt;
         std::string meldung;
+        bool liste = false;  // a list refuses a text that is none of its entries and shows its entry again
     } faelle[] = {
         {"calculate", [&] { ClickOn(form.Rechbutt_l); }, &form.t0, "kalt",
          kKopf + "Verdampfungstemperatur t0: \"kalt\" ist keine Zahl."},
@@ -62,13 +64,15 @@ TEST_F(CommandStartCheck, EveryCommandThatCalculatesRefusesWhatItCannotCalculate
         // The protocol would print the condenser difference as typed beside the results of the one before.
         {"print", [&] { ClickOn(form.Printbutt_l); }, &form.dtVerfl, "abc",
          kKopf + "Temperaturdifferenz Verflüssiger: \"abc\" ist keine Zahl."},
-        // The evaporator difference's rule would put an evaporating temperature far below any table in its place.
+        // The evaporator difference's rule would put an evaporating temperature far below any table in its place;
+        // its list takes only its entries.
         {"calculate", [&] { ClickOn(form.Rechbutt_l); }, &form.DT_v_combo, "1e300",
-         kKopf + "Temperaturdifferenz Verdampfer: \"1e300\" liegt über 30 K."},
+         "Temperaturdifferenz Verdampfer: \"1e300\" " + kKeinEintrag, true},
         {"calculate", [&] { ClickOn(form.Rechbutt_l); }, &form.t_nutz, "", kKopf + "Nutztemperatur: \"\" fehlt."},
         {"print", [&] { ClickOn(form.Printbutt_l); }, &form.LueftcapVerDa, "",
          kKopf + "Leistung Verdampferlüfter: \"\" fehlt."},
-        {"calculate", [&] { ClickOn(form.Rechbutt_l); }, &form.RGart, "", kKopf + "Verdichterregelung: \"\" fehlt."},
+        {"calculate", [&] { ClickOn(form.Rechbutt_l); }, &form.RGart, "", "Verdichterregelung: \"\" " + kKeinEintrag,
+         true},
         {"calculate", [&] { ClickOn(form.Rechbutt_l); }, &form.EnergKost, "1E+20",
          kKopf + "Strompreis: \"1E+20\" liegt über 1000."},
     };
@@ -79,10 +83,15 @@ TEST_F(CommandStartCheck, EveryCommandThatCalculatesRefusesWhatItCannotCalculate
         ASSERT_EQ(form.LeistZ.Caption(), "4.07");
         Fenster();
         Meldungen();
+        const std::string vorher = Text_von(*fall.feld);
         testing_ui::TypeInto(*fall.feld, fall.getippt);
         fall.klicken();
         EXPECT_EQ(Meldungen(), std::vector<std::string>{fall.meldung});
         EXPECT_TRUE(Fenster().empty());
+        if (fall.liste) {
+            EXPECT_EQ(Text_von(*fall.feld), vorher);
+            continue;
+        }
         EXPECT_EQ(form.LeistZ.Caption(), "");
         EXPECT_EQ(form.kWstunden.Text(), "");
         EXPECT_FALSE(form.RechPN2.Visible());

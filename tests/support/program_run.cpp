@@ -68,9 +68,22 @@ std::vector<std::string> Umgebung(const Start& start, const std::string& notizen
     return liste;
 }
 
-// A copy of a file of the build in the run's folder, which every user can enter: another user may not reach the
-// build itself (a checkout in a folder only its owner enters).
+// Whether every user can run a file where it lies: the file and each folder on its way let others pass.
+bool Fuer_alle_erreichbar(const std::filesystem::path& datei) {
+    struct stat st {};
+    if (::stat(datei.c_str(), &st) != 0 || !(st.st_mode & S_IXOTH)) return false;
+    for (std::filesystem::path p = datei.parent_path(); !p.empty(); p = p.parent_path()) {
+        if (::stat(p.c_str(), &st) != 0 || !(st.st_mode & S_IXOTH)) return false;
+        if (p == p.root_path()) break;
+    }
+    return true;
+}
+
+// The file itself when every user reaches it, else a copy in the run's folder, which every user can enter: another
+// user may not reach the build itself (a checkout in a folder only its owner enters). A program that must find
+// its own folder (beside its data, its starter) is set up by its test where every user reaches it.
 std::string Kopie_in(const std::string& ordner, const std::string& datei) {
+    if (Fuer_alle_erreichbar(std::filesystem::absolute(datei))) return datei;
     const std::string kopie = ordner + "/" + std::filesystem::path(datei).filename().string();
     std::filesystem::copy_file(datei, kopie);
     ::chmod(kopie.c_str(), 0755);
