@@ -11,8 +11,7 @@
 #include <string>
 
 #include "platform/runtime/cp1252.h"
-#include "program_run.h"
-#include "temp_folder.h"
+#include "program_in_folder_fixture.h"
 
 namespace {
 
@@ -34,45 +33,9 @@ std::string Sprache_in(const std::string& datei) {
     return text.substr(anfang + 1, text.find('"', anfang + 1) - anfang - 1);
 }
 
-bool Enthaelt(const std::string& text, const std::string& teil) { return text.find(teil) != std::string::npos; }
+using testing_program::Enthaelt;
 
-struct StartAsUserTest : ::testing::Test {
-    StartAsUserTest() {
-        std::filesystem::create_directories(daten);
-        std::filesystem::create_directories(home);
-        testing_files::CopyDataFolder(daten);
-    }
-    // The program started in a folder, with a home folder of its own and no data folder named for it.
-    testing_program::Lauf Starten(const std::string& ordner, const std::string& bilder = "") {
-        testing_program::Start start;
-        start.programm = WENDRASOL_PROGRAM;
-        start.ordner = ordner;
-        start.umgebung = {{"HOME", home}, {"WENDRASOL_HOME", ""}, {"XDG_DATA_HOME", ""}};
-        start.benutzer = benutzer;
-        if (!bilder.empty()) {
-            start.bilder = std::string(WENDRASOL_TEST_OUTPUT_DIR) + "/" + bilder;
-            std::filesystem::create_directories(start.bilder);
-        }
-        return testing_program::Starten(start);
-    }
-
-    // As root every folder can be written and every file read: the program then runs as another user, who
-    // owns the test's folders.
-    void Als_Benutzer() {
-        if (::geteuid() != 0) return;
-        benutzer = 65534;
-        ::chmod(folder.path().c_str(), 0755);
-        ::chown(folder.path().c_str(), benutzer, benutzer);
-        for (const auto& e : std::filesystem::recursive_directory_iterator(folder.path()))
-            ::lchown(e.path().c_str(), benutzer, benutzer);
-    }
-
-    testing_files::TempFolder folder;
-    std::string daten = folder / "daten";
-    std::string home = folder / "home";
-    std::string nutzer = home + "/.local/share/Wendrasol";
-    unsigned benutzer = 0;
-};
+struct StartAsUserTest : testing_program::ProgramInFolderTest {};
 
 TEST_F(StartAsUserTest, ALanguageThatCannotBeLoadedGivesGermanAndSaysWhyOnce) {
     struct Fall {

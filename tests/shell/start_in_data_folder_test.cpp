@@ -12,49 +12,16 @@
 #include <string>
 #include <vector>
 
-#include "program_run.h"
-#include "temp_folder.h"
+#include "program_in_folder_fixture.h"
 
 namespace {
 
 using testing_files::ReadBytes;
 using testing_files::WriteBytes;
 
-bool Enthaelt(const std::string& text, const std::string& teil) { return text.find(teil) != std::string::npos; }
+using testing_program::Enthaelt;
 
-struct StartInDataFolderTest : ::testing::Test {
-    StartInDataFolderTest() {
-        std::filesystem::create_directories(daten);
-        std::filesystem::create_directories(home);
-        testing_files::CopyDataFolder(daten);
-    }
-    testing_program::Start Start_in(const std::string& ordner) const {
-        testing_program::Start start;
-        start.programm = WENDRASOL_PROGRAM;
-        start.ordner = ordner;
-        start.umgebung = {{"HOME", home}, {"WENDRASOL_HOME", ""}, {"XDG_DATA_HOME", ""}};
-        start.benutzer = benutzer;
-        return start;
-    }
-    testing_program::Lauf Starten(const std::string& ordner) const { return testing_program::Starten(Start_in(ordner)); }
-
-    // As root every file can be written: the program then runs as another user, who owns the test's folders, and
-    // gets a copy of the program that this user can reach.
-    void Als_Benutzer() {
-        if (::geteuid() != 0) return;
-        benutzer = 65534;
-        ::chmod(folder.path().c_str(), 0755);
-        ::chown(folder.path().c_str(), benutzer, benutzer);
-        for (const auto& e : std::filesystem::recursive_directory_iterator(folder.path()))
-            ::lchown(e.path().c_str(), benutzer, benutzer);
-    }
-
-    testing_files::TempFolder folder;
-    std::string daten = folder / "daten";
-    std::string home = folder / "home";
-    std::string nutzer = home + "/.local/share/Wendrasol";
-    unsigned benutzer = 0;
-};
+struct StartInDataFolderTest : testing_program::ProgramInFolderTest {};
 
 TEST_F(StartInDataFolderTest, ASecondStartInTheSameFolderSaysSoAndLeavesTheFolderAsItIs) {
     {
