@@ -1,7 +1,6 @@
 #include "co2_rules.h"
 
 #include "field_values.h"
-#include "plant/plant_lists.h"
 #include "platform/runtime/msgbox.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/str.h"
@@ -9,7 +8,6 @@
 #include "refrigerant/co2_gas_cooler.h"
 #include "refrigerant/fluid.h"
 #include "refrigerant/permitted.h"
-#include "shell/fixed_texts.h"
 #include "shell/language_loaders.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
@@ -62,23 +60,6 @@ bool KaelteM_Click(Anlage& a) {
     a.KaelteM_Name = refrigerant::Fluid_von(a.KaelteM_Name)->Name;
     CO2_Anpass(a, 1);
     return true;
-}
-
-void KaelteM_KeyPress(Anlage& a, int KeyAscii) {
-    if (KeyAscii != kEnter) return;
-    const std::string getippt = a.KaelteM;
-    for (const std::string& name : plant::Listentexte(plant::Liste::Kaeltemittel, texte)) {
-        if (rt::Upper(name) != rt::Upper(rt::Trim(getippt))) continue;
-        a.KaelteM = name;
-        KaelteM_Click(a);
-        return;
-    }
-    rt::MsgBox(shell::Deutsch_oder_Englisch("\"" + getippt + "\" ist kein Kältemittel der Liste. Bitte wählen Sie "
-                                            "ein Kältemittel aus der Liste.",
-                                            "\"" + getippt + "\" is no refrigerant of the list. Please choose a "
-                                            "refrigerant from the list."),
-               rt::vbOKOnly + rt::vbExclamation);
-    a.KaelteM = a.KaelteM_Name;
 }
 
 void P_gasK_KeyPress(Anlage& a, int KeyAscii) {

@@ -1,11 +1,13 @@
 // The check of the boxes before a command calculates: the inputs of the reproducing cases are refused with a message
 // that names the field and repeats what it holds; every reference plant passes.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "calculation_fixture.h"
 #include "platform/runtime/number_text.h"
+#include "platform/runtime/str.h"
 #include "shell/language_texts.h"
 #include "shell/settings.h"
 #include "simulation/input_check.h"
@@ -31,8 +33,11 @@ struct InputCheck : YearTest {
         form.t0.text = t0;
         form.Tc.text = tc;
         form.Q0.text = Q0;
-        form.t_nutz.text = rt::TypedNumber(t0) ? t0 : "0";
+        const std::optional<double> t0_Zahl = rt::TypedNumber(t0);
+        form.t_nutz.text = t0_Zahl ? rt::CStr(*t0_Zahl + 8) : "0";
         form.DT_v_combo.text = "8";
+        form.EnergKost.text = "0,25";
+        form.Spezco2emission.text = "0,38";
         form.dtVerfl.text = "10";
         form.Lueftcap.text = "1,2";
         form.LueftcapVerDa.text = ",8";
@@ -51,6 +56,7 @@ TEST_F(InputCheck, RefusesWhatCannotBeCalculatedNamingTheFieldAndWhatItHolds) {
     plant::Anlage warmwasser = propan("-10", "40", "25");
     warmwasser.WaterCheck = 1;
     warmwasser.T_enth.text = "sechzig";
+    warmwasser.M_enth.text = "300";
     const struct {
         plant::Anlage form;
         std::string message;
@@ -64,8 +70,8 @@ TEST_F(InputCheck, RefusesWhatCannotBeCalculatedNamingTheFieldAndWhatItHolds) {
          kopf + "Kälteleistung Q0: \"1E+9\" muss über 0 kW liegen und darf 100000 kW nicht übersteigen."},
         {propan("-10", "40", ""), kopf + "Kälteleistung Q0: \"\" fehlt."},
         {Ausgefuellt("", "-10", "40", "25"), kopf + "Kältemittel: \"\" fehlt."},
-        {propan("-10", "500", "25"),
-         kopf + "Verflüssigungstemperatur tc: \"500\" liegt außerhalb der Tabelle PROPAN.DAT (-80 bis 95 °C)."},
+        {propan("-10", "150", "25"),
+         kopf + "Verflüssigungstemperatur tc: \"150\" liegt außerhalb der Tabelle PROPAN.DAT (-80 bis 95 °C)."},
         {propan("-6", "-6", "25"), kopf + "Verdampfungstemperatur t0: \"-6\" liegt nicht mindestens 1 K unter tc = \"-6\"."},
         {co2_kalt, kopf + "Verdampfungstemperatur t0: \"10\" liegt nicht mindestens 1 K unter tc = \"0\"."},
         {co2_gk, kopf + "Gaskühlerdruck: \"200\" liegt außerhalb der Tabelle CO2_sh01.dat (30 bis 170 bar)."},
@@ -76,29 +82,28 @@ TEST_F(InputCheck, RefusesWhatCannotBeCalculatedNamingTheFieldAndWhatItHolds) {
 
     // In English the same, in the program's English texts.
     shell::kparam.Sprache = "ENG";
-    EXPECT_EQ(Meldung(propan("-10", "500", "-500")),
+    EXPECT_EQ(Meldung(propan("-10", "150", "-500")),
               "These inputs cannot be calculated with:\r\n"
               "refrigerating capacity Q0: \"-500\" must lie above 0 kW and not exceed 100000 kW.\r\n"
-              "condensing temperature tc: \"500\" lies outside the table PROPAN.DAT (-80 to 95 °C).");
+              "condensing temperature tc: \"150\" lies outside the table PROPAN.DAT (-80 to 95 °C).");
     plant::Anlage duenn = Ausgefuellt("R600a", "-49.5", "40", "25");
     duenn.DT_v_combo.text = "40";
     duenn.t_nutz.text = "-60";
     EXPECT_EQ(Meldung(duenn), "These inputs cannot be calculated with:\r\n"
-                              "use temperature: \"-60\" lies below the evaporating temperature t0 = \"-49.5\".\r\n"
                               "evaporator temperature difference: \"40\" lies above 30 K.");
     duenn.DT_v_combo.text = "8";
     duenn.t_nutz.text = "";
     EXPECT_EQ(Meldung(duenn), "These inputs cannot be calculated with:\r\n"
+                              "use temperature: \"\" is missing.\r\n"
                               "evaporating temperature t0: \"-49.5\" lies so close to the start of the table R600A.DAT "
-                              "(-50 °C) that the plant evaporates below it at part load.\r\n"
-                              "use temperature: \"\" is missing.");
+                              "(-50 °C) that the plant evaporates below it at part load.");
     shell::kparam.Sprache = "GER";
 
     // Several boxes in one message, in the order of the form.
-    EXPECT_EQ(Meldung(propan("kalt", "500", "0")),
+    EXPECT_EQ(Meldung(propan("kalt", "150", "0")),
               kopf + "Kälteleistung Q0: \"0\" muss über 0 kW liegen und darf 100000 kW nicht übersteigen.\r\n"
                      "Verdampfungstemperatur t0: \"kalt\" ist keine Zahl.\r\n"
-                     "Verflüssigungstemperatur tc: \"500\" liegt außerhalb der Tabelle PROPAN.DAT (-80 bis 95 °C).");
+                     "Verflüssigungstemperatur tc: \"150\" liegt außerhalb der Tabelle PROPAN.DAT (-80 bis 95 °C).");
 }
 
 // Every box the calculation reads holds a number in its range, or is refused naming what it holds: a blank one
@@ -134,7 +139,7 @@ TEST_F(InputCheck, EveryBoxTheCalculationReadsIsRefusedBlankOrOutOfItsRange) {
         {mit(&A::DT_v_combo, "1e300"), "Temperaturdifferenz Verdampfer: \"1e300\" liegt über 30 K."},
         {mit(&A::DT_v_combo, " "), "Temperaturdifferenz Verdampfer: \" \" fehlt."},
         {mit(&A::t_nutz, ""), "Nutztemperatur: \"\" fehlt."},
-        {mit(&A::t_nutz, "-20"), "Nutztemperatur: \"-20\" liegt unter der Verdampfungstemperatur t0 = \"-10\"."},
+        {mit(&A::t_nutz, "-20"), "Nutztemperatur: \"-20\" passt nicht zu t0 = \"-10\", Δt = \"8\": t0 + Δt ergibt -2 °C."},
         {mit(&A::Lueftcap, ""), "Leistung Verflüssigerlüfter: \"\" fehlt."},
         {mit(&A::LueftcapVerDa, "1e300"), "Leistung Verdampferlüfter: \"1e300\" liegt über 100000 kW."},
         {mit(&A::PumpCap, "1E+6"), "Pumpenleistung: \"1E+6\" liegt über 100000 kW."},

@@ -174,7 +174,7 @@ TEST_F(YearRunProgramTest, AProjectThatCannotBeCalculatedRunsNoYear) {
          nicht_uebernommen + "\nEintrag 40 (Verflüssigungstemperatur tc): \"xyz\" ist keine Zahl.\n"},
         {mit(2, "", propan), "Mit diesen Eingaben wird nicht gerechnet:\nKälteleistung Q0: \"\" fehlt.\n"},
         // Half a kelvin above the first row of its table, the plant's hours would evaporate below it.
-        {mit(3, "-49,5", mit(1, "R600a", propan)),
+        {mit(54, "-41,5", mit(3, "-49,5", mit(1, "R600a", propan))),
          nicht_uebernommen +
              "\nEintrag 3 (Verdampfungstemperatur t0): \"-49,5\" liegt so nahe am Anfang der Tabelle R600A.DAT (-50 "
              "°C), dass die Anlage bei Teillast darunter verdampft.\n"},
