@@ -66,6 +66,12 @@ std::optional<std::string> Ausserhalb(const Feld& f, double wert, bool gilt) {
 
 std::string Fehlt() { return Deutsch_oder_Englisch("fehlt", "is missing"); }
 
+// Whether a text begins with a temperature, a number followed by a blank, "°C" or nothing ("25 °C", "25°C", "25").
+bool Temperatur_vorn(const std::string& text) {
+    const std::string vorn = rt::LTrim(text.substr(0, text.find("°C")));
+    return rt::TypedNumber(vorn.substr(0, vorn.find(' '))).has_value();
+}
+
 class Pruefung {
 public:
     Pruefung(const Anlage& a, Umfang umfang, std::vector<Eingabefehler>& fehler)
@@ -100,9 +106,17 @@ public:
         werte_.emplace_back(box, wert);
     }
 
-    // A list or text box whose row refuses it blank.
+    // A list or text box: blank where its row refuses it; a text of its own in a list that holds one (the winter
+    // control's temperature) must be a number, with "°C" after it or without.
     void Text(const Feld& feld) {
-        if (!Gilt_fuer(a_, feld.gilt) || !rt::Trim(plant::Text(a_, feld.ort)).empty()) return;
+        const std::string text = plant::Text(a_, feld.ort);
+        if (!rt::Trim(text).empty()) {
+            const auto wahl = std::get_if<plant::Wahl Anlage::*>(&feld.ort);
+            if (feld.frei && wahl && !(a_.**wahl).Ist_Eintrag() && !Temperatur_vorn(text))
+                Ablehnen(feld, Deutsch_oder_Englisch("ist keine Temperatur", "is no temperature"));
+            return;
+        }
+        if (!Gilt_fuer(a_, feld.gilt)) return;
         if (feld.leer == plant::Leer::Fehlt || (feld.leer == plant::Leer::Befehl && umfang_ == Umfang::Befehl))
             Ablehnen(feld, Fehlt());
     }

@@ -1,6 +1,7 @@
 // The check of the boxes before a command calculates: the inputs of the reproducing cases are refused with a message
 // that names the field and repeats what it holds; every reference plant passes.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -99,7 +100,7 @@ TEST_F(InputCheck, RefusesWhatCannotBeCalculatedNamingTheFieldAndWhatItHolds) {
                               "(-50 °C) that the plant evaporates below it at part load.");
     shell::kparam.Sprache = "GER";
 
-    // Several boxes in one message, in the order of the form.
+    // Several boxes in one message, in the order of the field table.
     EXPECT_EQ(Meldung(propan("kalt", "150", "0")),
               kopf + "Kälteleistung Q0: \"0\" muss über 0 kW liegen und darf 100000 kW nicht übersteigen.\r\n"
                      "Verdampfungstemperatur t0: \"kalt\" ist keine Zahl.\r\n"
@@ -163,6 +164,107 @@ TEST_F(InputCheck, EveryBoxTheCalculationReadsIsRefusedBlankOrOutOfItsRange) {
     EXPECT_TRUE(simulation::Box_pruefen(mit(&A::t_nutz, "-20"), &A::t_nutz).empty());
     EXPECT_EQ(simulation::Box_pruefen(mit(&A::dtVerfl, "abc"), &A::dtVerfl).size(), 1u);
     EXPECT_TRUE(simulation::Box_pruefen(mit(&A::dtVerfl, "abc"), &A::Tc).empty());
+}
+
+// What a box holds is judged by its row alone: its range, what a blank stands for, and whether this plant reads it.
+// Free cooling, the pumps of a brine circuit and the hot water need what they are calculated with; where a plant does
+// not read a box, a blank or a 0 is no fault, letters are.
+TEST_F(InputCheck, EachBoxIsJudgedByItsRowAndThePlantThatReadsIt) {
+    using A = plant::Anlage;
+    struct Fall {
+        std::function<void(A&)> aendern;
+        std::string meldung;  // the line of the message, or nothing
+    };
+    const auto box = [](plant::Zahlfeld A::*b, const char* text) { return [=](A& a) { (a.*b).text = text; }; };
+    const auto mit = [](std::function<void(A&)> vorher, std::function<void(A&)> dann) {
+        return [=](A& a) {
+            vorher(a);
+            dann(a);
+        };
+    };
+    const auto freie_Kuehlung = [](A& a) {
+        a.FreeC_Check = plant::kAn;
+        a.Pel_freeCool.text = "2";
+    };
+    const auto Sole = [](A& a) { a.Rechart_combo = plant::Wahl::Eintrag(plant::Anlagentyp::Rechart2); };
+    const std::string lamellen = "Lamellenabstand Verdampfer: \"";
+    const std::string lamellen_bereich = "\" muss über 0 mm liegen und darf 50 mm nicht übersteigen.";
+    const std::string freeC = "Temperaturdifferenz freie Kühlung: \"";
+    const std::string freeC_bereich = "\" muss über 0 K liegen und darf 30 K nicht übersteigen.";
+    const Fall faelle[] = {
+        {box(&A::Lamm_AB_combo, "abc"), lamellen + "abc\" ist keine Zahl."},
+        {box(&A::Lamm_AB_combo, ""), lamellen + "\" fehlt."},
+        {box(&A::Lamm_AB_combo, "0"), lamellen + "0" + lamellen_bereich},
+        {box(&A::Lamm_AB_combo, "-4"), lamellen + "-4" + lamellen_bereich},
+        {box(&A::Lamm_AB_combo, "500"), lamellen + "500" + lamellen_bereich},
+        {box(&A::Lamm_AB_combo, "12"), ""},
+        // A blank free-cooling difference is the 5 K of a file without one; 0 K would cool for nothing, below 0 with
+        // air warmer than the medium.
+        {mit(freie_Kuehlung, box(&A::dt_freeC, "")), ""},
+        {mit(freie_Kuehlung, box(&A::dt_freeC, "0")), freeC + "0" + freeC_bereich},
+        {mit(freie_Kuehlung, box(&A::dt_freeC, "-30")), freeC + "-30" + freeC_bereich},
+        {mit(freie_Kuehlung, box(&A::dt_freeC, "300")), freeC + "300" + freeC_bereich},
+        {mit(freie_Kuehlung, box(&A::Pel_freeCool, "")), "Lüfterleistung freie Kühlung: \"\" fehlt."},
+        {mit(freie_Kuehlung, box(&A::Pel_freeCool, "0")),
+         "Lüfterleistung freie Kühlung: \"0\" muss über 0 kW liegen und darf 100000 kW nicht übersteigen."},
+        {box(&A::Pel_freeCool, "0"), ""},
+        {box(&A::dt_freeC, "abc"), "Temperaturdifferenz freie Kühlung: \"abc\" ist keine Zahl."},
+        {mit(Sole, box(&A::PumpCap, "")), "Pumpenleistung: \"\" fehlt."},
+        {mit(Sole, box(&A::PumpCap, "0")),
+         "Pumpenleistung: \"0\" muss über 0 kW liegen und darf 100000 kW nicht übersteigen."},
+        {box(&A::PumpCap, ""), ""},
+        {mit([](A& a) { a.WaterCheck = plant::kAn; }, box(&A::T_enth, "60")), "Warmwassermenge: \"\" fehlt."},
+        {mit([](A& a) { a.HeizCheck = plant::kAn; }, box(&A::T_heat, "45")), "Heizlast: \"\" fehlt."},
+        {mit([](A& a) { a.HeizCheck = plant::kAn; }, box(&A::Q_heat, "1e300")),
+         "Heizungsvorlauftemperatur: \"\" fehlt.\r\nHeizlast: \"1e300\" liegt über 100000 kW."},
+        {box(&A::t_nutz, "1e300"), "Nutztemperatur: \"1e300\" liegt über 200 °C."},
+        {box(&A::Spezco2emission, ""), "CO2-Emission je kWh: \"\" fehlt."},
+        {box(&A::WartungI, "22 X"), "DOVO-Kälteleistung: \"22 X\" ist keine Zahl."},
+        {box(&A::WartungI, ""), ""},
+        {box(&A::Leitungsdimension, "2,5"), "Anzahl Verdichter: \"2,5\" ist keine ganze Zahl."},
+        // The use temperature an indirect plant's brine difference lies above its evaporating temperature.
+        {[](A& a) {
+             a.Indir_opt = true;
+             a.t0.text = "-12";
+             a.t_nutz.text = "30";
+         },
+         "Nutztemperatur: \"30\" passt nicht zu t0 = \"-12\", Δt = \"8\": t0 + Δt + 6 K Sole ergibt 2 °C."},
+        {[](A& a) {
+             a.Indir_opt = true;
+             a.t0.text = "-12";
+             a.t_nutz.text = "2,04";
+         },
+         ""},
+        // A German point before three digits may separate thousands.
+        {box(&A::Q0, "1.200"),
+         "Kälteleistung Q0: \"1.200\" ist mehrdeutig: der Punkt kann Tausender abtrennen oder Dezimalstellen; bitte "
+         "ohne Tausendertrennzeichen schreiben."},
+        {box(&A::Q0, "1,200"), ""},
+    };
+    for (const Fall& fall : faelle) {
+        plant::Anlage form = Ausgefuellt("R290", "-10", "40", "25");
+        fall.aendern(form);
+        EXPECT_EQ(Meldung(form), fall.meldung.empty() ? "" : "Mit diesen Eingaben wird nicht gerechnet:\r\n" + fall.meldung)
+            << fall.meldung;
+    }
+
+    // In English the comma separates thousands.
+    shell::kparam.Sprache = "ENG";
+    plant::Anlage pumpe = Ausgefuellt("R290", "-10", "40", "25");
+    pumpe.Rechart_combo = plant::Wahl::Eintrag(plant::Anlagentyp::Rechart2);
+    pumpe.PumpCap.text = "1,200";
+    EXPECT_EQ(Meldung(pumpe), "These inputs cannot be calculated with:\r\npump power: \"1,200\" is ambiguous: the comma may "
+                              "separate thousands or decimals; please write it without a thousands separator.");
+    for (const char* zahl : {"1.200", "1,2", "1,25", "1,2500", "1200"}) {
+        pumpe.PumpCap.text = zahl;
+        EXPECT_EQ(Meldung(pumpe), "") << zahl;
+    }
+    shell::kparam.Sprache = "GER";
+
+    // The design point a rule computes while it sets the temperatures does not compare the use temperature yet.
+    plant::Anlage regel = Ausgefuellt("R290", "-10", "40", "25");
+    regel.t_nutz.text = "12";
+    EXPECT_EQ(Meldung(regel, simulation::Umfang::Regel), "");
 }
 
 TEST_F(InputCheck, EveryReferencePlantAndShippedSamplePasses) {
