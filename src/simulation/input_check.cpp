@@ -66,10 +66,11 @@ std::optional<std::string> Ausserhalb(const Feld& f, double wert, bool gilt) {
 
 std::string Fehlt() { return Deutsch_oder_Englisch("fehlt", "is missing"); }
 
-// Whether a text begins with a temperature, a number followed by a blank, "°C" or nothing ("25 °C", "25°C", "25").
+// Whether a text begins with a temperature, as the calculation reads it: a number, whatever follows it ("25 °C",
+// "25°C", "25").
 bool Temperatur_vorn(const std::string& text) {
-    const std::string vorn = rt::LTrim(text.substr(0, text.find("°C")));
-    return rt::TypedNumber(vorn.substr(0, vorn.find(' '))).has_value();
+    const std::string vorn = rt::LTrim(text);
+    return rt::TypedNumber(vorn.substr(0, vorn.find_first_not_of("+-0123456789.,"))).has_value();
 }
 
 class Pruefung {

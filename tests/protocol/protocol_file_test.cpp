@@ -133,6 +133,9 @@ TEST_F(ProtocolFileTest, OptionalItemsAndVerdict) {
         {"blank designation", [](ProtokollEingaben& e) { e.Anlage.Zus_Bez = "   "; }, "!Halle 2"},
         {"no pump", [](ProtokollEingaben& e) { e.Anlage.PumpCap.text = "0"; }, "!Lst Sek Pumpe :  0 kW, konstant | "},
         {"empty pump", [](ProtokollEingaben& e) { e.Anlage.PumpCap.text = ""; }, "!Lst Sek Pumpe :  kW, konstant | "},
+        // A number is printed as the number the calculation takes from its box, not as the text typed.
+        {"a number typed otherwise", [](ProtokollEingaben& e) { e.Anlage.Lueftcap.text = "+2,50E0"; },
+         "Lst Lü :  2.5 kW | Regelung : Drehzahl"},
         // The year counts the pumps of a brine circuit alone.
         {"pumps of a direct plant", [](ProtokollEingaben& e) { e.Anlage.Indirekt_Anlage = 0; },
          "!Lst Sek Pumpe :  0.75 kW, konstant | "},
