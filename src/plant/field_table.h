@@ -52,7 +52,7 @@ enum class Fehlt {
     Abgeleitet,  // a value derived from the items read (the reader says which)
 };
 
-// What a blank number box stands for.
+// What a blank box stands for.
 enum class Leer {
     Null,     // 0
     Vorgabe,  // the field's default (`vorgabe`)
@@ -61,8 +61,9 @@ enum class Leer {
     Befehl,   // refused when a command calculates; the design point a rule computes to fill it counts it as 0
 };
 
-// For which plants the calculation reads a field. Where it does not, a blank box is no fault and a number in it
-// may be 0; any other text is refused all the same, as the box may be read again once the plant changes.
+// For which plants the calculation reads a field. Where it does not, a blank box is no fault and the lowest value
+// of its range is allowed (a 0 where the field needs more); a text that is no number or a value outside the range is
+// refused all the same, as the box may be read again once the plant changes.
 enum class Gilt {
     Immer,
     Innenaufstellung,  // an air-cooled condenser set up indoors: the room temperature it takes its air from
