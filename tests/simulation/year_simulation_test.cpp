@@ -15,6 +15,7 @@
 #include "shell/language_texts.h"
 #include "simulation/cycle_calculation.h"
 #include "simulation/humid_air.h"
+#include "simulation/year_simulation.h"
 #include "year_fixture.h"
 
 using climate::kJahresgangDatei;
@@ -81,9 +82,9 @@ TEST_F(YearTest, AnIncompleteAnnualCourseStopsTheRun) {
     EXPECT_FALSE(erg.Meps.gezeigt);
 }
 
-// The engine on its own, whatever the form lets through: a figure no plant can have stops the run with a message
-// that names it; nothing is written or shown, no verdict. A negative load in the annual course is refused by the
-// course's own check, which names the month and the column.
+// The year simulation on its own, behind the calculation start that refuses such inputs: a figure no plant can have
+// stops the run with a message that names it; nothing is written or shown, no verdict. A negative load in the annual
+// course is refused by the course's own check, which names the month and the column.
 TEST_F(YearTest, AFigureNoPlantCanHaveStopsTheRunWithoutAVerdict) {
     const std::string kopf = "Die Berechnung ergibt einen Wert, den keine Anlage haben kann: ";
     const struct {
@@ -102,18 +103,18 @@ TEST_F(YearTest, AFigureNoPlantCanHaveStopsTheRunWithoutAVerdict) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         plant::Anlage form = Anlage("propane_air_cooled");
+        ASSERT_TRUE(Rechnen(form));  // the annual course
+        if (c.spalte) Jahresgang_aendern(folder / kJahresgangDatei, c.spalte, c.text);
         const std::string_view feld = c.feld ? c.feld : "";
         if (feld == "Lueftcap") form.Lueftcap.text = c.text;
         if (feld == "EnergKost") form.EnergKost.text = c.text;
         if (feld == "Q0") form.Q0.text = c.text;
-        sim_host.nach_Dialog = [&] {
-            if (c.spalte) Jahresgang_aendern(folder / kJahresgangDatei, c.spalte, c.text);
-        };
         testing_files::WriteBytes(folder / "ERG_TEMP.DAT", "earlier\r\n");
         messages.clear();
         sim_host.laeufe.clear();
         erg = SimulationResults{};
-        ASSERT_TRUE(Rechnen(form));
+        refrigerant::Kreislauf kreis;
+        EXPECT_FALSE(Jahres_Sim(form, energie, erg, sim_host, kreis));
         ASSERT_EQ(messages.size(), 1U);
         EXPECT_EQ(messages[0].substr(0, c.message_begins.size()), c.message_begins) << messages[0];
         EXPECT_EQ(sim_host.laeufe, (std::vector<bool>{true, false}));
@@ -402,6 +403,7 @@ TEST_F(YearTest, CO2EvaporatingAt5DegreesOrAboveIsComputed) {
         SCOPED_TRACE(c.t0);
         plant::Anlage form = Anlage("co2_transcritical");
         form.t0.text = c.t0;
+        form.t_nutz.text = rt::CStr(form.t0.Zahl() + form.DT_v_combo.Zahl());
         form.Rechart_combo = plant::Wahl::Eintrag(c.typ);
         messages.clear();
         erg = SimulationResults{};
