@@ -1,12 +1,14 @@
 // Every road to a figure passes the calculation start: Enter in the annual energy after a run (the back-calculation)
 // refuses what the calculate button refuses, with the same message, and shows the rows the calculation shows; it
-// asks for the annual course again once the application range the course was made for has changed.
+// asks for the annual course again once the application range the course was made for has changed. The way out
+// with cancel leaves the next start the energy price in effect.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "form_session.h"
+#include "platform/ui/application.h"
 #include "platform/runtime/cp1252.h"
 #include "platform/runtime/number_text.h"
 #include "real_click.h"
@@ -113,6 +115,18 @@ TEST_F(CalculationRoadsTest, TheBackCalculationAsksForTheCourseOfTheRangeShown) 
     EXPECT_EQ(Fenster(), Fenster_Liste{"JahresGang"});
     EXPECT_DOUBLE_EQ(rt::NumberOf(form.Q0.Text()), 23.36);
     EXPECT_TRUE(Meldungen().empty());
+}
+
+// Cancel does not keep a price typed without Enter: the energy data file gets the price in effect, which the next
+// start calculates with, also where the form started without the file (the propane sample's 0.25 and 0.38).
+TEST_F(CalculationRoadsTest, CancelWritesTheEnergyDataInEffect) {
+    ASSERT_FALSE(testing_files::Exists(daten / "energk.dat"));
+    Projekt_oeffnen(kPropan);
+    testing_ui::TypeInto(form.EnergKost, "0,30");
+    ClickOn(form.Command3D2_l);
+    EXPECT_TRUE(ui::EndRequested());
+    ui::ResetEnd();
+    EXPECT_EQ(testing_files::ReadBytes(daten / "energk.dat"), "0,0,.25,0,.38\r\n");
 }
 
 }  // namespace
