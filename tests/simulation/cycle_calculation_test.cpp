@@ -247,7 +247,9 @@ TEST_F(CycleCalculation, RefrigerantWithoutTableStopsWithTheMessageOncePerCalcul
     const PointResults leer;
     EXPECT_FALSE(Run(7, r22));
     EXPECT_FALSE(Run(7, r22));
-    const std::string meldung = "Für das Kältemittel R22 fehlt die Stofftabelle R22.DAT.";
+    const std::string meldung = "Die Stofftabelle R22.DAT für das Kältemittel R22 im Datenordner " + folder.path() +
+                                " fehlt. Ohne sie wird nicht gerechnet. Eine neue Installation von Wendrasol stellt sie "
+                                "wieder her.";
     EXPECT_EQ(messages, (std::vector<std::string>{meldung, meldung}));
     EXPECT_EQ(Texts(results), Texts(leer));
     EXPECT_EQ(host.pointer.back(), false);
