@@ -272,6 +272,7 @@ bool YearRun::Stunde(int m, int h, const MonthCourse& monat, double phi_m) {
     host_.DoEvents();
     HourValues v;
     if (berechnet) {
+        p.tc = werte_.tc_Punkt;  // as the head-pressure control held it
         p.EER = werte_.EER_Std;
         p.t2 = werte_.tEnd_Verd;
         p.Q_Enthitz = kreis_.Kreis_Zustand.Q_Enthitz_kW;
