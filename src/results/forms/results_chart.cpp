@@ -199,9 +199,14 @@ private:
             const double v = k * schritt;
             if (!(v < 1.3 * M_) || v > rt::Int(M_) + 1) break;
             Strich(250, Eer_y(v), 350, Eer_y(v), b_.kurve, draw::QBColor(kGrau));
-            Text(10, Eer_y(v) - 110, rt::StrTrimmed(v));
+            const std::string zahl = rt::StrTrimmed(v);
+            Text(250 - Strich_Abstand(b_.kurve) - c_.TextWidth(zahl), Eer_y(v) - 110, zahl);
         }
     }
+
+    // How far a scale's number stands from the end of its tick: the pen's round end, half its width, and a blank,
+    // so that no tick reads as a minus sign before its number.
+    double Strich_Abstand(int stift) const { return c_.UserWidthOfPixels(stift) / 2 + c_.TextWidth(" "); }
 
     // A slot's name; the first three letters of every name where one of them is wider than its slot.
     std::string Platzname(int i) const {
@@ -337,7 +342,7 @@ private:
         Strich(10300, 1000, 10300, 10300, b_.rechts);
         for (double temp = t_unten_; Temp_y(temp) >= kAchseOben; temp += 5) {
             Strich(10250, Temp_y(temp), 10350, Temp_y(temp), b_.rechts);
-            Text(papier_ ? 10350 : 10390, Temp_y(temp) - 110, rt::StrTrimmed(temp));
+            Text(10350 + Strich_Abstand(b_.rechts), Temp_y(temp) - 110, rt::StrTrimmed(temp));
         }
         Text(9000, 500, t.Temperatur_Cap + " /[" + t.Unit_C + "]");
     }
