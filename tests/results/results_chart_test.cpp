@@ -394,6 +394,30 @@ TEST_F(ResultsChartTest, PaperUsesItsOwnMappingWidthsAndTicks) {
     EXPECT_NE(Text("Ersparnis : 830.5 EUR/a / 2.4 t CO2/a"), nullptr);
 }
 
+// A head that takes more rows than usual moves the printed chart down below it: its headings stand as far below the
+// head as usual or nearly, and its foot stays on the page.
+TEST_F(ResultsChartTest, OnPaperAHigherHeadMovesTheChartDown) {
+    Graf_Daten g = Reihen(12);
+    for (int i = 1; i <= 12; ++i) g.Graf_EER[i] = 3;
+    for (const double zuwachs : {0.0, 0.03, 0.06}) {
+        SCOPED_TRACE(zuwachs);
+        draw::RecordingSurface flaeche(794, 1123, 96);
+        draw::Canvas c(flaeche);
+        c.SetFontSize(9);
+        Grafik_zeichnen(c, g, true, Grafik_Ziel::Drucker, eingaben, "Januar - Dezember", {.kopf_zuwachs = zuwachs});
+        double oben = 1123, unten = 0;
+        for (const draw::DrawCall& d : flaeche.Calls()) {
+            oben = std::min(oben, d.a.y());
+            const double fuss = d.kind == draw::DrawCall::Text ? d.a.y() + flaeche.MeasureText(d.text, d.font).height()
+                                                               : std::max(d.a.y(), d.b.y());
+            unten = std::max(unten, fuss);
+        }
+        // The usual head ends at 0.135 of the page, the chart's first heading 0.032 of it lower; 0.02 is about 6 mm.
+        EXPECT_GE(oben / 1123, 0.135 + zuwachs + 0.02);
+        EXPECT_LE(unten, 1123);
+    }
+}
+
 // Every number of the two scales stands apart from its tick by a gap, in the window 1024 and 1920 pixels wide and on
 // paper: the temperature's tick ends before its number (a tick that runs into "40" reads as "-40"), the EER/COP's
 // number ends before its tick.
