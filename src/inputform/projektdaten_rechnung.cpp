@@ -12,7 +12,6 @@
 #include "simulation/calculation_start.h"
 #include "simulation/meps_test.h"
 #include "simulation/plant_settings.h"
-#include "simulation/reference_data.h"
 #include "simulation/result_grid.h"
 
 namespace inputform {
@@ -78,7 +77,7 @@ void Projektdaten::Rech_start(std::int16_t modus) {
 
 // The annual energy typed as the target stays when no capacity came of it, for another try.
 void Projektdaten::Q0_aus_kWh() {
-    if (!TakeTypedValues() || !simulation::Referenzdaten_annehmen(Anlage_lesen())) return;
+    if (!TakeTypedValues()) return;
     Rechnung_beginnt();
     const std::string ziel = Anlage.kWstunden.text;
     FormSimulationHost host(*this);
