@@ -1,6 +1,7 @@
 // The input form's ways out: each ends the program; O.K. and the end menu keep the working state for the next
 // start.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dialogs/heat_recovery_file.h"
@@ -46,12 +47,11 @@ void Projektdaten::Ende_Sim(std::int16_t& art) {
         if (!project::Proj_schreib(Anlage, project::Autosave_Datei, nr, 0))
             nicht_geschrieben.push_back(project::Autosave_Datei);
     } else {
-        // Without O.K. a price or CO2 factor typed and not taken with Enter is not kept: the file keeps its own.
-        plant::Anlage datei;
-        simulation::Energiedaten gelesen;
-        rules::energk_lesen(datei, gelesen);
-        if (EnergKost.Typed()) Anlage.EnergKost = datei.EnergKost;
-        if (Spezco2emission.Typed()) Anlage.Spezco2emission = datei.Spezco2emission;
+        // Without O.K. a price or CO2 factor typed and not taken with Enter is not kept: the file gets the value in
+        // effect, the one the box held before the typing.
+        for (auto [box, feld] : {std::pair{&EnergKost, &plant::Anlage::EnergKost},
+                                 std::pair{&Spezco2emission, &plant::Anlage::Spezco2emission}})
+            if (box->Typed()) (Anlage.*feld).text = box->TextTaken();
     }
     SPEZBK_schreib(*this);
     if (!files::LastWriteSucceeded()) nicht_geschrieben.push_back(dialogs::SPEZBK_Datei);

@@ -2,6 +2,7 @@
 
 #include "cycle_calculation.h"
 #include "field_updates.h"
+#include "input_check.h"
 #include "platform/runtime/msgbox.h"
 #include "plant/field_table.h"
 #include "platform/runtime/rounding.h"
@@ -37,11 +38,17 @@ plant::Wahl Gewaehlte_Anwendung(const Jahresgang_Antwort& antwort) {
     return plant::Wahl_des_Textes(plant::Liste::Anwendung, antwort.wahl.Anwendung, shell::texte);
 }
 
+// What the plant's annual course is made for.
+Jahresgang_Wahl Jahresgang_der_Anlage(const plant::Anlage& a) {
+    return {plant::Text(a, &plant::Anlage::AnwendBereich), a.City_Name, a.Country_Name};
+}
+
 }  // namespace
 
-bool Rech_start_Schritte(std::int16_t modus, plant::Anlage& a, Energiedaten& energie, SimulationResults& erg,
-                         SimulationHost& host, refrigerant::Kreislauf& kreis) {
-    bool gerechnet = false;
+bool AdmitCalculation(plant::Anlage& a, Energiedaten& energie, SimulationResults& erg, SimulationHost& host,
+                      refrigerant::Kreislauf& kreis) {
+    erg.Start_abgelehnt = true;
+    if (!Eingaben_annehmen(a) || !Kaeltemittel_erlaubt(a)) return false;
     Punktergebnis punkt;
     punkt.Werte = erg.Punkt;
     const bool berechnet = Kreis_Rech(0, {}, a, energie, kreis, punkt, host);
@@ -54,29 +61,42 @@ bool Rech_start_Schritte(std::int16_t modus, plant::Anlage& a, Energiedaten& ene
         if (Winter_Temperatur(winter) + 1 < punkt.Werte.tcWinter_min.value_or(0)) {
             rt::MsgBox(Winterregelung_zu_niedrig(winter, *punkt.Werte.tcWinter_min), rt::vbOKOnly + rt::vbCritical);
         } else {
-            host.ShowHourglass(true);
-            const Jahresgang_Antwort antwort = host.JahresGang_zeigen(
-                modus, {plant::Text(a, &plant::Anlage::AnwendBereich), a.City_Name, a.Country_Name});
-            // A course not confirmed is asked for again at the next run that needs one.
-            erg.JG_gezeigt = antwort.bestaetigt ? 1 : 0;
-            erg.Jahresgang_bestaetigt = antwort.bestaetigt;
-            if (modus == 1 && antwort.bestaetigt) {
-                // The year is calculated for the reference location of the course confirmed.
-                a.City_Name = antwort.wahl.Ort;
-                a.Country_Name = antwort.wahl.Land;
-                erg.Felder.Label30 = " " + a.City_Name + "/" + a.Country_Name + " ";
-                using plant::Anlagentyp;
-                if (a.Rechart_combo == Anlagentyp::Rechart1 || a.Rechart_combo == Anlagentyp::Rechart2) {
-                    a.Indirekt_Anlage = 1;
-                    erg.Felder.Indirekt_Anlage = 1;
-                }
-                a.AnwendBereich = Gewaehlte_Anwendung(antwort);
-                erg.Felder.VScroll1_oben = true;
-                gerechnet = Jahres_Sim(a, energie, erg, host, kreis);
+            erg.Start_abgelehnt = false;
+        }
+    }
+    return !erg.Start_abgelehnt;
+}
+
+bool Jahresgang_gilt(const plant::Anlage& a, const SimulationResults& erg) {
+    return erg.JG_gezeigt != 0 && erg.Jahresgang_fuer == Jahresgang_der_Anlage(a);
+}
+
+bool Rech_start_Schritte(std::int16_t modus, plant::Anlage& a, Energiedaten& energie, SimulationResults& erg,
+                         SimulationHost& host, refrigerant::Kreislauf& kreis) {
+    bool gerechnet = false;
+    if (AdmitCalculation(a, energie, erg, host, kreis)) {
+        host.ShowHourglass(true);
+        const Jahresgang_Antwort antwort = host.JahresGang_zeigen(modus, Jahresgang_der_Anlage(a));
+        // A course not confirmed is asked for again at the next run that needs one.
+        erg.JG_gezeigt = antwort.bestaetigt ? 1 : 0;
+        erg.Jahresgang_bestaetigt = antwort.bestaetigt;
+        if (modus == 1 && antwort.bestaetigt) {
+            // The year is calculated for the reference location of the course confirmed.
+            a.City_Name = antwort.wahl.Ort;
+            a.Country_Name = antwort.wahl.Land;
+            erg.Felder.Label30 = " " + a.City_Name + "/" + a.Country_Name + " ";
+            using plant::Anlagentyp;
+            if (a.Rechart_combo == Anlagentyp::Rechart1 || a.Rechart_combo == Anlagentyp::Rechart2) {
+                a.Indirekt_Anlage = 1;
+                erg.Felder.Indirekt_Anlage = 1;
             }
             a.AnwendBereich = Gewaehlte_Anwendung(antwort);
-            erg.Felder.AnwendBereich = antwort.wahl.Anwendung;
+            erg.Felder.VScroll1_oben = true;
+            gerechnet = Jahres_Sim(a, energie, erg, host, kreis);
         }
+        a.AnwendBereich = Gewaehlte_Anwendung(antwort);
+        erg.Felder.AnwendBereich = antwort.wahl.Anwendung;
+        erg.Jahresgang_fuer = {plant::Text(a, &plant::Anlage::AnwendBereich), antwort.wahl.Ort, antwort.wahl.Land};
     }
     host.ShowHourglass(false);
     return gerechnet;
@@ -88,6 +108,7 @@ bool Rech_start(std::int16_t modus, const plant::Anlage& a, Energiedaten& energi
     erg.laeuft = true;
     erg.Felder = {};
     erg.Jahresgang_bestaetigt.reset();
+    erg.Start_abgelehnt = false;
     plant::Anlage lauf = a;
     refrigerant::Kreislauf kreis;
     Rech_start_Schritte(modus, lauf, energie, erg, host, kreis);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "annual_course_choice.h"
 #include "calculation_host.h"
 
 namespace simulation {
@@ -14,13 +15,6 @@ struct HourDisplay {
     std::string Label64;  // "Kältemittel R290 / Januar /  1h"
     std::string Tc;       // the hour's condensing temperature in the regional form, for the Tc box
     std::string LeistZ;   // the hour's efficiency
-};
-
-// The application range and the reference location of an annual course.
-struct Jahresgang_Wahl {
-    std::string Anwendung;  // the application range, as the list's text in the user's language
-    std::string Ort;        // the reference location: its city
-    std::string Land;       // and its country
 };
 
 // What the annual-course dialog leaves when it closes.
