@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
     // While Wendrasol runs in the folder, its files stay as they are: the program, started there again, says
     // that it runs already.
     sys::Ordner_Halt halt;
-    if (!halt.Nehmen(ordner)) return Starten(quelle, ordner, fehler, fenster);
+    if (halt.Nehmen(ordner) == sys::Ordner_Halt::Ergebnis::Belegt) return Starten(quelle, ordner, fehler, fenster);
     std::error_code ec;
     if (std::filesystem::is_directory(ordner, ec) && files::detail::IsWriteProtected(ordner)) {
         const bool vollstaendig = files::Fehlende_Lieferdateien(ordner).empty();

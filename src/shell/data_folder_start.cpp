@@ -11,6 +11,7 @@
 #include "platform/files/helper_state.h"
 #include "platform/files/path_resolution.h"
 #include "platform/files/shipped_files.h"
+#include "platform/files/system_reason.h"
 #include "platform/runtime/msgbox.h"
 #include "settings.h"
 #include "startup.h"
@@ -133,6 +134,21 @@ void Laeuft_schon_melden(const std::string& ordner) {
                      ". Please go on in its window: a second Wendrasol in the same folder would overwrite the inputs "
                      "and results of the first. This start ends.",
                  rt::vbInformation);
+}
+
+void Ungeschuetzt_melden(const std::string& ordner, int fehler) {
+    using files::Sprache;
+    Zweisprachig("Wendrasol kann im Datenordner " + ordner +
+                     " kein zweites Wendrasol fernhalten: das Dateisystem sperrt den Ordner nicht, und eine "
+                     "Sperrdatei kann dort nicht angelegt werden (" + files::Systemgrund(fehler, Sprache::Deutsch) +
+                     "). Starten Sie Wendrasol in diesem Ordner nur einmal: ein zweites Wendrasol im selben Ordner "
+                     "würde die Eingaben und Ergebnisse des ersten überschreiben.",
+                 "Wendrasol cannot keep a second Wendrasol out of the data folder " + ordner +
+                     ": the file system does not lock the folder, and no lock file can be made there (" +
+                     files::Systemgrund(fehler, Sprache::Englisch) +
+                     "). Start Wendrasol in this folder only once: a second Wendrasol in the same folder would "
+                     "overwrite the inputs and results of the first.",
+                 rt::vbExclamation);
 }
 
 void Datei_fehlt_melden(const std::string& datei) {

@@ -40,6 +40,10 @@ void Schreibschutz_melden();
 // without touching it.
 void Laeuft_schon_melden(const std::string& ordner);
 
+// Tells the user, in German and in English, that nothing keeps a second program out of the folder: the file system
+// locks nothing there and no lock file can be made (the system's reason `fehler`).
+void Ungeschuetzt_melden(const std::string& ordner, int fehler);
+
 // Tells the user, in German and in English, that a file the program needs cannot be loaded from the data
 // folder, and what restores it: a start from the menu entry in the user's own data folder, which the
 // entry's starter brings up to date, else installing the program again.

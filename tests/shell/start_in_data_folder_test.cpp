@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -90,21 +91,10 @@ TEST_F(StartInDataFolderTest, AMissingPictureOfTheFormIsNamedWithWhatRestoresItA
 }
 
 TEST_F(StartInDataFolderTest, AFolderThatLacksShippedFilesIsPassedOverForOneThatHoldsThemAll) {
-    // An installation for every user: the program beside the complete shipped data, all read-only; the user's
-    // own folder half copied, as a starter run on a full disk leaves it.
-    const std::string installiert = folder / "opt";
-    std::filesystem::rename(daten, installiert);
-    std::filesystem::copy_file(WENDRASOL_PROGRAM, installiert + "/Wendrasol");
-    std::filesystem::create_directories(nutzer);
-    testing_files::CopyDataFolder(nutzer);
+    // The user's own folder half copied, as a starter run on a full disk leaves it.
+    const std::string installiert = Installation_fuer_alle();
+    Eigener_Datenordner();
     std::filesystem::remove(nutzer + "/DrawCap.GER");
-    Als_Benutzer();
-    for (const auto& datei : std::filesystem::directory_iterator(installiert)) {
-        ::lchown(datei.path().c_str(), 0, 0);
-        ::chmod(datei.path().c_str(), datei.path().filename() == "Wendrasol" ? 0555 : 0444);
-    }
-    ::chown(installiert.c_str(), 0, 0);
-    ::chmod(installiert.c_str(), 0555);
     const std::string vorher = testing_files::State(nutzer);
 
     testing_program::Start start = Start_in(nutzer);
@@ -121,6 +111,118 @@ TEST_F(StartInDataFolderTest, AFolderThatLacksShippedFilesIsPassedOverForOneThat
     EXPECT_EQ(lauf.Text("Projektdaten", "Rechbutt_l"), "Berechnung");
     EXPECT_EQ(testing_files::State(nutzer), vorher);
     ::chmod(installiert.c_str(), 0755);
+}
+
+// The program that works in the user's folder, or that was started there and went to the complete installation
+// because the folder lacks a shipped file, keeps a second start there out: it does not open beside the first in the
+// installation's folder.
+TEST_F(StartInDataFolderTest, ASecondStartInTheUsersFolderThatLacksAFileLeavesTheFirstAlone) {
+    const std::string installiert = Installation_fuer_alle();
+    for (const bool vor_dem_ersten : {false, true}) {
+        SCOPED_TRACE(vor_dem_ersten ? "the file missing at the first start" : "the file gone while the first runs");
+        std::filesystem::remove_all(nutzer);
+        Eigener_Datenordner();
+        testing_program::Start start = Start_in(nutzer);
+        start.programm = installiert + "/Wendrasol";
+        if (vor_dem_ersten) std::filesystem::remove(nutzer + "/DrawCap.GER");
+        testing_program::Laufendes_Programm erstes(start);
+        ASSERT_TRUE(erstes.Warten_auf_Fenster("Projektdaten"));
+        std::filesystem::remove(nutzer + "/DrawCap.GER");
+
+        const testing_program::Lauf zweites = testing_program::Starten(start);
+        EXPECT_EQ(zweites.status, 0);
+        ASSERT_EQ(zweites.Meldungen().size(), 1u);
+        EXPECT_TRUE(Enthaelt(zweites.Meldungen()[0], "Wendrasol läuft bereits im Datenordner " + nutzer + "."))
+            << zweites.Meldungen()[0];
+        EXPECT_TRUE(zweites.Fenster().empty());
+    }
+    ::chmod(installiert.c_str(), 0755);
+}
+
+// A folder nobody can write needs no hold: a program working read-only in the installation's folder keeps no other
+// user out, and each is told that nothing can be saved there.
+TEST_F(StartInDataFolderTest, AProgramInAReadOnlyFolderKeepsNoOtherUserOut) {
+    const std::string installiert = Installation_fuer_alle();
+    testing_program::Start erster = Start_in(installiert);
+    erster.programm = installiert + "/Wendrasol";
+    testing_program::Laufendes_Programm laeuft(erster);
+    ASSERT_TRUE(laeuft.Warten_auf_Fenster("Projektdaten"));
+
+    // Another user, with a home folder of their own (as root; otherwise the same user starts again).
+    testing_program::Start anderer = erster;
+    const std::string home2 = folder / "home2";
+    std::filesystem::create_directories(home2);
+    if (benutzer) {
+        anderer.benutzer = benutzer - 1;
+        ::chown(home2.c_str(), anderer.benutzer, anderer.benutzer);
+    }
+    anderer.umgebung["HOME"] = home2;
+    const testing_program::Lauf lauf = testing_program::Starten(anderer);
+
+    EXPECT_EQ(lauf.status, 0);
+    ASSERT_GE(lauf.Meldungen().size(), 1u);
+    EXPECT_TRUE(Enthaelt(lauf.Meldungen()[0], "Wendrasol arbeitet im Ordner " + installiert + ", in dem es nichts "
+                                              "speichern kann"))
+        << lauf.Meldungen()[0];
+    EXPECT_EQ(lauf.Fenster(), std::vector<std::string>{"Projektdaten"});
+    ::chmod(installiert.c_str(), 0755);
+}
+
+// Where the file system gives no lock (a network mount whose lock service is down), the folder is held by a lock
+// file that names the program: a second start there is kept out, and a lock file left by a program that crashed
+// keeps no one out.
+TEST_F(StartInDataFolderTest, AFolderTheFileSystemCannotLockIsHeldByALockFile) {
+    const std::string sperrdatei = daten + "/.Wendrasol.lock";
+    for (const int fehler : {ENOLCK, EOPNOTSUPP}) {
+        SCOPED_TRACE(fehler);
+        testing_program::Start start = Start_in(daten);
+        start.bibliotheken = {WENDRASOL_TEST_LOCK_REFUSED};
+        start.umgebung["WENDRASOL_TEST_FLOCK_ERRNO"] = std::to_string(fehler);
+        {
+            testing_program::Laufendes_Programm erstes(start);
+            ASSERT_TRUE(erstes.Warten_auf_Fenster("Projektdaten"));
+            ASSERT_TRUE(testing_files::Exists(sperrdatei));
+            const std::string vorher = testing_files::State(daten);
+
+            const testing_program::Lauf zweites = testing_program::Starten(start);
+            EXPECT_EQ(zweites.status, 0);
+            ASSERT_EQ(zweites.Meldungen().size(), 1u);
+            EXPECT_TRUE(Enthaelt(zweites.Meldungen()[0], "Wendrasol läuft bereits im Datenordner " + daten + "."))
+                << zweites.Meldungen()[0];
+            EXPECT_TRUE(zweites.Fenster().empty());
+            EXPECT_EQ(testing_files::State(daten), vorher);
+            erstes.Abstuerzen();
+        }
+        // The crashed program's lock file is left, and holds nothing; the next program takes the folder and lets
+        // it go at its end.
+        ASSERT_TRUE(testing_files::Exists(sperrdatei));
+        const testing_program::Lauf danach = testing_program::Starten(start);
+        EXPECT_EQ(danach.status, 0);
+        EXPECT_TRUE(danach.Meldungen().empty()) << danach.Meldungen()[0];
+        EXPECT_EQ(danach.Fenster(), std::vector<std::string>{"Projektdaten"});
+        EXPECT_FALSE(testing_files::Exists(sperrdatei));
+    }
+}
+
+// Where neither the file system nor a lock file can hold the folder, the program says at start that nothing keeps a
+// second one out, and why.
+TEST_F(StartInDataFolderTest, AFolderThatCannotBeHeldAtAllIsSaidAtStart) {
+    // A disk that takes no more data: not even the lock file can be made.
+    testing_program::Start start = Start_in(daten);
+    start.bibliotheken = {WENDRASOL_TEST_LOCK_REFUSED};
+    start.umgebung["WENDRASOL_TEST_LOCK_FILE_ERRNO"] = std::to_string(ENOSPC);
+    const testing_program::Lauf lauf = testing_program::Starten(start);
+    EXPECT_EQ(lauf.status, 0);
+    // Said before the input form opens.
+    ASSERT_GE(lauf.bildschirm.size(), 2u);
+    ASSERT_EQ(lauf.bildschirm[0][0], "box");
+    ASSERT_EQ(lauf.Meldungen().size(), 1u);
+    for (const std::string& teil :
+         {"Wendrasol kann im Datenordner " + daten + " kein zweites Wendrasol fernhalten",
+          std::string("(auf dem Datenträger ist kein Platz mehr)"),
+          "Wendrasol cannot keep a second Wendrasol out of the data folder " + daten})
+        EXPECT_TRUE(Enthaelt(lauf.Meldungen()[0], teil)) << teil << "\n" << lauf.Meldungen()[0];
+    EXPECT_EQ(lauf.Fenster(), std::vector<std::string>{"Projektdaten"});
 }
 
 TEST_F(StartInDataFolderTest, SettingsFilesTheUserCannotWriteAreNamedAtStart) {
