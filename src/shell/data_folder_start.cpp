@@ -13,6 +13,7 @@
 #include "platform/files/shipped_files.h"
 #include "platform/files/system_reason.h"
 #include "platform/runtime/msgbox.h"
+#include "platform/system/process_start.h"
 #include "settings.h"
 #include "startup.h"
 
@@ -30,6 +31,14 @@ bool Anlegbar_oder_beschreibbar(const std::string& ordner) {
     while (!std::filesystem::exists(pfad, ec) && pfad.has_parent_path() && pfad.parent_path() != pfad)
         pfad = pfad.parent_path();
     return std::filesystem::is_directory(pfad, ec) && Beschreibbar(pfad.string());
+}
+
+// The folder of the installation the program was started from: the shipped files in the "data" folder beside the
+// program, or in the program's own folder.
+std::string Installationsordner() {
+    const std::string programm = sys::Eigener_Ordner(), daten = files::detail::JoinFolder(programm, "data");
+    std::error_code ec;
+    return std::filesystem::is_directory(daten, ec) ? daten : programm;
 }
 
 void Zweisprachig(const std::string& deutsch, const std::string& englisch, int symbol) {
@@ -155,7 +164,11 @@ void Datei_fehlt_melden(const std::string& datei) {
     using namespace files::detail;
     const std::string ordner = files::Data_Folder();
     const bool da = IsRegularFile(ResolvePath(JoinFolder(ordner, datei)));
-    const bool eigener_Ordner = ordner == files::Nutzer_Datenordner();
+    // The menu entry's starter brings the user's own folder up to date from the installation: it restores only a
+    // file the installation holds.
+    const std::string installation = Installationsordner();
+    const bool wiederherstellbar = ordner == files::Nutzer_Datenordner() && installation != ordner &&
+                                   IsRegularFile(ResolvePath(JoinFolder(installation, datei)));
     std::string deutsch = "Wendrasol kann die Datei „" + datei + "“ aus seinem Datenordner " + ordner + " nicht laden",
                 englisch = "Wendrasol cannot load the file \"" + datei + "\" from its data folder " + ordner;
     if (!da) {
@@ -165,17 +178,22 @@ void Datei_fehlt_melden(const std::string& datei) {
         deutsch += ": sie ist beschädigt. ";
         englisch += ": it is damaged. ";
     }
-    if (eigener_Ordner) {
-        // The entry's starter copies every shipped file the folder lacks.
+    if (wiederherstellbar) {
         const std::string eintrag_d = std::string("Eintrag „") + kMenueeintrag + "“ im Anwendungsmenü",
                           eintrag_e = std::string("entry \"") + kMenueeintrag + "\" in the applications menu";
         deutsch += da ? "Löschen Sie sie; danach stellt ein Start über den " + eintrag_d + " sie wieder her."
                       : "Ein Start über den " + eintrag_d + " stellt sie wieder her.";
         englisch += da ? "Delete it; then starting Wendrasol from its " + eintrag_e + " restores it."
                        : "Starting Wendrasol from its " + eintrag_e + " restores it.";
-    } else {
+    } else if (Beschreibbar(installation)) {
         deutsch += "Eine neue Installation von Wendrasol stellt sie wieder her.";
         englisch += "Installing Wendrasol again restores it.";
+    } else {
+        // An installation for every user, which only the administrator can install again.
+        deutsch += "Bitten Sie Ihren Systemverwalter, Wendrasol neu zu installieren (" + installation +
+                   "); das stellt sie wieder her.";
+        englisch += "Please ask your system administrator to install Wendrasol again (" + installation +
+                    "), which restores it.";
     }
     Zweisprachig(deutsch, englisch, rt::vbCritical);
 }

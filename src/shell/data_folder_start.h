@@ -46,7 +46,8 @@ void Ungeschuetzt_melden(const std::string& ordner, int fehler);
 
 // Tells the user, in German and in English, that a file the program needs cannot be loaded from the data
 // folder, and what restores it: a start from the menu entry in the user's own data folder, which the
-// entry's starter brings up to date, else installing the program again.
+// entry's starter brings up to date from the installation, when the installation holds the file; else installing
+// the program again, which for an installation the user cannot write is the system administrator's.
 void Datei_fehlt_melden(const std::string& datei);
 
 }  // namespace shell

@@ -49,43 +49,69 @@ TEST_F(StartInDataFolderTest, ASecondStartInTheSameFolderSaysSoAndLeavesTheFolde
     EXPECT_EQ(danach.Fenster(), std::vector<std::string>{"Projektdaten"});
 }
 
+// What restores a picture the form cannot load is named: the menu entry only where its starter can copy the file from
+// the installation (a damaged copy in the user's own folder; a missing one there sends the program to the complete
+// installation); installing again where the installation lacks it too, by the administrator for an installation for
+// every user.
 TEST_F(StartInDataFolderTest, AMissingPictureOfTheFormIsNamedWithWhatRestoresItAndClosingTheStartScreenEnds) {
     struct Fall {
         const char* name;
-        bool eigener_Ordner;  // the user's own data folder, which the menu entry's starter keeps complete
+        bool eigener_Ordner;  // the user's own data folder of an installation for every user
+        bool installation_hat_sie;
+        const char* zustand;  // the file in the folder: missing or damaged
         const char* deutsch;
         const char* englisch;
     };
     const Fall faelle[] = {
-        {"install folder", false, "Eine neue Installation von Wendrasol stellt sie wieder her.",
+        {"install folder", false, false, "missing", "Eine neue Installation von Wendrasol stellt sie wieder her.",
          "Installing Wendrasol again restores it."},
-        {"user's folder", true, "Ein Start über den Eintrag „DOVO-Wendrasol“ im Anwendungsmenü stellt sie wieder her.",
-         "Starting Wendrasol from its entry \"DOVO-Wendrasol\" in the applications menu restores it."},
+        {"user's folder", true, true, "damaged",
+         "Löschen Sie sie; danach stellt ein Start über den Eintrag „DOVO-Wendrasol“ im Anwendungsmenü sie wieder her.",
+         "Delete it; then starting Wendrasol from its entry \"DOVO-Wendrasol\" in the applications menu restores it."},
+        {"user's folder of an installation that lacks it", true, false, "missing",
+         "Bitten Sie Ihren Systemverwalter, Wendrasol neu zu installieren (",
+         "Please ask your system administrator to install Wendrasol again ("},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        std::string ordner = daten;
+        std::string ordner = daten, installiert;
+        testing_program::Start start = Start_in(daten);
         if (fall.eigener_Ordner) {
-            std::filesystem::create_directories(home + "/.local/share");
-            std::filesystem::rename(daten, nutzer);
+            if (!fall.installation_hat_sie) std::filesystem::remove(daten + "/QZ_Bk00.jpg");
+            installiert = Installation_fuer_alle();
+            Eigener_Datenordner();
+            start = Start_in(nutzer);
+            start.programm = installiert + "/Wendrasol";
             ordner = nutzer;
         }
-        std::filesystem::remove(ordner + "/QZ_Bk00.jpg");
+        const bool fehlt = fall.zustand == std::string("missing");
+        if (fehlt)
+            std::filesystem::remove(ordner + "/QZ_Bk00.jpg");
+        else
+            WriteBytes(ordner + "/QZ_Bk00.jpg", "no picture");
 
-        const testing_program::Lauf lauf = Starten(ordner);
+        const testing_program::Lauf lauf = testing_program::Starten(start);
         // The start screen's close box ends the program: it does not stay behind without a window.
         EXPECT_EQ(lauf.status, 0);
         ASSERT_EQ(lauf.Meldungen().size(), 1u) << testing::PrintToString(lauf.Meldungen());
         const std::string meldung = lauf.Meldungen()[0];
         for (const std::string& teil :
-             {"Wendrasol kann die Datei „QZ_Bk00.jpg“ aus seinem Datenordner " + ordner + " nicht laden: sie fehlt.",
+             {"Wendrasol kann die Datei „QZ_Bk00.jpg“ aus seinem Datenordner " + ordner + " nicht laden: sie " +
+                  (fehlt ? "fehlt." : "ist beschädigt."),
               std::string(fall.deutsch),
-              "Wendrasol cannot load the file \"QZ_Bk00.jpg\" from its data folder " + ordner + ": it is missing.",
+              "Wendrasol cannot load the file \"QZ_Bk00.jpg\" from its data folder " + ordner + ": it is " +
+                  (fehlt ? "missing." : "damaged."),
               std::string(fall.englisch)})
             EXPECT_TRUE(Enthaelt(meldung, teil)) << teil << "\n" << meldung;
         EXPECT_EQ(lauf.Fenster(), std::vector<std::string>{"Start"});
-        std::filesystem::remove_all(ordner);
+        if (!installiert.empty()) {
+            ::chmod(installiert.c_str(), 0755);
+            std::filesystem::rename(installiert, daten);
+        }
+        std::filesystem::remove_all(home);
+        std::filesystem::remove_all(daten);
         std::filesystem::create_directories(daten);
+        std::filesystem::create_directories(home);
         testing_files::CopyDataFolder(daten);
     }
 }
