@@ -56,7 +56,8 @@ struct SimulationResults {
     // 1 once an annual course was confirmed for the plant on the form; 0 at the form's load, when a project is
     // opened and when the dialog was cancelled.
     std::int16_t JG_gezeigt = 0;
-    // The answer of the annual-course dialog in the present call: none while it has not been shown.
+    // The answer of the annual-course dialog in the present call: none while it has not been shown, false when it was
+    // cancelled.
     std::optional<bool> Jahresgang_bestaetigt;
     bool laeuft = false;          // a run is in progress: a second start is refused
 
