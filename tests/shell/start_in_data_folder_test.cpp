@@ -104,6 +104,8 @@ TEST_F(StartInDataFolderTest, AMissingPictureOfTheFormIsNamedWithWhatRestoresItA
               std::string(fall.englisch)})
             EXPECT_TRUE(Enthaelt(meldung, teil)) << teil << "\n" << meldung;
         EXPECT_EQ(lauf.Fenster(), std::vector<std::string>{"Start"});
+        // The start screen shows the version the input form shows.
+        EXPECT_EQ(lauf.bildschirm.at(1).at(2).rfind("Dovo Wendrasol 10.01.1 : ", 0), 0u) << lauf.bildschirm[1][2];
         if (!installiert.empty()) {
             ::chmod(installiert.c_str(), 0755);
             std::filesystem::rename(installiert, daten);
