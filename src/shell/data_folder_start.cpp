@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <vector>
 
@@ -124,15 +125,17 @@ void Schreibschutz_melden() {
         if (IsRegularFile(pfad) && IsWriteProtected(pfad)) pfade.push_back(pfad);
     }
     if (pfade.empty()) return;
-    files::ReportSaveFailure(
-        pfade, pfade.size() > 1 ? Deutsch_oder_Englisch("Diese Dateien können nicht gespeichert werden; was Sie in "
-                                                        "dieser Sitzung an ihnen ändern, geht am Ende verloren:",
-                                                        "These files cannot be saved; what you change in them in "
-                                                        "this session is lost at its end:")
-                                : Deutsch_oder_Englisch("Die Datei kann nicht gespeichert werden; was Sie in dieser "
-                                                        "Sitzung an ihr ändern, geht am Ende verloren:",
-                                                        "The file cannot be saved; what you change in it in this "
-                                                        "session is lost at its end:"));
+    const std::string kopf =
+        pfade.size() > 1 ? Deutsch_oder_Englisch("Diese Dateien können nicht gespeichert werden; was Sie in dieser "
+                                                 "Sitzung an ihnen ändern, geht am Ende verloren:",
+                                                 "These files cannot be saved; what you change in them in this "
+                                                 "session is lost at its end:")
+                         : Deutsch_oder_Englisch("Die Datei kann nicht gespeichert werden; was Sie in dieser Sitzung "
+                                                 "an ihr ändern, geht am Ende verloren:",
+                                                 "The file cannot be saved; what you change in it in this session is "
+                                                 "lost at its end:");
+    // Write-protected files, or files of another user.
+    files::ReportSaveFailure(pfade, kopf, EACCES);
 }
 
 void Laeuft_schon_melden(const std::string& ordner) {

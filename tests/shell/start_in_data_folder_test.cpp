@@ -276,6 +276,12 @@ TEST_F(StartInDataFolderTest, SettingsFilesTheUserCannotWriteAreNamedAtStart) {
                                     daten + "/kparam.dat", daten + "/energk.dat"})
         EXPECT_TRUE(Enthaelt(meldung, teil)) << teil << "\n" << meldung;
     EXPECT_EQ(lauf.Fenster(), std::vector<std::string>{"Projektdaten"});
+    // The end names them again with why, in words that fit a list of files on this system.
+    ASSERT_EQ(lauf.Meldungen().size(), 2u);
+    EXPECT_EQ(lauf.Meldungen()[1], "Diese Dateien konnten nicht gespeichert werden:\r\n" + daten + "/energk.dat\r\n" +
+                                       daten + "/kparam.dat\r\n\r\nWendrasol darf sie nicht schreiben (keine "
+                                       "Berechtigung). Prüfen Sie die Zugriffsrechte der Dateien und ihres Ordners, "
+                                       "oder lassen Sie sie von Ihrem Systemverwalter prüfen.");
     EXPECT_EQ(ReadBytes(daten + "/energk.dat"), energie);
 }
 

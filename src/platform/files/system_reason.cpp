@@ -20,7 +20,7 @@ std::string Systemgrund(int fehler, Sprache sprache) {
         {EACCES, "keine Berechtigung", "permission denied"},
         {EPERM, "keine Berechtigung", "permission denied"},
         {EROFS, "der Datenträger ist nur zum Lesen eingebunden", "the disk is mounted read-only"},
-        {ENOENT, "sie ist nicht vorhanden", "it does not exist"},
+        {ENOENT, "Datei oder Ordner nicht vorhanden", "no such file or folder"},
         {ENOTDIR, "ein Teil des Pfads ist eine Datei, kein Ordner", "a part of the path is a file, not a folder"},
         {EISDIR, "dort steht ein Ordner", "a folder stands there"},
         {EEXIST, "dort steht schon etwas", "something stands there already"},
