@@ -25,13 +25,16 @@ constexpr const char* kKennDatei = "Caption.GER";
 // The name of the program's entry in the applications menu, which the installer writes.
 constexpr const char* kMenueeintrag = "DOVO-Wendrasol";
 
-// Whether the folder can be written, or made where it is missing.
-bool Anlegbar_oder_beschreibbar(const std::string& ordner) {
+// Why the folder cannot be written, or made where it is missing: the system's error number; 0 when it can.
+int Schreibgrund(const std::string& ordner) {
     std::filesystem::path pfad(ordner);
     std::error_code ec;
     while (!std::filesystem::exists(pfad, ec) && pfad.has_parent_path() && pfad.parent_path() != pfad)
         pfad = pfad.parent_path();
-    return std::filesystem::is_directory(pfad, ec) && Beschreibbar(pfad.string());
+    if (!std::filesystem::is_directory(pfad, ec)) return ENOTDIR;
+    if (::access(pfad.c_str(), W_OK) != 0) return errno;
+    // A folder without any write permission, which only the administrator writes all the same.
+    return Beschreibbar(pfad.string()) ? 0 : EACCES;
 }
 
 // The folder of the installation the program was started from: the shipped files in the "data" folder beside the
@@ -82,14 +85,18 @@ void Datenordner_fehlt(const std::string& programm_ordner) {
 }
 
 void Nur_lesen_melden(const std::string& ordner) {
+    using files::Sprache;
     const std::string nutzer = files::Nutzer_Datenordner();
-    std::string deutsch = "Wendrasol arbeitet im Ordner " + ordner +
-                          ", in dem es nichts speichern kann: Einstellungen, Projekte und Ergebnisse dieser Sitzung "
-                          "gehen verloren. ";
-    std::string englisch = "Wendrasol works in the folder " + ordner +
-                           ", where it cannot save anything: settings, projects and results of this session are "
-                           "lost. ";
-    if (!nutzer.empty() && nutzer != ordner && Anlegbar_oder_beschreibbar(nutzer)) {
+    const int grund = Schreibgrund(ordner);
+    std::string deutsch = "Wendrasol arbeitet im Ordner " + ordner + ", in dem es nichts speichern kann (" +
+                          files::Systemgrund(grund, Sprache::Deutsch) +
+                          "): Einstellungen, Projekte und Ergebnisse dieser Sitzung gehen verloren. ";
+    std::string englisch = "Wendrasol works in the folder " + ordner + ", where it cannot save anything (" +
+                           files::Systemgrund(grund, Sprache::Englisch) +
+                           "): settings, projects and results of this session are lost. ";
+    const int nutzer_grund = nutzer.empty() ? 0 : Schreibgrund(nutzer);
+    std::error_code ec;
+    if (!nutzer.empty() && nutzer != ordner && nutzer_grund == 0) {
         // The menu entry's starter can set up or complete the user's own folder.
         deutsch += std::string("Starten Sie Wendrasol über seinen Eintrag „") + kMenueeintrag +
                    "“ im Anwendungsmenü; er richtet Ihnen Ihren eigenen Datenordner ein (" + nutzer + ").";
@@ -100,15 +107,25 @@ void Nur_lesen_melden(const std::string& ordner) {
                    "ihn von Ihrem Systemverwalter beschreibbar machen) und starten Sie Wendrasol neu.";
         englisch += "So that Wendrasol can save, make this folder writable for you (or have your system "
                     "administrator make it writable) and start Wendrasol again.";
-    } else {
-        deutsch += "Ihr eigener Datenordner " + nutzer +
-                   " kann ebenfalls nicht beschrieben werden. Damit Wendrasol speichern kann, machen Sie ihn oder den "
-                   "Ordner " + ordner +
+    } else if (std::filesystem::exists(nutzer, ec)) {
+        deutsch += "Ihr eigener Datenordner " + nutzer + " kann ebenfalls nicht beschrieben werden (" +
+                   files::Systemgrund(nutzer_grund, Sprache::Deutsch) +
+                   "). Damit Wendrasol speichern kann, machen Sie ihn oder den Ordner " + ordner +
                    " für sich beschreibbar (oder lassen Sie das Ihren Systemverwalter tun) und starten Sie Wendrasol "
                    "neu.";
-        englisch += "Your own data folder " + nutzer +
-                    " cannot be written either. So that Wendrasol can save, make it or the folder " + ordner +
+        englisch += "Your own data folder " + nutzer + " cannot be written either (" +
+                    files::Systemgrund(nutzer_grund, Sprache::Englisch) +
+                    "). So that Wendrasol can save, make it or the folder " + ordner +
                     " writable for you (or have your system administrator do so) and start Wendrasol again.";
+    } else {
+        deutsch += "Ihr eigener Datenordner " + nutzer + " kann nicht angelegt werden (" +
+                   files::Systemgrund(nutzer_grund, Sprache::Deutsch) +
+                   "). Damit Wendrasol speichern kann, sorgen Sie dafür, dass er angelegt werden kann (oder lassen Sie "
+                   "das Ihren Systemverwalter tun), und starten Sie Wendrasol neu.";
+        englisch += "Your own data folder " + nutzer + " cannot be created (" +
+                    files::Systemgrund(nutzer_grund, Sprache::Englisch) +
+                    "). So that Wendrasol can save, see to it that it can be created (or have your system "
+                    "administrator do so) and start Wendrasol again.";
     }
     Zweisprachig(deutsch, englisch, rt::vbExclamation);
 }

@@ -280,7 +280,7 @@ TEST_F(SetupWindowTest, AFolderThatCannotBeCreatedEndsOnAFinishPageThatSaysSo) {
         EXPECT_EQ(s.Lauf_Fehler, 2);
         EXPECT_EQ(s.label6.Caption(), Fehler_Text(code, P, ziel, 2));
         const std::string log = Log(s);
-        EXPECT_NE(log.find(ziel + ":  Folder not created.\n"), std::string::npos) << log;
+        EXPECT_NE(log.find(ziel + ":  Folder not created: "), std::string::npos) << log;
         EXPECT_NE(log.find(ziel + "/Wendrasol:  Program missing, no shortcuts.\n"), std::string::npos) << log;
         EXPECT_FALSE(Exists(ziel));
         EXPECT_FALSE(Exists(Menueeintrag()));

@@ -16,12 +16,11 @@ bool Passt_eines(const std::string& name, std::initializer_list<const char*> mus
                        [&](const char* m) { return ::fnmatch(m, name.c_str(), FNM_CASEFOLD) == 0; });
 }
 
-// The pictures and the icon that only the installer shows.
+}  // namespace
+
 bool Nur_fuer_Installation(const std::string& name) {
     return Passt_eines(name, {"backg*.bmp", "slide*.bmp", "iceCube.bmp", "pic3.bmp", "pic4.bmp", "wendrasol.ico"});
 }
-
-}  // namespace
 
 bool Nutzerdatei(const std::string& name) {
     return Passt_eines(name, {"kparam.dat", "temp_sim.dat", "spezbk.dat", "energk.dat", "eneract.dat", "subact.dat",

@@ -14,6 +14,9 @@ const std::vector<std::string>& Lieferdateien();
 // overwrites it, and the program makes or defaults it when it is missing.
 bool Nutzerdatei(const std::string& name);
 
+// True for a shipped file that only the installer shows (its pictures and icon): the program never reads it.
+bool Nur_fuer_Installation(const std::string& name);
+
 // The shipped files that the program needs and the folder lacks (names found without regard to case):
 // every shipped file but the user's files and the installer's own pictures. Empty for a complete folder.
 std::vector<std::string> Fehlende_Lieferdateien(const std::string& ordner);
