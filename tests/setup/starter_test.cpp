@@ -52,6 +52,9 @@ struct StarterTest : ::testing::Test {
             ::lchown(e.path().c_str(), benutzer, benutzer);
     }
     testing_program::Lauf Starten(long dateigroesse = 0, const std::string& bilder = "") {
+        return testing_program::Starten(Start(dateigroesse, bilder));
+    }
+    testing_program::Start Start(long dateigroesse = 0, const std::string& bilder = "") {
         testing_program::Start start;
         if (!bilder.empty()) {
             start.bilder = std::string(WENDRASOL_TEST_OUTPUT_DIR) + "/" + bilder;
@@ -62,7 +65,7 @@ struct StarterTest : ::testing::Test {
         start.umgebung = {{"HOME", home}, {"WENDRASOL_HOME", ""}, {"XDG_DATA_HOME", ""}};
         start.dateigroesse = dateigroesse;
         start.benutzer = benutzer;
-        return testing_program::Starten(start);
+        return start;
     }
 
     testing_files::TempFolder folder;
@@ -215,6 +218,28 @@ TEST_F(StarterTest, WhileTheProgramRunsInTheDataFolderTheStarterLeavesItAsItIs) 
         << lauf.Meldungen()[0];
     EXPECT_TRUE(lauf.Fenster().empty());
     EXPECT_EQ(testing_files::State(daten), vorher);
+}
+
+// On a file system without locks the starter's hold is a lock file, which the program it starts in its place takes
+// over: the program starts without a word, a second start meets it, and its end lets the folder go.
+TEST_F(StarterTest, OnAFileSystemWithoutLocksTheStartersHoldGoesOnInTheProgram) {
+    Mit_Programm();
+    testing_program::Start start = Start();
+    start.bibliotheken = {WENDRASOL_TEST_LOCK_REFUSED};
+    {
+        testing_program::Laufendes_Programm erstes(start);
+        ASSERT_TRUE(erstes.Warten_auf_Fenster("Projektdaten"));
+        EXPECT_TRUE(Exists(daten + "/.Wendrasol.lock"));
+        const testing_program::Lauf zweites = testing_program::Starten(start);
+        ASSERT_EQ(zweites.Meldungen().size(), 1u);
+        EXPECT_TRUE(Enthaelt(zweites.Meldungen()[0], "Wendrasol läuft bereits im Datenordner " + daten + "."))
+            << zweites.Meldungen()[0];
+    }
+    const testing_program::Lauf lauf = testing_program::Starten(start);
+    EXPECT_EQ(lauf.status, 0);
+    EXPECT_TRUE(lauf.Meldungen().empty()) << lauf.Meldungen()[0];
+    EXPECT_EQ(lauf.Fenster(), std::vector<std::string>{"Projektdaten"});
+    EXPECT_FALSE(Exists(daten + "/.Wendrasol.lock"));
 }
 
 TEST_F(StarterTest, AReinstallRepairsADamagedTableSoThatNoUsersFolderGetsIt) {
