@@ -34,8 +34,6 @@ std::string Dateiname(const std::string& pfad);
 // than the source. A user file that is there stays, even as a link.
 bool Installation_faellig(const std::string& quelle, const std::string& ziel, bool systemweit);
 
-// The log line of a copy that failed: the target and the system's reason.
-std::string Nicht_kopiert(const std::string& ziel, int fehler);
 
 // Installs one file when it is due, letting pending events through first. A target that cannot be
 // replaced (write-protected, a folder, no room) is logged and counted as a failure; one that is missing
@@ -45,8 +43,8 @@ void Datei_installieren(const std::string& quelle, const std::string& ziel, Inst
                         Installations_Anzeige& anzeige);
 
 // Creates a folder with its parents; for every user the new folders can be read and entered by all.
-// False when the folder is not there afterwards.
-bool Ordner_anlegen(const std::string& ordner, bool fuer_alle);
+// False when the folder is not there afterwards; `fehler`, when given, then takes the system's error number of why.
+bool Ordner_anlegen(const std::string& ordner, bool fuer_alle, int* fehler = nullptr);
 
 // Deletes a link, or a file that is not write-protected; anything else is left alone.
 void Datei_entfernen(const std::string& pfad);

@@ -79,7 +79,8 @@ bool Rech_start_Schritte(std::int16_t modus, plant::Anlage& a, Energiedaten& ene
         const Jahresgang_Antwort antwort = host.JahresGang_zeigen(modus, Jahresgang_der_Anlage(a));
         // A course not confirmed is asked for again at the next run that needs one.
         erg.JG_gezeigt = antwort.bestaetigt ? 1 : 0;
-        erg.Jahresgang_bestaetigt = antwort.bestaetigt;
+        // A course confirmed whose file could not be written is no cancel: the calculation stopped.
+        erg.Jahresgang_bestaetigt = antwort.bestaetigt || antwort.nicht_gespeichert;
         if (modus == 1 && antwort.bestaetigt) {
             // The year is calculated for the reference location of the course confirmed.
             a.City_Name = antwort.wahl.Ort;

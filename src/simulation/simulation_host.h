@@ -19,8 +19,9 @@ struct HourDisplay {
 
 // What the annual-course dialog leaves when it closes.
 struct Jahresgang_Antwort {
-    bool bestaetigt = false;  // the user confirmed the course and its file was written
-    Jahresgang_Wahl wahl;     // what it shows at its close
+    bool bestaetigt = false;         // the user confirmed the course and its file was written
+    Jahresgang_Wahl wahl;            // what it shows at its close
+    bool nicht_gespeichert = false;  // the user confirmed the course, but its file could not be written
 };
 
 class SimulationHost : public CalculationHost {

@@ -59,7 +59,8 @@ struct SimulationResults {
     // confirmed for (Jahresgang_fuer): a run takes it without asking only while the plant still has them.
     std::int16_t JG_gezeigt = 0;
     Jahresgang_Wahl Jahresgang_fuer;
-    // The answer of the annual-course dialog in the present call: none while it has not been shown.
+    // The answer of the annual-course dialog in the present call: none while it has not been shown, false when it was
+    // cancelled.
     std::optional<bool> Jahresgang_bestaetigt;
     // The calculation start refused the plant in the present call (calculation_start.h, AdmitCalculation).
     bool Start_abgelehnt = false;

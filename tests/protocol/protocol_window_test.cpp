@@ -211,7 +211,8 @@ TEST_F(ProtocolWindowTest, AProtocolFileThatCannotBeWrittenIsSaidAndNoEarlierPro
     EXPECT_FALSE(gezeigt);
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_NE(meldungen[0].find("ergEN1.DAT"), std::string::npos);
-    EXPECT_NE(meldungen[0].find(texte.Caption_271), std::string::npos);
+    EXPECT_NE(meldungen[0].find("Wendrasol darf sie nicht schreiben (keine Berechtigung)."), std::string::npos)
+        << meldungen[0];
     EXPECT_EQ(testing_files::ReadBytes(folder / "ergEN1.DAT"), "\"        an earlier plant\"\r\n");
 }
 

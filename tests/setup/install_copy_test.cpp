@@ -139,7 +139,7 @@ TEST_F(InstallRunTest, AFolderThatCannotBeCreatedCopiesNothingAndCountsAFailure)
     Dateien_Kopieren(lauf, anzeige);
 
     EXPECT_EQ(lauf.Fehler, 1);
-    EXPECT_EQ(anzeige.log, std::vector<std::string>{lauf.Ziel_Ordner + ":  Folder not created."});
+    EXPECT_EQ(anzeige.log, std::vector<std::string>{lauf.Ziel_Ordner + ":  Folder not created: Not a directory."});
     EXPECT_TRUE(anzeige.prozente.empty());
     EXPECT_FALSE(Programm_angekommen(lauf));
 }

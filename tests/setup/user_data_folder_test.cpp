@@ -86,7 +86,7 @@ TEST_F(UserDataFolderTest, ALaterStartRefreshesNewerShippedDataAndDamagedTablesA
 TEST_F(UserDataFolderTest, AFolderThatCannotBeCreatedIsSaid) {
     WriteBytes(folder / "home", "a file where the home folder should be");
     EXPECT_FALSE(Datenordner_abgleichen(installiert, ordner, anzeige));
-    EXPECT_EQ(anzeige.log, std::vector<std::string>{ordner + ":  Folder not created."});
+    EXPECT_EQ(anzeige.log, std::vector<std::string>{ordner + ":  Folder not created: Not a directory."});
 }
 
 }  // namespace

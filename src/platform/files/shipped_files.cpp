@@ -20,11 +20,6 @@ bool Passt_eines(const std::string& name, std::initializer_list<const char*> mus
                        [&](const char* m) { return ::fnmatch(m, name.c_str(), FNM_CASEFOLD) == 0; });
 }
 
-// The pictures and the icon that only the installer shows.
-bool Nur_fuer_Installation(const std::string& name) {
-    return Passt_eines(name, {"backg*.bmp", "slide*.bmp", "iceCube.bmp", "pic3.bmp", "pic4.bmp", "wendrasol.ico"});
-}
-
 // The shipped file of the name; nullptr for a name that is not shipped.
 const Lieferdatei* Geliefert(const std::string& name) {
     const auto& liste = Lieferliste();
@@ -36,6 +31,10 @@ const Lieferdatei* Geliefert(const std::string& name) {
 }  // namespace
 
 bool Ist_Lieferdatei(const std::string& name) { return Geliefert(name) != nullptr; }
+
+bool Nur_fuer_Installation(const std::string& name) {
+    return Passt_eines(name, {"backg*.bmp", "slide*.bmp", "iceCube.bmp", "pic3.bmp", "pic4.bmp", "wendrasol.ico"});
+}
 
 bool Nutzerdatei(const std::string& name) {
     return Passt_eines(name, {"kparam.dat", "temp_sim.dat", "spezbk.dat", "energk.dat", "eneract.dat", "subact.dat",

@@ -42,6 +42,9 @@ Lieferstand Lieferstand_in(const std::string& ordner, const std::string& name);
 // True when the content is that of the shipped file of the name; false for a name that is not shipped.
 bool Wie_geliefert(const std::string& name, std::string_view inhalt);
 
+// True for a shipped file that only the installer shows (its pictures and icon): the program never reads it.
+bool Nur_fuer_Installation(const std::string& name);
+
 // The shipped files that the program needs and the folder lacks (names found without regard to case):
 // every shipped file but the user's files and the installer's own pictures. Empty for a complete folder.
 std::vector<std::string> Fehlende_Lieferdateien(const std::string& ordner);
