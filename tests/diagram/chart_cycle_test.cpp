@@ -171,9 +171,9 @@ TEST_F(DiagrammKreisTest, TheWinterPassWritesBesideTheDesignPassAndThePanelReads
     }
 }
 
-// Plants the samples do not show keep every rule of the chart's texts, on the smallest window and on paper: a suction-line
-// pressure drop, an economiser with its legend, the two-stage kind with both stage counts, the standard ammonia plant
-// and the transcritical CO2 plant with parallel compression.
+// Plants the samples do not show keep every rule of the chart's texts, on the smallest window and on paper: a
+// suction-line pressure drop, an economiser with its legend, the two-stage kind with both stage counts, the standard
+// ammonia plant and the transcritical CO2 plant with parallel compression.
 TEST_F(DiagrammKreisTest, EveryTextStandsBesideWhatItNamesClearOfEveryLine) {
     struct Anlage {
         const char* name;
@@ -181,10 +181,10 @@ TEST_F(DiagrammKreisTest, EveryTextStandsBesideWhatItNamesClearOfEveryLine) {
         const char* stufen;
         std::int16_t stufen_Anz, eco;
     };
-    for (const Anlage& p : {Anlage{"PROPAN", -10, 40, 20, 128, "Komp", 1, 0}, Anlage{"PROPAN", -10, 40, 25, 0, "Komp", 1, 1},
-                            Anlage{"AMMONIAK", -13, 35, 20, 128, "2stage", 2, 0},
-                            Anlage{"AMMONIAK", -13, 35, 20, 0, "2stage", 1, 0},
-                            Anlage{"AMMONIAK", -30, 35, 20, 0, "Komp", 1, 0}, Anlage{"R744", -6, 35, 20, 903, "Komp", 1, 0}}) {
+    for (const Anlage& p :
+         {Anlage{"PROPAN", -10, 40, 20, 128, "Komp", 1, 0}, Anlage{"PROPAN", -10, 40, 25, 0, "Komp", 1, 1},
+          Anlage{"AMMONIAK", -13, 35, 20, 128, "2stage", 2, 0}, Anlage{"AMMONIAK", -13, 35, 20, 0, "2stage", 1, 0},
+          Anlage{"AMMONIAK", -30, 35, 20, 0, "Komp", 1, 0}, Anlage{"R744", -6, 35, 20, 903, "Komp", 1, 0}}) {
         for (const bool papier : {false, true}) {
             const std::string wo = std::string(p.name) + " " + p.stufen + (p.eco ? " economiser" : "") +
                                    (papier ? " paper" : " window");

@@ -78,7 +78,7 @@ struct Wert {
 class Pruefung {
 public:
     Pruefung(const Aufgezeichnet& a, const Dia_Beschriftung& b, const std::string& name)
-        : a_(a), b_(b), s_(Dia_Skala_finden(Dia_Zeilen_lesen(name), Dia_Tabelle(name))), zeilen_(Dia_Zeilen_lesen(name)) {
+        : a_(a), b_(b), zeilen_(Dia_Zeilen_lesen(name)), s_(Dia_Skala_finden(zeilen_, Dia_Tabelle(name))) {
         einheit_ = Punkt(QPointF(0, 1)).y() - Punkt(QPointF(0, 0)).y();
         for (const DrawCall& t : a.flaeche.Calls())
             if (t.kind == DrawCall::Text && t.text.find_first_not_of(' ') != std::string::npos)
@@ -274,8 +274,8 @@ private:
 
     const Aufgezeichnet& a_;
     const Dia_Beschriftung& b_;
-    const Dia_Skala s_;
     const std::vector<Dia_Zeile> zeilen_;
+    const Dia_Skala s_;
     double einheit_ = 1;  // a vertical chart unit in pixels
     std::vector<Text> texte_;
     std::vector<Wert> werte_;

@@ -68,6 +68,16 @@ void Papier_pruefen(logp_H& w, const std::string& name) {
     LogPh_zeichnen(z);
     dia.LogPh_Modus = modus;
     Texte_pruefen(a, z.beschriftung, name, {true, true}, "paper");
+    // The recorder measures the texts as the printer does, so the printed page places them alike.
+    draw::Printer& drucker = draw::ThePrinter();
+    const draw::Canvas& c = a.c;
+    drucker.Scale(c.ScaleLeft(), c.ScaleTop(), c.ScaleLeft() + c.ScaleWidth(), c.ScaleTop() + c.ScaleHeight());
+    drucker.SetFontName(a.c.FontName());
+    drucker.SetFontSize(a.c.FontSize());
+    for (const Dia_Gesetzt& g : z.beschriftung.gesetzt) {
+        EXPECT_NEAR(drucker.TextWidth(g.text), a.c.TextWidth(g.text), 0.005 * a.c.TextWidth(g.text)) << g.text;
+        EXPECT_NEAR(drucker.TextHeight(g.text), a.c.TextHeight(g.text), 0.005 * a.c.TextHeight(g.text)) << g.text;
+    }
 }
 
 TEST_P(SampleChartTest, EveryValueStandsBesideWhatItNamesClearOfEveryLine) {
@@ -82,7 +92,8 @@ TEST_P(SampleChartTest, EveryValueStandsBesideWhatItNamesClearOfEveryLine) {
         const std::string name = w.Zeichenziel().fluid->Name;
         for (const auto& [breite, hoehe] : {std::pair{1920, 1080}, std::pair{1366, 768}, std::pair{1024, 768}}) {
             w.Move(0, 0, breite * 15, hoehe * 15);
-            EXPECT_TRUE(w.Window()->grab().save(QString::fromStdString(Ausgabe("_" + std::to_string(breite) + ".png"))));
+            const std::string bild = Ausgabe("_" + std::to_string(breite) + ".png");
+            EXPECT_TRUE(w.Window()->grab().save(QString::fromStdString(bild)));
             Fenster_pruefen(w, name, "window " + std::to_string(breite));
         }
         Papier_pruefen(w, name);

@@ -48,6 +48,7 @@ std::string Dia_Zahl(double wert, std::string_view muster);
 
 // The frame; with `belegt`, the places of its numbers and its lines are recorded. The numbers of the psi scale wait
 // for their places until every line of the chart is drawn: they are returned, with their ticks as anchors.
-std::vector<Dia_Wert> Dia_Rahmen_zeichnen(draw::Canvas& c, const Dia_Skala& s, bool papier, Dia_Belegt* belegt = nullptr);
+std::vector<Dia_Wert> Dia_Rahmen_zeichnen(draw::Canvas& c, const Dia_Skala& s, bool papier,
+                                          Dia_Belegt* belegt = nullptr);
 
 }  // namespace diagram

@@ -82,7 +82,8 @@ void CO2_Sammler_zeichnen(Dia_Lauf& l, Dia_Kreis& k) {
 
 // The receiver's line at its pressure, with the flash gas's superheat to the parallel compressor.
 Dia_Bezug Sammler(const Dia_Kreis& k) {
-    return {Dia_Art::Druckniveau, QLineF(k.Sammler.x_Fl, k.Sammler.y, std::max(k.Sammler.x_Da, k.Sammler.x_Saug), k.Sammler.y)};
+    const double rechts = std::max(k.Sammler.x_Da, k.Sammler.x_Saug);
+    return {Dia_Art::Druckniveau, QLineF(k.Sammler.x_Fl, k.Sammler.y, rechts, k.Sammler.y)};
 }
 
 void CO2_Sammler_Texte(Dia_Lauf& l, Dia_Kreis& k) {

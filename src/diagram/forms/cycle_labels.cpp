@@ -59,7 +59,9 @@ void Kaelteeffekt(const Dia_Lauf& l, Dia_Kreis& k) {
     k.dho = Dia_CO2(l) ? hDa_t0 - k.h_GCaus : k.h_VerdAus - k.h_Ventil;
 }
 
-Dia_Bezug Verdampfung(const Dia_Kreis& k) { return {Dia_Art::Druckniveau, QLineF(k.x_Ventil, k.y_po, k.x_Saug, k.y_po)}; }
+Dia_Bezug Verdampfung(const Dia_Kreis& k) {
+    return {Dia_Art::Druckniveau, QLineF(k.x_Ventil, k.y_po, k.x_Saug, k.y_po)};
+}
 
 Dia_Bezug Kondensation(const Dia_Kreis& k) {
     return {Dia_Art::Druckniveau, QLineF(k.zweistufig ? k.x_HD_Fl : k.x_Ventil, k.y_pc, k.x_Druck, k.y_pc)};

@@ -44,7 +44,8 @@ void Eco_und_Temperaturen(Dia_Lauf& l, Dia_Kreis& k) {
     if (k.Durchgang == 1)
         Kreis_Text(l, k, Verdampfung(k), k.x_Ventil - 55, k.y_po + 5, {"to=", std::floor(10 * l.t0) / 10, "°C"});
     const Dia_Bezug kondensation = Kondensation(k);
-    Kreis_Text(l, k, kondensation, kondensation.strecke.x1() - 55, k.y_pc - 2, {"tc=", std::floor(10 * k.tc) / 10, "°C"});
+    Kreis_Text(l, k, kondensation, kondensation.strecke.x1() - 55, k.y_pc - 2,
+               {"tc=", std::floor(10 * k.tc) / 10, "°C"});
 }
 
 }  // namespace diagram
