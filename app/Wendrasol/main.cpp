@@ -12,25 +12,41 @@
 #include "shell/data_folder_start.h"
 #include "shell/forms/start_form.h"
 
-int main(int argc, char** argv) {
-    // Started in a folder without its data, or in one it cannot write, the program starts itself again in the
-    // folder where it can work.
-    const std::string programm_ordner = sys::Eigener_Ordner();
-    const std::string ordner = shell::Datenordner_suchen(programm_ordner);
-    if (!ordner.empty() && ordner != files::CurrentFolder()) sys::Programm_ausfuehren(sys::Eigenes_Programm(), ordner);
+namespace {
 
+// One program per data folder: holds a folder the program can save in for this process. A folder it cannot write
+// needs no hold: nothing of this program's work is there to lose, and another user who can write it works on.
+// False when another program holds it, which the user is told.
+bool Halten(sys::Ordner_Halt& halt, const std::string& ordner) {
+    if (!shell::Beschreibbar(ordner)) return true;
+    switch (halt.Nehmen(ordner)) {
+        case sys::Ordner_Halt::Ergebnis::Belegt: shell::Laeuft_schon_melden(ordner); return false;
+        case sys::Ordner_Halt::Ergebnis::Ungeschuetzt: shell::Ungeschuetzt_melden(ordner, halt.Fehler()); break;
+        case sys::Ordner_Halt::Ergebnis::Genommen: break;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ui::InitApplication(app);
-    if (ordner != files::CurrentFolder()) {
+    const std::string programm_ordner = sys::Eigener_Ordner();
+    const std::string start_ordner = files::CurrentFolder();
+    // The folder the program was started in is held before another is chosen: a second start there, while the
+    // first works in it or in the folder it chose instead, leaves both as they are.
+    sys::Ordner_Halt start_halt, halt;
+    if (shell::Haelt_Daten(start_ordner) && !Halten(start_halt, start_ordner)) return 0;
+    // Started in a folder without its data, or in one it cannot write, the program moves to the folder where it
+    // can work.
+    const std::string ordner = shell::Datenordner_suchen(programm_ordner);
+    if (ordner.empty() || (ordner != start_ordner && !files::ChDir(ordner))) {
         shell::Datenordner_fehlt(programm_ordner);
         return 1;
     }
-    // One program per data folder: a second start there leaves the folder as it is.
-    sys::Ordner_Halt halt;
-    if (!halt.Nehmen(ordner)) {
-        shell::Laeuft_schon_melden(ordner);
-        return 0;
-    }
+    files::fileHelpers.Data_Folder = ordner;
+    if (ordner != start_ordner && !Halten(halt, ordner)) return 0;
     if (!shell::Beschreibbar(ordner)) shell::Nur_lesen_melden(ordner);
     inputform::Eingabeform_anmelden();
     shell::Start& start = shell::StartForm().Get();

@@ -1,10 +1,14 @@
 // Wendrasol-start: starts Wendrasol in the user's own data folder. A system-wide installation keeps the
 // program and the shipped data read-only beside this starter; each start first brings the user's folder
-// up to date with them (missing files copied, newer reference data refreshed, the user's files kept).
-// What fails is shown in a window, with the system's reason, since the starter runs from the applications menu,
-// where no one reads its error output; the program starts only in a folder that holds all its data. A folder
-// where the program runs already is left as it is, and one the user cannot write is said as such.
+// up to date with them (missing files copied, tables and coefficients that differ from the installation's
+// refreshed, other newer shipped files too, the user's files kept).
+// What fails is shown in a window, with the system's reason in each of its languages, since the starter runs from
+// the applications menu, where no one reads its error output; the program starts only in a folder that holds all its
+// data. A folder where the program runs already is left as it is. Where the user's folder cannot be made or written,
+// the program starts read-only, with the complete installation or the folder as it is, and says why itself.
 #include <QApplication>
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -14,39 +18,75 @@
 
 #include "platform/files/file_queries.h"
 #include "platform/files/path_resolution.h"
-#include "platform/files/shipped_files.h"
+#include "platform/files/system_reason.h"
 #include "platform/runtime/msgbox.h"
 #include "platform/system/folder_lock.h"
 #include "platform/system/process_start.h"
 #include "platform/ui/application.h"
+#include "setup/install_copy.h"
 #include "setup/install_display.h"
 #include "setup/installer_folders.h"
 #include "setup/user_data_folder.h"
 
 namespace {
 
+using files::Sprache;
+using setup::Fehlschritt;
+
 constexpr const char* kTitel = "Dovo Wendrasol";
-// The failed steps a window lists; the rest are counted.
-constexpr std::size_t kZeilen = 10;
+// The files a window names for each kind of failure and reason; the rest are counted.
+constexpr std::size_t kNamen = 5;
 
 // What goes wrong while the data folder is brought up to date: kept for the window and written to the
 // error output.
 struct Fehlerliste : setup::Installations_Anzeige {
-    std::vector<std::string> Zeilen;
-    void Log(const std::string& zeile) override {
-        std::cerr << "Wendrasol-start: " << zeile << '\n';
-        Zeilen.push_back(zeile);
+    std::vector<Fehlschritt> Schritte;
+    void Log(const std::string& zeile) override { std::cerr << "Wendrasol-start: " << zeile << '\n'; }
+    void Fehlgeschlagen(const Fehlschritt& schritt) override {
+        Installations_Anzeige::Fehlgeschlagen(schritt);
+        Schritte.push_back(schritt);
     }
 };
 
-// The failed steps, the data folder left out of their paths, the first ones listed and the rest counted.
-std::string Aufzaehlung(const std::vector<std::string>& zeilen, const std::string& ordner) {
+std::string Was(Fehlschritt::Art art, Sprache sprache) {
+    const bool d = sprache == Sprache::Deutsch;
+    switch (art) {
+        case Fehlschritt::Art::Nicht_kopiert: return d ? "nicht kopiert" : "not copied";
+        case Fehlschritt::Art::Schreibgeschuetzt: return d ? "schreibgeschützt, nicht ersetzt" : "write-protected, not replaced";
+        case Fehlschritt::Art::Nicht_geschrieben: return d ? "nicht geschrieben" : "not written";
+        case Fehlschritt::Art::Ordner_nicht_angelegt: return d ? "Ordner nicht angelegt" : "folder not created";
+        case Fehlschritt::Art::Fehlt: return d ? "fehlt in der Installation" : "missing from the installation";
+        case Fehlschritt::Art::Beschaedigt:
+            return d ? "in der Installation beschädigt (anders als geliefert), nicht kopiert"
+                     : "damaged in the installation (it differs from the one shipped), not copied";
+    }
+    return {};
+}
+
+// The failed steps in one language: a line for each kind of failure and reason, in the order they first came,
+// naming the files (the data folder left out of their paths), the first few listed and the rest counted.
+std::string Aufzaehlung(const std::vector<Fehlschritt>& schritte, const std::string& ordner, Sprache sprache) {
+    struct Zeile {
+        Fehlschritt::Art was;
+        int fehler;
+        std::vector<std::string> pfade;
+    };
+    std::vector<Zeile> zeilen;
+    for (const Fehlschritt& s : schritte) {
+        auto zeile = std::find_if(zeilen.begin(), zeilen.end(),
+                                  [&](const Zeile& z) { return z.was == s.Was && z.fehler == s.Fehler; });
+        if (zeile == zeilen.end()) zeile = zeilen.insert(zeilen.end(), {s.Was, s.Fehler, {}});
+        zeile->pfade.push_back(s.Pfad.starts_with(ordner + "/") ? s.Pfad.substr(ordner.size() + 1) : s.Pfad);
+    }
     std::string text;
-    for (std::size_t i = 0; i < zeilen.size() && i < kZeilen; ++i)
-        text += "\n" + (zeilen[i].starts_with(ordner + "/") ? zeilen[i].substr(ordner.size() + 1) : zeilen[i]);
-    if (zeilen.size() > kZeilen)
-        text += "\n… (" + std::to_string(zeilen.size() - kZeilen) + " weitere / " +
-                std::to_string(zeilen.size() - kZeilen) + " more)";
+    for (const Zeile& z : zeilen) {
+        text += "\n" + Was(z.was, sprache) + (z.fehler != 0 ? " (" + files::Systemgrund(z.fehler, sprache) + ")" : "") +
+                ": ";
+        for (std::size_t i = 0; i < z.pfade.size() && i < kNamen; ++i) text += (i ? ", " : "") + z.pfade[i];
+        if (z.pfade.size() > kNamen)
+            text += (sprache == Sprache::Deutsch ? " und " : " and ") + std::to_string(z.pfade.size() - kNamen) +
+                    (sprache == Sprache::Deutsch ? " weitere" : " more");
+    }
     return text;
 }
 
@@ -56,15 +96,16 @@ public:
     // The failed steps it lists lie in the data folder, which their paths then leave out.
     Fenster(int& argc, char** argv, std::string ordner) : argc_(argc), argv_(argv), ordner_(std::move(ordner)) {}
 
-    // A message with the text, first in German, then in English, and the failed steps below.
-    void Zeigen(const std::string& deutsch, const std::string& englisch, const std::vector<std::string>& zeilen,
+    // A message with the text, first in German, then in English, each with the failed steps below it.
+    void Zeigen(const std::string& deutsch, const std::string& englisch, const std::vector<Fehlschritt>& schritte,
                 int symbol) {
         if (!app_) {
             app_ = std::make_unique<QApplication>(argc_, argv_);
             ui::InitApplication(*app_);
         }
-        rt::MsgBox(deutsch + "\n\n" + englisch + (zeilen.empty() ? "" : "\n" + Aufzaehlung(zeilen, ordner_)), symbol,
-                   kTitel);
+        rt::MsgBox(deutsch + Aufzaehlung(schritte, ordner_, Sprache::Deutsch) + "\n\n" + englisch +
+                       Aufzaehlung(schritte, ordner_, Sprache::Englisch),
+                   symbol, kTitel);
     }
 
 private:
@@ -74,12 +115,16 @@ private:
     std::unique_ptr<QApplication> app_;
 };
 
-// Runs the program in the data folder in the starter's place; returns only when it could not be started.
-int Starten(const setup::Setup_Quelle& quelle, const std::string& ordner, Fehlerliste& fehler, Fenster& fenster) {
+// Runs the program in the folder in the starter's place; returns only when it could not be started.
+int Starten(const setup::Setup_Quelle& quelle, const std::string& ordner, Fenster& fenster) {
     sys::Programm_ausfuehren(quelle.Programm, ordner);
-    fehler.Log(quelle.Programm + ":  Program not started.");
-    fenster.Zeigen("Wendrasol konnte nicht gestartet werden: " + quelle.Programm,
-                   "Wendrasol could not be started: " + quelle.Programm, {}, rt::vbCritical);
+    const int fehler = errno;
+    std::cerr << "Wendrasol-start: " << quelle.Programm << ":  Program not started.\n";
+    fenster.Zeigen("Wendrasol konnte nicht gestartet werden: " + quelle.Programm + " (" +
+                       files::Systemgrund(fehler, Sprache::Deutsch) + ")",
+                   "Wendrasol could not be started: " + quelle.Programm + " (" +
+                       files::Systemgrund(fehler, Sprache::Englisch) + ")",
+                   {}, rt::vbCritical);
     return 1;
 }
 
@@ -100,49 +145,39 @@ int main(int argc, char** argv) {
             {}, rt::vbCritical);
         return 1;
     }
+    // A folder the user may not make (a home folder without write permission, a file in the way): the program
+    // works read-only with the complete installation, as a start there does, and says why.
+    int grund = 0;
+    if (!setup::Ordner_anlegen(ordner, false, &grund)) {
+        if (files::Keine_Schreibberechtigung(grund) || grund == ENOTDIR) return Starten(quelle, quelle.Ordner, fenster);
+        fenster.Zeigen("Wendrasol kann Ihren Datenordner " + ordner + " nicht anlegen (" +
+                           files::Systemgrund(grund, Sprache::Deutsch) + "). Wendrasol wird nicht gestartet.",
+                       "Wendrasol cannot create your data folder " + ordner + " (" +
+                           files::Systemgrund(grund, Sprache::Englisch) + "). Wendrasol is not started.",
+                       {}, rt::vbCritical);
+        return 1;
+    }
+    // A folder the user cannot write is left as it is: the program says what that means and what helps.
+    if (files::detail::IsWriteProtected(ordner)) return Starten(quelle, ordner, fenster);
     // While Wendrasol runs in the folder, its files stay as they are: the program, started there again, says
     // that it runs already.
     sys::Ordner_Halt halt;
-    if (!halt.Nehmen(ordner)) return Starten(quelle, ordner, fehler, fenster);
-    std::error_code ec;
-    if (std::filesystem::is_directory(ordner, ec) && files::detail::IsWriteProtected(ordner)) {
-        const bool vollstaendig = files::Fehlende_Lieferdateien(ordner).empty();
-        fenster.Zeigen("Ihr Datenordner " + ordner +
-                           " kann nicht beschrieben werden: Wendrasol kann dort nichts speichern und ihn nicht auf "
-                           "den neuesten Stand bringen. Machen Sie ihn für sich beschreibbar (oder lassen Sie ihn von "
-                           "Ihrem Systemverwalter beschreibbar machen). " +
-                           (vollstaendig ? "Wendrasol startet mit den Dateien dort; was Sie ändern, geht verloren."
-                                         : "Ihm fehlen Dateien, ohne die Wendrasol nicht arbeiten kann; Wendrasol "
-                                           "wird nicht gestartet."),
-                       "Your data folder " + ordner +
-                           " cannot be written: Wendrasol can save nothing there and cannot bring it up to date. Make "
-                           "it writable for you (or have your system administrator make it writable). " +
-                           (vollstaendig ? "Wendrasol starts with the files there; what you change is lost."
-                                         : "It lacks files Wendrasol cannot work without; Wendrasol is not started."),
-                       {}, vollstaendig ? rt::vbExclamation : rt::vbCritical);
-        return vollstaendig ? Starten(quelle, ordner, fehler, fenster) : 1;
-    }
+    if (halt.Nehmen(ordner) == sys::Ordner_Halt::Ergebnis::Belegt) return Starten(quelle, ordner, fenster);
     if (!setup::Datenordner_abgleichen(quelle.Ordner, ordner, fehler)) {
-        if (std::filesystem::is_directory(ordner, ec))
-            fenster.Zeigen("Wendrasol kann Ihren Datenordner " + ordner +
-                               " nicht vollständig einrichten. Wendrasol wird nicht gestartet. Was fehlschlug:",
-                           "Wendrasol cannot set up your data folder " + ordner +
-                               " completely. Wendrasol is not started. What failed:",
-                           fehler.Zeilen, rt::vbCritical);
-        else
-            fenster.Zeigen(
-                "Wendrasol kann Ihren Datenordner " + ordner + " nicht anlegen. Wendrasol wird nicht gestartet.",
-                "Wendrasol cannot create your data folder " + ordner + ". Wendrasol is not started.", {},
-                rt::vbCritical);
+        fenster.Zeigen("Wendrasol kann Ihren Datenordner " + ordner +
+                           " nicht vollständig einrichten. Wendrasol wird nicht gestartet. Was fehlschlug:",
+                       "Wendrasol cannot set up your data folder " + ordner +
+                           " completely. Wendrasol is not started. What failed:",
+                       fehler.Schritte, rt::vbCritical);
         return 1;
     }
-    if (!fehler.Zeilen.empty())
+    if (!fehler.Schritte.empty())
         fenster.Zeigen(
             "Wendrasol konnte in Ihrem Datenordner " + ordner +
                 " nicht alle gelieferten Dateien auf den neuesten Stand bringen; es startet mit den vorhandenen. "
                 "Was fehlschlug:",
             "Wendrasol could not bring every shipped file in your data folder " + ordner +
                 " up to date; it starts with the files there. What failed:",
-            fehler.Zeilen, rt::vbExclamation);
-    return Starten(quelle, ordner, fehler, fenster);
+            fehler.Schritte, rt::vbExclamation);
+    return Starten(quelle, ordner, fenster);
 }

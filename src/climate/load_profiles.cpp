@@ -59,6 +59,22 @@ constexpr DefaultProfile kDefaults[] = {
     {21, {50, 45, 35, 25, 17, 12, 5, 5, 65, 100, 80, 65}, {40, 36, 30, 20, 12, 8, 4, 4, 50, 75, 55, 45}},
 };
 
+const DefaultProfile* DefaultOf(int type) {
+    for (const DefaultProfile& profile : kDefaults)
+        if (profile.type == type) return &profile;
+    return nullptr;
+}
+
+// The default loads in the grid as reading them back from their file gives them.
+void ShowDefault(JahresGangModell& form, const DefaultProfile& profile) {
+    for (int m = 1; m <= kMonths; ++m) {
+        form.Spread1.SetTextMatrix(m, 0, std::to_string(m));
+        form.Spread1.SetTextMatrix(m, kLoadAt15, rt::Str(profile.at15[m - 1]));
+        form.Spread1.SetTextMatrix(m, kLoadAt5, rt::Str(profile.at5[m - 1]));
+    }
+    form.Bez_Profil.clear();
+}
+
 std::int64_t FileLength(const std::string& fileName) {
     const int nr = files::FreeFile();
     files::Open_Input(fileName, nr);
@@ -74,7 +90,16 @@ void Profil_laden(JahresGangModell& form) {
     std::string fileName;
     if (profile) {
         fileName = profile->fileName;
-        if (FileLength(fileName) == 0) Profil_Default(profile->defaultType, fileName);
+        if (FileLength(fileName) == 0) {
+            const DefaultProfile* standard = DefaultOf(profile->defaultType);
+            Profil_Default(profile->defaultType, fileName);
+            // A default profile whose file cannot be written (a full disk) is said, and its loads are shown all the
+            // same.
+            if (standard && !files::LastWriteSucceeded()) {
+                files::ReportSaveFailure(fileName);
+                return ShowDefault(form, *standard);
+            }
+        }
     }
     Profil_lesen(form, fileName);
 }
@@ -93,14 +118,13 @@ void Profil_lesen(JahresGangModell& form, const std::string& fileName) {
 }
 
 void Profil_Default(int Profil_Typ, const std::string& fileName) {
-    for (const DefaultProfile& profile : kDefaults) {
-        if (profile.type != Profil_Typ) continue;
-        const int nr = files::FreeFile();
-        files::Open_Output(fileName, nr);
-        for (int load : profile.at15) WriteLine(nr, rt::Str(load));
-        for (int load : profile.at5) WriteLine(nr, rt::Str(load));
-        files::Close(nr);
-    }
+    const DefaultProfile* profile = DefaultOf(Profil_Typ);
+    if (!profile) return;
+    const int nr = files::FreeFile();
+    files::Open_Output(fileName, nr);
+    for (int load : profile->at15) WriteLine(nr, rt::Str(load));
+    for (int load : profile->at5) WriteLine(nr, rt::Str(load));
+    files::Close(nr);
 }
 
 void Profil_schreib(const JahresGangModell& form, const std::string& profileText) {

@@ -15,9 +15,10 @@ simulation::Jahresgang_Antwort FormSimulationHost::JahresGang_zeigen(std::int16_
     klima.AnwendBer_Txt = vorschlag.Anwendung;
     klima.City_Name = vorschlag.Ort;
     klima.Country_Name = vorschlag.Land;
-    const bool bestaetigt = climate::JahresGang_zeigen(modus);
+    bool nicht_gespeichert = false;
+    const bool bestaetigt = climate::JahresGang_zeigen(modus, &nicht_gespeichert);
     shell::prog.Sub_Form_shown = 1;
-    return {bestaetigt, {klima.AnwendBer_Txt, klima.City_Name, klima.Country_Name}};
+    return {bestaetigt, {klima.AnwendBer_Txt, klima.City_Name, klima.Country_Name}, nicht_gespeichert};
 }
 
 void FormSimulationHost::Lauf(bool beginnt) {

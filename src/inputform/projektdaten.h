@@ -117,8 +117,8 @@ public:
     // The calculation as the form keeps it while it is open: the input-changed word, the results it shows, and
     // whether a run is in progress. The word is 1 whenever the results shown do not belong to the inputs shown.
     simulation::SimulationResults Rechnung;
-    // True when the results shown came from a calculation that ran to its end on the inputs now shown, and no
-    // design-point calculation has written into the result fields since.
+    // True when the results shown came from a calculation that ran to its end on the inputs now shown (a text typed
+    // and not taken yet among them), and no design-point calculation has written into the result fields since.
     bool Ergebnis_passt() const;
 
     // The plant's cycle at its design point (100 % load) in a mode of the calculation, computed into the cycle
@@ -148,10 +148,11 @@ public:
     std::int16_t printCMsetup();
     // While a run is in progress the commands do nothing.
     void Befehle_sperren(bool gesperrt);
-    // The start of every command that calculates with the plant's number boxes (calculate, print, the annual
-    // course, the design point, the diagram), after TakeTypedValues: false, after one message naming each box the
-    // calculation cannot calculate with and what it holds, and with the previous run's results taken off the form
-    // (ClearPreviousResults), when the command must not calculate.
+    // The start of the commands that calculate the design point alone (the design point, the diagram), after
+    // TakeTypedValues: false, after one message naming each box the calculation cannot calculate with and what it
+    // holds, and with the previous run's results taken off the form (ClearPreviousResults), when the command must
+    // not calculate. The commands that lead to a year (calculate, print, the annual course, the back-calculation)
+    // pass the calculation start (simulation::AdmitCalculation), which makes the same check first.
     bool Befehl_pruefen();
 
     // A box whose Enter runs a configuration rule: its KeyPress runs the rule for every key (Enter is 13).
@@ -366,6 +367,7 @@ private:
     // A box whose typed text a rule or a pick takes: whether it holds such a text, when it was typed, its text, and
     // how it is taken (false when it was refused) or put back after a rule of another box wrote it.
     struct Getippte_Box {
+        const plant::Feld* feld;  // the plant's field the box shows
         std::function<bool()> getippt;
         std::function<unsigned long long()> reihenfolge;
         std::function<std::string()> text;
@@ -379,7 +381,8 @@ private:
     template <class Box>
     void Enter_pruefen_binden(Box& box, plant::Ort feld);
     template <class Box>
-    Getippte_Box& Getippt_binden(Box& box, std::function<bool()> nehmen, std::function<bool()> zurueckhalten);
+    Getippte_Box& Getippt_binden(Box& box, const plant::Feld& feld, std::function<bool()> nehmen,
+                                 std::function<bool()> zurueckhalten);
     // What the check of a command refuses in a field's box as the form shows it (simulation::Box_pruefen), or only
     // what the box's own range refuses (simulation::Bereich_pruefen).
     std::vector<simulation::Eingabefehler> Box_pruefen(plant::Ort feld, bool nur_Bereich = false) const;
@@ -387,6 +390,9 @@ private:
     // The pick a list's typed text makes, or its refusal with a message naming the field and the text.
     bool Listeneintrag_nehmen(ui::ComboBox& liste, const plant::Feld& feld);
     bool Getippte_Liste(const plant::Feld& feld) const;  // a list of entries with a typed text not taken yet
+    // A box holds a text typed and not taken yet that is not the text of the last complete run: a change of the
+    // inputs, which the next command takes.
+    bool Getippt_geaendert() const;
     std::vector<const plant::Feld*> eintragslisten_;
     // Every change of a control bound to the plant shows or hides the verdict again (Urteil_zeigen).
     void Urteil_nachfuehren_binden();

@@ -62,7 +62,8 @@ void Projektdaten::Captions_setzen() {
         PrLoesch.SetCaption("Projekt  &" + t.Loeschen_Cap);
         ProjLad.SetCaption("Projekt  &" + t.Laden_Cap);
         CityEdit_l.SetCaption(t.AirCoCap_86 + " " + t.Bearbeiten_Cap);
-        SetCaption("DOVO - Wendrasol-Software - Version 4.24");
+        // The version the start screen and every other window show.
+        SetCaption("DOVO - Wendrasol-Software - Version " + kparam.Prog_Version);
     }
 
     Proj.SetCaption("& Projekt");

@@ -1,6 +1,7 @@
 // The input form's ways out: each ends the program; O.K. and the end menu keep the working state for the next
 // start.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dialogs/heat_recovery_file.h"
@@ -38,28 +39,33 @@ void Projektdaten::Ende_Sim(std::int16_t& art) {
     // The unloading at the end asks for the exit once more; it would write the same files again.
     if (ende_laeuft_) return;
     ende_laeuft_ = true;
+    // The files not written and why the first of them was not.
     std::vector<std::string> nicht_geschrieben;
+    int fehler = 0;
+    const auto nicht_gespeichert = [&](const std::string& datei, int grund) {
+        nicht_geschrieben.push_back(datei);
+        if (fehler == 0) fehler = grund;
+    };
     Anlage_uebernehmen();
     if (art == 1) {
         TakeTypedValues();
-        int nr = 0;
-        if (!project::Proj_schreib(Anlage, project::Autosave_Datei, nr, 0))
-            nicht_geschrieben.push_back(project::Autosave_Datei);
+        int nr = 0, grund = 0;
+        if (!project::Proj_schreib(Anlage, project::Autosave_Datei, nr, 0, &grund))
+            nicht_gespeichert(project::Autosave_Datei, grund);
     } else {
-        // Without O.K. a price or CO2 factor typed and not taken with Enter is not kept: the file keeps its own.
-        plant::Anlage datei;
-        simulation::Energiedaten gelesen;
-        rules::energk_lesen(datei, gelesen);
-        if (EnergKost.Typed()) Anlage.EnergKost = datei.EnergKost;
-        if (Spezco2emission.Typed()) Anlage.Spezco2emission = datei.Spezco2emission;
+        // Without O.K. a price or CO2 factor typed and not taken with Enter is not kept: the file gets the value in
+        // effect, the one the box held before the typing.
+        for (auto [box, feld] : {std::pair{&EnergKost, &plant::Anlage::EnergKost},
+                                 std::pair{&Spezco2emission, &plant::Anlage::Spezco2emission}})
+            if (box->Typed()) (Anlage.*feld).text = box->TextTaken();
     }
     SPEZBK_schreib(*this);
-    if (!files::LastWriteSucceeded()) nicht_geschrieben.push_back(dialogs::SPEZBK_Datei);
+    if (!files::LastWriteSucceeded()) nicht_gespeichert(dialogs::SPEZBK_Datei, files::LastWriteError());
     rules::energk_schreib(Anlage, Energie);
-    if (!files::LastWriteSucceeded()) nicht_geschrieben.push_back("energk.dat");
+    if (!files::LastWriteSucceeded()) nicht_gespeichert("energk.dat", files::LastWriteError());
     shell::kparam.Logo_Pfad.clear();
-    if (!shell::kparam_speichern()) nicht_geschrieben.push_back(shell::kparam_Datei);
-    if (!nicht_geschrieben.empty()) files::ReportSaveFailure(nicht_geschrieben);
+    if (!shell::kparam_speichern()) nicht_gespeichert(shell::kparam_Datei, files::LastWriteError());
+    if (!nicht_geschrieben.empty()) files::ReportSaveFailure(nicht_geschrieben, "", fehler);
     Unload();
     ui::End();
 }

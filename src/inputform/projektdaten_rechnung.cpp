@@ -17,7 +17,7 @@
 namespace inputform {
 
 bool Projektdaten::Ergebnis_passt() const {
-    return rechenstand_ && plant::Gleiche_Rechnung(*rechenstand_, Anlage_lesen());
+    return rechenstand_ && plant::Gleiche_Rechnung(*rechenstand_, Anlage_lesen()) && !Getippt_geaendert();
 }
 
 // A figure of the design point in the seasonal ratio's place is no verdict.
@@ -28,9 +28,10 @@ void Projektdaten::Ergebnis_ueberschrieben() {
 }
 
 // The word says whether a run reached its results in this call: it is 1 before, and only the end of a run
-// clears it. A run whose hours partly failed has no seasonal ratio that a protocol could stand on. A calculation
-// (rechnung) that stopped before its results, or whose hours could not all be computed, leaves no results of an
-// earlier run beside the inputs; a cancelled annual course leaves them as they were. True when it took them off.
+// clears it. A run whose hours partly failed has no seasonal ratio that a protocol could stand on. Inputs the
+// calculation start refused, and a calculation (rechnung) that stopped before its results or whose hours could not
+// all be computed, leave no results of an earlier run beside the inputs; a cancelled annual course leaves them as
+// they were. True when it took them off.
 bool Projektdaten::Nach_Rechnung(bool rechnung) {
     Standort_nachfuehren(Anlage);
     Anlage.JahresSim_OK = Rechnung.JahresSim_OK;
@@ -39,7 +40,8 @@ bool Projektdaten::Nach_Rechnung(bool rechnung) {
         Rechnung.Eingabe_geaendert == 0 && (Anlage.JahresSim_OK != 1 || Rechnung.Saisonwert_gueltig);
     const bool ueberschrieben = !durchgerechnet && Rechnung.Felder.Punkt.LeistZ.has_value();
     const bool abgebrochen = Rechnung.Jahresgang_bestaetigt == false;
-    const bool gestoppt = rechnung && !abgebrochen && (Rechnung.Eingabe_geaendert != 0 || Rechnung.Fehlstunden > 0);
+    const bool gestoppt = Rechnung.Start_abgelehnt ||
+                          (rechnung && !abgebrochen && (Rechnung.Eingabe_geaendert != 0 || Rechnung.Fehlstunden > 0));
     Felder_zeigen();
     if (gestoppt) {
         ClearPreviousResults();
@@ -62,8 +64,9 @@ void Projektdaten::Rechnung_beginnt() {
     Anlage_zeigen();
 }
 
+// The calculation start checks the inputs (simulation::AdmitCalculation), as it does for every road to a figure.
 void Projektdaten::Rech_start(std::int16_t modus) {
-    if (!TakeTypedValues() || !Befehl_pruefen()) return;
+    if (!TakeTypedValues()) return;
     Rechnung_beginnt();
     FormSimulationHost host(*this);
     Rechnung.Eingabe_geaendert = 1;
@@ -87,9 +90,10 @@ void Projektdaten::Q0_aus_kWh() {
     }
 }
 
-// The suppress word is 1 while the print runs and comes back as it was.
+// The suppress word is 1 while the print runs and comes back as it was. The protocol prints the results of a run
+// that the calculation start let through, on its inputs; otherwise the calculation start checks the inputs.
 void Projektdaten::Drucken() {
-    if (!TakeTypedValues() || !Befehl_pruefen()) return;
+    if (!TakeTypedValues()) return;
     Rechnung_beginnt();
     const std::int16_t sperre = Anpass_Sperre;
     Anpass_Sperre = 1;

@@ -128,11 +128,10 @@ void Projektdaten::Rechnung_zeigen() {
 }
 
 // The verdict with the scale and its minimum's and achieved value's markers, on the results panel, and the seasonal
-// ratio's colour: only while the inputs shown are those of the last complete run, a list's typed text included.
+// ratio's colour: only while the inputs shown are those of the last complete run, a text typed and not taken yet
+// included.
 void Projektdaten::Urteil_zeigen() {
-    bool getippt = false;
-    for (const plant::Feld* feld : eintragslisten_) getippt = getippt || Getippte_Liste(*feld);
-    const bool urteil = !getippt && Ergebnis_passt();
+    const bool urteil = Ergebnis_passt();
     const simulation::MepsDisplay kein_Urteil;
     const simulation::MepsDisplay& m = urteil ? Rechnung.Meps : kein_Urteil;
     LeistZ.SetBackColor(Urteilsfarbe(m));

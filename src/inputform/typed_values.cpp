@@ -13,17 +13,19 @@
 #include "platform/ui/keys.h"
 #include "projektdaten.h"
 #include "shell/fixed_texts.h"
+#include "shell/language_texts.h"
 
 namespace inputform {
+
+using shell::texte;
 
 namespace {
 
 // The field of the plant a control shows.
-plant::Ort Feld_der_Box(const std::string& name) {
+const plant::Feld& Feld_der_Box(const std::string& name) {
     const std::vector<plant::Feld>& felder = plant::Felder();
-    const auto it = std::find_if(felder.begin(), felder.end(),
-                                 [&](const plant::Feld& f) { return f.steuerelement && name == f.steuerelement; });
-    return it == felder.end() ? plant::Ort{} : it->ort;
+    return *std::find_if(felder.begin(), felder.end(),
+                         [&](const plant::Feld& f) { return f.steuerelement && name == f.steuerelement; });
 }
 
 }  // namespace
@@ -46,10 +48,11 @@ bool Projektdaten::Enter_ablehnen(plant::Ort feld) {
 }
 
 template <class Box>
-Projektdaten::Getippte_Box& Projektdaten::Getippt_binden(Box& box, std::function<bool()> nehmen,
+Projektdaten::Getippte_Box& Projektdaten::Getippt_binden(Box& box, const plant::Feld& feld,
+                                                         std::function<bool()> nehmen,
                                                          std::function<bool()> zurueckhalten) {
     return getippte_boxen_.emplace_back(Getippte_Box{
-        [&box] { return box.Typed(); }, [&box] { return box.TypedOrder(); }, [&box] { return box.Text(); },
+        &feld, [&box] { return box.Typed(); }, [&box] { return box.TypedOrder(); }, [&box] { return box.Text(); },
         [&box](const std::string& text) { box.SetText(text); }, std::move(nehmen), std::move(zurueckhalten)});
 }
 
@@ -62,9 +65,10 @@ void Projektdaten::Enter_Regel_binden(Box& box, std::function<void(int&)> regel)
         box.TypedTaken();
         return true;
     };
-    const plant::Ort feld = Feld_der_Box(box.Name());
-    const bool zahl = !std::holds_alternative<std::monostate>(feld) && plant::Feld_von(feld).art == plant::Art::Zahl;
-    Getippt_binden(box, nehmen, [this, feld, zahl] { return zahl && !Box_pruefen(feld).empty(); });
+    const plant::Feld& zeile = Feld_der_Box(box.Name());
+    const bool zahl = zeile.art == plant::Art::Zahl;
+    const plant::Ort feld = zeile.ort;
+    Getippt_binden(box, zeile, nehmen, [this, feld, zahl] { return zahl && !Box_pruefen(feld).empty(); });
     box.KeyPress = [&box, r](int& KeyAscii) {
         const bool enter = KeyAscii == ui::vbKeyReturn;
         (*r)(KeyAscii);
@@ -107,15 +111,21 @@ void Projektdaten::Zeilen_binden() {
 
 void Projektdaten::Eintragsliste(ui::ComboBox& liste, const plant::Feld& feld) {
     eintragslisten_.push_back(&feld);
-    Getippt_binden(liste, [this, &liste, &feld] { return Listeneintrag_nehmen(liste, feld); }, [] { return false; });
+    Getippt_binden(liste, feld, [this, &liste, &feld] { return Listeneintrag_nehmen(liste, feld); },
+                   [] { return false; });
     liste.KeyPress = [this, &liste, &feld](int& KeyAscii) {
         if (KeyAscii == ui::vbKeyReturn && liste.Typed()) Listeneintrag_nehmen(liste, feld);
     };
 }
 
+// The pick's Click runs the list's rule, if it has one, on the plant; the plant then takes the entry the list shows,
+// which a list without a rule leaves to it.
 bool Projektdaten::Listeneintrag_nehmen(ui::ComboBox& liste, const plant::Feld& feld) {
     const std::string getippt = liste.Text();
-    if (liste.TakeTypedItem()) return true;
+    if (liste.TakeTypedItem()) {
+        plant::Text_setzen(Anlage, feld, liste.Text(), texte);
+        return true;
+    }
     liste.TypedTaken();
     const std::string name = shell::Deutsch_oder_Englisch(feld.deutsch, feld.englisch);
     const std::string zitat = name + ": \"" + getippt + "\" ";
@@ -126,6 +136,13 @@ bool Projektdaten::Listeneintrag_nehmen(ui::ComboBox& liste, const plant::Feld& 
     Anlage_zeigen();
     Urteil_zeigen();
     return false;
+}
+
+bool Projektdaten::Getippt_geaendert() const {
+    if (!rechenstand_) return false;
+    return std::any_of(getippte_boxen_.begin(), getippte_boxen_.end(), [this](const Getippte_Box& box) {
+        return box.getippt() && box.text() != plant::Text(*rechenstand_, *box.feld, texte);
+    });
 }
 
 bool Projektdaten::Getippte_Liste(const plant::Feld& feld) const {

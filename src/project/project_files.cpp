@@ -17,7 +17,7 @@
 
 namespace project {
 
-bool Proj_schreib(const plant::Anlage& a, const std::string& pfad, int& nr, int modus) {
+bool Proj_schreib(const plant::Anlage& a, const std::string& pfad, int& nr, int modus, int* fehler) {
     if (modus != 1) {
         files::CloseAll();
         nr = files::FreeFile();
@@ -26,6 +26,7 @@ bool Proj_schreib(const plant::Anlage& a, const std::string& pfad, int& nr, int 
     const bool geschrieben = files::IsOpen(nr) && Satz_schreiben(nr, Satz_der_Anlage(a));
     files::Close(nr);
     const bool ok = geschrieben && files::LastWriteSucceeded();
+    if (fehler) *fehler = files::LastWriteError();
     simulation::energk_Datei_schreiben(a.EnergKost.Zahl(), a.Spezco2emission.Zahl());
     return ok;
 }
@@ -38,8 +39,9 @@ bool Proj_speich(const plant::Anlage& a, const std::string& typ, const std::stri
     int nr = files::FreeFile();
     files::Open_Output(pfad, nr);
     const bool kopf = Kopf_schreiben(nr, {projekt.Proj_Name, projekt.Proj_Beschr, "", typ});
-    const bool ok = Proj_schreib(a, pfad, nr, 1) && kopf;
-    if (!ok) files::ReportSaveFailure(pfad, shell::texte.Hinweis_Cap[50]);
+    int fehler = 0;
+    const bool ok = Proj_schreib(a, pfad, nr, 1, &fehler) && kopf;
+    if (!ok) files::ReportSaveFailure({pfad}, shell::texte.Hinweis_Cap[50], fehler);
     return ok;
 }
 

@@ -13,8 +13,9 @@ namespace project {
 // nr. Any other mode: every open file is closed, a free number taken (handed back in nr) and the file `pfad`
 // created anew. The file takes its new content in one piece when this closes it: an older file of that name is
 // replaced, or left whole when the file could not be written (false). Then the energy data file is written from
-// the plant's two energy fields.
-bool Proj_schreib(const plant::Anlage& a, const std::string& pfad, int& nr, int modus);
+// the plant's two energy fields. `fehler`, when given, takes the system's error number of why the file could not be
+// written.
+bool Proj_schreib(const plant::Anlage& a, const std::string& pfad, int& nr, int modus, int* fehler = nullptr);
 
 // Saves the project as `ordner` & Proj_Datei: the head with Proj_Name, Proj_Beschr and the type word, then the
 // record. A file that cannot be written is reported and an older project of that name stays whole (false).

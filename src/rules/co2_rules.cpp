@@ -1,5 +1,7 @@
 #include "co2_rules.h"
 
+#include <optional>
+
 #include "field_values.h"
 #include "platform/runtime/msgbox.h"
 #include "platform/runtime/number_text.h"
@@ -40,12 +42,15 @@ void FollowCondensingTemperature(Anlage& a) {
 void CO2_Anpass(Anlage& a, std::int16_t transk_da) {
     if (transk_da == 1) {
         a.CO2_Transkrit = Transcritical(a) ? 1 : 0;
-        if (a.CO2_Transkrit == 1) {
-            const double p = a.P_gasK.Zahl();
-            if (p == 0)
+        // A blank or 0 pressure is the cycle's 95 bar; a text that is no number stays for the calculation's check to
+        // name.
+        const std::optional<double> p =
+            rt::Trim(a.P_gasK.text).empty() ? std::optional<double>(0) : rt::TypedNumber(a.P_gasK.text);
+        if (a.CO2_Transkrit == 1 && p) {
+            if (*p == 0)
                 a.P_gasK.text = "95";
-            else if (p > 0)
-                a.pGasK_bar = p;
+            else if (*p > 0)
+                a.pGasK_bar = *p;
         }
     }
     shell::CO2_Caption(a.CO2_Transkrit);

@@ -56,7 +56,9 @@ void Umbenennen(const std::string& von, const std::string& nach) {
 
 void Liste_schreiben(Installation& lauf, Installations_Anzeige& anzeige, const std::string& liste,
                      const std::string& inhalt) {
-    if (!Datei_schreiben(liste, inhalt, 0644)) Fehlschlag(lauf, anzeige, liste + ":  File not written.");
+    int fehler = 0;
+    if (!Datei_schreiben(liste, inhalt, 0644, &fehler))
+        Fehlschlag(lauf, anzeige, {Fehlschritt::Art::Nicht_geschrieben, liste, fehler});
 }
 
 // Installs a catalogue's two data files, both or neither: when either is missing or older than the
@@ -79,13 +81,15 @@ void Katalog_installieren(Installation& lauf, const std::string& name, Installat
         !Installation_faellig(paar[1].quelle, paar[1].ziel, lauf.Systemweit))
         return;
     for (Datei& d : paar)
-        if (!Datei_lesen(d.quelle, d.inhalt, d.st)) return Fehlschlag(lauf, anzeige, d.quelle + ":  File missing.");
+        if (!Datei_lesen(d.quelle, d.inhalt, d.st)) return Fehlschlag(lauf, anzeige, {Fehlschritt::Art::Fehlt, d.quelle});
     for (const Datei& d : paar)
-        if (Schreibgeschuetzt(d.ziel)) return Fehlschlag(lauf, anzeige, d.ziel + ":  File still write protected.");
+        if (Schreibgeschuetzt(d.ziel))
+            return Fehlschlag(lauf, anzeige, {Fehlschritt::Art::Schreibgeschuetzt, d.ziel});
     Neue_Datei n(paar[0].ziel, paar[0].inhalt, Rechte_der_Kopie(paar[0].st, lauf.Systemweit), &paar[0].st.st_mtim);
     Neue_Datei i(paar[1].ziel, paar[1].inhalt, Rechte_der_Kopie(paar[1].st, lauf.Systemweit), &paar[1].st.st_mtim);
     if (!(n.Bereit() && i.Bereit() && n.Einsetzen() && i.Einsetzen()))
-        Fehlschlag(lauf, anzeige, Nicht_kopiert(paar[0].ziel, n.Fehler() != 0 ? n.Fehler() : i.Fehler()));
+        Fehlschlag(lauf, anzeige,
+                   {Fehlschritt::Art::Nicht_kopiert, paar[0].ziel, n.Fehler() != 0 ? n.Fehler() : i.Fehler()});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "install_copy.h"
+#include "platform/files/shipped_files.h"
 
 namespace setup {
 namespace {
@@ -84,6 +85,7 @@ void Gruppe_Kopieren(std::int16_t g, const std::string& F, Installation& lauf, I
             anzeige.Schritt(kopf + " " + B + " -> " + F + "/" + B);
         }
         anzeige.Aktivitaet(c / 49.0);
+        if (lauf.Nur_Programmdaten && files::Nur_fuer_Installation(N)) continue;
         Datei_installieren(Pfad_in(lauf.Setup_Ordner, N), Pfad_in(T, N), lauf, anzeige);
     }
 }

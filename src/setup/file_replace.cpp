@@ -100,8 +100,11 @@ std::string Fehlergrund(int fehler) {
     return fehler != 0 ? std::string(std::strerror(fehler)) : std::string("Unknown error");
 }
 
-bool Datei_schreiben(const std::string& ziel, std::string_view inhalt, mode_t rechte) {
-    return Neue_Datei(ziel, inhalt, rechte).Einsetzen();
+bool Datei_schreiben(const std::string& ziel, std::string_view inhalt, mode_t rechte, int* fehler) {
+    Neue_Datei neu(ziel, inhalt, rechte);
+    if (neu.Einsetzen()) return true;
+    if (fehler) *fehler = neu.Fehler();
+    return false;
 }
 
 bool Datei_lesen(const std::string& pfad, std::string& inhalt, struct stat& st) {

@@ -41,8 +41,9 @@ private:
 // device").
 std::string Fehlergrund(int fehler);
 
-// Writes the content as the target with the given permissions. False when nothing was written.
-bool Datei_schreiben(const std::string& ziel, std::string_view inhalt, mode_t rechte);
+// Writes the content as the target with the given permissions. False when nothing was written; `fehler`, when
+// given, then takes the system's error number of why.
+bool Datei_schreiben(const std::string& ziel, std::string_view inhalt, mode_t rechte, int* fehler = nullptr);
 
 // Reads a regular file, never through a link. False when it is none or cannot be read.
 bool Datei_lesen(const std::string& pfad, std::string& inhalt, struct stat& st);

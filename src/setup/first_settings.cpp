@@ -47,7 +47,9 @@ void Erste_Einstellungen(Installation& lauf, Installations_Anzeige& anzeige) {
         zeile += (i ? "," : "") + posten.Encoded();
     }
     files::Close(nr);
-    if (!Datei_schreiben(ziel, zeile + "\r\n", 0644)) Fehlschlag(lauf, anzeige, ziel + ":  File not written.");
+    int fehler = 0;
+    if (!Datei_schreiben(ziel, zeile + "\r\n", 0644, &fehler))
+        Fehlschlag(lauf, anzeige, {Fehlschritt::Art::Nicht_geschrieben, ziel, fehler});
 }
 
 }  // namespace setup

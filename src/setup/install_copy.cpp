@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cctype>
 #include <filesystem>
 
@@ -31,6 +32,26 @@ bool Regulaere_Datei_ohne_Link(const std::string& pfad) {
 
 bool Neuer(const timespec& a, const timespec& b) {
     return a.tv_sec != b.tv_sec ? a.tv_sec > b.tv_sec : a.tv_nsec > b.tv_nsec;
+}
+
+// The content of a regular file, never read through a link; false when there is none to read.
+bool Inhalt(const std::string& pfad, std::string& inhalt) {
+    struct stat st {};
+    return Datei_lesen(pfad, inhalt, st);
+}
+
+bool Gleicher_Inhalt(const std::string& a, const std::string& b) {
+    std::string inhalt_a, inhalt_b;
+    return Inhalt(a, inhalt_a) && Inhalt(b, inhalt_b) && inhalt_a == inhalt_b;
+}
+
+// A setup's copy of reference data whose content is not the shipped one: it only fills a gap, and never takes
+// the place of a file that is there, which may well be sound.
+bool Beschaedigte_Lieferung(const std::string& quelle, const std::string& ziel) {
+    std::string inhalt;
+    const std::string name = Dateiname(ziel);
+    return files::Referenzdatei(name) && Regulaere_Datei_ohne_Link(ziel) &&
+           !(Inhalt(quelle, inhalt) && files::Wie_geliefert(name, inhalt));
 }
 
 }  // namespace
@@ -65,35 +86,60 @@ bool Installation_faellig(const std::string& quelle, const std::string& ziel, bo
     if (systemweit) return !Passt(name, "kparam.dat");
     if (Nutzerdatei(name)) return false;
     if (S_ISLNK(z.st_mode)) return true;
+    // Reference data is as shipped or damaged, whatever its date says.
+    if (files::Referenzdatei(name)) return !Gleicher_Inhalt(quelle, ziel);
     struct stat q {};
     return ::lstat(quelle.c_str(), &q) != 0 || Neuer(q.st_mtim, z.st_mtim);
 }
 
-std::string Nicht_kopiert(const std::string& ziel, int fehler) {
-    return ziel + ":  File not copied: " + Fehlergrund(fehler) + ".";
+std::string Log_Zeile(const Fehlschritt& schritt) {
+    using Art = Fehlschritt::Art;
+    const std::string grund = schritt.Fehler != 0 ? ": " + Fehlergrund(schritt.Fehler) + "." : ".";
+    switch (schritt.Was) {
+        case Art::Nicht_kopiert: return schritt.Pfad + ":  File not copied: " + Fehlergrund(schritt.Fehler) + ".";
+        case Art::Schreibgeschuetzt: return schritt.Pfad + ":  File still write protected.";
+        case Art::Nicht_geschrieben: return schritt.Pfad + ":  File not written" + grund;
+        case Art::Ordner_nicht_angelegt: return schritt.Pfad + ":  Folder not created" + grund;
+        case Art::Fehlt: return schritt.Pfad + ":  File missing.";
+        case Art::Beschaedigt: return schritt.Pfad + ":  File damaged (it differs from the one shipped); not copied.";
+    }
+    return schritt.Pfad;
 }
 
 void Datei_installieren(const std::string& quelle, const std::string& ziel, Installation& lauf,
                         Installations_Anzeige& anzeige) {
     anzeige.Ereignisse();
     if (!Installation_faellig(quelle, ziel, lauf.Systemweit)) return;
-    if (Schreibgeschuetzt(ziel)) return Fehlschlag(lauf, anzeige, ziel + ":  File still write protected.");
+    if (Beschaedigte_Lieferung(quelle, ziel))
+        return Fehlschlag(lauf, anzeige, {Fehlschritt::Art::Beschaedigt, quelle});
+    if (Schreibgeschuetzt(ziel)) return Fehlschlag(lauf, anzeige, {Fehlschritt::Art::Schreibgeschuetzt, ziel});
     int fehler = 0;
     if (Datei_kopieren(quelle, ziel, lauf.Systemweit, &fehler)) return;
-    Fehlschlag(lauf, anzeige, Nicht_kopiert(ziel, fehler));
+    Fehlschlag(lauf, anzeige, {Fehlschritt::Art::Nicht_kopiert, ziel, fehler});
     struct stat st {};
     if (::lstat(ziel.c_str(), &st) != 0) lauf.Lieferung_fehlt = true;
 }
 
-bool Ordner_anlegen(const std::string& ordner, bool fuer_alle) {
-    if (ordner.empty()) return false;
-    std::filesystem::path bisher;
-    for (const auto& teil : std::filesystem::path(ordner)) {
-        bisher /= teil;
-        if (::mkdir(bisher.c_str(), 0755) == 0 && fuer_alle) ::chmod(bisher.c_str(), 0755);
+bool Ordner_anlegen(const std::string& ordner, bool fuer_alle, int* fehler) {
+    // Why the first folder that could not be made was not.
+    int grund = 0;
+    if (!ordner.empty()) {
+        std::filesystem::path bisher;
+        for (const auto& teil : std::filesystem::path(ordner)) {
+            bisher /= teil;
+            if (::mkdir(bisher.c_str(), 0755) == 0) {
+                if (fuer_alle) ::chmod(bisher.c_str(), 0755);
+            } else if (errno != EEXIST && grund == 0) {
+                grund = errno;
+            }
+        }
+        std::error_code ec;
+        if (std::filesystem::is_directory(ordner, ec)) return true;
     }
-    std::error_code ec;
-    return std::filesystem::is_directory(ordner, ec);
+    // A file where the folder itself should be.
+    if (grund == 0) grund = ordner.empty() ? ENOENT : ENOTDIR;
+    if (fehler) *fehler = grund;
+    return false;
 }
 
 void Datei_entfernen(const std::string& pfad) {

@@ -7,6 +7,18 @@
 
 namespace setup {
 
+// A step of a run that failed: what it did to which file or folder, and the system's error number of why (0 when the
+// system gave none).
+struct Fehlschritt {
+    enum class Art { Nicht_kopiert, Schreibgeschuetzt, Nicht_geschrieben, Ordner_nicht_angelegt, Fehlt, Beschaedigt };
+    Art Was;
+    std::string Pfad;
+    int Fehler = 0;
+};
+
+// The installer log's line of a failed step ("…/R22.DAT:  File not copied: File too large.").
+std::string Log_Zeile(const Fehlschritt& schritt);
+
 class Installations_Anzeige {
 public:
     virtual ~Installations_Anzeige() = default;
@@ -26,6 +38,8 @@ public:
     virtual void Ereignisse() {}
     // One line of the installer log.
     virtual void Log(const std::string& /*zeile*/) {}
+    // A step that failed: its line in the log.
+    virtual void Fehlgeschlagen(const Fehlschritt& schritt) { Log(Log_Zeile(schritt)); }
 };
 
 // The activity bar while the catalogues and the program are copied: one step per record, restarting
@@ -52,9 +66,15 @@ struct Installation {
     int Fehler = 0;
     // A shipped file that the data folder lacked could not be copied: the folder is not complete.
     bool Lieferung_fehlt = false;
+    // A user's data folder: only what the program reads is copied, not the installer's own pictures.
+    bool Nur_Programmdaten = false;
 };
 
 // Logs a step that failed and counts it.
+inline void Fehlschlag(Installation& lauf, Installations_Anzeige& anzeige, const Fehlschritt& schritt) {
+    anzeige.Fehlgeschlagen(schritt);
+    ++lauf.Fehler;
+}
 inline void Fehlschlag(Installation& lauf, Installations_Anzeige& anzeige, const std::string& zeile) {
     anzeige.Log(zeile);
     ++lauf.Fehler;

@@ -17,9 +17,10 @@ namespace {
 void Programmdatei_installieren(Installation& lauf, const std::string& quelle, const char* name,
                                 Installations_Anzeige& anzeige) {
     const std::string ziel = Pfad_in(lauf.Ziel_Ordner, name);
-    if (Schreibgeschuetzt(ziel)) return Fehlschlag(lauf, anzeige, ziel + ":  File still write protected.");
+    if (Schreibgeschuetzt(ziel)) return Fehlschlag(lauf, anzeige, {Fehlschritt::Art::Schreibgeschuetzt, ziel});
     int fehler = 0;
-    if (!Datei_kopieren(quelle, ziel, lauf.Systemweit, &fehler)) Fehlschlag(lauf, anzeige, Nicht_kopiert(ziel, fehler));
+    if (!Datei_kopieren(quelle, ziel, lauf.Systemweit, &fehler))
+        Fehlschlag(lauf, anzeige, {Fehlschritt::Art::Nicht_kopiert, ziel, fehler});
 }
 
 bool Laeuft(const std::string& pfad) {
@@ -50,8 +51,9 @@ void Dateien_Kopieren(Installation& lauf, Installations_Anzeige& anzeige) {
     anzeige.Gesamt(0);
     anzeige.Ereignisse();
     lauf.Daten_Ordner = lauf.Ziel_Ordner;
-    if (!Ordner_anlegen(lauf.Ziel_Ordner, lauf.Systemweit))
-        return Fehlschlag(lauf, anzeige, lauf.Ziel_Ordner + ":  Folder not created.");
+    int fehler = 0;
+    if (!Ordner_anlegen(lauf.Ziel_Ordner, lauf.Systemweit, &fehler))
+        return Fehlschlag(lauf, anzeige, {Fehlschritt::Art::Ordner_nicht_angelegt, lauf.Ziel_Ordner, fehler});
     anzeige.Bild_Wechsel();
 
     Aktivitaetsbalken balken;

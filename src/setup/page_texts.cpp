@@ -15,9 +15,57 @@ std::string Absaetze(const std::array<std::string, 5>& absatz) {
     return text;
 }
 
+// What an installation adds to its texts: for one user, that the install folder holds the user's projects; for every
+// user, where each user starts the program.
+struct Zusatz {
+    const char* code;
+    const char* projekte;
+    const char* start_vor;  // before the menu entry's name
+    const char* start_nach;
+};
+
+constexpr Zusatz kZusaetze[] = {
+    {"ESP", " También contiene sus proyectos: guárdelos antes en otro lugar.",
+     "Cada usuario inicia el programa con la entrada «", "» de su menú de aplicaciones, que le crea su propio "
+     "directorio de datos."},
+    {"GER", " Es enthält auch Ihre Projekte: sichern Sie sie vorher an einem anderen Ort.",
+     "Jeder Benutzer startet das Programm über den Eintrag „", "“ in seinem Anwendungsmenü; dabei wird ihm sein "
+     "eigener Datenordner eingerichtet."},
+    {"FRA", " Il contient aussi vos projets : sauvegardez-les d’abord ailleurs.",
+     "Chaque utilisateur démarre le programme par l’entrée « ", " » de son menu des applications, qui lui crée son "
+     "propre répertoire de données."},
+    {"ITA", " Contiene anche i vostri progetti: salvateli prima altrove.",
+     "Ogni utente avvia il programma dalla voce «", "» del suo menu delle applicazioni, che gli crea la propria "
+     "directory di dati."},
+    {"", " It also holds your projects: save them elsewhere first.",
+     "Each user starts the program from the entry \"", "\" in their applications menu, which sets up their own data "
+     "folder."},
+};
+
+const Zusatz& Zusatz_der_Sprache(const std::string& code) {
+    const Zusatz* z = std::begin(kZusaetze);
+    while (z->code[0] && code != z->code) ++z;
+    return *z;
+}
+
+// The texts of a language as the installation for one user has them.
+Seitentexte Texte_fuer_einen(const std::string& code, const std::string& P, const std::string& D);
+
 }  // namespace
 
-Seitentexte Texte_der_Sprache(const std::string& code, const std::string& P, const std::string& D) {
+Seitentexte Texte_der_Sprache(const std::string& code, const std::string& P, const std::string& D, bool fuer_alle) {
+    Seitentexte t = Texte_fuer_einen(code, P, D);
+    const Zusatz& z = Zusatz_der_Sprache(code);
+    if (fuer_alle)
+        t.Fertig_Text += std::string(L) + L + z.start_vor + P + z.start_nach;
+    else
+        t.Beschreibung += z.projekte;
+    return t;
+}
+
+namespace {
+
+Seitentexte Texte_fuer_einen(const std::string& code, const std::string& P, const std::string& D) {
     // The program file the finish text names.
     const std::string X = std::string(kProgrammdatei) + "  . ";
     const std::string admin_englisch = std::string("You don't have Adimistrator Rights!") + L + "Do you want to continue Setup?";
@@ -75,6 +123,8 @@ Seitentexte Texte_der_Sprache(const std::string& code, const std::string& P, con
                       "That's why conflicts with other Windows applikations can be avoided. ",
                       " If you want to delete " + P + " on your computer, just delete this directory."})};
 }
+
+}  // namespace
 
 std::string Fehler_Text(const std::string& code, const std::string& P, const std::string& D, int fehler) {
     // Each text is Prog_Name, the first piece, the folder, the second piece, the count and the last piece;

@@ -16,8 +16,12 @@ struct Seitentexte {
 };
 
 // The texts for a language code, compared exactly: "ESP", "GER", "FRA", "ITA"; any other code gives
-// English. Prog_Name is the product name, Ziel_Ordner the install folder the finish text names.
-Seitentexte Texte_der_Sprache(const std::string& code, const std::string& Prog_Name, const std::string& Ziel_Ordner);
+// English. Prog_Name is the product name, Ziel_Ordner the install folder the finish text names. An installation for
+// one user keeps the user's projects and settings in the install folder, which the description says beside its
+// removal; after an installation for every user the finish text says that each user starts the program from the
+// menu entry.
+Seitentexte Texte_der_Sprache(const std::string& code, const std::string& Prog_Name, const std::string& Ziel_Ordner,
+                              bool fuer_alle);
 
 // The result text of the finish page after a run in which steps failed, for a language code as above:
 // the program is not completely installed in the install folder, how many steps failed, and that the

@@ -10,8 +10,10 @@ bool Datenordner_abgleichen(const std::string& Setup_Ordner, const std::string& 
     Installation lauf;
     lauf.Setup_Ordner = Setup_Ordner;
     lauf.Ziel_Ordner = lauf.Daten_Ordner = ordner;
-    if (!Ordner_anlegen(ordner, false)) {
-        anzeige.Log(ordner + ":  Folder not created.");
+    lauf.Nur_Programmdaten = true;
+    int fehler = 0;
+    if (!Ordner_anlegen(ordner, false, &fehler)) {
+        anzeige.Fehlgeschlagen({Fehlschritt::Art::Ordner_nicht_angelegt, ordner, fehler});
         return false;
     }
     Aktivitaetsbalken balken;

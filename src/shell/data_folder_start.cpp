@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <vector>
 
@@ -11,24 +12,36 @@
 #include "platform/files/helper_state.h"
 #include "platform/files/path_resolution.h"
 #include "platform/files/shipped_files.h"
+#include "platform/files/system_reason.h"
 #include "platform/runtime/msgbox.h"
+#include "platform/system/process_start.h"
 #include "settings.h"
+#include "shipped_file_restore.h"
 #include "startup.h"
 
 namespace shell {
 
 namespace {
 constexpr const char* kKennDatei = "Caption.GER";
-// The name of the program's entry in the applications menu, which the installer writes.
-constexpr const char* kMenueeintrag = "DOVO-Wendrasol";
 
-// Whether the folder can be written, or made where it is missing.
-bool Anlegbar_oder_beschreibbar(const std::string& ordner) {
+// Why the folder cannot be written, or made where it is missing: the system's error number; 0 when it can.
+int Schreibgrund(const std::string& ordner) {
     std::filesystem::path pfad(ordner);
     std::error_code ec;
     while (!std::filesystem::exists(pfad, ec) && pfad.has_parent_path() && pfad.parent_path() != pfad)
         pfad = pfad.parent_path();
-    return std::filesystem::is_directory(pfad, ec) && Beschreibbar(pfad.string());
+    if (!std::filesystem::is_directory(pfad, ec)) return ENOTDIR;
+    if (::access(pfad.c_str(), W_OK) != 0) return errno;
+    // A folder without any write permission, which only the administrator writes all the same.
+    return Beschreibbar(pfad.string()) ? 0 : EACCES;
+}
+
+// The folder of the installation the program was started from: the shipped files in the "data" folder beside the
+// program, or in the program's own folder.
+std::string Installationsordner() {
+    const std::string programm = sys::Eigener_Ordner(), daten = files::detail::JoinFolder(programm, "data");
+    std::error_code ec;
+    return std::filesystem::is_directory(daten, ec) ? daten : programm;
 }
 
 void Zweisprachig(const std::string& deutsch, const std::string& englisch, int symbol) {
@@ -71,14 +84,18 @@ void Datenordner_fehlt(const std::string& programm_ordner) {
 }
 
 void Nur_lesen_melden(const std::string& ordner) {
+    using files::Sprache;
     const std::string nutzer = files::Nutzer_Datenordner();
-    std::string deutsch = "Wendrasol arbeitet im Ordner " + ordner +
-                          ", in dem es nichts speichern kann: Einstellungen, Projekte und Ergebnisse dieser Sitzung "
-                          "gehen verloren. ";
-    std::string englisch = "Wendrasol works in the folder " + ordner +
-                           ", where it cannot save anything: settings, projects and results of this session are "
-                           "lost. ";
-    if (!nutzer.empty() && nutzer != ordner && Anlegbar_oder_beschreibbar(nutzer)) {
+    const int grund = Schreibgrund(ordner);
+    std::string deutsch = "Wendrasol arbeitet im Ordner " + ordner + ", in dem es nichts speichern kann (" +
+                          files::Systemgrund(grund, Sprache::Deutsch) +
+                          "): Einstellungen, Projekte und Ergebnisse dieser Sitzung gehen verloren. ";
+    std::string englisch = "Wendrasol works in the folder " + ordner + ", where it cannot save anything (" +
+                           files::Systemgrund(grund, Sprache::Englisch) +
+                           "): settings, projects and results of this session are lost. ";
+    const int nutzer_grund = nutzer.empty() ? 0 : Schreibgrund(nutzer);
+    std::error_code ec;
+    if (!nutzer.empty() && nutzer != ordner && nutzer_grund == 0) {
         // The menu entry's starter can set up or complete the user's own folder.
         deutsch += std::string("Starten Sie Wendrasol über seinen Eintrag „") + kMenueeintrag +
                    "“ im Anwendungsmenü; er richtet Ihnen Ihren eigenen Datenordner ein (" + nutzer + ").";
@@ -89,15 +106,25 @@ void Nur_lesen_melden(const std::string& ordner) {
                    "ihn von Ihrem Systemverwalter beschreibbar machen) und starten Sie Wendrasol neu.";
         englisch += "So that Wendrasol can save, make this folder writable for you (or have your system "
                     "administrator make it writable) and start Wendrasol again.";
-    } else {
-        deutsch += "Ihr eigener Datenordner " + nutzer +
-                   " kann ebenfalls nicht beschrieben werden. Damit Wendrasol speichern kann, machen Sie ihn oder den "
-                   "Ordner " + ordner +
+    } else if (std::filesystem::exists(nutzer, ec)) {
+        deutsch += "Ihr eigener Datenordner " + nutzer + " kann ebenfalls nicht beschrieben werden (" +
+                   files::Systemgrund(nutzer_grund, Sprache::Deutsch) +
+                   "). Damit Wendrasol speichern kann, machen Sie ihn oder den Ordner " + ordner +
                    " für sich beschreibbar (oder lassen Sie das Ihren Systemverwalter tun) und starten Sie Wendrasol "
                    "neu.";
-        englisch += "Your own data folder " + nutzer +
-                    " cannot be written either. So that Wendrasol can save, make it or the folder " + ordner +
+        englisch += "Your own data folder " + nutzer + " cannot be written either (" +
+                    files::Systemgrund(nutzer_grund, Sprache::Englisch) +
+                    "). So that Wendrasol can save, make it or the folder " + ordner +
                     " writable for you (or have your system administrator do so) and start Wendrasol again.";
+    } else {
+        deutsch += "Ihr eigener Datenordner " + nutzer + " kann nicht angelegt werden (" +
+                   files::Systemgrund(nutzer_grund, Sprache::Deutsch) +
+                   "). Damit Wendrasol speichern kann, sorgen Sie dafür, dass er angelegt werden kann (oder lassen Sie "
+                   "das Ihren Systemverwalter tun), und starten Sie Wendrasol neu.";
+        englisch += "Your own data folder " + nutzer + " cannot be created (" +
+                    files::Systemgrund(nutzer_grund, Sprache::Englisch) +
+                    "). So that Wendrasol can save, see to it that it can be created (or have your system "
+                    "administrator do so) and start Wendrasol again.";
     }
     Zweisprachig(deutsch, englisch, rt::vbExclamation);
 }
@@ -114,15 +141,17 @@ void Schreibschutz_melden() {
         if (IsRegularFile(pfad) && IsWriteProtected(pfad)) pfade.push_back(pfad);
     }
     if (pfade.empty()) return;
-    files::ReportSaveFailure(
-        pfade, pfade.size() > 1 ? Deutsch_oder_Englisch("Diese Dateien können nicht gespeichert werden; was Sie in "
-                                                        "dieser Sitzung an ihnen ändern, geht am Ende verloren:",
-                                                        "These files cannot be saved; what you change in them in "
-                                                        "this session is lost at its end:")
-                                : Deutsch_oder_Englisch("Die Datei kann nicht gespeichert werden; was Sie in dieser "
-                                                        "Sitzung an ihr ändern, geht am Ende verloren:",
-                                                        "The file cannot be saved; what you change in it in this "
-                                                        "session is lost at its end:"));
+    const std::string kopf =
+        pfade.size() > 1 ? Deutsch_oder_Englisch("Diese Dateien können nicht gespeichert werden; was Sie in dieser "
+                                                 "Sitzung an ihnen ändern, geht am Ende verloren:",
+                                                 "These files cannot be saved; what you change in them in this "
+                                                 "session is lost at its end:")
+                         : Deutsch_oder_Englisch("Die Datei kann nicht gespeichert werden; was Sie in dieser Sitzung "
+                                                 "an ihr ändern, geht am Ende verloren:",
+                                                 "The file cannot be saved; what you change in it in this session is "
+                                                 "lost at its end:");
+    // Write-protected files, or files of another user.
+    files::ReportSaveFailure(pfade, kopf, EACCES);
 }
 
 void Laeuft_schon_melden(const std::string& ordner) {
@@ -135,11 +164,30 @@ void Laeuft_schon_melden(const std::string& ordner) {
                  rt::vbInformation);
 }
 
+void Ungeschuetzt_melden(const std::string& ordner, int fehler) {
+    using files::Sprache;
+    Zweisprachig("Wendrasol kann im Datenordner " + ordner +
+                     " kein zweites Wendrasol fernhalten: das Dateisystem sperrt den Ordner nicht, und eine "
+                     "Sperrdatei kann dort nicht angelegt werden (" + files::Systemgrund(fehler, Sprache::Deutsch) +
+                     "). Starten Sie Wendrasol in diesem Ordner nur einmal: ein zweites Wendrasol im selben Ordner "
+                     "würde die Eingaben und Ergebnisse des ersten überschreiben.",
+                 "Wendrasol cannot keep a second Wendrasol out of the data folder " + ordner +
+                     ": the file system does not lock the folder, and no lock file can be made there (" +
+                     files::Systemgrund(fehler, Sprache::Englisch) +
+                     "). Start Wendrasol in this folder only once: a second Wendrasol in the same folder would "
+                     "overwrite the inputs and results of the first.",
+                 rt::vbExclamation);
+}
+
 void Datei_fehlt_melden(const std::string& datei) {
     using namespace files::detail;
     const std::string ordner = files::Data_Folder();
     const bool da = IsRegularFile(ResolvePath(JoinFolder(ordner, datei)));
-    const bool eigener_Ordner = ordner == files::Nutzer_Datenordner();
+    // The menu entry's starter brings the user's own folder up to date from the installation: it restores only a
+    // file the installation holds.
+    const std::string installation = Installationsordner();
+    const bool wiederherstellbar = ordner == files::Nutzer_Datenordner() && installation != ordner &&
+                                   IsRegularFile(ResolvePath(JoinFolder(installation, datei)));
     std::string deutsch = "Wendrasol kann die Datei „" + datei + "“ aus seinem Datenordner " + ordner + " nicht laden",
                 englisch = "Wendrasol cannot load the file \"" + datei + "\" from its data folder " + ordner;
     if (!da) {
@@ -149,17 +197,22 @@ void Datei_fehlt_melden(const std::string& datei) {
         deutsch += ": sie ist beschädigt. ";
         englisch += ": it is damaged. ";
     }
-    if (eigener_Ordner) {
-        // The entry's starter copies every shipped file the folder lacks.
+    if (wiederherstellbar) {
         const std::string eintrag_d = std::string("Eintrag „") + kMenueeintrag + "“ im Anwendungsmenü",
                           eintrag_e = std::string("entry \"") + kMenueeintrag + "\" in the applications menu";
         deutsch += da ? "Löschen Sie sie; danach stellt ein Start über den " + eintrag_d + " sie wieder her."
                       : "Ein Start über den " + eintrag_d + " stellt sie wieder her.";
         englisch += da ? "Delete it; then starting Wendrasol from its " + eintrag_e + " restores it."
                        : "Starting Wendrasol from its " + eintrag_e + " restores it.";
-    } else {
+    } else if (Beschreibbar(installation)) {
         deutsch += "Eine neue Installation von Wendrasol stellt sie wieder her.";
         englisch += "Installing Wendrasol again restores it.";
+    } else {
+        // An installation for every user, which only the administrator can install again.
+        deutsch += "Bitten Sie Ihren Systemverwalter, Wendrasol neu zu installieren (" + installation +
+                   "); das stellt sie wieder her.";
+        englisch += "Please ask your system administrator to install Wendrasol again (" + installation +
+                    "), which restores it.";
     }
     Zweisprachig(deutsch, englisch, rt::vbCritical);
 }

@@ -40,9 +40,14 @@ void Schreibschutz_melden();
 // without touching it.
 void Laeuft_schon_melden(const std::string& ordner);
 
+// Tells the user, in German and in English, that nothing keeps a second program out of the folder: the file system
+// locks nothing there and no lock file can be made (the system's reason `fehler`).
+void Ungeschuetzt_melden(const std::string& ordner, int fehler);
+
 // Tells the user, in German and in English, that a file the program needs cannot be loaded from the data
 // folder, and what restores it: a start from the menu entry in the user's own data folder, which the
-// entry's starter brings up to date, else installing the program again.
+// entry's starter brings up to date from the installation, when the installation holds the file; else installing
+// the program again, which for an installation the user cannot write is the system administrator's.
 void Datei_fehlt_melden(const std::string& datei);
 
 }  // namespace shell

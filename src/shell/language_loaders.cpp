@@ -192,6 +192,8 @@ void Caption_laden() {
         Deutsch_oder_Englisch("Der Datenträger nimmt keine Daten mehr an: er ist voll oder nimmt keine so große "
                               "Datei",
                               "The disk took no more data: it is full or will not take a file that large");
+    files::fileHelpers.messages.sprache =
+        Deutsch_oder_Englisch("GER", "ENG") == "GER" ? files::Sprache::Deutsch : files::Sprache::Englisch;
     Dialogsprache_weitergeben();
 }
 

@@ -38,13 +38,13 @@ void Ergebnis_passt_nicht(SimulationResults& erg) {
     erg.Meps = {};
 }
 
-// A year of the back-calculation. While no annual course was confirmed for the plant, the year goes through the
-// calculation start, which asks for the annual course before it runs the year.
+// A year of the back-calculation, through the gate of the calculation start. While no annual course was confirmed
+// for the plant's application range and location, the year goes through the whole calculation start, which asks
+// for the course before it runs the year.
 bool Jahr(plant::Anlage& lauf, Energiedaten& energie, SimulationResults& erg, SimulationHost& host,
           refrigerant::Kreislauf& kreis) {
-    if (!Kaeltemittel_erlaubt(lauf)) return false;
-    if (Methode_der_Anlagenart(lauf.Rechart_combo).JahresSim_OK != 1 || erg.JG_gezeigt != 0)
-        return Jahres_Sim(lauf, energie, erg, host, kreis);
+    if (Methode_der_Anlagenart(lauf.Rechart_combo).JahresSim_OK != 1 || Jahresgang_gilt(lauf, erg))
+        return AdmitCalculation(lauf, energie, erg, host, kreis) && Jahres_Sim(lauf, energie, erg, host, kreis);
     return Rech_start_Schritte(1, lauf, energie, erg, host, kreis);
 }
 
@@ -55,6 +55,7 @@ bool Q0_Rueckrech(const plant::Anlage& a, Energiedaten& energie, SimulationResul
     erg.laeuft = true;
     erg.Felder = {};
     erg.Jahresgang_bestaetigt.reset();
+    erg.Start_abgelehnt = false;
     const double W = a.kWstunden.Zahl();
     plant::Anlage lauf = a;
     lauf.Q0.text = "100";

@@ -2,8 +2,13 @@
 
 #include "cycle_calculation.h"
 #include "field_updates.h"
+#include "input_check.h"
 #include "platform/runtime/msgbox.h"
 #include "plant/field_table.h"
+#include "platform/runtime/rounding.h"
+#include "platform/runtime/str.h"
+#include "platform/runtime/text_functions.h"
+#include "shell/fixed_texts.h"
 #include "shell/language_texts.h"
 #include "year_inputs.h"
 #include "year_simulation.h"
@@ -12,16 +17,38 @@ namespace simulation {
 
 namespace {
 
+// The refusal of a winter control below the compressor's limit, with the winter control as the box holds it and the
+// lowest whole degree that the start accepts, as the winter question writes it into the box.
+std::string Winterregelung_zu_niedrig(const std::string& winter, double tcWinter_min) {
+    const std::string tiefste = rt::CStr(rt::Int(tcWinter_min)) + " °C";
+    const std::string box = rt::Trim(winter);
+    return shell::Deutsch_oder_Englisch(
+        "Verdichter ausserhalb der Einsatzgrenzen oder Druckdifferenz zu gering!\r\n"
+        "Angegebene Temperatur Verflüssigung Winterregelung zu niedrig!\r\n"
+        "Winterregelung: \"" + box + "\". Der Verdichter braucht im Winter eine Verflüssigungstemperatur von "
+        "mindestens " + tiefste + ": bitte die Winterregelung auf " + tiefste + " oder höher setzen.",
+        "Compressor outside its operating limits or pressure difference too small!\r\n"
+        "The condensing temperature of the winter control is too low!\r\n"
+        "Winter control: \"" + box + "\". The compressor needs a winter condensing temperature of at least " +
+            tiefste + ": please set the winter control to " + tiefste + " or higher.");
+}
+
 // The application range the annual-course dialog leaves chosen.
 plant::Wahl Gewaehlte_Anwendung(const Jahresgang_Antwort& antwort) {
     return plant::Wahl_des_Textes(plant::Liste::Anwendung, antwort.wahl.Anwendung, shell::texte);
 }
 
+// What the plant's annual course is made for.
+Jahresgang_Wahl Jahresgang_der_Anlage(const plant::Anlage& a) {
+    return {plant::Text(a, &plant::Anlage::AnwendBereich), a.City_Name, a.Country_Name};
+}
+
 }  // namespace
 
-bool Rech_start_Schritte(std::int16_t modus, plant::Anlage& a, Energiedaten& energie, SimulationResults& erg,
-                         SimulationHost& host, refrigerant::Kreislauf& kreis) {
-    bool gerechnet = false;
+bool AdmitCalculation(plant::Anlage& a, Energiedaten& energie, SimulationResults& erg, SimulationHost& host,
+                      refrigerant::Kreislauf& kreis) {
+    erg.Start_abgelehnt = true;
+    if (!Eingaben_annehmen(a) || !Kaeltemittel_erlaubt(a)) return false;
     Punktergebnis punkt;
     punkt.Werte = erg.Punkt;
     const bool berechnet = Kreis_Rech(0, {}, a, energie, kreis, punkt, host);
@@ -30,34 +57,47 @@ bool Rech_start_Schritte(std::int16_t modus, plant::Anlage& a, Energiedaten& ene
     if (punkt.Werte.pc_min) erg.pc_min = *punkt.Werte.pc_min;
     if (berechnet) {
         Uebernehmen(punkt.Felder, erg.Felder.Punkt);
-        if (Winter_Temperatur(plant::Text(a, &plant::Anlage::WinterRGart)) + 1 < punkt.Werte.tcWinter_min.value_or(0)) {
-            rt::MsgBox("Verdichter ausserhalb der Einsatzgrenzen oder Druckdifferenz zu gering!\r\n"
-                       "Angegebene Temperatur Verflüssigung Winterregelung zu niedrig!",
-                       rt::vbOKOnly + rt::vbCritical);
+        const std::string winter = plant::Text(a, &plant::Anlage::WinterRGart);
+        if (Winter_Temperatur(winter) + 1 < punkt.Werte.tcWinter_min.value_or(0)) {
+            rt::MsgBox(Winterregelung_zu_niedrig(winter, *punkt.Werte.tcWinter_min), rt::vbOKOnly + rt::vbCritical);
         } else {
-            host.ShowHourglass(true);
-            const Jahresgang_Antwort antwort = host.JahresGang_zeigen(
-                modus, {plant::Text(a, &plant::Anlage::AnwendBereich), a.City_Name, a.Country_Name});
-            // A course not confirmed is asked for again at the next run that needs one.
-            erg.JG_gezeigt = antwort.bestaetigt ? 1 : 0;
-            erg.Jahresgang_bestaetigt = antwort.bestaetigt;
-            if (modus == 1 && antwort.bestaetigt) {
-                // The year is calculated for the reference location of the course confirmed.
-                a.City_Name = antwort.wahl.Ort;
-                a.Country_Name = antwort.wahl.Land;
-                erg.Felder.Label30 = " " + a.City_Name + "/" + a.Country_Name + " ";
-                using plant::Anlagentyp;
-                if (a.Rechart_combo == Anlagentyp::Rechart1 || a.Rechart_combo == Anlagentyp::Rechart2) {
-                    a.Indirekt_Anlage = 1;
-                    erg.Felder.Indirekt_Anlage = 1;
-                }
-                a.AnwendBereich = Gewaehlte_Anwendung(antwort);
-                erg.Felder.VScroll1_oben = true;
-                gerechnet = Jahres_Sim(a, energie, erg, host, kreis);
+            erg.Start_abgelehnt = false;
+        }
+    }
+    return !erg.Start_abgelehnt;
+}
+
+bool Jahresgang_gilt(const plant::Anlage& a, const SimulationResults& erg) {
+    return erg.JG_gezeigt != 0 && erg.Jahresgang_fuer == Jahresgang_der_Anlage(a);
+}
+
+bool Rech_start_Schritte(std::int16_t modus, plant::Anlage& a, Energiedaten& energie, SimulationResults& erg,
+                         SimulationHost& host, refrigerant::Kreislauf& kreis) {
+    bool gerechnet = false;
+    if (AdmitCalculation(a, energie, erg, host, kreis)) {
+        host.ShowHourglass(true);
+        const Jahresgang_Antwort antwort = host.JahresGang_zeigen(modus, Jahresgang_der_Anlage(a));
+        // A course not confirmed is asked for again at the next run that needs one.
+        erg.JG_gezeigt = antwort.bestaetigt ? 1 : 0;
+        // A course confirmed whose file could not be written is no cancel: the calculation stopped.
+        erg.Jahresgang_bestaetigt = antwort.bestaetigt || antwort.nicht_gespeichert;
+        if (modus == 1 && antwort.bestaetigt) {
+            // The year is calculated for the reference location of the course confirmed.
+            a.City_Name = antwort.wahl.Ort;
+            a.Country_Name = antwort.wahl.Land;
+            erg.Felder.Label30 = " " + a.City_Name + "/" + a.Country_Name + " ";
+            using plant::Anlagentyp;
+            if (a.Rechart_combo == Anlagentyp::Rechart1 || a.Rechart_combo == Anlagentyp::Rechart2) {
+                a.Indirekt_Anlage = 1;
+                erg.Felder.Indirekt_Anlage = 1;
             }
             a.AnwendBereich = Gewaehlte_Anwendung(antwort);
-            erg.Felder.AnwendBereich = antwort.wahl.Anwendung;
+            erg.Felder.VScroll1_oben = true;
+            gerechnet = Jahres_Sim(a, energie, erg, host, kreis);
         }
+        a.AnwendBereich = Gewaehlte_Anwendung(antwort);
+        erg.Felder.AnwendBereich = antwort.wahl.Anwendung;
+        erg.Jahresgang_fuer = {plant::Text(a, &plant::Anlage::AnwendBereich), antwort.wahl.Ort, antwort.wahl.Land};
     }
     host.ShowHourglass(false);
     return gerechnet;
@@ -69,6 +109,7 @@ bool Rech_start(std::int16_t modus, const plant::Anlage& a, Energiedaten& energi
     erg.laeuft = true;
     erg.Felder = {};
     erg.Jahresgang_bestaetigt.reset();
+    erg.Start_abgelehnt = false;
     plant::Anlage lauf = a;
     refrigerant::Kreislauf kreis;
     Rech_start_Schritte(modus, lauf, energie, erg, host, kreis);

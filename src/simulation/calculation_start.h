@@ -27,8 +27,20 @@ bool Drucken_oder_Rechnen(const plant::Anlage& a, Energiedaten& energie, Simulat
 float Rech_prog_bar_Breite(std::int16_t prog, double rahmen);
 
 // The steps of the calculation start on the run's own copy of the inputs and its own cycle; true when a year
-// simulation reached its results. The year simulation calls it when the dialog has not been shown yet.
+// simulation reached its results. The back-calculation calls it for a year that needs an annual course.
 bool Rech_start_Schritte(std::int16_t modus, plant::Anlage& a, Energiedaten& energie, SimulationResults& erg,
                          SimulationHost& host, refrigerant::Kreislauf& kreis);
+
+// The gate every road to an annual figure passes: the calculation start's steps before the annual course, and each
+// year of the back-calculation. The inputs must pass the input check (input_check.h) and the refrigerant must be
+// one the program takes; the design point is computed, and the winter control must not lie below the lowest
+// condensing temperature the compressor allows. False, after the message that refuses, with erg.Start_abgelehnt
+// set; the design point's figures are in erg either way.
+bool AdmitCalculation(plant::Anlage& a, Energiedaten& energie, SimulationResults& erg, SimulationHost& host,
+                      refrigerant::Kreislauf& kreis);
+
+// Whether the annual course confirmed last was made for the plant's application range and location, so that a
+// year may run on it without asking for it again.
+bool Jahresgang_gilt(const plant::Anlage& a, const SimulationResults& erg);
 
 }  // namespace simulation

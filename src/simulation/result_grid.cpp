@@ -48,6 +48,22 @@ void Verbraucher_fuellen(GridTexts& g, const Jahreswerte& j, double Verdichter, 
     g[7] = {g[7][0], vfl + trenn, rt::Str(rt::Int(j.Wasser_kg / 100) / 10) + " m³  ", t.HXCapt_17 + " /a"};
 }
 
+// Rows 9 to 13: the heat recovered and the energy free cooling saves, where the plant has them; the saving's share
+// is taken of the saving and the annual energy `gesamt` together.
+void Waerme_und_Freikuehlung_fuellen(GridTexts& g, const plant::Anlage& a, const Jahreswerte& j, double gesamt) {
+    const Caption_Texte& t = texte;
+    const std::string& trenn = prog.Trenn;
+    if (a.WaterCheck == 1 || a.HeizCheck == 1) {
+        g[9][1] = t.WRG_Cap + trenn;
+        g[10] = {g[10][0], t.TalvCap_52 + " " + t.Waermenutz_Cap + trenn, kWh(j.WRG_WW_kWh),
+                 rt::Str(j.WRG_WW_Anteil) + " %"};
+        g[11] = {g[11][0], t.TalvCap_52 + " " + t.AirCoCap_115 + trenn, kWh(j.WRG_Heiz_kWh),
+                 rt::Str(j.WRG_Heiz_Anteil) + " %"};
+    }
+    if (a.FreeC_Check == 1)
+        g[13] = {g[13][0], t.TalvCap_52 + " " + t.FreeCool_Cap + trenn, kWh(j.kWh_FreeC),
+                 Anteil(j.kWh_FreeC, j.kWh_FreeC + gesamt)};
+}
 
 }  // namespace
 
@@ -65,8 +81,6 @@ void Leeres_Raster(SimulationResults& erg) {
 }
 
 void Erg_fuell(const plant::Anlage& a, double Verd_Faktor, const std::string& kWstunden, SimulationResults& erg) {
-    const Caption_Texte& t = texte;
-    const std::string& trenn = prog.Trenn;
     const Jahreswerte& j = erg.Jahr;
     erg.RechPN2_sichtbar = true;
     erg.Label45 = erg.Eff_Kennzahl;
@@ -75,16 +89,7 @@ void Erg_fuell(const plant::Anlage& a, double Verd_Faktor, const std::string& kW
     g = ERG_Spread_config();
     Verbraucher_fuellen(g, j, Verd_Faktor * j.kWh_Verd, T, kWstunden, "Summe Energiebedarf:",
                         plant::Text(a, &plant::Anlage::Vfl_typ));
-    if (a.WaterCheck == 1 || a.HeizCheck == 1) {
-        g[9][1] = t.WRG_Cap + trenn;
-        g[10] = {g[10][0], t.TalvCap_52 + " " + t.Waermenutz_Cap + trenn, kWh(j.WRG_WW_kWh),
-                 rt::Str(j.WRG_WW_Anteil) + " %"};
-        g[11] = {g[11][0], t.TalvCap_52 + " " + t.AirCoCap_115 + trenn, kWh(j.WRG_Heiz_kWh),
-                 rt::Str(j.WRG_Heiz_Anteil) + " %"};
-    }
-    if (a.FreeC_Check == 1)
-        g[13] = {g[13][0], t.TalvCap_52 + " " + t.FreeCool_Cap + trenn, kWh(j.kWh_FreeC),
-                 Anteil(j.kWh_FreeC, j.kWh_FreeC + T)};
+    Waerme_und_Freikuehlung_fuellen(g, a, j, T);
 }
 
 void Rueckrechnung_fuellen(const plant::Anlage& a, double W, const std::string& kWstunden, SimulationResults& erg) {
@@ -98,6 +103,7 @@ void Rueckrechnung_fuellen(const plant::Anlage& a, double W, const std::string& 
     const bool mit_Wort = Vfl_typ.rfind(t.Verfluessiger_Cap, 0) != 0;
     Verbraucher_fuellen(g, erg.Jahr, erg.Jahr.kWh_Verd, W, kWstunden, "Summe Energiebedarf" + prog.Trenn,
                         mit_Wort ? t.Verfluessiger_Cap + " " + Vfl_typ : Vfl_typ);
+    Waerme_und_Freikuehlung_fuellen(g, a, erg.Jahr, W);
 }
 
 }  // namespace simulation

@@ -20,7 +20,7 @@ void Leeres_Raster(SimulationResults& erg);
 // times Verd_Faktor), the shares taken of the annual energy that the text kWstunden shows.
 void Erg_fuell(const plant::Anlage& a, double Verd_Faktor, const std::string& kWstunden, SimulationResults& erg);
 
-// The grid after a back-calculation: rows 1 to 7 only, the shares taken of the target W, whose text kWstunden
+// The grid after a back-calculation: the rows of Erg_fuell, the shares taken of the target W, whose text kWstunden
 // row 6 shows.
 void Rueckrechnung_fuellen(const plant::Anlage& a, double W, const std::string& kWstunden, SimulationResults& erg);
 

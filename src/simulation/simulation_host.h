@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "annual_course_choice.h"
 #include "calculation_host.h"
 
 namespace simulation {
@@ -16,17 +17,11 @@ struct HourDisplay {
     std::string LeistZ;   // the hour's efficiency
 };
 
-// The application range and the reference location of an annual course.
-struct Jahresgang_Wahl {
-    std::string Anwendung;  // the application range, as the list's text in the user's language
-    std::string Ort;        // the reference location: its city
-    std::string Land;       // and its country
-};
-
 // What the annual-course dialog leaves when it closes.
 struct Jahresgang_Antwort {
-    bool bestaetigt = false;  // the user confirmed the course and its file was written
-    Jahresgang_Wahl wahl;     // what it shows at its close
+    bool bestaetigt = false;         // the user confirmed the course and its file was written
+    Jahresgang_Wahl wahl;            // what it shows at its close
+    bool nicht_gespeichert = false;  // the user confirmed the course, but its file could not be written
 };
 
 class SimulationHost : public CalculationHost {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "annual_course_choice.h"
 #include "annual_figures.h"
 #include "design_pressures.h"
 #include "point_results.h"
@@ -54,10 +55,15 @@ struct SimulationResults {
     // run sets it back to 0.
     std::int16_t Eingabe_geaendert = 0;
     // 1 once an annual course was confirmed for the plant on the form; 0 at the form's load, when a project is
-    // opened and when the dialog was cancelled.
+    // opened and when the dialog was cancelled. The course belongs to the application range and location it was
+    // confirmed for (Jahresgang_fuer): a run takes it without asking only while the plant still has them.
     std::int16_t JG_gezeigt = 0;
-    // The answer of the annual-course dialog in the present call: none while it has not been shown.
+    Jahresgang_Wahl Jahresgang_fuer;
+    // The answer of the annual-course dialog in the present call: none while it has not been shown, false when it was
+    // cancelled.
     std::optional<bool> Jahresgang_bestaetigt;
+    // The calculation start refused the plant in the present call (calculation_start.h, AdmitCalculation).
+    bool Start_abgelehnt = false;
     bool laeuft = false;          // a run is in progress: a second start is refused
 
     // The method of the plant type and whether it simulates the year hour by hour; the defrost kind of the run.

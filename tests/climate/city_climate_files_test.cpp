@@ -99,8 +99,11 @@ TEST_F(CityClimateFiles, FilesThatCannotBeWrittenStayAndAreReported) {
     Laender_schreib(editor);
     EXPECT_EQ(testing_files::ReadBytes(folder / "COUNTRY.DAT"), "\"old\"\r\n");
     EXPECT_EQ(testing_files::ReadBytes(folder / "France__.DAT"), "\"old\"\r\n");
-    EXPECT_EQ(meldungen.texts, (std::vector<std::string>{"The file could not be saved:\r\n" + folder / "France__.DAT",
-                                                         "The file could not be saved:\r\n" + folder / "COUNTRY.DAT"}));
+    const std::string grund = "\r\n\r\nWendrasol may not write it (permission denied). Check the access rights of the file "
+                              "and its folder, or have your system administrator check them.";
+    EXPECT_EQ(meldungen.texts,
+              (std::vector<std::string>{"The file could not be saved:\r\n" + folder / "France__.DAT" + grund,
+                                        "The file could not be saved:\r\n" + folder / "COUNTRY.DAT" + grund}));
 }
 
 TEST_F(CityClimateFiles, CountryNameCannotReachOutsideTheDataFolder) {

@@ -113,7 +113,10 @@ TEST_F(LoadProfiles, AProfileThatCannotBeWrittenStaysAndIsReported) {
     MessageRecorder meldungen;
     Profil_schreib(dialog, "Benutzer 2");
     EXPECT_EQ(testing_files::ReadBytes(folder / "Profil12.prf"), "\" 50\"\r\n");
-    EXPECT_EQ(meldungen.texts, std::vector<std::string>{"The file could not be saved:\r\n" + folder / "Profil12.prf"});
+    EXPECT_EQ(meldungen.texts, std::vector<std::string>{"The file could not be saved:\r\n" + folder / "Profil12.prf" +
+                                                        "\r\n\r\nWendrasol may not write it (permission denied). Check "
+                                                        "the access rights of the file and its folder, or have your "
+                                                        "system administrator check them."});
 }
 
 TEST_F(LoadProfiles, ShortFileLeavesMissingItemsEmpty) {

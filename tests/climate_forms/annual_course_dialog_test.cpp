@@ -145,7 +145,9 @@ TEST_F(AnnualCourseDialogTest, AnAnnualCourseFileThatCannotBeWrittenIsReportedAn
     ASSERT_EQ(boxen.size(), 1u);
     // The message names the file and says why in the user's language.
     EXPECT_EQ(boxen[0].prompt, texte.Caption_273 + ":\r\n" + folder.path() + "/" + kJahresgangDatei + "\r\n\r\n" +
-                                   texte.Caption_271 + ".\r\n\r\n" + texte.Caption_272 + "!");
+                                   "Wendrasol darf sie nicht schreiben (keine Berechtigung). Prüfen Sie die "
+                                   "Zugriffsrechte der Datei und ihres Ordners, oder lassen Sie sie von Ihrem "
+                                   "Systemverwalter prüfen.");
     EXPECT_EQ(testing_files::ReadBytes(folder / kJahresgangDatei), "earlier\r\n");
 }
 

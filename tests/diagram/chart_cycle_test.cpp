@@ -9,7 +9,7 @@
 #include <tuple>
 
 #include "chart_recorder.h"
-#include "line_through.h"
+#include "chart_text_checks.h"
 #include "chart_test_folder.h"
 #include "design_point.h"
 #include "diagram/forms/chart_dome.h"
@@ -19,6 +19,8 @@
 #include "diagram/chart_scale.h"
 #include "diagram/chart_table.h"
 #include "diagram/diagram_state.h"
+#include "platform/draw/printer.h"
+#include "platform/draw/printer_surface.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/text_functions.h"
@@ -169,104 +171,44 @@ TEST_F(DiagrammKreisTest, TheWinterPassWritesBesideTheDesignPassAndThePanelReads
     }
 }
 
-// The values a drawing wrote at the cycle: the passes' texts, the receiver's, the intermediate pressure's.
-bool Kreiswert(const std::string& text) {
-    for (const std::string& anfang : {std::string("tend="), std::string("hend="), std::string("dpDL="),
-                                      std::string("dpSL="), std::string("h1="), std::string("h2="), std::string("dho="),
-                                      std::string("po="), std::string("pc="), std::string("to="), std::string("tc="),
-                                      std::string("dh="), std::string("p="), texte.Dampfgehalt_Cap, texte.Caption_286})
-        if (!anfang.empty() && text.rfind(anfang, 0) == 0) return true;
-    return false;
-}
-
-// Every text of a drawing stands clear of every other: the scale numbers, the isotherms' numbers and the values of
-// both passes at the cycle's points, for the propane, ammonia and transcritical CO2 plants of the samples (an
-// isotherm's number that finds no place beside the scales is left out rather than printed over them). No line of the
-// chart runs through the letters of a value at the cycle: not the isobar grid, the dome, the isotherms or the axis,
-// and not a line of either pass, also the winter pass's, drawn after the design pass's values were asked for (the CO2
-// plant's suction-line drop, the ammonia plant's condensing pressure on the 10-bar isobar). A value whose place a line
-// crosses takes the nearest free line above or below. So on the window and on paper.
-TEST_F(DiagrammKreisTest, NoTextOfTheChartStandsOnAnotherOrUnderAnyLine) {
+// Plants the samples do not show keep every rule of the chart's texts, on the smallest window and on paper: a
+// suction-line pressure drop, an economiser with its legend, the two-stage kind with both stage counts, the standard
+// ammonia plant and the transcritical CO2 plant with parallel compression.
+TEST_F(DiagrammKreisTest, EveryTextStandsBesideWhatItNamesClearOfEveryLine) {
     struct Anlage {
         const char* name;
         double t0, tc, winter, dp_SL;
         const char* stufen;
+        std::int16_t stufen_Anz, eco;
     };
-    for (const Anlage& p : {Anlage{"PROPAN", -10, 40, 20, 128, "Komp"}, Anlage{"AMMONIAK", -13, 35, 20, 128, "2stage"},
-                            Anlage{"AMMONIAK", -13, 35, 20, 128, "Komp"}, Anlage{"R744", -6, 35, 20, 903, "Komp"}}) {
+    for (const Anlage& p :
+         {Anlage{"PROPAN", -10, 40, 20, 128, "Komp", 1, 0}, Anlage{"PROPAN", -10, 40, 25, 0, "Komp", 1, 1},
+          Anlage{"AMMONIAK", -13, 35, 20, 128, "2stage", 2, 0}, Anlage{"AMMONIAK", -13, 35, 20, 0, "2stage", 1, 0},
+          Anlage{"AMMONIAK", -30, 35, 20, 0, "Komp", 1, 0}, Anlage{"R744", -6, 35, 20, 903, "Komp", 1, 0}}) {
         for (const bool papier : {false, true}) {
-            SCOPED_TRACE(std::string(p.name) + " " + p.stufen + (papier ? " paper" : " window"));
+            const std::string wo = std::string(p.name) + " " + p.stufen + (p.eco ? " economiser" : "") +
+                                   (papier ? " paper" : " window");
             const bool ist_co2 = std::string(p.name) == "R744";
-            co2 = ist_co2 ? CO2_Einstellung{1, 1, 89} : CO2_Einstellung{0, 0, 89};
-            Aufnahme b;
+            co2 = ist_co2 ? CO2_Einstellung{1, 1, 89} : CO2_Einstellung{};
             Auslegung(p.name, p.t0, p.tc);
             ziel.kreis.dp_SL_mbar = p.dp_SL;
+            ziel.kreis.ECO_flag = p.eco;
             if (ist_co2) dia.pMD_Dia = ziel.kreis.Satt_t0.p0 + 8;
             dia.Dia_Stufentext = p.stufen;
-            ziel.fenster = &b.c;
+            dia.Stufen_Anz = p.stufen_Anz;
             prog.Prog_Mode = "SIM_PRO";
             ziel.tc_Winter = p.winter;
+            const QRectF seite = draw::PrintableArea(draw::ThePrinter().Device().pageLayout(), draw::kPrinterDpi);
+            Aufgezeichnet b = papier ? Aufgezeichnet(seite.width(), seite.height(), draw::kPrinterDpi, {"Arial", 8})
+                                     : Aufgezeichnet(1024, 768, 96, {"MS Sans Serif", 8.25, true});
             if (papier) {
-                // The printer's page: the chart at the printer's font size, the window takes "to=" and "tc=".
-                Aufnahme fenster;
-                b.c.SetFontSize(6);
-                Dia_Lauf l{b.c, true, &fenster.c, *fluid, ziel.kreis, Skala(), ziel.anzeige, 6, 5, 2, 5, p.t0};
-                l.tc_Winter = p.winter;
-                l.Durchlaeufe = 2;
-                prog.Prog_Mode = p.stufen;
-                Dia_Rahmen_zeichnen(b.c, l.s, true, &l.belegt);
-                Dia_Dom_zeichnen(b.c, l.s, Dia_Zeilen_lesen(fluid->Name), fluid->Name, true, &l.belegt);
-                Dia_Kreis k;
-                k.Unterk_Eingabe = 2;
-                for (k.Durchgang = 1; k.Durchgang <= 2; ++k.Durchgang) Kreis_Durchgang(l, k);
-                Kreis_Texte_setzen(l);
+                dia.LogPh_Modus = 5;
+                ziel.papier = &b.c;
             } else {
-                LogPh_zeichnen(ziel);
+                ziel.fenster = &b.c;
             }
-            std::vector<std::pair<std::string, QRectF>> texte_;
-            for (const auto& [text, at] : b.Texte())
-                if (!rt::Trim(text).empty() && at.y() < 470)
-                    texte_.push_back({text, QRectF(at.x(), at.y(), b.c.TextWidth(text), b.c.TextHeight(text) * 0.8)});
-            EXPECT_GT(texte_.size(), 40u);
-            for (std::size_t i = 0; i < texte_.size(); ++i)
-                for (std::size_t j = i + 1; j < texte_.size(); ++j)
-                    EXPECT_FALSE(texte_[i].second.intersects(texte_[j].second))
-                        << "\"" << texte_[i].first << "\" and \"" << texte_[j].first << "\"";
-            // No number ends with its decimal separator ("89." for 89).
-            for (const auto& [text, wo] : texte_)
-                for (std::size_t q = 1; q < text.size(); ++q)
-                    EXPECT_FALSE(std::isdigit(static_cast<unsigned char>(text[q - 1])) && text[q] == '.' &&
-                                 (q + 1 == text.size() || !std::isdigit(static_cast<unsigned char>(text[q + 1]))))
-                        << text;
-            int werte = 0, auf_Grund = 0;
-            const std::vector<draw::DrawCall>& calls = b.flaeche.Calls();
-            for (std::size_t ti = 0; ti < calls.size(); ++ti) {
-                const draw::DrawCall& t = calls[ti];
-                if (t.kind != draw::DrawCall::Text || !Kreiswert(t.text)) continue;
-                ++werte;
-                // The letters: the text's height but for the room above the capitals and a thin one below the
-                // descenders.
-                const double h = b.c.TextHeight(t.text);
-                const QRectF buchstaben(t.a.x() + 1, t.a.y() + 0.15 * h, b.c.TextWidth(t.text) - 2, 0.8 * h);
-                // A white ground under the text hides the thin lines drawn before it (grid, dome, isotherms), never
-                // the cycle's heavier ones.
-                std::size_t ab = 0;
-                if (ti > 0 && calls[ti - 1].kind == draw::DrawCall::Box && calls[ti - 1].fill == QColor(Qt::white) &&
-                    QRectF(calls[ti - 1].a, calls[ti - 1].b).normalized().contains(buchstaben)) {
-                    ab = ti;
-                    ++auf_Grund;
-                }
-                for (std::size_t li = 0; li < calls.size(); ++li) {
-                    const draw::DrawCall& l = calls[li];
-                    if (l.kind == draw::DrawCall::Line && (li >= ab || l.width > 1) &&
-                        testing_draw::LineThrough(l.a, l.b, buchstaben))
-                        ADD_FAILURE() << "a line from (" << l.a.x() - 75 << ", " << l.a.y() << ") to ("
-                                      << l.b.x() - 75 << ", " << l.b.y() << ") through \"" << t.text << "\" at ("
-                                      << t.a.x() - 75 << ", " << t.a.y() << ")";
-                }
-            }
-            EXPECT_GT(werte, papier ? 12 : 14);
-            EXPECT_LE(auf_Grund, 3) << "most values find a clear place";
+            LogPh_zeichnen(ziel);
+            Texte_pruefen(b, ziel.beschriftung, fluid->Name, {papier, true}, wo);
         }
     }
 }
@@ -275,7 +217,7 @@ TEST_F(DiagrammKreisTest, OnPaperTheWinterPassIsGreyAndTheCycleHeavierThanTheGri
     Auslegung("PROPAN", -10, 40);
     ziel.tc_Winter = 20;
     prog.Prog_Mode = "2stage";
-    Dia_Lauf l{a.c, true, &a.c, *fluid, ziel.kreis, Skala(), ziel.anzeige};
+    Dia_Lauf l{a.c, true, *fluid, ziel.kreis, Skala(), ziel.anzeige};
     l.tc_Winter = ziel.tc_Winter;
     l.t0 = -10;
     l.tohEV = 6;
@@ -302,7 +244,7 @@ TEST_F(DiagrammKreisTest, OnPaperTheWinterPassIsGreyAndTheCycleHeavierThanTheGri
 // round trip that would run into the next column.
 TEST_F(DiagrammKreisTest, OnPaperTheTemperaturesReadAsTheyWereGiven) {
     Auslegung("PROPAN", -5.3, 45);
-    Dia_Lauf l{a.c, true, &a.c, *fluid, ziel.kreis, Skala(), ziel.anzeige};
+    Dia_Lauf l{a.c, true, *fluid, ziel.kreis, Skala(), ziel.anzeige};
     l.t0 = -5.3;
     l.tohEV = 6;
     l.tohSL = 5;
@@ -329,7 +271,7 @@ TEST_F(DiagrammKreisTest, OnPaperTheReadOutKeepsCaptionsAndValuesInTheirColumns)
         Auslegung("AMMONIAK", -13, 35);
         ziel.tc_Winter = 20;
         // The what-if values of the window: superheats 6 and 5 K, subcooling 2 K, t0 -13 °C; two passes.
-        Dia_Lauf l{b.c, true, &b.c, *fluid, ziel.kreis, Skala(), ziel.anzeige, 6, 5, 2, 0, -13, 2, {}, {},
+        Dia_Lauf l{b.c, true, *fluid, ziel.kreis, Skala(), ziel.anzeige, 6, 5, 2, 0, -13, 2, {}, {},
                    ziel.tc_Winter};
         b.c.SetFontSize(6);
         Dia_Kreis k;
@@ -431,17 +373,17 @@ TEST_F(DiagrammKreisTest, TwoStageKindFeedsTheEvaporatorFromTheIntermediatePress
     const double x_ZwFl = X(hFl_Zw - cpFl * 2), x_HD_Fl = X(h3_satt - cpFl * 2);
     EXPECT_TRUE(a.Linie(kSchwarz, x_HD_Fl, y_pc, x_HD_Fl, y_pZw)) << "first throttling";
     EXPECT_TRUE(a.Linie(kSchwarz, x_ZwFl, y_po, x_ZwFl, y_pZw)) << "second throttling";
-    // The low stage's texts stand at the intermediate pressure, or on a free line near it; "hend=" only on the
-    // window.
-    auto steht = [&](const std::string& anfang, double x, double y) {
-        for (const auto& [t, at] : a.Texte())
-            if (t.rfind(anfang, 0) == 0 && std::abs(at.x() - x) <= a.c.TextWidth(t) &&
-                std::abs(at.y() - y) <= 8 * a.c.TextHeight(t))
-                return true;
-        return false;
-    };
-    EXPECT_TRUE(steht("tend=", 550, y_pZw - 15));
-    EXPECT_TRUE(steht("hend=", 528, y_pZw + 12));
+    // Each stage's discharge temperature and enthalpy name the end of its own compression: the low stage's at the
+    // intermediate pressure, the high stage's at the condensing pressure.
+    std::vector<std::pair<std::string, double>> druckenden;
+    for (const Dia_Gesetzt& g : ziel.beschriftung.gesetzt)
+        if (g.bezug.art == Dia_Art::Druckende) druckenden.push_back({g.text.substr(0, 5), g.bezug.strecke.y1()});
+    for (const double y : {y_pZw, y_pc})
+        for (const char* name : {"tend=", "hend="}) {
+            const bool da = std::any_of(druckenden.begin(), druckenden.end(),
+                                        [&](const auto& d) { return d.first == name && std::abs(d.second - y) < 0.6; });
+            EXPECT_TRUE(da) << name << " at " << y;
+        }
     EXPECT_TRUE(a.Text_mit("p="));
 }
 

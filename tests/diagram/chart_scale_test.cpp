@@ -165,7 +165,7 @@ TEST_F(DiagrammSkalaTest, DomeIsothermsEveryTenKelvin) {
     const auto zeilen = Dia_Zeilen_lesen("PROPAN");
     const Dia_Skala s = Dia_Skala_finden(zeilen, "PROPAN.DAT");
     Aufnahme a;
-    Dia_Dom_zeichnen(a.c, s, zeilen, "PROPAN", false);
+    const Dia_Isothermen isothermen = Dia_Dom_zeichnen(a.c, s, zeilen, "PROPAN", false);
     EXPECT_EQ(a.Linien(draw::ToQColor(draw::QBColor(3))).size(), 2 * (zeilen.size() - 1));
     // The -40 °C row is an isotherm: its line joins the liquid and the vapour point.
     for (std::size_t i = 1; i < zeilen.size(); ++i) {
@@ -180,8 +180,11 @@ TEST_F(DiagrammSkalaTest, DomeIsothermsEveryTenKelvin) {
             gefunden = gefunden || (std::abs(l.a.x() - 75 - x1) < 0.6 && std::abs(l.b.x() - 75 - x2) < 0.6 &&
                                     std::abs(l.a.y() - y3) < 0.6 && std::abs(l.b.y() - y2) < 0.6);
         EXPECT_TRUE(gefunden);
+        // Its number waits for a place beside the liquid point, where the liquid point leaves room for it.
         bool zahl = false;
-        for (const auto& [t, at] : a.Texte()) zahl = zahl || (t == "-40 " && std::abs(at.x() - (x1 - 16)) < 0.6);
+        for (const Dia_Wert& w : isothermen.zahlen)
+            zahl = zahl || (w.text == "-40 " && std::abs(w.gefragt.x() - (x1 - 16)) < 0.6 &&
+                            w.bezug.strecke == QLineF(x1, y3, x2, y2));
         EXPECT_EQ(zahl, x1 - 24 > 40);
     }
     EXPECT_EQ(a.c.ForeColor(), draw::QBColor(0));

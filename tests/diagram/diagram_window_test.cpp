@@ -213,7 +213,17 @@ TEST_F(DiagrammFensterTest, PrintDrawsOnePageWithTheHeadOnThePrinter) {
         breite = b;
         hoehe = h;
     };
-    Drucken_und_schliessen();
+    // The window keeps its chart as it is: its temperatures are not written over it a second time.
+    QImage vorher, nachher;
+    fenster = [&](ui::Form& f) {
+        auto& w = dynamic_cast<logp_H&>(f);
+        vorher = w.Canvas().Image().copy();
+        testing_ui::ClickOn(w.Command3D2_l);
+        nachher = w.Canvas().Image().copy();
+        f.Unload();
+    };
+    LogPh_zeig(eingaben, form);
+    EXPECT_TRUE(vorher == nachher);
     EXPECT_EQ(titel.find(" - " + texte.Diagramm_Cap + " : " + texte.Kaeltemittel_Cap + " PROPAN"),
               titel.size() - (" - " + texte.Diagramm_Cap + " : " + texte.Kaeltemittel_Cap + " PROPAN").size());
     EXPECT_EQ(breite, 200);

@@ -129,11 +129,10 @@ TEST(SafeWrites, AWriteBeyondTheFileSizeLimitFailsAndTheProgramGoesOn) {
 }
 
 // Runs in a child process: a save the disk refuses (the file-size limit stands for a full disk) is reported as
-// that, on the standard error, and ends with 0 when the message says so and not that the file is write-protected.
+// that, on the standard error, and ends with 0 when the message says so.
 void SaveRefusedByTheDisk() {
     const rlimit limit{4096, 4096};
     setrlimit(RLIMIT_FSIZE, &limit);
-    files::fileHelpers.deleteWarning.Caption_271 = "write-protected or in use";
     MessageRecorder meldungen;
     files::Open_Output("JG_Temp.dat", 1);
     files::Write(1, {std::string(10000, 'x')});
@@ -141,30 +140,44 @@ void SaveRefusedByTheDisk() {
     const bool abgelehnt = files::LastWriteRefusedByDisk();
     files::ReportSaveFailure("JG_Temp.dat");
     const std::string& text = meldungen.texts.at(0);
-    std::exit(abgelehnt && text.find(files::fileHelpers.messages.diskRefused) != std::string::npos &&
-                      text.find("write-protected") == std::string::npos
-                  ? 0
-                  : 1);
+    std::exit(abgelehnt && text.find(files::fileHelpers.messages.diskRefused) != std::string::npos ? 0 : 1);
 }
 
-// A save that fails because the disk refused the bytes says so; one that fails on a write-protected file says
-// that instead.
+// A save that fails because the disk refused the bytes says so; one that fails for another reason gives the
+// system's reason in the language of the messages, and what the user can do where there is something.
 TEST(SafeWrites, ASaveRefusedByTheDiskIsReportedAsSuch) {
     TempFolder dir;
     EXPECT_EXIT(SaveRefusedByTheDisk(), ::testing::ExitedWithCode(0), "");
 
     WriteBytes(dir / "JG_Temp.dat", "\"old\"\r\n");
     ASSERT_EQ(::chmod((dir / "JG_Temp.dat").c_str(), 0444), 0);
-    files::fileHelpers.deleteWarning.Caption_271 = "write-protected or in use";
-    MessageRecorder meldungen;
-    files::Open_Output("JG_Temp.dat", 1);
-    files::Write(1, {"new"});
-    files::Close(1);
-    EXPECT_FALSE(files::LastWriteSucceeded());
-    EXPECT_FALSE(files::LastWriteRefusedByDisk());
-    files::ReportSaveFailure("JG_Temp.dat");
-    ASSERT_EQ(meldungen.texts.size(), 1u);
-    EXPECT_NE(meldungen.texts[0].find("write-protected or in use"), std::string::npos) << meldungen.texts[0];
+    const struct {
+        const char* datei;
+        files::Sprache sprache;
+        const char* grund;
+    } faelle[] = {
+        {"JG_Temp.dat", files::Sprache::Englisch,
+         "Wendrasol may not write it (permission denied). Check the access rights of the file and its folder, or have "
+         "your system administrator check them."},
+        {"JG_Temp.dat", files::Sprache::Deutsch,
+         "Wendrasol darf sie nicht schreiben (keine Berechtigung). Prüfen Sie die Zugriffsrechte der Datei und ihres "
+         "Ordners, oder lassen Sie sie von Ihrem Systemverwalter prüfen."},
+        {"gone/JG_Temp.dat", files::Sprache::Deutsch,
+         "Wendrasol kann sie nicht schreiben: Datei oder Ordner nicht vorhanden."},
+    };
+    for (const auto& fall : faelle) {
+        files::fileHelpers.messages.sprache = fall.sprache;
+        MessageRecorder meldungen;
+        files::Open_Output(fall.datei, 1);
+        files::Write(1, {"new"});
+        files::Close(1);
+        EXPECT_FALSE(files::LastWriteSucceeded());
+        EXPECT_FALSE(files::LastWriteRefusedByDisk());
+        files::ReportSaveFailure(fall.datei);
+        ASSERT_EQ(meldungen.texts.size(), 1u);
+        EXPECT_EQ(meldungen.texts[0],
+                  "The file could not be saved:\r\n" + dir / fall.datei + "\r\n\r\n" + fall.grund);
+    }
 }
 
 }  // namespace

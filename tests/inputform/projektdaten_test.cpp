@@ -533,7 +533,8 @@ TEST_F(ProjektdatenTest, GermanCaptionsMenusAndPictures) {
     form.Sprache_Anpass();
     form.Anlage_zeigen();
     const Caption_Texte& t = texte;
-    EXPECT_EQ(form.Caption(), "DOVO - Wendrasol-Software - Version 4.24");
+    // The version of the start screen and of every other window.
+    EXPECT_EQ(form.Caption(), "DOVO - Wendrasol-Software - Version 10.01.1");
     EXPECT_EQ(form.ProjLad.Caption(), "Projekt  &" + t.Laden_Cap);
     EXPECT_EQ(form.PrLoesch.Caption(), "Projekt  &" + t.Loeschen_Cap);
     EXPECT_EQ(form.SpeichUnt.Caption(), t.Speichern_Cap + "  &" + t.Unter_Cap);

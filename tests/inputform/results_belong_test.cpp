@@ -61,6 +61,9 @@ TEST_F(ResultsBelongTest, TheVerdictShowsOnlyWhileTheInputsAreThoseOfTheLastRun)
          [&] { testing_ui::Pick(form.KaelteM, "R290"); }},
         {"a condenser type typed", [&] { TypeInto(form.Vfl_typ, "Verflüssiger"); },
          [&] { testing_ui::PressEnter(form.Vfl_typ); }},
+        // The condenser difference counts through the value its rule takes from it at Enter or the next command
+        // (which then shows the design point's figure: the last case).
+        {"a condenser difference typed", [&] { TypeInto(form.dtVerfl, "15"); }, [&] { TypeInto(form.dtVerfl, "8"); }},
     };
     for (const auto& fall : faelle) {
         Panel_oeffnen();

@@ -25,6 +25,7 @@ using testing_ui::TypeInto;
 namespace {
 
 const std::string kPropan = "Beispiel Propan Gewerbekaelte.prj";
+const std::string kAmmoniak = "Beispiel Ammoniak Sole Prozesskaelte.prj";
 
 using TypedValuesTest = FormSession;
 
@@ -125,8 +126,8 @@ TEST_F(TypedValuesTest, ARefrigerantTypedIntoItsListCountsAsPickedOrIsRefused) {
     EXPECT_EQ(form.Anlage.KaelteM_Name, "R717");
 }
 
-// An entry typed with blanks around it and in other letters is the entry picked, with the rule the pick runs: at
-// Enter, and at the next command without Enter.
+// An entry typed with blanks around it and in other letters is the entry picked, with the rule the pick runs where
+// the list has one: at Enter, and at the next command without Enter.
 TEST_F(TypedValuesTest, AListEntryTypedCountsAsItsPickWithTheRuleThePickRuns) {
     struct Ergebnis {
         std::string LeistZ, kWstunden, Lueftcap, t_K_wasser;
@@ -139,20 +140,27 @@ TEST_F(TypedValuesTest, AListEntryTypedCountsAsItsPickWithTheRuleThePickRuns) {
     };
     const struct {
         ui::ComboBox& liste;
-        int platz;  // the entry's place in the list of the propane sample
+        int platz;  // the entry's place in the list of the sample
         const char* LeistZ;  // the seasonal ratio of the entry picked, where it is known
+        const std::string& projekt = kPropan;  // 4.07
     } faelle[] = {
         {form.Vfl_typ, 7, "3.87"},  // water-cooled: the cooling water's temperature comes with the pick
         {form.Vfl_typ, 8, ""},  // the booster's upper stage at the evaporating temperature: refused, as picked
         {form.verdichter_typ, 3, "4.21"},  // the screw compressor's type code
         {form.VERFL_Eff_combo, 6, nullptr},  // class F: the fan power of that class
+        // The lists whose pick runs no rule: the calculation reads their entry.
+        {form.Anlagenart_Combo, 1, "4.72"},  // "Verbundanlage - einstufig"
+        {form.Verdichterbauart, 0, "4.22"},
+        {form.RGartL, 1, "4.22"},
+        {form.RGartP, 0, "6.11", kAmmoniak},  // the brine pumps switched on and off, from 6.51
+        {form.WinterRGart, 6, "4.22"},  // 22 °C
     };
     for (const auto& fall : faelle) {
         std::vector<Ergebnis> ergebnisse;
         std::string eintrag;
         for (const char* weg : {"picked", "typed and Enter", "typed"}) {
             // Each way after a run of the sample.
-            Projekt_oeffnen(kPropan);
+            Projekt_oeffnen(fall.projekt);
             Berechnen();
             eintrag = fall.liste.List(fall.platz);
             Zeigen(fall.liste);
@@ -177,26 +185,35 @@ TEST_F(TypedValuesTest, AListEntryTypedCountsAsItsPickWithTheRuleThePickRuns) {
 }
 
 // A text that is no entry is refused with one message naming the list and the text, the list shows its entry
-// again and the command does not go on.
+// again and the command does not go on: a list with a rule and one without.
 TEST_F(TypedValuesTest, AListTextThatIsNoEntryIsRefusedAndTheListKeepsItsEntry) {
     Projekt_oeffnen(kPropan);
     Berechnen();
     Fenster();
-    const std::string eintrag = form.Vfl_typ.Text();
-    for (const bool enter : {true, false}) {
-        Zeigen(form.Vfl_typ);
-        (enter ? TypeAndEnter : TypeInto)(form.Vfl_typ, "Verflüssiger wasser");
-        if (!enter) {
-            Zeigen(form.Rechbutt_l);
-            Berechnen();
+    const struct {
+        ui::ComboBox& liste;
+        const char* getippt;
+        const char* name;
+    } faelle[] = {{form.Vfl_typ, "Verflüssiger wasser", "Verflüssigertyp"},
+                  {form.Anlagenart_Combo, "Verbundanlage", "Anlagenart"}};
+    for (const auto& fall : faelle) {
+        const std::string eintrag = fall.liste.Text();
+        for (const bool enter : {true, false}) {
+            Zeigen(fall.liste);
+            (enter ? TypeAndEnter : TypeInto)(fall.liste, fall.getippt);
+            if (!enter) {
+                Zeigen(form.Rechbutt_l);
+                Berechnen();
+            }
+            const std::vector<std::string> meldungen = Meldungen();
+            ASSERT_EQ(meldungen.size(), 1u) << enter;
+            EXPECT_NE(meldungen[0].find(std::string(fall.name) + ": \"" + fall.getippt + "\""), std::string::npos)
+                << meldungen[0];
+            EXPECT_EQ(fall.liste.Text(), eintrag) << enter;
+            EXPECT_FALSE(fall.liste.Typed()) << enter;
+            EXPECT_TRUE(Fenster().empty()) << enter;
+            EXPECT_EQ(form.LeistZ.Caption(), "4.07") << enter;
         }
-        const std::vector<std::string> meldungen = Meldungen();
-        ASSERT_EQ(meldungen.size(), 1u) << enter;
-        EXPECT_NE(meldungen[0].find("Verflüssigertyp: \"Verflüssiger wasser\""), std::string::npos) << meldungen[0];
-        EXPECT_EQ(form.Vfl_typ.Text(), eintrag) << enter;
-        EXPECT_FALSE(form.Vfl_typ.Typed()) << enter;
-        EXPECT_TRUE(Fenster().empty()) << enter;
-        EXPECT_EQ(form.LeistZ.Caption(), "4.07") << enter;
     }
 }
 

@@ -239,7 +239,9 @@ TEST_F(ProjectFileTest, AProjectThatCannotBeWrittenIsReportedAndTheOlderFileStay
     ASSERT_EQ(modal.boxen.size(), 1u);
     const shell::Caption_Texte& t = shell::texte;
     EXPECT_EQ(modal.boxen[0].prompt, t.Hinweis_Cap[50] + "\r\n" + folder.path() + "/Anlage.prj\r\n\r\n" +
-                                         t.Caption_271 + ".\r\n\r\n" + t.Caption_272 + "!");
+                                         "Wendrasol darf sie nicht schreiben (keine Berechtigung). Prüfen Sie die "
+                                         "Zugriffsrechte der Datei und ihres Ordners, oder lassen Sie sie von Ihrem "
+                                         "Systemverwalter prüfen.");
     EXPECT_EQ(testing_files::ReadBytes(folder / "Anlage.prj"), gespeichert);
     EXPECT_EQ(quelle.Q0.Text(), "99");
 }

@@ -115,7 +115,7 @@ TEST_F(StartTest, TheInputFormOpensModallyAsTheLastStepOfTheStart) {
         const shell::Caption_Texte& t = shell::texte;
         EXPECT_TRUE(modal_gezeigt);
         EXPECT_FALSE(start_sichtbar);
-        EXPECT_EQ(titel, "DOVO - Wendrasol-Software - Version 4.24");
+        EXPECT_EQ(titel, "DOVO - Wendrasol-Software - Version 10.01.1");
         EXPECT_EQ(reiter[0], t.Berechnung_Cap);
         EXPECT_EQ(reiter[1], t.Anlagen_Cap + t.Daten_Cap);
         EXPECT_EQ(reiter[2], t.FreeCool_Cap);

@@ -182,7 +182,10 @@ TEST_F(Catalogue, AListThatCannotBeWrittenIsReported) {
     Katalog_Liste(name_);
     EXPECT_EQ(Lies("R290.LST"), "");
     ASSERT_EQ(meldungen.texts.size(), 1u);
-    EXPECT_EQ(meldungen.texts[0], "The file could not be saved:\r\n" + files::Data_Folder() + "/R290.LST");
+    EXPECT_EQ(meldungen.texts[0], "The file could not be saved:\r\n" + files::Data_Folder() +
+                                      "/R290.LST\r\n\r\nWendrasol may not write it (permission denied). Check the "
+                                      "access rights of the file and its folder, or have your system administrator "
+                                      "check them.");
 }
 
 TEST_F(Catalogue, NameWithAFolderWritesNoList) {

@@ -20,21 +20,21 @@ TEST(PageTexts, LanguageCodesAreComparedExactly) {
                           Fall{"ESP", "Continúe >", "Interrumpir"}, Fall{"ITA", "Continua >", "Interruzione"},
                           Fall{"ENG", "Continue >", "Break"}, Fall{"ger", "Continue >", "Break"},
                           Fall{"", "Continue >", "Break"}, Fall{"NDL", "Continue >", "Break"}}) {
-        const Seitentexte t = Texte_der_Sprache(f.code, P, "");
+        const Seitentexte t = Texte_der_Sprache(f.code, P, "", false);
         EXPECT_EQ(t.Weiter, f.weiter) << f.code;
         EXPECT_EQ(t.Abbrechen, f.abbrechen) << f.code;
     }
-    const Seitentexte de = Texte_der_Sprache("GER", P, "");
+    const Seitentexte de = Texte_der_Sprache("GER", P, "", false);
     EXPECT_EQ(de.Ordner_Titel, P + " installieren in :");
     EXPECT_EQ(de.Admin_Meldung, "Sie haben keine Administrator Rechte!\r\nMöchten Sie trotzdem das Setup fortsetzen?");
 }
 
 TEST(PageTexts, FinishTextNamesTheInstallFolder) {
-    EXPECT_EQ(Texte_der_Sprache("ENG", P, "").Fertig_Text,
+    EXPECT_EQ(Texte_der_Sprache("ENG", P, "", false).Fertig_Text,
               P + " Fullversion successfully installed in directory . Executable file is Wendrasol  . ");
-    EXPECT_EQ(Texte_der_Sprache("ESP", P, "/opt/X").Fertig_Text,
+    EXPECT_EQ(Texte_der_Sprache("ESP", P, "/opt/X", false).Fertig_Text,
               "Version Completa " + P + " instalada con éxito  en el directorio/opt/X. Archivo ejecutable en Wendrasol  . ");
-    EXPECT_EQ(Texte_der_Sprache("FRA", P, "/opt/X").Fertig_Text,
+    EXPECT_EQ(Texte_der_Sprache("FRA", P, "/opt/X", false).Fertig_Text,
               "Version complet de " + P + " installer a répertoire :\r\n\r\n   /opt/X.\r\n\r\n"
               "Le menu principal se trouve dans le repertoire sous Wendrasol  . ");
 }
@@ -52,11 +52,43 @@ TEST(PageTexts, AfterFailedStepsTheFinishTextSaysHowMany) {
 }
 
 TEST(PageTexts, TheDescriptionHasFiveParagraphs) {
-    const std::string text = Texte_der_Sprache("ENG", P, "").Beschreibung;
+    const std::string text = Texte_der_Sprache("ENG", P, "", true).Beschreibung;
     EXPECT_EQ(text.rfind(P + " Installation Software. \r\n\r\nThe SETUP", 0), 0u);
     const std::string letzter = "avoided. \r\n\r\n If you want to delete " + P + " on your computer, just delete this directory.";
     EXPECT_EQ(text.substr(text.size() - letzter.size()), letzter);
-    EXPECT_NE(Texte_der_Sprache("FRA", P, "").Beschreibung.find(" C’est pourquoi"), std::string::npos);
+    EXPECT_NE(Texte_der_Sprache("FRA", P, "", true).Beschreibung.find(" C’est pourquoi"), std::string::npos);
+}
+
+// Installed for one user, the folder whose removal the description proposes holds the user's projects, which it says;
+// installed for every user by the administrator, the finish text says where each user starts the program.
+TEST(PageTexts, WhatTheInstallationForOneOrEveryUserAdds) {
+    const struct {
+        const char* code;
+        const char* projekte;
+        const char* start;
+    } faelle[] = {
+        {"GER",
+         "löschen Sie einfach dieses Verzeichnis. Es enthält auch Ihre Projekte: sichern Sie sie vorher an einem "
+         "anderen Ort.",
+         "\r\n\r\nJeder Benutzer startet das Programm über den Eintrag „DOVO-Wendrasol“ in seinem Anwendungsmenü; "
+         "dabei wird ihm sein eigener Datenordner eingerichtet."},
+        {"ENG",
+         "just delete this directory. It also holds your projects: save them elsewhere first.",
+         "\r\n\r\nEach user starts the program from the entry \"DOVO-Wendrasol\" in their applications menu, which "
+         "sets up their own data folder."},
+        {"FRA", "ce répertoire. Il contient aussi vos projets", "« DOVO-Wendrasol »"},
+        {"ESP", "este directorio. También contiene sus proyectos", "«DOVO-Wendrasol»"},
+        {"ITA", "questa directory. Contiene anche i vostri progetti", "«DOVO-Wendrasol»"},
+    };
+    for (const auto& fall : faelle) {
+        const Seitentexte einer = Texte_der_Sprache(fall.code, P, "/x", false), alle = Texte_der_Sprache(fall.code, P, "/x", true);
+        const std::string projekte = fall.projekte, start = fall.start;
+        EXPECT_NE(einer.Beschreibung.find(projekte), std::string::npos) << fall.code;
+        EXPECT_EQ(alle.Beschreibung.find(projekte), std::string::npos) << fall.code;
+        EXPECT_NE(alle.Fertig_Text.find(start), std::string::npos) << fall.code;
+        EXPECT_EQ(alle.Fertig_Text.rfind(einer.Fertig_Text, 0), 0u) << fall.code;
+        EXPECT_EQ(einer.Fertig_Text.find(P + "«"), std::string::npos) << fall.code;
+    }
 }
 
 }  // namespace

@@ -280,7 +280,7 @@ TEST_F(SetupWindowTest, AFolderThatCannotBeCreatedEndsOnAFinishPageThatSaysSo) {
         EXPECT_EQ(s.Lauf_Fehler, 2);
         EXPECT_EQ(s.label6.Caption(), Fehler_Text(code, P, ziel, 2));
         const std::string log = Log(s);
-        EXPECT_NE(log.find(ziel + ":  Folder not created.\n"), std::string::npos) << log;
+        EXPECT_NE(log.find(ziel + ":  Folder not created: "), std::string::npos) << log;
         EXPECT_NE(log.find(ziel + "/Wendrasol:  Program missing, no shortcuts.\n"), std::string::npos) << log;
         EXPECT_FALSE(Exists(ziel));
         EXPECT_FALSE(Exists(Menueeintrag()));
@@ -314,8 +314,16 @@ TEST_F(SetupWindowTest, AnInstallationForEveryUserGivesEachUserADataFolderOfThei
     Klicken(s.Command1);
 
     EXPECT_EQ(s.Lauf_Fehler, 0) << Log(s);
+    // The administrator's installer starts nothing in a user's home folder: no start button, and the finish text says
+    // where each user starts the program.
     EXPECT_EQ(s.label6.Caption(), std::string(P) + " Vollversion im Pfad " + ziel +
-                                      " installiert. Ausführbare Datei ist Wendrasol  . ");
+                                      " installiert. Ausführbare Datei ist Wendrasol  . \r\n\r\nJeder Benutzer startet "
+                                      "das Programm über den Eintrag „DOVO-Wendrasol“ in seinem Anwendungsmenü; dabei "
+                                      "wird ihm sein eigener Datenordner eingerichtet.");
+    EXPECT_FALSE(s.Command3.Visible());
+    EXPECT_TRUE(s.Command4.Widget()->hasFocus());
+    s.Move(0, 0, 15360, 11520);  // 1024 pixels wide
+    Bild(s, "setup_finish_page_every_user.png");
     EXPECT_EQ(Rechte(ziel), 0755u);
     EXPECT_EQ(Rechte(ziel + "/R22.DAT"), 0644u);
     EXPECT_EQ(Rechte(ziel + "/Wendrasol-start"), 0755u);
@@ -353,10 +361,12 @@ TEST_F(SetupWindowTest, AnInstallationForEveryUserGivesEachUserADataFolderOfThei
     EXPECT_FALSE(Exists(daten + "/Wendrasol"));
     EXPECT_EQ(testing_files::Listing(ziel), vorher);
 
-    // The start button starts it the same way for the one who installed it.
-    Klicken(s.Command3);
-    const std::string eigene = home + "/.local/share/Wendrasol";
-    EXPECT_EQ(Warten_auf(eigene + "/started.txt"), eigene + "\n");
+    // The installer ends without a start: no data folder arises in the home folder it was started with.
+    Klicken(s.Command4);
+    EXPECT_TRUE(ui::EndRequested());
+    s.start_QZ();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // time for a start to show
+    EXPECT_FALSE(Exists(home + "/.local/share/Wendrasol"));
     ::chmod(ziel.c_str(), 0755);
 }
 

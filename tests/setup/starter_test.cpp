@@ -1,6 +1,7 @@
 // The starter of a system-wide installation run as its menu entry runs it: a real process, with a person at the
 // screen who reads its windows. What fails while it prepares the user's data folder is shown in a window; the
-// program starts only in a folder that holds all its data.
+// program starts only in a folder that holds all its data; a table that differs from the installation's is
+// refreshed, and the program refuses to calculate with a damaged one, naming the menu entry that restores it.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -8,6 +9,7 @@
 
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,8 +20,10 @@
 
 namespace {
 
+using testing_files::DamagedPropaneTable;
 using testing_files::Exists;
 using testing_files::ReadBytes;
+using testing_files::ShippedBytes;
 using testing_files::WriteBytes;
 
 bool Enthaelt(const std::string& text, const std::string& teil) { return text.find(teil) != std::string::npos; }
@@ -50,7 +54,22 @@ struct StarterTest : ::testing::Test {
         for (const auto& e : std::filesystem::recursive_directory_iterator(home))
             ::lchown(e.path().c_str(), benutzer, benutzer);
     }
+    // The installed program started in the user's data folder as a terminal starts it (not through the starter);
+    // the person presses its calculate button.
+    testing_program::Lauf Rechnen_im_Datenordner() {
+        testing_program::Start start;
+        start.programm = installiert + "/Wendrasol";
+        start.ordner = daten;
+        start.umgebung = {{"HOME", home},
+                          {"WENDRASOL_HOME", ""},
+                          {"XDG_DATA_HOME", ""},
+                          {"WENDRASOL_TEST_PRESS", "Projektdaten/Rechbutt_l"}};
+        return testing_program::Starten(start);
+    }
     testing_program::Lauf Starten(long dateigroesse = 0, const std::string& bilder = "") {
+        return testing_program::Starten(Start(dateigroesse, bilder));
+    }
+    testing_program::Start Start(long dateigroesse = 0, const std::string& bilder = "") {
         testing_program::Start start;
         if (!bilder.empty()) {
             start.bilder = std::string(WENDRASOL_TEST_OUTPUT_DIR) + "/" + bilder;
@@ -61,7 +80,7 @@ struct StarterTest : ::testing::Test {
         start.umgebung = {{"HOME", home}, {"WENDRASOL_HOME", ""}, {"XDG_DATA_HOME", ""}};
         start.dateigroesse = dateigroesse;
         start.benutzer = benutzer;
-        return testing_program::Starten(start);
+        return start;
     }
 
     testing_files::TempFolder folder;
@@ -80,26 +99,71 @@ TEST_F(StarterTest, OnAFullDiskItSaysWhatFailedWithTheSystemsReasonAndDoesNotSta
          {"Wendrasol kann Ihren Datenordner " + daten + " nicht vollständig einrichten.",
           std::string("Wendrasol wird nicht gestartet."),
           "Wendrasol cannot set up your data folder " + daten + " completely.", std::string("Wendrasol is not started."),
-          std::string("\nCO2_sh01.dat:  File not copied: File too large.")})
+          // The system's reason in the language of each part.
+          std::string("Was fehlschlug:\nnicht kopiert (die Datei wäre größer, als der Datenträger oder das System "
+                      "erlaubt): CO2_sh01.dat, "),
+          std::string("What failed:\nnot copied (the file would be larger than the disk or the system allows): "
+                      "CO2_sh01.dat, ")})
         EXPECT_TRUE(Enthaelt(meldung, teil)) << teil << "\n" << meldung;
+    // The installer's own pictures are not the program's: no copy of them is tried.
+    for (const char* bild : {"backg", "slide", "iceCube"}) EXPECT_FALSE(Enthaelt(meldung, bild)) << meldung;
     EXPECT_FALSE(Exists(daten + "/started.txt"));
 }
 
-TEST_F(StarterTest, AFolderThatCannotBeMadeIsSaidAndTheProgramDoesNotStart) {
-    WriteBytes(home + "/.local", "a file where a folder should be");
-    const testing_program::Lauf lauf = Starten();
-    EXPECT_EQ(lauf.status, 1);
-    ASSERT_EQ(lauf.Meldungen().size(), 1u);
-    EXPECT_TRUE(Enthaelt(lauf.Meldungen()[0], "Wendrasol kann Ihren Datenordner " + daten +
-                                                  " nicht anlegen. Wendrasol wird nicht gestartet."))
-        << lauf.Meldungen()[0];
-    EXPECT_TRUE(Enthaelt(lauf.Meldungen()[0], "Wendrasol cannot create your data folder " + daten + "."));
+// A data folder the user may not make: the program starts read-only with the complete installation, as a start there
+// does, and its one message gives the system's reason.
+TEST_F(StarterTest, AFolderThatCannotBeMadeStartsTheProgramReadOnlyWithTheInstallation) {
+    Mit_Programm();
+    const struct {
+        const char* was;
+        std::function<void()> vorbereiten;
+        const char* deutsch;
+        const char* englisch;
+    } faelle[] = {
+        {"a home folder without write permission", [&] { ::chmod(home.c_str(), 0555); }, "keine Berechtigung",
+         "permission denied"},
+        {"a file where a folder should be", [&] { WriteBytes(home + "/.local", "a file"); },
+         "ein Teil des Pfads ist eine Datei, kein Ordner", "a part of the path is a file, not a folder"},
+    };
+    // The installation cannot be written by the user either.
+    ::chmod(installiert.c_str(), 0555);
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        std::filesystem::remove_all(home);
+        std::filesystem::create_directories(home);
+        fall.vorbereiten();
+        Als_Benutzer();
+        const std::string vorher = testing_files::State(installiert);
+
+        const testing_program::Lauf lauf = Starten(0, "starter_no_folder");
+
+        EXPECT_EQ(lauf.status, 0);
+        // One box before the form: the starter adds none of its own.
+        ASSERT_GE(lauf.bildschirm.size(), 2u);
+        ASSERT_EQ(lauf.bildschirm[0][0], "box");
+        ASSERT_EQ(lauf.bildschirm[1][0], "window");
+        const std::string meldung = lauf.Meldungen()[0];
+        for (const std::string& teil :
+             {"Wendrasol arbeitet im Ordner " + installiert + ", in dem es nichts speichern kann",
+              "Ihr eigener Datenordner " + daten + " kann nicht angelegt werden (" + fall.deutsch + ")",
+              "Wendrasol works in the folder " + installiert + ", where it cannot save anything",
+              "Your own data folder " + daten + " cannot be created (" + fall.englisch + ")"})
+            EXPECT_TRUE(Enthaelt(meldung, teil)) << teil << "\n" << meldung;
+        EXPECT_EQ(lauf.Fenster(), std::vector<std::string>{"Projektdaten"});
+        EXPECT_EQ(testing_files::State(installiert), vorher);
+        ::chmod(home.c_str(), 0755);
+    }
+    ::chmod(installiert.c_str(), 0755);
 }
 
 TEST_F(StarterTest, AFileThatCouldNotBeRefreshedIsSaidAndTheProgramStartsWithTheFilesThere) {
     ASSERT_EQ(Starten().status, 0);
     EXPECT_EQ(ReadBytes(daten + "/started.txt"), daten + "\n");
     std::filesystem::remove(daten + "/started.txt");
+    // What the program reads is there, the installer's own pictures are not.
+    EXPECT_TRUE(Exists(daten + "/QZ_Bk00.jpg"));
+    for (const char* bild : {"backg01.bmp", "slide01.bmp", "iceCube.bmp", "wendrasol.ico"})
+        EXPECT_FALSE(Exists(daten + "/" + bild)) << bild;
     // An older table the user made read-only: the shipped one cannot replace it.
     WriteBytes(daten + "/R22.DAT", "old table");
     Datum(daten + "/R22.DAT", 1'000'000'000);
@@ -111,13 +175,15 @@ TEST_F(StarterTest, AFileThatCouldNotBeRefreshedIsSaidAndTheProgramStartsWithThe
     for (const std::string& teil :
          {std::string("nicht alle gelieferten Dateien auf den neuesten Stand bringen; es startet mit den vorhandenen."),
           std::string("up to date; it starts with the files there."),
-          std::string("\nR22.DAT:  File still write protected.")})
+          std::string("\nschreibgeschützt, nicht ersetzt: R22.DAT\n"),
+          std::string("\nwrite-protected, not replaced: R22.DAT")})
         EXPECT_TRUE(Enthaelt(lauf.Meldungen()[0], teil)) << teil << "\n" << lauf.Meldungen()[0];
     EXPECT_EQ(ReadBytes(daten + "/started.txt"), daten + "\n");
     EXPECT_EQ(ReadBytes(daten + "/R22.DAT"), "old table");
 }
 
-TEST_F(StarterTest, AReadOnlyDataFolderIsSaidByTheStarterAndTheProgramNamesWhatTheUserCanDo) {
+// A data folder the user cannot write is said once, by the program, with why and what the user can do.
+TEST_F(StarterTest, AReadOnlyDataFolderIsSaidOnceWithWhatTheUserCanDo) {
     Mit_Programm();
     Als_Benutzer();
     ASSERT_EQ(Starten().status, 0);
@@ -128,18 +194,17 @@ TEST_F(StarterTest, AReadOnlyDataFolderIsSaidByTheStarterAndTheProgramNamesWhatT
     const testing_program::Lauf lauf = Starten(0, "starter_read_only");
 
     EXPECT_EQ(lauf.status, 0);
-    ASSERT_GE(lauf.Meldungen().size(), 2u);
+    ASSERT_GE(lauf.Meldungen().size(), 1u);
+    ASSERT_EQ(lauf.bildschirm[0][0], "box");
     for (const std::string& teil :
-         {"Ihr Datenordner " + daten + " kann nicht beschrieben werden", std::string("Machen Sie ihn für sich beschreibbar"),
-          std::string("Wendrasol startet mit den Dateien dort"), "Your data folder " + daten + " cannot be written",
-          std::string("Make it writable for you")})
-        EXPECT_TRUE(Enthaelt(lauf.Meldungen()[0], teil)) << teil << "\n" << lauf.Meldungen()[0];
-    for (const std::string& teil :
-         {"Wendrasol arbeitet im Ordner " + daten + ", in dem es nichts speichern kann",
+         {"Wendrasol arbeitet im Ordner " + daten + ", in dem es nichts speichern kann (keine Berechtigung)",
           std::string("machen Sie diesen Ordner für sich beschreibbar"),
+          "Wendrasol works in the folder " + daten + ", where it cannot save anything (permission denied)",
           std::string("make this folder writable for you")})
-        EXPECT_TRUE(Enthaelt(lauf.Meldungen()[1], teil)) << teil << "\n" << lauf.Meldungen()[1];
-    // Never back to the menu entry the user has just used.
+        EXPECT_TRUE(Enthaelt(lauf.Meldungen()[0], teil)) << teil << "\n" << lauf.Meldungen()[0];
+    // No second box before the form says the same; never back to the menu entry the user has just used.
+    ASSERT_GE(lauf.bildschirm.size(), 2u);
+    EXPECT_EQ(lauf.bildschirm[1][0], "window");
     for (const std::string& meldung : lauf.Meldungen())
         EXPECT_FALSE(Enthaelt(meldung, "DOVO-Wendrasol")) << meldung;
     EXPECT_EQ(lauf.Fenster(), std::vector<std::string>{"Projektdaten"});
@@ -170,6 +235,28 @@ TEST_F(StarterTest, WhileTheProgramRunsInTheDataFolderTheStarterLeavesItAsItIs) 
     EXPECT_EQ(testing_files::State(daten), vorher);
 }
 
+// On a file system without locks the starter's hold is a lock file, which the program it starts in its place takes
+// over: the program starts without a word, a second start meets it, and its end lets the folder go.
+TEST_F(StarterTest, OnAFileSystemWithoutLocksTheStartersHoldGoesOnInTheProgram) {
+    Mit_Programm();
+    testing_program::Start start = Start();
+    start.bibliotheken = {WENDRASOL_TEST_LOCK_REFUSED};
+    {
+        testing_program::Laufendes_Programm erstes(start);
+        ASSERT_TRUE(erstes.Warten_auf_Fenster("Projektdaten"));
+        EXPECT_TRUE(Exists(daten + "/.Wendrasol.lock"));
+        const testing_program::Lauf zweites = testing_program::Starten(start);
+        ASSERT_EQ(zweites.Meldungen().size(), 1u);
+        EXPECT_TRUE(Enthaelt(zweites.Meldungen()[0], "Wendrasol läuft bereits im Datenordner " + daten + "."))
+            << zweites.Meldungen()[0];
+    }
+    const testing_program::Lauf lauf = testing_program::Starten(start);
+    EXPECT_EQ(lauf.status, 0);
+    EXPECT_TRUE(lauf.Meldungen().empty()) << lauf.Meldungen()[0];
+    EXPECT_EQ(lauf.Fenster(), std::vector<std::string>{"Projektdaten"});
+    EXPECT_FALSE(Exists(daten + "/.Wendrasol.lock"));
+}
+
 TEST_F(StarterTest, AReinstallRepairsADamagedTableSoThatNoUsersFolderGetsIt) {
     ASSERT_EQ(Starten().status, 0);
     const std::string gut = ReadBytes(daten + "/R22.DAT");
@@ -190,6 +277,68 @@ TEST_F(StarterTest, AReinstallRepairsADamagedTableSoThatNoUsersFolderGetsIt) {
     EXPECT_EQ(ReadBytes(installiert + "/R22.DAT"), ReadBytes(std::string(WENDRASOL_DATA_DIR) + "/R22.DAT"));
     EXPECT_EQ(Starten().status, 0);
     EXPECT_EQ(ReadBytes(daten + "/R22.DAT"), gut);
+}
+
+// A table is sound or damaged whatever its date: a copy in the user's folder that differs from the installation's
+// is refreshed, even when it is newer; a damaged copy of the installation never replaces the user's sound one,
+// and the window names it.
+TEST_F(StarterTest, TablesAreRefreshedByContentAndOnlyFromASoundInstallation) {
+    ASSERT_EQ(Starten().status, 0);
+    WriteBytes(daten + "/PROPAN.DAT", DamagedPropaneTable());
+    Datum(daten + "/PROPAN.DAT", ::time(nullptr) + 86400);
+
+    testing_program::Lauf lauf = Starten();
+    EXPECT_EQ(lauf.status, 0);
+    EXPECT_TRUE(lauf.Meldungen().empty()) << lauf.Meldungen()[0];
+    EXPECT_EQ(ReadBytes(daten + "/PROPAN.DAT"), ShippedBytes("PROPAN.DAT"));
+
+    WriteBytes(installiert + "/PROPAN.DAT", DamagedPropaneTable());
+    Datum(installiert + "/PROPAN.DAT", ::time(nullptr) + 2 * 86400);
+    std::filesystem::remove(daten + "/started.txt");
+    lauf = Starten();
+    EXPECT_EQ(lauf.status, 0);
+    ASSERT_EQ(lauf.Meldungen().size(), 1u);
+    EXPECT_TRUE(Enthaelt(lauf.Meldungen()[0], "\ndamaged in the installation (it differs from the one shipped), not "
+                                              "copied: " + installiert + "/PROPAN.DAT"))
+        << lauf.Meldungen()[0];
+    EXPECT_EQ(ReadBytes(daten + "/PROPAN.DAT"), ShippedBytes("PROPAN.DAT"));
+    EXPECT_EQ(ReadBytes(daten + "/started.txt"), daten + "\n");
+}
+
+// The propane sample with one flipped bit in the user's table gave 4.48 instead of 4.07 without a word: the program
+// refuses to calculate with it and names the file, the folder and what restores it: the menu entry, whose starter
+// does; or, when the installation's own copy is damaged too, installing again.
+TEST_F(StarterTest, TheProgramRefusesToCalculateWithADamagedTableAndNamesWhatRestoresIt) {
+    Mit_Programm();
+    ASSERT_EQ(Starten().status, 0);
+    const std::string beispiel = ShippedBytes("Beispiel Propan Gewerbekaelte.prj");
+    WriteBytes(daten + "/Temp_Sim.dat", beispiel.substr(beispiel.find('\n') + 1));
+    WriteBytes(daten + "/PROPAN.DAT", DamagedPropaneTable());
+    const std::string beschaedigt = "Die Stofftabelle PROPAN.DAT für das Kältemittel R290 im Datenordner " + daten +
+                                    " ist beschädigt: ihr Inhalt ist nicht der mit Wendrasol gelieferte. Mit ihr "
+                                    "wird nicht gerechnet. ";
+
+    testing_program::Lauf lauf = Rechnen_im_Datenordner();
+    EXPECT_EQ(lauf.Meldungen(),
+              std::vector<std::string>{beschaedigt +
+                                       "Ein Start über den Eintrag „DOVO-Wendrasol“ im Anwendungsmenü stellt sie "
+                                       "wieder her."});
+    EXPECT_EQ(lauf.Fenster(), std::vector<std::string>{"Projektdaten"});
+
+    // The menu entry restores it: the same press then goes on to the annual course.
+    ASSERT_EQ(Starten().status, 0);
+    lauf = Rechnen_im_Datenordner();
+    EXPECT_TRUE(lauf.Meldungen().empty()) << lauf.Meldungen()[0];
+    EXPECT_EQ(lauf.Fenster(), (std::vector<std::string>{"Projektdaten", "JahresGang"}));
+
+    WriteBytes(installiert + "/PROPAN.DAT", DamagedPropaneTable());
+    WriteBytes(daten + "/PROPAN.DAT", DamagedPropaneTable());
+    lauf = Rechnen_im_Datenordner();
+    EXPECT_EQ(lauf.Meldungen(),
+              std::vector<std::string>{beschaedigt + "Auch die Installation in " + installiert +
+                                       " hat sie nicht wie geliefert: eine neue Installation von Wendrasol (durch Ihren "
+                                       "Systemverwalter) stellt sie dort wieder her, danach ein Start über den Eintrag "
+                                       "„DOVO-Wendrasol“ im Anwendungsmenü in Ihrem Datenordner."});
 }
 
 }  // namespace

@@ -53,6 +53,30 @@ struct ProgramInFolderTest : ::testing::Test {
             ::lchown(e.path().c_str(), benutzer, benutzer);
     }
 
+    // An installation for every user: the program beside the complete shipped data, all root's and read-only (the
+    // test's data folder moved there). Run as another user when the test runs as root.
+    std::string Installation_fuer_alle() {
+        const std::string installiert = folder / "opt";
+        std::filesystem::rename(daten, installiert);
+        std::filesystem::copy_file(WENDRASOL_PROGRAM, installiert + "/Wendrasol");
+        Als_Benutzer();
+        for (const auto& datei : std::filesystem::directory_iterator(installiert)) {
+            ::lchown(datei.path().c_str(), 0, 0);
+            ::chmod(datei.path().c_str(), datei.path().filename() == "Wendrasol" ? 0555 : 0444);
+        }
+        ::chown(installiert.c_str(), 0, 0);
+        ::chmod(installiert.c_str(), 0555);
+        return installiert;
+    }
+    // The user's own data folder, complete, as the starter of an installation for every user prepares it.
+    void Eigener_Datenordner() {
+        std::filesystem::create_directories(nutzer);
+        testing_files::CopyDataFolder(nutzer);
+        if (!benutzer) return;
+        for (std::filesystem::path p = nutzer; p != folder.path(); p = p.parent_path()) ::chown(p.c_str(), benutzer, benutzer);
+        for (const auto& e : std::filesystem::recursive_directory_iterator(nutzer)) ::lchown(e.path().c_str(), benutzer, benutzer);
+    }
+
     testing_files::TempFolder folder;
     std::string daten = folder / "daten";
     std::string home = folder / "home";

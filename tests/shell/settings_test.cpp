@@ -192,8 +192,20 @@ TEST_F(SettingsTest, TheDefaultLogoLiesInTheDataFolderAndOutlivesAStartExitStart
 
 TEST_F(SettingsTest, TheSaveFailureSpeaksTheUsersLanguage) {
     for (const char* sprache : {"ENG", "GER"}) testing_files::CopyLanguageFiles(folder.path(), sprache);
-    for (const auto& [sprache, text] : {std::pair{"ENG", "The file could not be saved"},
-                                        std::pair{"GER", "Die Datei konnte nicht gespeichert werden"}}) {
+    // The heading, the reason and what the user can do, all in the user's language.
+    const struct {
+        const char* sprache;
+        const char* text;
+        const char* grund;
+    } faelle[] = {
+        {"ENG", "The file could not be saved",
+         "Wendrasol may not write it (permission denied). Check the access rights of the file and its folder, or have "
+         "your system administrator check them."},
+        {"GER", "Die Datei konnte nicht gespeichert werden",
+         "Wendrasol darf sie nicht schreiben (keine Berechtigung). Prüfen Sie die Zugriffsrechte der Datei und ihres "
+         "Ordners, oder lassen Sie sie von Ihrem Systemverwalter prüfen."},
+    };
+    for (const auto& [sprache, text, grund] : faelle) {
         ::chmod((folder / "kparam.dat").c_str(), 0644);
         folder.Datei("kparam.dat", {R"("","","",")" + std::string(sprache) + R"(","EUR","Arial","")"});
         einstellungsStand = {};
@@ -203,8 +215,7 @@ TEST_F(SettingsTest, TheSaveFailureSpeaksTheUsersLanguage) {
         testing_files::MakeReadOnly(folder / "kparam.dat");
         kparam_schreib();
         ASSERT_EQ(folder.boxen.size(), 1u) << sprache;
-        EXPECT_EQ(folder.boxen[0].prompt, std::string(text) + ":\r\n" + folder / "kparam.dat" + "\r\n\r\n" +
-                                              shell::texte.Caption_271 + ".\r\n\r\n" + shell::texte.Caption_272 + "!");
+        EXPECT_EQ(folder.boxen[0].prompt, std::string(text) + ":\r\n" + folder / "kparam.dat" + "\r\n\r\n" + grund);
     }
 }
 
@@ -305,7 +316,9 @@ TEST_F(SettingsTest, FileThatCannotBeWrittenStaysWholeAndIsReportedOnceInTheUser
     kparam_schreib();
     EXPECT_EQ(testing_files::ReadBytes(folder / "kparam.dat"), "\"\",\"/alt\",\"\",\"GER\"\r\n");
     ASSERT_EQ(folder.boxen.size(), 1u);
-    EXPECT_EQ(folder.boxen[0].prompt, "The file could not be saved:\r\n" + folder / "kparam.dat");
+    EXPECT_EQ(folder.boxen[0].prompt, "The file could not be saved:\r\n" + folder / "kparam.dat" + "\r\n\r\n"
+                                      "Wendrasol may not write it (permission denied). Check the access rights of the "
+                                      "file and its folder, or have your system administrator check them.");
 }
 
 }  // namespace

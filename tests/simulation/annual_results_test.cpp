@@ -188,7 +188,10 @@ TEST_F(GridTest, BackCalculationShowsTheConsumersAgainstTheTarget) {
     erg.Jahr.kWh_Verd = 30000;
     erg.Jahr.kWh_Verfl = 10000;
     Verd_Faktor = 2;  // not applied after a back-calculation
+    erg.Jahr.WRG_Heiz_kWh = 2500.7;
+    erg.Jahr.kWh_FreeC = 12500;
     form.HeizCheck = 1;
+    form.FreeC_Check = 1;
     form.Vfl_typ = plant::Wahl::Eintrag(plant::Kondensator::Luft_aussen);
     Rueckrechnung_fuellen(form, 50000, " 50000", erg);
     const GridTexts& g = erg.ERG_Spread;
@@ -198,7 +201,12 @@ TEST_F(GridTest, BackCalculationShowsTheConsumersAgainstTheTarget) {
     EXPECT_EQ(g[6][1], "Summe Energiebedarf : ");
     EXPECT_EQ(g[6][2], " 50000 kWh/a");
     EXPECT_EQ(g[7][1], plant::Text(form, &plant::Anlage::Vfl_typ) + " : ");  // the condenser word once
-    for (int r = 9; r <= 13; ++r) EXPECT_EQ(g[r][1] + g[r][2], "") << r;
+    // The heat recovered and the saving of free cooling, as after a calculation; the saving's share is taken of the
+    // saving and the target together.
+    EXPECT_EQ(g[9][1], texte.WRG_Cap + " : ");
+    EXPECT_EQ(g[11][2], " 2500 kWh/a");
+    EXPECT_EQ(g[13][2], " 12500 kWh/a");
+    EXPECT_EQ(g[13][3], " 20 %");
     EXPECT_TRUE(erg.Rueckrechnung);
 
     form.Vfl_typ = plant::Wahl::Eintrag(plant::Kondensator::Kuehlturm);

@@ -1,6 +1,8 @@
 // The back-calculation of the capacity from a known annual energy.
 #include <cmath>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/runtime/str.h"
 #include "shell/language_texts.h"
@@ -33,16 +35,64 @@ TEST_F(YearTest, TheCapacityThatNeedsTheTargetEnergy) {
     EXPECT_EQ(sim_host.laeufe, (std::vector<bool>{true, false, true, false}));
     EXPECT_EQ(erg.Felder.Q0, rt::CStr(Q));
     EXPECT_NEAR(Gesamt(erg.Jahr), 50000, 0.01 * 50000);  // the second run needs about the target
-    // The grid: the consumers of the second run against the target, nothing below row 7.
+    // The grid: the consumers of the second run against the target, and the heat it recovers as the calculation
+    // at that capacity shows it.
     EXPECT_EQ(erg.Felder.Punkt.kWstunden, " 50000");
-    const GridTexts& g = erg.ERG_Spread;
+    const GridTexts g = erg.ERG_Spread;
     EXPECT_EQ(g[6][2], " 50000 kWh/a");
     EXPECT_EQ(g[1][3], rt::Str(std::floor(erg.Jahr.kWh_Verd * 10000 / 50000) / 100) + " %");
     EXPECT_EQ(g[7][1], plant::Text(form, &plant::Anlage::Vfl_typ) + " : ");
-    for (int r = 9; r <= 13; ++r) EXPECT_EQ(g[r][1] + g[r][2] + g[r][3], "") << r;
     EXPECT_TRUE(erg.Rueckrechnung);
     EXPECT_TRUE(erg.Meps.gezeigt);  // the second run's verdict
     EXPECT_FALSE(erg.laeuft);
+    form.Q0.text = *erg.Felder.Q0;
+    ASSERT_TRUE(Rechnen(form));
+    ASSERT_NE(erg.ERG_Spread[10][2], "");  // the fixture recovers heat for hot water
+    for (int r = 9; r <= 13; ++r) EXPECT_EQ(g[r], erg.ERG_Spread[r]) << r;
+}
+
+// After a run, each year of the back-calculation passes the calculation start, also when the annual course confirmed
+// in the run lets it skip the dialog: it refuses what the calculate button refuses, with the same message, and runs
+// no year. It takes that course only while the plant's application range and location are those the course was
+// confirmed for; after a change of either it asks for the course again.
+TEST_F(YearTest, AfterARunTheBackCalculationPassesTheCalculationStart) {
+    const struct {
+        const char* was;
+        std::function<void(plant::Anlage&)> aendern;
+        bool abgelehnt;
+        std::size_t dialoge;
+    } faelle[] = {
+        {"nothing changed", [](plant::Anlage&) {}, false, 0},
+        {"another application range",
+         [](plant::Anlage& a) { a.AnwendBereich = plant::Wahl::Eintrag(plant::Anwendung::Profil2); }, false, 1},
+        {"another location", [](plant::Anlage& a) { a.City_Name = "Hamburg"; }, false, 1},
+        {"a winter control below the compressor's limit",
+         [](plant::Anlage& a) { a.WinterRGart = plant::Wahl::Getippt("20 °C"); }, true, 0},
+        {"a fan power the input check refuses", [](plant::Anlage& a) { a.Lueftcap.text = "-5"; }, true, 0},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        plant::Anlage form = Anlage("propane_air_cooled");
+        form.kWstunden.text = "50000";
+        erg = {};
+        ASSERT_TRUE(Rechnen(form));
+        fall.aendern(form);
+        // What the calculate button says now, from the state the run left.
+        const SimulationResults nach_dem_Lauf = erg;
+        messages.clear();
+        ASSERT_TRUE(Rechnen(form));
+        const std::vector<std::string> berechnung = messages;
+        EXPECT_EQ(berechnung.size(), fall.abgelehnt ? 1u : 0u);
+
+        erg = nach_dem_Lauf;
+        messages.clear();
+        sim_host = {};
+        ASSERT_TRUE(Q0_Rueckrech(form, energie, erg, sim_host));
+        EXPECT_EQ(messages, berechnung);
+        EXPECT_EQ(sim_host.dialog_modi.size(), fall.dialoge);
+        EXPECT_EQ(erg.Start_abgelehnt, fall.abgelehnt);
+        EXPECT_EQ(erg.Felder.Q0.has_value(), !fall.abgelehnt);
+    }
 }
 
 TEST_F(YearTest, ATargetThatLeavesNoCapacityIsRefused) {

@@ -5,6 +5,7 @@
 #include "platform/runtime/cp1252.h"
 #include "project/project_reading.h"
 #include "simulation/calculation_start.h"
+#include "simulation/year_simulation.h"
 
 std::string YearTest::Projektdatei(const std::string& name) {
     return std::string(WENDRASOL_FIXTURES_DIR) + "/year_simulation/" + name + ".prj";
@@ -17,6 +18,11 @@ plant::Anlage YearTest::Anlage(const std::string& name) {
 }
 
 bool YearTest::Rechnen(const plant::Anlage& form) { return simulation::Rech_start(1, form, energie, erg, sim_host); }
+
+bool YearTest::Jahr(plant::Anlage& form) {
+    refrigerant::Kreislauf kreis;
+    return simulation::Jahres_Sim(form, energie, erg, sim_host, kreis);
+}
 
 std::vector<std::string> YearTest::Ergebnisdatei() const {
     std::vector<std::string> zeilen;

@@ -55,6 +55,10 @@ struct YearTest : CalculationTest {
     plant::Anlage Anlage(const std::string& name);
     // The calculate button.
     bool Rechnen(const plant::Anlage& form);
+    // The year simulation itself, as the calculate button runs it once its start let the plant through: on the
+    // annual course the last calculation confirmed, so that a test reaches the year's own checks with what the
+    // start refuses.
+    bool Jahr(plant::Anlage& form);
     // The lines of the hourly result file, without their CR LF, decoded to UTF-8.
     std::vector<std::string> Ergebnisdatei() const;
 

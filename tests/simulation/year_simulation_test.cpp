@@ -14,6 +14,7 @@
 #include "refrigerant/name_range.h"
 #include "shell/language_texts.h"
 #include "simulation/cycle_calculation.h"
+#include "simulation/calculation_start.h"
 #include "simulation/humid_air.h"
 #include "year_fixture.h"
 
@@ -81,9 +82,9 @@ TEST_F(YearTest, AnIncompleteAnnualCourseStopsTheRun) {
     EXPECT_FALSE(erg.Meps.gezeigt);
 }
 
-// The engine on its own, whatever the form lets through: a figure no plant can have stops the run with a message
-// that names it; nothing is written or shown, no verdict. A negative load in the annual course is refused by the
-// course's own check, which names the month and the column.
+// The year simulation on its own, behind the calculation start that refuses such inputs: a figure no plant can have
+// stops the run with a message that names it; nothing is written or shown, no verdict. A negative load in the annual
+// course is refused by the course's own check, which names the month and the column.
 TEST_F(YearTest, AFigureNoPlantCanHaveStopsTheRunWithoutAVerdict) {
     const std::string kopf = "Die Berechnung ergibt einen Wert, den keine Anlage haben kann: ";
     const struct {
@@ -102,18 +103,17 @@ TEST_F(YearTest, AFigureNoPlantCanHaveStopsTheRunWithoutAVerdict) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         plant::Anlage form = Anlage("propane_air_cooled");
+        ASSERT_TRUE(Rechnen(form));  // the annual course
+        if (c.spalte) Jahresgang_aendern(folder / kJahresgangDatei, c.spalte, c.text);
         const std::string_view feld = c.feld ? c.feld : "";
         if (feld == "Lueftcap") form.Lueftcap.text = c.text;
         if (feld == "EnergKost") form.EnergKost.text = c.text;
         if (feld == "Q0") form.Q0.text = c.text;
-        sim_host.nach_Dialog = [&] {
-            if (c.spalte) Jahresgang_aendern(folder / kJahresgangDatei, c.spalte, c.text);
-        };
         testing_files::WriteBytes(folder / "ERG_TEMP.DAT", "earlier\r\n");
         messages.clear();
         sim_host.laeufe.clear();
         erg = SimulationResults{};
-        ASSERT_TRUE(Rechnen(form));
+        EXPECT_FALSE(Jahr(form));
         ASSERT_EQ(messages.size(), 1U);
         EXPECT_EQ(messages[0].substr(0, c.message_begins.size()), c.message_begins) << messages[0];
         EXPECT_EQ(sim_host.laeufe, (std::vector<bool>{true, false}));
@@ -163,13 +163,18 @@ TEST_F(YearTest, AReferenceCityWithAnImplausibleValueStopsTheRun) {
     EXPECT_FALSE(testing_files::Exists(folder / "ERG_TEMP.DAT"));
 }
 
+// The year's own stop, behind the calculation start that refuses the plant without the file.
 TEST_F(YearTest, MissingHumidAirCoefficientsStopTheRunOfAWettedCondenser) {
-    const plant::Anlage form = Anlage("ammonia_brine");
+    plant::Anlage form = Anlage("ammonia_brine");
+    ASSERT_TRUE(Rech_start(0, form, energie, erg, sim_host));  // the annual course alone, no hour read yet
     std::filesystem::remove(folder / "hxdata.dat");
-    ASSERT_TRUE(Rechnen(form));
+    messages.clear();
+    erg = SimulationResults{};
+    EXPECT_FALSE(Jahr(form));
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "Die Datei hxdata.dat mit den Werten feuchter Luft fehlt oder ist unvollständig. Die "
-                           "Jahressimulation wurde abgebrochen.");
+    EXPECT_EQ(messages[0], "Die Datei hxdata.dat mit den Werten feuchter Luft im Datenordner " + folder.path() +
+                               " fehlt. Ohne sie wird nicht gerechnet. Eine neue Installation von Wendrasol stellt sie "
+                               "wieder her.");
     EXPECT_FALSE(testing_files::Exists(folder / "ERG_TEMP.DAT"));
     EXPECT_EQ(sim_host.laeufe.back(), false);
     EXPECT_FALSE(erg.Saisonwert_gueltig);
@@ -177,16 +182,20 @@ TEST_F(YearTest, MissingHumidAirCoefficientsStopTheRunOfAWettedCondenser) {
     EXPECT_EQ(erg.Felder.Tc, form.Tc.text);       // the design value back in the Tc box
 }
 
+// The year's own count of hours it cannot compute, behind the calculation start that refuses a table not as shipped.
 TEST_F(YearTest, HoursWhoseCycleCannotBeComputedAddNothingAndAreReported) {
     plant::Anlage form = Anlage("propane_air_cooled");
     form.Tc.text = "35";
+    ASSERT_TRUE(Rechnen(form));  // the annual course
     // The propane table ends at 35 °C: the warmest afternoons of July lie beyond it.
     const std::string tabelle = testing_files::ReadBytes(folder / "PROPAN.DAT");
     std::string gekuerzt;
     std::istringstream in(tabelle);
     for (std::string z; std::getline(in, z) && z.rfind("313.15", 0) != 0;) gekuerzt += z + "\n";
     testing_files::WriteBytes(folder / "PROPAN.DAT", gekuerzt);
-    ASSERT_TRUE(Rechnen(form));
+    messages.clear();
+    erg = SimulationResults{};
+    EXPECT_TRUE(Jahr(form));
     ASSERT_EQ(messages.size(), 2u);  // the first hour beyond the table, and the count
     EXPECT_NE(messages[0].find("außerhalb der Tabelle PROPAN.DAT"), std::string::npos);
     EXPECT_EQ(messages[1], "6 von 288 Stunden der Jahressimulation konnten nicht berechnet werden: der Kältekreis "
@@ -365,12 +374,18 @@ TEST_F(YearTest, FreeCoolingIsCreditedAndNeverSavesLessThanNothing) {
     const struct {
         const char* plant;
         const char* t_nutz;
-        bool spart;  // free cooling saves energy
-    } cases[] = {{"ammonia_brine", "10", true}, {"ammonia_brine", "-2", true}, {"ammonia_brine_5kW", "-2", false}};
+        const char* winter;  // a winter control the compressor allows at the evaporating temperature, or the plant's
+        bool spart;          // free cooling saves energy
+    } cases[] = {{"ammonia_brine", "10", "25 °C", true},
+                 {"ammonia_brine", "-2", nullptr, true},
+                 {"ammonia_brine_5kW", "-2", nullptr, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.plant) + ", " + c.t_nutz + " °C");
         plant::Anlage mit = Anlage(c.plant);
+        // The brine leaves at the use temperature: the plant evaporates below it by its difference and the brine's.
         mit.t_nutz.text = c.t_nutz;
+        mit.t0.text = rt::CStr(mit.t_nutz.Zahl() - mit.DT_v_combo.Zahl() - plant::kSole_K);
+        if (c.winter) mit.WinterRGart = plant::Wahl::Getippt(c.winter);
         plant::Anlage ohne = mit;
         ohne.FreeC_Check = 0;
         Jahreswerte jahr[2];
@@ -402,7 +417,9 @@ TEST_F(YearTest, CO2EvaporatingAt5DegreesOrAboveIsComputed) {
         SCOPED_TRACE(c.t0);
         plant::Anlage form = Anlage("co2_transcritical");
         form.t0.text = c.t0;
+        form.t_nutz.text = rt::CStr(form.t0.Zahl() + form.DT_v_combo.Zahl());
         form.Rechart_combo = plant::Wahl::Eintrag(c.typ);
+        form.PumpCap.text = "2";  // the pumps a brine plant type counts
         messages.clear();
         erg = SimulationResults{};
         ASSERT_TRUE(Rechnen(form));

@@ -140,8 +140,9 @@ pid_t Kind_starten(const Start& start, const Bereich& bereich, bool fenster_offe
     if (fenster_offen_lassen) mit_Person.umgebung["WENDRASOL_TEST_LEAVE_OPEN"] = "1";
     // Another user starts the program and the person at its screen from copies it can reach.
     const std::string programm = start.benutzer ? Kopie_in(bereich.ordner, start.programm) : start.programm;
-    const std::string person =
-        start.benutzer ? Kopie_in(bereich.ordner, WENDRASOL_TEST_PERSON) : WENDRASOL_TEST_PERSON;
+    std::string person = start.benutzer ? Kopie_in(bereich.ordner, WENDRASOL_TEST_PERSON) : WENDRASOL_TEST_PERSON;
+    for (const std::string& bibliothek : start.bibliotheken)
+        person += ":" + (start.benutzer ? Kopie_in(bereich.ordner, bibliothek) : bibliothek);
     const std::vector<std::string> umgebung = Umgebung(mit_Person, bereich.notizen, bereich.laufzeit, person);
     std::vector<char*> envp;
     for (const std::string& e : umgebung) envp.push_back(const_cast<char*>(e.c_str()));

@@ -2,8 +2,8 @@
 // A program of the project started by a test as a user starts it: a real process in a working folder, with
 // a person at its screen (person_at_screen.cpp) who reads every message and window, presses each message's
 // default button and closes each window; without a display (the offscreen platform). The test may lower the
-// file-size limit of the process (a full disk) or start it as another user, who starts copies of the program and
-// of the person it can reach wherever the build lies.
+// file-size limit of the process (a full disk), load a library into it (a file system without locks) or start it as
+// another user, who starts copies of the program, the person and the libraries it can reach wherever the build lies.
 #include <map>
 #include <string>
 #include <vector>
@@ -18,6 +18,8 @@ struct Start {
     long dateigroesse = 0;  // above 0: the largest file the process may write, in bytes
     unsigned benutzer = 0;  // above 0: the user id (and group id) the process runs as
     std::string bilder;     // a folder for pictures of what the person saw; "" for none
+    // Libraries loaded into the process beside the person (WENDRASOL_TEST_LOCK_REFUSED: a file system without locks).
+    std::vector<std::string> bibliotheken;
 };
 
 struct Lauf {

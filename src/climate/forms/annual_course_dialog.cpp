@@ -50,10 +50,11 @@ ui::FormSlot<JahresGang>& JahresGangForm() {
     return slot;
 }
 
-bool JahresGang_zeigen(std::int16_t modus) {
+bool JahresGang_zeigen(std::int16_t modus, bool* nicht_gespeichert) {
     prog.JG_Status = modus;
     JahresGang& dialog = JahresGangForm().Get();
     dialog.Show(ui::vbModal);
+    if (nicht_gespeichert) *nicht_gespeichert = dialog.Nicht_gespeichert();
     return dialog.Bestaetigt();
 }
 
@@ -305,6 +306,7 @@ void JahresGang::OK_gedrueckt() {
     } else {
         files::ReportSaveFailure(kJahresgangDatei);
         prog.JG_Status = 0;
+        nicht_gespeichert_ = true;
     }
     Unload();
 }

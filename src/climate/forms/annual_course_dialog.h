@@ -47,6 +47,9 @@ public:
 
     // The answer of this showing: true once O.K. has written the annual-course file.
     bool Bestaetigt() const { return bestaetigt_; }
+    // True when O.K. confirmed the course but its file could not be written (a full disk): no cancel, but no course
+    // to calculate with either.
+    bool Nicht_gespeichert() const { return nicht_gespeichert_; }
 
     ui::Panel SSPanel1{*this, "SSPanel1"};
     ui::Label Label6{SSPanel1, "Label6"}, Label5{SSPanel1, "Label5"}, Label4{SSPanel1, "Label4"},
@@ -84,6 +87,7 @@ private:
 
     ui::EditableGrid gitter_{Spread1, Spread1Text};
     bool bestaetigt_ = false;
+    bool nicht_gespeichert_ = false;
 };
 
 // The program's annual-course dialog, made afresh for every showing.
@@ -91,7 +95,8 @@ ui::FormSlot<JahresGang>& JahresGangForm();
 
 // The calculation start's showing of the dialog: hands the call mode in through JG_Status (1 a calculation
 // follows, 0 the profile only), shows the dialog modally and returns its answer: true when the user confirmed
-// it and the file was written.
-bool JahresGang_zeigen(std::int16_t modus);
+// it and the file was written. `nicht_gespeichert`, when given, says whether the user confirmed it and the file could
+// not be written.
+bool JahresGang_zeigen(std::int16_t modus, bool* nicht_gespeichert = nullptr);
 
 }  // namespace climate

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "platform/draw/canvas.h"
 
@@ -33,34 +32,14 @@ void Ueberhitzt(draw::Canvas& c, const Domlage& jetzt, double xDa_vorher, bool p
     Dia_Linie(c, linien, X, Y, X + (456 - Y) / 40, 456, papier ? draw::QBColor(0) : rot);
 }
 
-// The place of an isotherm's number beside its liquid point (x', y3): where that is taken, above the isotherm and
-// right of the texts in the way; none where no place is free.
-std::optional<QRectF> Isothermen_Platz(const draw::Canvas& c, const Domlage& jetzt, double t, bool papier,
-                                       const Dia_Belegt* belegt) {
-    QRectF feld = Dia_Textfeld(c, jetzt.xFl - (papier ? 28 : 16), jetzt.yFl - 4, {t});
-    if (!belegt || Dia_frei(*belegt, feld)) return feld;
-    feld.moveBottom(jetzt.yFl - 1);
-    constexpr int kVersuche = 4;
-    for (int i = 0; i < kVersuche; ++i) {
-        double rechts = feld.left();
-        for (const QRectF& b : *belegt)
-            if (Dia_trifft(b, feld)) rechts = std::max(rechts, b.right() + 1);
-        if (rechts == feld.left()) return feld;
-        feld.moveLeft(rechts);
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
-void Dia_Dom_zeichnen(draw::Canvas& c, const Dia_Skala& s, const std::vector<Dia_Zeile>& zeilen,
-                      const std::string& KaelteM_Name, bool papier, Dia_Belegt* belegt) {
+Dia_Isothermen Dia_Dom_zeichnen(draw::Canvas& c, const Dia_Skala& s, const std::vector<Dia_Zeile>& zeilen,
+                                const std::string& KaelteM_Name, bool papier, Dia_Belegt* belegt) {
     const draw::Color cyan = draw::QBColor(3), rot = draw::QBColor(4);
     const bool co2 = KaelteM_Name == "CO2" || KaelteM_Name == "R744";
+    Dia_Isothermen isothermen;
     Domlage vorher, jetzt;
-    // The dome's and the isotherms' lines, recorded once the numbers beside them stand.
-    Dia_Belegt linien;
-    Dia_Belegt* lin = belegt ? &linien : nullptr;
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
         const Dia_Zeile& z = zeilen[i];
         s.X(z.h1, jetzt.xFl);  // a value that cannot be placed keeps the previous row's
@@ -68,27 +47,27 @@ void Dia_Dom_zeichnen(draw::Canvas& c, const Dia_Skala& s, const std::vector<Dia
         s.X(z.h2, jetzt.xDa);
         s.Y(z.p2, jetzt.yDa);
         if (i > 0) {
-            Dia_Linie(c, lin, vorher.xFl, vorher.yFl, jetzt.xFl, jetzt.yFl, cyan);
-            Dia_Linie(c, lin, vorher.xDa, vorher.yDa, jetzt.xDa, jetzt.yDa, cyan);
+            Dia_Linie(c, belegt, vorher.xFl, vorher.yFl, jetzt.xFl, jetzt.yFl, cyan);
+            Dia_Linie(c, belegt, vorher.xDa, vorher.yDa, jetzt.xDa, jetzt.yDa, cyan);
             const double t = z.t_K - 273.15;
             if (std::fmod(std::nearbyint(t), 10) == 0) {
-                Dia_Linie(c, lin, jetzt.xFl, jetzt.yFl, jetzt.xDa, jetzt.yDa, rot);
-                Dia_Linie(c, lin, jetzt.xFl, jetzt.yFl, jetzt.xFl, jetzt.yFl - 10, rot);
-                const std::optional<QRectF> platz = Isothermen_Platz(c, jetzt, t, papier, belegt);
-                if (jetzt.xFl - 24 > 40 && platz) {
-                    if (!papier) c.SetForeColor(rot);
-                    if (belegt) belegt->push_back(*platz);
-                    c.SetCurrentX(platz->left());
-                    c.SetCurrentY(platz->top());
-                    c.Print({t});
+                Dia_Linie(c, belegt, jetzt.xFl, jetzt.yFl, jetzt.xDa, jetzt.yDa, rot);
+                Dia_Linie(c, belegt, jetzt.xFl, jetzt.yFl, jetzt.xFl, jetzt.yFl - 10, rot);
+                const Dia_Bezug isotherme{Dia_Art::Isotherme, QLineF(jetzt.xFl, jetzt.yFl, jetzt.xDa, jetzt.yDa)};
+                isothermen.bezuege.push_back(isotherme);
+                // On paper the number takes the printer's colour.
+                if (jetzt.xFl - 24 > 40) {
+                    Dia_Wert zahl{draw::PrintItem(t).Text(), papier ? c.ForeColor() : rot,
+                                  QPointF(jetzt.xFl - (papier ? 28 : 16), jetzt.yFl - 4), isotherme};
+                    zahl.verzichtbar = true;
+                    isothermen.zahlen.push_back(std::move(zahl));
                 }
-                if (!papier) c.SetForeColor(draw::QBColor(0));
-                if (!co2) Ueberhitzt(c, jetzt, vorher.xDa, papier, lin);
+                if (!co2) Ueberhitzt(c, jetzt, vorher.xDa, papier, belegt);
             }
         }
         vorher = jetzt;
     }
-    if (belegt) belegt->insert(belegt->end(), linien.begin(), linien.end());
+    return isothermen;
 }
 
 }  // namespace diagram

@@ -7,16 +7,22 @@
 #include <vector>
 
 #include "chart_frame.h"
+#include "chart_labels.h"
 #include "diagram/chart_scale.h"
 
 namespace draw { class Canvas; }
 
 namespace diagram {
 
-// With `belegt`, an isotherm's number keeps clear of what is there (the frame's scale numbers and grid): it moves above
-// its isotherm, right of them, or is left out where no place is free; its place is recorded, and after the dome the
-// lines of the dome and of the isotherms.
-void Dia_Dom_zeichnen(draw::Canvas& c, const Dia_Skala& s, const std::vector<Dia_Zeile>& zeilen,
-                      const std::string& KaelteM_Name, bool papier, Dia_Belegt* belegt = nullptr);
+// The isotherms' numbers, which wait for their places until every line of the chart is drawn, and the isotherms as
+// anchors.
+struct Dia_Isothermen {
+    std::vector<Dia_Wert> zahlen;
+    std::vector<Dia_Bezug> bezuege;
+};
+
+// Draws the dome and the isotherms' lines, with `belegt` recording them.
+Dia_Isothermen Dia_Dom_zeichnen(draw::Canvas& c, const Dia_Skala& s, const std::vector<Dia_Zeile>& zeilen,
+                                const std::string& KaelteM_Name, bool papier, Dia_Belegt* belegt = nullptr);
 
 }  // namespace diagram

@@ -1,5 +1,7 @@
 #include "chart_drawing.h"
 
+#include <utility>
+
 #include "chart_dome.h"
 #include "chart_frame.h"
 #include "diagram/chart_table.h"
@@ -27,7 +29,7 @@ void Seite_einrichten(Dia_Ziel& ziel, draw::Canvas& c, bool papier) {
     if (papier) {
         const std::string titel = rt::Prog_Titel + " " + kparam.Prog_Version + " - " + texte.Diagramm_Cap + " : " +
                                   texte.Kaeltemittel_Cap + " " + ziel.fluid->Name;
-        ziel.drucker->SetOrientation(draw::vbPRORPortrait);
+        if (ziel.drucker) ziel.drucker->SetOrientation(draw::vbPRORPortrait);
         if (ziel.Druck_Kopf) ziel.Druck_Kopf(titel, "1", 200, 800, 0);
         // Black, whatever colour an earlier printout's winter pass left on the printer.
         c.SetForeColor(draw::QBColor(0));
@@ -54,7 +56,6 @@ void Kreislauf(Dia_Lauf& l) {
         Kreis_Durchgang(l, k);
         if (k.Durchgang == 1) Ablesung_Auslegung(l);
     }
-    Kreis_Texte_setzen(l);
     prog.Prog_Mode = Modus_vorher;
 }
 
@@ -63,14 +64,14 @@ void Kreislauf(Dia_Lauf& l) {
 void LogPh_zeichnen(Dia_Ziel& ziel) {
     const int modus = dia.LogPh_Modus;
     const bool papier = modus >= 4 && modus <= 6;
-    if (!(modus >= 1 && modus <= 6) || (papier && !ziel.drucker) || (!papier && !ziel.fenster)) return;
+    if (!(modus >= 1 && modus <= 6) || (papier && !ziel.papier) || (!papier && !ziel.fenster)) return;
     if (!ziel.fluid) return;
-    draw::Canvas& c = papier ? static_cast<draw::Canvas&>(*ziel.drucker) : *ziel.fenster;
+    draw::Canvas& c = papier ? *ziel.papier : *ziel.fenster;
 
     SubAct_pruef();
     Dia_Was_wenn& w = ziel.werte;
     const refrigerant::Fluid& fluid = *ziel.fluid;
-    Dia_Lauf l{c, papier, ziel.fenster, fluid, ziel.kreis, {}, ziel.anzeige};
+    Dia_Lauf l{c, papier, fluid, ziel.kreis, {}, ziel.anzeige};
     l.tc_Winter = ziel.tc_Winter;
     l.tohEV = rt::Val_Komma(w.toh_EV_act);
     l.tohSL = rt::Val_Komma(w.toh_SL_act);
@@ -89,13 +90,22 @@ void LogPh_zeichnen(Dia_Ziel& ziel) {
     l.s = Dia_Skala_finden(zeilen, datei);
     logpH_Var.pDia_max = l.s.pDia_max;
     logpH_Var.pDia_Dekaden = l.s.pDia_Dekaden;
-    Dia_Rahmen_zeichnen(c, l.s, papier, &l.belegt);
-    Dia_Dom_zeichnen(c, l.s, zeilen, fluid.Name, papier, &l.belegt);
+    const std::vector<Dia_Wert> psi = Dia_Rahmen_zeichnen(c, l.s, papier, &l.belegt);
+    const Dia_Isothermen isothermen = Dia_Dom_zeichnen(c, l.s, zeilen, fluid.Name, papier, &l.belegt);
+    l.beschriftung.bezuege = isothermen.bezuege;
+    for (const Dia_Wert& zahl : psi) l.beschriftung.bezuege.push_back(zahl.bezug);
     if (modus != 1 && modus != 4) Kreislauf(l);
+    // The values once every line is drawn: the cycle's first, then the numbers of the isotherms and of the psi scale
+    // where room is left.
+    for (const std::vector<Dia_Wert>* werte : {&std::as_const(l.wartend), &isothermen.zahlen, &psi})
+        Dia_Werte_setzen(c, *werte, l.kreislinien, l.belegt, l.beschriftung);
+    ziel.beschriftung = std::move(l.beschriftung);
 
     if (papier) {
         // The winter pass's grey stays on this page: the printer's next page head is black.
         c.SetForeColor(draw::QBColor(0));
+    }
+    if (papier && ziel.drucker) {
         ziel.drucker->NewPage();
         ziel.drucker->EndDoc();
     }

@@ -4,6 +4,7 @@
 // printer; 1 and 4 without the cycle).
 #include <string>
 
+#include "chart_labels.h"
 #include "refrigerant/cycle_state.h"
 #include "refrigerant/fluid.h"
 #include "shell/print_services.h"
@@ -34,10 +35,12 @@ struct Dia_Ziel {
     double tc_Winter = 0;                       // condensing temperature of the winter pass, °C
     draw::Canvas* fenster = nullptr;    // the diagram window's drawing (also takes "to=" and "tc=" on paper)
     double Bildschirm_Hoehe = 9000;     // height of the screen in twips
-    draw::Printer* drucker = nullptr;   // the printer, for the paper modes
+    draw::Canvas* papier = nullptr;     // the page the paper modes draw on
+    draw::Printer* drucker = nullptr;   // the printer whose page that is: turned upright before, sent after
     shell::Druck_Kopf_Dienst Druck_Kopf;  // the printed page head of the protocol's printing
     Dia_Was_wenn werte;
     Dia_Anzeige anzeige;
+    Dia_Beschriftung beschriftung;  // what the drawing wrote into the chart, where, and what each value names
 };
 
 // Draws the chart of ziel.fluid. Sets the superheats of ziel.kreis (Kreis_Vorgabe.tSaugEnd and Ueberh_K),

@@ -26,34 +26,74 @@ void Enthalpieachse(draw::Canvas& c, const Dia_Skala& s, draw::Color farbe, Dia_
     }
 }
 
-void Druckskalen(draw::Canvas& c, const Dia_Skala& s, draw::Color farbe, Dia_Belegt* belegt) {
+// The heads of the psi scale, which the bar grid's top lines pass.
+struct Kopf {
+    QRectF p, einheit;
+};
+
+std::vector<Dia_Wert> Druckskalen(draw::Canvas& c, const Dia_Skala& s, draw::Color farbe, const Kopf& kopf,
+                                  Dia_Belegt* belegt) {
+    double oben = 456;
     for (int i = 0; i <= s.letzte_Isobare; ++i) {
         double y = 0;
         if (!s.Y(pDia_Isobaren[i], y)) continue;
-        if (y > 0 && y < 456) Dia_Linie(c, belegt, 40, y, 640, y, farbe);
+        if (y > 0 && y < 456) {
+            // A line at the height of the psi scale's head begins after it.
+            double links = 40;
+            for (const QRectF& k : {kopf.p, kopf.einheit})
+                if (y > k.top() - 1 && y < k.bottom() + 1) links = std::max(links, k.right() + 2);
+            Dia_Linie(c, belegt, links, y, 640, y, farbe);
+            oben = std::min(oben, y);
+        }
         if (y >= 32 && y < 456) Dia_Text(c, 12, y - 8, {pDia_Isobaren[i]}, belegt);
     }
+    if (belegt) belegt->oben = oben;
+    std::vector<Dia_Wert> zahlen;
     for (double psi : pDia_psi) {
         double y = 0;
         if (!s.Y(psi / psi_je_bar, y)) continue;
         if (y > 0 && y < 456) Dia_Linie(c, belegt, 40, y, 45, y, farbe);
-        if (y >= 32 && y < 456) Dia_Text(c, 45, y - 8, {psi}, belegt);
+        // A number begins a little after its tick, which would read as a minus sign.
+        if (y >= 32 && y < 456) {
+            Dia_Wert zahl{draw::PrintItem(psi).Text(), c.ForeColor(), QPointF(47, y - 8),
+                          {Dia_Art::Skala, QLineF(40, y, 45, y)}};
+            zahl.verzichtbar = true;
+            zahlen.push_back(std::move(zahl));
+        }
     }
+    return zahlen;
+}
+
+double Punkt_Abstand(QPointF p, const QLineF& l) {
+    const QPointF d = l.p2() - l.p1();
+    const double laenge2 = QPointF::dotProduct(d, d);
+    const double t = laenge2 > 0 ? std::clamp(QPointF::dotProduct(p - l.p1(), d) / laenge2, 0.0, 1.0) : 0.0;
+    const QPointF n = l.p1() + t * d - p;
+    return std::sqrt(n.x() * n.x() + n.y() * n.y());
+}
+
+double Punkt_Abstand(QPointF p, const QRectF& box) {
+    const double dx = std::max({box.left() - p.x(), 0.0, p.x() - box.right()});
+    const double dy = std::max({box.top() - p.y(), 0.0, p.y() - box.bottom()});
+    return std::sqrt(dx * dx + dy * dy);
 }
 
 }  // namespace
 
 void Dia_Text(draw::Canvas& c, double x, double y, std::initializer_list<draw::PrintItem> items, Dia_Belegt* belegt) {
-    if (belegt) belegt->push_back(Dia_Textfeld(c, x, y, items));
+    std::string text;
+    for (const draw::PrintItem& item : items) text += item.Text();
+    if (belegt) belegt->texte.push_back(Dia_Buchstaben(c, x, y, text));
     c.SetCurrentX(x);
     c.SetCurrentY(y);
     c.Print(items);
 }
 
-QRectF Dia_Textfeld(const draw::Canvas& c, double x, double y, std::initializer_list<draw::PrintItem> items) {
-    std::string text;
-    for (const draw::PrintItem& item : items) text += item.Text();
-    return QRectF(x, y, c.TextWidth(text), c.TextHeight(text));
+QRectF Dia_Buchstaben(const draw::Canvas& c, double x, double y, const std::string& text) {
+    // A text line holds room above the tallest letters (about a seventh of its height) and none below the
+    // descenders; a letter may reach a little beyond its advance.
+    const double hoehe = c.TextHeight(text), rand = 0.1 * hoehe;
+    return QRectF(x - rand / 2, y + rand, c.TextWidth(text) + rand, hoehe - rand);
 }
 
 std::string Dia_Zahl(double wert, std::string_view muster) {
@@ -62,42 +102,54 @@ std::string Dia_Zahl(double wert, std::string_view muster) {
     return text;
 }
 
-bool Dia_trifft(const QRectF& b, const QRectF& feld) {
-    if (b.width() != 0 && b.height() != 0) return b.intersects(feld);
-    // The letters fill the text's height but for a margin above the capitals and a thin one below the descenders; a
-    // line there touches none of them.
-    const QRectF kern = feld.adjusted(0, 0.15 * feld.height(), 0, -0.05 * feld.height());
-    const bool waagerecht = b.height() == 0;
-    return waagerecht ? b.top() > kern.top() && b.top() < kern.bottom() && b.left() < kern.right() &&
-                            b.right() > kern.left()
-                      : b.left() > kern.left() && b.left() < kern.right() && b.top() < kern.bottom() &&
-                            b.bottom() > kern.top();
+bool Dia_Linie_durch(const QLineF& linie, const QRectF& box) {
+    // The part of the line inside the box's columns and rows (Liang and Barsky's clipping): none when it misses.
+    const double dx = linie.dx(), dy = linie.dy();
+    double von = 0, bis = 1;
+    const auto kante = [&](double p, double q) {
+        if (p == 0) return q >= 0;
+        const double t = q / p;
+        if (p < 0)
+            von = std::max(von, t);
+        else
+            bis = std::min(bis, t);
+        return von <= bis;
+    };
+    return kante(-dx, linie.x1() - box.left()) && kante(dx, box.right() - linie.x1()) &&
+           kante(-dy, linie.y1() - box.top()) && kante(dy, box.bottom() - linie.y1());
 }
 
-bool Dia_frei(const Dia_Belegt& belegt, const QRectF& feld) {
-    for (const QRectF& b : belegt)
-        if (Dia_trifft(b, feld)) return false;
+double Dia_Abstand(const QRectF& box, const QLineF& linie) {
+    if (Dia_Linie_durch(linie, box)) return 0;
+    return std::min({Punkt_Abstand(linie.p1(), box), Punkt_Abstand(linie.p2(), box),
+                     Punkt_Abstand(box.topLeft(), linie), Punkt_Abstand(box.topRight(), linie),
+                     Punkt_Abstand(box.bottomLeft(), linie), Punkt_Abstand(box.bottomRight(), linie)});
+}
+
+double Dia_Abstand(const QLineF& a, const QLineF& b) {
+    if (a.intersects(b, nullptr) == QLineF::BoundedIntersection) return 0;
+    return std::min({Punkt_Abstand(a.p1(), b), Punkt_Abstand(a.p2(), b), Punkt_Abstand(b.p1(), a),
+                     Punkt_Abstand(b.p2(), a)});
+}
+
+bool Dia_frei(const Dia_Belegt& belegt, const QRectF& buchstaben, double rand, QSizeF abstand) {
+    const QRectF weiter =
+        buchstaben.adjusted(-abstand.width(), -abstand.height(), abstand.width(), abstand.height());
+    for (const QRectF& t : belegt.texte)
+        if (t.intersects(weiter)) return false;
+    const QRectF breiter = buchstaben.adjusted(-rand, -rand, rand, rand);
+    for (const QLineF& l : belegt.linien)
+        if (Dia_Linie_durch(l, breiter)) return false;
     return true;
-}
-
-void Dia_Strich_belegen(Dia_Belegt& belegt, double x1, double y1, double x2, double y2) {
-    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
-    // Steps of at most 2 units: a text's letters are higher than that.
-    const int stufen = std::max(1, static_cast<int>(std::ceil(std::min(std::fabs(x2 - x1), std::fabs(y2 - y1)) / 2)));
-    for (int i = 0; i < stufen; ++i) {
-        const double xa = x1 + (x2 - x1) * i / stufen, xb = x1 + (x2 - x1) * (i + 1) / stufen;
-        const double ya = y1 + (y2 - y1) * i / stufen, yb = y1 + (y2 - y1) * (i + 1) / stufen;
-        belegt.push_back(QRectF(QPointF(std::min(xa, xb), ya), QPointF(std::max(xa, xb), ya)));
-        belegt.push_back(QRectF(QPointF(xb, std::min(ya, yb)), QPointF(xb, std::max(ya, yb))));
-    }
 }
 
 void Dia_Linie(draw::Canvas& c, Dia_Belegt* belegt, double x1, double y1, double x2, double y2, draw::Color farbe) {
     c.Line(x1, y1, x2, y2, farbe);
-    if (belegt) Dia_Strich_belegen(*belegt, x1, y1, x2, y2);
+    if (belegt && std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2))
+        belegt->linien.push_back(QLineF(x1, y1, x2, y2));
 }
 
-void Dia_Rahmen_zeichnen(draw::Canvas& c, const Dia_Skala& s, bool papier, Dia_Belegt* belegt) {
+std::vector<Dia_Wert> Dia_Rahmen_zeichnen(draw::Canvas& c, const Dia_Skala& s, bool papier, Dia_Belegt* belegt) {
     const draw::Color farbe = draw::QBColor(papier ? 0 : 8);
     // The grid and the dome in thin lines, under the heavier cycle.
     c.SetDrawWidth(1);
@@ -106,9 +158,10 @@ void Dia_Rahmen_zeichnen(draw::Canvas& c, const Dia_Skala& s, bool papier, Dia_B
     Dia_Linie(c, belegt, 40, 456, 640, 456, farbe);
     Dia_Text(c, 2, 0, {"  p"}, belegt);
     Dia_Text(c, 2, 16, {"[bar a]"}, belegt);
+    const std::string psi = papier ? "[psi]" : "[psi a]";
     Dia_Text(c, 46, 0, {"  p"}, belegt);
-    Dia_Text(c, 46, 16, {papier ? "[psi]" : "[psi a]"}, belegt);
-    Druckskalen(c, s, farbe, belegt);
+    Dia_Text(c, 46, 16, {psi}, belegt);
+    return Druckskalen(c, s, farbe, {Dia_Buchstaben(c, 46, 0, "  p"), Dia_Buchstaben(c, 46, 16, psi)}, belegt);
 }
 
 }  // namespace diagram

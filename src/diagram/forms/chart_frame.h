@@ -1,35 +1,42 @@
 #pragma once
 // The frame of the log p-h chart: enthalpy axis with its numbers and ticks, the two axes, the axis
 // heads, the bar grid and the psi scale. Grey lines on the window, black on paper.
+#include <QLineF>
 #include <QRectF>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "chart_labels.h"
 #include "diagram/chart_scale.h"
 #include "platform/draw/canvas.h"
 #include "platform/draw/print_items.h"
 
 namespace diagram {
 
-// Where texts stand on the chart, in chart units: the frame's numbers, the isotherms' and the cycle's values
-// keep clear of one another.
-using Dia_Belegt = std::vector<QRectF>;
+// What stands on the chart, in chart units: its lines, and the letter boxes of its texts. Texts placed later keep clear
+// of both.
+struct Dia_Belegt {
+    std::vector<QLineF> linien;
+    std::vector<QRectF> texte;
+    double oben = 0;  // the chart's top line: the highest isobar drawn
+};
 
-// Prints items with their top left corner at (x, y); with `belegt`, records where the text stands.
+// Prints items with their top left corner at (x, y); with `belegt`, records where their letters stand.
 void Dia_Text(draw::Canvas& c, double x, double y, std::initializer_list<draw::PrintItem> items,
               Dia_Belegt* belegt = nullptr);
-// The place the items would take with their top left corner at (x, y).
-QRectF Dia_Textfeld(const draw::Canvas& c, double x, double y, std::initializer_list<draw::PrintItem> items);
-// True when b is in the way of a text at `feld`: a place that overlaps it, or a line (a place without width or
-// height) that crosses its letters; a line through the room above or below them is not.
-bool Dia_trifft(const QRectF& b, const QRectF& feld);
-// True when nothing in `belegt` is in the way of a text at `feld`.
-bool Dia_frei(const Dia_Belegt& belegt, const QRectF& feld);
-// Records a line of the chart in `belegt`, so that texts keep off it: as places without width or height along
-// it, a slanted line as a fine staircase.
-void Dia_Strich_belegen(Dia_Belegt& belegt, double x1, double y1, double x2, double y2);
+// The box a text's letters take with its top left corner at (x, y): from just above its tallest letters down to the
+// foot of its descenders, and a little wider than its advance, so that no letter reaches out of it.
+QRectF Dia_Buchstaben(const draw::Canvas& c, double x, double y, const std::string& text);
+// True when no line of `belegt` runs through `buchstaben` (a line of the chart is thinner than `rand`) and no text
+// stands within `abstand` of it, a word's space beside it or a thin gap above or below.
+bool Dia_frei(const Dia_Belegt& belegt, const QRectF& buchstaben, double rand, QSizeF abstand);
+// True when the line from a to b touches the box.
+bool Dia_Linie_durch(const QLineF& linie, const QRectF& box);
+// The shortest distance between a box and a line (a line of no length is a point), and between two lines.
+double Dia_Abstand(const QRectF& box, const QLineF& linie);
+double Dia_Abstand(const QLineF& a, const QLineF& b);
 
 // Draws a line of the chart and, with `belegt`, records it there.
 void Dia_Linie(draw::Canvas& c, Dia_Belegt* belegt, double x1, double y1, double x2, double y2,
@@ -39,7 +46,9 @@ void Dia_Linie(draw::Canvas& c, Dia_Belegt* belegt, double x1, double y1, double
 // decimal follows ("89", not "89.").
 std::string Dia_Zahl(double wert, std::string_view muster);
 
-// The frame; with `belegt`, the places of its numbers and its lines are recorded.
-void Dia_Rahmen_zeichnen(draw::Canvas& c, const Dia_Skala& s, bool papier, Dia_Belegt* belegt = nullptr);
+// The frame; with `belegt`, the places of its numbers and its lines are recorded. The numbers of the psi scale wait
+// for their places until every line of the chart is drawn: they are returned, with their ticks as anchors.
+std::vector<Dia_Wert> Dia_Rahmen_zeichnen(draw::Canvas& c, const Dia_Skala& s, bool papier,
+                                          Dia_Belegt* belegt = nullptr);
 
 }  // namespace diagram

@@ -1,6 +1,7 @@
 // The transcritical CO2 cycle in the chart: the receiver at the intermediate pressure, its flash gas
 // (throttled to the evaporating pressure or taken by a parallel compressor) and the evaporator fed
 // from the receiver's liquid.
+#include <algorithm>
 #include <cmath>
 
 #include "cycle_context.h"
@@ -64,6 +65,7 @@ void CO2_Sammler_zeichnen(Dia_Lauf& l, Dia_Kreis& k) {
     l.s.X(k.hFl_MD, k.x_ZwFl);
     l.s.X(k.hDa_MD, k.x_ZwDa);
     l.s.X(k.hDa_MD + l.k.Stoffwerte.cpDa_Ueberh * k.Ueberh_Par, k.x_ZwSaug);
+    k.Sammler = {k.x_ZwFl, k.x_ZwDa, k.x_ZwSaug, k.y_pZw};
     Kreis_Linie(l, k.x_ZwFl, k.y_pZw, k.x_ZwDa, k.y_pZw);
     Kreis_Linie(l, k.x_ZwFl, k.y_pZw, k.x_ZwFl, k.y_po);
     if (l.k.ParaL_flag == 1)
@@ -72,20 +74,29 @@ void CO2_Sammler_zeichnen(Dia_Lauf& l, Dia_Kreis& k) {
         Kreis_Linie(l, k.x_ZwDa, k.y_pZw, k.x_ZwDa, k.y_po);
     Kreis_Linie(l, k.x_ZwFl, k.y_po, k.x_ZwDa, k.y_po);
     c.SetDrawWidth(1);
-    const double unten = k.y_po + k.Versatz;
-    Kreis_Linie(l, k.x_ZwFl, k.y_po, k.x_ZwFl, unten + 34);
-    Kreis_Linie(l, k.x_VerdAus, k.y_po, k.x_VerdAus, unten + 34);
-    Kreis_Linie(l, k.x_ZwFl, unten + 32, k.x_VerdAus, unten + 32);
+    const double unten = k.Sammlerklammer_unten();
+    Kreis_Linie(l, k.x_ZwFl, k.y_po, k.x_ZwFl, unten);
+    Kreis_Linie(l, k.x_VerdAus, k.y_po, k.x_VerdAus, unten);
+    Kreis_Linie(l, k.x_ZwFl, unten - 2, k.x_VerdAus, unten - 2);
+}
+
+// The receiver's line at its pressure, with the flash gas's superheat to the parallel compressor.
+Dia_Bezug Sammler(const Dia_Kreis& k) {
+    const double rechts = std::max(k.Sammler.x_Da, k.Sammler.x_Saug);
+    return {Dia_Art::Druckniveau, QLineF(k.Sammler.x_Fl, k.Sammler.y, rechts, k.Sammler.y)};
 }
 
 void CO2_Sammler_Texte(Dia_Lauf& l, Dia_Kreis& k) {
-    draw::Canvas& c = l.c;
     // The receiver keeps its pressure in the winter pass: its text is written once.
     if (k.Durchgang == 1)
-        Kreis_Text(l, c, k.x_ZwFl + 35, k.y_pZw - 10,
-                 {"p=" + Dia_Zahl(l.k.p_MD, "##.##") + " bar a , " + "t=" + Dia_Zahl(l.k.t_MD, "##.##") + " °C"});
-    Kreis_Text(l, c, k.x_ZwFl + std::floor(k.x_ZwDa - k.x_ZwFl) / 3, k.y_po + k.Versatz + 32,
-             {"dh=" + Dia_Zahl(k.dh_MD, "###.#") + " kJ/kg"});
+        Kreis_Text(l, k, Sammler(k), k.Sammler.x_Fl + 35, k.Sammler.y - 10,
+                   {"p=" + Dia_Zahl(l.k.p_MD, "##.##") + " bar a , " + "t=" + Dia_Zahl(l.k.t_MD, "##.##") + " °C"});
+    else
+        Bezug_melden(l, Sammler(k));
+    const double y_Klammer = k.Sammlerklammer_unten() - 2;
+    Kreis_Text(l, k, {Dia_Art::Klammer, QLineF(k.Sammler.x_Fl, y_Klammer, k.x_VerdAus, y_Klammer)},
+               k.Sammler.x_Fl + std::floor(k.Sammler.x_Da - k.Sammler.x_Fl) / 3, y_Klammer,
+               {"dh=" + Dia_Zahl(k.dh_MD, "###.#") + " kJ/kg"});
 }
 
 }  // namespace diagram

@@ -8,71 +8,73 @@
 
 #include "chart_drawing.h"
 #include "chart_frame.h"
+#include "chart_labels.h"
 #include "diagram/chart_scale.h"
 #include "refrigerant/cycle_state.h"
 #include "refrigerant/fluid.h"
 
 namespace diagram {
 
-// A text of the cycle waiting for its place: asked for at (x, y) on the output or the window, in the colour of its pass.
-struct Dia_Kreistext {
-    draw::Canvas* c;
-    double x, y;
-    std::string text;
-    draw::Color farbe;
-};
-
 struct Dia_Lauf {
     draw::Canvas& c;          // the output of this drawing
     bool papier;
-    draw::Canvas* fenster;    // the window, which takes the "to=" and "tc=" labels on every output
     const refrigerant::Fluid& fluid;
     refrigerant::Kreislauf& k;  // the cycle the passes compute, starting from the design point
     Dia_Skala s;
     Dia_Anzeige& anzeige;
     double tohEV = 0, tohSL = 0, tu = 0, tuWT = 0, t0 = 0;  // what-if values
     int Durchlaeufe = 1;
-    Dia_Belegt belegt{};          // the chart's lines and texts: frame, grid, dome, isotherms, every pass
-    Dia_Belegt belegt_fenster{};  // where the cycle's texts stand on the window while the output is the printer
-    double tc_Winter = 0;         // condensing temperature of the winter pass, °C
-    Dia_Belegt kreislinien{};     // the lines of every pass alone
-    std::vector<Dia_Kreistext> wartend{};  // the cycle's texts, placed once every line of every pass is drawn
+    Dia_Belegt belegt{};            // the chart's lines and texts: frame, grid, dome, isotherms, every pass
+    std::vector<QLineF> kreislinien{};  // the lines of every pass alone
+    double tc_Winter = 0;           // condensing temperature of the winter pass, °C
+    std::vector<Dia_Wert> wartend{};  // the cycle's values, placed once every line of every pass is drawn
+    Dia_Beschriftung beschriftung{};  // every anchor of the drawing, and the values as placed
 };
 
-// Notes a text of the cycle for (x, y) on the output or the window, in the output's colour of the moment.
-void Kreis_Text(Dia_Lauf& l, draw::Canvas& c, double x, double y, std::initializer_list<draw::PrintItem> items);
+struct Dia_Kreis;
 
-// Prints the noted texts in the order noted, each at its point or on the nearest line below or above it that
-// stands clear of every line of the chart (grid, dome, isotherms, the lines of every pass) and of the texts
-// already there, a little right or left where no line near its point is clear; moved left where it would reach
-// beyond the output's right edge. A text that finds no clear place stands on a white ground near its point, clear
-// of the cycle's lines and the texts where it can.
-void Kreis_Texte_setzen(Dia_Lauf& l);
+// Notes a value of the cycle asked for at (x, y), naming `bezug`, in the output's colour of the moment; the anchor
+// joins the drawing's anchors. The winter pass leaves out a value that the design pass writes at the same anchor.
+void Kreis_Text(Dia_Lauf& l, const Dia_Kreis& k, const Dia_Bezug& bezug, double x, double y,
+                std::initializer_list<draw::PrintItem> items);
 
-// Draws a line of the cycle on the output; the cycle's texts keep off it.
+// An anchor of the drawing that no value names: values keep nearer to their own anchors than to it.
+void Bezug_melden(Dia_Lauf& l, const Dia_Bezug& bezug);
+
+// Draws a line of the cycle on the output; the values keep off it.
 void Kreis_Linie(Dia_Lauf& l, double x1, double y1, double x2, double y2);
+
+inline QLineF Punkt(double x, double y) { return QLineF(x, y, x, y); }
 
 // The width of the design pass's cycle lines on paper, in printer pixels; the grid's is 1.
 inline constexpr int kPapierLinie = 8;
 
-// How far the winter pass's evaporation bracket and texts stand below the design pass's, in chart units.
-inline constexpr double kWinterVersatz = 36;
+// How far the winter pass's evaporation bracket and texts stand below the design pass's, in chart units: below the
+// design pass's brackets and their values (a transcritical CO2 plant has a second, deeper one for its receiver).
+inline constexpr double kWinterVersatz = 36, kWinterVersatz_CO2 = 54;
 
 struct Dia_Kreis {
     int Durchgang = 1;
     double tc = 0;  // condensing temperature of the pass, °C
     double Unterk_Eingabe = 0, h3_satt = 0, t2_K = 0, h2 = 0, dh_EN12900 = 0, x_Dampf = 0;
     double m_ND_Eco = 0, EER = 0, P_gesamt = 0;
-    // The refrigerating effect of the pass: evaporator outlet, liquid ahead of the valve and their difference,
-    // one value for the texts at the evaporation line and for the read-out.
+    // The refrigerating effect of the pass: evaporator outlet, liquid ahead of the valve (the evaporator's inlet as
+    // drawn) and their difference, one value for the texts at the evaporation line and for the read-out.
     double h_VerdAus = 0, h_Ventil = 0, dho = 0;
     bool EER_bekannt = false;
     double y_po = 0, y_pSaug = 0, y_pc = 0, y_pDruck = 0, y_Kond = 0, y_pZw = 0;
     double x_Ventil = 0, x_Unterk = 0, x_VerdAus = 0, x_Saug = 0, x_Druck = 0, x_KondEnde = 0;
     double x_ZwFl = 0, x_ZwDa = 0, x_ZwSaug = 0, x_HD_Fl = 0;
     double Versatz = 0;  // how far the winter pass's evaporation bracket and texts stand below the design pass's
+    // The ends of the ticks of the evaporation bracket, and of the receiver's bracket of a transcritical CO2 plant.
+    double Klammer_unten() const { return y_po + 17 + Versatz; }
+    double Sammlerklammer_unten() const { return y_po + 34 + Versatz; }
     // transcritical CO2
     double cpFl_sub = 0, h_GCaus = 0, hFl_MD = 0, hDa_MD = 0, dh_MD = 0, Ueberh_Par = 0;
+    // The receiver as its block draws it: a two-stage plant kind moves the intermediate-pressure points after it.
+    struct {
+        double x_Fl = 0, x_Da = 0, x_Saug = 0, y = 0;
+    } Sammler;
     // two-stage and economiser
     bool zweistufig = false;
     double hDa_Zw = 0, hFl_Zw = 0, t2_ND_K = 0, Ueberh_HD = 0, hEnde_ND = 0;
@@ -80,6 +82,7 @@ struct Dia_Kreis {
 
 // Steps of a pass, in the order the pass runs them.
 bool Dia_CO2(const Dia_Lauf& l);
+double Winterversatz(const Dia_Lauf& l);  // the winter pass's offset at the evaporating pressure
 void CO2_Zustaende(Dia_Lauf& l, Dia_Kreis& k);         // receiver states after the second evaluation
 void CO2_Parallelleistung(Dia_Lauf& l, Dia_Kreis& k);  // second compressor, with parallel compression
 void CO2_Sammler_zeichnen(Dia_Lauf& l, Dia_Kreis& k);  // receiver block of lines
@@ -88,6 +91,8 @@ void Zweistufig_Punkte(Dia_Lauf& l, Dia_Kreis& k);     // intermediate pressure,
 void Zwischendruck_Texte(Dia_Lauf& l, Dia_Kreis& k);   // its texts, once every line of the pass is known
 void Zweistufig_Linien(Dia_Lauf& l, Dia_Kreis& k);     // high stage, after the discharge point
 void Kaelteeffekt(const Dia_Lauf& l, Dia_Kreis& k);    // h_VerdAus, h_Ventil and dho of the pass
+Dia_Bezug Verdampfung(const Dia_Kreis& k);              // the evaporation line of the pass
+Dia_Bezug Kondensation(const Dia_Kreis& k);             // its condensing line (with two stages, the high stage's)
 void Kreis_Texte(Dia_Lauf& l, Dia_Kreis& k);           // values at the cycle points
 void Ablesung_Durchgang(Dia_Lauf& l, Dia_Kreis& k);    // read-out of the pass
 void Ablesung_Auslegung(Dia_Lauf& l);                   // the window's read-out after the design pass

@@ -1,7 +1,5 @@
 // The values written at the points of a cycle pass.
-#include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "cycle_context.h"
 #include "platform/draw/canvas.h"
@@ -21,121 +19,94 @@ std::string Enthalpie(const std::string& name, double h) {
     return name + Dia_Zahl(h, "####.#") + " " + texte.Unit_kJ_kg;
 }
 
+bool Gleicher_Ort(const Dia_Bezug& a, const Dia_Bezug& b) {
+    return a.art == b.art && Dia_Abstand(a.strecke, b.strecke) <= 0.5;
+}
+
 }  // namespace
 
-void Kreis_Text(Dia_Lauf& l, draw::Canvas& c, double x, double y, std::initializer_list<draw::PrintItem> items) {
+void Bezug_melden(Dia_Lauf& l, const Dia_Bezug& bezug) { l.beschriftung.bezuege.push_back(bezug); }
+
+void Kreis_Text(Dia_Lauf& l, const Dia_Kreis& k, const Dia_Bezug& bezug, double x, double y,
+                std::initializer_list<draw::PrintItem> items) {
     std::string text;
     for (const draw::PrintItem& item : items) text += item.Text();
-    l.wartend.push_back({&c, x, y, std::move(text), c.ForeColor()});
-}
-
-namespace {
-
-// How much of the chart a text's place must keep clear of.
-enum class Anspruch {
-    Alles,         // every line and text
-    Kreis_Texte,   // the cycle's lines and the texts: a white ground hides the grid, the dome and the isotherms
-    Texte,         // the texts alone: a white ground hides the lines
-};
-
-bool Frei(const Dia_Lauf& l, const Dia_Belegt& belegt, const QRectF& feld, Anspruch anspruch) {
-    if (anspruch == Anspruch::Alles) return Dia_frei(belegt, feld);
-    if (anspruch == Anspruch::Kreis_Texte && &belegt == &l.belegt && !Dia_frei(l.kreislinien, feld)) return false;
-    for (const QRectF& b : belegt)
-        if (b.width() != 0 && b.height() != 0 && b.intersects(feld)) return false;
-    return true;
-}
-
-// The first place that keeps clear of what `anspruch` says: the asked line, then a few lines below and above it
-// (down first), first at the asked x, then by quarters of the text's width to the right and the left, within the
-// output.
-std::optional<QRectF> Freier_Platz(const Dia_Lauf& l, const Dia_Belegt& belegt, const QRectF& gefragt, double links,
-                                   double rechts, Anspruch anspruch) {
-    constexpr int kZeilen = 8, kVersaetze = 4;
-    if (gefragt.height() <= 0) return std::nullopt;
-    for (int v = 0; v <= 2 * kVersaetze; ++v) {
-        const double versatz = (v + 1) / 2 * gefragt.width() / 4 * (v % 2 == 1 ? 1 : -1);
-        QRectF box = gefragt.translated(versatz, 0);
-        if (box.left() < links || box.right() > rechts) continue;
-        for (int i = 0; i <= kZeilen; ++i)
-            for (const double richtung : {1.0, -1.0}) {
-                box.moveTop(gefragt.top() + richtung * i * gefragt.height());
-                if (Frei(l, belegt, box, anspruch)) return box;
-            }
+    Bezug_melden(l, bezug);
+    if (k.Durchgang == 2)
+        for (const Dia_Wert& w : l.wartend)
+            if (w.text == text && Gleicher_Ort(w.bezug, bezug)) return;
+    Dia_Wert w{text, l.c.ForeColor(), QPointF(x, y), bezug};
+    // At the evaporating pressure both passes meet: the winter pass's values stand below the design pass's, from
+    // where the winter pass's refrigerating effect is written down.
+    if (l.Durchlaeufe == 2 && (bezug.art == Dia_Art::Verdampfer || bezug.art == Dia_Art::Klammer)) {
+        const double grenze = k.y_po + Winterversatz(l) + 5;
+        if (k.Durchgang == 2)
+            w.oben_min = grenze;
+        else
+            w.unten_max = grenze;
     }
-    return std::nullopt;
-}
-
-void Setzen(Dia_Lauf& l, const Dia_Kreistext& t) {
-    draw::Canvas& c = *t.c;
-    Dia_Belegt& belegt = &c == &l.c ? l.belegt : l.belegt_fenster;
-    const double hoehe = c.TextHeight(t.text), breite = c.TextWidth(t.text);
-    // A text at a point near the output's right edge (a discharge point far out) stays whole on it.
-    const double links = c.ScaleLeft(), rechts = c.ScaleLeft() + c.ScaleWidth();
-    const QRectF gefragt(std::max(links, std::min(t.x, rechts - breite)), t.y, breite, hoehe);
-    // Where the lines leave no place near its point, the text stands on a white ground that hides the lines under
-    // it, not the cycle's where it can, and clear of the other texts where it can.
-    std::optional<QRectF> box;
-    bool auf_Grund = false;
-    for (const Anspruch anspruch : {Anspruch::Alles, Anspruch::Kreis_Texte, Anspruch::Texte}) {
-        if ((box = Freier_Platz(l, belegt, gefragt, links, rechts, anspruch))) break;
-        auf_Grund = true;
-    }
-    const QRectF platz = box.value_or(gefragt);
-    const draw::Color vorher = c.ForeColor();
-    if (auf_Grund) {
-        c.SetDrawWidth(1);
-        c.Line(platz.left(), platz.top(), platz.right(), platz.bottom(), draw::QBColor(15),
-               draw::LineShape::FilledBox);
-    }
-    belegt.push_back(platz);
-    c.SetForeColor(t.farbe);
-    Dia_Text(c, platz.left(), platz.top(), {t.text});
-    c.SetForeColor(vorher);
-}
-
-}  // namespace
-
-void Kreis_Texte_setzen(Dia_Lauf& l) {
-    for (const Dia_Kreistext& t : l.wartend) Setzen(l, t);
-    l.wartend.clear();
+    l.wartend.push_back(std::move(w));
 }
 
 void Kreis_Linie(Dia_Lauf& l, double x1, double y1, double x2, double y2) {
     Dia_Linie(l.c, &l.belegt, x1, y1, x2, y2);
-    Dia_Strich_belegen(l.kreislinien, x1, y1, x2, y2);
+    l.kreislinien.push_back(QLineF(x1, y1, x2, y2));
 }
 
 void Kaelteeffekt(const Dia_Lauf& l, Dia_Kreis& k) {
     const double hDa_t0 = l.k.Satt_t0.hDa_t0;
     k.h_VerdAus = hDa_t0 + l.k.Kreis_Vorgabe.Ueberh_K * l.k.Stoffwerte.cpDa_Ueberh;
-    const bool co2 = Dia_CO2(l);
-    k.h_Ventil = co2 ? k.h3_satt
-                     : l.k.Satt_tc.hFl_tc - l.k.Stoffwerte.cpFl * (l.k.Mitteldruck.Unterk_ECO_K + k.Unterk_Eingabe);
-    k.dho = co2 ? hDa_t0 - k.h_GCaus : k.h_VerdAus - k.h_Ventil;
+    k.dho = Dia_CO2(l) ? hDa_t0 - k.h_GCaus : k.h_VerdAus - k.h_Ventil;
+}
+
+Dia_Bezug Verdampfung(const Dia_Kreis& k) {
+    return {Dia_Art::Druckniveau, QLineF(k.x_Ventil, k.y_po, k.x_Saug, k.y_po)};
+}
+
+Dia_Bezug Kondensation(const Dia_Kreis& k) {
+    return {Dia_Art::Druckniveau, QLineF(k.zweistufig ? k.x_HD_Fl : k.x_Ventil, k.y_pc, k.x_Druck, k.y_pc)};
 }
 
 void Kreis_Texte(Dia_Lauf& l, Dia_Kreis& k) {
-    draw::Canvas& c = l.c;
-    const double x = k.x_KondEnde - 20;
-    Kreis_Text(l, c, x, k.y_pc - 15, {"tend=", std::floor(k.t2_K - 273.15), texte.Unit_C});
-    Kreis_Text(l, c, x, k.y_pc + 12, {Enthalpie("hend=", k.h2)});
-    if (l.k.dp_DL_mbar != 0) Kreis_Text(l, c, x, k.y_pc, {"dpDL=", std::floor(l.k.dp_DL_mbar), " mbar"});
-    if (l.k.dp_SL_mbar != 0) Kreis_Text(l, c, 528, k.y_po, {"dpSL=", std::floor(l.k.dp_SL_mbar), " mbar"});
-    if (k.Durchgang == 1) Kreis_Text(l, c, k.x_Ventil + 70, k.y_po - 14, {Druck_Text("po=", l.k.Satt_t0.p0)});
-    Kreis_Text(l, c, k.x_Ventil - 100, k.y_pc - 14, {Druck_Text("pc=", l.k.Satt_t0.pc)});
-    // The winter pass writes its values at the evaporation line below the design pass's, under its own
-    // bracket, so that the two sets stand apart.
-    const double unten = k.Versatz;
+    // The discharge temperature and enthalpy name the end of the compression to the condensing pressure: with two
+    // stages, the high stage's.
+    const Dia_Bezug druckende{Dia_Art::Druckende, Punkt(k.x_Druck, k.y_pc)};
+    const double x = k.x_Druck - 20;
+    Kreis_Text(l, k, druckende, x, k.y_pc - 15, {"tend=", std::floor(k.t2_K - 273.15), texte.Unit_C});
+    // The discharge line's pressure drop is the plant's: the winter pass does not repeat it.
+    if (l.k.dp_DL_mbar != 0 && k.Durchgang == 1)
+        Kreis_Text(l, k, druckende, x, k.y_pc, {"dpDL=", std::floor(l.k.dp_DL_mbar), " mbar"});
+    Kreis_Text(l, k, druckende, x, k.y_pc + 12, {Enthalpie("hend=", k.h2)});
+    if (l.k.dp_SL_mbar != 0)
+        Kreis_Text(l, k, {Dia_Art::Saugleitung, QLineF(k.x_VerdAus, k.y_po, k.x_Saug, k.y_pSaug)}, 528, k.y_po,
+                   {"dpSL=", std::floor(l.k.dp_SL_mbar), " mbar"});
     if (k.Durchgang == 1)
-        Kreis_Text(l, c, k.x_Ventil + 5, k.y_po - 30, {texte.Dampfgehalt_Cap + ": ", std::floor(100 * k.x_Dampf), " % "});
+        Kreis_Text(l, k, Verdampfung(k), k.x_Ventil + 70, k.y_po - 14, {Druck_Text("po=", l.k.Satt_t0.p0)});
+    const Dia_Bezug kondensation = Kondensation(k);
+    Kreis_Text(l, k, kondensation, kondensation.strecke.x1() - 100, k.y_pc - 14, {Druck_Text("pc=", l.k.Satt_t0.pc)});
+    // The evaporation bracket's ticks mark the pass's evaporator inlet and outlet; the winter pass's hang lower, so
+    // that its values stand below the design pass's. A transcritical CO2 plant's evaporator is fed from the receiver
+    // and has its own bracket.
+    const bool co2 = Dia_CO2(l);
+    const double unten = co2 ? k.Sammlerklammer_unten() : k.Klammer_unten();
+    const Dia_Bezug eintritt{Dia_Art::Verdampfer, QLineF(k.x_Ventil, k.y_po, k.x_Ventil, k.Klammer_unten())};
+    const Dia_Bezug verdampfer_eintritt =
+        co2 ? Dia_Bezug{Dia_Art::Verdampfer, QLineF(k.Sammler.x_Fl, k.y_po, k.Sammler.x_Fl, unten)} : eintritt;
+    const Dia_Bezug austritt{Dia_Art::Verdampfer, QLineF(k.x_VerdAus, k.y_po, k.x_VerdAus, unten)};
+    const double versatz = k.Versatz;
+    const std::initializer_list<draw::PrintItem> dampf = {texte.Dampfgehalt_Cap + ": ", std::floor(100 * k.x_Dampf),
+                                                          " % "};
+    if (k.Durchgang == 1)
+        Kreis_Text(l, k, verdampfer_eintritt, k.x_Ventil + 5, k.y_po - 30, dampf);
     else
-        Kreis_Text(l, c, k.x_Unterk + (k.x_Ventil - k.x_Unterk) / 1.5, k.y_po + 49 + unten,
-                 {texte.Dampfgehalt_Cap + ": ", std::floor(100 * k.x_Dampf), " % "});
-    Kreis_Text(l, c, k.x_Ventil - 20, k.y_po + 20 + unten, {Enthalpie("h1=", k.h_Ventil)});
-    Kreis_Text(l, c, k.x_VerdAus, k.y_po + 20 + unten, {Enthalpie("h2=", k.h_VerdAus)});
-    Kreis_Text(l, c, k.x_Ventil + (k.x_VerdAus - k.x_Ventil) / (l.papier ? 4 : 3), k.y_po + 5 + unten,
-             {Enthalpie("dho=", k.dho)});
+        Kreis_Text(l, k, verdampfer_eintritt, k.x_Unterk + (k.x_Ventil - k.x_Unterk) / 1.5, k.y_po + 49 + versatz,
+                   dampf);
+    Kreis_Text(l, k, eintritt, k.x_Ventil - 20, k.y_po + 20 + versatz, {Enthalpie("h1=", k.h_Ventil)});
+    Kreis_Text(l, k, austritt, k.x_VerdAus, k.y_po + 20 + versatz, {Enthalpie("h2=", k.h_VerdAus)});
+    const double x_dhEnde = co2 ? k.x_ZwDa : k.x_VerdAus, y_Klammer = k.y_po + 14 + versatz;
+    Kreis_Text(l, k, {Dia_Art::Klammer, QLineF(k.x_Ventil, y_Klammer, x_dhEnde, y_Klammer)},
+               k.x_Ventil + (k.x_VerdAus - k.x_Ventil) / (l.papier ? 4 : 3), k.y_po + 5 + versatz,
+               {Enthalpie("dho=", k.dho)});
 }
 
 }  // namespace diagram

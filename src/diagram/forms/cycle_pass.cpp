@@ -1,5 +1,6 @@
 // One pass of the cycle in the chart: state points, compressor, chart points, the lines of the pass.
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "cycle_context.h"
@@ -30,6 +31,8 @@ using shell::prog;
 
 bool Dia_CO2(const Dia_Lauf& l) { return l.k.CO2_Transkrit == 1; }
 
+double Winterversatz(const Dia_Lauf& l) { return Dia_CO2(l) ? kWinterVersatz_CO2 : kWinterVersatz; }
+
 namespace {
 
 double& Unterk_K(Dia_Lauf& l) { return l.k.Kreis_Vorgabe.Unterk_K; }
@@ -43,7 +46,7 @@ double& tSaugEnd(Dia_Lauf& l) { return l.k.Kreis_Vorgabe.tSaugEnd; }
 
 void Einstellen(Dia_Lauf& l, Dia_Kreis& k) {
     if (l.k.WT_SLFL_flag == 1) k.Unterk_Eingabe = l.tu + l.tuWT;
-    k.Versatz = k.Durchgang == 2 ? kWinterVersatz : 0;
+    k.Versatz = k.Durchgang == 2 ? Winterversatz(l) : 0;
     if (k.Durchgang == 1) {
         k.tc = logpH_Var.tcK_Start - 273.15;
         if (Dia_CO2(l)) k.Unterk_Eingabe = 0;
@@ -94,7 +97,8 @@ void Verdichter(Dia_Lauf& l, Dia_Kreis& k) {
 void Kreispunkte(Dia_Lauf& l, Dia_Kreis& k) {
     const auto& sw = l.k.Stoffwerte;
     const double hDa_t0 = l.k.Satt_t0.hDa_t0;
-    l.s.X(k.h3_satt - sw.cpFl * Unterk_K(l), k.x_Ventil);
+    k.h_Ventil = k.h3_satt - sw.cpFl * Unterk_K(l);
+    l.s.X(k.h_Ventil, k.x_Ventil);
     l.s.X(l.k.Satt_tc.hFl_tc - sw.cpFl * k.Unterk_Eingabe, k.x_Unterk);
     l.s.X(hDa_t0 + sw.cpDa_Ueberh * l.k.Kreis_Vorgabe.Ueberh_K, k.x_VerdAus);
     l.s.X(hDa_t0 + sw.cpDa_Ueberh * std::fabs(tSaugEnd(l) - l.t0), k.x_Saug);
@@ -128,29 +132,32 @@ void Sauglinie(Dia_Lauf& l, Dia_Kreis& k) {
     const double r = l.papier ? 2 : 3;
     l.c.Circle(k.x_VerdAus, k.y_po, l.papier ? 1 : 2);
     l.c.Circle(k.x_VerdAus, k.y_po, r);
-    l.belegt.push_back(QRectF(k.x_VerdAus - r, k.y_po - r, 2 * r, 2 * r));
+    l.belegt.texte.push_back(QRectF(k.x_VerdAus - r, k.y_po - r, 2 * r, 2 * r));
 }
 
 struct Strich {
     double x1, y1, x2, y2;
     bool dick;  // a line of the cycle, not of the evaporation bracket
+    std::optional<Dia_Art> art = std::nullopt;  // what a value beside it would name
 };
 
 // The main lines of the pass and its evaporation bracket.
 std::vector<Strich> Hauptlinien_Striche(const Dia_Lauf& l, const Dia_Kreis& k) {
     const bool co2 = Dia_CO2(l);
     const double y_ExpEnde = co2 ? k.y_pZw : k.y_po;
-    std::vector<Strich> s = {{k.x_Ventil, k.y_po, k.x_Saug, k.y_po, true},
-                             {l.k.ECO_flag > 0 ? k.x_Unterk : k.x_Ventil, k.y_Kond, k.x_KondEnde, k.y_Kond, true},
-                             {k.x_Ventil, y_ExpEnde, k.x_Ventil, k.y_Kond, true},
-                             {k.x_Saug, k.y_po, k.x_KondEnde, k.y_Kond, true}};
+    std::vector<Strich> s = {
+        {k.x_Ventil, k.y_po, k.x_Saug, k.y_po, true, Dia_Art::Druckniveau},
+        {l.k.ECO_flag > 0 ? k.x_Unterk : k.x_Ventil, k.y_Kond, k.x_KondEnde, k.y_Kond, true, Dia_Art::Druckniveau},
+        {k.x_Ventil, y_ExpEnde, k.x_Ventil, k.y_Kond, true},
+        {k.x_Saug, k.y_po, k.x_KondEnde, k.y_Kond, true, Dia_Art::Druckende}};
     double steigung = 0;
     if (co2 && l.k.ParaL_flag == 1 && Teile(0.94 * (k.x_Druck - k.x_Saug), k.y_pSaug - k.y_pDruck, steigung))
-        s.push_back({k.x_ZwSaug, y_ExpEnde, k.x_ZwSaug + (k.y_pZw - k.y_pDruck) * steigung, k.y_Kond, true});
+        s.push_back({k.x_ZwSaug, y_ExpEnde, k.x_ZwSaug + (k.y_pZw - k.y_pDruck) * steigung, k.y_Kond, true,
+                     Dia_Art::Druckende});
     const double versatz = k.Versatz;
     const double x_dhEnde = co2 ? k.x_ZwDa : k.x_VerdAus;
-    s.push_back({k.x_Ventil, k.y_po, k.x_Ventil, k.y_po + 17 + versatz, false});
-    s.push_back({x_dhEnde, k.y_po, x_dhEnde, k.y_po + 17 + versatz, false});
+    s.push_back({k.x_Ventil, k.y_po, k.x_Ventil, k.Klammer_unten(), false, Dia_Art::Verdampfer});
+    s.push_back({x_dhEnde, k.y_po, x_dhEnde, k.Klammer_unten(), false, Dia_Art::Verdampfer});
     s.push_back({k.x_Ventil, k.y_po + 14 + versatz, x_dhEnde, k.y_po + 14 + versatz, false});
     return s;
 }
@@ -159,6 +166,11 @@ void Hauptlinien(Dia_Lauf& l, Dia_Kreis& k) {
     for (const Strich& s : Hauptlinien_Striche(l, k)) {
         l.c.SetDrawWidth(s.dick ? Linienbreite(l, k) : 1);
         Kreis_Linie(l, s.x1, s.y1, s.x2, s.y2);
+        // A compression ends at its upper end.
+        if (s.art == Dia_Art::Druckende)
+            Bezug_melden(l, {Dia_Art::Druckende, Punkt(s.x2, s.y2)});
+        else if (s.art)
+            Bezug_melden(l, {*s.art, QLineF(s.x1, s.y1, s.x2, s.y2)});
     }
 }
 

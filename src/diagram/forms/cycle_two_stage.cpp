@@ -38,13 +38,6 @@ void Zwischendruck_Zustaende(const Dia_Lauf& l, Dia_Kreis& k) {
     if (siede && siede->Anteil(dia.pMD_Dia, r)) k.hFl_Zw = Zwischen(siede->unten.hFl, siede->oben.hFl, r);
 }
 
-// The line at the intermediate pressure of a two-stage plant without economiser.
-void Zwischendruck_Linie(Dia_Lauf& l, Dia_Kreis& k) {
-    Kreis_Linie(l, k.x_ZwFl, k.y_pZw, k.x_ZwDa, k.y_pZw);
-    // The pressure's text, on the line below the temperature's, would stand on this line: it goes below it.
-    l.belegt.push_back(QRectF(QPointF(k.x_ZwFl, k.y_pZw - 1), QPointF(k.x_ZwDa, k.y_pZw + 1)));
-}
-
 }  // namespace
 
 void Zweistufig_Punkte(Dia_Lauf& l, Dia_Kreis& k) {
@@ -75,22 +68,28 @@ void Zweistufig_Punkte(Dia_Lauf& l, Dia_Kreis& k) {
     l.s.X(hFl_Zw_unterk, k.x_ZwFl);
     if (dia.Stufen_Anz != 2) l.k.Satt_tc.hFl_tc = hFl_Zw_unterk;
     k.x_HD_Fl = k.x_Ventil;
-    if (dia.Stufen_Anz == 2)
+    if (dia.Stufen_Anz == 2) {
         k.x_ZwFl = k.x_Ventil;
-    else
+    } else {
         k.x_Ventil = k.x_ZwFl;
-    if (l.k.ECO_flag == 0) Zwischendruck_Linie(l, k);
+        k.h_Ventil = hFl_Zw_unterk;
+    }
+    if (l.k.ECO_flag == 0) Kreis_Linie(l, k.x_ZwFl, k.y_pZw, k.x_ZwDa, k.y_pZw);
 }
 
 void Zwischendruck_Texte(Dia_Lauf& l, Dia_Kreis& k) {
     if (l.k.ECO_flag != 0) return;
     draw::Canvas& c = l.c;
-    Kreis_Text(l, c, l.papier ? k.x_ZwDa : 550, k.y_pZw - 15, {"tend=", std::floor(k.t2_ND_K - 273.15), texte.Unit_C});
-    Kreis_Text(l, c, k.x_Ventil + 70, k.y_pZw - 15 + c.TextHeight("p="),
+    // The low stage's discharge temperature and enthalpy name the end of its compression.
+    const Dia_Bezug druckende{Dia_Art::Druckende, Punkt(k.x_ZwDa, k.y_pZw)};
+    Kreis_Text(l, k, druckende, k.x_ZwDa, k.y_pZw - 15, {"tend=", std::floor(k.t2_ND_K - 273.15), texte.Unit_C});
+    if (!l.papier)
+        Kreis_Text(l, k, druckende, k.x_ZwDa - 20, k.y_pZw + 12,
+                   {"hend=" + Dia_Zahl(k.hEnde_ND, "####.#") + " " + texte.Unit_kJ_kg});
+    Kreis_Text(l, k, {Dia_Art::Druckniveau, QLineF(k.x_ZwFl, k.y_pZw, k.x_ZwDa, k.y_pZw)}, k.x_Ventil + 70,
+               k.y_pZw - 15 + c.TextHeight("p="),
                {"p=" + Dia_Zahl(dia.pMD_Dia, "##.##") + " bar a/" + Dia_Zahl(psi_je_bar * dia.pMD_Dia, "###.#") +
                 " psi a"});
-    if (!l.papier)
-        Kreis_Text(l, c, 528, k.y_pZw + 12, {"hend=" + Dia_Zahl(k.hEnde_ND, "####.#") + " " + texte.Unit_kJ_kg});
 }
 
 void Zweistufig_Linien(Dia_Lauf& l, Dia_Kreis& k) {

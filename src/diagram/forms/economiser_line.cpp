@@ -19,7 +19,6 @@ using shell::texte;
 namespace {
 
 void Einspritzung(Dia_Lauf& l, Dia_Kreis& k) {
-    draw::Canvas& c = l.c;
     if (const auto klammer = KM_Tabelle(l.fluid, dia.pMD_Dia, 1)) {
         const Satt_Zeile &u = klammer->unten, &o = klammer->oben;
         double r = 0;
@@ -29,19 +28,24 @@ void Einspritzung(Dia_Lauf& l, Dia_Kreis& k) {
     const double x_Einspritz = (k.x_Saug + k.x_KondEnde) / 2;
     Kreis_Linie(l, k.x_Unterk, k.y_pc, k.x_Unterk, k.y_pZw);
     Kreis_Linie(l, k.x_Unterk, k.y_pZw, x_Einspritz, k.y_pZw);
-    Kreis_Text(l, c, (l.papier ? k.x_Ventil : k.x_Unterk) + 5, k.y_pZw + 2,
-             {texte.Caption_286 + " : ", std::floor(100 * dia.pMD_Dia) / 100, "bar a, to =",
-              std::floor(10 * dia.tMD_Dia) / 10, "°C"});
+    Kreis_Text(l, k, {Dia_Art::Druckniveau, QLineF(k.x_Unterk, k.y_pZw, x_Einspritz, k.y_pZw)},
+               (l.papier ? k.x_Ventil : k.x_Unterk) + 5, k.y_pZw + 2,
+               {texte.Caption_286 + " : ", std::floor(100 * dia.pMD_Dia) / 100, "bar a, to =",
+                std::floor(10 * dia.tMD_Dia) / 10, "°C"});
 }
 
 }  // namespace
 
 void Eco_und_Temperaturen(Dia_Lauf& l, Dia_Kreis& k) {
     if (l.k.ECO_flag > 0) Einspritzung(l, k);
-    if (!l.fenster) return;
+    // The paper chart carries no temperature labels: the window has its own from its own drawing.
+    if (l.papier) return;
     // Both passes evaporate at t0: the winter pass does not write it a second time.
-    if (k.Durchgang == 1) Kreis_Text(l, *l.fenster, k.x_Ventil - 55, k.y_po + 5, {"to=", std::floor(10 * l.t0) / 10, "°C"});
-    Kreis_Text(l, *l.fenster, k.x_Ventil - 55, k.y_pc - 2, {"tc=", std::floor(10 * k.tc) / 10, "°C"});
+    if (k.Durchgang == 1)
+        Kreis_Text(l, k, Verdampfung(k), k.x_Ventil - 55, k.y_po + 5, {"to=", std::floor(10 * l.t0) / 10, "°C"});
+    const Dia_Bezug kondensation = Kondensation(k);
+    Kreis_Text(l, k, kondensation, kondensation.strecke.x1() - 55, k.y_pc - 2,
+               {"tc=", std::floor(10 * k.tc) / 10, "°C"});
 }
 
 }  // namespace diagram

@@ -279,19 +279,24 @@ void logp_H::Werte_fuellen() {
     Picture19.SetLeft(Picture2.Width() - 550);
 }
 
-void logp_H::Zeichnen() {
-    SetMousePointer(ui::vbHourglass);
+Dia_Ziel logp_H::Zeichenziel() {
     Dia_Ziel z;
     z.fluid = fluid_.get();
     z.kreis = auslegung_;
     z.tc_Winter = tc_Winter_;
     z.fenster = &Canvas();
     z.Bildschirm_Hoehe = ui::Screen::Height();
-    if (dia.LogPh_Modus >= 4) z.drucker = &draw::ThePrinter();
+    if (dia.LogPh_Modus >= 4) z.papier = z.drucker = &draw::ThePrinter();
     z.Druck_Kopf = druckDienste.Druck_Kopf;
     z.werte = {to_act.Text(), tc_act.Text(), toh_EV_act.Text(), toh_SL_act.Text(), tu_act.Text(), tu_WT_act.Text()};
     z.anzeige = {VerdTemp.Caption(), KondTemp.Caption(), EnthDiff.Caption(), VerdLeist_DIN.Caption(), xDampf.Caption(),
                  EER_ACT.Caption(),  DruckV.Caption(),   UeberhVD.Caption(), EndSaugG.Caption(),      Label19.Visible()};
+    return z;
+}
+
+void logp_H::Zeichnen() {
+    SetMousePointer(ui::vbHourglass);
+    Dia_Ziel z = Zeichenziel();
     LogPh_zeichnen(z);
     const std::array<std::pair<ui::TextBox*, std::string*>, 6> boxen = {{{&to_act, &z.werte.to_act},
                                                                          {&tc_act, &z.werte.tc_act},

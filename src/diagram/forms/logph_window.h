@@ -73,6 +73,9 @@ public:
     void Auslegung_setzen(std::shared_ptr<const refrigerant::Fluid> fluid, const refrigerant::Kreislauf& kreis,
                           double tc_Winter);
     double Winter_tc() const { return tc_Winter_; }
+    // What a drawing of the chart now takes: the window (or in the printer modes the printer), the design point and
+    // the what-if values the window holds.
+    Dia_Ziel Zeichenziel();
     // Draws the chart on the window, or on the printer in the printer modes.
     void Zeichnen();
     // The print button: the print settings dialog, then one page on the printer.

@@ -183,6 +183,11 @@ double Canvas::UserWidthOfPixels(double pixels) const {
     return perX != 0 ? std::fabs(pixels / perX) : 0;
 }
 
+double Canvas::UserHeightOfPixels(double pixels) const {
+    const double perY = DeviceUnitsPerUserY();
+    return perY != 0 ? std::fabs(pixels / perY) : 0;
+}
+
 double Canvas::TextHeight(const std::string& text) const {
     const double perY = DeviceUnitsPerUserY();
     return perY != 0 ? std::fabs(surface_.MeasureText(text, ToQFont(font_)).height() / perY) : 0;

@@ -74,6 +74,8 @@ public:
     double TextHeight(const std::string& text) const;
     // A width of device pixels (a pen's DrawWidth) in horizontal user units.
     double UserWidthOfPixels(double pixels) const;
+    // A height of device pixels in vertical user units.
+    double UserHeightOfPixels(double pixels) const;
 
     int DrawWidth() const { return drawWidth_; }
     void SetDrawWidth(int pixels);  // device pixels, at least 1

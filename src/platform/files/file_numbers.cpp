@@ -4,6 +4,7 @@
 #include <cerrno>
 
 #include "file_table.h"
+#include "system_reason.h"
 
 namespace files {
 namespace {
@@ -87,12 +88,8 @@ std::int64_t Lof(int nr) {
 
 bool LastWriteSucceeded() { return lastWriteOk; }
 
-bool LastWriteRefusedByDisk() {
-    if (lastWriteOk) return false;
-    switch (lastWriteError) {
-        case ENOSPC: case EDQUOT: case EFBIG: case EIO: return true;
-        default: return false;
-    }
-}
+bool LastWriteRefusedByDisk() { return !lastWriteOk && Datentraeger_voll(lastWriteError); }
+
+int LastWriteError() { return lastWriteOk ? 0 : lastWriteError; }
 
 }  // namespace files

@@ -39,4 +39,7 @@ bool LastWriteSucceeded();
 // in use, its folder missing).
 bool LastWriteRefusedByDisk();
 
+// After a failed write: the system's error number of why (0 when the system gave none).
+int LastWriteError();
+
 }  // namespace files

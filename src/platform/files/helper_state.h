@@ -3,10 +3,12 @@
 #include <set>
 #include <string>
 
+#include "system_reason.h"
+
 namespace files {
 
-// The caption texts of the delete warning (entries 269 to 272 of the language's caption file), 271 and 272
-// also of the save-failure message; the language loader fills them.
+// The caption texts of the delete warning (entries 269 to 272 of the language's caption file); the language loader
+// fills them.
 struct DeleteWarningTexts {
     std::string Caption_269;
     std::string Caption_270;
@@ -22,6 +24,8 @@ struct FileMessageTexts {
     std::string saveFailedSeveral = "These files could not be saved";
     std::string tooLarge = "The file is too large to be read";
     std::string diskRefused = "The disk took no more data: it is full or will not take a file that large";
+    // The language of the system's reasons the messages give.
+    Sprache sprache = Sprache::Englisch;
 };
 
 // The current folder of the process.

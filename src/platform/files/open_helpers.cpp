@@ -59,19 +59,31 @@ bool CreateEmpty(const std::string& path) {
     return ::close(fd) == 0;
 }
 
-// Output and append: the new content goes to a temporary file that replaces the target on close.
-std::unique_ptr<OpenFile> OpenForWriting(const std::string& path, Mode mode) {
-    if (path.empty() || detail::IsWriteProtected(path)) return nullptr;
+// Output and append: the new content goes to a temporary file that replaces the target on close. `error` takes the
+// system's error number of why the file cannot be opened.
+std::unique_ptr<OpenFile> OpenForWriting(const std::string& path, Mode mode, int& error) {
+    error = path.empty() ? ENOENT : detail::IsWriteProtected(path) ? EACCES : 0;
+    if (error) return nullptr;
     const bool exists = ::access(path.c_str(), F_OK) == 0;
-    if (exists && !detail::IsRegularFile(path)) return nullptr;
+    if (exists && !detail::IsRegularFile(path)) {
+        error = EISDIR;
+        return nullptr;
+    }
     auto file = std::make_unique<OpenFile>();
     file->mode = mode;
     file->path = path;
     file->out = std::make_unique<detail::TempFile>(path);
-    if (!file->out->IsOpen()) return nullptr;
+    if (!file->out->IsOpen()) {
+        error = file->out->Error();
+        return nullptr;
+    }
     if (mode == Mode::Append && exists) {
         std::string old;
-        if (!ReadWholeFile(path, old)) return nullptr;
+        errno = 0;
+        if (!ReadWholeFile(path, old)) {
+            error = errno != 0 ? errno : EIO;
+            return nullptr;
+        }
         file->out->Append(old);
         file->written = static_cast<std::int64_t>(old.size());
     }
@@ -121,10 +133,12 @@ void OpenPath(const std::string& name, int nr, Mode mode, int recordLength = 0) 
     std::unique_ptr<OpenFile> file;
     switch (mode) {
         case Mode::Output:
-        case Mode::Append:
-            file = OpenForWriting(path, mode);
-            if (!file) detail::NoteWriteOutcome(false, errno);
+        case Mode::Append: {
+            int error = 0;
+            file = OpenForWriting(path, mode, error);
+            if (!file) detail::NoteWriteOutcome(false, error);
             break;
+        }
         case Mode::Input:
             file = OpenForInput(path);
             detail::HoldInput(name, file ? detail::HeldInput{true, file->path, file->data} : detail::HeldInput{});

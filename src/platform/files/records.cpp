@@ -1,6 +1,7 @@
 #include "records.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include "file_messages.h"
 #include "file_table.h"
@@ -43,7 +44,7 @@ bool Put(int nr, std::int64_t n, std::string_view record) {
     const std::size_t length = file->recordLength;
     std::size_t start = 0;
     if (!file->writable || !RecordStart(*file, n, start)) {
-        detail::NoteWriteOutcome(false);
+        detail::NoteWriteOutcome(false, file->writable ? 0 : EACCES);
         return false;
     }
     if (file->data.size() < start + length) file->data.resize(start + length, '\0');

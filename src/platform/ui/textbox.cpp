@@ -58,6 +58,7 @@ void TextBox::SetText(const std::string& text) {
     QString value = QString::fromStdString(text);
     if (multi_) value.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
     typed_ = false;
+    taken_ = text;
     if (value == Current()) return;
     settingByCode_ = true;
     if (line_) {
@@ -69,6 +70,11 @@ void TextBox::SetText(const std::string& text) {
     }
     settingByCode_ = false;
     Raise(Change);
+}
+
+void TextBox::TypedTaken() {
+    typed_ = false;
+    taken_ = Text();
 }
 
 void TextBox::SetAlignment(int alignment) {

@@ -27,7 +27,10 @@ public:
     // True while the text shown is one the user typed or pasted since the program last set a text or took the
     // typed one (TypedTaken).
     bool Typed() const { return typed_; }
-    void TypedTaken() { typed_ = false; }
+    void TypedTaken();
+    // The text the box held when the program last set it or took what was typed: the text the user's typing since
+    // has not replaced yet.
+    const std::string& TextTaken() const { return taken_; }
     // When the user last typed into the box, in the order of all typing (NextTypingOrder).
     unsigned long long TypedOrder() const { return typedOrder_; }
     int Alignment() const { return alignment_; }
@@ -52,6 +55,7 @@ private:
     bool settingByCode_ = false;
     bool typed_ = false;
     unsigned long long typedOrder_ = 0;
+    std::string taken_;
 };
 
 }  // namespace ui

@@ -148,8 +148,9 @@ Start::Start() : ui::Form("Start") {
     label6.SetWordWrap(true);
     Knopf(Command4, Command4_l, 900, 6030);
     Knopf(Command3, Command3_l, 3360, 6030);
-    // The start button takes the focus at the end of the run and answers Escape.
-    Command3.Widget()->setFocusPolicy(Qt::StrongFocus);
+    // The start button, or where there is none the end button, takes the focus at the end of the run and answers
+    // Escape.
+    for (ui::PictureButton* b : {&Command3, &Command4}) b->Widget()->setFocusPolicy(Qt::StrongFocus);
 
     Picture4.Move(60, 60, 0, 0);
     Picture2.Move(60, 0, 0, 0);
@@ -197,7 +198,7 @@ Start::Start() : ui::Form("Start") {
     // Finish page and log.
     Command3.MouseUp = Command3_l.MouseUp = [this](int, int, double, double) { start_QZ(); };
     Command4.MouseUp = Command4_l.MouseUp = [](int, int, double, double) { ui::End(); };
-    Command3.KeyPress = [this](int& taste) {
+    Command3.KeyPress = Command4.KeyPress = [this](int& taste) {
         if (taste == 27) Log_zeigen(true);
     };
     Command8.Click = [this] { Log_zeigen(false); };
@@ -281,7 +282,7 @@ void Start::Form_Resize() {
 
 void Start::Texte_Sprache(const std::string& code) {
     rt::SetDialogLanguage(code);
-    const Seitentexte t = Texte_der_Sprache(code, Prog_Name, setupZustand.Ziel_Ordner);
+    const Seitentexte t = Texte_der_Sprache(code, Prog_Name, setupZustand.Ziel_Ordner, setupZustand.Systemweit);
     Command1_l.SetCaption(t.Weiter);
     Command5_l.SetCaption(t.Weiter);
     Command2_l.SetCaption(t.Abbrechen);
@@ -345,11 +346,17 @@ void Start::Installieren() {
         Picture5.LoadPicture(Setup_Datei("Fehler.bmp"));
         Picture5.SetLeft((Frame2.Width() - Picture5.Width()) / 2);
     }
-    Command3.SetVisible(angekommen);
+    // The installer for every user runs as the administrator, who starts nothing in a user's home folder: each user
+    // starts the program from the menu entry, as the finish text says.
+    const bool startbar = angekommen && !setupZustand.Systemweit;
+    Command3.SetVisible(startbar);
     Frame1.SetVisible(false);
     Frame2.SetVisible(true);
     if (Fehler_Zahl != 0) Log_zeigen(true);
-    if (angekommen) Command3.SetFocus();
+    if (startbar)
+        Command3.SetFocus();
+    else
+        Command4.SetFocus();
 }
 
 void Start::Reg_Machen() { List1.AddItem("nothing to register"); }
@@ -357,9 +364,11 @@ void Start::Reg_Machen() { List1.AddItem("nothing to register"); }
 void Start::start_QZ() {
     SetMousePointer(ui::vbHourglass);
     setupZustand.Ziel_Ordner = Absoluter_Ordner(Text1.Text());
-    // For every user the starter chooses the user's own data folder; otherwise the install folder is it.
-    const char* programm = setupZustand.Systemweit ? kStarterdatei : kProgrammdatei;
-    sys::Programm_starten(files::detail::JoinFolder(setupZustand.Ziel_Ordner, programm), setupZustand.Ziel_Ordner);
+    // Installed for one user, the install folder is the program's data folder. The administrator's installer for
+    // every user starts nothing.
+    if (!setupZustand.Systemweit)
+        sys::Programm_starten(files::detail::JoinFolder(setupZustand.Ziel_Ordner, kProgrammdatei),
+                              setupZustand.Ziel_Ordner);
     ui::End();
 }
 

@@ -32,7 +32,8 @@ public:
     // The step after the run when "Register .DLL/.OCX files" is ticked: there are no controls to
     // register here, which the log says.
     void Reg_Machen();
-    // Starts the installed program in the install folder and ends the installer.
+    // Starts the installed program in the install folder and ends the installer. After an installation for every
+    // user, which the administrator runs, it starts nothing: each user starts the program from the menu entry.
     void start_QZ();
 
     std::string Setup_Sprache;

@@ -1,0 +1,340 @@
+#include "chart_labels.h"
+
+#include "chart_frame.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace diagram {
+
+namespace {
+
+// The room a text keeps from the lines (more than half the width of the heaviest) and from the other texts.
+constexpr double kRand = 1;
+// How far off, in text lines, a value may stand at the end of a leader line.
+constexpr double kFern = 12;
+// A value stands clearly nearer to its own anchor than to another: within this share of the other's distance.
+constexpr double kDeutlich = 0.75;
+
+// Values that name the same end of a compression stand together, one line below the other.
+using Block = std::vector<const Dia_Wert*>;
+
+std::vector<Block> Bloecke(const std::vector<Dia_Wert>& werte) {
+    std::vector<Block> bloecke;
+    for (const Dia_Wert& w : werte) {
+        if (!bloecke.empty()) {
+            const Dia_Wert& vorher = *bloecke.back().front();
+            if (w.bezug.art == Dia_Art::Druckende && vorher.bezug.art == Dia_Art::Druckende &&
+                vorher.bezug.strecke == w.bezug.strecke && vorher.farbe == w.farbe) {
+                bloecke.back().push_back(&w);
+                continue;
+            }
+        }
+        bloecke.push_back({&w});
+    }
+    // The ends of the compressions lie where the chart is most crowded, among the isotherms' curves: their values
+    // take their places first.
+    std::stable_partition(bloecke.begin(), bloecke.end(),
+                          [](const Block& b) { return b.front()->bezug.art == Dia_Art::Druckende; });
+    return bloecke;
+}
+
+// A place for a block: its top left corner, the boxes of its lines' letters and what it costs to put it there.
+struct Platz {
+    QPointF ecke;
+    std::vector<QRectF> zeilen;
+    QRectF umriss;
+    double kosten = 0;
+};
+
+// A corner to try and what it costs.
+struct Ecke {
+    QPointF ecke;
+    double kosten;
+};
+
+class Suche {
+public:
+    Suche(draw::Canvas& c, const Block& block, const Dia_Belegt& belegt, const std::vector<Dia_Bezug>& bezuege,
+          const std::vector<QLineF>& kreislinien)
+        : w_(*block.front()) {
+        // Distances as they show: the output's units may be wider than high.
+        if (c.UserWidthOfPixels(1) > 0 && c.UserHeightOfPixels(1) > 0)
+            streckung_ = c.UserHeightOfPixels(1) / c.UserWidthOfPixels(1);
+        double y = 0;
+        for (const Dia_Wert* w : block) {
+            const QRectF b = Dia_Buchstaben(c, 0, y, w->text);
+            muster_.push_back(b);
+            umriss_ = umriss_.isNull() ? b : umriss_.united(b);
+            hoehe_ = std::max(hoehe_, c.TextHeight(w->text));
+            y += c.TextHeight(w->text);
+        }
+        for (const Dia_Bezug& b : bezuege) {
+            if (Dia_Mitbewerber(w_.bezug, b)) mitbewerber_.push_back(b.strecke);
+            // The same point or the same pressure level, drawn by the other pass.
+            if (b.art == w_.bezug.art && !Dia_Mitbewerber(w_.bezug, b)) gleich_.push_back(b.strecke);
+        }
+        const QRectF a = Anker();
+        // Inside the chart: between the axes, below its top line unless the anchor itself lies above it.
+        const double oben = std::max(0.0, std::min(belegt.oben, a.top() - 2 * hoehe_));
+        innen_ = QRectF(QPointF(40, oben), QPointF(640, 456));
+        // What stands where the value may go.
+        const double weite = kFern * hoehe_ / std::min(1.0, streckung_) + kRand;
+        const QRectF gebiet = a.adjusted(-umriss_.width() - weite, -umriss_.height() - weite, umriss_.width() + weite,
+                                         umriss_.height() + weite);
+        for (const QLineF& l : belegt.linien)
+            if (QRectF(l.p1(), l.p2()).normalized().adjusted(-kRand, -kRand, kRand, kRand).intersects(gebiet))
+                belegt_.linien.push_back(l);
+        for (const QRectF& t : belegt.texte)
+            if (t.intersects(gebiet)) belegt_.texte.push_back(t);
+        for (const QLineF& l : kreislinien)
+            if (QRectF(l.p1(), l.p2()).normalized().adjusted(-kRand, -kRand, kRand, kRand).intersects(gebiet))
+                kreislinien_.push_back(l);
+    }
+
+    // The clear place next to the anchor that lies nearest to the place asked for.
+    std::optional<Platz> Nahe() const {
+        for (const Ecke& e : Kandidaten(Naehe(), hoehe_ / 10, hoehe_ / 8, false))
+            if (Platz p = An(e); Frei(p) && Naeher(p)) return p;
+        return std::nullopt;
+    }
+
+    // The clear place further off with the shortest leader line to the anchor (or to the same point or level of the
+    // other pass): the line crosses no text and as few of the cycle's lines as it can.
+    std::optional<std::pair<Platz, QLineF>> Mit_Fuehrung() const {
+        std::optional<std::pair<Platz, QLineF>> bester;
+        for (const Ecke& e : Kandidaten(kFern * hoehe_, hoehe_ / 4, hoehe_ / 4, true)) {
+            if (bester && e.kosten >= bester->first.kosten) break;
+            Platz p = An(e);
+            if (!Frei(p)) continue;
+            const auto [ziel, start] = Naechste_Punkte(p);
+            const QLineF linie(ziel, start);
+            const std::optional<int> kreuzungen = Kreuzungen(linie, p);
+            if (!kreuzungen) continue;
+            // A crossing costs as much as a few text lines of length.
+            p.kosten = Laenge(linie) + 3 * hoehe_ * *kreuzungen;
+            if (!bester || p.kosten < bester->first.kosten) bester = {p, linie};
+        }
+        return bester;
+    }
+
+    // Where no clear place is found: the place nearest to the one asked for that keeps clear of the texts, on a
+    // white ground that hides the lines beneath it.
+    Platz Auf_Grund() const {
+        Dia_Belegt nur_Texte;
+        nur_Texte.texte = belegt_.texte;
+        for (const Ecke& e : Kandidaten(Naehe(), hoehe_ / 10, hoehe_ / 8, false))
+            if (Platz p = An(e); std::all_of(p.zeilen.begin(), p.zeilen.end(), [&](const QRectF& z) {
+                    return Dia_frei(nur_Texte, z, kRand, Textabstand());
+                }))
+                return p;
+        return An({QPointF(std::clamp(w_.gefragt.x(), innen_.left(), innen_.right() - umriss_.width()),
+                           std::clamp(w_.gefragt.y(), innen_.top(), innen_.bottom() - umriss_.height())),
+                   0});
+    }
+
+private:
+    QPointF Gestreckt(QPointF p) const { return {p.x() * streckung_, p.y()}; }
+    double Abstand(const QRectF& b, const QLineF& l) const {
+        return Dia_Abstand(QRectF(Gestreckt(b.topLeft()), Gestreckt(b.bottomRight())),
+                           QLineF(Gestreckt(l.p1()), Gestreckt(l.p2())));
+    }
+    double Laenge(const QLineF& l) const { return QLineF(Gestreckt(l.p1()), Gestreckt(l.p2())).length(); }
+
+    Platz An(const Ecke& e) const {
+        Platz p{e.ecke, {}, umriss_.translated(e.ecke), e.kosten};
+        for (const QRectF& m : muster_) p.zeilen.push_back(m.translated(e.ecke));
+        return p;
+    }
+
+    // The ends of a leader line: the point of the anchor (or of the other pass's same point or level) nearest to the
+    // block, and the point of the block's edge nearest to it, a little off its letters.
+    std::pair<QPointF, QPointF> Naechste_Punkte(const Platz& p) const {
+        QPointF ziel = w_.bezug.strecke.p1();
+        double abstand = -1;
+        for (const QLineF& s : gleich_)
+            for (int i = 0; i <= 32; ++i) {
+                const QPointF q = s.pointAt(i / 32.0);
+                const double a = Abstand(p.umriss, QLineF(q, q));
+                if (abstand < 0 || a < abstand) {
+                    abstand = a;
+                    ziel = q;
+                }
+            }
+        QPointF start;
+        double kuerzeste = -1;
+        for (const QRectF& z : p.zeilen) {
+            const QRectF r = z.adjusted(-kRand, -kRand, kRand, kRand);
+            const QPointF rand(std::clamp(ziel.x(), r.left(), r.right()), std::clamp(ziel.y(), r.top(), r.bottom()));
+            const double l = Laenge(QLineF(ziel, rand));
+            if (kuerzeste < 0 || l < kuerzeste) {
+                kuerzeste = l;
+                start = rand;
+            }
+        }
+        return {ziel, start};
+    }
+
+    // How far a value may stand from its anchor: two text lines.
+    double Naehe() const { return 2 * hoehe_; }
+
+    QRectF Anker() const { return QRectF(w_.bezug.strecke.p1(), w_.bezug.strecke.p2()).normalized(); }
+
+    // The places within `weite` of the anchor, on a grid of the given steps, inside the chart and the value's band,
+    // cheapest first: near the place asked for and near the anchor (by the leader's length when `fern`).
+    std::vector<Ecke> Kandidaten(double weite, double dy, double dx_gestreckt, bool fern) const {
+        const double dx = dx_gestreckt / streckung_, weite_x = weite / streckung_;
+        const QRectF a = Anker();
+        const double breite = umriss_.width();
+        double links = a.left() - breite - weite_x, rechts = a.right() + weite_x;
+        // Along a long line, the value keeps near the place asked for.
+        if (a.width() > 2 * breite) {
+            links = std::max(links, w_.gefragt.x() - breite - weite_x);
+            rechts = std::min(rechts, w_.gefragt.x() + breite + weite_x);
+        }
+        std::vector<Ecke> kandidaten;
+        for (double y = a.top() - umriss_.bottom() - weite; y <= a.bottom() + weite; y += dy)
+            for (double x = links; x <= rechts; x += dx) {
+                const QRectF b = umriss_.translated(x, y);
+                if (!innen_.contains(b) || b.top() < w_.oben_min || b.bottom() > w_.unten_max) continue;
+                const double abstand = Abstand(b, w_.bezug.strecke);
+                if (abstand > weite) continue;
+                const double versatz = std::hypot((x - w_.gefragt.x()) * streckung_, y - w_.gefragt.y());
+                kandidaten.push_back({QPointF(x, y), fern ? abstand + 0.01 * versatz : versatz + 2 * abstand});
+            }
+        std::stable_sort(kandidaten.begin(), kandidaten.end(),
+                         [](const Ecke& p, const Ecke& q) { return p.kosten < q.kosten; });
+        return kandidaten;
+    }
+
+    bool Frei(const Platz& p) const {
+        return std::all_of(p.zeilen.begin(), p.zeilen.end(),
+                           [&](const QRectF& z) { return Dia_frei(belegt_, z, kRand, Textabstand()); });
+    }
+
+    // The room between two texts: a word's space beside, a thin gap above or below.
+    QSizeF Textabstand() const { return {0.4 * hoehe_ / streckung_, kRand}; }
+
+    // Each line within two text lines of its anchor and clearly nearer to it than to every competing anchor, with
+    // room to spare for the letters' shapes.
+    bool Naeher(const Platz& p) const {
+        const double spiel = 0.1 * hoehe_ + 0.5;
+        for (const QRectF& z : p.zeilen) {
+            const double eigen = Abstand(z, w_.bezug.strecke);
+            if (eigen > Naehe()) return false;
+            for (const QLineF& m : mitbewerber_)
+                if (kDeutlich * Abstand(z, m) <= eigen + spiel) return false;
+        }
+        return true;
+    }
+
+    // The crossings of a leader line with the cycle's lines, or none when it runs through a text or crosses a line
+    // where it could be taken for a branch of it: at a slant of less than 30 degrees or near the line's end, off the
+    // anchor.
+    std::optional<int> Kreuzungen(const QLineF& linie, const Platz& p) const {
+        for (const QRectF& t : belegt_.texte)
+            if (Dia_Linie_durch(linie, t.adjusted(-kRand, -kRand, kRand, kRand))) return std::nullopt;
+        for (const QRectF& z : p.zeilen)
+            if (Dia_Linie_durch(linie, z)) return std::nullopt;
+        int kreuzungen = 0;
+        const QLineF f(Gestreckt(linie.p1()), Gestreckt(linie.p2()));
+        for (const QLineF& k : kreislinien_) {
+            QPointF schnitt;
+            if (linie.intersects(k, &schnitt) != QLineF::BoundedIntersection) continue;
+            if (std::any_of(gleich_.begin(), gleich_.end(), [&](const QLineF& g) {
+                    return Dia_Abstand(QRectF(schnitt, QSizeF(0, 0)), g) <= kRand;
+                }))
+                continue;
+            const QLineF g(Gestreckt(k.p1()), Gestreckt(k.p2()));
+            const double winkel = std::fmod(f.angleTo(g), 180.0);
+            const double ende = std::min(QLineF(schnitt, k.p1()).length(), QLineF(schnitt, k.p2()).length());
+            if (winkel < 30 || winkel > 150 || ende < 2 * kRand) return std::nullopt;
+            ++kreuzungen;
+        }
+        return kreuzungen;
+    }
+
+    const Dia_Wert& w_;
+    Dia_Belegt belegt_;
+    std::vector<QLineF> kreislinien_;
+    std::vector<QLineF> mitbewerber_;
+    std::vector<QLineF> gleich_;  // the anchor, and the other pass's same point or level
+    double streckung_ = 1;        // a horizontal unit in vertical units
+    double hoehe_ = 0;
+    std::vector<QRectF> muster_;  // the lines' letters with the block's top left corner at (0, 0)
+    QRectF umriss_;
+    QRectF innen_;
+};
+
+}  // namespace
+
+bool Dia_Mitbewerber(const Dia_Bezug& eigen, const Dia_Bezug& anderer) {
+    if (anderer.art == eigen.art) return Dia_Abstand(eigen.strecke, anderer.strecke) > kRand;
+    return eigen.art == Dia_Art::Druckniveau && anderer.art == Dia_Art::Isotherme &&
+           std::fabs(anderer.strecke.p1().y() - eigen.strecke.p1().y()) > 3;
+}
+
+namespace {
+
+void Drucken(draw::Canvas& c, const Block& block, const Platz& platz, const std::optional<QLineF>& fuehrung,
+             Dia_Belegt& belegt, Dia_Beschriftung& beschriftung) {
+    const Dia_Wert& erster = *block.front();
+    if (fuehrung) {
+        c.SetDrawWidth(1);
+        c.Line(fuehrung->x1(), fuehrung->y1(), fuehrung->x2(), fuehrung->y2(), erster.farbe);
+        belegt.linien.push_back(*fuehrung);
+    }
+    const draw::Color vorher = c.ForeColor();
+    c.SetForeColor(erster.farbe);
+    double y = platz.ecke.y();
+    for (std::size_t i = 0; i < block.size(); ++i) {
+        Dia_Text(c, platz.ecke.x(), y, {block[i]->text}, &belegt);
+        y += c.TextHeight(block[i]->text);
+        beschriftung.gesetzt.push_back({block[i]->text, platz.zeilen[i], block[i]->bezug, fuehrung});
+    }
+    c.SetForeColor(vorher);
+}
+
+}  // namespace
+
+void Dia_Werte_setzen(draw::Canvas& c, const std::vector<Dia_Wert>& werte, const std::vector<QLineF>& kreislinien,
+                      Dia_Belegt& belegt, Dia_Beschriftung& beschriftung) {
+    // First every value that finds a place next to its anchor.
+    std::vector<Block> ohne_Platz;
+    for (const Block& block : Bloecke(werte)) {
+        if (const std::optional<Platz> platz = Suche(c, block, belegt, beschriftung.bezuege, kreislinien).Nahe())
+            Drucken(c, block, *platz, std::nullopt, belegt, beschriftung);
+        else if (!block.front()->verzichtbar)
+            ohne_Platz.push_back(block);
+    }
+    // Then the others, each at the end of a leader line: the shortest of them first.
+    while (!ohne_Platz.empty()) {
+        std::size_t bester = 0;
+        std::optional<std::pair<Platz, QLineF>> mit_bester;
+        for (std::size_t i = 0; i < ohne_Platz.size(); ++i) {
+            auto mit = Suche(c, ohne_Platz[i], belegt, beschriftung.bezuege, kreislinien).Mit_Fuehrung();
+            if (mit && (!mit_bester || mit->first.kosten < mit_bester->first.kosten)) {
+                bester = i;
+                mit_bester = std::move(mit);
+            }
+        }
+        const Block block = ohne_Platz[bester];
+        ohne_Platz.erase(ohne_Platz.begin() + static_cast<std::ptrdiff_t>(bester));
+        if (mit_bester) {
+            Drucken(c, block, mit_bester->first, mit_bester->second, belegt, beschriftung);
+            continue;
+        }
+        // Where the values of one point find no room together, each line looks for its own.
+        if (block.size() > 1) {
+            for (const Dia_Wert* w : block) ohne_Platz.push_back({w});
+            continue;
+        }
+        const Platz platz = Suche(c, block, belegt, beschriftung.bezuege, kreislinien).Auf_Grund();
+        c.SetDrawWidth(1);
+        for (const QRectF& z : platz.zeilen)
+            c.Line(z.left(), z.top(), z.right(), z.bottom(), draw::QBColor(15), draw::LineShape::FilledBox);
+        Drucken(c, block, platz, std::nullopt, belegt, beschriftung);
+    }
+}
+
+}  // namespace diagram

@@ -1,0 +1,75 @@
+#pragma once
+// Where the values of the chart stand. Each value names a point or a line of the drawing, its anchor, and stands next
+// to it: nearer to it than to any other anchor of the same kind, inside the chart, clear of every line and every
+// text. Where no such place lies near, the value stands at the nearest clear place and a short leader line joins it
+// to its anchor.
+#include <QLineF>
+#include <QPointF>
+#include <QRectF>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/draw/canvas.h"
+
+namespace diagram {
+
+struct Dia_Belegt;
+
+// Kinds of anchors: a value keeps nearer to its own anchor than to the others of its kind.
+enum class Dia_Art {
+    Druckende,    // the end of a compression (tend, hend, dpDL)
+    Druckniveau,  // a cycle line at one pressure (po, pc, p, to, tc, the economiser's legend)
+    Verdampfer,   // the inlet or outlet tick of an evaporation bracket (h1, h2, the vapour content)
+    Klammer,      // the line of a bracket of an enthalpy difference (dho, dh)
+    Saugleitung,  // the suction line (dpSL)
+    Isotherme,    // an isotherm's line across the two-phase region, from its liquid point (its number)
+    Skala,        // a tick of the psi scale (its number)
+};
+
+struct Dia_Bezug {
+    Dia_Art art = Dia_Art::Druckniveau;
+    QLineF strecke;  // the anchor as drawn; a point is a line of no length
+};
+
+// True when `anderer` competes with `eigen` for a value named by `eigen`: an anchor of the same kind that does not
+// touch it and, for a value at a pressure level, an isotherm at another level (a value beside it would seem to name
+// it).
+bool Dia_Mitbewerber(const Dia_Bezug& eigen, const Dia_Bezug& anderer);
+
+// A value waiting for its place.
+struct Dia_Wert {
+    std::string text;
+    draw::Color farbe = 0;
+    QPointF gefragt;  // the top left corner the chart's layout gives it
+    Dia_Bezug bezug;
+    // The band of heights the value keeps to where two passes share a level: the winter pass's values stand below the
+    // design pass's.
+    double oben_min = -std::numeric_limits<double>::infinity();
+    double unten_max = std::numeric_limits<double>::infinity();
+    bool verzichtbar = false;  // left out where no clear place lies near its anchor (a number of a scale or isotherm)
+};
+
+// Where a value was put.
+struct Dia_Gesetzt {
+    std::string text;
+    QRectF buchstaben;  // its letters
+    Dia_Bezug bezug;
+    std::optional<QLineF> fuehrung;  // the leader line to its anchor
+};
+
+// The values of a drawing as placed, with every anchor of the drawing.
+struct Dia_Beschriftung {
+    std::vector<Dia_Bezug> bezuege;
+    std::vector<Dia_Gesetzt> gesetzt;
+};
+
+// Places the values one after the other, each clear of what stands before it, prints them and records them in
+// `belegt` and `beschriftung` (a number of a scale or an isotherm that finds no place near its tick or isotherm is left
+// out).
+// `kreislinien`: the cycle's lines, which a leader line does not cross.
+void Dia_Werte_setzen(draw::Canvas& c, const std::vector<Dia_Wert>& werte, const std::vector<QLineF>& kreislinien,
+                      Dia_Belegt& belegt, Dia_Beschriftung& beschriftung);
+
+}  // namespace diagram

@@ -1,0 +1,79 @@
+// The form's calculation on a disk that takes no more data (the process's file-size limit lowered, as a full disk
+// refuses a file): what could not be written is said, with why, and no results of an earlier calculation stay beside
+// the inputs they do not belong to.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "climate/forms/annual_course_dialog.h"
+#include "form_session.h"
+#include "user_input.h"
+
+namespace inputform_test {
+namespace {
+
+// While it lives, no file larger than a few bytes can be written.
+class Voller_Datentraeger {
+public:
+    Voller_Datentraeger() {
+        ::getrlimit(RLIMIT_FSIZE, &vorher_);
+        rlimit grenze = vorher_;
+        grenze.rlim_cur = 50;
+        ::setrlimit(RLIMIT_FSIZE, &grenze);
+    }
+    ~Voller_Datentraeger() { ::setrlimit(RLIMIT_FSIZE, &vorher_); }
+
+private:
+    rlimit vorher_{};
+};
+
+using FullDiskTest = FormSession;
+
+TEST_F(FullDiskTest, TheProfileAndTheCourseThatCannotBeWrittenAreSaidAndThePreviousResultsGo) {
+    Projekt_oeffnen("Beispiel Propan Gewerbekaelte.prj");
+    Berechnen();
+    ASSERT_EQ(form.LeistZ.Caption(), "4.07");
+    Meldungen();
+    // The load profiles are written afresh from their defaults when the dialog needs one.
+    for (const auto& datei : std::filesystem::directory_iterator(daten.path()))
+        if (std::regex_match(datei.path().filename().string(), std::regex("Profil[0-9]+\\.prf")))
+            std::filesystem::remove(datei.path());
+    Zeigen(form.Q0);
+    testing_ui::TypeInto(form.Q0, "30");
+    std::vector<std::string> lasten;
+    bei["JahresGang"] = [&](ui::Form& f) {
+        auto& dialog = static_cast<climate::JahresGang&>(f);
+        for (int m = 1; m <= 12; ++m) lasten.push_back(dialog.Spread1.TextMatrix(m, 4));
+    };
+    {
+        const Voller_Datentraeger voll;
+        Zeigen(form.Rechbutt_l);
+        Berechnen();
+    }
+
+    const std::vector<std::string> meldungen = Meldungen();
+    ASSERT_EQ(meldungen.size(), 2u) << testing::PrintToString(meldungen);
+    const std::string grund = "Der Datenträger nimmt keine Daten mehr an: er ist voll oder nimmt keine so große Datei.";
+    EXPECT_TRUE(std::regex_search(meldungen[0], std::regex("^Die Datei konnte nicht gespeichert werden:\r\n" +
+                                                           daten.path() + "/Profil[0-9]+\\.prf\r\n\r\n")))
+        << meldungen[0];
+    EXPECT_NE(meldungen[0].find(grund), std::string::npos) << meldungen[0];
+    EXPECT_EQ(meldungen[1], "Die Datei konnte nicht gespeichert werden:\r\n" + daten.path() + "/JG_Temp.dat\r\n\r\n" +
+                                grund);
+    // The dialog showed the profile's loads all the same.
+    ASSERT_EQ(lasten.size(), 12u);
+    for (const std::string& last : lasten) EXPECT_NE(last, "");
+    // The 25 kW plant's results are gone; the 30 kW typed stays.
+    for (const ui::Label* feld : {&form.LeistZ, &form.Kaelte_P, &form.BetrKo, &form.co2consum})
+        EXPECT_EQ(feld->Caption(), "") << feld->Name();
+    EXPECT_EQ(form.kWstunden.Text(), "");
+    EXPECT_EQ(form.Q0.Text(), "30");
+}
+
+}  // namespace
+}  // namespace inputform_test
