@@ -20,6 +20,7 @@ constexpr double kWasser_max = 150;       // °C: the hot water and the heating 
 constexpr double kWarmwasser_max = 1e7;   // litres of hot water a day
 constexpr double kDifferenz_max = 30;     // K: the temperature differences of the heat exchangers
 constexpr double kDruck_max = 200;        // bar: the gas cooler
+constexpr double kEnergie_max = 1e10;     // kWh/a: the annual energy, beyond the largest plant running all year
 
 }  // namespace
 
@@ -204,7 +205,10 @@ const std::vector<Feld>& Felder() {
         {.name = "KaelteM", .art = Art::Text, .ort = &A::KaelteM, .steuerelement = "KaelteM",
          .liste = Liste::Kaeltemittel, .rechnet = true, .deutsch = "Kältemittel", .englisch = "refrigerant",
          .nur_Eintraege = true, .leer = Leer::Fehlt},
-        {.name = "kWstunden", .art = Art::Zahl, .ort = &A::kWstunden, .steuerelement = "kWstunden", .rechnet = true},
+        // A result of the calculation, and the target Enter in it backs the capacity out from; left open, no target.
+        {.name = "kWstunden", .art = Art::Zahl, .ort = &A::kWstunden, .steuerelement = "kWstunden", .rechnet = true,
+         .deutsch = "Jahresenergiebedarf", .englisch = "annual energy demand", .einheit = "kWh/a", .ab = 0,
+         .bis = kEnergie_max, .leer = Leer::Offen},
         {.name = "Check3D1", .art = Art::Haken, .ort = &A::Check3D1, .steuerelement = "Check3D1", .rechnet = true},
         {.name = "ParaL_Check", .art = Art::Haken, .ort = &A::ParaL_Check, .steuerelement = "ParaL_Check"},
         {.name = "dtVerfl_Wert", .art = Art::Wert, .ort = &A::dtVerfl_Wert, .rechnet = true},

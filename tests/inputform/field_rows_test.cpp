@@ -213,6 +213,11 @@ TEST_F(EnglishFieldRowsTest, AThousandsSeparatorOfTheLanguageIsRefusedAsAmbiguou
         testing_ui::TypeAndEnter(form.PumpCap, zahl);
         EXPECT_TRUE(Meldungen().empty()) << zahl;
     }
+    // The annual energy a back-calculation starts from alike.
+    Zeigen(form.kWstunden);
+    testing_ui::TypeAndEnter(form.kWstunden, "130,684");
+    EXPECT_EQ(Grund(Meldungen(), "annual energy demand", "130,684"), mehrdeutig);
+    EXPECT_TRUE(Fenster().empty());
 }
 
 }  // namespace

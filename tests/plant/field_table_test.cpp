@@ -37,13 +37,12 @@ TEST(FieldTableTest, EveryItemOfTheFileBelongsToOneFieldAndEveryListFieldNamesIt
 }
 
 // The checks at Enter, at every command and of a file know a box by its row alone: a number box the user types into
-// without a name, a range or a blank's meaning would go to the calculation unchecked. The annual energy is a result
-// (and the back-calculation's target, which checks it itself).
+// without a name, a range or a blank's meaning would go to the calculation unchecked.
 TEST(FieldTableTest, EveryNumberBoxAUserTypesIntoIsDescribedByItsRow) {
     int boxen = 0;
     for (const Feld& feld : plant::Felder()) {
         SCOPED_TRACE(feld.name);
-        if (feld.art != Art::Zahl || !feld.steuerelement || feld.ort == plant::Ort{&Anlage::kWstunden}) continue;
+        if (feld.art != Art::Zahl || !feld.steuerelement) continue;
         ++boxen;
         EXPECT_TRUE(feld.deutsch && feld.englisch);
         EXPECT_TRUE(feld.ab && feld.bis && *feld.ab < *feld.bis);
