@@ -76,6 +76,9 @@ std::optional<std::string> HourOutOfBounds(const HourPoint& p, const HourValues&
                                  {"Wärme an die Heizung", "heat to the heating", v.Q_Hr}},
                                 stunde))
         return m;
+    // An efficiency that rounds to 0, as the hourly file and the efficiency range show it: a compressor power of
+    // hundreds of times the capacity, which no plant draws.
+    if (!(rt::Round2(p.EER) > 0)) return Message({"Leistungszahl", "efficiency", p.EER}, stunde);
     return At_ideal(p, Kaeltemittel, stunde);
 }
 

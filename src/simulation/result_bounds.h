@@ -17,9 +17,10 @@
 
 namespace simulation {
 
-// The hour's efficiency, its powers and its recovered heat. An efficiency that reaches the ideal one of the
-// hour's temperatures (p.EER_Carnot, 0: none) lies outside the range of the cycle model: the message names the
-// refrigerant and the operating point. `stunde` names the hour in the message ("Januar, 5h").
+// The hour's efficiency, its powers and its recovered heat. The efficiency lies above 0 as shown (0.005 or more);
+// one that reaches the ideal one of the hour's temperatures (p.EER_Carnot, 0: none) lies outside the range of the
+// cycle model: the message names the refrigerant and the operating point. `stunde` names the hour in the message
+// ("Januar, 5h").
 std::optional<std::string> HourOutOfBounds(const HourPoint& p, const HourValues& v, const std::string& Kaeltemittel,
                                            const std::string& stunde);
 

@@ -94,8 +94,12 @@ TEST_F(YearTest, AFigureNoPlantCanHaveStopsTheRunWithoutAVerdict) {
         int spalte;        // of the annual course changed after the dialog; 0: none
         std::string message_begins;
         bool hourly_file_kept;
+        const char* anlage = "propane_air_cooled";
     } cases[] = {
         {"Lueftcap", "-5", 0, kopf + "Leistung Verflüssigerlüfter = -", true},
+        // An evaporator difference far below 0 (a finding of the engine's fuzz target) wrecks the CO2 cycle of a warm
+        // hour: an efficiency that the hourly file would show as 0.
+        {"DT_v_combo", "-244,2", 0, kopf + "Leistungszahl = 0.00039", true, "co2_transcritical"},
         {"EnergKost", "-0,2", 0, kopf + "Betriebskosten = -", false},
         {"Q0", "-500", 0, "Die Kälteleistung Q0 = \"-500\" liegt nicht über 0 kW: es wird nicht gerechnet.", true},
         {nullptr, "-20", 5, "Jahresgang, Januar, Kälteleistung Nacht /[%]: \"-20\" liegt außerhalb von 0 bis 100 %.",
@@ -103,9 +107,10 @@ TEST_F(YearTest, AFigureNoPlantCanHaveStopsTheRunWithoutAVerdict) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        plant::Anlage form = Anlage("propane_air_cooled");
+        plant::Anlage form = Anlage(c.anlage);
         const std::string_view feld = c.feld ? c.feld : "";
         if (feld == "Lueftcap") form.Lueftcap.text = c.text;
+        if (feld == "DT_v_combo") form.DT_v_combo.text = c.text;
         if (feld == "EnergKost") form.EnergKost.text = c.text;
         if (feld == "Q0") form.Q0.text = c.text;
         sim_host.nach_Dialog = [&] {
