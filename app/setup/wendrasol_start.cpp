@@ -1,6 +1,7 @@
 // Wendrasol-start: starts Wendrasol in the user's own data folder. A system-wide installation keeps the
 // program and the shipped data read-only beside this starter; each start first brings the user's folder
-// up to date with them (missing files copied, newer reference data refreshed, the user's files kept).
+// up to date with them (missing files copied, tables and coefficients that differ from the installation's
+// refreshed, other newer shipped files too, the user's files kept).
 // What fails is shown in a window, with the system's reason, since the starter runs from the applications menu,
 // where no one reads its error output; the program starts only in a folder that holds all its data. A folder
 // where the program runs already is left as it is, and one the user cannot write is said as such.

@@ -23,7 +23,7 @@ void Eingabeform_anmelden() {
     shell::druckDienste.Druck_Einst_zeig = protocol::Druck_Einst_zeig;
     shell::druckDienste.Druck_Kopf = [](const std::string& titel, const std::string& seite, double breite,
                                         double hoehe, int lage) {
-        protocol::Druck_Kopf(draw::ThePrinter(), titel, seite, breite, hoehe, lage);
+        shell::druckDienste.Kopf_Zuwachs = protocol::Druck_Kopf(draw::ThePrinter(), titel, seite, breite, hoehe, lage);
     };
 }
 

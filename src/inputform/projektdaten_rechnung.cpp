@@ -12,6 +12,7 @@
 #include "simulation/calculation_start.h"
 #include "simulation/meps_test.h"
 #include "simulation/plant_settings.h"
+#include "simulation/reference_data.h"
 #include "simulation/result_grid.h"
 
 namespace inputform {
@@ -74,7 +75,7 @@ void Projektdaten::Rech_start(std::int16_t modus) {
 
 // The annual energy typed as the target stays when no capacity came of it, for another try.
 void Projektdaten::Q0_aus_kWh() {
-    if (!TakeTypedValues()) return;
+    if (!TakeTypedValues() || !simulation::Referenzdaten_annehmen(Anlage_lesen())) return;
     Rechnung_beginnt();
     const std::string ziel = Anlage.kWstunden.text;
     FormSimulationHost host(*this);

@@ -56,7 +56,7 @@ std::size_t Erste_Zeile_ab(const Tabellenbild& bild, double t) {
 }  // namespace
 
 void CO2_Tabelle(Kreislauf& k, double T, double p, int mode) {
-    const auto zahlen = Zahlen_der_Datei("CO2_sh01.dat", kSpalten);
+    const auto zahlen = Zahlen_der_Datei(CO2_Tabellendatei, kSpalten);
     if (!zahlen) return;
     const double t_C = T - 273.15;
     double h_vorher = 0;
@@ -100,7 +100,7 @@ bool CO2_Tabelle_Druckbereich(double& p_min, double& p_max) {
 }
 
 bool CO2_Tabelle_Bereich(double& t_min, double& t_max, double& p_min, double& p_max) {
-    const auto zahlen = Zahlen_der_Datei("CO2_sh01.dat", kSpalten);
+    const auto zahlen = Zahlen_der_Datei(CO2_Tabellendatei, kSpalten);
     if (!zahlen) return false;
     const Tabellenbild& bild = Bild(zahlen);
     if (bild.zeilen == 0) return false;

@@ -4,6 +4,9 @@
 
 namespace refrigerant {
 
+// The table's file, opened by bare name in the data folder.
+inline constexpr const char* CO2_Tabellendatei = "CO2_sh01.dat";
+
 // Into the cycle k:
 // Mode 1, the gas-cooler outlet at T (K) and p (bar): hFl_tc, hDa_tc, rhoDa_tc, pc and cpFl.
 // Mode 2, the discharge gas at T and p: h_t2.

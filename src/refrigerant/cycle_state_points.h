@@ -15,7 +15,7 @@ namespace refrigerant {
 // For CO2 the subcooling dtU becomes 0 K (transcritical) or 3 K (subcritical); other
 // refrigerants leave it alone.
 // Returns false and computes nothing when the fluid has no saturation table; the caller then stops its
-// calculation with Stofftabelle_fehlt_melden().
+// calculation with its message (simulation::Stofftabelle_fehlt_melden).
 bool Kreis_Punkte(const Fluid& fluid, Kreislauf& k, double t0, double tc, double tSaug, double& dtU);
 
 }  // namespace refrigerant

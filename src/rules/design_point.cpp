@@ -7,6 +7,7 @@
 #include "simulation/cycle_calculation.h"
 #include "simulation/input_check.h"
 #include "simulation/plant_settings.h"
+#include "simulation/reference_data.h"
 
 namespace rules {
 
@@ -31,7 +32,8 @@ void Punkt_uebernehmen(plant::Anlage& a, const simulation::PointResults& ergebni
 
 bool Auslegungspunkt_still(plant::Anlage& a, simulation::Energiedaten& energie, simulation::CalculationHost& host,
                            simulation::Punktergebnis& ergebnis) {
-    if (!simulation::Eingaben_pruefen(a, simulation::Umfang::Regel).empty()) return false;
+    if (!simulation::Eingaben_pruefen(a, simulation::Umfang::Regel).empty() || simulation::Referenzdaten_Meldung(a))
+        return false;
     struct Silent {
         rt::MsgBoxHandler vorher = rt::SetMsgBoxHandler(
             [](const rt::MsgBoxRequest& box) { return rt::DefaultAnswer(box.buttons); });

@@ -25,7 +25,7 @@ bool Auslegungspunkt(plant::Anlage& a, std::int16_t modus, bool winter, simulati
 
 // The design point as the fan-power rule refreshes it while the plant is edited (mode 7, without a message): a
 // plant that cannot be calculated yet (no refrigerant, a box the calculation's start would refuse, a temperature
-// outside its tables) is left as it is. False when it was not calculated.
+// outside its tables, a table that is not as shipped) is left as it is. False when it was not calculated.
 bool Auslegungspunkt_still(plant::Anlage& a, simulation::Energiedaten& energie, simulation::CalculationHost& host,
                            simulation::Punktergebnis& ergebnis);
 

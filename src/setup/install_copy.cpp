@@ -33,6 +33,26 @@ bool Neuer(const timespec& a, const timespec& b) {
     return a.tv_sec != b.tv_sec ? a.tv_sec > b.tv_sec : a.tv_nsec > b.tv_nsec;
 }
 
+// The content of a regular file, never read through a link; false when there is none to read.
+bool Inhalt(const std::string& pfad, std::string& inhalt) {
+    struct stat st {};
+    return Datei_lesen(pfad, inhalt, st);
+}
+
+bool Gleicher_Inhalt(const std::string& a, const std::string& b) {
+    std::string inhalt_a, inhalt_b;
+    return Inhalt(a, inhalt_a) && Inhalt(b, inhalt_b) && inhalt_a == inhalt_b;
+}
+
+// A setup's copy of reference data whose content is not the shipped one: it only fills a gap, and never takes
+// the place of a file that is there, which may well be sound.
+bool Beschaedigte_Lieferung(const std::string& quelle, const std::string& ziel) {
+    std::string inhalt;
+    const std::string name = Dateiname(ziel);
+    return files::Referenzdatei(name) && Regulaere_Datei_ohne_Link(ziel) &&
+           !(Inhalt(quelle, inhalt) && files::Wie_geliefert(name, inhalt));
+}
+
 }  // namespace
 
 std::string Pfad_in(const std::string& ordner, const std::string& name) {
@@ -65,6 +85,8 @@ bool Installation_faellig(const std::string& quelle, const std::string& ziel, bo
     if (systemweit) return !Passt(name, "kparam.dat");
     if (Nutzerdatei(name)) return false;
     if (S_ISLNK(z.st_mode)) return true;
+    // Reference data is as shipped or damaged, whatever its date says.
+    if (files::Referenzdatei(name)) return !Gleicher_Inhalt(quelle, ziel);
     struct stat q {};
     return ::lstat(quelle.c_str(), &q) != 0 || Neuer(q.st_mtim, z.st_mtim);
 }
@@ -77,6 +99,8 @@ void Datei_installieren(const std::string& quelle, const std::string& ziel, Inst
                         Installations_Anzeige& anzeige) {
     anzeige.Ereignisse();
     if (!Installation_faellig(quelle, ziel, lauf.Systemweit)) return;
+    if (Beschaedigte_Lieferung(quelle, ziel))
+        return Fehlschlag(lauf, anzeige, quelle + ":  File damaged (it differs from the one shipped); not copied.");
     if (Schreibgeschuetzt(ziel)) return Fehlschlag(lauf, anzeige, ziel + ":  File still write protected.");
     int fehler = 0;
     if (Datei_kopieren(quelle, ziel, lauf.Systemweit, &fehler)) return;

@@ -1,9 +1,10 @@
 #pragma once
 // Installing files of the setup folder into a data folder. The files the user or the main program
-// changes (settings, projects, parameter and result files, lists) are copied only when missing; any
-// other file is shipped reference data and is replaced when the setup's copy is newer. Sources are the
-// regular files of the setup folder: a symbolic link is never followed, so nothing outside the setup
-// folder is copied, and nothing is ever written through a link in the install folder.
+// changes (settings, projects, parameter and result files, lists) are copied only when missing; the
+// reference data the calculation reads (tables, coefficients) is replaced when its content differs from the
+// setup's, and only by a setup copy as shipped; any other file is replaced when the setup's copy is newer.
+// Sources are the regular files of the setup folder: a symbolic link is never followed, so nothing outside
+// the setup folder is copied, and nothing is ever written through a link in the install folder.
 #include <string>
 #include <vector>
 
@@ -29,7 +30,8 @@ std::string Dateiname(const std::string& pfad);
 // True when the source is to be installed onto the target: the target is missing; or, in the install
 // folder of a system-wide installation, which holds no user's files, it is any file but the first settings
 // file, whatever its date (a new installation repairs a damaged file); or else it is no user file and is a
-// link, or older than the source. A user file that is there stays, even as a link.
+// link, or reference data (files::Referenzdatei) whose content differs from the source's, or another file older
+// than the source. A user file that is there stays, even as a link.
 bool Installation_faellig(const std::string& quelle, const std::string& ziel, bool systemweit);
 
 // The log line of a copy that failed: the target and the system's reason.
@@ -37,7 +39,8 @@ std::string Nicht_kopiert(const std::string& ziel, int fehler);
 
 // Installs one file when it is due, letting pending events through first. A target that cannot be
 // replaced (write-protected, a folder, no room) is logged and counted as a failure; one that is missing
-// after the failure marks the run's folder as not complete.
+// after the failure marks the run's folder as not complete. A setup copy of reference data that differs from
+// the one shipped (damaged) fills a gap but replaces no file that is there: that is logged and counted too.
 void Datei_installieren(const std::string& quelle, const std::string& ziel, Installation& lauf,
                         Installations_Anzeige& anzeige);
 

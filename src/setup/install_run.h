@@ -6,8 +6,8 @@
 namespace setup {
 
 // Brings the run's data folder up to date with the setup folder: the first settings file, the 47 file
-// groups and the catalogues. Missing files are copied, the user's files stay, shipped reference data is
-// replaced when the setup's copy is newer.
+// groups and the catalogues. Missing files are copied, the user's files stay, shipped data is replaced as
+// Datei_installieren says (reference data when its content differs, other files when the setup's are newer).
 void Daten_installieren(Installation& lauf, Installations_Anzeige& anzeige, Aktivitaetsbalken& balken);
 
 // Copies everything into lauf.Ziel_Ordner, created with its parents when missing; the run's data folder

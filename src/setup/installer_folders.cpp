@@ -8,6 +8,7 @@
 
 #include "platform/files/file_queries.h"
 #include "platform/files/path_resolution.h"
+#include "platform/files/shipped_files.h"
 
 namespace setup {
 namespace {
@@ -73,10 +74,7 @@ std::string System_Name() {
 }
 
 Setup_Quelle Setup_Quelle_finden(const std::string& programm_ordner) {
-    const std::string daten = files::detail::JoinFolder(programm_ordner, "data");
-    std::error_code ec;
-    return {std::filesystem::is_directory(daten, ec) ? daten : programm_ordner,
-            files::detail::JoinFolder(programm_ordner, kProgrammdatei),
+    return {files::Lieferordner(programm_ordner), files::detail::JoinFolder(programm_ordner, kProgrammdatei),
             files::detail::JoinFolder(programm_ordner, kStarterdatei)};
 }
 

@@ -13,14 +13,13 @@
 #include "platform/files/shipped_files.h"
 #include "platform/runtime/msgbox.h"
 #include "settings.h"
+#include "shipped_file_restore.h"
 #include "startup.h"
 
 namespace shell {
 
 namespace {
 constexpr const char* kKennDatei = "Caption.GER";
-// The name of the program's entry in the applications menu, which the installer writes.
-constexpr const char* kMenueeintrag = "DOVO-Wendrasol";
 
 // Whether the folder can be written, or made where it is missing.
 bool Anlegbar_oder_beschreibbar(const std::string& ordner) {

@@ -17,6 +17,9 @@ struct Druckdienste {
     // Shows the print settings dialog modally: 1 when the user confirmed printing, 0 when cancelled.
     std::function<std::int16_t()> Druck_Einst_zeig;
     Druck_Kopf_Dienst Druck_Kopf;
+    // How much further down the page than usual the head Druck_Kopf printed last reaches, as a share of the page's
+    // height: a long project name, street or place takes more rows. The page's body begins as much lower.
+    double Kopf_Zuwachs = 0;
 };
 
 extern Druckdienste druckDienste;

@@ -4,6 +4,10 @@
 #include "field_updates.h"
 #include "platform/runtime/msgbox.h"
 #include "plant/field_table.h"
+#include "platform/runtime/rounding.h"
+#include "platform/runtime/str.h"
+#include "platform/runtime/text_functions.h"
+#include "shell/fixed_texts.h"
 #include "shell/language_texts.h"
 #include "year_inputs.h"
 #include "year_simulation.h"
@@ -11,6 +15,22 @@
 namespace simulation {
 
 namespace {
+
+// The refusal of a winter control below the compressor's limit, with the winter control as the box holds it and the
+// lowest whole degree that the start accepts, as the winter question writes it into the box.
+std::string Winterregelung_zu_niedrig(const std::string& winter, double tcWinter_min) {
+    const std::string tiefste = rt::CStr(rt::Int(tcWinter_min)) + " °C";
+    const std::string box = rt::Trim(winter);
+    return shell::Deutsch_oder_Englisch(
+        "Verdichter ausserhalb der Einsatzgrenzen oder Druckdifferenz zu gering!\r\n"
+        "Angegebene Temperatur Verflüssigung Winterregelung zu niedrig!\r\n"
+        "Winterregelung: \"" + box + "\". Der Verdichter braucht im Winter eine Verflüssigungstemperatur von "
+        "mindestens " + tiefste + ": bitte die Winterregelung auf " + tiefste + " oder höher setzen.",
+        "Compressor outside its operating limits or pressure difference too small!\r\n"
+        "The condensing temperature of the winter control is too low!\r\n"
+        "Winter control: \"" + box + "\". The compressor needs a winter condensing temperature of at least " +
+            tiefste + ": please set the winter control to " + tiefste + " or higher.");
+}
 
 // The application range the annual-course dialog leaves chosen.
 plant::Wahl Gewaehlte_Anwendung(const Jahresgang_Antwort& antwort) {
@@ -30,10 +50,9 @@ bool Rech_start_Schritte(std::int16_t modus, plant::Anlage& a, Energiedaten& ene
     if (punkt.Werte.pc_min) erg.pc_min = *punkt.Werte.pc_min;
     if (berechnet) {
         Uebernehmen(punkt.Felder, erg.Felder.Punkt);
-        if (Winter_Temperatur(plant::Text(a, &plant::Anlage::WinterRGart)) + 1 < punkt.Werte.tcWinter_min.value_or(0)) {
-            rt::MsgBox("Verdichter ausserhalb der Einsatzgrenzen oder Druckdifferenz zu gering!\r\n"
-                       "Angegebene Temperatur Verflüssigung Winterregelung zu niedrig!",
-                       rt::vbOKOnly + rt::vbCritical);
+        const std::string winter = plant::Text(a, &plant::Anlage::WinterRGart);
+        if (Winter_Temperatur(winter) + 1 < punkt.Werte.tcWinter_min.value_or(0)) {
+            rt::MsgBox(Winterregelung_zu_niedrig(winter, *punkt.Werte.tcWinter_min), rt::vbOKOnly + rt::vbCritical);
         } else {
             host.ShowHourglass(true);
             const Jahresgang_Antwort antwort = host.JahresGang_zeigen(

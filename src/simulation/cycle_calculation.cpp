@@ -15,6 +15,7 @@
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "platform/runtime/text_functions.h"
+#include "refrigerant/co2_gas_cooler.h"
 #include "refrigerant/compressor_model.h"
 #include "refrigerant/compressor_power.h"
 #include "refrigerant/economiser.h"
@@ -34,6 +35,7 @@
 namespace simulation {
 
 using refrigerant::Bauart_Faktor_find;
+using refrigerant::CO2_pGK_opt;
 using refrigerant::Eco_Bilanz;
 using refrigerant::Fluid;
 using refrigerant::IdealEfficiency;
@@ -63,6 +65,9 @@ using shell::Vorgaben_Meldung;
 namespace {
 
 constexpr double kKelvin = 273.15;
+constexpr double kCO2_transkritisch_ab = 30;       // °C: above it the state points take CO2 as transcritical
+constexpr double kCO2_Gaskuehler_mindestens = 31;  // °C: the lowest gas-cooler outlet of a transcritical cycle
+constexpr double kGaskuehler_Vorgabe = 95;          // bar: the gas-cooler pressure the state points take for 0
 
 // The working values of one call, on the plant's fluid, the caller's energy data and cycle.
 struct Point {
@@ -85,6 +90,7 @@ struct Point {
     double d = 0;     // evaporator temperature difference at the point's load, K
     double dtV_K = 0;  // evaporator temperature difference of the run the point belongs to, K
     bool s2_genutzt = false;  // the suction-line superheat comes from item 2 of "SubAct.dat"
+    bool co2_vorab = false;   // CO2 far below its condensing temperature: a first cycle just above evaporation
 };
 
 // A check box's value: 1 checked, 0 unchecked; grey leaves the flag as it is.
@@ -193,17 +199,24 @@ void SetUp(const std::optional<double>& Tc_Stunde, double last, Point& p) {
     k.Bauart_Faktor = Bauart_Faktor_find(k.VerdBauart_Nr);
 }
 
-// The state points of the point. CO2 far below its condensing temperature first gets a cycle just above the
-// evaporating temperature, whose heat capacities the suction-line heat exchanger takes.
+// CO2 far below its condensing temperature first gets a cycle just above the evaporating temperature; with
+// floating evaporation its condensing temperature follows the evaporator's difference at the point's load.
+void CO2FarBelowCondensing(Point& p) {
+    p.co2_vorab = KM_ist_CO2(p.fluid.Name) && p.tc > p.t0 + 12;
+    if (p.co2_vorab && p.a.Gleitopt) p.tc = p.tc + p.dtV_K - p.d;
+}
+
+// The state points of the point. The first cycle of CO2 far below its condensing temperature gives the heat
+// capacities the suction-line heat exchanger takes.
 bool StatePoints(Point& p) {
     Kreislauf& k = p.k;
     Kreis_Vorgabe_Typ& vorgabe = k.Kreis_Vorgabe;
     const bool co2 = KM_ist_CO2(p.fluid.Name);
-    const bool co2_vorab = co2 && p.tc > p.t0 + 12;
-    if (co2_vorab && p.a.Gleitopt) p.tc = p.tc + p.dtV_K - p.d;
+    const bool co2_vorab = p.co2_vorab;
     // The year simulation's points run in the regime of their own condensing temperature: the state points take
     // CO2 above 30 °C as gas-cooler outlet at 31 °C or more, transcritical; below, the cycle is subcritical.
-    if (co2 && (p.modus == 3 || p.modus == 5)) k.CO2_Transkrit = p.einst.CO2_Transkrit = p.tc > 30 ? 1 : 0;
+    if (co2 && (p.modus == 3 || p.modus == 5))
+        k.CO2_Transkrit = p.einst.CO2_Transkrit = p.tc > kCO2_transkritisch_ab ? 1 : 0;
     if (!WithinTables(p.fluid, k, p.t0, p.tc)) return false;
     if (co2_vorab && !StatePointsAt(p.fluid, k, p.t0, p.t0 + 7, vorgabe.tSaugEnd, vorgabe.Unterk_K)) return false;
     if (k.WT_SLFL_flag != 0) {
@@ -216,6 +229,33 @@ bool StatePoints(Point& p) {
     if (!DefaultsWithinTable(p)) return false;
     if (!StatePointsAt(p.fluid, k, p.t0, p.tc, vorgabe.tSaugEnd, vorgabe.Unterk_K)) return false;
     return k.CO2_Transkrit != 1 || IntermediatePressure(p.fluid, k, p.t0, p.tc);
+}
+
+// The head-pressure control of an hour: the condenser's fans or its water valve, for CO2 the high-pressure valve,
+// hold the condensing pressure at the lowest the plant may run at from the hour's evaporating pressure (the
+// expansion valve's pressure difference or the compressor's least ratio or lift), however cold the air or the
+// water, and however high floating evaporation lifts the evaporating pressure. CO2 whose lowest pressure lies above
+// its critical point runs transcritical, the gas cooler at 31 °C at the least. True when it raised the point's
+// condensing temperature or gas-cooler pressure.
+bool HoldCondensingPressure(Point& p) {
+    Kreislauf& k = p.k;
+    const double pc_min =
+        Niedrigster_Verfluessigungsdruck(p.fluid, k.Satt_t0.p0, p.t0, p.v.TalvOpt, p.a, k.CO2_Transkrit == 1).pc_min;
+    const std::optional<double> T = Verfluessigung_bei(p.fluid, k, pc_min);
+    if (T || !KM_ist_CO2(p.fluid.Name)) {
+        if (!T || p.tc >= *T) return false;
+        p.tc = *T;
+        return true;
+    }
+    double pGK = k.pGasK_bar == 0 ? kGaskuehler_Vorgabe : k.pGasK_bar;
+    const bool unterkritisch = p.tc <= kCO2_transkritisch_ab;
+    if (unterkritisch) {
+        p.tc = kCO2_Gaskuehler_mindestens;
+        pGK = CO2_pGK_opt(p.tc, p.z.t0 + kKelvin).value_or(kGaskuehler_Vorgabe);
+    }
+    if (!unterkritisch && pGK >= pc_min) return false;
+    k.pGasK_bar = p.einst.pGasK_bar = std::max(pGK, pc_min);
+    return true;
 }
 
 double PlantKindFactor(const plant::Wahl& kind) {
@@ -322,7 +362,15 @@ bool Power(const Point& p, Punktergebnis& ergebnis) {
 
 bool Calculate(Point& p, const Punktvorgabe& vorgabe, Punktergebnis& ergebnis) {
     SetUp(vorgabe.Tc_Stunde, vorgabe.last, p);
-    if (!DefaultsAreNumbers(p) || !StatePoints(p)) return false;
+    if (!DefaultsAreNumbers(p)) return false;
+    CO2FarBelowCondensing(p);
+    if (!StatePoints(p)) return false;
+    if (p.modus == 3 && HoldCondensingPressure(p)) {
+        p.co2_vorab = KM_ist_CO2(p.fluid.Name) && p.tc > p.t0 + 12;
+        SuperheatAndSubcooling(p);
+        if (!StatePoints(p)) return false;
+    }
+    p.werte.tc_Punkt = p.tc;
     const bool winter = p.modus == 0 || p.modus == 2 || (p.modus == 1 && vorgabe.Winter);
     if (winter) return LowestCondensingPressure(p.fluid, p.k, p.modus, p.t0, p.v.TalvOpt, p.a, ergebnis);
     return PositiveCapacity(p.a, p.k) && Power(p, ergebnis);

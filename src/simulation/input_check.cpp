@@ -14,6 +14,7 @@
 #include "refrigerant/co2_table.h"
 #include "refrigerant/refrigerant_name.h"
 #include "refrigerant/saturation_table.h"
+#include "reference_data.h"
 #include "rules_before_run.h"
 #include "shell/fixed_texts.h"
 
@@ -142,7 +143,8 @@ void Temperaturen(Pruefung& p, const Anlage& a) {
     const plant::Bereich tc_Feld = transkritisch ? Gaskuehleraustritt() : Bereich(&Anlage::Tc);
     const std::optional<double> tc = p.Zahl(tc_Feld);
     const plant::Bereich& t0_Feld = Bereich(&Anlage::t0);
-    if (const auto tabelle = refrigerant::KM_Tabellenbereich(a.KaelteM)) {
+    const auto tabelle = refrigerant::KM_Tabellenbereich(a.KaelteM);
+    if (tabelle && !Beschaedigt(tabelle->datei)) {
         const double t_erste = tabelle->T_erste_K - kKelvin, t_letzte = tabelle->T_letzte_K - kKelvin;
         if (t0) {
             p.Im_Bereich(t0_Feld, *t0, t_erste, t_letzte, tabelle->datei);
@@ -162,9 +164,10 @@ void Temperaturen(Pruefung& p, const Anlage& a) {
         const plant::Bereich& pGK_Feld = Bereich(&Anlage::P_gasK);
         const std::optional<double> pGK = p.Zahl(pGK_Feld);
         double t_min = 0, t_max = 0, p_min = 0, p_max = 0;
-        if (refrigerant::CO2_Tabelle_Bereich(t_min, t_max, p_min, p_max)) {
-            p.Im_Bereich(tc_Feld, *tc, kCO2_kritisch, t_max, "CO2_sh01.dat");
-            if (pGK && *pGK != 0) p.Im_Bereich(pGK_Feld, *pGK, p_min, p_max, "CO2_sh01.dat");
+        using refrigerant::CO2_Tabellendatei;
+        if (refrigerant::CO2_Tabelle_Bereich(t_min, t_max, p_min, p_max) && !Beschaedigt(CO2_Tabellendatei)) {
+            p.Im_Bereich(tc_Feld, *tc, kCO2_kritisch, t_max, CO2_Tabellendatei);
+            if (pGK && *pGK != 0) p.Im_Bereich(pGK_Feld, *pGK, p_min, p_max, CO2_Tabellendatei);
         }
         if (pGK && *pGK != 0 && *pGK < kCO2_Mindestdruck)
             p.Ablehnen(pGK_Feld,
@@ -258,6 +261,8 @@ std::string Keine_Kaelteleistung(const std::string& Q0) {
 }
 
 bool Eingaben_annehmen(const Anlage& a) {
+    // A damaged table is said before the boxes that the table's range judges.
+    if (!Referenzdaten_annehmen(a)) return false;
     const std::vector<Eingabefehler> fehler = Eingaben_pruefen(a);
     if (fehler.empty()) return true;
     rt::MsgBox(Eingaben_Meldung(fehler), rt::vbOKOnly + rt::vbExclamation);

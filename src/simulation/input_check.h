@@ -55,7 +55,8 @@ std::vector<Eingabefehler> Bereich_pruefen(const plant::Anlage& a, plant::Ort bo
 // One message naming every box refused.
 std::string Eingaben_Meldung(const std::vector<Eingabefehler>& fehler);
 
-// True when every box can be calculated with; otherwise shows the message and gives false.
+// True when the reference files the plant's calculation reads are as shipped (reference_data.h) and every box can
+// be calculated with; otherwise shows the message and gives false.
 bool Eingaben_annehmen(const plant::Anlage& a);
 
 // The message of a calculation that meets no refrigerating capacity above 0, naming the text of the Q0 box.

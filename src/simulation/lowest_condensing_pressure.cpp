@@ -30,17 +30,19 @@ bool SmallValveDifference(const plant::Wahl& kind) {
     return kind == Verdampf2 || kind == Verdampf4 || kind == Teilueberflutet;
 }
 
-// The compressor's rule: its least pressure (pB) and its least condensing temperature (tmin), by type.
-void CompressorLimits(const plant::Wahl& type, double p0, bool with_minimum, double& pB, rt::Var& tmin) {
+// The compressor's rule by type: the least pressure lift (bar) over the evaporating pressure and the least
+// condensing temperature (°C); the first type and any other keep the least pressure ratio and set no temperature.
+struct CompressorRule {
+    double lift = 0;
+    double minimum = 0;
+};
+std::optional<CompressorRule> CompressorLimits(const plant::Wahl& type) {
     using enum plant::Verdichtertyp;
-    double lift = 0, minimum = 0;
-    if (type == Rollkolben) lift = 4.4, minimum = 20;
-    else if (type == Scroll) lift = 4.6, minimum = 20;
-    else if (type == VerdTyp2) lift = 4, minimum = 25;
-    else if (type == Turbo) lift = 4, minimum = 15;
-    else return;  // the first type and any other keep the pressure ratio
-    pB = p0 + lift;
-    if (with_minimum) tmin = minimum;
+    if (type == Rollkolben) return CompressorRule{4.4, 20};
+    if (type == Scroll) return CompressorRule{4.6, 20};
+    if (type == VerdTyp2) return CompressorRule{4, 25};
+    if (type == Turbo) return CompressorRule{4, 15};
+    return std::nullopt;
 }
 
 // Where the lowest condensing pressure lies against the refrigerant's table.
@@ -86,29 +88,56 @@ std::string Winterbox(double T) { return rt::Str(rt::Int(0.5 + T)) + " °C"; }
 
 }  // namespace
 
-bool LowestCondensingPressure(const Fluid& fluid, Kreislauf& kreis, std::int16_t modus, double t0,
-                              const std::array<double, 4>& TalvOpt, const plant::Anlage& a, Punktergebnis& ergebnis) {
+Niedrigster_Druck Niedrigster_Verfluessigungsdruck(const Fluid& fluid, double p0, double t0,
+                                                   const std::array<double, 4>& TalvOpt, const plant::Anlage& a,
+                                                   bool transkritisch) {
     const auto [dp_ExpV1, dp_ExpV2, dp_Verdampfer, dp_Verfluessiger] = TalvOpt;
-    const double p0 = kreis.Satt_t0.p0;
-    const bool co2 = KM_ist_CO2(fluid.Name);
     double k = 2.08;
-    if (co2) k = t0 < -20 ? 1.81 : 1.86;
+    if (KM_ist_CO2(fluid.Name)) k = t0 < -20 ? 1.81 : 1.86;
     const double dp_Ventil = SmallValveDifference(a.Combo1) ? dp_ExpV2 : dp_ExpV1;
     const double pA = p0 + dp_Ventil + dp_Verdampfer + dp_Verfluessiger;
     double pB = p0 * k;
+    if (const std::optional<CompressorRule> regel = CompressorLimits(a.verdichter_typ)) pB = p0 + regel->lift;
+    Niedrigster_Druck d{pA < pB ? pB : pA, pA >= pB};
+    if (transkritisch && d.pc_min < 40) d.pc_min = 40;
+    return d;
+}
 
+std::optional<double> Verfluessigung_bei(const Fluid& fluid, Kreislauf& kreis, double p) {
+    double p_min = 0, p_max = 0;
+    // Without a table the lookup reports it missing.
+    if (refrigerant::KM_Tabelle_Druckbereich(fluid, p_min, p_max) && p > p_max) return std::nullopt;
+    double r = 0, T = 0;
+    const std::optional<Satt_Klammer> klammer = SaturationTemperature(fluid, kreis, p, 1, r, T);
+    if (!klammer) return std::nullopt;
+    // A blend with glide: the mean of the dew and the bubble temperature.
+    if (klammer->unten.t_K != klammer->unten.pDa) {
+        double T_Tau = 0, T_Siede = 0;
+        SaturationTemperature(fluid, kreis, p, 2, r, T_Tau);
+        SaturationTemperature(fluid, kreis, p, 1, r, T_Siede);
+        T = (T_Siede + T_Tau) / 2;
+    }
+    return T;
+}
+
+bool LowestCondensingPressure(const Fluid& fluid, Kreislauf& kreis, std::int16_t modus, double t0,
+                              const std::array<double, 4>& TalvOpt, const plant::Anlage& a, Punktergebnis& ergebnis) {
+    const Niedrigster_Druck druck = Niedrigster_Verfluessigungsdruck(fluid, kreis.Satt_t0.p0, t0, TalvOpt, a,
+                                                                       kreis.CO2_Transkrit == 1);
     // Cascade and booster plants set no least condensing temperature by their compressor type.
     using plant::Anlagentyp;
     const bool with_minimum = !(a.Rechart_combo == Anlagentyp::Rechart4) && !(a.Rechart_combo == Anlagentyp::Rechart6);
     rt::Var tmin;
-    if (with_minimum) tmin = 10;
-    CompressorLimits(a.verdichter_typ, p0, with_minimum, pB, tmin);
+    if (with_minimum) {
+        tmin = 10;
+        if (const std::optional<CompressorRule> regel = CompressorLimits(a.verdichter_typ)) tmin = regel->minimum;
+    }
     if (t0 < -20) tmin = -12;
 
-    double pc_min = pA < pB ? pB : pA;
-    if (kreis.CO2_Transkrit == 1 && pc_min < 40) pc_min = 40;
+    const double pc_min = druck.pc_min;
     ergebnis.Werte.pc_min = pc_min;
-    switch (Lage_in_der_Tabelle(fluid, kreis, pc_min, pA >= pB, SmallValveDifference(a.Combo1) ? 2 : 1, a.t0.text)) {
+    switch (Lage_in_der_Tabelle(fluid, kreis, pc_min, druck.durch_Ventil, SmallValveDifference(a.Combo1) ? 2 : 1,
+                                a.t0.text)) {
     case Tabellenlage::Darueber:
         return false;
     case Tabellenlage::Ueberkritisch:
@@ -119,17 +148,9 @@ bool LowestCondensingPressure(const Fluid& fluid, Kreislauf& kreis, std::int16_t
         break;
     }
 
-    double r = 0, T = 0;
-    const std::optional<Satt_Klammer> klammer = SaturationTemperature(fluid, kreis, pc_min, 1, r, T);
-    if (!klammer) return false;
-    // A blend with glide: the mean of the dew and the bubble temperature.
-    if (klammer->unten.t_K != klammer->unten.pDa) {
-        double T_Tau = 0, T_Siede = 0;
-        SaturationTemperature(fluid, kreis, pc_min, 2, r, T_Tau);
-        SaturationTemperature(fluid, kreis, pc_min, 1, r, T_Siede);
-        T = (T_Siede + T_Tau) / 2;
-    }
-
+    const std::optional<double> Tc = Verfluessigung_bei(fluid, kreis, pc_min);
+    if (!Tc) return false;
+    double T = *Tc;
     if (modus > 0) {
         if (tmin > T) T = tmin;
         ergebnis.Felder.WinterRGart = Winterbox(T);

@@ -4,6 +4,7 @@
 // compressor a least pressure ratio or lift.
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "plant/plant_record.h"
 #include "point_results.h"
@@ -11,6 +12,23 @@
 #include "refrigerant/fluid.h"
 
 namespace simulation {
+
+// The lowest condensing pressure (bar absolute) from the evaporating pressure p0 (bar) at the evaporating
+// temperature t0 (°C), with the pressure settings of "TalvOpt.dat": the expansion valve's pressure difference with
+// the pressure drops of evaporator and condenser, or the compressor's least pressure ratio or lift, whichever is
+// higher; at least 40 bar for a transcritical CO2 cycle.
+struct Niedrigster_Druck {
+    double pc_min = 0;
+    bool durch_Ventil = false;  // the valve's rule set it, not the compressor's
+};
+Niedrigster_Druck Niedrigster_Verfluessigungsdruck(const refrigerant::Fluid& fluid, double p0, double t0,
+                                                   const std::array<double, 4>& TalvOpt, const plant::Anlage& a,
+                                                   bool transkritisch);
+
+// The condensing temperature (°C) at the pressure p (bar) from the refrigerant's table, for a blend the mean of its
+// dew and its bubble temperature; none when the pressure lies above the table, or when the refrigerant has none
+// (after the refrigerant core's message).
+std::optional<double> Verfluessigung_bei(const refrigerant::Fluid& fluid, refrigerant::Kreislauf& kreis, double p);
 
 // From the evaporating pressure kreis.Satt_t0.p0 of the point and its evaporating temperature t0 (°C), with the
 // pressure settings of "TalvOpt.dat" (valve difference of dry expansion, of the other kinds, evaporator and

@@ -6,9 +6,9 @@
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "refrigerant/co2_table.h"
-#include "refrigerant/missing_table.h"
 #include "refrigerant/refrigerant_name.h"
 #include "refrigerant/saturation_table.h"
+#include "reference_data.h"
 #include "table_lookups.h"
 
 namespace simulation {
@@ -18,13 +18,11 @@ using refrigerant::Fluid;
 using refrigerant::KM_Tabelle_Bereich;
 using refrigerant::KM_ist_CO2;
 using refrigerant::Kreislauf;
-using refrigerant::Stofftabelle_fehlt_melden;
 
 namespace {
 
 constexpr double kKelvin = 273.15;
 constexpr double kCO2_kritisch = 30;  // °C: from here on the state points take CO2 as transcritical
-constexpr const char* kCO2_Tabelle = "CO2_sh01.dat";
 
 // Temperatures typed in °C meet the table's kelvin rows only up to rounding.
 constexpr double kRundung = 1e-6;
@@ -62,12 +60,12 @@ bool WithinTables(const Fluid& fluid, Kreislauf& k, double t0, double tc) {
     }
     double p_min = 0, p_max = 0;
     if (!CO2_Tabelle_Druckbereich(p_min, p_max)) {
-        Stofftabelle_fehlt_melden(fluid.Name, kCO2_Tabelle, k.Tabelle_gemeldet);
+        Stofftabelle_fehlt_melden(fluid.Name, refrigerant::CO2_Tabellendatei, k.Tabelle_gemeldet);
         return false;
     }
     const double pGK = k.pGasK_bar == 0 ? 95 : k.pGasK_bar;
     if (Inside(pGK, p_min, p_max)) return true;
-    Outside(k.Tabelle_gemeldet, "Der Gaskühlerdruck", pGK, "bar", kCO2_Tabelle, p_min, p_max);
+    Outside(k.Tabelle_gemeldet, "Der Gaskühlerdruck", pGK, "bar", refrigerant::CO2_Tabellendatei, p_min, p_max);
     return false;
 }
 

@@ -1,7 +1,7 @@
 #include "table_lookups.h"
 
+#include "reference_data.h"
 #include "refrigerant/cycle_state_points.h"
-#include "refrigerant/missing_table.h"
 
 namespace simulation {
 
@@ -11,7 +11,7 @@ using refrigerant::Satt_Klammer;
 using refrigerant::Satt_Zeile;
 
 bool TableMissing(const Fluid& fluid, Kreislauf& k) {
-    refrigerant::Stofftabelle_fehlt_melden(fluid.Name, fluid.Tabelle_gesucht(), k.Tabelle_gemeldet);
+    Stofftabelle_fehlt_melden(fluid.Name, fluid.Tabelle_gesucht(), k.Tabelle_gemeldet);
     return false;
 }
 

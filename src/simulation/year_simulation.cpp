@@ -39,6 +39,7 @@
 #include "refrigerant/name_range.h"
 #include "refrigerant/permitted.h"
 #include "refrigerant/refrigerant_name.h"
+#include "reference_data.h"
 #include "result_bounds.h"
 #include "result_grid.h"
 #include "rules_before_run.h"
@@ -241,11 +242,7 @@ bool YearRun::Stunde(int m, int h, const MonthCourse& monat, double phi_m) {
     CondenserHour vfl;
     const HumidAir feucht = Verfluessigung(art_, luft, vfl);
     if (feucht == HumidAir::Koeffizienten_fehlen || feucht == HumidAir::Koeffizienten_fehlerhaft)
-        return Abbrechen("Die Datei " + std::string(HX_Datei) + " mit den Werten feuchter Luft " +
-                             (feucht == HumidAir::Koeffizienten_fehlen ? "fehlt oder ist unvollständig"
-                                                                       : "ist fehlerhaft") +
-                             ". Die Jahressimulation wurde abgebrochen.",
-                         start_, a_, erg_, host_);
+        return Abbrechen(Datei_Meldung(HX_Datei, "", Fehlt_oder_fehlerhaft(HX_Datei)), start_, a_, erg_, host_);
     if (vfl.ohne_Luefter) anlage_.w.P_VflLuefter = 0;
     p.t = vfl.t;
     p.dtc = vfl.dtc;
@@ -273,6 +270,7 @@ bool YearRun::Stunde(int m, int h, const MonthCourse& monat, double phi_m) {
     host_.DoEvents();
     HourValues v;
     if (berechnet) {
+        p.tc = werte_.tc_Punkt;  // as the head-pressure control held it
         p.EER = werte_.EER_Std;
         p.t2 = werte_.tEnd_Verd;
         p.Q_Enthitz = kreis_.Kreis_Zustand.Q_Enthitz_kW;

@@ -6,7 +6,6 @@
 
 #include "fuzz_folder.h"
 #include "platform/runtime/state_reset.h"
-#include "refrigerant/missing_table.h"
 #include "refrigerant/fluid.h"
 #include "refrigerant/saturation_table.h"
 
@@ -18,8 +17,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto fluid = refrigerant::Fluid_von(name);
         for (const int mode : {0, 1, 2})
             for (const double x : {-1e300, 0.0, 1.5, 250.0, 300.0, 1e300}) refrigerant::KM_Tabelle(*fluid, x, mode);
-        bool gemeldet = false;
-        refrigerant::Stofftabelle_fehlt_melden(fluid->Name, fluid->Tabelle_gesucht(), gemeldet);
     }
     return 0;
 }

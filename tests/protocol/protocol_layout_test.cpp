@@ -12,6 +12,7 @@
 #include "protocol/forms/efficiency_chart.h"
 #include "protocol/forms/page_head.h"
 #include "platform/draw/recording_surface.h"
+#include "platform/runtime/cp1252.h"
 #include "platform/runtime/msgbox.h"
 #include "protocol/date_text.h"
 #include "protocol/protocol_lines.h"
@@ -238,7 +239,7 @@ struct PageHeadTest : ::testing::Test {
 TEST_F(PageHeadTest, FullHeadsOnPaperAndOnScreen) {
     const std::string datum = "Datum : " + Datum_Text(0);
     Seite papier;
-    Kopf_zeichnen(papier.c, true, 1000, 1000, "Titel", " 1", false);
+    Kopf_zeichnen(papier.c, true, 1000, 1000, "Titel", " 1", std::nullopt);
     EXPECT_EQ(papier.Texte(), (std::vector<std::string>{
                                   "41,5 Titel 8.25", "41,22 Projekt :  8.25", "261,22 Nord 8.25",
                                   "41,37 Beschreibung :  8.25", "261,37 Lager 8.25", "41,52 Standort 8.25",
@@ -248,7 +249,7 @@ TEST_F(PageHeadTest, FullHeadsOnPaperAndOnScreen) {
     EXPECT_EQ(papier.Linien(), (std::vector<std::string>{"40,5-940,5 1", "40,135-940,135 1", "40,96-940,96 1"}));
 
     Seite schirm;
-    Kopf_zeichnen(schirm.c, false, 1000, 1000, "Titel", " 1", false);
+    Kopf_zeichnen(schirm.c, false, 1000, 1000, "Titel", " 1", std::nullopt);
     const std::vector<std::string> t = schirm.Texte();
     ASSERT_EQ(t.size(), 13u);
     EXPECT_EQ(t[0], "10,5 Titel 8.25");
@@ -267,40 +268,160 @@ TEST_F(PageHeadTest, ALongDescriptionRunsToTheRightEdgeWithoutALogo) {
         return std::string();
     };
     Seite ohne;
-    Kopf_zeichnen(ohne.c, true, 1000, 1000, "Titel", " 1", false);
+    Kopf_zeichnen(ohne.c, true, 1000, 1000, "Titel", " 1", std::nullopt);
     EXPECT_EQ(Beschreibung(ohne), protokoll.Proj_Beschr);
     Seite mit;
-    Kopf_zeichnen(mit.c, true, 1000, 1000, "Titel", " 1", true);
+    Kopf_zeichnen(mit.c, true, 1000, 1000, "Titel", " 1", QRectF(650, 10, 290, 80));
     const std::string gekuerzt = Beschreibung(mit);
     EXPECT_EQ(gekuerzt.substr(gekuerzt.size() - 3), "…");
     EXPECT_LE(261 + mit.c.TextWidth(gekuerzt), 640);
 }
 
-// The project's name identifies the submission: beside the logo a name longer than its column goes on in a second
-// row, and the head's rows close up between the same first and last row, one text height or more apart.
-TEST_F(PageHeadTest, ALongProjectNameGoesOnInASecondRowOfTheHead) {
-    protokoll.Proj_Name = "Beispiel: Supermarkt Kühlräume, Propan-Verflüssigungssatz mit Wärmerückgewinnung";
-    for (const bool druck : {true, false}) {
-        SCOPED_TRACE(druck ? "paper" : "screen");
-        Seite s(794, 1123);  // an A4 sheet at 96 dpi
-        draw::Canvas& c = s.c;
-        Kopf_zeichnen(c, druck, 1000, 1000, "Titel", " 1", true);
-        const double wert = druck ? 261 : 160, logo = druck ? 640 : 540;
-        std::string name;
-        std::vector<double> reihen;
-        for (const draw::DrawCall& d : s.flaeche.Calls()) {
-            const double x = d.a.x() * 1000 / 794, y = d.a.y() * 1000 / 1123;
-            if (d.kind != draw::DrawCall::Text || y < 20 || y > 90) continue;
-            if (reihen.empty() || y != reihen.back()) reihen.push_back(y);
-            EXPECT_LE(x + c.TextWidth(d.text), logo + 0.5) << d.text;
-            if (std::lround(x) == wert && reihen.size() <= 2) name += (name.empty() ? "" : " ") + d.text;
-        }
-        EXPECT_EQ(name, protokoll.Proj_Name);
-        ASSERT_EQ(reihen.size(), 6u);
-        EXPECT_NEAR(reihen.front(), 22, 0.5);
-        EXPECT_NEAR(reihen.back(), 82, 0.5);
-        for (std::size_t i = 1; i < reihen.size(); ++i) EXPECT_GE(reihen[i] - reihen[i - 1], c.TextHeight("Hg"));
+// A text of the head as drawn, in thousandths of the page.
+struct Kopftext {
+    QRectF box;
+    std::string text;
+};
+
+// The report lines of a head, each with the texts of its value column row by row; a line without the two-column
+// marker has its text in the label column.
+struct Kopfzeile {
+    std::string label;
+    std::vector<Kopftext> reihen;
+    std::string Ganz() const {
+        std::string t;
+        for (const Kopftext& r : reihen) t += (t.empty() ? "" : " ") + r.text;
+        return t;
     }
+};
+
+// Long texts in the head, beside logos of every shape, on paper (an A4 sheet's printable area at the printer's
+// resolution) and on the screen page of a window 1024 and 1920 pixels wide. The project's name (176 characters),
+// the street and the place show whole, in as many rows as they need; every row beside the logo ends before it, every
+// row below it runs on towards the head's right edge: a row broken before a word would have reached past the room its
+// row has. Only the description is cut. The rows stand a text line apart or more, and the head's lower rules, the
+// date and the funding line move down by what the rows take beyond the usual five: the head answers that height.
+TEST_F(PageHeadTest, EveryRowUsesTheWidthTheLogoLeavesFreeAndLongTextsTakeTheRowsTheyNeed) {
+    protokoll.Proj_Name = "Neubau Logistikzentrum Frischwaren Süd, Bauabschnitt 2: Tiefkühllager -24 °C mit "
+                          "Kommissionierzone, Pluskühlräumen, Wärmerückgewinnung und Fernüberwachung samt Notstromaggregat";
+    ASSERT_EQ(rt::Utf8ToAnsi(protokoll.Proj_Name).size(), 176u);
+    protokoll.Proj_Beschr = "Zwei CO2-Verbundanlagen mit Parallelverdichtung, Ejektoren und adiabat gekühlten "
+                            "Gaskühlern auf dem Dach";
+    const std::string strasse = "Gewerbepark an der Autobahnausfahrt Frankfurt-Süd, Halle 7, Kühlhausstraße 117";
+    const std::string ort = "60327 Frankfurt am Main-Gallus, Industriegebiet Nord-West";
+    protokoll.Prot_Strasse = "Straße :§$&" + strasse;
+    protokoll.Prot_Ort = "Ort :§$&" + ort;
+    struct Flaeche {
+        const char* name;
+        bool druck;
+        double breite, hoehe, dpi, punkte;
+    };
+    // The window's page is 1 / 1.6 of its drawing wide and 1 / 1.035 high; its font shrinks on a low window.
+    const Flaeche flaechen[] = {{"paper", true, 4724, 6780, 600, 8},
+                                {"screen 1024", false, 640, 715, 96, 5.3},
+                                {"screen 1920", false, 1200, 1014, 96, 7}};
+    // The logo's share of its place (from 0.65 W on paper, 0.55 W on screen, to 0.94 W, and from its top to 0.09 H).
+    const std::optional<QSizeF> logos[] = {std::nullopt, QSizeF(1, 0.78), QSizeF(0.55, 1), QSizeF(0.44, 0.74),
+                                           QSizeF(0.2, 1), QSizeF(1, 0.2)};
+    for (const Flaeche& f : flaechen)
+        for (const std::optional<QSizeF>& anteil : logos) {
+            SCOPED_TRACE(std::string(f.name) + (anteil ? " logo " + std::to_string(anteil->width()) + " x " +
+                                                             std::to_string(anteil->height())
+                                                       : " without a logo"));
+            draw::RecordingSurface flaeche(f.breite, f.hoehe, f.dpi);
+            draw::Canvas c(flaeche);
+            c.Scale(0, 0, 1000, 1000);
+            c.SetFontName("Arial");
+            c.SetFontSize(f.punkte);
+            std::optional<QRectF> logo;
+            const double links = f.druck ? 650 : 550, oben = f.druck ? 10 : 3;
+            if (anteil) logo = QRectF(links, oben, (940 - links) * anteil->width(), (90 - oben) * anteil->height());
+            const double zuwachs = Kopf_zeichnen(c, f.druck, 1000, 1000, "Titel", " 1", logo);
+
+            const double spalte = f.druck ? 41 : 10, wert = spalte + (f.druck ? 220 : 150);
+            const double zeile = c.TextHeight("Hg");
+            std::vector<Kopfzeile> zeilen;
+            std::vector<double> reihen, regeln;
+            double datum = 0;
+            for (const draw::DrawCall& d : flaeche.Calls()) {
+                if (d.kind == draw::DrawCall::Line) regeln.push_back(d.a.y() * 1000 / f.hoehe);
+                if (d.kind != draw::DrawCall::Text || d.text.empty()) continue;
+                const QSizeF groesse = flaeche.MeasureText(d.text, d.font);
+                const Kopftext t{QRectF(d.a.x() * 1000 / f.breite, d.a.y() * 1000 / f.hoehe,
+                                        groesse.width() * 1000 / f.breite, groesse.height() * 1000 / f.hoehe),
+                                 d.text};
+                EXPECT_LE(t.box.right(), 940 + 0.5) << t.text;
+                if (logo) {
+                    EXPECT_FALSE(t.box.intersects(*logo)) << t.text << " on the logo";
+                }
+                if (d.text.rfind("Datum", 0) == 0) datum = t.box.top();
+                if (t.box.top() < 20 || d.text.rfind("Datum", 0) == 0 || d.text.rfind("Seite", 0) == 0 ||
+                    d.text.rfind("Anlage zum", 0) == 0)
+                    continue;
+                if (reihen.empty() || t.box.top() > reihen.back()) reihen.push_back(t.box.top());
+                if (std::abs(t.box.left() - spalte) < 1) {
+                    zeilen.push_back({d.text, {}});
+                    if (d.text == "Standort") zeilen.back().reihen.push_back(t);
+                } else {
+                    ASSERT_FALSE(zeilen.empty());
+                    EXPECT_NEAR(t.box.left(), wert, 1) << t.text;
+                    zeilen.back().reihen.push_back(t);
+                }
+            }
+            ASSERT_EQ(zeilen.size(), 5u);
+            EXPECT_EQ(zeilen[0].Ganz(), protokoll.Proj_Name);
+            EXPECT_EQ(zeilen[3].Ganz(), strasse);
+            EXPECT_EQ(zeilen[4].Ganz(), ort);
+            ASSERT_EQ(zeilen[1].reihen.size(), 1u);
+            const std::string beschreibung = zeilen[1].reihen[0].text;
+            if (beschreibung != protokoll.Proj_Beschr) {
+                const QRectF& box = zeilen[1].reihen[0].box;
+                const bool daneben = logo && box.top() < logo->bottom() + 3 && box.bottom() > logo->top() - 3;
+                EXPECT_GT(box.left() + c.TextWidth(protokoll.Proj_Beschr), daneben ? logo->left() - 10 : 940)
+                    << "cut where it fits";
+                const std::string anfang = beschreibung.substr(0, beschreibung.size() - std::string("…").size());
+                EXPECT_EQ(protokoll.Proj_Beschr.rfind(anfang, 0), 0u) << beschreibung;
+            }
+            // A row broken before a word: that word would have reached past its row's room, which is the logo's
+            // left edge where the row stands beside the logo, else the head's right edge.
+            for (const Kopfzeile& z : zeilen)
+                for (std::size_t r = 0; r + 1 < z.reihen.size(); ++r) {
+                    const QRectF& box = z.reihen[r].box;
+                    const bool daneben = logo && box.top() < logo->bottom() + 3 && box.bottom() > logo->top() - 3;
+                    const std::string naechstes = z.reihen[r + 1].text.substr(0, z.reihen[r + 1].text.find(' '));
+                    const double bis = daneben ? logo->left() - 10 : 940;
+                    EXPECT_GT(box.left() + c.TextWidth(z.reihen[r].text + " " + naechstes), bis)
+                        << z.reihen[r].text << " | " << naechstes;
+                }
+            // The rows a text line apart; the head's lower part below the last row, moved down by the head's answer.
+            for (std::size_t i = 1; i < reihen.size(); ++i) EXPECT_GE(reihen[i] - reihen[i - 1], zeile - 1e-9);
+            EXPECT_NEAR(zuwachs * 1000, std::max(0.0, reihen.back() - 82), 1e-6);
+            ASSERT_EQ(regeln.size(), 3u);
+            EXPECT_NEAR(regeln[1], 135 + zuwachs * 1000, 1e-6);
+            EXPECT_NEAR(regeln[2], 96 + zuwachs * 1000, 1e-6);
+            EXPECT_GE(regeln[2] - reihen.back(), 96 - 82 - 1e-6) << "the rule as far below the last row as usual";
+            EXPECT_NEAR(datum, 100 + zuwachs * 1000, 1e-6);
+        }
+}
+
+// The short head's name goes on below itself in its half of the line, and the head answers the rows it added.
+TEST_F(PageHeadTest, TheShortHeadGivesTheNameTheRowsItNeeds) {
+    kparam.PrintHead_Mode = 1;
+    protokoll.Proj_Name = "Neubau Logistikzentrum Frischwaren Süd, Bauabschnitt 2: Tiefkühllager mit Kommissionierzone";
+    Seite s(794, 1123);
+    const double zuwachs = Kopf_zeichnen(s.c, true, 1000, 1000, "Titel", " 1", std::nullopt);
+    std::string name;
+    double unten = 0;
+    for (const draw::DrawCall& d : s.flaeche.Calls()) {
+        const double x = d.a.x() * 1000 / 794, y = d.a.y() * 1000 / 1123;
+        if (d.kind != draw::DrawCall::Text || std::lround(x) != 100 || y < 139) continue;
+        name += (name.empty() ? "" : " ") + d.text;
+        EXPECT_LE(x + s.c.TextWidth(d.text), 490) << d.text;
+        unten = y;
+    }
+    EXPECT_EQ(name, "Projekt  : " + protokoll.Proj_Name);
+    EXPECT_GT(zuwachs, 0);
+    EXPECT_NEAR(zuwachs * 1000, unten - 140, 1e-6);
 }
 
 // The printed logo stays in its place right of the site lines, between the head's top rule (0.005 H) and the rule
@@ -332,7 +453,7 @@ TEST_F(PageHeadTest, ThePrintedLogoFitsItsPlaceKeepingItsProportions) {
 TEST_F(PageHeadTest, ShortHeads) {
     kparam.PrintHead_Mode = 1;
     Seite papier;
-    Kopf_zeichnen(papier.c, true, 1000, 1000, "Titel", " 1", false);
+    Kopf_zeichnen(papier.c, true, 1000, 1000, "Titel", " 1", std::nullopt);
     EXPECT_EQ(papier.Texte(), (std::vector<std::string>{"100,100 Titel B 8.25",
                                                         "100,120 Benutzer :  Meier  -  Seite :  1 8.25",
                                                         "100,140 Projekt  : Nord 8.25",
@@ -340,7 +461,7 @@ TEST_F(PageHeadTest, ShortHeads) {
     EXPECT_TRUE(papier.Linien().empty());
     EXPECT_FALSE(papier.c.FontBold());
     Seite schirm;
-    Kopf_zeichnen(schirm.c, false, 1000, 1000, "Titel", " 1", false);
+    Kopf_zeichnen(schirm.c, false, 1000, 1000, "Titel", " 1", std::nullopt);
     EXPECT_EQ(schirm.Texte(), (std::vector<std::string>{"100,110 Titel B 8.25",
                                                         "100,130 Benutzer :  Meier  -  Seite :  1 8.25"}));
 }

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QWidget>
 #include <functional>
@@ -477,21 +478,41 @@ TEST_F(ProtocolWindowTest, DrawRunModeOffersPaperAndOrientation) {
     EXPECT_EQ(Druck_Einst_zeig(), 1);
 }
 
-// The preview shows a logo of the recommended 260 x 80 pixels whole at its natural size, and a larger one whole,
-// made smaller in its proportions.
+// The preview shows every logo whole inside the box's frame, as the dialog draws it: a logo of the recommended
+// 260 x 80 pixels at its natural size, a larger one made smaller in its proportions, whether wide, tall, square or
+// huge, and a tiny one as it is. Each logo is red with a blue middle, so that what shows of it can be measured.
 TEST_F(ProtocolWindowTest, ThePreviewShowsTheLogoWhole) {
-    for (const QSize pixel : {QSize(260, 80), QSize(1300, 400), QSize(200, 300)}) {
-        SCOPED_TRACE(pixel.width());
+    for (const QSize pixel : {QSize(600, 300), QSize(260, 80), QSize(2000, 100), QSize(100, 600), QSize(400, 400),
+                              QSize(16, 16), QSize(6000, 4000)}) {
+        SCOPED_TRACE(std::to_string(pixel.width()) + " x " + std::to_string(pixel.height()));
         QImage logo(pixel, QImage::Format_RGB32);
-        logo.fill(Qt::blue);
+        logo.fill(Qt::red);
+        QPainter(&logo).fillRect(QRect(QPoint(0, 0), pixel).adjusted(pixel.width() / 4, pixel.height() / 4,
+                                                                      -pixel.width() / 4, -pixel.height() / 4),
+                                 Qt::blue);
         ASSERT_TRUE(logo.save(QString::fromStdString(folder / "logo.png")));
         kparam.Logo_Pfad = folder / "logo.png";
         dialog = [&](DruckEInstell& d) {
-            const QSize bild = d.Picture1.Picture().size(), platz = d.Picture1.ClientWidget()->size();
-            EXPECT_LE(bild.width(), platz.width());
-            EXPECT_LE(bild.height(), platz.height());
-            EXPECT_NEAR(bild.height(), double(bild.width()) * pixel.height() / pixel.width(), 1) << "its proportions";
-            if (pixel == QSize(260, 80)) EXPECT_EQ(bild, pixel);
+            d.Show();
+            const QImage gezeigt = d.Picture1.Widget()->grab().toImage();
+            QRect rot;
+            for (int y = 0; y < gezeigt.height(); ++y)
+                for (int x = 0; x < gezeigt.width(); ++x) {
+                    const QColor p = gezeigt.pixelColor(x, y);
+                    if (p.red() > 200 && p.green() < 80 && p.blue() < 80) rot |= QRect(x, y, 1, 1);
+                }
+            const QSize bild = d.Picture1.Picture().size();
+            EXPECT_EQ(rot.size(), bild) << "the whole picture shows";
+            EXPECT_NEAR(double(bild.width()) / bild.height(), double(pixel.width()) / pixel.height(),
+                        double(pixel.width()) / pixel.height() * 2.0 / std::min(bild.width(), bild.height()))
+                << "its proportions";
+            if (pixel.width() <= 260 && pixel.height() <= 80) {
+                EXPECT_EQ(bild, pixel) << "its natural size";
+            }
+            QDir().mkpath(WENDRASOL_TEST_OUTPUT_DIR);
+            d.Window()->grab().save(QString::fromStdString(drawtest::OutputPath(
+                "print_settings_logo_" + std::to_string(pixel.width()) + "x" + std::to_string(pixel.height()) +
+                ".png")));
             d.Abbutt.Click();
         };
         Druck_Einst_zeig();

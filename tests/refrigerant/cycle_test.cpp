@@ -4,13 +4,10 @@
 #include "refrigerant/compressor_model.h"
 #include "refrigerant/compressor_power.h"
 #include "refrigerant/cycle_state_points.h"
-#include "refrigerant/missing_table.h"
 #include "refrigerant/properties.h"
 #include "table_folder.h"
 
 #include <filesystem>
-
-#include "platform/runtime/msgbox.h"
 
 namespace refrigerant {
 
@@ -151,27 +148,13 @@ TEST_F(Cycle, TranscriticalCO2PowerTakesTheTableEnthalpyWhateverTheFlag) {
     }
 }
 
-TEST_F(Cycle, MissingTableStopsTheCalculationWithOneMessage) {
+TEST_F(Cycle, MissingTableStopsTheCalculation) {
     std::filesystem::remove("PROPAN.DAT");
     k.Satt_t0.p0 = 77;
     k.Kreis_Zustand.t0_K = 5;
     EXPECT_FALSE(Punkte("R290", -10, 40));
     EXPECT_EQ(k.Satt_t0.p0, 77);
     EXPECT_EQ(k.Kreis_Zustand.t0_K, 5);
-
-    std::vector<std::string> gezeigt;
-    auto vorher = rt::SetMsgBoxHandler([&](const rt::MsgBoxRequest& r) {
-        gezeigt.push_back(r.prompt);
-        return rt::vbOK;
-    });
-    const auto melden = [&] { Stofftabelle_fehlt_melden(fluid_->Name, fluid_->Tabelle_gesucht(), k.Tabelle_gemeldet); };
-    melden();
-    melden();
-    k.Tabelle_gemeldet = false;  // a new calculation
-    melden();
-    rt::SetMsgBoxHandler(vorher);
-    ASSERT_EQ(gezeigt.size(), 2u);
-    EXPECT_EQ(gezeigt[0], "Für das Kältemittel R290 fehlt die Stofftabelle PROPAN.DAT.");
 }
 
 class Power : public KreisTest {

@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "message_recorder.h"
-#include "refrigerant/missing_table.h"
 #include "table_folder.h"
 
 namespace refrigerant {
@@ -134,7 +132,7 @@ TEST_F(SaturationTable, RangeFromTheFirstRowToTheRowBeforeTheEndRow) {
     EXPECT_DOUBLE_EQ(erste, 243.15);
 }
 
-TEST_F(SaturationTable, AFileThatIsNoTableIsNoTableAndTheMessageNamesIt) {
+TEST_F(SaturationTable, AFileThatIsNoTableIsNoTable) {
     Kopiere({"R404A.DAT"});
     const struct {
         const char* fixture;
@@ -154,20 +152,9 @@ TEST_F(SaturationTable, AFileThatIsNoTableIsNoTableAndTheMessageNamesIt) {
                                    fall.datei, std::filesystem::copy_options::overwrite_existing);
         for (const double x : {245.0, 255.0, 265.0}) EXPECT_FALSE(Suche(fall.name, x));
         EXPECT_EQ(fluid_->Tabelle_gesucht(), fall.datei);
-        MessageRecorder meldungen;
-        bool gemeldet = false;
-        Stofftabelle_fehlt_melden(fluid_->Name, fluid_->Tabelle_gesucht(), gemeldet);
-        Stofftabelle_fehlt_melden(fluid_->Name, fluid_->Tabelle_gesucht(), gemeldet);  // said once
-        ASSERT_EQ(meldungen.texts.size(), 1u);
-        EXPECT_EQ(meldungen.texts[0], "Die Stofftabelle " + std::string(fall.datei) + " für das Kältemittel " +
-                                          fall.name + " ist fehlerhaft.");
         std::filesystem::remove(fall.datei);
     }
-    MessageRecorder meldungen;
     EXPECT_FALSE(Suche("R22", 255));
-    bool gemeldet = false;
-    Stofftabelle_fehlt_melden(fluid_->Name, fluid_->Tabelle_gesucht(), gemeldet);
-    EXPECT_EQ(meldungen.texts, std::vector<std::string>{"Für das Kältemittel R22 fehlt die Stofftabelle R22.DAT."});
 }
 
 TEST_F(SaturationTable, ARewriteOfTheSameSizeAndTimeIsReadAgain) {

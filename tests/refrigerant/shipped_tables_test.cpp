@@ -1,7 +1,10 @@
 // The shipped saturation tables and the transcritical CO2 table read through the program's own
 // lookups: known saturation pressures, the unit fixes of the ammonia table, and agreement with a
 // fresh evaluation of the equations of state the tables come from.
+#include "platform/files/shipped_files.h"
+#include "platform/runtime/text_functions.h"
 #include "refrigerant/co2_table.h"
+#include "refrigerant/registry.h"
 #include "refrigerant/saturation_table.h"
 #include "table_folder.h"
 
@@ -127,6 +130,20 @@ TEST_F(ShippedTables, GasCoolerOutletOfTranscriticalCo2) {
     EXPECT_NEAR(k.Satt_tc.hFl_tc, h, 0.01 * h);
     // The grid is spaced for the enthalpy; the density of the line found varies a little more.
     EXPECT_NEAR(k.Satt_tc.rhoDa_tc, *rho * co2.molarMass, 0.02 * *rho * co2.molarMass);
+}
+
+// The files the program takes only as shipped (and the installation replaces by content) are exactly the tables
+// the registry names, the CO2 table, the humid-air coefficients and the design standards: a new shipped file
+// that a user may edit must not become one by its name, nor a new table be left out.
+TEST(ShippedReferenceData, IsTheRegisteredTablesAndTheCoefficientFiles) {
+    for (const files::Lieferdatei& d : files::Lieferliste()) {
+        const std::string name = d.name;
+        const std::string stamm = name.substr(0, name.rfind('.'));
+        const Registereintrag* e = KM_Register(stamm);
+        const bool tabelle = e != nullptr && rt::Upper(e->datei) == rt::Upper(name);
+        const bool koeffizienten = name == "CO2_sh01.dat" || name == "hxdata.dat" || name == "Armstd.rdm";
+        EXPECT_EQ(files::Referenzdatei(name), tabelle || koeffizienten) << name;
+    }
 }
 
 }  // namespace

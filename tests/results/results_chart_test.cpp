@@ -390,10 +390,87 @@ TEST_F(ResultsChartTest, PaperUsesItsOwnMappingWidthsAndTicks) {
     ASSERT_EQ(gelb.size(), 48u);
     EXPECT_NEAR(gelb[0].x, (9600 + 250 + 1000) * 1080.0 / 12000 * 10, 1e-6);
     EXPECT_EQ(gelb[0].breite, 20);
-    const draw::DrawCall* vierzig = Text("40");
-    ASSERT_NE(vierzig, nullptr);
-    EXPECT_NEAR(vierzig->a.x(), (10350 + 1000) * 1080.0 / 12000, 1e-6);
+    EXPECT_NE(Text("40"), nullptr);
     EXPECT_NE(Text("Ersparnis : 830.5 EUR/a / 2.4 t CO2/a"), nullptr);
+}
+
+// A head that takes more rows than usual moves the printed chart down below it: its headings stand as far below the
+// head as usual or nearly, and its foot stays on the page.
+TEST_F(ResultsChartTest, OnPaperAHigherHeadMovesTheChartDown) {
+    Graf_Daten g = Reihen(12);
+    for (int i = 1; i <= 12; ++i) g.Graf_EER[i] = 3;
+    for (const double zuwachs : {0.0, 0.03, 0.06}) {
+        SCOPED_TRACE(zuwachs);
+        draw::RecordingSurface flaeche(794, 1123, 96);
+        draw::Canvas c(flaeche);
+        c.SetFontSize(9);
+        Grafik_zeichnen(c, g, true, Grafik_Ziel::Drucker, eingaben, "Januar - Dezember", {.kopf_zuwachs = zuwachs});
+        double oben = 1123, unten = 0;
+        for (const draw::DrawCall& d : flaeche.Calls()) {
+            oben = std::min(oben, d.a.y());
+            const double fuss = d.kind == draw::DrawCall::Text ? d.a.y() + flaeche.MeasureText(d.text, d.font).height()
+                                                               : std::max(d.a.y(), d.b.y());
+            unten = std::max(unten, fuss);
+        }
+        // The usual head ends at 0.135 of the page, the chart's first heading 0.032 of it lower; 0.02 is about 6 mm.
+        EXPECT_GE(oben / 1123, 0.135 + zuwachs + 0.02);
+        EXPECT_LE(unten, 1123);
+    }
+}
+
+// Every number of the two scales stands apart from its tick by a gap, in the window 1024 and 1920 pixels wide and on
+// paper: the temperature's tick ends before its number (a tick that runs into "40" reads as "-40"), the EER/COP's
+// number ends before its tick.
+TEST_F(ResultsChartTest, EveryScaleNumberStandsApartFromItsTick) {
+    struct Ausgabe {
+        const char* name;
+        Grafik_Ziel ziel;
+        double breite, hoehe, dpi, punkte, abstand;  // the least gap in device pixels
+    };
+    const Ausgabe ausgaben[] = {{"window 1024", Grafik_Ziel::Fenster, 1024, 560, 96, 8, 2},
+                                {"window 1920", Grafik_Ziel::Fenster, 1920, 850, 96, 10, 2},
+                                {"paper", Grafik_Ziel::Drucker, 4724, 6780, 600, 9, 0.5 / 25.4 * 600}};
+    for (const bool jahr : {true, false})
+        for (const Ausgabe& a : ausgaben) {
+            SCOPED_TRACE(std::string(jahr ? "year " : "month ") + a.name);
+            const int n = jahr ? 12 : 24;
+            Graf_Daten g = Reihen(n);
+            for (int i = 1; i <= n; ++i) {
+                g.Graf_EER[i] = 2.5 + i % 3;
+                g.Graf_t[i] = -8 + 3 * i % 40;
+            }
+            draw::RecordingSurface flaeche(a.breite, a.hoehe, a.dpi);
+            draw::Canvas c(flaeche);
+            c.SetFontSize(a.punkte);
+            Grafik_zeichnen(c, g, jahr, a.ziel, eingaben, "Januar - Dezember");
+            std::vector<draw::DrawCall> ticks;
+            std::vector<QRectF> zahlen;
+            for (const draw::DrawCall& d : flaeche.Calls()) {
+                if (d.kind == draw::DrawCall::Line && d.a.y() == d.b.y() && std::abs(d.b.x() - d.a.x()) < a.breite / 50)
+                    ticks.push_back(d);
+                if (d.kind == draw::DrawCall::Text && !d.text.empty() &&
+                    d.text.find_first_not_of("-.0123456789") == std::string::npos)
+                    zahlen.push_back(QRectF(d.a, flaeche.MeasureText(d.text, d.font)));
+            }
+            int rechts = 0, links = 0;
+            for (const draw::DrawCall& t : ticks) {
+                const double von = std::min(t.a.x(), t.b.x()) - t.width / 2.0;
+                const double bis = std::max(t.a.x(), t.b.x()) + t.width / 2.0;
+                const bool rechte_achse = von > a.breite / 2;
+                // The number at the tick's height on its side.
+                const QRectF* zahl = nullptr;
+                for (const QRectF& z : zahlen)
+                    if (z.top() < t.a.y() && z.bottom() > t.a.y() && (rechte_achse ? z.left() > von : z.right() < bis) &&
+                        std::abs(rechte_achse ? z.left() - bis : von - z.right()) < a.breite / 20)
+                        zahl = &z;
+                ASSERT_NE(zahl, nullptr) << "a tick at " << t.a.x() << ", " << t.a.y() << " without its number";
+                (rechte_achse ? rechts : links) += 1;
+                EXPECT_GE(rechte_achse ? zahl->left() - bis : von - zahl->right(), a.abstand)
+                    << "the tick at " << t.a.y();
+            }
+            EXPECT_GE(rechts, 10);
+            EXPECT_GE(links, 6);
+        }
 }
 
 // The heading's last line names what the heat recovery saves; a plant without savings leaves it out.

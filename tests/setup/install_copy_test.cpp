@@ -1,11 +1,13 @@
-// An installation run from a small setup folder into a temporary install folder: newer shipped files
-// replace older ones (for every user all of them), the user's files stay, links are never followed, failures
-// are counted, and the file groups show their progress.
+// An installation run from a small setup folder into a temporary install folder: tables and coefficients that
+// differ from the setup's are replaced by a sound setup copy, other newer shipped files replace older ones (for
+// every user all of them), the user's files stay, links are never followed, failures are counted, and the file
+// groups show their progress.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "file_dates.h"
 #include "recording_display.h"
@@ -19,8 +21,10 @@ namespace setup {
 
 namespace {
 
+using testing_files::DamagedPropaneTable;
 using testing_files::Exists;
 using testing_files::ReadBytes;
+using testing_files::ShippedBytes;
 using testing_files::WriteBytes;
 
 constexpr long kAlt = 1'600'000'000;  // an earlier installation
@@ -54,8 +58,9 @@ struct InstallRunTest : ::testing::Test {
 };
 
 TEST_F(InstallRunTest, AReinstallRefreshesOlderReferenceDataAndKeepsTheUsersFiles) {
-    for (const char* name : {"R22.DAT", "AC_CITY.DAT", "Armstd.rdm", "Caption.GER", "SPEZBK.DAT", "Sample.PRJ"})
+    for (const char* name : {"AC_CITY.DAT", "Caption.GER", "SPEZBK.DAT", "Sample.PRJ"})
         Setup_Datei(name, std::string("new ") + name);
+    for (const char* name : {"R22.DAT", "Armstd.rdm"}) Setup_Datei(name, ShippedBytes(name));
     Setup_Datei("kparam.dat", "\"\",\"\",\"\",\"GER\",\"EUR\",\"Arial\",\"\",0\r\n");
     const std::string ziel = lauf.Ziel_Ordner;
     Installiert("r22.dat", "old table", kAlt);
@@ -71,10 +76,10 @@ TEST_F(InstallRunTest, AReinstallRefreshesOlderReferenceDataAndKeepsTheUsersFile
 
     EXPECT_EQ(lauf.Fehler, 0) << testing::PrintToString(anzeige.log);
     EXPECT_EQ(lauf.Daten_Ordner, ziel);
-    EXPECT_EQ(ReadBytes(ziel + "/r22.dat"), "new R22.DAT");
+    EXPECT_EQ(ReadBytes(ziel + "/r22.dat"), ShippedBytes("R22.DAT"));
     EXPECT_FALSE(Exists(ziel + "/R22.DAT"));
     EXPECT_EQ(ReadBytes(ziel + "/AC_CITY.DAT"), "new AC_CITY.DAT");
-    EXPECT_EQ(ReadBytes(ziel + "/Armstd.rdm"), "new Armstd.rdm");
+    EXPECT_EQ(ReadBytes(ziel + "/Armstd.rdm"), ShippedBytes("Armstd.rdm"));
     EXPECT_EQ(ReadBytes(ziel + "/Caption.GER"), "captions edited later");
     EXPECT_EQ(ReadBytes(ziel + "/spezbk.dat"), "user parameters");
     EXPECT_EQ(ReadBytes(ziel + "/Sample.prj"), "user project");
@@ -86,9 +91,9 @@ TEST_F(InstallRunTest, AReinstallRefreshesOlderReferenceDataAndKeepsTheUsersFile
     EXPECT_TRUE(Programm_angekommen(lauf));
 
     // A refreshed copy carries the setup's date, so the next run from the same setup copies nothing.
-    Installiert("r22.dat", "edited by hand", kNeu);
+    Installiert("AC_CITY.DAT", "edited by hand", kNeu);
     Dateien_Kopieren(lauf, anzeige);
-    EXPECT_EQ(ReadBytes(ziel + "/r22.dat"), "edited by hand");
+    EXPECT_EQ(ReadBytes(ziel + "/AC_CITY.DAT"), "edited by hand");
 
     ASSERT_FALSE(anzeige.prozente.empty());
     EXPECT_EQ(anzeige.prozente.front(), " 2 %");
@@ -184,15 +189,52 @@ TEST_F(InstallRunTest, ForEveryUserTheFilesAreWritableByTheirOwnerOnlyAndTheStar
 }
 
 TEST_F(InstallRunTest, ForEveryUserInstallingAgainRepairsEveryShippedFileWhateverItsDate) {
-    Setup_Datei("R22.DAT", "table");
+    Setup_Datei("R22.DAT", ShippedBytes("R22.DAT"));
     lauf.Systemweit = true;
     // Damaged after the installation; the first settings file the installation wrote stays.
     Installiert("R22.DAT", "damaged", kSpaeter);
     Installiert("kparam.dat", "first settings", kSpaeter);
     Dateien_Kopieren(lauf, anzeige);
     EXPECT_EQ(lauf.Fehler, 0);
-    EXPECT_EQ(ReadBytes(lauf.Ziel_Ordner + "/R22.DAT"), "table");
+    EXPECT_EQ(ReadBytes(lauf.Ziel_Ordner + "/R22.DAT"), ShippedBytes("R22.DAT"));
     EXPECT_EQ(ReadBytes(lauf.Ziel_Ordner + "/kparam.dat"), "first settings");
+}
+
+// A table is sound or damaged, whatever its date says: a copy that differs from the setup's is replaced, and only
+// by a setup copy that is as shipped. A damaged setup copy fills a gap (the program then refuses to calculate with
+// it) but never takes the place of a table that is there, which is said.
+TEST_F(InstallRunTest, TablesAreComparedByContentAndOnlyASoundSetupCopyReplacesOne) {
+    const std::string gut = ShippedBytes("PROPAN.DAT"), kaputt = DamagedPropaneTable();
+    const struct {
+        const char* fall;
+        bool systemweit;
+        std::string setup;
+        std::optional<std::string> installiert;  // dated after the setup's copy
+        std::string danach;
+        bool gesagt;
+    } faelle[] = {
+        {"a damaged copy newer than the setup's", false, gut, kaputt, gut, false},
+        {"a sound copy beside a damaged setup", false, kaputt, gut, gut, true},
+        {"a sound copy beside a damaged setup, for every user", true, kaputt, gut, gut, true},
+        {"no copy beside a damaged setup", false, kaputt, std::nullopt, kaputt, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        lauf.Systemweit = f.systemweit;
+        lauf.Fehler = 0;
+        anzeige.log.clear();
+        std::filesystem::remove(lauf.Ziel_Ordner + "/PROPAN.DAT");
+        Setup_Datei("PROPAN.DAT", f.setup);
+        if (f.installiert) Installiert("PROPAN.DAT", *f.installiert, kSpaeter);
+
+        Dateien_Kopieren(lauf, anzeige);
+
+        EXPECT_EQ(ReadBytes(lauf.Ziel_Ordner + "/PROPAN.DAT"), f.danach);
+        EXPECT_EQ(lauf.Fehler, f.gesagt ? 1 : 0);
+        if (f.gesagt)
+            EXPECT_EQ(anzeige.log, std::vector<std::string>{setup + "/PROPAN.DAT:  File damaged (it differs from the "
+                                                                    "one shipped); not copied."});
+    }
 }
 
 TEST_F(InstallRunTest, ACopyNeverReplacesAFolderOrAWriteProtectedFileAndNeverReadsThroughALink) {

@@ -1,6 +1,7 @@
 // The starter of a system-wide installation run as its menu entry runs it: a real process, with a person at the
 // screen who reads its windows. What fails while it prepares the user's data folder is shown in a window; the
-// program starts only in a folder that holds all its data.
+// program starts only in a folder that holds all its data; a table that differs from the installation's is
+// refreshed, and the program refuses to calculate with a damaged one, naming the menu entry that restores it.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -18,8 +19,10 @@
 
 namespace {
 
+using testing_files::DamagedPropaneTable;
 using testing_files::Exists;
 using testing_files::ReadBytes;
+using testing_files::ShippedBytes;
 using testing_files::WriteBytes;
 
 bool Enthaelt(const std::string& text, const std::string& teil) { return text.find(teil) != std::string::npos; }
@@ -49,6 +52,18 @@ struct StarterTest : ::testing::Test {
         ::chown(home.c_str(), benutzer, benutzer);
         for (const auto& e : std::filesystem::recursive_directory_iterator(home))
             ::lchown(e.path().c_str(), benutzer, benutzer);
+    }
+    // The installed program started in the user's data folder as a terminal starts it (not through the starter);
+    // the person presses its calculate button.
+    testing_program::Lauf Rechnen_im_Datenordner() {
+        testing_program::Start start;
+        start.programm = installiert + "/Wendrasol";
+        start.ordner = daten;
+        start.umgebung = {{"HOME", home},
+                          {"WENDRASOL_HOME", ""},
+                          {"XDG_DATA_HOME", ""},
+                          {"WENDRASOL_TEST_PRESS", "Projektdaten/Rechbutt_l"}};
+        return testing_program::Starten(start);
     }
     testing_program::Lauf Starten(long dateigroesse = 0, const std::string& bilder = "") {
         testing_program::Start start;
@@ -190,6 +205,69 @@ TEST_F(StarterTest, AReinstallRepairsADamagedTableSoThatNoUsersFolderGetsIt) {
     EXPECT_EQ(ReadBytes(installiert + "/R22.DAT"), ReadBytes(std::string(WENDRASOL_DATA_DIR) + "/R22.DAT"));
     EXPECT_EQ(Starten().status, 0);
     EXPECT_EQ(ReadBytes(daten + "/R22.DAT"), gut);
+}
+
+// A table is sound or damaged whatever its date: a copy in the user's folder that differs from the installation's
+// is refreshed, even when it is newer; a damaged copy of the installation never replaces the user's sound one,
+// and the window names it.
+TEST_F(StarterTest, TablesAreRefreshedByContentAndOnlyFromASoundInstallation) {
+    ASSERT_EQ(Starten().status, 0);
+    WriteBytes(daten + "/PROPAN.DAT", DamagedPropaneTable());
+    Datum(daten + "/PROPAN.DAT", ::time(nullptr) + 86400);
+
+    testing_program::Lauf lauf = Starten();
+    EXPECT_EQ(lauf.status, 0);
+    EXPECT_TRUE(lauf.Meldungen().empty()) << lauf.Meldungen()[0];
+    EXPECT_EQ(ReadBytes(daten + "/PROPAN.DAT"), ShippedBytes("PROPAN.DAT"));
+
+    WriteBytes(installiert + "/PROPAN.DAT", DamagedPropaneTable());
+    Datum(installiert + "/PROPAN.DAT", ::time(nullptr) + 2 * 86400);
+    std::filesystem::remove(daten + "/started.txt");
+    lauf = Starten();
+    EXPECT_EQ(lauf.status, 0);
+    ASSERT_EQ(lauf.Meldungen().size(), 1u);
+    EXPECT_TRUE(Enthaelt(lauf.Meldungen()[0], "\n" + installiert +
+                                                  "/PROPAN.DAT:  File damaged (it differs from the one shipped); not "
+                                                  "copied."))
+        << lauf.Meldungen()[0];
+    EXPECT_EQ(ReadBytes(daten + "/PROPAN.DAT"), ShippedBytes("PROPAN.DAT"));
+    EXPECT_EQ(ReadBytes(daten + "/started.txt"), daten + "\n");
+}
+
+// The propane sample with one flipped bit in the user's table gave 4.48 instead of 4.07 without a word: the program
+// refuses to calculate with it and names the file, the folder and what restores it: the menu entry, whose starter
+// does; or, when the installation's own copy is damaged too, installing again.
+TEST_F(StarterTest, TheProgramRefusesToCalculateWithADamagedTableAndNamesWhatRestoresIt) {
+    Mit_Programm();
+    ASSERT_EQ(Starten().status, 0);
+    const std::string beispiel = ShippedBytes("Beispiel Propan Gewerbekaelte.prj");
+    WriteBytes(daten + "/Temp_Sim.dat", beispiel.substr(beispiel.find('\n') + 1));
+    WriteBytes(daten + "/PROPAN.DAT", DamagedPropaneTable());
+    const std::string beschaedigt = "Die Stofftabelle PROPAN.DAT für das Kältemittel R290 im Datenordner " + daten +
+                                    " ist beschädigt: ihr Inhalt ist nicht der mit Wendrasol gelieferte. Mit ihr "
+                                    "wird nicht gerechnet. ";
+
+    testing_program::Lauf lauf = Rechnen_im_Datenordner();
+    EXPECT_EQ(lauf.Meldungen(),
+              std::vector<std::string>{beschaedigt +
+                                       "Ein Start über den Eintrag „DOVO-Wendrasol“ im Anwendungsmenü stellt sie "
+                                       "wieder her."});
+    EXPECT_EQ(lauf.Fenster(), std::vector<std::string>{"Projektdaten"});
+
+    // The menu entry restores it: the same press then goes on to the annual course.
+    ASSERT_EQ(Starten().status, 0);
+    lauf = Rechnen_im_Datenordner();
+    EXPECT_TRUE(lauf.Meldungen().empty()) << lauf.Meldungen()[0];
+    EXPECT_EQ(lauf.Fenster(), (std::vector<std::string>{"Projektdaten", "JahresGang"}));
+
+    WriteBytes(installiert + "/PROPAN.DAT", DamagedPropaneTable());
+    WriteBytes(daten + "/PROPAN.DAT", DamagedPropaneTable());
+    lauf = Rechnen_im_Datenordner();
+    EXPECT_EQ(lauf.Meldungen(),
+              std::vector<std::string>{beschaedigt + "Auch die Installation in " + installiert +
+                                       " hat sie nicht wie geliefert: eine neue Installation von Wendrasol (durch Ihren "
+                                       "Systemverwalter) stellt sie dort wieder her, danach ein Start über den Eintrag "
+                                       "„DOVO-Wendrasol“ im Anwendungsmenü in Ihrem Datenordner."});
 }
 
 }  // namespace

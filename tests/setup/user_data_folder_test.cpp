@@ -13,15 +13,18 @@ namespace setup {
 
 namespace {
 
+using testing_files::DamagedPropaneTable;
 using testing_files::Exists;
 using testing_files::ReadBytes;
+using testing_files::ShippedBytes;
 using testing_files::WriteBytes;
 
 struct UserDataFolderTest : ::testing::Test {
     UserDataFolderTest() {
         // The install folder of a system-wide installation: the program beside the shipped data.
         std::filesystem::create_directory(installiert);
-        Liefern("R22.DAT", "table", 100);
+        Liefern("PROPAN.DAT", ShippedBytes("PROPAN.DAT"), 100);
+        Liefern("Caption.GER", "captions", 100);
         Liefern("AC_CITY.DAT", "cities", 100);
         Liefern("SPEZBK.DAT", "shipped parameters", 100);
         Liefern("kparam.dat", "\"\",\"/opt/DOVO-Ostrevel\",\"\",\"ENG\",\"EUR\",\"Arial\"\r\n", 100);
@@ -43,22 +46,25 @@ struct UserDataFolderTest : ::testing::Test {
 TEST_F(UserDataFolderTest, TheFirstStartCopiesTheShippedDataAndWritesTheUsersSettings) {
     ASSERT_TRUE(Datenordner_abgleichen(installiert, ordner, anzeige));
     EXPECT_TRUE(anzeige.log.empty()) << testing::PrintToString(anzeige.log);
-    for (const char* name : {"R22.DAT", "AC_CITY.DAT", "SPEZBK.DAT", "KPALPHAN.RDM", "KPALPHAI.RDM"})
+    for (const char* name : {"PROPAN.DAT", "Caption.GER", "AC_CITY.DAT", "SPEZBK.DAT", "KPALPHAN.RDM", "KPALPHAI.RDM"})
         EXPECT_EQ(ReadBytes(ordner + "/" + name), ReadBytes(installiert + "/" + name)) << name;
     EXPECT_EQ(ReadBytes(ordner + "/Katalg.lst"), "\"KPALPHA\",\"A\"\r\n");
     EXPECT_EQ(ReadBytes(ordner + "/kparam.dat").rfind("\"\",\"" + ordner + "\",\"\",\"ENG\",\"EUR\",\"Arial\"", 0), 0u);
     EXPECT_FALSE(Exists(ordner + "/Wendrasol"));
 }
 
-TEST_F(UserDataFolderTest, ALaterStartRefreshesNewerShippedDataAndKeepsTheUsersFiles) {
+TEST_F(UserDataFolderTest, ALaterStartRefreshesNewerShippedDataAndDamagedTablesAndKeepsTheUsersFiles) {
     ASSERT_TRUE(Datenordner_abgleichen(installiert, ordner, anzeige));
+    // A table damaged after the first start, so that its date is newer than the installation's.
+    WriteBytes(ordner + "/PROPAN.DAT", DamagedPropaneTable());
+    Datum(ordner + "/PROPAN.DAT", 300);
     WriteBytes(ordner + "/kparam.dat", "user settings");
     WriteBytes(ordner + "/SPEZBK.DAT", "user parameters");
     WriteBytes(ordner + "/AC_CITY.DAT", "cities edited by the user");
     Datum(ordner + "/AC_CITY.DAT", 150);
     WriteBytes(ordner + "/Anlage.prj", "project");
     // The administrator installs a newer version with a second catalogue.
-    Liefern("R22.DAT", "newer table", 200);
+    Liefern("Caption.GER", "newer captions", 200);
     Liefern("SPEZBK.DAT", "newer shipped parameters", 200);
     Liefern("Katalg.lst", "\"KPALPHA\",\"A\"\r\n\"KPBETA1\",\"B\"\r\n", 200);
     Liefern("KPBETA1N.RDM", "beta n", 200);
@@ -66,7 +72,8 @@ TEST_F(UserDataFolderTest, ALaterStartRefreshesNewerShippedDataAndKeepsTheUsersF
 
     ASSERT_TRUE(Datenordner_abgleichen(installiert, ordner, anzeige));
 
-    EXPECT_EQ(ReadBytes(ordner + "/R22.DAT"), "newer table");
+    EXPECT_EQ(ReadBytes(ordner + "/Caption.GER"), "newer captions");
+    EXPECT_EQ(ReadBytes(ordner + "/PROPAN.DAT"), ShippedBytes("PROPAN.DAT"));
     EXPECT_EQ(ReadBytes(ordner + "/kparam.dat"), "user settings");
     EXPECT_EQ(ReadBytes(ordner + "/SPEZBK.DAT"), "user parameters");
     EXPECT_EQ(ReadBytes(ordner + "/AC_CITY.DAT"), "cities edited by the user");

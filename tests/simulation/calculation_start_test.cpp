@@ -7,6 +7,8 @@
 #include "climate/climate_state.h"
 #include "platform/runtime/str.h"
 #include "shell/language_texts.h"
+#include "rules/co2_rules.h"
+#include "shell/settings.h"
 #include "simulation/calculation_start.h"
 #include "plant/field_table.h"
 #include "year_fixture.h"
@@ -18,18 +20,60 @@ namespace {
 
 using namespace simulation;
 
-TEST_F(YearTest, WinterControlBelowTheCompressorsLimitIsRefused) {
-    plant::Anlage form = Anlage("propane_air_cooled");
-    form.WinterRGart = plant::Wahl::Getippt("20 °C");  // the compressor needs 23 °C at least
-    testing_files::WriteBytes(folder / "ERG_TEMP.DAT", "earlier\r\n");
-    EXPECT_TRUE(Rechnen(form));
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "Verdichter ausserhalb der Einsatzgrenzen oder Druckdifferenz zu gering!\r\n"
-                           "Angegebene Temperatur Verflüssigung Winterregelung zu niedrig!");
-    EXPECT_GT(erg.Punkt.tcWinter_min.value_or(0), 21);
-    EXPECT_TRUE(sim_host.dialog_modi.empty());
-    EXPECT_EQ(erg.JG_gezeigt, 0);
-    EXPECT_EQ(testing_files::ReadBytes(folder / "ERG_TEMP.DAT"), "earlier\r\n");
+// The refusal names the winter control as the box holds it and the lowest whole degree the start accepts, which
+// for isobutane lies above the list's highest entry of 43 °C; with that temperature typed the year computes whole.
+TEST_F(YearTest, WinterControlBelowTheCompressorsLimitIsRefusedNamingTheTemperatureThatComputes) {
+    const struct {
+        const char* refrigerant;
+        const char* winter;
+        const char* sprache;
+        std::string meldung;
+        const char* noetig;
+    } cases[] = {
+        {"R290", "20 °C", "GER",
+         "Verdichter ausserhalb der Einsatzgrenzen oder Druckdifferenz zu gering!\r\n"
+         "Angegebene Temperatur Verflüssigung Winterregelung zu niedrig!\r\n"
+         "Winterregelung: \"20 °C\". Der Verdichter braucht im Winter eine Verflüssigungstemperatur von mindestens "
+         "22 °C: bitte die Winterregelung auf 22 °C oder höher setzen.",
+         "22 °C"},
+        {"R600a", "43 °C", "GER",
+         "Verdichter ausserhalb der Einsatzgrenzen oder Druckdifferenz zu gering!\r\n"
+         "Angegebene Temperatur Verflüssigung Winterregelung zu niedrig!\r\n"
+         "Winterregelung: \"43 °C\". Der Verdichter braucht im Winter eine Verflüssigungstemperatur von mindestens "
+         "46 °C: bitte die Winterregelung auf 46 °C oder höher setzen.",
+         "46 °C"},
+        {"R600a", " 43 °C", "ENG",
+         "Compressor outside its operating limits or pressure difference too small!\r\n"
+         "The condensing temperature of the winter control is too low!\r\n"
+         "Winter control: \"43 °C\". The compressor needs a winter condensing temperature of at least 46 °C: please "
+         "set the winter control to 46 °C or higher.",
+         "46 °C"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.refrigerant) + " " + c.sprache);
+        shell::kparam.Sprache = c.sprache;
+        plant::Anlage form = Anlage("propane_air_cooled");
+        form.KaelteM = c.refrigerant;
+        rules::KaelteM_Click(form);
+        form.WinterRGart = plant::Wahl::Getippt(c.winter);
+        testing_files::WriteBytes(folder / "ERG_TEMP.DAT", "earlier\r\n");
+        messages.clear();
+        sim_host.dialog_modi.clear();
+        erg = {};
+        EXPECT_TRUE(Rechnen(form));
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0], c.meldung);
+        EXPECT_TRUE(sim_host.dialog_modi.empty());
+        EXPECT_EQ(erg.JG_gezeigt, 0);
+        EXPECT_EQ(testing_files::ReadBytes(folder / "ERG_TEMP.DAT"), "earlier\r\n");
+
+        messages.clear();
+        form.WinterRGart = plant::Wahl::Getippt(c.noetig);
+        EXPECT_TRUE(Rechnen(form));
+        EXPECT_TRUE(messages.empty()) << messages.front();
+        EXPECT_EQ(erg.Fehlstunden, 0);
+        EXPECT_TRUE(erg.Saisonwert_gueltig);
+    }
 }
 
 TEST_F(YearTest, CalculateRunsTheYearAfterTheConfirmedDialog) {

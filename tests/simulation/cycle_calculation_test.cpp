@@ -110,10 +110,11 @@ TEST_F(CycleCalculation, HourlyModeTakesTheHoursCondensingTemperatureWithoutWint
     simulation::Punktvorgabe stunde;
     stunde.x = 0.5;
     stunde.last = 50;
-    stunde.Tc_Stunde = 28.5;
+    stunde.Tc_Stunde = 38.5;  // above the lowest condensing temperature of the hour, 35.6 °C
     EXPECT_TRUE(Run(3, propane, stunde));
     EXPECT_EQ(werte.dtc_Winter, 0);
-    EXPECT_DOUBLE_EQ(kreis.Kreis_Zustand.tc_K, 28.5 + 273.15);
+    EXPECT_DOUBLE_EQ(kreis.Kreis_Zustand.tc_K, 38.5 + 273.15);
+    EXPECT_EQ(werte.tc_Punkt, 38.5);
     EXPECT_EQ(kreis.Q0_kW, 20);  // the full capacity: the load enters through the temperature differences
     EXPECT_NEAR(kreis.dp_SL_mbar, 1000 * kreis.Satt_tc.dpdT_t0 * 0.25, 1e-9);
     EXPECT_TRUE(results.LeistZ);
@@ -247,7 +248,9 @@ TEST_F(CycleCalculation, RefrigerantWithoutTableStopsWithTheMessageOncePerCalcul
     const PointResults leer;
     EXPECT_FALSE(Run(7, r22));
     EXPECT_FALSE(Run(7, r22));
-    const std::string meldung = "Für das Kältemittel R22 fehlt die Stofftabelle R22.DAT.";
+    const std::string meldung = "Die Stofftabelle R22.DAT für das Kältemittel R22 im Datenordner " + folder.path() +
+                                " fehlt. Ohne sie wird nicht gerechnet. Eine neue Installation von Wendrasol stellt sie "
+                                "wieder her.";
     EXPECT_EQ(messages, (std::vector<std::string>{meldung, meldung}));
     EXPECT_EQ(Texts(results), Texts(leer));
     EXPECT_EQ(host.pointer.back(), false);

@@ -137,7 +137,9 @@ TEST_F(LowestPressure, RefrigerantWithoutTableStopsWithTheMessage) {
     Refrigerant("R999");
     results = {};
     EXPECT_FALSE(Block(1, 3, -10));
-    EXPECT_EQ(messages, std::vector<std::string>{"Für das Kältemittel R999 fehlt die Stofftabelle R999.DAT."});
+    // No shipped file: nothing restores it.
+    EXPECT_EQ(messages, std::vector<std::string>{"Die Stofftabelle R999.DAT für das Kältemittel R999 im Datenordner " +
+                                                 folder.path() + " fehlt. Ohne sie wird nicht gerechnet."});
     EXPECT_EQ(werte.tcWinter_min.value_or(0), vorher);
     EXPECT_EQ(results.WinterRGart, std::nullopt);
 }

@@ -175,8 +175,9 @@ TEST_F(YearTest, MissingHumidAirCoefficientsStopTheRunOfAWettedCondenser) {
     std::filesystem::remove(folder / "hxdata.dat");
     ASSERT_TRUE(Rechnen(form));
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "Die Datei hxdata.dat mit den Werten feuchter Luft fehlt oder ist unvollständig. Die "
-                           "Jahressimulation wurde abgebrochen.");
+    EXPECT_EQ(messages[0], "Die Datei hxdata.dat mit den Werten feuchter Luft im Datenordner " + folder.path() +
+                               " fehlt. Ohne sie wird nicht gerechnet. Eine neue Installation von Wendrasol stellt sie "
+                               "wieder her.");
     EXPECT_FALSE(testing_files::Exists(folder / "ERG_TEMP.DAT"));
     EXPECT_EQ(sim_host.laeufe.back(), false);
     EXPECT_FALSE(erg.Saisonwert_gueltig);

@@ -6,7 +6,10 @@
 //   window  <name>   <title>                        a window; its labels and buttons follow, then it is closed
 //   text    <window> <name of the control> <text>   each label and button of the window that is on view
 // With WENDRASOL_TEST_PICTURES set, a picture of each is saved in that folder (01_box.png, 02_Projektdaten.png);
-// with WENDRASOL_TEST_LEAVE_OPEN set, the windows stay open once read.
+// with WENDRASOL_TEST_LEAVE_OPEN set, the windows stay open once read. With WENDRASOL_TEST_PRESS set to
+// "<window>/<control>", the person clicks the middle of that control once, the first time that window is read,
+// before closing it (the press and the release go to the widget under the point, as on a screen), and notes
+//   press   <window> <name of the control>
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QFile>
@@ -50,6 +53,23 @@ void Meldung_lesen(QMessageBox* box) {
     if (knopf) QTest::mouseClick(knopf, Qt::LeftButton);
 }
 
+// The click WENDRASOL_TEST_PRESS asks for, when the window is the one it names.
+void Druecken(QWidget* fenster) {
+    static bool gedrueckt = false;
+    const QStringList ziel = qEnvironmentVariable("WENDRASOL_TEST_PRESS").split('/');
+    if (gedrueckt || ziel.size() != 2 || ziel[0] != fenster->objectName()) return;
+    auto* knopf = fenster->findChild<QWidget*>(ziel[1]);
+    if (!knopf || !knopf->isVisibleTo(fenster)) return;
+    gedrueckt = true;
+    const QPoint punkt = knopf->mapTo(fenster, knopf->rect().center());
+    QWidget* unter = fenster->childAt(punkt);
+    if (!unter) unter = fenster;
+    const QPoint lokal = unter->mapFrom(fenster, punkt);
+    Notieren({"press", fenster->objectName(), ziel[1]});
+    QTest::mousePress(unter, Qt::LeftButton, {}, lokal);
+    QTest::mouseRelease(unter, Qt::LeftButton, {}, lokal);
+}
+
 void Fenster_lesen(QWidget* fenster) {
     Notieren({"window", fenster->objectName(), fenster->windowTitle()});
     for (QWidget* w : fenster->findChildren<QWidget*>()) {
@@ -60,7 +80,10 @@ void Fenster_lesen(QWidget* fenster) {
             Notieren({"text", fenster->objectName(), w->objectName(), knopf->text()});
     }
     Bild(fenster, fenster->objectName());
-    if (qEnvironmentVariableIsEmpty("WENDRASOL_TEST_LEAVE_OPEN")) fenster->close();
+    // The click may end the window.
+    const QPointer<QWidget> bleibt(fenster);
+    Druecken(fenster);
+    if (bleibt && qEnvironmentVariableIsEmpty("WENDRASOL_TEST_LEAVE_OPEN")) bleibt->close();
 }
 
 class Person : public QObject {

@@ -61,6 +61,16 @@ std::string ReadBytes(const std::string& path) {
     return out.str();
 }
 
+std::string ShippedBytes(const std::string& name) {
+    return ReadBytes((std::filesystem::path(WENDRASOL_DATA_DIR) / name).string());
+}
+
+std::string DamagedPropaneTable() {
+    std::string tabelle = ShippedBytes("PROPAN.DAT");
+    tabelle.replace(tabelle.find(",569.304,"), 9, ",579.304,");
+    return tabelle;
+}
+
 bool Exists(const std::string& path) { return std::filesystem::exists(path); }
 
 void MakeReadOnly(const std::string& path) { ::chmod(path.c_str(), 0444); }

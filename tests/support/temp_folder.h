@@ -38,6 +38,11 @@ void CopyDataFiles(const std::string& target, std::initializer_list<std::string>
 // existing folder.
 void CopyLanguageFiles(const std::string& target, const std::string& code);
 void WriteBytes(const std::string& path, const std::string& bytes);
+// The content of a shipped file.
+std::string ShippedBytes(const std::string& name);
+// The shipped propane table with one bit flipped on its way over a disk: the vapour enthalpy h'' at -5 °C reads
+// 579.304 instead of 569.304.
+std::string DamagedPropaneTable();
 std::string ReadBytes(const std::string& path);
 bool Exists(const std::string& path);
 void MakeReadOnly(const std::string& path);

@@ -8,7 +8,6 @@
 #include <QProcessEnvironment>
 #include <cstdlib>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -116,13 +115,49 @@ TEST_F(YearRunProgramTest, WhatCannotBeRunIsNamedAndRunsNothing) {
 
 // The message a person would have had to answer goes to the standard error, and the run ends by itself.
 TEST_F(YearRunProgramTest, ARunThatStopsSaysWhyAndEndsWithoutFigures) {
-    std::filesystem::remove(daten / "hxdata.dat");
+    std::filesystem::copy_file(std::filesystem::path(WENDRASOL_FIXTURES_DIR) / "climate/AC_CITY_1e300.DAT",
+                               daten / "AC_CITY.DAT", std::filesystem::copy_options::overwrite_existing);
     const Lauf lauf = Starten({daten.path(), "ammonia_brine.prj"});
     EXPECT_EQ(lauf.status, 1);
-    EXPECT_EQ(lauf.fehler, "Die Datei hxdata.dat mit den Werten feuchter Luft fehlt oder ist unvollständig. Die "
-                           "Jahressimulation wurde abgebrochen.\n");
+    EXPECT_EQ(lauf.fehler, "Die Klimadaten von Eschborn (AC_CITY.DAT) sind unplausibel: Sommertemperatur 1 = 1e300 "
+                           "liegt außerhalb von -90 bis 60 °C. Die Berechnung wird nicht ausgeführt.\n");
     EXPECT_EQ(lauf.aus, "Methode = SEPR\n");
     EXPECT_FALSE(testing_files::Exists(daten / "ERG_TEMP.DAT"));
+}
+
+// A table or coefficient file that is missing or not as shipped runs no year: its message names the file, the
+// folder and what restores it (a copy of the data folder is no user's own folder: installing again).
+TEST_F(YearRunProgramTest, AReferenceFileThatIsMissingOrNotAsShippedRunsNoYear) {
+    struct Fall {
+        const char* datei;
+        std::string inhalt;  // "" removes the file
+        const char* plant;
+        std::string meldung;
+    };
+    const std::string ordner = daten.path();
+    const Fall faelle[] = {
+        {"PROPAN.DAT", testing_files::DamagedPropaneTable(), "propane_air_cooled",
+         "Die Stofftabelle PROPAN.DAT für das Kältemittel R290 im Datenordner " + ordner +
+             " ist beschädigt: ihr Inhalt ist nicht der mit Wendrasol gelieferte. Mit ihr wird nicht gerechnet. Eine "
+             "neue Installation von Wendrasol stellt sie wieder her.\n"},
+        {"hxdata.dat", "", "ammonia_brine",
+         "Die Datei hxdata.dat mit den Werten feuchter Luft im Datenordner " + ordner +
+             " fehlt. Ohne sie wird nicht gerechnet. Eine neue Installation von Wendrasol stellt sie wieder her.\n"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.datei);
+        const std::string geliefert = testing_files::ShippedBytes(fall.datei);
+        if (fall.inhalt.empty())
+            std::filesystem::remove(daten / fall.datei);
+        else
+            testing_files::WriteBytes(daten / fall.datei, fall.inhalt);
+        const Lauf lauf = Starten({daten.path(), std::string(fall.plant) + ".prj"});
+        EXPECT_EQ(lauf.status, 2);
+        EXPECT_EQ(lauf.fehler, fall.meldung);
+        EXPECT_EQ(lauf.aus, "");
+        EXPECT_FALSE(testing_files::Exists(daten / "ERG_TEMP.DAT"));
+        testing_files::WriteBytes(daten / fall.datei, geliefert);
+    }
 }
 
 // A run without a seasonal ratio prints no annual figure at all, not a block of zeros: a start refused by the winter
@@ -161,18 +196,16 @@ TEST_F(YearRunProgramTest, ARunWithoutASeasonalRatioOrMinimumPrintsNoFigureForIt
 }
 
 // A year with hours left out has no annual figures, as the form takes them off: the method and the hours left out,
-// nothing more. The propane table cut at 40 °C leaves the warmest afternoons of July beyond it.
+// nothing more. The ethane table ends at 30 °C: an ethane plant evaporating at -20 °C and condensing at 25 °C meets
+// the warmest afternoons of summer beyond it.
 TEST_F(YearRunProgramTest, AYearWithHoursLeftOutPrintsNoAnnualFigures) {
-    std::istringstream tabelle(testing_files::ReadBytes(daten / "PROPAN.DAT"));
-    std::string gekuerzt;
-    for (std::string z; std::getline(tabelle, z) && z.rfind("313.15", 0) != 0;) gekuerzt += z + "\n";
-    testing_files::WriteBytes(daten / "PROPAN.DAT", gekuerzt);
     const std::string propan = testing_files::ReadBytes(kReferenz + std::string("propane_air_cooled.prj"));
-    testing_files::WriteBytes(daten / "Anlage.prj", Mit_Eintrag(propan, 40, "35"));
+    const std::string ethan = Mit_Eintrag(Mit_Eintrag(Mit_Eintrag(propan, 1, "R170"), 3, "-20"), 40, "25");
+    testing_files::WriteBytes(daten / "Anlage.prj", ethan);
     const Lauf lauf = Starten({daten.path(), daten / "Anlage.prj"});
     EXPECT_EQ(lauf.status, 1);
-    EXPECT_EQ(lauf.aus, "Methode = SEPR\nFehlstunden = 6\n");
-    EXPECT_NE(lauf.fehler.find("6 von 288 Stunden"), std::string::npos) << lauf.fehler;
+    EXPECT_EQ(lauf.aus, "Methode = SEPR\nFehlstunden = 32\n");
+    EXPECT_NE(lauf.fehler.find("32 von 288 Stunden"), std::string::npos) << lauf.fehler;
 }
 
 // Under a German locale the numbers of the regional format take a comma, as the program's do: the annual course's

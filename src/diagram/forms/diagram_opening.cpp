@@ -8,19 +8,19 @@
 #include "plant/plant_lists.h"
 #include "platform/ui/form.h"
 #include "refrigerant/fluid.h"
-#include "refrigerant/missing_table.h"
 #include "refrigerant/name_range.h"
 #include "refrigerant/permitted.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
 #include "shell/text_handover.h"
+#include "simulation/reference_data.h"
 #include "simulation/year_inputs.h"
 
 namespace diagram {
 
 using refrigerant::KM_Bereich;
 using refrigerant::KM_erlaubt;
-using refrigerant::Stofftabelle_fehlt_melden;
+using simulation::Stofftabelle_fehlt_melden;
 using shell::prog;
 
 namespace {

@@ -1,21 +1,53 @@
 #pragma once
 // The files the program ships in its data folder (data/ of the source tree, the install folder of an
-// installation), and which of them a data folder must hold for the program to work there.
+// installation), with the checksum of each as the build shipped it; which of them a data folder must hold for
+// the program to work there, and which are reference data that must stay as shipped.
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace files {
 
-// The names of every shipped file, as data/ holds them.
-const std::vector<std::string>& Lieferdateien();
+// A shipped file: its name as data/ holds it and the SHA-256 digest of its content (64 hexadecimal digits).
+struct Lieferdatei {
+    const char* name;
+    const char* sha256;
+};
+
+// Every shipped file, in name order; made by the build from data/.
+const std::vector<Lieferdatei>& Lieferliste();
+
+// True for the name of a shipped file, compared without regard to case.
+bool Ist_Lieferdatei(const std::string& name);
 
 // True for a file that the user or the main program changes (settings, working state, parameter and result
 // files, load profiles, lists, projects): an installation copies it only when it is missing and never
 // overwrites it, and the program makes or defaults it when it is missing.
 bool Nutzerdatei(const std::string& name);
 
+// True for the shipped reference data that the calculation takes as it is and that no window edits: the
+// refrigerants' saturation tables, the transcritical CO2 table, the humid-air coefficients and the design
+// standards. A copy whose content differs from the shipped one is damaged: the installation replaces it, and
+// the program does not calculate with it. Names are compared without regard to case.
+bool Referenzdatei(const std::string& name);
+
+// The state of a shipped file in a folder (found without regard to case).
+enum class Lieferstand {
+    Wie_geliefert,  // its content is the shipped one
+    Fehlt,          // there is no file of that name
+    Abweichend,     // its content differs from the shipped one, or it cannot be read
+};
+Lieferstand Lieferstand_in(const std::string& ordner, const std::string& name);
+
+// True when the content is that of the shipped file of the name; false for a name that is not shipped.
+bool Wie_geliefert(const std::string& name, std::string_view inhalt);
+
 // The shipped files that the program needs and the folder lacks (names found without regard to case):
 // every shipped file but the user's files and the installer's own pictures. Empty for a complete folder.
 std::vector<std::string> Fehlende_Lieferdateien(const std::string& ordner);
+
+// The folder that holds the shipped data of an installation or a setup medium, from the folder of its
+// programs: its subfolder "data" when it has one, else that folder itself.
+std::string Lieferordner(const std::string& programm_ordner);
 
 }  // namespace files

@@ -1,5 +1,7 @@
 #include "print_settings_form.h"
 
+#include <algorithm>
+
 #include "platform/draw/picture.h"
 #include "platform/draw/printer.h"
 #include "platform/runtime/msgbox.h"
@@ -36,18 +38,23 @@ constexpr ui::Color kWeiss = 0xFFFFFF;
 constexpr ui::Color kDunkelblau = 0x804000;
 
 // The logo's preview: a logo of the recommended 260 x 80 pixels at its natural size, a larger one made smaller to
-// fit, keeping its proportions. An empty path empties the preview; a file that cannot be read leaves it as it was.
+// fit inside the box's frame, keeping its proportions (a thin one keeps at least a pixel). An empty path empties
+// the preview; a file that cannot be read leaves it as it was.
 void Logo_Vorschau(ui::PictureBox& box, const std::string& pfad) {
     const draw::Picture logo = draw::LoadPicture(pfad);
     if (logo.Empty()) {
         if (pfad.empty()) box.SetPicture(QImage());
         return;
     }
-    const QSize platz = box.ClientWidget()->size();
+    const QSize platz = box.Canvas().Image().size();
     const QImage& bild = logo.Image();
-    box.SetPicture(bild.width() <= platz.width() && bild.height() <= platz.height()
-                       ? bild
-                       : bild.scaled(platz, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    if (bild.width() <= platz.width() && bild.height() <= platz.height()) {
+        box.SetPicture(bild);
+        return;
+    }
+    const double f = std::min(double(platz.width()) / bild.width(), double(platz.height()) / bild.height());
+    const QSize kleiner(std::max(1, int(bild.width() * f)), std::max(1, int(bild.height() * f)));
+    box.SetPicture(bild.scaled(kleiner, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 }  // namespace

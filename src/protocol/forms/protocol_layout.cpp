@@ -214,7 +214,8 @@ int Protokoll_zeigen(ErgebEdit& fenster, const std::string& titel, int seite) {
     for (double* groesse : {&m.textGroesse, &m.tabGroesse, &m.raumGroesse}) *groesse *= f;
     c.SetFontSize(8 * f);
     c.SetFontName(kparam.Druck_Font);
-    Ansicht_Kopf(fenster, titel, " " + std::to_string(seite));
+    // The body begins below the head, which a long name or address makes higher.
+    m.start += Ansicht_Kopf(fenster, titel, " " + std::to_string(seite));
     c.SetFontSize(8 * f);
     bool diagramm = false;
     const Protokoll_Seiten seiten =
@@ -238,9 +239,11 @@ void Protokoll_drucken(draw::Printer& printer, const std::string& datei, const s
     int anzahl = 1;
     for (int seite = 1; seite <= anzahl; ++seite) {
         if (seite > 1) printer.NewPage();
-        Druck_Kopf(printer, titel, " " + std::to_string(seite), 0, 0, 0);
+        // The body begins below the head, which a long name or address makes higher.
+        Seiten_Masse m = kPapierSeite;
+        m.start += Druck_Kopf(printer, titel, " " + std::to_string(seite), 0, 0, 0);
         printer.SetFontSize(8);
-        const Protokoll_Seiten s = Protokoll_Zeilen(printer, kPapierSeite, W, H, items, diagramm, seite);
+        const Protokoll_Seiten s = Protokoll_Zeilen(printer, m, W, H, items, diagramm, seite);
         anzahl = s.anzahl;
         // The side lines join the page's first and last rule into a frame.
         if (s.letzte_Linie > 0)

@@ -39,6 +39,8 @@ constexpr int kGrau = 8, kGelb = 14, kBlau = 9, kGruen = 10, kSchwarz = 0, kRot 
 // The window's chart units at its top and, at least, at its bottom; the chart's foot (the temperature scale
 // down to -15 °C) ends at kFuss.
 constexpr double kFensterOben = -1000, kFensterUnten = 12500, kFuss = 12300;
+// The page's chart units on paper, from its top edge to its bottom edge, when the page head has its usual height.
+constexpr double kPapierOben = -3000, kPapierUnten = 12000;
 // The slots at which the condensing temperature's line is named.
 constexpr int kTcName_Jahr = 10, kTcName_Monat = 20;
 // At most this many EER/COP ticks: a far too large value widens their step instead of multiplying them.
@@ -65,15 +67,16 @@ double Last_y(double last) { return kBasis - kEerHoehe * (last / kLastTeiler) / 
 class Grafik {
 public:
     Grafik(draw::Canvas& c, const Graf_Daten& g, bool jahr, Grafik_Ziel ziel, const ErgebnisEingaben& e,
-           const std::string& periode, double fenster_unten)
+           const std::string& periode, const Grafik_Rand& rand)
         : c_(c), g_(g), e_(e), periode_(periode), jahr_(jahr), papier_(ziel == Grafik_Ziel::Drucker),
           n_(jahr ? 12 : 24), s_(jahr ? 2 : 1), b_(papier_ ? kDruckerBreiten : kFensterBreiten),
-          unten_(std::max(fenster_unten, kFensterUnten)) {}
+          unten_(std::max(rand.fenster_unten, kFensterUnten)), zuwachs_(std::clamp(rand.kopf_zuwachs, 0.0, 0.5)) {}
 
     void Zeichnen() {
-        // The window shows the headings below its choice boxes and the chart's foot above its legend.
+        // The window shows the headings below its choice boxes and the chart's foot above its legend. On paper the
+        // page as usual fills what the head leaves of the sheet: a higher head moves it down and makes it lower.
         if (papier_)
-            c_.Scale(-1000, -3000, 11000, 12000);
+            c_.Scale(-1000, kPapierOben - zuwachs_ * (kPapierUnten - kPapierOben) / (1 - zuwachs_), 11000, kPapierUnten);
         else
             c_.Scale(0, kFensterOben, 10800, unten_);
         Extreme();
@@ -199,9 +202,14 @@ private:
             const double v = k * schritt;
             if (!(v < 1.3 * M_) || v > rt::Int(M_) + 1) break;
             Strich(250, Eer_y(v), 350, Eer_y(v), b_.kurve, draw::QBColor(kGrau));
-            Text(10, Eer_y(v) - 110, rt::StrTrimmed(v));
+            const std::string zahl = rt::StrTrimmed(v);
+            Text(250 - Strich_Abstand(b_.kurve) - c_.TextWidth(zahl), Eer_y(v) - 110, zahl);
         }
     }
+
+    // How far a scale's number stands from the end of its tick: the pen's round end, half its width, and a blank,
+    // so that no tick reads as a minus sign before its number.
+    double Strich_Abstand(int stift) const { return c_.UserWidthOfPixels(stift) / 2 + c_.TextWidth(" "); }
 
     // A slot's name; the first three letters of every name where one of them is wider than its slot.
     std::string Platzname(int i) const {
@@ -337,7 +345,7 @@ private:
         Strich(10300, 1000, 10300, 10300, b_.rechts);
         for (double temp = t_unten_; Temp_y(temp) >= kAchseOben; temp += 5) {
             Strich(10250, Temp_y(temp), 10350, Temp_y(temp), b_.rechts);
-            Text(papier_ ? 10350 : 10390, Temp_y(temp) - 110, rt::StrTrimmed(temp));
+            Text(10350 + Strich_Abstand(b_.rechts), Temp_y(temp) - 110, rt::StrTrimmed(temp));
         }
         Text(9000, 500, t.Temperatur_Cap + " /[" + t.Unit_C + "]");
     }
@@ -349,7 +357,7 @@ private:
     const bool jahr_, papier_;
     const int n_, s_;
     const Linienbreiten b_;
-    const double unten_;
+    const double unten_, zuwachs_;
     // Chart maximum and minimum of the EER/COP, the minimum's slot, the energy top.
     double M_ = 0, m_ = 30, T_ = 0;
     int im_ = 0;
@@ -378,8 +386,8 @@ std::vector<Legenden_Eintrag> Legende(bool jahr) {
 }
 
 void Grafik_zeichnen(draw::Canvas& canvas, const Graf_Daten& reihen, bool jahr, Grafik_Ziel ziel,
-                     const ErgebnisEingaben& eingaben, const std::string& periode, double fenster_unten) {
-    Grafik(canvas, reihen, jahr, ziel, eingaben, periode, fenster_unten).Zeichnen();
+                     const ErgebnisEingaben& eingaben, const std::string& periode, const Grafik_Rand& rand) {
+    Grafik(canvas, reihen, jahr, ziel, eingaben, periode, rand).Zeichnen();
 }
 
 double Fenster_unten(double frei) {

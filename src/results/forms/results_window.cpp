@@ -272,7 +272,7 @@ void SUN::Graf_zeichnen(std::int16_t art) {
         const double hoehe = ClientWidget()->height();
         const double unten = Fenster_unten(Shape1.Top() / ui::PixelsToTwips(hoehe));
         fenster.SetFontSize(10 * std::clamp(hoehe / (unten + 1000) * kZeilenEinheiten / kZeilenPixel, 0.7, 1.0));
-        Grafik_zeichnen(fenster, reihen_, art == 2, Grafik_Ziel::Fenster, Eingaben, periode, unten);
+        Grafik_zeichnen(fenster, reihen_, art == 2, Grafik_Ziel::Fenster, Eingaben, periode, {.fenster_unten = unten});
     }
     if (art != 3) return;
     draw::Printer& drucker = draw::ThePrinter();
@@ -282,7 +282,8 @@ void SUN::Graf_zeichnen(std::int16_t art) {
     drucker.SetForeColor(draw::QBColor(0));
     drucker.SetFontSize(9);
     // The printout is the chart the window shows: the year or the month chosen.
-    Grafik_zeichnen(drucker, reihen_, jahr, Grafik_Ziel::Drucker, Eingaben, periode);
+    Grafik_zeichnen(drucker, reihen_, jahr, Grafik_Ziel::Drucker, Eingaben, periode,
+                    {.kopf_zuwachs = druckDienste.Kopf_Zuwachs});
     drucker.EndDoc();
 }
 

@@ -1,0 +1,23 @@
+#pragma once
+// What restores a shipped file of the folder the program works in, told to the user who meets it missing or
+// damaged: the starter of the menu entry brings the user's own data folder back to the installation's files,
+// and installing again brings back an installation's own.
+#include <string>
+
+namespace shell {
+
+// The name of the program's entry in the applications menu, which the installer writes.
+inline constexpr const char* kMenueeintrag = "DOVO-Wendrasol";
+
+struct Zweisprachiger_Text {
+    std::string deutsch;
+    std::string englisch;
+};
+
+// The sentence that says what restores the shipped file `datei` of the data folder `ordner`: in the user's own
+// data folder a start from the menu entry, when the installation beside the program holds the file as shipped;
+// when it does not, installing again (by the system administrator) and then that start; in any other folder
+// installing again. Empty texts for a file that is not shipped, which nothing restores.
+Zweisprachiger_Text Wiederherstellung(const std::string& datei, const std::string& ordner);
+
+}  // namespace shell

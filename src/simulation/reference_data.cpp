@@ -1,0 +1,112 @@
+#include "reference_data.h"
+
+#include "condenser_kind.h"
+#include "humid_air.h"
+#include "platform/files/helper_state.h"
+#include "platform/files/path_resolution.h"
+#include "platform/files/shipped_files.h"
+#include "platform/runtime/msgbox.h"
+#include "platform/runtime/text_functions.h"
+#include "refrigerant/co2_table.h"
+#include "refrigerant/refrigerant_name.h"
+#include "refrigerant/registry.h"
+#include "shell/fixed_texts.h"
+#include "shell/shipped_file_restore.h"
+
+namespace simulation {
+
+namespace {
+
+bool Gleich(const std::string& a, const std::string& b) { return rt::Upper(a) == rt::Upper(b); }
+
+// What the file is, as the message's sentence begins with it.
+shell::Zweisprachiger_Text Was(const std::string& datei, const std::string& kaeltemittel) {
+    if (Gleich(datei, refrigerant::CO2_Tabellendatei)) return {"Die CO2-Tabelle " + datei, "The CO2 table " + datei};
+    if (Gleich(datei, HX_Datei))
+        return {"Die Datei " + datei + " mit den Werten feuchter Luft", "The file " + datei + " of humid-air values"};
+    return {"Die Stofftabelle " + datei + " für das Kältemittel " + kaeltemittel,
+            "The property table " + datei + " of the refrigerant " + kaeltemittel};
+}
+
+shell::Zweisprachiger_Text Befund(Dateifehler fehler) {
+    switch (fehler) {
+    case Dateifehler::Fehlt:
+        return {" fehlt. Ohne sie wird nicht gerechnet.", " is missing. Wendrasol cannot calculate without it."};
+    case Dateifehler::Fehlerhaft:
+        return {" ist fehlerhaft: sie lässt sich nicht lesen. Mit ihr wird nicht gerechnet.",
+                " is faulty: it cannot be read. Wendrasol does not calculate with it."};
+    case Dateifehler::Abweichend:
+        break;
+    }
+    return {" ist beschädigt: ihr Inhalt ist nicht der mit Wendrasol gelieferte. Mit ihr wird nicht gerechnet.",
+            " is damaged: its content is not the one shipped with Wendrasol. Wendrasol does not calculate with it."};
+}
+
+}  // namespace
+
+std::vector<std::string> Referenzdateien_der_Anlage(const plant::Anlage& a) {
+    std::vector<std::string> dateien;
+    if (const refrigerant::Registereintrag* e = refrigerant::KM_Register(a.KaelteM)) dateien.push_back(e->datei);
+    if (refrigerant::KM_ist_CO2(a.KaelteM)) dateien.push_back(refrigerant::CO2_Tabellendatei);
+    using enum Verfluessigerart;
+    const Verfluessigerart art = Verfluessigerart_von(a.Vfl_typ);
+    if (art == KT || art == LD || art == FD) dateien.push_back(HX_Datei);
+    return dateien;
+}
+
+std::optional<std::string> Referenzdaten_Meldung(const plant::Anlage& a) {
+    std::string meldung;
+    for (const std::string& datei : Referenzdateien_der_Anlage(a)) {
+        if (!files::Referenzdatei(datei)) continue;
+        const files::Lieferstand stand = files::Lieferstand_in(files::CurrentFolder(), datei);
+        if (stand == files::Lieferstand::Wie_geliefert) continue;
+        if (!meldung.empty()) meldung += "\r\n\r\n";
+        meldung += Datei_Meldung(datei, rt::Trim(a.KaelteM),
+                                 stand == files::Lieferstand::Fehlt ? Dateifehler::Fehlt : Dateifehler::Abweichend);
+    }
+    if (meldung.empty()) return std::nullopt;
+    return meldung;
+}
+
+bool Beschaedigt(const std::string& datei) {
+    return files::Referenzdatei(datei) &&
+           files::Lieferstand_in(files::CurrentFolder(), datei) == files::Lieferstand::Abweichend;
+}
+
+bool Referenzdaten_annehmen(const plant::Anlage& a) {
+    const std::optional<std::string> meldung = Referenzdaten_Meldung(a);
+    if (meldung) rt::MsgBox(*meldung, rt::vbOKOnly + rt::vbExclamation);
+    return !meldung;
+}
+
+Dateifehler Fehlt_oder_fehlerhaft(const std::string& datei) {
+    using namespace files::detail;
+    return IsRegularFile(ResolvePath(JoinFolder(files::CurrentFolder(), datei))) ? Dateifehler::Fehlerhaft
+                                                                                 : Dateifehler::Fehlt;
+}
+
+std::string Datei_Meldung(const std::string& datei, const std::string& kaeltemittel, Dateifehler fehler) {
+    const std::string ordner = files::CurrentFolder();
+    const shell::Zweisprachiger_Text was = Was(datei, kaeltemittel), befund = Befund(fehler),
+                                     abhilfe = shell::Wiederherstellung(datei, ordner);
+    const auto satz = [](const std::string& text) { return text.empty() ? text : " " + text; };
+    return shell::Deutsch_oder_Englisch(
+        was.deutsch + " im Datenordner " + ordner + befund.deutsch + satz(abhilfe.deutsch),
+        was.englisch + " in the data folder " + ordner + befund.englisch + satz(abhilfe.englisch));
+}
+
+void Stofftabelle_fehlt_melden(const std::string& name, const std::string& tabelle, bool& gemeldet) {
+    if (gemeldet) return;
+    gemeldet = true;
+    // Without a refrigerant there is no table to name: what is missing is the refrigerant.
+    if (rt::Trim(name).empty()) {
+        rt::MsgBox(shell::Deutsch_oder_Englisch("Es ist kein Kältemittel gewählt. Bitte wählen Sie das Kältemittel "
+                                                "der Anlage.",
+                                                "No refrigerant is chosen. Please choose the plant's refrigerant."),
+                   rt::vbOKOnly + rt::vbExclamation);
+        return;
+    }
+    rt::MsgBox(Datei_Meldung(tabelle, name, Fehlt_oder_fehlerhaft(tabelle)), rt::vbOKOnly + rt::vbExclamation);
+}
+
+}  // namespace simulation

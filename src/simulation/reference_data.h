@@ -1,0 +1,48 @@
+#pragma once
+// The shipped reference data a calculation reads (the refrigerant's saturation table, the transcritical CO2
+// table, the humid-air coefficients) is used only as shipped: a calculation with such a file that is missing,
+// cannot be read or differs from the one shipped is refused, and the message names the file, the folder it lies
+// in and what restores it, in the user's language.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "plant/plant_record.h"
+
+namespace simulation {
+
+// The reference files the calculation of the plant reads: its refrigerant's table, for CO2 the transcritical
+// table, for a condenser that wets its air (cooling tower, adiabatic) the humid-air coefficients.
+std::vector<std::string> Referenzdateien_der_Anlage(const plant::Anlage& a);
+
+// The message that refuses the calculation of the plant for those of its reference files in the data folder (the
+// current folder) that are missing or whose content is not the shipped one; none when every one is as shipped.
+std::optional<std::string> Referenzdaten_Meldung(const plant::Anlage& a);
+
+// True when every reference file of the plant is as shipped; otherwise shows the message and gives false.
+// True for a reference file of the data folder that is there but not as shipped: its rows judge no box (a
+// project keeps the items it holds; the command's check names the file instead).
+bool Beschaedigt(const std::string& datei);
+bool Referenzdaten_annehmen(const plant::Anlage& a);
+
+// What is wrong with a file the calculation reads.
+enum class Dateifehler {
+    Fehlt,       // the data folder has no file of that name
+    Fehlerhaft,  // it is there, but its items cannot be read as what they are (a table of numbers)
+    Abweichend,  // its content is not the one shipped
+};
+
+// Whether a file of the data folder that cannot be used is missing or there but faulty (a short file among
+// them).
+Dateifehler Fehlt_oder_fehlerhaft(const std::string& datei);
+
+// The message of a file the calculation cannot calculate with: the file (for a saturation table with the
+// refrigerant `kaeltemittel`), the data folder, what is wrong and what restores it.
+std::string Datei_Meldung(const std::string& datei, const std::string& kaeltemittel, Dateifehler fehler);
+
+// Shows the message that a calculation stops because the table `tabelle` of the refrigerant `name` is missing or
+// cannot be read as a table; without a refrigerant, that none is chosen. Unless the calculation has already said
+// why it stopped (gemeldet), which it then has.
+void Stofftabelle_fehlt_melden(const std::string& name, const std::string& tabelle, bool& gemeldet);
+
+}  // namespace simulation
