@@ -398,25 +398,51 @@ TEST_F(YearTest, FreeCoolingIsCreditedAndNeverSavesLessThanNothing) {
     }
 }
 
+// A CO2 plant evaporating at 5 °C or above needs, by its compressor's pressure ratio, a high side above the
+// critical point, where CO2's table ends: the high-pressure valve holds it, the year is computed with the winter
+// control as chosen, and every hour stays below its ideal efficiency.
+TEST_F(YearTest, CO2EvaporatingAt5DegreesOrAboveIsComputed) {
+    const struct {
+        const char* t0;
+        plant::Anlagentyp typ;
+    } cases[] = {{"5", plant::Anlagentyp::Rechart3}, {"6", plant::Anlagentyp::Rechart1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.t0);
+        plant::Anlage form = Anlage("co2_transcritical");
+        form.t0.text = c.t0;
+        form.Rechart_combo = plant::Wahl::Eintrag(c.typ);
+        messages.clear();
+        erg = SimulationResults{};
+        ASSERT_TRUE(Rechnen(form));
+        EXPECT_TRUE(messages.empty()) << messages[0];
+        EXPECT_EQ(erg.Fehlstunden, 0);
+        EXPECT_TRUE(erg.Saisonwert_gueltig);
+        EXPECT_GT(erg.Jahr.Saison_Wert, 3);
+    }
+}
+
 // A cycle model that reaches the ideal (Carnot) efficiency of an hour's temperatures is outside its range, not a
 // perfect machine: the plant is refused with a message naming the refrigerant and the operating point, and no figure
 // or verdict is shown. R723 and propane in the ammonia plant, R723 in the CO2 plant (which fails its minimum with
-// CO2), and CO2 evaporating at 5 °C near its critical point. The shipped plants stay below (at most 97 % of
+// CO2), and ethane condensing at 25 °C, near its critical point. The shipped plants stay below (at most 97 % of
 // Carnot) and keep their figures.
 TEST_F(YearTest, AnHourAtTheIdealCycleRefusesThePlant) {
     const struct {
         const char* plant;
         const char* KaelteM;
-        const char* t0;  // nullptr: the plant's own
+        const char* t0;  // nullptr: the plant's own, and its condensing temperature
+        const char* tc;
         std::string meldung;  // its beginning
     } cases[] = {
-        {"ammonia_brine", "R723", nullptr,
+        {"ammonia_brine", "R723", nullptr, nullptr,
          "Mit dem Kältemittel R723 erreicht der Betriebspunkt (Verdampfung / Verflüssigung -13.2 °C / 20 °C, Januar, 1h, "
          "66 % Last) die ideale Leistungszahl (Carnot) seiner Temperaturen: er liegt außerhalb des Bereichs des "
          "Kältekreismodells. Die Berechnung wird ohne Ergebnis beendet; bitte Kältemittel oder Temperaturen ändern."},
-        {"ammonia_brine", "R290", nullptr, "Mit dem Kältemittel R290 erreicht der Betriebspunkt"},
-        {"co2_transcritical", "R723", nullptr, "Mit dem Kältemittel R723 erreicht der Betriebspunkt"},
-        {"co2_transcritical", "R744", "5", "Mit dem Kältemittel R744 erreicht der Betriebspunkt"},
+        {"ammonia_brine", "R290", nullptr, nullptr, "Mit dem Kältemittel R290 erreicht der Betriebspunkt"},
+        {"co2_transcritical", "R723", nullptr, nullptr, "Mit dem Kältemittel R723 erreicht der Betriebspunkt"},
+        {"propane_air_cooled", "R170", "-20", "25",
+         "Mit dem Kältemittel R170 erreicht der Betriebspunkt (Verdampfung / Verflüssigung -20.7 °C / 25 °C, Januar, "
+         "1h, 41 % Last)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.plant) + ", " + c.KaelteM);
@@ -426,7 +452,10 @@ TEST_F(YearTest, AnHourAtTheIdealCycleRefusesThePlant) {
         projekt.replace(item1, projekt.find('\r', item1) - item1, std::string("\"") + c.KaelteM + "\"");
         testing_files::WriteBytes(folder / "Anlage.prj", projekt);
         plant::Anlage form = project::Projekt_lesen(folder / "Anlage.prj").value();
-        if (c.t0) form.t0.text = c.t0;
+        if (c.t0) {
+            form.t0.text = c.t0;
+            form.Tc.text = c.tc;
+        }
         testing_files::WriteBytes(folder / "ERG_TEMP.DAT", "earlier\r\n");
         messages.clear();
         erg = SimulationResults{};

@@ -196,11 +196,11 @@ TEST_F(YearRunProgramTest, ARunWithoutASeasonalRatioOrMinimumPrintsNoFigureForIt
 }
 
 // A year with hours left out has no annual figures, as the form takes them off: the method and the hours left out,
-// nothing more. The ethane table ends at 30 °C: an ethane plant evaporating at -20 °C and condensing at 25 °C meets
-// the warmest afternoons of summer beyond it.
+// nothing more. The ethane table ends at 30 °C: an ethane plant evaporating at -40 °C and condensing at 25 °C meets
+// the warmest afternoons of summer beyond it (at -20 °C its cycle model would reach the ideal cycle).
 TEST_F(YearRunProgramTest, AYearWithHoursLeftOutPrintsNoAnnualFigures) {
     const std::string propan = testing_files::ReadBytes(kReferenz + std::string("propane_air_cooled.prj"));
-    const std::string ethan = Mit_Eintrag(Mit_Eintrag(Mit_Eintrag(propan, 1, "R170"), 3, "-20"), 40, "25");
+    const std::string ethan = Mit_Eintrag(Mit_Eintrag(Mit_Eintrag(propan, 1, "R170"), 3, "-40"), 40, "25");
     testing_files::WriteBytes(daten / "Anlage.prj", ethan);
     const Lauf lauf = Starten({daten.path(), daten / "Anlage.prj"});
     EXPECT_EQ(lauf.status, 1);
