@@ -110,13 +110,13 @@ std::string Keine_Mindesteffizienz(const plant::Anlage& a) {
                               " The minimum efficiency cannot be shown for this plant.");
     if (const std::optional<double> Q = Kleinste_Leistung(a))
         return Deutsch_oder_Englisch("Für die Kälteleistung Q0 = \"" + a.Q0.text +
-                                         "\" kW ergibt die Formel der Mindesteffizienz (MEPS) des Temperaturbereichs " +
-                                         bereich + " keinen Wert über 0: sie ist erst ab " + rt::CStr(*Q) +
-                                         " kW bestimmt.",
+                                         "\" kW ergibt die Formel der Mindesteffizienz (MEPS) des "
+                                         "Temperaturbereichs " + bereich + " keinen Wert über 0: sie ist erst ab " +
+                                         rt::CStr(*Q) + " kW bestimmt.",
                                      "For the refrigerating capacity Q0 = \"" + a.Q0.text +
-                                         "\" kW the formula of the minimum efficiency (MEPS) of the temperature range " +
-                                         bereich + " gives no value above 0: it is defined from " + rt::CStr(*Q) +
-                                         " kW on.") +
+                                         "\" kW the formula of the minimum efficiency (MEPS) of the temperature "
+                                         "range " + bereich + " gives no value above 0: it is defined from " +
+                                         rt::CStr(*Q) + " kW on.") +
                kein_Nachweis;
     return Deutsch_oder_Englisch("Mit der Nutztemperatur t_nutz = \"" + a.t_nutz.text +
                                      "\" °C ergibt die Formel der Mindesteffizienz (MEPS) des Temperaturbereichs " +
@@ -129,7 +129,9 @@ std::string Keine_Mindesteffizienz(const plant::Anlage& a) {
 
 }  // namespace
 
-std::optional<double> Mindesteffizienz(const plant::Anlage& a) { return Gerundet_ueber_0(Minimum_bei(a, a.Q0.Zahl())); }
+std::optional<double> Mindesteffizienz(const plant::Anlage& a) {
+    return Gerundet_ueber_0(Minimum_bei(a, a.Q0.Zahl()));
+}
 
 void MEPS_find(const plant::Anlage& a, SimulationResults& erg) {
     erg.Meps = {};

@@ -36,7 +36,8 @@ const std::vector<plant::Anlage>& Plants() {
         std::vector<plant::Anlage> p{plant::Anlage{}};
         for (const char* sample : {"Beispiel Propan Gewerbekaelte.prj", "Beispiel Ammoniak Sole Prozesskaelte.prj",
                                    "Beispiel CO2 transkritisch Parallelverdichtung.prj",
-                                   "Sample propane commercial refrigeration.prj", "Sample ammonia brine process cooling.prj",
+                                   "Sample propane commercial refrigeration.prj",
+                                   "Sample ammonia brine process cooling.prj",
                                    "Sample CO2 transcritical parallel compression.prj"})
             if (auto a = project::Projekt_lesen(sample)) p.push_back(*a);
         return p;

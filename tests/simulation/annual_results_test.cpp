@@ -56,7 +56,8 @@ TEST_F(CalculationTest, AYearWithANegativeFigureOrWithLoadAndNoEnergyIsRefused) 
     } cases[] = {
         {frei, ""},
         {negativ, kopf + "Einsparung freie Kühlung = -1 (Jahreswert)"},
-        {YearSums{.Summe_Last = 100, .Summe_EER = 300, .kWh_FreeC = 5000}, kopf + "Jahresenergiebedarf = 0 (Jahreswert)"},
+        {YearSums{.Summe_Last = 100, .Summe_EER = 300, .kWh_FreeC = 5000},
+         kopf + "Jahresenergiebedarf = 0 (Jahreswert)"},
         {YearSums{}, ""},  // no load, no energy: a year without a seasonal ratio, not an impossible one
     };
     for (const auto& c : cases) {
