@@ -87,17 +87,21 @@ void Zustand_zurueck(const RunStart& start, plant::Anlage& a) {
     a.CO2_Transkrit = start.CO2_Transkrit;
 }
 
-// A run that stops with its message: no new results and no seasonal ratio, the earlier hourly file stays, the
-// Tc box gets back the design value the hours showed their own values in.
-bool Abbrechen(const std::string& meldung, const RunStart& start, plant::Anlage& a, SimulationResults& erg,
-               SimulationHost& host) {
-    rt::MsgBox(meldung, rt::vbOKOnly + rt::vbExclamation);
+// A run that stops after its message was said: no new results and no seasonal ratio, the earlier hourly file stays,
+// the Tc box gets back the design value the hours showed their own values in.
+bool Gestoppt(const RunStart& start, plant::Anlage& a, SimulationResults& erg, SimulationHost& host) {
     Zustand_zurueck(start, a);
     erg.Saisonwert_gueltig = false;
     erg.Felder.Punkt.LeistZ = "";
     erg.Felder.Tc = a.Tc.text;
     host.Lauf(false);
     return false;
+}
+
+bool Abbrechen(const std::string& meldung, const RunStart& start, plant::Anlage& a, SimulationResults& erg,
+               SimulationHost& host) {
+    rt::MsgBox(meldung, rt::vbOKOnly + rt::vbExclamation);
+    return Gestoppt(start, a, erg, host);
 }
 
 // The end of every run that reached its results: the design values come back, the form variables say that the
@@ -181,7 +185,12 @@ bool YearRun::Ausfuehren() {
     if (const auto fehler = YearOutOfBounds(summen_, Saisonwert(summen_, energie_.Verd_Faktor)))
         return Abbrechen(*fehler, start_, a_, erg_, host_);
 
-    if (!datei_.Schreiben()) files::ReportSaveFailure(kErgebnisDatei);
+    // The results viewer shows the hours of this file: a year whose hours could not be written stops, so that no
+    // figure stands beside the hours of an earlier year.
+    if (!datei_.Schreiben()) {
+        files::ReportSaveFailure(kErgebnisDatei);
+        return Gestoppt(start_, a_, erg_, host_);
+    }
     erg_.Fehlstunden = fehlstunden_;
     erg_.Stunden = std::move(stunden_);
     erg_.Jahr = Jahresergebnisse(summen_, anlage_, energie_.Verd_Faktor, erg_.Felder);
