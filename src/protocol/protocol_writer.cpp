@@ -214,7 +214,12 @@ void Ergebnis_schreiben(Schreiber& s, const ProtokollEingaben& e) {
     s.Linie();
     s.Zeile(k.Eff_Kennzahl + T + e.LeistZ + kZweispaltig + "COP Min / Max [" + rt::Str(k.COP_min) + " /" +
             rt::Str(k.COP_max) + "]");
-    s.Paar(kEinzug + "MEPS" + T + rt::Str(k.MEPS_Wert));
+    // A minimum of 0 is none: the plant has no minimum to be judged against (its method simulates no year, or its
+    // capacity lies below the class's formula), and no such figure is printed.
+    if (k.MEPS_Wert > 0)
+        s.Paar(kEinzug + "MEPS" + T + rt::Str(k.MEPS_Wert));
+    else if (std::string leistung = e.LeistZ; rt::Val_Komma(leistung) > 0)
+        s.Zeile("Ein Nachweis der Mindesteffizienz ist für diese Anlage nicht möglich.");
     s.Linie();
     s.Trenner();
     // Without a minimum or an achieved seasonal value there is nothing to judge.

@@ -349,6 +349,7 @@ bool Power(const Point& p, Punktergebnis& ergebnis) {
     const double T0_K = p.t0 + kKelvin, Tc_K = p.tc + kKelvin;
     const double P_ideal = IdealPower(k.Q0_kW, T0_K, Tc_K);
     w.EER_Carnot = IdealEfficiency(T0_K, Tc_K);
+    w.t0 = p.t0;
     kz.P_Verd_kW = std::max(kz.P_Verd_kW, P_ideal);
 
     const double H = e.Verd_Faktor * e.Betr_Std;

@@ -16,15 +16,18 @@ constexpr double tG = 12;  // outdoor temperature from which the condenser fans 
 
 // Heat recovery: the discharge-gas superheat heats the hot water, and what the hot water leaves (or, without
 // hot-water recovery, the superheat or the whole condenser heat) heats the building. Neither gives negative heat.
+// An hour that free cooling carries has no compressor running, hence neither discharge gas nor condenser heat:
+// it recovers nothing, while its heating demand counts all the same.
 void Waermerueckgewinnung(const HourPoint& p, const HourPlant& a, HourValues& v, YearSums& s) {
     const YearInputs& w = a.w;
     const double last = p.L / 100;
+    const bool Verdichter_laufen = !v.FC;
     // Hot water no warmer than the water it is heated from needs no heat.
     const double Q_WW_h = std::max(w.Q_WW_h, 0.0);
     v.Q_WWr = 0;
     v.Q_Hr = 0;
     double r_W = 0;
-    if (a.WaterCheck) {
+    if (a.WaterCheck && Verdichter_laufen) {
         double Q_WWr = 0;
         Teile(100 * p.Q_Enthitz * last * ((p.t2 - w.dt_WTenth) - p.tc), p.t2 - p.tc, Q_WWr);
         v.Q_WWr = std::max(0.0, rt::Int(Q_WWr) / 100);
@@ -41,7 +44,7 @@ void Waermerueckgewinnung(const HourPoint& p, const HourPlant& a, HourValues& v,
     double r_H = 0;
     if (a.HeizCheck) {
         s.Summe_Heizbedarf += v.Heizbedarf * p.D;
-        if (r_W >= 1 || !a.WaterCheck) {
+        if (Verdichter_laufen && (r_W >= 1 || !a.WaterCheck)) {
             const double t_Heiz = w.T_heat + w.DT_verfl;
             double Q_H = 0;
             if (t_Heiz > p.tc)
@@ -73,6 +76,8 @@ double Luefteranteil(double t, double dtc, double tc_Winter) {
 
 }  // namespace
 
+double Verdunstungswaerme(double t, double dt_FreeC) { return 2500.5 - 47.2 * (t + dt_FreeC) / 20; }
+
 double Abtau_Faktor(std::int16_t Abtau_Art) {
     switch (Abtau_Art) {
     case 1: case 2: return 0.075;
@@ -87,13 +92,12 @@ void Stunde_rechnen(const HourPoint& p, HourPlant& a, HourValues& v, YearSums& s
     YearInputs& w = a.w;
     const double last = p.L / 100;
     const bool mit_Last = p.L > 0;
-    Waermerueckgewinnung(p, a, v, s);
 
-    // Compressors, or free cooling while the air is cold enough.
+    // Compressors, or free cooling while the air is colder than the medium by the exchanger's difference.
     v.P_V = 0;
     if (double je_kW = 0; Teile(1, p.EER, je_kW)) v.P_V = je_kW * w.Q0_Sim * last;
     double E_V = v.P_V * p.D;
-    bool freie_Kuehlung = false;
+    v.FC = false;
     if (a.FreeC_Check && p.t + w.dt_FreeC < w.t_nutz) {
         // A plant without pumps of its own gets pumps of 3 % of its capacity from the first free-cooling hour
         // on, also when that hour has no load.
@@ -110,14 +114,15 @@ void Stunde_rechnen(const HourPoint& p, HourPlant& a, HourValues& v, YearSums& s
             v.P_V = P_frei;
             E_V = v.P_V * p.D;
             s.kWh_FreeC += E_V0 - E_V;
-            freie_Kuehlung = true;
+            v.FC = true;
         }
     }
     s.E_V += E_V;
+    Waermerueckgewinnung(p, a, v, s);
 
     if (p.wz > 0) {
         double m_W = 0;
-        if (Teile(3600 * (p.EER + 1) * v.P_V, (2500.5 - 47.2 * (p.t + w.dt_FreeC) / 20) * p.f_ad, m_W))
+        if (Teile(3600 * (p.EER + 1) * v.P_V, Verdunstungswaerme(p.t, w.dt_FreeC) * p.f_ad, m_W))
             s.Wasser_kg += m_W * p.D;
     }
 
@@ -130,7 +135,7 @@ void Stunde_rechnen(const HourPoint& p, HourPlant& a, HourValues& v, YearSums& s
     if (mit_Last) {
         const double L_F = w.VflLuefter_geregelt ? p.L : 100;
         v.P_F = Luefteranteil(p.t, p.dtc, w.tc_Winter) * w.P_VflLuefter * L_F / 100;
-        if (!freie_Kuehlung) E_F = v.P_F * p.D;
+        if (!v.FC) E_F = v.P_F * p.D;
     }
     s.E_F += E_F;
 

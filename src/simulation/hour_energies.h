@@ -20,6 +20,10 @@ struct HourPoint {
     double EER = 0;        // efficiency of the hour's cycle
     double t2 = 0;         // discharge temperature, °C
     double Q_Enthitz = 0;  // heat of the discharge-gas superheat at full capacity, kW
+    // The evaporating temperature of the hour's cycle (°C) and the ideal (Carnot) efficiency of its temperatures,
+    // 0 when they give no lift.
+    double t0 = 0;
+    double EER_Carnot = 0;
 };
 
 // The hour's values as the hourly result file shows them.
@@ -34,6 +38,13 @@ struct HourValues {
     double Q_WWr = 0; // heat to the hot water, kW
     double H = 0;     // share of the heating demand covered, 0 to 1
     double WW = 0;    // share of the hot-water demand covered, %, one decimal
+    bool FC = false;  // free cooling carries the hour: its compressors are off and recover no heat
+};
+
+// One hour of a run, as the hourly result file writes it.
+struct HourRow {
+    HourPoint p;
+    HourValues v;
 };
 
 // Sums over the hours of a run.
@@ -60,6 +71,11 @@ struct HourPlant {
 
 // Steps of one hour with a computed cycle; adds the hour to the sums and leaves its values for the file.
 void Stunde_rechnen(const HourPoint& p, HourPlant& anlage, HourValues& v, YearSums& summen);
+
+// The heat (kJ/kg) the water of a wetted condenser takes as it evaporates, by the formula of the water
+// consumption: at the air temperature t plus the free-cooling difference dt_FreeC, whether free cooling is on or
+// not. No water can be calculated where it is not above 0.
+double Verdunstungswaerme(double t, double dt_FreeC);
 
 // The defrost kind's factor on the defrost energy: electric 1, hot and cold gas 0.075, circulating air 0.12,
 // warm brine 0.1, none 0.

@@ -1,17 +1,22 @@
 #include "meps_test.h"
 
+#include <cmath>
 #include <string>
 
 #include "condenser_kind.h"
+#include "plant/field_table.h"
 #include "plant/plant_lists.h"
+#include "platform/runtime/msgbox.h"
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "platform/runtime/text_functions.h"
 #include "refrigerant/guarded_math.h"
+#include "shell/fixed_texts.h"
 
 namespace simulation {
 
 using refrigerant::Potenz;
+using shell::Deutsch_oder_Englisch;
 
 namespace {
 
@@ -55,10 +60,9 @@ void Skala(double M, double Eff, MepsDisplay& m) {
     m.act_meps = Zahl_ohne_Blank(Eff);
 }
 
-}  // namespace
-
-std::optional<double> Mindesteffizienz(const plant::Anlage& a) {
-    const double Q0 = a.Q0.Zahl();
+// The minimum at the capacity Q0 before its rounding, with the corrections in their order; none when the class's
+// formula cannot be evaluated there.
+std::optional<double> Minimum_bei(const plant::Anlage& a, double Q0) {
     if (!(Q0 > 0)) return std::nullopt;
     const Klasse k = Temperaturklasse(a.Tempbereich);
     double potenz = 0;
@@ -68,13 +72,75 @@ std::optional<double> Mindesteffizienz(const plant::Anlage& a) {
     if (a.Indir_opt) M = 0.9 * M;
     M = Verfluessigerfaktor(a) * M;
     M = M * (1 + k.k * (a.t_nutz.Zahl() - k.t_ref));
-    return rt::Round2(M);
+    return M;
+}
+
+// The minimum rounded half up to 0.01, when that is a finite number above 0.
+std::optional<double> Gerundet_ueber_0(std::optional<double> M) {
+    if (!M) return std::nullopt;
+    const double gerundet = rt::Round2(*M);
+    if (!(gerundet > 0) || !std::isfinite(gerundet)) return std::nullopt;
+    return gerundet;
+}
+
+// The smallest capacity, to three significant digits, from which the plant's minimum rounds to 0.01 or more;
+// none when no capacity gives one (the correction of the use temperature leaves no factor above 0, or a factor
+// beyond any number).
+std::optional<double> Kleinste_Leistung(const plant::Anlage& a) {
+    const Klasse k = Temperaturklasse(a.Tempbereich);
+    const std::optional<double> bei_1 = Minimum_bei(a, k.Q_ref);  // the corrections times (a - 1)
+    if (!bei_1 || !(*bei_1 > 0)) return std::nullopt;
+    const double F = *bei_1 / (k.a - 1);
+    const double rest = k.a - 0.005 / F;  // what (Q_ref / Q0)^c may reach
+    if (!(rest > 0)) return std::nullopt;
+    const double Q = k.Q_ref / std::pow(rest, 1 / k.c);
+    const double stufe = std::pow(10.0, std::floor(std::log10(Q)) - 2);
+    double gezeigt = std::ceil(Q / stufe) * stufe;
+    // The capacity so found lies at most a rounding below the one shown.
+    for (int schritt = 0; schritt < 10; ++schritt, gezeigt += stufe)
+        if (Gerundet_ueber_0(Minimum_bei(a, gezeigt))) return gezeigt;
+    return std::nullopt;
+}
+
+// The plant is refused for the test: its capacity has no minimum above 0.
+std::string Keine_Mindesteffizienz(const plant::Anlage& a) {
+    const std::string bereich = plant::Text(a, &plant::Anlage::Tempbereich);
+    const std::string kein_Nachweis =
+        Deutsch_oder_Englisch(" Ein Nachweis der Mindesteffizienz ist für diese Anlage nicht möglich.",
+                              " The minimum efficiency cannot be shown for this plant.");
+    if (const std::optional<double> Q = Kleinste_Leistung(a))
+        return Deutsch_oder_Englisch("Für die Kälteleistung Q0 = \"" + a.Q0.text +
+                                         "\" kW ergibt die Formel der Mindesteffizienz (MEPS) des "
+                                         "Temperaturbereichs " + bereich + " keinen Wert über 0: sie ist erst ab " +
+                                         rt::CStr(*Q) + " kW bestimmt.",
+                                     "For the refrigerating capacity Q0 = \"" + a.Q0.text +
+                                         "\" kW the formula of the minimum efficiency (MEPS) of the temperature "
+                                         "range " + bereich + " gives no value above 0: it is defined from " +
+                                         rt::CStr(*Q) + " kW on.") +
+               kein_Nachweis;
+    return Deutsch_oder_Englisch("Mit der Nutztemperatur t_nutz = \"" + a.t_nutz.text +
+                                     "\" °C ergibt die Formel der Mindesteffizienz (MEPS) des Temperaturbereichs " +
+                                     bereich + " bei keiner Kälteleistung einen Wert über 0.",
+                                 "With the use temperature t_nutz = \"" + a.t_nutz.text +
+                                     "\" °C the formula of the minimum efficiency (MEPS) of the temperature range " +
+                                     bereich + " gives no value above 0 at any capacity.") +
+           kein_Nachweis;
+}
+
+}  // namespace
+
+std::optional<double> Mindesteffizienz(const plant::Anlage& a) {
+    return Gerundet_ueber_0(Minimum_bei(a, a.Q0.Zahl()));
 }
 
 void MEPS_find(const plant::Anlage& a, SimulationResults& erg) {
     erg.Meps = {};
+    if (!erg.Saisonwert_gueltig || erg.Eingabe_geaendert != 0) return;
     const std::optional<double> M = Mindesteffizienz(a);
-    if (!M || !erg.Saisonwert_gueltig || erg.Eingabe_geaendert != 0) return;
+    if (!M) {
+        rt::MsgBox(Keine_Mindesteffizienz(a), rt::vbOKOnly + rt::vbExclamation);
+        return;
+    }
 
     const double Eff = rt::Round2(erg.Jahr.Saison_Wert);
     MepsDisplay& m = erg.Meps;

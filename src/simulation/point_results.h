@@ -26,6 +26,7 @@ struct Punktwerte {
     double EER_Punkt = 0;   // efficiency of the point (refrigerating capacity / compressor power)
     double EER_Std = 0;     // the same after the refrigerant factor, in the modes that form the point's energy
     double EER_Carnot = 0;  // the ideal efficiency of the point's temperatures; 0 when they give no lift
+    double t0 = 0;          // the evaporating temperature of the point, °C
     double tEnd_Verd = 0;   // compressor discharge temperature, °C
     // The condensing (gas-cooler outlet) temperature the point ran at, °C: an hour's as the head-pressure control
     // held it.

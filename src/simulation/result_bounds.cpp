@@ -3,7 +3,9 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "annual_results.h"
+#include "input_check.h"
+#include "plant/field_table.h"
+#include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "shell/fixed_texts.h"
 
@@ -20,7 +22,7 @@ struct Figure {
     double value;
 };
 
-// Rounding of the ideal efficiency against the efficiency computed from the power held at the ideal power.
+// The efficiency of a power held at the ideal power meets the ideal efficiency up to rounding.
 constexpr double kRundung = 1e-9;
 
 std::string Value_text(double value) {
@@ -42,17 +44,29 @@ std::optional<std::string> First_negative(std::initializer_list<Figure> figures,
     return std::nullopt;
 }
 
-std::optional<std::string> Above_ideal(const Figure& f, double ideal, const std::string& where) {
-    if (ideal > 0 && f.value > ideal * (1 + kRundung)) return Message(f, where);
-    return std::nullopt;
+std::string Temperatur(double t) { return rt::CStr(rt::Round1(t)) + " °C"; }
+
+// The model of the cycle lies close to the ideal only at a small lift; where it reaches it, the hour is no result.
+std::optional<std::string> At_ideal(const HourPoint& p, const std::string& Kaeltemittel, const std::string& stunde) {
+    if (!(p.EER_Carnot > 0) || p.EER < p.EER_Carnot * (1 - kRundung)) return std::nullopt;
+    const std::string punkt = Temperatur(p.t0) + " / " + Temperatur(p.tc) + ", " + stunde + ", " + rt::CStr(p.L) + " %";
+    return Deutsch_oder_Englisch(
+        "Mit dem Kältemittel " + Kaeltemittel + " erreicht der Betriebspunkt (Verdampfung / Verflüssigung " + punkt +
+            " Last) die ideale Leistungszahl (Carnot) seiner Temperaturen: er liegt außerhalb des Bereichs des "
+            "Kältekreismodells. Die Berechnung wird ohne Ergebnis beendet; bitte Kältemittel oder Temperaturen "
+            "ändern.",
+        "With the refrigerant " + Kaeltemittel + " the operating point (evaporating / condensing " + punkt +
+            " load) reaches the ideal (Carnot) efficiency of its temperatures: it lies outside the range of the "
+            "cycle model. The calculation ends without a result; please change the refrigerant or the "
+            "temperatures.");
 }
 
 }  // namespace
 
-std::optional<std::string> HourOutOfBounds(const HourPoint& p, const HourValues& v, double EER_Carnot,
+std::optional<std::string> HourOutOfBounds(const HourPoint& p, const HourValues& v, const std::string& Kaeltemittel,
                                            const std::string& stunde) {
-    const Figure eer{"Leistungszahl", "efficiency", p.EER};
-    if (auto m = First_negative({eer, {"Verdichterleistung", "compressor power", v.P_V},
+    if (auto m = First_negative({{"Leistungszahl", "efficiency", p.EER},
+                                 {"Verdichterleistung", "compressor power", v.P_V},
                                  {"Leistung Verflüssigerlüfter", "condenser fan power", v.P_F},
                                  {"Leistung Verdampferlüfter", "evaporator fan power", v.P_E},
                                  {"Leistung Abtauung", "defrost power", v.P_A},
@@ -62,18 +76,14 @@ std::optional<std::string> HourOutOfBounds(const HourPoint& p, const HourValues&
                                  {"Wärme an die Heizung", "heat to the heating", v.Q_Hr}},
                                 stunde))
         return m;
-    return Above_ideal(eer, EER_Carnot, stunde);
+    // An efficiency that rounds to 0, as the hourly file and the efficiency range show it: a compressor power of
+    // hundreds of times the capacity, which no plant draws.
+    if (!(rt::Round2(p.EER) > 0)) return Message({"Leistungszahl", "efficiency", p.EER}, stunde);
+    return At_ideal(p, Kaeltemittel, stunde);
 }
 
-double Ideal_Saisonwert(const YearSums& s, double Summe_Carnot, double Verd_Faktor) {
-    YearSums ideal = s;
-    ideal.Summe_EER = Summe_Carnot;
-    return Saisonwert(ideal, Verd_Faktor);
-}
-
-std::optional<std::string> YearOutOfBounds(const YearSums& s, double Saison_Wert, double Saison_ideal) {
+std::optional<std::string> YearOutOfBounds(const YearSums& s, double Saison_Wert) {
     const std::string jahr = Deutsch_oder_Englisch("Jahreswert", "annual figure");
-    const Figure saison{"Saisonale Leistungszahl", "seasonal ratio", Saison_Wert};
     if (auto m = First_negative({{"Energiebedarf Verdichter", "compressor energy", s.E_V},
                                  {"Energiebedarf Abtauung", "defrost energy", s.E_A},
                                  {"Energiebedarf Verflüssiger", "condenser energy", s.E_F},
@@ -83,10 +93,23 @@ std::optional<std::string> YearOutOfBounds(const YearSums& s, double Saison_Wert
                                  {"Wasserverbrauch", "water", s.Wasser_kg},
                                  {"Wärmerückgewinnung Warmwasser", "heat recovered for hot water", s.WRG_WW_kWh},
                                  {"Wärmerückgewinnung Heizung", "heat recovered for heating", s.WRG_Heiz_kWh},
-                                 saison},
+                                 {"Saisonale Leistungszahl", "seasonal ratio", Saison_Wert}},
                                 jahr))
         return m;
-    return Above_ideal(saison, Saison_ideal, jahr);
+    // A plant that carries a load draws energy: its compressors, or the fans and pumps of its free cooling.
+    const double gesamt = s.E_V + s.E_A + s.E_F + s.E_E + s.E_P;
+    if (s.Summe_Last > 0 && !(gesamt > 0))
+        return Message({"Jahresenergiebedarf", "annual energy", gesamt}, jahr);
+    return std::nullopt;
+}
+
+std::string Wasser_nicht_berechenbar(const std::string& dt_freeC) {
+    const plant::Feld& f = plant::Feld_von(&plant::Anlage::dt_freeC);
+    return Eingaben_Meldung({{f.ort, Deutsch_oder_Englisch(f.deutsch, f.englisch), dt_freeC,
+                              Deutsch_oder_Englisch("ist zu groß für den Wasserverbrauch des Verflüssigers, der mit "
+                                                    "dieser Temperaturdifferenz gerechnet wird",
+                                                    "is too large for the water consumption of the condenser, which "
+                                                    "is calculated with this temperature difference")}});
 }
 
 std::optional<std::string> CostOutOfBounds(double Betr_Kosten) {

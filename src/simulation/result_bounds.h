@@ -1,8 +1,15 @@
 #pragma once
-// Figures no plant can have: an energy, a power or a heat that is negative or no finite number, an efficiency
-// above the ideal (Carnot) efficiency of its own temperatures. The year simulation checks every hour before it
-// goes on and the year before it writes, shows or prints anything; where a figure lies outside, the run stops
-// with the message these give, and no verdict is shown.
+// Figures no plant can have: an energy, a power or a heat that is negative or no finite number, an hour whose
+// cycle reaches the ideal (Carnot) efficiency of its own temperatures, a year with load that draws no energy.
+// The year simulation checks every hour before it goes on and the year before it writes, shows or prints
+// anything; where a figure lies outside, the run stops with the message these give, and no verdict is shown.
+//
+// The seasonal ratio needs no bound of its own: it is the load-weighted mean of the hours' efficiencies, each
+// below its ideal efficiency, times the compressor energy the year would draw without free cooling over the energy
+// all its consumers draw, every one of them checked here. A bound of the cold delivered over the energy at the
+// ideal cycle (free-cooling hours charged their fans and pumps) holds for every year that passes these checks but
+// for the spread of the hours' efficiencies in that mean, which no input decides: it would refuse sound plants
+// that run mostly on free cooling, and no wrong input.
 #include <optional>
 #include <string>
 
@@ -10,19 +17,20 @@
 
 namespace simulation {
 
-// The hour's efficiency, its powers and its recovered heat. EER_Carnot is the ideal efficiency of the hour's
-// temperatures (0: no bound). `stunde` names the hour in the message ("Januar, 5h").
-std::optional<std::string> HourOutOfBounds(const HourPoint& p, const HourValues& v, double EER_Carnot,
+// The hour's efficiency, its powers and its recovered heat. The efficiency lies above 0 as shown (0.005 or more);
+// one that reaches the ideal one of the hour's temperatures (p.EER_Carnot, 0: none) lies outside the range of the
+// cycle model: the message names the refrigerant and the operating point. `stunde` names the hour in the message
+// ("Januar, 5h").
+std::optional<std::string> HourOutOfBounds(const HourPoint& p, const HourValues& v, const std::string& Kaeltemittel,
                                            const std::string& stunde);
 
-// The seasonal ratio the year would have with every hour with load at its ideal efficiency: the sum of those
-// efficiencies times load fraction times days (Summe_Carnot) in place of the hours' own, the free-cooling saving
-// credited as the seasonal ratio credits it. No seasonal ratio of the year can lie above it.
-double Ideal_Saisonwert(const YearSums& s, double Summe_Carnot, double Verd_Faktor);
+// The year's energies per consumer, its free-cooling saving, its water and recovered heat, and the seasonal ratio;
+// a year with load draws energy.
+std::optional<std::string> YearOutOfBounds(const YearSums& s, double Saison_Wert);
 
-// The year's energies per consumer, its free-cooling saving, its water and recovered heat, and the seasonal ratio,
-// which can lie no higher than Saison_ideal, the ideal seasonal ratio above (0: no bound).
-std::optional<std::string> YearOutOfBounds(const YearSums& s, double Saison_Wert, double Saison_ideal);
+// A wetted condenser's water is calculated with the free-cooling difference, on or off; where that difference
+// leaves the heat the water takes as it evaporates at 0 or below, the message names the box and what it holds.
+std::string Wasser_nicht_berechenbar(const std::string& dt_freeC);
 
 // The annual cost of the summary.
 std::optional<std::string> CostOutOfBounds(double Betr_Kosten);

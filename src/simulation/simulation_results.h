@@ -8,10 +8,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "annual_course_choice.h"
 #include "annual_figures.h"
 #include "design_pressures.h"
+#include "hour_energies.h"
 #include "point_results.h"
 
 namespace simulation {
@@ -80,6 +82,9 @@ struct SimulationResults {
     // else writes LeistZ (a design-point calculation); the MEPS test then shows no verdict.
     bool Saisonwert_gueltig = false;
     int Fehlstunden = 0;  // hours of the last run whose cycle could not be computed
+    // The hours of the last run that reached its results, in the order of the hourly result file; a failed hour
+    // with an efficiency of 0.
+    std::vector<HourRow> Stunden;
 
     FieldTexts Felder;
     // The results panel: shown with the last run's grid; after a back-calculation with its rows of the target.

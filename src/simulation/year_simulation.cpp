@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "annual_course_input.h"
 #include "annual_results.h"
@@ -85,17 +87,21 @@ void Zustand_zurueck(const RunStart& start, plant::Anlage& a) {
     a.CO2_Transkrit = start.CO2_Transkrit;
 }
 
-// A run that stops with its message: no new results and no seasonal ratio, the earlier hourly file stays, the
-// Tc box gets back the design value the hours showed their own values in.
-bool Abbrechen(const std::string& meldung, const RunStart& start, plant::Anlage& a, SimulationResults& erg,
-               SimulationHost& host) {
-    rt::MsgBox(meldung, rt::vbOKOnly + rt::vbExclamation);
+// A run that stops after its message was said: no new results and no seasonal ratio, the earlier hourly file stays,
+// the Tc box gets back the design value the hours showed their own values in.
+bool Gestoppt(const RunStart& start, plant::Anlage& a, SimulationResults& erg, SimulationHost& host) {
     Zustand_zurueck(start, a);
     erg.Saisonwert_gueltig = false;
     erg.Felder.Punkt.LeistZ = "";
     erg.Felder.Tc = a.Tc.text;
     host.Lauf(false);
     return false;
+}
+
+bool Abbrechen(const std::string& meldung, const RunStart& start, plant::Anlage& a, SimulationResults& erg,
+               SimulationHost& host) {
+    rt::MsgBox(meldung, rt::vbOKOnly + rt::vbExclamation);
+    return Gestoppt(start, a, erg, host);
 }
 
 // The end of every run that reached its results: the design values come back, the form variables say that the
@@ -145,10 +151,7 @@ private:
     double phi_ = 0;       // outdoor humidity; likewise
     double letzte_p_ = 0;  // load-curve share of the last hour
     int fehlstunden_ = 0;
-    // The ideal efficiencies of the hours with load times load fraction times days, which bound the seasonal
-    // ratio; an hour without a lift has no ideal efficiency, and the year then no bound.
-    double Summe_Carnot_ = 0;
-    bool ideal_unbegrenzt_ = false;
+    std::vector<HourRow> stunden_;  // the hours as the file writes them
 };
 
 bool YearRun::Ausfuehren() {
@@ -179,13 +182,17 @@ bool YearRun::Ausfuehren() {
     const files::InputSnapshot halten;
     for (int m = 1; m <= 12; ++m)
         if (!Monat(m, jahr[m - 1], *ort)) return false;
-    const double Saison_ideal =
-        ideal_unbegrenzt_ ? 0 : Ideal_Saisonwert(summen_, Summe_Carnot_, energie_.Verd_Faktor);
-    if (const auto fehler = YearOutOfBounds(summen_, Saisonwert(summen_, energie_.Verd_Faktor), Saison_ideal))
+    if (const auto fehler = YearOutOfBounds(summen_, Saisonwert(summen_, energie_.Verd_Faktor)))
         return Abbrechen(*fehler, start_, a_, erg_, host_);
 
-    if (!datei_.Schreiben()) files::ReportSaveFailure(kErgebnisDatei);
+    // The results viewer shows the hours of this file: a year whose hours could not be written stops, so that no
+    // figure stands beside the hours of an earlier year.
+    if (!datei_.Schreiben()) {
+        files::ReportSaveFailure(kErgebnisDatei);
+        return Gestoppt(start_, a_, erg_, host_);
+    }
     erg_.Fehlstunden = fehlstunden_;
+    erg_.Stunden = std::move(stunden_);
     erg_.Jahr = Jahresergebnisse(summen_, anlage_, energie_.Verd_Faktor, erg_.Felder);
 
     // The annual summary at the design point.
@@ -276,19 +283,20 @@ bool YearRun::Stunde(int m, int h, const MonthCourse& monat, double phi_m) {
         p.EER = werte_.EER_Std;
         p.t2 = werte_.tEnd_Verd;
         p.Q_Enthitz = kreis_.Kreis_Zustand.Q_Enthitz_kW;
+        p.t0 = werte_.t0;
+        p.EER_Carnot = werte_.EER_Carnot;
+        const std::string wann = monat.Items[0] + ", " + rt::LTrim(stunde);
+        if (p.wz > 0 && !(Verdunstungswaerme(p.t, w.dt_FreeC) > 0))
+            return Abbrechen(Wasser_nicht_berechenbar(a_.dt_freeC.text), start_, a_, erg_, host_);
         Stunde_rechnen(p, anlage_, v, summen_);
-        const double EER_Carnot = werte_.EER_Carnot;
-        if (const auto fehler = HourOutOfBounds(p, v, EER_Carnot, monat.Items[0] + ", " + rt::LTrim(stunde)))
+        if (const auto fehler = HourOutOfBounds(p, v, a_.KaelteM_Name, wann))
             return Abbrechen(*fehler, start_, a_, erg_, host_);
-        if (p.L > 0) {
-            if (EER_Carnot == 0) ideal_unbegrenzt_ = true;
-            Summe_Carnot_ += EER_Carnot * (p.L / 100) * p.D;
-        }
     } else {
         ++fehlstunden_;
     }
     host_.DoEvents();
     datei_.Stunde(Stundenzeile(h, p, v, w.Q0_Sim));
+    stunden_.push_back({p, v});
     host_.Stunde_zeigen({texte.Kaeltemittel_Cap + " " + a_.KaelteM_Name + " / " + monat.Items[0] + " / " + stunde,
                          rt::CStr(p.tc), punkt.Felder.LeistZ.value_or("")});
     return true;
@@ -306,6 +314,7 @@ bool Jahres_Sim(plant::Anlage& a, Energiedaten& energie, SimulationResults& erg,
     if (!Kaeltemittel_erlaubt(a)) return false;
     const SeasonalMethod methode = Methode_der_Anlagenart(a.Rechart_combo);
     erg.Fehlstunden = 0;
+    erg.Stunden.clear();
 
     RunStart start;
     erg.pc_min = 200;

@@ -3,14 +3,17 @@
 // confirmed as it opens. Whatever the record holds, nothing shown, written or printed breaks the invariants of
 // fuzz_invariants.h: the engine stops with a message instead.
 //
-// The input encodes the record: its first byte picks the plant it starts from (the form's start plant or one of
-// the shipped samples, as the project reader takes them), the bytes after it are edits, each a field of the field
-// table and the value it gets, so that a few bytes reach any field of a realistic plant.
+// The input encodes the record: its last byte picks the plant it starts from (the form's start plant or one of the
+// shipped samples, German and English, as the project reader takes them; scripts/fuzz seeds one input per plant),
+// the bytes before it are edits, each a field the user sets on the form and the value it gets, so that a few bytes
+// reach any input of a realistic plant. Numbers come mostly as a user types them, down to thousandths (a capacity
+// of 0.005 kW), now and then as any number at all.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -32,25 +35,32 @@ const std::vector<plant::Anlage>& Plants() {
     static const std::vector<plant::Anlage> plants = [] {
         std::vector<plant::Anlage> p{plant::Anlage{}};
         for (const char* sample : {"Beispiel Propan Gewerbekaelte.prj", "Beispiel Ammoniak Sole Prozesskaelte.prj",
-                                   "Beispiel CO2 transkritisch Parallelverdichtung.prj"})
+                                   "Beispiel CO2 transkritisch Parallelverdichtung.prj",
+                                   "Sample propane commercial refrigeration.prj",
+                                   "Sample ammonia brine process cooling.prj",
+                                   "Sample CO2 transcritical parallel compression.prj"})
             if (auto a = project::Projekt_lesen(sample)) p.push_back(*a);
         return p;
     }();
     return plants;
 }
 
-// The fields an edit can reach: every row of the table that has a member.
+// The fields an edit can reach: those the user sets on the form, through a control the form shows (the
+// suction-line heat exchanger's box is never shown). The values the rules and the calculation keep are theirs.
 std::vector<const plant::Feld*> Editable() {
     std::vector<const plant::Feld*> felder;
     for (const plant::Feld& f : plant::Felder())
-        if (!std::holds_alternative<std::monostate>(f.ort)) felder.push_back(&f);
+        if (f.steuerelement && std::string_view(f.steuerelement) != "Check3D1") felder.push_back(&f);
     return felder;
 }
 
-// A number: mostly one with a tenth's step in the range a user types, now and then any number at all.
+// A number: mostly one a user types, in steps of a tenth or of a thousandth, now and then any number at all.
 double Number(FuzzedDataProvider& in) {
-    if (in.ConsumeIntegralInRange(0, 7) == 0) return in.ConsumeFloatingPoint<double>();
-    return in.ConsumeIntegral<std::int16_t>() / 10.0;
+    switch (in.ConsumeIntegralInRange(0, 7)) {
+    case 0: return in.ConsumeFloatingPoint<double>();
+    case 1: case 2: return in.ConsumeIntegral<std::int16_t>() / 1000.0;
+    default: return in.ConsumeIntegral<std::int16_t>() / 10.0;
+    }
 }
 
 // A text of a box: a number in the user's regional format, or now and then any text.

@@ -10,6 +10,7 @@
 #include "platform/files/file_io.h"
 #include "platform/files/item_reader.h"
 #include "platform/runtime/number_text.h"
+#include "platform/runtime/rounding.h"
 #include "platform/runtime/val.h"
 #include "platform/runtime/text_functions.h"
 #include "simulation/hourly_result_output.h"
@@ -34,30 +35,51 @@ void Shown(const std::optional<std::string>& text, bool amount) {
     if (amount) Must(rt::Trim(t).rfind('-', 0) != 0);
 }
 
-// The hourly result file: 16 items an hour line, every number finite, the efficiency, the powers, the energy, the
-// load, the heating demand and the recovered heat not below 0.
-void Hourly_file() {
+// The items of a line of the hourly result file, without their quotes.
+std::vector<std::string> Items(const std::string& zeile) {
+    std::vector<std::string> items;
+    for (std::size_t anfang = 0; anfang <= zeile.size();) {
+        std::size_t komma = zeile.find(',', anfang);
+        if (komma == std::string::npos) komma = zeile.size();
+        const std::string item = rt::Trim(zeile.substr(anfang, komma - anfang));
+        items.push_back(item.size() >= 2 && item.front() == '"' ? item.substr(1, item.size() - 2) : item);
+        anfang = komma + 1;
+    }
+    return items;
+}
+
+// The hours of a year with a seasonal ratio: every efficiency above 0 and below the ideal (Carnot) efficiency of
+// the hour's temperatures, no heat recovered in an hour that free cooling carries; and the hourly result file,
+// which writes them: an hour line of 16 items for each, every number finite, the efficiency, the powers, the
+// energy, the load, the heating demand and the recovered heat not below 0, the efficiency above 0, and no heat
+// recovered in a free-cooling hour.
+void Hours(const std::vector<simulation::HourRow>& stunden) {
+    Must(stunden.size() == 288);
+    for (const simulation::HourRow& r : stunden) {
+        Must(Figure(r.p.EER) && r.p.EER > 0);
+        if (r.p.EER_Carnot > 0) Must(r.p.EER < r.p.EER_Carnot);
+        if (r.v.FC) Must(r.v.Q_Hr == 0 && r.v.Q_WWr == 0 && r.v.H == 0 && r.v.WW == 0);
+    }
     const int nr = files::FreeFile();
     files::Open_Input(simulation::kErgebnisDatei, nr);
-    if (!files::IsOpen(nr)) return;
+    Must(files::IsOpen(nr));
+    std::size_t stunde = 0;
     std::string zeile;
     while (files::LineInput(nr, zeile)) {
-        std::vector<std::string> items;
-        for (std::size_t anfang = 0; anfang <= zeile.size();) {
-            std::size_t komma = zeile.find(',', anfang);
-            if (komma == std::string::npos) komma = zeile.size();
-            items.push_back(zeile.substr(anfang, komma - anfang));
-            anfang = komma + 1;
-        }
+        const std::vector<std::string> items = Items(zeile);
         if (items.size() != 16) continue;
+        Must(stunde < stunden.size());
+        const simulation::HourRow& r = stunden[stunde++];
         for (std::size_t i = 1; i < items.size(); ++i) {
-            const std::string text = rt::Trim(items[i]);
-            const auto wert = rt::AsNumber(text.size() >= 2 && text.front() == '"' ? text.substr(1, text.size() - 2) : text);
-            Must(wert.has_value());
+            const auto wert = rt::AsNumber(items[i]);
+            Must(wert.has_value() && std::isfinite(*wert));
             if (i >= 3) Must(*wert >= 0);
+            if (i == 3) Must(*wert > 0);
+            if (i >= 12 && r.v.FC) Must(*wert == 0);
         }
     }
     files::Close(nr);
+    Must(stunde == stunden.size());
 }
 
 }  // namespace
@@ -78,7 +100,18 @@ void Point_invariants(const simulation::Punktergebnis& ergebnis, const refrigera
 }
 
 void Year_invariants(const simulation::SimulationResults& erg) {
-    if (erg.Meps.gezeigt) Must(erg.Saisonwert_gueltig);
+    // A verdict stands only on a seasonal ratio from a complete year and a minimum above 0, and it is that ratio,
+    // rounded to 0.01, against the minimum.
+    const simulation::MepsDisplay& m = erg.Meps;
+    if (m.gezeigt) {
+        Must(erg.Saisonwert_gueltig);
+        Must(Figure(m.MEPS_Wert) && m.MEPS_Wert > 0);
+        Must(m.Eff_Wert == rt::Round2(erg.Jahr.Saison_Wert));
+        Must(m.erfuellt == (m.Eff_Wert >= m.MEPS_Wert));
+        Must(m.MEPS_OK_Label == erg.Eff_Kennzahl + (m.erfuellt ? " > MEPS" : " < MEPS"));
+    } else {
+        Must(m.MEPS_Wert == 0 && m.MEPS_OK_Label.empty());
+    }
     const simulation::FieldTexts& f = erg.Felder;
     for (const auto* text : {&f.Punkt.LeistZ, &f.Punkt.BetrKo, &f.Punkt.kWstunden, &f.WRGspar}) Shown(*text, true);
     for (const auto* text : {&f.Punkt.Kaelte_P, &f.Punkt.co2consum, &f.WRgCO2}) Shown(*text, false);
@@ -90,7 +123,9 @@ void Year_invariants(const simulation::SimulationResults& erg) {
                            j.WRG_WW_kWh, j.WRG_Heiz_kWh, erg.Punkt.Betr_Kosten, j.Saison_Wert})
         Must(Amount(energie));
     Must(Figure(j.COP_min) && Figure(j.COP_max));
-    Hourly_file();
+    // A year with a seasonal ratio carried a load, and drew energy for it.
+    Must(j.Saison_Wert > 0 && simulation::Jahresenergie(j, 1) > 0);
+    Hours(erg.Stunden);
 }
 
 }  // namespace fuzz

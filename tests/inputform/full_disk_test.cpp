@@ -20,10 +20,10 @@ namespace {
 // While it lives, no file larger than a few bytes can be written.
 class Voller_Datentraeger {
 public:
-    Voller_Datentraeger() {
+    explicit Voller_Datentraeger(rlim_t bytes = 50) {
         ::getrlimit(RLIMIT_FSIZE, &vorher_);
         rlimit grenze = vorher_;
-        grenze.rlim_cur = 50;
+        grenze.rlim_cur = bytes;
         ::setrlimit(RLIMIT_FSIZE, &grenze);
     }
     ~Voller_Datentraeger() { ::setrlimit(RLIMIT_FSIZE, &vorher_); }
@@ -73,6 +73,31 @@ TEST_F(FullDiskTest, TheProfileAndTheCourseThatCannotBeWrittenAreSaidAndThePrevi
         EXPECT_EQ(feld->Caption(), "") << feld->Name();
     EXPECT_EQ(form.kWstunden.Text(), "");
     EXPECT_EQ(form.Q0.Text(), "30");
+}
+
+// The annual course fits on the disk, the year's hourly results do not: the year stops as any other that cannot be
+// finished, so that no figure stands beside the hours of an earlier year, which the results viewer would show.
+TEST_F(FullDiskTest, AYearWhoseHourlyResultsCannotBeWrittenStopsAndTheViewerShowsNoEarlierHours) {
+    Projekt_oeffnen("Beispiel Propan Gewerbekaelte.prj");
+    Berechnen();
+    ASSERT_EQ(form.LeistZ.Caption(), "4.07");
+    Meldungen();
+    Zeigen(form.Q0);
+    testing_ui::TypeInto(form.Q0, "30");
+    {
+        const Voller_Datentraeger voll(4096);
+        Zeigen(form.Rechbutt_l);
+        Berechnen();
+    }
+
+    const std::vector<std::string> meldungen = Meldungen();
+    ASSERT_EQ(meldungen.size(), 1u) << testing::PrintToString(meldungen);
+    EXPECT_EQ(meldungen[0].rfind("Die Datei konnte nicht gespeichert werden:\r\n" + daten.path() + "/ERG_TEMP.DAT", 0),
+              0u)
+        << meldungen[0];
+    for (const ui::Label* feld : {&form.LeistZ, &form.Kaelte_P, &form.BetrKo, &form.co2consum})
+        EXPECT_EQ(feld->Caption(), "") << feld->Name();
+    EXPECT_FALSE(form.Ergebnisse_anzeigen());
 }
 
 }  // namespace

@@ -148,6 +148,10 @@ TEST_F(ProtocolFileTest, OptionalItemsAndVerdict) {
         {"empty ratio, chart", [](ProtokollEingaben& e) { e.LeistZ = ""; }, "!CHART"},
         {"no minimum", [](ProtokollEingaben& e) { e.Kennwerte.MEPS_Wert = 0; }, "!hinsichtlich der Energieeffizienz nach der Kälte-Klima-Richtlinie."},
         {"no minimum, chart", [](ProtokollEingaben& e) { e.Kennwerte.MEPS_Wert = 0; }, "!CHART"},
+        // A minimum of 0 is printed as none: the protocol says that no minimum can be shown for the plant.
+        {"no minimum, no figure", [](ProtokollEingaben& e) { e.Kennwerte.MEPS_Wert = 0; }, "!MEPS :  0"},
+        {"no minimum, said", [](ProtokollEingaben& e) { e.Kennwerte.MEPS_Wert = 0; },
+         "Ein Nachweis der Mindesteffizienz ist für diese Anlage nicht möglich."},
         {"electric defrost", [](ProtokollEingaben& e) { e.Kennwerte.Abtau_Art = 0; }, "Lam : 7 mm | Abt : El. Abtauung"},
         {"no defrost", [](ProtokollEingaben& e) { e.Kennwerte.Abtau_Art = 5; }, "Lam : 7 mm | Abt : ohne Abtauung"},
         {"indirect", [](ProtokollEingaben& e) { e.Anlage.Indir_opt = true; }, "Nutz temp : -2 °C | Verd : indirekt"},

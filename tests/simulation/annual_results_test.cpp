@@ -42,36 +42,32 @@ TEST_F(CalculationTest, SeasonalRatioWeighsTheHourlyEfficiencyByTheShareOfTheCom
     EXPECT_EQ(Saisonwert(YearSums{.Summe_Last = 100, .Summe_EER = 300}, 1), 0);
 }
 
-// The seasonal ratio lies no higher than the same year would give with every hour at its ideal efficiency (here
-// 4 on average, against the hours' 3), free cooling's saving credited alike; a saving below 0 is refused.
-TEST_F(CalculationTest, TheSeasonalRatioIsBoundedByWhatItIsMadeOf) {
+// The year's figures: none below 0, and a year with load draws energy. The seasonal ratio has no bound beyond the
+// hours' own: with free cooling's saving credited it may lie above every hour's ideal efficiency (1.4 x 3 = 4.2).
+TEST_F(CalculationTest, AYearWithANegativeFigureOrWithLoadAndNoEnergyIsRefused) {
     const std::string kopf = "Die Berechnung ergibt einen Wert, den keine Anlage haben kann: ";
+    YearSums frei = Summen();
+    frei.kWh_FreeC = 30000;
+    YearSums negativ = Summen();
+    negativ.kWh_FreeC = -1;
     const struct {
-        double kWh_FreeC;
-        double Saison_Wert;  // 0: as the sums give it
+        YearSums s;
         std::string meldung;  // its beginning; "": none
     } cases[] = {
-        {0, 0, ""},
-        {0, 0.8 * 4, ""},  // every hour at its ideal efficiency
-        {0, 0.8 * 4 * (1 + 1e-6), kopf + "Saisonale Leistungszahl = 3"},
-        {30000, 0, ""},  // 1.4 x 3 = 4.2, above the hours' ideal efficiency of 4, and sound
-        {30000, 1.4 * 4 * (1 + 1e-6), kopf + "Saisonale Leistungszahl = 5"},
-        {-1, 0, kopf + "Einsparung freie Kühlung = -1 (Jahreswert)"},
+        {frei, ""},
+        {negativ, kopf + "Einsparung freie Kühlung = -1 (Jahreswert)"},
+        {YearSums{.Summe_Last = 100, .Summe_EER = 300, .kWh_FreeC = 5000},
+         kopf + "Jahresenergiebedarf = 0 (Jahreswert)"},
+        {YearSums{}, ""},  // no load, no energy: a year without a seasonal ratio, not an impossible one
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.meldung);
-        YearSums s = Summen();
-        s.kWh_FreeC = c.kWh_FreeC;
-        const double Saison_Wert = c.Saison_Wert > 0 ? c.Saison_Wert : Saisonwert(s, 1);
-        const double ideal = Ideal_Saisonwert(s, 400, 1);
-        const auto meldung = YearOutOfBounds(s, Saison_Wert, ideal);
+        const auto meldung = YearOutOfBounds(c.s, Saisonwert(c.s, 1));
         ASSERT_EQ(meldung.has_value(), !c.meldung.empty());
         if (meldung) {
             EXPECT_EQ(meldung->substr(0, c.meldung.size()), c.meldung);
         }
     }
-    // A year with an hour without a lift has no ideal seasonal ratio: no bound.
-    EXPECT_FALSE(YearOutOfBounds(Summen(), 1e6, 0));
 }
 
 TEST_F(CalculationTest, HeatRecoverySavesFuelMoneyAndCO2) {
@@ -294,11 +290,12 @@ TEST_F(MepsTest, ScaleTicksAndMarkers) {
     Test(2 * M);  // from twice the minimum on: the long range
     EXPECT_EQ(m.Ticks, (Ticks{"8.88", "5.92", "2.96", "1.48"}));
 
-    form.Q0.text = "0,00655";  // a minimum of 0: all ticks 0
-    ASSERT_EQ(*Mindesteffizienz(form), 0);
+    form.Q0.text = "0,00655";  // a minimum of 0 judges nothing: no verdict and no scale
+    EXPECT_FALSE(Mindesteffizienz(form));
     Test(1);
-    EXPECT_EQ(m.MEPS_OK_Label, "SEPR > MEPS");
-    EXPECT_EQ(m.Ticks, (Ticks{"0", "0", "0", "0"}));
+    EXPECT_FALSE(m.gezeigt);
+    EXPECT_EQ(m.Ticks, (Ticks{"", "", "", ""}));
+    EXPECT_EQ(messages.size(), 1u);
 }
 
 TEST_F(MepsTest, NoVerdictWithoutACompleteRunForTheInputsShown) {

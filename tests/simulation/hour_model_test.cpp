@@ -155,21 +155,54 @@ TEST_F(CalculationTest, PumpsOfAnIndirectPlantFollowTheLoad) {
     EXPECT_EQ(direkt.s.E_P, 0);
 }
 
-TEST_F(CalculationTest, FreeCoolingReplacesTheCompressorsWhileTheAirIsColdEnough) {
-    Stunde h;
-    h.anlage.FreeC_Check = true;
-    h.anlage.w.dt_FreeC = 5;
-    h.anlage.w.P_Pumpe = 0;
-    h.p.t = 0;
-    h.p.dtc = 20;
-    h.rechnen();
-    const double P_FC = 5 * std::pow(5.0 / 12, 2.25);  // about 0.14 of the fans' power
-    EXPECT_NEAR(h.v.P_V, P_FC, 1e-12);
-    EXPECT_NEAR(h.s.E_V, P_FC * 30.63, 1e-9);
-    EXPECT_NEAR(h.s.kWh_FreeC, (25 - P_FC) * 30.63, 1e-9);
-    EXPECT_GT(h.v.P_F, 0);  // shown in the file, but no energy
-    EXPECT_EQ(h.s.E_F, 0);
-    EXPECT_EQ(h.anlage.w.P_Pumpe, 3);  // 3 % of the capacity from now on
+// Free cooling carries an hour only where the air is colder than the medium (the use temperature, 12 °C) by the
+// exchanger's difference (5 K). Its compressors are off then: the hour recovers neither discharge-gas nor condenser
+// heat, while its heating demand counts all the same.
+TEST_F(CalculationTest, FreeCoolingCarriesOnlyHoursColdEnoughAndRecoversNoHeat) {
+    const struct {
+        double t;
+        bool FC;
+    } cases[] = {{0, true}, {6.9, true}, {7, false}, {12, false}, {20, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.t);
+        Stunde h;
+        h.anlage.FreeC_Check = true;
+        h.anlage.w.dt_FreeC = 5;
+        h.anlage.w.P_Pumpe = 0;
+        h.anlage.WaterCheck = true;
+        h.anlage.w.Q_WW_h = 2;
+        h.anlage.w.dt_WTenth = 6;
+        h.anlage.HeizCheck = true;
+        h.anlage.w.Q_heat = 40;  // half of it wanted at 0 °C outdoors
+        h.anlage.w.T_heat = 30;
+        h.anlage.w.DT_verfl = 5;
+        h.p.t_h = 0;
+        h.p.t = c.t;
+        h.p.dtc = 20;
+        h.rechnen();
+        EXPECT_EQ(h.v.FC, c.FC);
+        EXPECT_NEAR(h.s.Summe_Heizbedarf, 20 * 30.63, 1e-9);
+        if (c.FC) {
+            const double P_FC = 5 * std::pow(5 / (12 - c.t), 2.25);  // 0.14 of the fans' power at 0 °C
+            EXPECT_NEAR(h.v.P_V, P_FC, 1e-12);
+            EXPECT_NEAR(h.s.E_V, P_FC * 30.63, 1e-9);
+            EXPECT_NEAR(h.s.kWh_FreeC, (25 - P_FC) * 30.63, 1e-9);
+            EXPECT_GT(h.v.P_F, 0);  // shown in the file, but no energy
+            EXPECT_EQ(h.s.E_F, 0);
+            EXPECT_EQ(h.anlage.w.P_Pumpe, 3);  // 3 % of the capacity from now on
+            EXPECT_EQ(h.v.Q_WWr + h.v.Q_Hr + h.v.WW + h.v.H, 0);
+            EXPECT_EQ(h.s.WRG_WW_kWh + h.s.WRG_Heiz_kWh, 0);
+            const HourLine z = Stundenzeile(1, h.p, h.v, 100);
+            for (int i : {12, 13, 14, 15}) EXPECT_EQ(z[i], " 0") << i;
+        } else {
+            EXPECT_EQ(h.v.P_V, 25);
+            EXPECT_EQ(h.s.kWh_FreeC, 0);
+            EXPECT_EQ(h.anlage.w.P_Pumpe, 0);
+            EXPECT_GT(h.v.Q_WWr, 0);
+            EXPECT_GT(h.v.Q_Hr, 0);
+            EXPECT_GT(h.s.WRG_Heiz_kWh, 0);
+        }
+    }
 }
 
 // Free cooling whose fans would draw more than the compressors saves nothing: the compressors and the

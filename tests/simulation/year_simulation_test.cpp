@@ -10,6 +10,8 @@
 
 #include "climate/annual_course.h"
 #include "climate/climate_state.h"
+#include "project/project_reading.h"
+#include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "refrigerant/name_range.h"
 #include "shell/language_texts.h"
@@ -93,8 +95,12 @@ TEST_F(YearTest, AFigureNoPlantCanHaveStopsTheRunWithoutAVerdict) {
         int spalte;        // of the annual course changed after the dialog; 0: none
         std::string message_begins;
         bool hourly_file_kept;
+        const char* anlage = "propane_air_cooled";
     } cases[] = {
         {"Lueftcap", "-5", 0, kopf + "Leistung Verflüssigerlüfter = -", true},
+        // An evaporator difference far below 0 (a finding of the engine's fuzz target) wrecks the CO2 cycle of a warm
+        // hour: an efficiency that the hourly file would show as 0.
+        {"DT_v_combo", "-244,2", 0, kopf + "Leistungszahl = 0.00039", true, "co2_transcritical"},
         {"EnergKost", "-0,2", 0, kopf + "Betriebskosten = -", false},
         {"Q0", "-500", 0, "Die Kälteleistung Q0 = \"-500\" liegt nicht über 0 kW: es wird nicht gerechnet.", true},
         {nullptr, "-20", 5, "Jahresgang, Januar, Kälteleistung Nacht /[%]: \"-20\" liegt außerhalb von 0 bis 100 %.",
@@ -102,11 +108,12 @@ TEST_F(YearTest, AFigureNoPlantCanHaveStopsTheRunWithoutAVerdict) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        plant::Anlage form = Anlage("propane_air_cooled");
+        plant::Anlage form = Anlage(c.anlage);
         ASSERT_TRUE(Rechnen(form));  // the annual course
         if (c.spalte) Jahresgang_aendern(folder / kJahresgangDatei, c.spalte, c.text);
         const std::string_view feld = c.feld ? c.feld : "";
         if (feld == "Lueftcap") form.Lueftcap.text = c.text;
+        if (feld == "DT_v_combo") form.DT_v_combo.text = c.text;
         if (feld == "EnergKost") form.EnergKost.text = c.text;
         if (feld == "Q0") form.Q0.text = c.text;
         testing_files::WriteBytes(folder / "ERG_TEMP.DAT", "earlier\r\n");
@@ -429,3 +436,176 @@ TEST_F(YearTest, CO2EvaporatingAt5DegreesOrAboveIsComputed) {
         EXPECT_GT(erg.Jahr.Saison_Wert, 3);
     }
 }
+
+// A cycle model that reaches the ideal (Carnot) efficiency of an hour's temperatures is outside its range, not a
+// perfect machine: the plant is refused with a message naming the refrigerant and the operating point, and no figure
+// or verdict is shown. R723 and propane in the ammonia plant, R723 in the CO2 plant (which fails its minimum with
+// CO2), and ethane condensing at 25 °C, near its critical point. The shipped plants stay below (at most 97 % of
+// Carnot) and keep their figures.
+TEST_F(YearTest, AnHourAtTheIdealCycleRefusesThePlant) {
+    const struct {
+        const char* plant;
+        const char* KaelteM;
+        const char* t0;  // nullptr: the plant's own, and its condensing temperature
+        const char* tc;
+        std::string meldung;  // its beginning
+    } cases[] = {
+        {"ammonia_brine", "R723", nullptr, nullptr,
+         "Mit dem Kältemittel R723 erreicht der Betriebspunkt (Verdampfung / Verflüssigung -13.2 °C / 20 °C, Januar, 1h, "
+         "66 % Last) die ideale Leistungszahl (Carnot) seiner Temperaturen: er liegt außerhalb des Bereichs des "
+         "Kältekreismodells. Die Berechnung wird ohne Ergebnis beendet; bitte Kältemittel oder Temperaturen ändern."},
+        {"ammonia_brine", "R290", nullptr, nullptr, "Mit dem Kältemittel R290 erreicht der Betriebspunkt"},
+        {"co2_transcritical", "R723", nullptr, nullptr, "Mit dem Kältemittel R723 erreicht der Betriebspunkt"},
+        {"propane_air_cooled", "R170", "-20", "25",
+         "Mit dem Kältemittel R170 erreicht der Betriebspunkt (Verdampfung / Verflüssigung -20.7 °C / 25 °C, Januar, "
+         "1h, 41 % Last)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.plant) + ", " + c.KaelteM);
+        // The refrigerant as the project file names it, so that its rules set the plant up for it.
+        std::string projekt = testing_files::ReadBytes(Projektdatei(c.plant));
+        const std::size_t item1 = projekt.find('\n') + 1;
+        projekt.replace(item1, projekt.find('\r', item1) - item1, std::string("\"") + c.KaelteM + "\"");
+        testing_files::WriteBytes(folder / "Anlage.prj", projekt);
+        plant::Anlage form = project::Projekt_lesen(folder / "Anlage.prj").value();
+        if (c.t0) {
+            form.t0.text = c.t0;
+            form.t_nutz.text = rt::CStr(form.t0.Zahl() + form.DT_v_combo.Zahl());
+            form.Tc.text = c.tc;
+        }
+        testing_files::WriteBytes(folder / "ERG_TEMP.DAT", "earlier\r\n");
+        messages.clear();
+        erg = SimulationResults{};
+        ASSERT_TRUE(Rechnen(form));
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].substr(0, c.meldung.size()), c.meldung) << messages[0];
+        EXPECT_FALSE(erg.Saisonwert_gueltig);
+        EXPECT_FALSE(erg.Meps.gezeigt);
+        EXPECT_EQ(erg.Felder.Punkt.LeistZ, "");
+        EXPECT_EQ(testing_files::ReadBytes(folder / "ERG_TEMP.DAT"), "earlier\r\n");
+    }
+}
+
+// An hour that free cooling carries runs no compressor, so it recovers no heat: the ammonia plant heats from 244 of
+// its 288 hours, not from the 44 winter hours free cooling takes over. The hourly file, the grid and the savings
+// show it; without free cooling the same plant recovers the heat of every hour.
+TEST_F(YearTest, AFreeCoolingHourRecoversNoHeat) {
+    plant::Anlage mit = Anlage("ammonia_brine");
+    plant::Anlage ohne = mit;
+    ohne.FreeC_Check = 0;
+
+    ASSERT_TRUE(Rechnen(ohne));
+    EXPECT_NEAR(erg.Jahr.WRG_Heiz_kWh, 136720.26, 0.01);
+    EXPECT_EQ(erg.Felder.WRGspar, "7161.53");
+
+    ASSERT_TRUE(Rechnen(mit));
+    ASSERT_TRUE(erg.Saisonwert_gueltig);
+    EXPECT_NEAR(erg.Jahr.WRG_Heiz_kWh, 98827.89, 0.01);
+    EXPECT_EQ(erg.Jahr.WRG_Heiz_Anteil, 57.5);
+    EXPECT_EQ(erg.ERG_Spread[11][2], " 98827 kWh/a");
+    EXPECT_EQ(erg.ERG_Spread[11][3], " 57.5 %");
+    EXPECT_EQ(erg.Felder.WRGspar, "5176.69");
+    EXPECT_EQ(erg.Felder.WRgCO2, "25.036");
+    const auto zeilen = Ergebnisdatei();
+    ASSERT_EQ(erg.Stunden.size(), 288u);
+    int frei = 0, stunde = 0;
+    for (const std::string& z : zeilen) {
+        const auto items = Items(z);
+        if (items.size() != 16) continue;
+        const HourRow& r = erg.Stunden[stunde++];
+        if (!r.v.FC) continue;
+        ++frei;
+        for (int i : {12, 13, 14}) EXPECT_EQ(items[i], " 0") << z;  // heat to heating and hot water, share
+        EXPECT_EQ(items[4], rt::Str(rt::Round2(r.v.P_V)));  // the free-cooling fans
+    }
+    EXPECT_EQ(frei, 44);
+}
+
+// A plant that carries a load draws energy. Free cooling in every hour (the indoor condenser's room at 5 °C, 5 K
+// below the use temperature of 12 °C) with fans of 0 kW, and no other consumer, would draw 0 kWh/a: free cooling's
+// fans of 0 kW are refused at the start, with no seasonal ratio, no saving of 100 % and no verdict.
+TEST_F(YearTest, AYearThatDrawsNoEnergyIsRefused) {
+    plant::Anlage form = Anlage("propane_air_cooled");
+    form.FreeC_Check = 1;
+    form.Pel_freeCool.text = "0";
+    form.dt_freeC.text = "5";
+    form.t_nutz.text = "12";
+    form.t0.text = "4";
+    form.Vfl_typ = plant::Wahl::Eintrag(plant::Kondensator::Luft_innen);
+    form.tambient.text = "5";
+    form.Lueftcap.text = "0";
+    form.LueftcapVerDa.text = "0";
+    form.Abtauoption = plant::Abtauung::ohneAbt;
+    testing_files::WriteBytes(folder / "ERG_TEMP.DAT", "earlier\r\n");
+    ASSERT_TRUE(Rechnen(form));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Mit diesen Eingaben wird nicht gerechnet:\r\nLüfterleistung freie Kühlung: \"0\" muss über "
+                           "0 kW liegen und darf 100000 kW nicht übersteigen.");
+    EXPECT_FALSE(erg.Saisonwert_gueltig);
+    EXPECT_FALSE(erg.Meps.gezeigt);
+    EXPECT_EQ(erg.ERG_Spread[13][2], "");
+    EXPECT_EQ(testing_files::ReadBytes(folder / "ERG_TEMP.DAT"), "earlier\r\n");
+}
+
+// The water of a wetted condenser is calculated with the free-cooling difference, whether free cooling is on or
+// not: a difference beyond its row's range is refused naming the box and what it holds, not the figure it would
+// give.
+TEST_F(YearTest, AFreeCoolingDifferenceTheWaterCannotBeCalculatedWithIsNamed) {
+    plant::Anlage form = Anlage("ammonia_brine");
+    form.FreeC_Check = 0;
+    form.dt_freeC.text = "1e300";
+    ASSERT_TRUE(Rechnen(form));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Mit diesen Eingaben wird nicht gerechnet:\r\nTemperaturdifferenz freie Kühlung: \"1e300\" "
+                           "liegt über 30 K.");
+    EXPECT_FALSE(erg.Saisonwert_gueltig);
+    EXPECT_FALSE(erg.Meps.gezeigt);
+    // The largest difference its row allows gives the water as before.
+    form.dt_freeC.text = "30";
+    messages.clear();
+    ASSERT_TRUE(Rechnen(form));
+    EXPECT_TRUE(messages.empty()) << messages[0];
+    EXPECT_GT(erg.Jahr.Wasser_kg, 0);
+}
+
+// The minimum a - (Q_ref / Q0)^c falls to 0 and below at small capacities: there the plant is refused for the
+// test, naming its capacity and the smallest capacity from which its class's minimum is defined; its seasonal ratio
+// stands. At that capacity the minimum is 0.01 and judges. The propane plant at 5 W (the -6 °C range) and as a
+// shock freezer of 0.25 kW (the -40 °C range, at the use temperature of its evaporating temperature).
+TEST_F(YearTest, ACapacityWithoutAMinimumAbove0IsRefusedForTheTest) {
+    const struct {
+        const char* Q0;
+        const char* t0;
+        const char* kleinste;  // the smallest capacity named
+        const char* bereich;
+    } cases[] = {
+        {"0,005", "-6", "0.00659", "Normalkühlung (to -6 °C)"},
+        {"0,25", "-38", "0.29", "Schockfrosten (to -40 °C)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Q0);
+        plant::Anlage form = Anlage("propane_air_cooled");
+        form.Q0.text = c.Q0;
+        form.t0.text = c.t0;
+        form.t_nutz.text = rt::CStr(form.t0.Zahl() + form.DT_v_combo.Zahl());
+        messages.clear();
+        ASSERT_TRUE(Rechnen(form));
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0], std::string("Für die Kälteleistung Q0 = \"") + c.Q0 +
+                                   "\" kW ergibt die Formel der Mindesteffizienz (MEPS) des Temperaturbereichs " +
+                                   c.bereich + " keinen Wert über 0: sie ist erst ab " + c.kleinste +
+                                   " kW bestimmt. Ein Nachweis der Mindesteffizienz ist für diese Anlage nicht "
+                                   "möglich.");
+        EXPECT_TRUE(erg.Saisonwert_gueltig);
+        EXPECT_FALSE(erg.Meps.gezeigt);
+        EXPECT_EQ(erg.Meps.MEPS_Wert, 0);
+
+        form.Q0.text = c.kleinste;
+        messages.clear();
+        ASSERT_TRUE(Rechnen(form));
+        EXPECT_TRUE(messages.empty()) << messages[0];
+        EXPECT_TRUE(erg.Meps.gezeigt);
+        EXPECT_EQ(erg.Meps.MEPS_Wert, 0.01);
+    }
+}
+

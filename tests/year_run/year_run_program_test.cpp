@@ -121,7 +121,7 @@ TEST_F(YearRunProgramTest, ARunThatStopsSaysWhyAndEndsWithoutFigures) {
     EXPECT_EQ(lauf.status, 1);
     EXPECT_EQ(lauf.fehler, "Die Klimadaten von Eschborn (AC_CITY.DAT) sind unplausibel: Sommertemperatur 1 = 1e300 "
                            "liegt außerhalb von -90 bis 60 °C. Die Berechnung wird nicht ausgeführt.\n");
-    EXPECT_NE(lauf.aus.find("LeistZ = \"\"\n"), std::string::npos) << lauf.aus;
+    EXPECT_EQ(lauf.aus, "Methode = SEPR\n");
     EXPECT_FALSE(testing_files::Exists(daten / "ERG_TEMP.DAT"));
 }
 
@@ -160,13 +160,48 @@ TEST_F(YearRunProgramTest, AReferenceFileThatIsMissingOrNotAsShippedRunsNoYear) 
     }
 }
 
+// A run without a seasonal ratio prints no annual figure at all, not a block of zeros: a start refused by the winter
+// rule (butane needs a warmer winter condensing temperature than the propane plant's) prints nothing, the
+// design-point method its method alone. A plant whose capacity has no minimum above 0 (the propane plant at 5 W,
+// whose minimum would be -0.21) prints its annual figures with no minimum and no verdict.
+TEST_F(YearRunProgramTest, ARunWithoutASeasonalRatioOrMinimumPrintsNoFigureForIt) {
+    const std::string propan = testing_files::ReadBytes(kReferenz + std::string("propane_air_cooled.prj"));
+    struct Fall {
+        std::string projekt;
+        int status;
+        std::string aus;     // the whole standard output, or its beginning
+        std::string fehler;  // the beginning of the standard error
+    };
+    const Fall faelle[] = {
+        {Mit_Eintrag(propan, 1, "R600a"), 1, "", "Verdichter ausserhalb der Einsatzgrenzen"},
+        {Mit_Eintrag(propan, 47, "Methode VDI 2067"), 1, "Methode = ESEER\n", ""},
+        {Mit_Eintrag(propan, 2, "0,005"), 0, "Methode = SEPR\nFehlstunden = 0\nkWh_Verd =",
+         "Für die Kälteleistung Q0 = \"0,005\" kW ergibt die Formel der Mindesteffizienz (MEPS)"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.aus);
+        std::filesystem::remove(daten / "ERG_TEMP.DAT");
+        testing_files::WriteBytes(daten / "Anlage.prj", fall.projekt);
+        const Lauf lauf = Starten({daten.path(), daten / "Anlage.prj"});
+        EXPECT_EQ(lauf.status, fall.status);
+        EXPECT_EQ(lauf.fehler.substr(0, fall.fehler.size()), fall.fehler) << lauf.fehler;
+        EXPECT_EQ(lauf.aus.substr(0, fall.aus.size()), fall.aus) << lauf.aus;
+        EXPECT_EQ(lauf.aus.find("MEPS_Wert"), std::string::npos) << lauf.aus;
+        if (fall.status == 1) {
+            EXPECT_EQ(lauf.aus, fall.aus);
+        } else {
+            EXPECT_NE(lauf.aus.find("\nUrteil = (keins)\nLeistZ = \"0\"\n"), std::string::npos) << lauf.aus;
+        }
+    }
+}
+
 // A year with hours left out has no annual figures, as the form takes them off: the method and the hours left out,
-// nothing more. The ethane table ends at 30 °C: an ethane plant evaporating at -20 °C and condensing at 25 °C meets
-// the warmest afternoons of summer beyond it.
+// nothing more. The ethane table ends at 30 °C: an ethane plant evaporating at -40 °C and condensing at 25 °C meets
+// the warmest afternoons of summer beyond it (at -20 °C its cycle model would reach the ideal cycle).
 TEST_F(YearRunProgramTest, AYearWithHoursLeftOutPrintsNoAnnualFigures) {
     const std::string propan = testing_files::ReadBytes(kReferenz + std::string("propane_air_cooled.prj"));
     const std::string ethan =
-        Mit_Eintrag(Mit_Eintrag(Mit_Eintrag(Mit_Eintrag(propan, 1, "R170"), 3, "-20"), 54, "-12"), 40, "25");
+        Mit_Eintrag(Mit_Eintrag(Mit_Eintrag(Mit_Eintrag(propan, 1, "R170"), 3, "-40"), 54, "-32"), 40, "25");
     testing_files::WriteBytes(daten / "Anlage.prj", ethan);
     const Lauf lauf = Starten({daten.path(), daten / "Anlage.prj"});
     EXPECT_EQ(lauf.status, 1);

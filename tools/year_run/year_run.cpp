@@ -29,10 +29,12 @@ void Feld(std::ostringstream& out, const char* name, const std::optional<std::st
 std::string Jahresbericht(const simulation::SimulationResults& erg) {
     const simulation::Jahreswerte& j = erg.Jahr;
     std::ostringstream out;
-    out << "Methode = " << erg.Eff_Kennzahl << "\n";
-    out << "Fehlstunden = " << erg.Fehlstunden << "\n";
-    // A year with hours left out has no annual figures: the form takes them off.
-    if (erg.Fehlstunden > 0) return out.str();
+    if (!erg.Eff_Kennzahl.empty()) out << "Methode = " << erg.Eff_Kennzahl << "\n";
+    if (erg.Fehlstunden > 0) out << "Fehlstunden = " << erg.Fehlstunden << "\n";
+    // A run without a seasonal ratio has no annual figures (a refused start, the design-point method, a year that
+    // stopped, or one with hours left out): the form takes them off.
+    if (!erg.Saisonwert_gueltig) return out.str();
+    out << "Fehlstunden = 0\n";
     out << "kWh_Verd =" << Zahl(j.kWh_Verd) << "\n";
     out << "kWh_Verfl =" << Zahl(j.kWh_Verfl) << "\n";
     out << "kWh_VerDa =" << Zahl(j.kWh_VerDa) << "\n";
@@ -44,11 +46,15 @@ std::string Jahresbericht(const simulation::SimulationResults& erg) {
     out << "WRG_Heiz_kWh =" << Zahl(j.WRG_Heiz_kWh) << "  WRG_Heiz_Anteil =" << Zahl(j.WRG_Heiz_Anteil) << "\n";
     out << "Saison_Wert =" << Zahl(j.Saison_Wert) << "\n";
     out << "COP_min =" << Zahl(j.COP_min) << "  COP_max =" << Zahl(j.COP_max) << "\n";
+    // A plant refused for the MEPS test has neither a minimum nor a verdict.
     const auto& m = erg.Meps;
-    out << "MEPS_Wert =" << Zahl(m.MEPS_Wert) << "  Eff_Wert =" << Zahl(m.Eff_Wert) << "\n";
-    out << "Urteil = " << (m.gezeigt ? m.MEPS_OK_Label : "(keins)") << "\n";
-    if (m.gezeigt)
+    if (m.gezeigt) {
+        out << "MEPS_Wert =" << Zahl(m.MEPS_Wert) << "  Eff_Wert =" << Zahl(m.Eff_Wert) << "\n";
+        out << "Urteil = " << m.MEPS_OK_Label << "\n";
         out << "Skala = " << m.Ticks[0] << " / " << m.Ticks[1] << " / " << m.Ticks[2] << " / " << m.Ticks[3] << "\n";
+    } else {
+        out << "Urteil = (keins)\n";
+    }
     const auto& f = erg.Felder;
     Feld(out, "LeistZ", f.Punkt.LeistZ);
     Feld(out, "kWstunden", f.Punkt.kWstunden);

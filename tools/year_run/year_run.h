@@ -13,9 +13,10 @@ namespace year_run {
 // "energk.dat", "SPEZBK.DAT" and "ERG_TEMP.DAT" in the current folder.
 simulation::SimulationResults Jahr_rechnen(const plant::Anlage& anlage);
 
-// The method and the hours left out; then, for a year that left none out, the annual figures: the energies per
-// consumer, the seasonal ratio, the efficiency range, the MEPS value and verdict, the texts of the result fields
-// and the result grid.
+// The method, when the run chose one, and the hours left out, if any; then, for a run with a seasonal ratio, the
+// annual figures: the energies per consumer, the seasonal ratio, the efficiency range, the MEPS value and verdict
+// (or none), the texts of the result fields and the result grid. A run without a seasonal ratio prints no annual
+// figure.
 std::string Jahresbericht(const simulation::SimulationResults& erg);
 
 }  // namespace year_run
