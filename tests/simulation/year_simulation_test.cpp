@@ -522,8 +522,9 @@ TEST_F(YearTest, AFreeCoolingHourRecoversNoHeat) {
 }
 
 // A plant that carries a load draws energy. Free cooling in every hour (the indoor condenser's room at 5 °C, 5 K
-// below the use temperature of 12 °C) with fans of 0 kW, and no other consumer, would draw 0 kWh/a: free cooling's
-// fans of 0 kW are refused at the start, with no seasonal ratio, no saving of 100 % and no verdict.
+// below the use temperature of 12 °C) with fans of 0 kW, and no other consumer, would draw 0 kWh/a: the start
+// refuses free cooling's fans of 0 kW, and the year itself, reached behind the start, refuses the figure no plant can
+// have, with no seasonal ratio, no saving of 100 % and no verdict.
 TEST_F(YearTest, AYearThatDrawsNoEnergyIsRefused) {
     plant::Anlage form = Anlage("propane_air_cooled");
     form.FreeC_Check = 1;
@@ -531,16 +532,27 @@ TEST_F(YearTest, AYearThatDrawsNoEnergyIsRefused) {
     form.dt_freeC.text = "5";
     form.t_nutz.text = "12";
     form.t0.text = "4";
+    form.WinterRGart = plant::Wahl::Getippt("31 °C");  // what the compressor needs at that evaporating temperature
     form.Vfl_typ = plant::Wahl::Eintrag(plant::Kondensator::Luft_innen);
     form.tambient.text = "5";
     form.Lueftcap.text = "0";
     form.LueftcapVerDa.text = "0";
     form.Abtauoption = plant::Abtauung::ohneAbt;
-    testing_files::WriteBytes(folder / "ERG_TEMP.DAT", "earlier\r\n");
     ASSERT_TRUE(Rechnen(form));
+    EXPECT_EQ(messages, std::vector<std::string>{"Mit diesen Eingaben wird nicht gerechnet:\r\nLüfterleistung freie "
+                                                 "Kühlung: \"0\" muss über 0 kW liegen und darf 100000 kW nicht "
+                                                 "übersteigen."});
+
+    plant::Anlage mit_Luefter = form;
+    mit_Luefter.Pel_freeCool.text = "1";
+    ASSERT_TRUE(Rech_start(0, mit_Luefter, energie, erg, sim_host));  // the annual course alone
+    testing_files::WriteBytes(folder / "ERG_TEMP.DAT", "earlier\r\n");
+    messages.clear();
+    erg = SimulationResults{};
+    EXPECT_FALSE(Jahr(form));
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "Mit diesen Eingaben wird nicht gerechnet:\r\nLüfterleistung freie Kühlung: \"0\" muss über "
-                           "0 kW liegen und darf 100000 kW nicht übersteigen.");
+    EXPECT_EQ(messages[0], "Die Berechnung ergibt einen Wert, den keine Anlage haben kann: Jahresenergiebedarf = 0 "
+                           "(Jahreswert). Die Berechnung wird ohne Ergebnis beendet; bitte die Eingaben prüfen.");
     EXPECT_FALSE(erg.Saisonwert_gueltig);
     EXPECT_FALSE(erg.Meps.gezeigt);
     EXPECT_EQ(erg.ERG_Spread[13][2], "");
@@ -548,16 +560,22 @@ TEST_F(YearTest, AYearThatDrawsNoEnergyIsRefused) {
 }
 
 // The water of a wetted condenser is calculated with the free-cooling difference, whether free cooling is on or
-// not: a difference beyond its row's range is refused naming the box and what it holds, not the figure it would
-// give.
+// not: the start refuses a difference beyond its row's range, and the year itself, reached behind the start, one it
+// cannot calculate the water with, each naming the box and what it holds, not the figure it would give.
 TEST_F(YearTest, AFreeCoolingDifferenceTheWaterCannotBeCalculatedWithIsNamed) {
     plant::Anlage form = Anlage("ammonia_brine");
     form.FreeC_Check = 0;
+    ASSERT_TRUE(Rech_start(0, form, energie, erg, sim_host));  // the annual course alone
     form.dt_freeC.text = "1e300";
+    messages.clear();
     ASSERT_TRUE(Rechnen(form));
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "Mit diesen Eingaben wird nicht gerechnet:\r\nTemperaturdifferenz freie Kühlung: \"1e300\" "
-                           "liegt über 30 K.");
+    const std::string kopf = "Mit diesen Eingaben wird nicht gerechnet:\r\nTemperaturdifferenz freie Kühlung: \"1e300\" ";
+    EXPECT_EQ(messages, std::vector<std::string>{kopf + "liegt über 30 K."});
+    messages.clear();
+    erg = SimulationResults{};
+    EXPECT_FALSE(Jahr(form));
+    EXPECT_EQ(messages, std::vector<std::string>{kopf + "ist zu groß für den Wasserverbrauch des Verflüssigers, der mit "
+                                                        "dieser Temperaturdifferenz gerechnet wird."});
     EXPECT_FALSE(erg.Saisonwert_gueltig);
     EXPECT_FALSE(erg.Meps.gezeigt);
     // The largest difference its row allows gives the water as before.
