@@ -81,9 +81,9 @@ public:
 
     Umfang umfang() const { return umfang_; }
 
-    // A number box by its row: its number, or nothing, with the box refused when it holds no number, one written
-    // with the thousands separator, one outside its range or a blank its row refuses. Nothing, unrefused, for a
-    // blank box the plant does not read or that is left open.
+    // A number box by its row: refused when it holds no number, one written with the thousands separator, one
+    // outside its range or a blank its row refuses; otherwise its number is kept (Wert), none for a blank box the
+    // plant does not read or that is left open.
     void Zahl(const Feld& feld) {
         const auto box = std::get<plant::Zahlfeld Anlage::*>(feld.ort);
         const bool gilt = Gilt_fuer(a_, feld.gilt);
@@ -108,8 +108,8 @@ public:
         werte_.emplace_back(box, wert);
     }
 
-    // A list or text box: blank where its row refuses it; a text of its own in a list that holds one (the winter
-    // control's temperature) must be a number, with "°C" after it or without.
+    // A list or text box: refused blank where its row refuses a blank; a text of its own in a list that holds one
+    // (the winter control's temperature) must begin with a number, as the calculation reads it.
     void Text(const Feld& feld) {
         const std::string text = plant::Text(a_, feld.ort);
         if (!rt::Trim(text).empty()) {
