@@ -155,10 +155,9 @@ public:
     // pass the calculation start (simulation::AdmitCalculation), which makes the same check first.
     bool Befehl_pruefen();
 
-    // A box whose Enter runs a configuration rule: its KeyPress runs the rule for every key (Enter is 13). A
-    // number box (zahl) holds a number the rule reads; the refrigerant list holds a name.
-    void Enter_Regel(ui::TextBox& box, std::function<void(int&)> regel, bool zahl = true);
-    void Enter_Regel(ui::ComboBox& box, std::function<void(int&)> regel, bool zahl = true);
+    // A box whose Enter runs a configuration rule: its KeyPress runs the rule for every key (Enter is 13).
+    void Enter_Regel(ui::TextBox& box, std::function<void(int&)> regel);
+    void Enter_Regel(ui::ComboBox& box, std::function<void(int&)> regel);
     // A list whose text counts only as one of its entries: a text typed there is taken as the pick of that entry,
     // with the entry's Click, at Enter and when a command starts, and is refused otherwise (Listeneintrag_nehmen).
     // Until then the plant keeps the entry it had.
@@ -359,7 +358,6 @@ private:
     // The commands of the buttons, menus and keys, and the help window.
     void Befehle_binden();
     void Hilfe_zeigen();
-    void Q0_KeyPress(int& KeyAscii);
     void kWstunden_KeyPress(int& KeyAscii);
     // The project entries of the menu.
     void Projekte_binden();
@@ -379,7 +377,9 @@ private:
     };
     std::deque<Getippte_Box> getippte_boxen_;
     template <class Box>
-    void Enter_Regel_binden(Box& box, std::function<void(int&)> regel, bool zahl);
+    void Enter_Regel_binden(Box& box, std::function<void(int&)> regel);
+    template <class Box>
+    void Enter_pruefen_binden(Box& box, plant::Ort feld);
     template <class Box>
     Getippte_Box& Getippt_binden(Box& box, const plant::Feld& feld, std::function<bool()> nehmen,
                                  std::function<bool()> zurueckhalten);
@@ -406,6 +406,10 @@ private:
     void Beschriftungen_zeigen();
     // The configuration rules bound to the events of the controls.
     void Regeln_binden();
+    // The boxes as their rows in the field table describe them: every number box refuses at Enter what its own row
+    // refuses, before any rule of its own runs; every list that takes only its entries takes a typed one as its
+    // pick (Eintragsliste).
+    void Zeilen_binden();
 
     // The plant the results shown were calculated from; none until a calculation ran to its end. The results belong
     // to the plant shown while every field the calculation reads is the same (plant::Gleiche_Rechnung).

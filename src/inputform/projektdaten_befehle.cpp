@@ -41,7 +41,6 @@ void Projektdaten::Befehle_binden() {
         Label45.SetToolTipText("Seasonal Energy Performance Ratio/Seasonal Energy Efficiency Ratio");
     };
     kWstunden.KeyPress = [this](int& KeyAscii) { kWstunden_KeyPress(KeyAscii); };
-    Q0.KeyPress = [this](int& KeyAscii) { Q0_KeyPress(KeyAscii); };
     Leistbutt.Click = [this] {
         if (TakeTypedValues()) Kreis_Rech(1);
     };
@@ -71,11 +70,6 @@ bool Projektdaten::Ergebnisse_anzeigen() {
 
 void Projektdaten::kWstunden_KeyPress(int& KeyAscii) {
     if (KeyAscii == ui::vbKeyReturn && rt::NumberOf(kWstunden.Text()) > 0) Q0_aus_kWh();
-}
-
-// Enter in the capacity field: a capacity of 0 or less is pointed out; the key goes on as it was.
-void Projektdaten::Q0_KeyPress(int& KeyAscii) {
-    if (KeyAscii == ui::vbKeyReturn && rt::NumberOf(Q0.Text()) <= 0) rt::MsgBox(shell::texte.Hinweis_Cap[52], rt::vbOKOnly);
 }
 
 // The suppress word is 1 while the help window is open and comes back as it was.

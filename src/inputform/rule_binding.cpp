@@ -1,6 +1,7 @@
 // The configuration rules bound to the events of the input form's controls: a pick, a click, a change or a key
 // runs its rule on the plant, which the form then shows. A box whose Enter runs a rule also has it run when a
-// command starts (typed_values.cpp).
+// command starts; the checks of the boxes at Enter and the lists of entries follow the field table
+// (typed_values.cpp).
 #include "plant/field_table.h"
 #include "platform/runtime/str.h"
 #include "projektdaten.h"
@@ -33,9 +34,6 @@ void Projektdaten::Regeln_binden() {
     const auto Taste_mit_Host = [this](void (*regel)(plant::Anlage&, int, rules::RuleHost&)) {
         return [this, regel](int& KeyAscii) { Regel([&](plant::Anlage& a) { regel(a, KeyAscii, *this); }); };
     };
-
-    // The refrigerant first: the rules of the other boxes depend on it.
-    Enter_Regel(KaelteM, Taste(rules::KaelteM_KeyPress), false);
 
     // Plant type.
     Rechart_combo.Click = [this] {
@@ -100,12 +98,7 @@ void Projektdaten::Regeln_binden() {
     Enter_Regel(EnergKost, Taste_mit_Host(rules::EnergKost_KeyPress));
     Enter_Regel(Spezco2emission, Taste_mit_Host(rules::Spezco2emission_KeyPress));
 
-    // The lists whose text counts only as one of their entries, picked or typed.
-    for (const char* name :
-         {"Rechart_combo", "Tempbereich", "AnwendBereich", "Anlagenart_Combo", "Verdichterbauart", "verdichter_typ",
-          "RGart", "Combo1", "Vfl_typ", "VFlsize", "WinterRGart", "AmbientT", "RGartL", "VERFL_Eff_combo", "vdsize",
-          "DT_v_combo", "VERDA_Eff_combo", "RGartP"})
-        Eintragsliste(dynamic_cast<ui::ComboBox&>(*FindControl(name)), *plant::Feld_namens(name));
+    Zeilen_binden();
 }
 
 }  // namespace inputform

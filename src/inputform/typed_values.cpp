@@ -1,8 +1,8 @@
 // A value typed into a box counts when a command starts, as Enter would make it count: the boxes whose Enter runs a
 // configuration rule are bound here, and the rule takes the text typed there, on Enter or at the next command. A
-// number box is checked first: a text its range refuses is named in a message at Enter, and a text the command's
-// check refuses is left to that check at a command, so that no rule puts a figure of its own in its place. A text
-// typed into a list of entries counts as the pick of its entry, and is refused when it is none.
+// number box is checked by its row first: a text its row refuses is named in a message at Enter, and a text the
+// command's check refuses is left to that check at a command, so that no rule puts a figure of its own in its place.
+// A text typed into a list of entries counts as the pick of its entry, and is refused when it is none.
 #include <algorithm>
 #include <memory>
 #include <utility>
@@ -57,7 +57,7 @@ Projektdaten::Getippte_Box& Projektdaten::Getippt_binden(Box& box, const plant::
 }
 
 template <class Box>
-void Projektdaten::Enter_Regel_binden(Box& box, std::function<void(int&)> regel, bool zahl) {
+void Projektdaten::Enter_Regel_binden(Box& box, std::function<void(int&)> regel) {
     const auto r = std::make_shared<std::function<void(int&)>>(std::move(regel));
     const auto nehmen = [&box, r] {
         int enter = ui::vbKeyReturn;
@@ -66,22 +66,47 @@ void Projektdaten::Enter_Regel_binden(Box& box, std::function<void(int&)> regel,
         return true;
     };
     const plant::Feld& zeile = Feld_der_Box(box.Name());
-    const plant::Ort feld = zahl ? zeile.ort : plant::Ort{};
-    Getippt_binden(box, zeile, nehmen, [this, feld] { return !Box_pruefen(feld).empty(); });
-    box.KeyPress = [this, &box, r, feld](int& KeyAscii) {
+    const bool zahl = zeile.art == plant::Art::Zahl;
+    const plant::Ort feld = zeile.ort;
+    Getippt_binden(box, zeile, nehmen, [this, feld, zahl] { return zahl && !Box_pruefen(feld).empty(); });
+    box.KeyPress = [&box, r](int& KeyAscii) {
         const bool enter = KeyAscii == ui::vbKeyReturn;
-        if (enter && Enter_ablehnen(feld)) return;
         (*r)(KeyAscii);
         if (enter) box.TypedTaken();
     };
 }
 
-void Projektdaten::Enter_Regel(ui::TextBox& box, std::function<void(int&)> regel, bool zahl) {
-    Enter_Regel_binden(box, std::move(regel), zahl);
+void Projektdaten::Enter_Regel(ui::TextBox& box, std::function<void(int&)> regel) {
+    Enter_Regel_binden(box, std::move(regel));
 }
 
-void Projektdaten::Enter_Regel(ui::ComboBox& box, std::function<void(int&)> regel, bool zahl) {
-    Enter_Regel_binden(box, std::move(regel), zahl);
+void Projektdaten::Enter_Regel(ui::ComboBox& box, std::function<void(int&)> regel) {
+    Enter_Regel_binden(box, std::move(regel));
+}
+
+// Enter in a number box: what its row refuses is named before the box's own KeyPress (its rule) sees the key.
+template <class Box>
+void Projektdaten::Enter_pruefen_binden(Box& box, plant::Ort feld) {
+    box.KeyPress = [this, feld, danach = std::move(box.KeyPress)](int& KeyAscii) {
+        if (KeyAscii == ui::vbKeyReturn && Enter_ablehnen(feld)) return;
+        if (danach) danach(KeyAscii);
+    };
+}
+
+void Projektdaten::Zeilen_binden() {
+    for (const plant::Feld& feld : plant::Felder()) {
+        if (!feld.steuerelement || !feld.deutsch) continue;
+        ui::Control* c = FindControl(feld.steuerelement);
+        auto* liste = dynamic_cast<ui::ComboBox*>(c);
+        if (feld.nur_Eintraege) {
+            Eintragsliste(*liste, feld);
+        } else if (feld.art == plant::Art::Zahl) {
+            if (liste)
+                Enter_pruefen_binden(*liste, feld.ort);
+            else
+                Enter_pruefen_binden(dynamic_cast<ui::TextBox&>(*c), feld.ort);
+        }
+    }
 }
 
 void Projektdaten::Eintragsliste(ui::ComboBox& liste, const plant::Feld& feld) {

@@ -1,9 +1,12 @@
 #pragma once
 // The field table of the plant: one row per field of the plant record (plant_record.h), in the order of the plant
-// record file, then the fields the file does not hold. A row names the field, its kind and its member, its item in
-// the file and how the file's reader takes that item, the default an empty item gives, the control of the input
-// form it binds to, the list it indexes and whether the calculation reads it. The files' reader and writer, the
-// input form's binding, the comparison of a plant with the plant of the last calculation and the records of the
+// record file, then the fields the file does not hold. A row is the one description of its field: its kind and its
+// member, its item in the file and how the file's reader takes that item, the default an empty item gives, the
+// control of the input form it binds to, the list it indexes and whether the calculation reads it; for a box the
+// user types into, its name in a message, how a typed text is taken (a number, or only an entry of its list), and
+// for a number its unit, its range, what a blank box stands for and for which plants the calculation reads it. The
+// files' reader and writer, the input form's binding and its checks at Enter and at every command, the check of a
+// plant read from a file, the comparison of a plant with the plant of the last calculation and the records of the
 // windows are derived from this table.
 #include <optional>
 #include <string>
@@ -34,7 +37,7 @@ enum class Lesart {
     Wie_es_steht,        // the item as it stands
     Vorgabe_wenn_leer,   // an empty item gives the default
     Vorgabe_wenn_blank,  // an empty or blank item gives the default
-    Als_Zahl,            // the number of the item in the system's number format ("0" for a blank item)
+    Als_Zahl,            // the number of the item in the system's number format; a blank item stays blank
     Ganze_Zahl,          // the number of the item as a whole number (0 for a blank item); written with a blank
     Ziffern,             // a whole number written with digits; any other item leaves the field as it was
     Schalter,            // "1" on, "0" off; any other item leaves the field as it was
@@ -47,6 +50,29 @@ enum class Fehlt {
     Behalten,    // the field keeps its value
     Vorgabe,     // the default
     Abgeleitet,  // a value derived from the items read (the reader says which)
+};
+
+// What a blank box stands for.
+enum class Leer {
+    Null,     // 0
+    Vorgabe,  // the field's default (`vorgabe`)
+    Offen,    // nothing: a box the protocol prints and no calculation reads may be left open
+    Fehlt,    // refused: nothing can be calculated without it
+    Befehl,   // refused when a command calculates; the design point a rule computes to fill it counts it as 0
+};
+
+// For which plants the calculation reads a field. Where it does not, a blank box is no fault and the lowest value
+// of its range is allowed (a 0 where the field needs more); a text that is no number or a value outside the range is
+// refused all the same, as the box may be read again once the plant changes.
+enum class Gilt {
+    Immer,
+    Innenaufstellung,  // an air-cooled condenser set up indoors: the room temperature it takes its air from
+    Kuehlwasser,       // a water-cooled condenser or a cascade stage: its cooling-water or upper-stage temperature
+    Transkritisch,     // a CO2 plant above the critical point: its gas-cooler pressure
+    Sole,              // a plant type with a brine circuit, whose pumps the year counts
+    Warmwasser,        // with the hot-water heat recovery ticked
+    Heizung,           // with the heating heat recovery ticked
+    Freie_Kuehlung,    // with free cooling ticked
 };
 
 using Ort = std::variant<std::monostate, std::string Anlage::*, Zahlfeld Anlage::*, Wahl Anlage::*,
@@ -68,10 +94,28 @@ struct Feld {
     std::optional<Liste> liste = {};  // the list it indexes, or whose entries its control offers
     bool rechnet = false;        // the calculation reads it, or the protocol prints it beside the results
     bool frei = false;           // a list field that also holds any other text a file gives it
-    // The field's name in a message, in German and in English (the fields of language lists).
+    // The field's name in a message, in German and in English: every field a user types or picks that the
+    // calculation or the protocol reads.
     const char* deutsch = nullptr;
     const char* englisch = nullptr;
+    // A list whose typed text counts only as one of its entries (rt::Gleicher_Eintrag); any other is refused.
+    bool nur_Eintraege = false;
+
+    // A number box: its unit, its range where the field applies (the lowest value, which the value must lie above
+    // rather than at when `ueber_ab`, and the highest), whether it takes whole numbers only, what a blank stands
+    // for and for which plants the calculation reads it.
+    const char* einheit = "";
+    std::optional<double> ab = {};
+    bool ueber_ab = false;
+    std::optional<double> bis = {};
+    bool ganz = false;
+    Leer leer = Leer::Null;
+    Gilt gilt = Gilt::Immer;
 };
+
+// The largest power of a plant, kW (its capacity, a fan, the pumps, a heating load): far above any plant of the
+// funding programme, and low enough that every annual figure of such a plant prints in full.
+inline constexpr double kLeistung_max = 100000;
 
 // The table.
 const std::vector<Feld>& Felder();
@@ -98,5 +142,16 @@ void Text_setzen(Anlage& a, const Feld& feld, const std::string& text, const she
 
 // Whether two plants calculate alike: every field the calculation reads is the same.
 bool Gleiche_Rechnung(const Anlage& a, const Anlage& b);
+
+// The number the calculation takes from a number box: its text read, a blank one as its row says (0, or its
+// default).
+double Zahl(const Anlage& a, Zahlfeld Anlage::*box);
+// That number as the protocol prints it, in the system's number format: a blank box left open stays blank, a text
+// that is no number (which no command calculates with) stands as it is.
+std::string Zahltext(const Anlage& a, Zahlfeld Anlage::*box);
+
+// The name of a refrigerant as a plant holds it: the entry of the refrigerant list the text names
+// (rt::Gleicher_Eintrag: "r717" is "R717", "Ammoniak" is "AMMONIAK"), or the text as it stands when it names none.
+std::string Kaeltemittel_Name(const std::string& text);
 
 }  // namespace plant

@@ -133,9 +133,8 @@ std::optional<int> Eintrag_des_Textes(Liste liste, const std::string& text, cons
 }
 
 std::optional<int> Eintrag_des_Textes(const std::vector<std::string>& texte, const std::string& text) {
-    const std::string gesucht = rt::Trim(text);
     const auto it =
-        std::find_if(texte.begin(), texte.end(), [&](const std::string& e) { return rt::Trim(e) == gesucht; });
+        std::find_if(texte.begin(), texte.end(), [&](const std::string& e) { return rt::Gleicher_Eintrag(e, text); });
     if (it == texte.end()) return std::nullopt;
     return static_cast<int>(it - texte.begin());
 }
@@ -144,7 +143,8 @@ Wahl Wahl_des_Textes(Liste liste, const std::string& text, const Caption_Texte& 
     const std::optional<int> eintrag = Eintrag_des_Textes(liste, text, t);
     if (!eintrag) return Wahl::Getippt(text);
     Wahl wahl = Wahl::Eintrag(*eintrag);
-    if (text != Listentexte(liste, t)[*eintrag]) wahl.text = text;
+    const std::string eintragstext = Listentexte(liste, t)[*eintrag];
+    if (text != eintragstext && rt::Trim(text) == rt::Trim(eintragstext)) wahl.text = text;
     return wahl;
 }
 

@@ -93,13 +93,13 @@ bool Gaskuehlerwort(const shell::Caption_Texte& t);
 // The text of a choice in the language of `t`: its entry's text, or the text as shown.
 std::string Text(const Wahl& wahl, Liste liste, const shell::Caption_Texte& t);
 
-// The place of a text in the list in the language of `t`, compared without blanks around it; nothing for a text
-// that is no entry. The same among the texts of a list given.
+// The place of a text in the list in the language of `t`, the entry it names (rt::Gleicher_Eintrag: without blanks
+// around it, in any case); nothing for a text that is no entry. The same among the texts of a list given.
 std::optional<int> Eintrag_des_Textes(Liste liste, const std::string& text, const shell::Caption_Texte& t);
 std::optional<int> Eintrag_des_Textes(const std::vector<std::string>& texte, const std::string& text);
 
-// The choice a text makes in the language of `t`: its entry (keeping the text when blanks around it differ from
-// the entry's), or the text itself.
+// The choice a text makes in the language of `t`: the entry it names (keeping the text when only blanks around it
+// differ from the entry's; one written in another case shows as the entry), or the text itself.
 Wahl Wahl_des_Textes(Liste liste, const std::string& text, const shell::Caption_Texte& t);
 
 // The plant type a record without one shows: the profile over the whole year, which is no plant type of the list.

@@ -50,6 +50,10 @@ struct Wahl {
     bool operator==(const Wahl&) const = default;
 };
 
+// The brine temperature difference of an indirect system, K: its use temperature lies that far above its
+// evaporating temperature plus the evaporator difference.
+inline constexpr double kSole_K = 6;
+
 // The values of a check box.
 inline constexpr std::int16_t kAus = 0, kAn = 1, kGrau = 2;
 
@@ -75,7 +79,7 @@ struct Anlage {
     Zahlfeld kWstunden;        // annual electric energy, kWh/a: a result, and the back-calculation's target
 
     // Funding-programme data.
-    std::string WartungI;       // refrigerating capacity at the programme's design conditions
+    Zahlfeld WartungI;          // refrigerating capacity at the programme's design conditions, kW
     std::string Fullzustand;    // the funding operating point as text
     Zahlfeld Leitungsdimension;  // number of compressors
     std::string WaermeD;        // kept for the record only

@@ -38,8 +38,9 @@ Anlagen_Daten Satz_lesen(int nr);
 Anlagen_Daten Satz_der_Anlage(const plant::Anlage& a);
 
 // The plant a record read gives: the plant as it was (`vorher`) with each item put into its field once, as the
-// field table says, a list's text read in the user's language. What follows from the items besides: the list
-// shows the refrigerant of item 1, the rules' condenser difference is that of item 41 and the brine circuit that
+// field table says, a list's text read in the user's language. What follows from the items besides: the
+// refrigerant of item 1 is the entry of the refrigerant list it names, which the list shows, the rules' condenser
+// difference is that of item 41 and the brine circuit that
 // of the plant type of item 47; a record without the use temperature gives the one that belongs to its evaporating
 // temperature, without the defrost option the option of its defrost code, and the parallel-compression box shows
 // the flag read.

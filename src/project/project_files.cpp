@@ -51,8 +51,10 @@ Anlagen_Daten Proj_lesen(plant::Anlage& a, const std::string& pfad, int& nr, int
         files::Open_Input(pfad, nr);
     }
     shell::prog.Lade_Sperre = 1;
-    // Items the calculation cannot calculate with are not taken: their fields keep the default of an empty item.
-    const Satz_Pruefung pruefung = Satz_pruefen(Satz_in_dieser_Sprache(Satz_lesen(nr)), pfad);
+    // List texts in no list and items the calculation cannot calculate with are not taken: their fields keep the
+    // default of an empty item.
+    bool unbekannt = false;
+    const Satz_Pruefung pruefung = Satz_pruefen(Satz_in_dieser_Sprache(Satz_lesen(nr), unbekannt), pfad);
     a = Anlage_aus_Satz(a, pruefung.satz);
     climate::klima.AnwendBer_Txt = plant::Text(a, &plant::Anlage::AnwendBereich);
     // The compressor routines' type code follows the type read, as it follows a pick in the list; it would
@@ -60,8 +62,8 @@ Anlagen_Daten Proj_lesen(plant::Anlage& a, const std::string& pfad, int& nr, int
     rules::Verd_Typ_Anpass(a);
     files::Close(nr);
     shell::prog.Lade_Sperre = 0;
-    projekt.Satz_abgewiesen = !pruefung.meldung.empty();
-    if (projekt.Satz_abgewiesen) rt::MsgBox(pruefung.meldung, rt::vbOKOnly + rt::vbExclamation);
+    projekt.Satz_abgewiesen = unbekannt || !pruefung.meldung.empty();
+    if (!pruefung.meldung.empty()) rt::MsgBox(pruefung.meldung, rt::vbOKOnly + rt::vbExclamation);
     return pruefung.satz;
 }
 

@@ -20,16 +20,15 @@ struct Abgewiesen {
 };
 
 std::vector<Abgewiesen> Abweisungen(const Anlagen_Daten& satz) {
-    // The items as the file holds them, before any default of an empty item.
-    plant::Anlage roh;
+    // The plant the record gives, its number boxes as the file holds them, before a reader turns them into numbers.
+    plant::Anlage roh = Anlage_aus_Satz(plant::Anlage{}, satz);
     for (const plant::Feld& feld : plant::Felder())
-        if (feld.item != 0) plant::Text_setzen(roh, feld, Item(satz, feld.item), shell::texte);
-    roh.KaelteM = roh.KaelteM_Name;
+        if (feld.item != 0 && feld.art == plant::Art::Zahl) plant::Text_setzen(roh, feld, Item(satz, feld.item), shell::texte);
     std::vector<Abgewiesen> liste;
-    for (const simulation::Eingabefehler& f : simulation::Eingaben_pruefen(roh, simulation::Umfang::Projektdatei)) {
-        // An empty item is the file's way of leaving a field at its default: it is taken as such.
+    for (const simulation::Eingabefehler& f : simulation::Eingaben_pruefen(roh)) {
+        // A blank item leaves its field blank, as a blank box on the form, which the calculation's start judges.
         const plant::Feld& feld = plant::Feld_von(f.box);
-        if (Item_gelesen(satz, feld.item) && !rt::Trim(f.text).empty())
+        if (Item_gelesen(satz, feld.item) && !rt::Trim(Item(satz, feld.item)).empty())
             liste.push_back({feld.item, f.feld, f.text, f.grund});
     }
     return liste;

@@ -1,10 +1,10 @@
 #pragma once
 // The check of a plant record read from a project file or the autosave, before its items go into the input form:
-// an item that holds no number where the calculation reads a number, or a value outside the range it can compute
-// (the checks of the calculation's start, simulation/input_check.h), is not taken. The field keeps the default a
-// reader gives an empty item, one message names the items and repeats what they hold; the file is not changed.
-// An empty item is no fault here: it leaves its field at the default, and the calculation's start names a field
-// it cannot do without.
+// an item the calculation's start would refuse on the form (simulation/input_check.h: no number, one written with
+// the thousands separator, a value outside its row's range or its refrigerant's table, a use temperature that
+// does not belong to the evaporating temperature) is not taken. The field keeps what a reader gives an empty item,
+// one message names the items and repeats what they hold; the file is not changed. An empty item is no fault here:
+// it is read as a blank box, and the calculation's start names a field it cannot do without, as on the form.
 #include <string>
 
 #include "project/plant_record.h"

@@ -74,7 +74,9 @@ void Item_setzen(Anlage& a, const Feld& feld, const std::optional<std::string>& 
         else
             plant::Text_setzen(a, feld, text, shell::texte);
         break;
-    case Lesart::Als_Zahl: plant::Text_setzen(a, feld, rt::CStr(rt::NumberOf(text)), shell::texte); break;
+    case Lesart::Als_Zahl:
+        plant::Text_setzen(a, feld, rt::Trim(text).empty() ? "" : rt::CStr(rt::NumberOf(text)), shell::texte);
+        break;
     case Lesart::Ganze_Zahl:
         if (const auto m = std::get_if<std::int16_t Anlage::*>(&feld.ort)) rt::StoreInt16(a.**m, rt::NumberOf(text));
         break;
@@ -116,6 +118,7 @@ Anlage Anlage_aus_Satz(const Anlage& vorher, const Anlagen_Daten& satz) {
         if (feld.item != 0) Item_setzen(a, feld, Item_oder_nichts(satz, feld.item));
 
     const auto gelesen = [&](plant::Ort ort) { return Item_gelesen(satz, plant::Feld_von(ort).item); };
+    a.KaelteM_Name = plant::Kaeltemittel_Name(a.KaelteM_Name);
     a.KaelteM = a.KaelteM_Name;
     a.dtVerfl_Wert = a.dtVerfl.Zahl();
     using plant::Anlagentyp;

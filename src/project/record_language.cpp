@@ -23,10 +23,17 @@ namespace {
 // The lists of the language of `t`, by the list a field indexes.
 using Sprachlisten = std::map<plant::Liste, std::vector<std::string>>;
 
+// An item of the record that holds an entry of a list: a list field's, or a text field's that takes only the
+// entries of its list (the fan classes). A number box offers its list's values but holds any number.
+bool Liste_im_Satz(const plant::Feld& feld) {
+    return feld.item != 0 && feld.liste && (feld.art == plant::Art::Liste ||
+                                            (feld.art == plant::Art::Text && feld.nur_Eintraege));
+}
+
 Sprachlisten Listen_der_Sprache(const Caption_Texte& t) {
     Sprachlisten listen;
     for (const plant::Feld& feld : plant::Felder())
-        if (feld.art == plant::Art::Liste) listen[*feld.liste] = plant::Listentexte(*feld.liste, t);
+        if (Liste_im_Satz(feld)) listen[*feld.liste] = plant::Listentexte(*feld.liste, t);
     return listen;
 }
 
@@ -49,17 +56,21 @@ private:
 
 }  // namespace
 
-Anlagen_Daten Satz_in_dieser_Sprache(const Anlagen_Daten& satz) {
+Anlagen_Daten Satz_in_dieser_Sprache(const Anlagen_Daten& satz, bool& unbekannt) {
     const Sprachlisten hier = Listen_der_Sprache(shell::texte);
     Andere_Sprachen andere;
     Anlagen_Daten ergebnis = satz;
-    std::vector<std::string> unbekannt;
+    std::vector<std::string> ohne_Eintrag;
     for (const plant::Feld& feld : plant::Felder()) {
-        if (feld.art != plant::Art::Liste || feld.item == 0) continue;
+        if (!Liste_im_Satz(feld)) continue;
         if (!Item_gelesen(satz, feld.item) || rt::Trim(Item(satz, feld.item)).empty()) continue;
         std::string& text = ergebnis[feld.item - 1];
         const std::vector<std::string>& eigene = hier.at(*feld.liste);
-        if (plant::Eintrag_des_Textes(eigene, text)) continue;
+        if (const auto k = plant::Eintrag_des_Textes(eigene, text)) {
+            // A text field holds the entry as the list writes it; a list field knows its entry by its place.
+            if (feld.art != plant::Art::Liste) text = eigene[*k];
+            continue;
+        }
         const auto uebersetzt = [&] {
             for (const Sprachlisten& fremd : andere.Listen())
                 if (const auto k = plant::Eintrag_des_Textes(fremd.at(*feld.liste), text)) {
@@ -69,10 +80,11 @@ Anlagen_Daten Satz_in_dieser_Sprache(const Anlagen_Daten& satz) {
             return false;
         };
         if (uebersetzt() || feld.frei) continue;
-        unbekannt.push_back(shell::Deutsch_oder_Englisch(feld.deutsch, feld.englisch) + ": \"" + text + "\"");
+        ohne_Eintrag.push_back(shell::Deutsch_oder_Englisch(feld.deutsch, feld.englisch) + ": \"" + text + "\"");
         text.clear();
     }
-    if (!unbekannt.empty()) Unbekannte_Listentexte_melden(unbekannt);
+    if (!ohne_Eintrag.empty()) Unbekannte_Listentexte_melden(ohne_Eintrag);
+    unbekannt = !ohne_Eintrag.empty();
     return ergebnis;
 }
 

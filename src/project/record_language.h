@@ -7,8 +7,9 @@ namespace project {
 
 // The record with every list text in the user's language. A text that is no entry of the user's list but is entry
 // k of that list in another language the program ships becomes entry k of the user's list. A text found in no list
-// becomes empty, so that the field takes the default of an empty item; all such texts are named in one message.
-// A blank item and a text typed where any text may stand (a winter temperature) stay as they are.
-Anlagen_Daten Satz_in_dieser_Sprache(const Anlagen_Daten& satz);
+// becomes empty, so that the field takes the default of an empty item; all such texts are named in one message,
+// and `unbekannt` says there were some. A blank item and a text typed where any text may stand (a winter
+// temperature) stay as they are.
+Anlagen_Daten Satz_in_dieser_Sprache(const Anlagen_Daten& satz, bool& unbekannt);
 
 }  // namespace project

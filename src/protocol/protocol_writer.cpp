@@ -16,6 +16,7 @@
 #include "plant/plant_lists.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
+#include "simulation/input_check.h"
 
 namespace protocol {
 
@@ -93,6 +94,14 @@ private:
 
 std::string Druck(double bar) { return rt::Str(rt::Cut(bar, 2)); }
 
+// A field of the plant as the protocol prints it: a number the user typed as the number the calculation took from
+// it, every other field as its text.
+std::string Feldtext(const plant::Anlage& a, plant::Ort feld) {
+    const auto box = std::get_if<plant::Zahlfeld A::*>(&feld);
+    if (box && plant::Feld_von(feld).deutsch) return plant::Zahltext(a, *box);
+    return plant::Text(a, feld);
+}
+
 std::string Abtau_Text(std::int16_t art) {
     switch (art) {
         case 1: return texte.HeissGAbt_Cap;
@@ -106,7 +115,7 @@ std::string Abtau_Text(std::int16_t art) {
 
 // Kopf, plant data, evaporator.
 void Anlage_schreiben(Schreiber& s, const ProtokollEingaben& e) {
-    const auto F = [&e](plant::Ort feld) { return plant::Text(e.Anlage, feld); };
+    const auto F = [&e](plant::Ort feld) { return Feldtext(e.Anlage, feld); };
     const Caption_Texte& t = texte;
     const std::string& T = prog.Trenn;
     s.Linie();
@@ -144,7 +153,7 @@ void Anlage_schreiben(Schreiber& s, const ProtokollEingaben& e) {
 
 // Condenser, compressor, pump.
 void Aggregate_schreiben(Schreiber& s, const ProtokollEingaben& e) {
-    const auto F = [&e](plant::Ort feld) { return plant::Text(e.Anlage, feld); };
+    const auto F = [&e](plant::Ort feld) { return Feldtext(e.Anlage, feld); };
     const Caption_Texte& t = texte;
     const std::string& T = prog.Trenn;
     s.Paar(kEinzug + kUeberschrift + t.Verfluessiger_Cap + T + "  " + F(&A::Vfl_typ) + ", Effizienzklasse" + T +
@@ -166,8 +175,8 @@ void Aggregate_schreiben(Schreiber& s, const ProtokollEingaben& e) {
         s.Item(kEinzug + t.TalvCap_47 + T + " t min = " + rt::LTrim(F(&A::WinterRGart)) + kZweispaltig +
                t.TalvCap_47 + T + " pc min = " + Druck(e.pc_min) +
                " bar, pc / po = " + rt::Str(rt::Int(e.pc_min * 100 / e.p0) / 100));
-    std::string pumpe = F(&A::PumpCap);
-    if (rt::Val_Komma(pumpe) > 0) {
+    // The pumps the year counts: those of a plant with a brine circuit.
+    if (simulation::Gilt_fuer(e.Anlage, plant::Gilt::Sole) && plant::Zahl(e.Anlage, &A::PumpCap) > 0) {
         s.Trenner();
         s.Item(kEinzug + t.Leistung_Cap + " " + t.Caption_300 + " " + t.SoleCapt_11 + T + " " + F(&A::PumpCap) +
                " kW, " + F(&A::RGartP) + kZweispaltig);
@@ -182,7 +191,7 @@ bool Urteil_moeglich(const ProtokollEingaben& e) {
 
 // CO2, energy parts, seasonal ratio and verdict.
 void Ergebnis_schreiben(Schreiber& s, const ProtokollEingaben& e) {
-    const auto F = [&e](plant::Ort feld) { return plant::Text(e.Anlage, feld); };
+    const auto F = [&e](plant::Ort feld) { return Feldtext(e.Anlage, feld); };
     const Caption_Texte& t = texte;
     const std::string& T = prog.Trenn;
     const Sim_Kennwerte& k = e.Kennwerte;

@@ -40,10 +40,10 @@ constexpr std::array<Verhaeltnis, 57> Tabelle{{
 }  // namespace
 
 double KM_Druckverh_opt(std::string_view name) {
-    const std::string key = rt::Trim(name);
-    if (key.empty()) return 4.35;
+    if (rt::Trim(name).empty()) return 4.35;
     for (const Verhaeltnis& v : Tabelle)
-        if (key == v.name || key == v.alias) return v.pi_opt;
+        if (rt::Gleicher_Eintrag(v.name, name) || (!v.alias.empty() && rt::Gleicher_Eintrag(v.alias, name)))
+            return v.pi_opt;
     return 4.35;
 }
 

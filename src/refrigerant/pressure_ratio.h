@@ -5,8 +5,8 @@
 
 namespace refrigerant {
 
-// The optimum pressure ratio of the name (without surrounding blanks, case as written);
-// 4.35 for a name the table does not know.
+// The optimum pressure ratio of the refrigerant the name names (rt::Gleicher_Eintrag: without surrounding blanks,
+// in any case, as the registry takes a name); 4.35 for a name the table does not know.
 double KM_Druckverh_opt(std::string_view name);
 
 }  // namespace refrigerant

@@ -1,7 +1,8 @@
 #include "co2_rules.h"
 
+#include <optional>
+
 #include "field_values.h"
-#include "plant/plant_lists.h"
 #include "platform/runtime/msgbox.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/str.h"
@@ -9,7 +10,6 @@
 #include "refrigerant/co2_gas_cooler.h"
 #include "refrigerant/fluid.h"
 #include "refrigerant/permitted.h"
-#include "shell/fixed_texts.h"
 #include "shell/language_loaders.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
@@ -42,12 +42,15 @@ void FollowCondensingTemperature(Anlage& a) {
 void CO2_Anpass(Anlage& a, std::int16_t transk_da) {
     if (transk_da == 1) {
         a.CO2_Transkrit = Transcritical(a) ? 1 : 0;
-        if (a.CO2_Transkrit == 1) {
-            const double p = a.P_gasK.Zahl();
-            if (p == 0)
+        // A blank or 0 pressure is the cycle's 95 bar; a text that is no number stays for the calculation's check to
+        // name.
+        const std::optional<double> p =
+            rt::Trim(a.P_gasK.text).empty() ? std::optional<double>(0) : rt::TypedNumber(a.P_gasK.text);
+        if (a.CO2_Transkrit == 1 && p) {
+            if (*p == 0)
                 a.P_gasK.text = "95";
-            else if (p > 0)
-                a.pGasK_bar = p;
+            else if (*p > 0)
+                a.pGasK_bar = *p;
         }
     }
     shell::CO2_Caption(a.CO2_Transkrit);
@@ -62,23 +65,6 @@ bool KaelteM_Click(Anlage& a) {
     a.KaelteM_Name = refrigerant::Fluid_von(a.KaelteM_Name)->Name;
     CO2_Anpass(a, 1);
     return true;
-}
-
-void KaelteM_KeyPress(Anlage& a, int KeyAscii) {
-    if (KeyAscii != kEnter) return;
-    const std::string getippt = a.KaelteM;
-    for (const std::string& name : plant::Listentexte(plant::Liste::Kaeltemittel, texte)) {
-        if (rt::Upper(name) != rt::Upper(rt::Trim(getippt))) continue;
-        a.KaelteM = name;
-        KaelteM_Click(a);
-        return;
-    }
-    rt::MsgBox(shell::Deutsch_oder_Englisch("\"" + getippt + "\" ist kein Kältemittel der Liste. Bitte wählen Sie "
-                                            "ein Kältemittel aus der Liste.",
-                                            "\"" + getippt + "\" is no refrigerant of the list. Please choose a "
-                                            "refrigerant from the list."),
-               rt::vbOKOnly + rt::vbExclamation);
-    a.KaelteM = a.KaelteM_Name;
 }
 
 void P_gasK_KeyPress(Anlage& a, int KeyAscii) {

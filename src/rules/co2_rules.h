@@ -24,9 +24,6 @@ void FollowCondensingTemperature(plant::Anlage& a);
 
 // The handlers. The refrigerant's pick: false when the refrigerant is refused (its message has been shown).
 bool KaelteM_Click(plant::Anlage& a);
-// A refrigerant typed into the list and confirmed with Enter: a name of the list, in any case, counts as picking
-// it; any other text is refused with a message and the list shows the plant's refrigerant again.
-void KaelteM_KeyPress(plant::Anlage& a, int KeyAscii);
 // Enter in the gas-cooler pressure of a transcritical CO2 plant: a pressure below 74 bar is pointed out and not
 // taken; the box keeps what was typed, which the check of the next command names.
 void P_gasK_KeyPress(plant::Anlage& a, int KeyAscii);

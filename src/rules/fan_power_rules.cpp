@@ -1,7 +1,10 @@
 #include "fan_power_rules.h"
 
+#include <initializer_list>
+
 #include "fan_classes.h"
 #include "platform/runtime/str.h"
+#include "simulation/input_check.h"
 
 namespace rules {
 
@@ -18,6 +21,14 @@ std::size_t ListedClass(std::string& klasse) {
     return platz.value_or(kClassB);
 }
 
+// Whether the boxes a power is formed from hold what their rows take: from a text refused there (a fin spacing of
+// "abc" or 500 mm) no power is formed, and the power box keeps what it shows until a command names the box.
+bool Genommen(const Anlage& a, std::initializer_list<plant::Ort> boxen) {
+    for (const plant::Ort& box : boxen)
+        if (!simulation::Bereich_pruefen(a, box).empty()) return false;
+    return true;
+}
+
 }  // namespace
 
 void Eff_class(Anlage& a, std::int16_t art, RuleHost& host) {
@@ -28,12 +39,12 @@ void Eff_class(Anlage& a, std::int16_t art, RuleHost& host) {
     switch (art) {
     case 1: {
         const double R = kCondenserRatios[ListedClass(a.VERFL_Eff_combo)];
-        a.Lueftcap.text = rt::Str(FanPower(verfluessiger(), R));
+        if (Genommen(a, {&Anlage::Q0, &Anlage::dtVerfl})) a.Lueftcap.text = rt::Str(FanPower(verfluessiger(), R));
         break;
     }
     case 2: {
         const double R = kEvaporatorRatios[ListedClass(a.VERDA_Eff_combo)];
-        if (host.Anpass_Sperre != 0) break;
+        if (host.Anpass_Sperre != 0 || !Genommen(a, {&Anlage::Q0, &Anlage::Lamm_AB_combo, &Anlage::DT_v_combo})) break;
         a.LueftcapVerDa.text = rt::Str(FanPower(verdampfer(), R));
         break;
     }

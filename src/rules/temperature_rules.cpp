@@ -17,7 +17,6 @@ using plant::Anlage;
 
 namespace {
 
-constexpr double kSole = 6;  // K: the brine temperature difference of an indirect system
 constexpr int kEnter = 13;
 
 double Brine(const Anlage& a) { return a.Indir_opt ? a.dT_Sole : 0; }
@@ -59,7 +58,7 @@ void SetSystem(Anlage& a, bool indirekt) {
 
 void Tempbereich_Anpass(Anlage& a, RuleHost& host) {
     RangeDefaults r = DefaultsOfRange(a.Tempbereich);
-    a.dT_Sole = kSole;
+    a.dT_Sole = plant::kSole_K;
     if (IsCO2(a)) {
         r.t0 += 2;
         r.dt -= 2;
@@ -88,7 +87,8 @@ void Anwend_Anpass(Anlage& a, std::int16_t art, RuleHost& host) {
 void Verda_Anpass(Anlage& a, RuleHost& host) {
     const double faktor = simulation::Verdampfer_Faktor(a.KaelteM);
     const double dt = rt::Int(10 * (EvaporatorSizeDifference(a.vdsize) * faktor)) / 10;
-    a.t0.text = rt::CStr(a.t0_Wert + 8 - dt);
+    // The use temperature stays: the size's difference lies between it and the evaporating temperature.
+    a.t0.text = rt::CStr(a.t_nutz.Zahl() - dt - Brine(a));
     SetEvaporatorDifference(a, rt::Trim(rt::Str(dt)), host);
 }
 

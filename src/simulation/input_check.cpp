@@ -1,12 +1,14 @@
 #include "input_check.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
+#include <utility>
 
 #include "condenser_kind.h"
 #include "part_load.h"
-#include "plant/field_ranges.h"
 #include "plant/field_table.h"
+#include "plant/plant_lists.h"
 #include "platform/runtime/msgbox.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/str.h"
@@ -21,6 +23,7 @@
 namespace simulation {
 
 using plant::Anlage;
+using plant::Feld;
 using shell::Deutsch_oder_Englisch;
 using Art = Eingabefehler::Art;
 
@@ -31,39 +34,45 @@ constexpr double kCO2_kritisch = 30;  // °C: above it the calculation takes a C
 constexpr double kCO2_Mindestdruck = 74;  // bar: a gas cooler works above CO2's critical pressure
 // Temperatures typed in °C meet the table's kelvin rows only up to rounding.
 constexpr double kRundung = 1e-6;
+// How far the use temperature may lie from what the evaporating temperature and the evaporator difference give:
+// the rounding of a temperature shown with one decimal.
+constexpr double kNutz_Rundung = 0.05;
 // The highest load of an hour, %: the evaporator's part-load difference is largest there.
 constexpr double kVolllast = 100;
-
-const plant::Bereich& Bereich(plant::Ort box) { return *plant::Bereich_von(box); }
-
-// The condensing temperature's box under the name of a transcritical plant's gas-cooler outlet.
-plant::Bereich Gaskuehleraustritt() {
-    plant::Bereich b = Bereich(&Anlage::Tc);
-    b.deutsch = "Gaskühleraustrittstemperatur tc";
-    b.englisch = "gas-cooler outlet temperature tc";
-    return b;
-}
 
 // A value with its unit, as a message says it.
 std::string Mit_Einheit(double wert, const char* einheit) {
     return rt::CStr(wert) + (*einheit ? std::string(" ") + einheit : std::string());
 }
 
-// Why a number lies outside the range of its box; nothing when it lies in it.
-std::optional<std::string> Ausserhalb(const plant::Bereich& b, double wert) {
-    if (b.ueber_ab && (wert <= *b.ab || wert > *b.bis))
-        return Deutsch_oder_Englisch("muss über " + Mit_Einheit(*b.ab, b.einheit) + " liegen und darf " +
-                                         Mit_Einheit(*b.bis, b.einheit) + " nicht übersteigen",
-                                     "must lie above " + Mit_Einheit(*b.ab, b.einheit) + " and not exceed " +
-                                         Mit_Einheit(*b.bis, b.einheit));
-    if (b.ab && wert < *b.ab)
-        return Deutsch_oder_Englisch("liegt unter ", "lies below ") + Mit_Einheit(*b.ab, b.einheit);
-    if (b.bis && wert > *b.bis)
-        return Deutsch_oder_Englisch("liegt über ", "lies above ") + Mit_Einheit(*b.bis, b.einheit);
+// The thousands separator of the program's language: a point in German, a comma in English.
+char Tausendertrenner() { return Deutsch_oder_Englisch(".", ",")[0]; }
+
+// Why a number lies outside the range of its row; nothing when it lies in it. Where the field does not apply
+// (`gilt` false), the lowest value itself is allowed: the plant does not use the box.
+std::optional<std::string> Ausserhalb(const Feld& f, double wert, bool gilt) {
+    const bool ueber_ab = f.ueber_ab && gilt;
+    if (ueber_ab && f.bis && (wert <= *f.ab || wert > *f.bis))
+        return Deutsch_oder_Englisch("muss über " + Mit_Einheit(*f.ab, f.einheit) + " liegen und darf " +
+                                         Mit_Einheit(*f.bis, f.einheit) + " nicht übersteigen",
+                                     "must lie above " + Mit_Einheit(*f.ab, f.einheit) + " and not exceed " +
+                                         Mit_Einheit(*f.bis, f.einheit));
+    if (ueber_ab && wert <= *f.ab)
+        return Deutsch_oder_Englisch("muss über ", "must lie above ") + Mit_Einheit(*f.ab, f.einheit) +
+               Deutsch_oder_Englisch(" liegen", "");
+    if (f.ab && wert < *f.ab) return Deutsch_oder_Englisch("liegt unter ", "lies below ") + Mit_Einheit(*f.ab, f.einheit);
+    if (f.bis && wert > *f.bis) return Deutsch_oder_Englisch("liegt über ", "lies above ") + Mit_Einheit(*f.bis, f.einheit);
     return std::nullopt;
 }
 
 std::string Fehlt() { return Deutsch_oder_Englisch("fehlt", "is missing"); }
+
+// Whether a text begins with a temperature, as the calculation reads it: a number, whatever follows it ("25 °C",
+// "25°C", "25").
+bool Temperatur_vorn(const std::string& text) {
+    const std::string vorn = rt::LTrim(text);
+    return rt::TypedNumber(vorn.substr(0, vorn.find_first_not_of("+-0123456789.,"))).has_value();
+}
 
 class Pruefung {
 public:
@@ -72,62 +81,119 @@ public:
 
     Umfang umfang() const { return umfang_; }
 
-    // The number of a box within its range; nothing, with the box refused, when it holds no number or one
-    // outside the range. A blank box counts as 0 or is refused as missing, as its range says.
-    std::optional<double> Zahl(const plant::Bereich& b) {
-        const std::string text = plant::Text(a_, b.box);
+    // A number box by its row: refused when it holds no number, one written with the thousands separator, one
+    // outside its range or a blank its row refuses; otherwise its number is kept (Wert), none for a blank box the
+    // plant does not read or that is left open.
+    void Zahl(const Feld& feld) {
+        const auto box = std::get<plant::Zahlfeld Anlage::*>(feld.ort);
+        const bool gilt = Gilt_fuer(a_, feld.gilt);
+        const std::string& text = (a_.*box).text;
+        std::optional<double> wert;
         if (rt::Trim(text).empty()) {
-            if (b.leer == plant::Leer::Null || (b.leer == plant::Leer::Befehl && umfang_ == Umfang::Regel)) return 0.0;
-            Ablehnen(b, Fehlt());
-            return std::nullopt;
+            if (gilt) wert = Leer(feld);
+        } else if (rt::Tausender_mehrdeutig(text, Tausendertrenner())) {
+            Ablehnen(feld, Deutsch_oder_Englisch("ist mehrdeutig: der Punkt kann Tausender abtrennen oder Dezimalstellen; "
+                                                 "bitte ohne Tausendertrennzeichen schreiben",
+                                                 "is ambiguous: the comma may separate thousands or decimals; please "
+                                                 "write it without a thousands separator"));
+        } else if (const std::optional<double> zahl = rt::TypedNumber(text); !zahl) {
+            Ablehnen(feld, Deutsch_oder_Englisch("ist keine Zahl", "is not a number"));
+        } else if (feld.ganz && *zahl != std::floor(*zahl)) {
+            Ablehnen(feld, Deutsch_oder_Englisch("ist keine ganze Zahl", "is not a whole number"));
+        } else if (const std::optional<std::string> grund = Ausserhalb(feld, *zahl, gilt)) {
+            Ablehnen(feld, *grund);
+        } else {
+            wert = zahl;
         }
-        const std::optional<double> wert = rt::TypedNumber(text);
-        if (!wert) {
-            Ablehnen(b, Deutsch_oder_Englisch("ist keine Zahl", "is not a number"));
-            return std::nullopt;
-        }
-        if (const std::optional<std::string> grund = Ausserhalb(b, *wert)) {
-            Ablehnen(b, *grund);
-            return std::nullopt;
-        }
-        return wert;
+        werte_.emplace_back(box, wert);
     }
-    std::optional<double> Zahl(plant::Ort box) { return Zahl(Bereich(box)); }
+
+    // A list or text box: refused blank where its row refuses a blank; a text of its own in a list that holds one
+    // (the winter control's temperature) must begin with a number, as the calculation reads it.
+    void Text(const Feld& feld) {
+        const std::string text = plant::Text(a_, feld.ort);
+        if (!rt::Trim(text).empty()) {
+            const auto wahl = std::get_if<plant::Wahl Anlage::*>(&feld.ort);
+            if (feld.frei && wahl && !(a_.**wahl).Ist_Eintrag() && !Temperatur_vorn(text))
+                Ablehnen(feld, Deutsch_oder_Englisch("ist keine Temperatur", "is no temperature"));
+            return;
+        }
+        if (!Gilt_fuer(a_, feld.gilt)) return;
+        if (feld.leer == plant::Leer::Fehlt || (feld.leer == plant::Leer::Befehl && umfang_ == Umfang::Befehl))
+            Ablehnen(feld, Fehlt());
+    }
+
+    // The number a box was found to hold; nothing when it was refused or is blank without a number in its place.
+    std::optional<double> Wert(plant::Zahlfeld Anlage::*box) const {
+        const auto it = std::find_if(werte_.begin(), werte_.end(), [&](const auto& w) { return w.first == box; });
+        return it == werte_.end() ? std::nullopt : it->second;
+    }
+
+    // Whether the box was refused, by its row, a table or another box.
+    bool Abgelehnt(plant::Ort box) const {
+        return std::any_of(fehler_.begin(), fehler_.end(), [&](const Eingabefehler& f) { return f.box == box; });
+    }
 
     // A value within [low, high] of a table; the range is said in the box's unit.
-    void Im_Bereich(const plant::Bereich& b, double wert, double low, double high, const std::string& tabelle) {
+    void Im_Bereich(const Feld& f, double wert, double low, double high, const std::string& tabelle) {
         if (wert >= low - kRundung && wert <= high + kRundung) return;
-        Ablehnen(b,
+        Ablehnen(f,
                  Deutsch_oder_Englisch("liegt außerhalb der Tabelle ", "lies outside the table ") + tabelle + " (" +
-                     rt::CStr(low) + Deutsch_oder_Englisch(" bis ", " to ") + rt::CStr(high) + " " + b.einheit + ")",
+                     rt::CStr(low) + Deutsch_oder_Englisch(" bis ", " to ") + rt::CStr(high) + " " + f.einheit + ")",
                  Art::Bezug);
     }
 
-    void Ablehnen(plant::Ort box, const char* deutsch, const char* englisch, const std::string& grund,
-                  Art art = Art::Eigener_Bereich) {
-        fehler_.push_back({box, Deutsch_oder_Englisch(deutsch, englisch), plant::Text(a_, box), grund, art});
-    }
-    void Ablehnen(const plant::Bereich& b, const std::string& grund, Art art = Art::Eigener_Bereich) {
-        Ablehnen(b.box, b.deutsch, b.englisch, grund, art);
+    void Ablehnen(const Feld& f, const std::string& grund, Art art = Art::Eigener_Bereich) {
+        fehler_.push_back({f.ort, Deutsch_oder_Englisch(f.deutsch, f.englisch), plant::Text(a_, f.ort), grund, art});
     }
 
 private:
+    // What a blank box the plant reads stands for; nothing, the box refused, where its row refuses it.
+    std::optional<double> Leer(const Feld& feld) {
+        switch (feld.leer) {
+        case plant::Leer::Null: return 0.0;
+        case plant::Leer::Vorgabe: return rt::NumberOf(feld.vorgabe);
+        case plant::Leer::Offen: return std::nullopt;
+        case plant::Leer::Befehl:
+            if (umfang_ == Umfang::Regel) return 0.0;
+            break;
+        case plant::Leer::Fehlt: break;
+        }
+        Ablehnen(feld, Fehlt());
+        return std::nullopt;
+    }
+
     const Anlage& a_;
     Umfang umfang_;
     std::vector<Eingabefehler>& fehler_;
+    std::vector<std::pair<plant::Zahlfeld Anlage::*, std::optional<double>>> werte_;
 };
 
-// The refrigerant, whose tables every calculation reads.
-void Kaeltemittel(Pruefung& p, const Anlage& a) {
-    if (rt::Trim(a.KaelteM).empty()) p.Ablehnen(&Anlage::KaelteM, "Kältemittel", "refrigerant", Fehlt());
+// The row of a field, under the name of a transcritical plant's gas-cooler outlet for the condensing temperature.
+Feld Zur_Meldung(const Anlage& a, const Feld& feld) {
+    Feld f = feld;
+    if (feld.ort == plant::Ort{&Anlage::Tc} && Gilt_fuer(a, plant::Gilt::Transkritisch)) {
+        f.deutsch = "Gaskühleraustrittstemperatur tc";
+        f.englisch = "gas-cooler outlet temperature tc";
+    }
+    return f;
+}
+
+// Every field a user types or picks, by its row: the number boxes and the boxes that may not stay blank.
+void Felder(Pruefung& p, const Anlage& a) {
+    for (const Feld& feld : plant::Felder()) {
+        if (!feld.deutsch) continue;
+        if (feld.art == plant::Art::Zahl)
+            p.Zahl(Zur_Meldung(a, feld));
+        else
+            p.Text(feld);
+    }
 }
 
 // The lowest evaporating temperature of the year's hours, °C: the evaporator's difference at part load moves it
-// from t0 by the control type; nothing when the evaporator difference is refused itself.
-std::optional<double> Tiefste_Stundenverdampfung(const Anlage& a, double t0) {
-    const std::optional<double> DT_v = rt::TypedNumber(a.DT_v_combo.text);
-    if (!DT_v || Ausserhalb(Bereich(&Anlage::DT_v_combo), *DT_v)) return std::nullopt;
-    const double dtV_K = *DT_v * Verdampfer_Faktor(a.KaelteM);
+// from t0 by the control type.
+std::optional<double> Tiefste_Stundenverdampfung(const Anlage& a, double t0, double DT_v) {
+    const double dtV_K = DT_v * Verdampfer_Faktor(a.KaelteM);
     const std::optional<double> d = Teillast_dt(a, Zahlen_der_Anlage(a), kVolllast, dtV_K, 1, t0);
     if (!d) return std::nullopt;
     return std::min(t0, t0 + dtV_K - *d);
@@ -135,20 +201,20 @@ std::optional<double> Tiefste_Stundenverdampfung(const Anlage& a, double t0) {
 
 // The evaporating and the condensing temperature within the refrigerant's tables, the one at least 1 K below the
 // other, and the hours' evaporation within the table too; a transcritical CO2 plant's gas-cooler outlet within
-// the CO2 table, its pressure too (a blank pressure takes 95 bar) and above the critical pressure.
+// the CO2 table, its pressure too (a blank or 0 pressure is the cycle's 95 bar) and above the critical pressure.
 void Temperaturen(Pruefung& p, const Anlage& a) {
-    const std::optional<double> t0 = p.Zahl(&Anlage::t0);
-    const std::optional<double> tc_Text = rt::TypedNumber(a.Tc.text);
-    const bool transkritisch = refrigerant::KM_ist_CO2(a.KaelteM) && tc_Text && *tc_Text > kCO2_kritisch;
-    const plant::Bereich tc_Feld = transkritisch ? Gaskuehleraustritt() : Bereich(&Anlage::Tc);
-    const std::optional<double> tc = p.Zahl(tc_Feld);
-    const plant::Bereich& t0_Feld = Bereich(&Anlage::t0);
+    const std::optional<double> t0 = p.Wert(&Anlage::t0);
+    const std::optional<double> tc = p.Wert(&Anlage::Tc);
+    const bool transkritisch = Gilt_fuer(a, plant::Gilt::Transkritisch);
+    const Feld tc_Feld = Zur_Meldung(a, plant::Feld_von(&Anlage::Tc));
+    const Feld& t0_Feld = plant::Feld_von(&Anlage::t0);
     const auto tabelle = refrigerant::KM_Tabellenbereich(a.KaelteM);
     if (tabelle && !Beschaedigt(tabelle->datei)) {
         const double t_erste = tabelle->T_erste_K - kKelvin, t_letzte = tabelle->T_letzte_K - kKelvin;
         if (t0) {
             p.Im_Bereich(t0_Feld, *t0, t_erste, t_letzte, tabelle->datei);
-            const std::optional<double> stunden = Tiefste_Stundenverdampfung(a, *t0);
+            const std::optional<double> DT_v = p.Wert(&Anlage::DT_v_combo);
+            const std::optional<double> stunden = DT_v ? Tiefste_Stundenverdampfung(a, *t0, *DT_v) : std::nullopt;
             const std::string anfang = tabelle->datei + " (" + rt::CStr(t_erste) + " °C)";
             if (*t0 >= t_erste - kRundung && stunden && *stunden < t_erste - kRundung)
                 p.Ablehnen(t0_Feld, Deutsch_oder_Englisch(
@@ -161,12 +227,12 @@ void Temperaturen(Pruefung& p, const Anlage& a) {
         if (tc && !transkritisch) p.Im_Bereich(tc_Feld, *tc, t_erste, t_letzte, tabelle->datei);
     }
     if (transkritisch) {
-        const plant::Bereich& pGK_Feld = Bereich(&Anlage::P_gasK);
-        const std::optional<double> pGK = p.Zahl(pGK_Feld);
+        const Feld& pGK_Feld = plant::Feld_von(&Anlage::P_gasK);
+        const std::optional<double> pGK = p.Wert(&Anlage::P_gasK);
         double t_min = 0, t_max = 0, p_min = 0, p_max = 0;
         using refrigerant::CO2_Tabellendatei;
         if (refrigerant::CO2_Tabelle_Bereich(t_min, t_max, p_min, p_max) && !Beschaedigt(CO2_Tabellendatei)) {
-            p.Im_Bereich(tc_Feld, *tc, kCO2_kritisch, t_max, CO2_Tabellendatei);
+            if (tc) p.Im_Bereich(tc_Feld, *tc, kCO2_kritisch, t_max, CO2_Tabellendatei);
             if (pGK && *pGK != 0) p.Im_Bereich(pGK_Feld, *pGK, p_min, p_max, CO2_Tabellendatei);
         }
         if (pGK && *pGK != 0 && *pGK < kCO2_Mindestdruck)
@@ -181,57 +247,56 @@ void Temperaturen(Pruefung& p, const Anlage& a) {
                    Art::Bezug);
 }
 
-// The compressor control, whose type sets the part-load behaviour of every hour.
-void Regelung(Pruefung& p, const Anlage& a) {
-    if (p.umfang() == Umfang::Regel || a.RGart.Ist_Eintrag() || !rt::Trim(a.RGart.text).empty()) return;
-    const plant::Feld& feld = plant::Feld_von(&Anlage::RGart);
-    p.Ablehnen(&Anlage::RGart, feld.deutsch, feld.englisch, Fehlt());
-}
-
-// The other boxes the calculation reads, as far as this plant reads them (or all of them).
-void Weitere(Pruefung& p, const Anlage& a) {
-    const std::optional<double> t_nutz = p.Zahl(&Anlage::t_nutz);
-    const std::optional<double> t0 = rt::TypedNumber(a.t0.text);
-    if (t_nutz && t0 && *t_nutz < *t0 - kRundung)
-        p.Ablehnen(Bereich(&Anlage::t_nutz),
-                   Deutsch_oder_Englisch("liegt unter der Verdampfungstemperatur t0 = \"" + a.t0.text + "\"",
-                                         "lies below the evaporating temperature t0 = \"" + a.t0.text + "\""),
-                   Art::Von_der_Regel_geklaert);
-    p.Zahl(&Anlage::DT_v_combo);
-    p.Zahl(&Anlage::dtVerfl);
-    p.Zahl(&Anlage::Lueftcap);
-    p.Zahl(&Anlage::LueftcapVerDa);
-    p.Zahl(&Anlage::PumpCap);
-    p.Zahl(&Anlage::EnergKost);
-    p.Zahl(&Anlage::Spezco2emission);
-    Regelung(p, a);
-    const bool jede = p.umfang() == Umfang::Projektdatei;
-    using enum Verfluessigerart;
-    const Verfluessigerart art = Verfluessigerart_von(a.Vfl_typ);
-    if (jede || art == LI || art == FI) p.Zahl(&Anlage::tambient);
-    if (jede || art == W || art == KB || art == KI) p.Zahl(&Anlage::t_K_wasser);
-    if (jede || a.WaterCheck == 1) {
-        p.Zahl(&Anlage::T_enth);
-        p.Zahl(&Anlage::M_enth);
-    }
-    // Every hour shows the heating demand of the heating load, recovered or not.
-    p.Zahl(&Anlage::Q_heat);
-    if (jede || a.HeizCheck == 1) p.Zahl(&Anlage::T_heat);
-    if (jede || a.FreeC_Check == 1) {
-        p.Zahl(&Anlage::dt_freeC);
-        p.Zahl(&Anlage::Pel_freeCool);
-    }
+// The use temperature the evaporating temperature and the evaporator difference give, as the form's rules keep
+// it: t0 + Δt, and the brine difference above it for an indirect system. An evaporating temperature refused itself
+// is named alone.
+void Nutztemperatur(Pruefung& p, const Anlage& a) {
+    const std::optional<double> t_nutz = p.Wert(&Anlage::t_nutz);
+    const std::optional<double> t0 = p.Wert(&Anlage::t0);
+    const std::optional<double> DT_v = p.Wert(&Anlage::DT_v_combo);
+    if (p.umfang() == Umfang::Regel || !t_nutz || !t0 || !DT_v || p.Abgelehnt(&Anlage::t0)) return;
+    const double soll = *t0 + *DT_v + (a.Indir_opt ? plant::kSole_K : 0);
+    if (std::fabs(*t_nutz - soll) <= kNutz_Rundung) return;
+    const std::string werte = "t0 = \"" + a.t0.text + "\", Δt = \"" + a.DT_v_combo.text + "\"";
+    const std::string sole = a.Indir_opt ? Deutsch_oder_Englisch(" + " + rt::CStr(plant::kSole_K) + " K Sole",
+                                                                 " + " + rt::CStr(plant::kSole_K) + " K brine")
+                                         : "";
+    p.Ablehnen(plant::Feld_von(&Anlage::t_nutz),
+               Deutsch_oder_Englisch("passt nicht zu " + werte + ": t0 + Δt" + sole + " ergibt " + Mit_Einheit(soll, "°C"),
+                                     "does not match " + werte + ": t0 + Δt" + sole + " gives " + Mit_Einheit(soll, "°C")),
+               Art::Von_der_Regel_geklaert);
 }
 
 }  // namespace
 
+bool Gilt_fuer(const Anlage& a, plant::Gilt gilt) {
+    using enum Verfluessigerart;
+    using plant::Anlagentyp;
+    const Verfluessigerart art = Verfluessigerart_von(a.Vfl_typ);
+    switch (gilt) {
+    case plant::Gilt::Immer: return true;
+    case plant::Gilt::Innenaufstellung: return art == LI || art == FI;
+    case plant::Gilt::Kuehlwasser: return art == W || art == KB || art == KI;
+    case plant::Gilt::Transkritisch: {
+        const std::optional<double> tc = rt::TypedNumber(a.Tc.text);
+        return refrigerant::KM_ist_CO2(a.KaelteM) && tc && *tc > kCO2_kritisch;
+    }
+    case plant::Gilt::Sole:
+        return a.Indirekt_Anlage == 1 || a.Rechart_combo == Anlagentyp::Rechart1 ||
+               a.Rechart_combo == Anlagentyp::Rechart2;
+    case plant::Gilt::Warmwasser: return a.WaterCheck == 1;
+    case plant::Gilt::Heizung: return a.HeizCheck == 1;
+    case plant::Gilt::Freie_Kuehlung: return a.FreeC_Check == 1;
+    }
+    return true;
+}
+
 std::vector<Eingabefehler> Eingaben_pruefen(const Anlage& a, Umfang umfang) {
     std::vector<Eingabefehler> fehler;
     Pruefung p(a, umfang, fehler);
-    Kaeltemittel(p, a);
-    p.Zahl(&Anlage::Q0);
+    Felder(p, a);
     Temperaturen(p, a);
-    Weitere(p, a);
+    Nutztemperatur(p, a);
     return fehler;
 }
 

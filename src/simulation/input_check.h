@@ -1,25 +1,26 @@
 #pragma once
 // The check of the plant's boxes before a command calculates with them (calculate, print, the design-point
-// buttons, the diagram, a year without a window), of a box at its Enter, and of a project file's items: a
-// refrigerant must be chosen; every number box the calculation of this plant reads must hold a number within its
-// range (plant/field_ranges.h: a blank one counts as 0 or is refused, as the range says), the compressor control
-// must be chosen, and the values it can only compute within a range of the refrigerant must lie in it: the
-// evaporating and the condensing temperature within the refrigerant's table, far enough from the table's first row
-// that the evaporating temperature of every hour stays in it (a transcritical CO2 plant's gas-cooler outlet
-// temperature and pressure within the CO2 table, the pressure above the critical one), the evaporating
-// temperature at least 1 K below the condensing one and not above the use temperature. A refused plant is not
-// calculated; the message names each box and repeats what it holds.
+// buttons, the diagram, a year without a window), of a box at its Enter, and of a plant read from a project file or
+// the working state. It reads the field table (plant/field_table.h) and nothing else about a box: every field a user
+// types or picks that the calculation or the protocol reads is checked by its row. A number box must hold a number
+// (not one written with the language's thousands separator, which reads as another number) within its range, a
+// blank one stands for what its row says or is refused, a list box must hold a text where its row asks for one;
+// where the calculation does not read a box for this plant (free cooling not ticked, an outdoor condenser's room
+// temperature) a blank is no fault and a number in it may be 0. Then the values the calculation can only compute
+// within a range of the refrigerant or of other boxes: the evaporating and the condensing temperature within the
+// refrigerant's table, far enough from the table's first row that the evaporating temperature of every hour stays
+// in it (a transcritical CO2 plant's gas-cooler outlet temperature and pressure within the CO2 table, the pressure
+// above the critical one), the evaporating temperature at least 1 K below the condensing one, and the use
+// temperature what the evaporating temperature and the evaporator difference give (plus the brine difference of an
+// indirect system), as the form's rules keep it. A refused plant is not calculated; the message names each box and
+// repeats what it holds.
 #include <string>
 #include <vector>
 
-#include "plant/field_ranges.h"
 #include "plant/field_table.h"
 #include "plant/plant_record.h"
 
 namespace simulation {
-
-// The largest capacity the compressor models are taken for, kW.
-inline constexpr double kQ0_max = plant::kLeistung_max;
 
 // A box refused: the plant's field it is, its name in the user's language, the text it holds and why.
 struct Eingabefehler {
@@ -27,28 +28,30 @@ struct Eingabefehler {
     std::string feld;
     std::string text;
     std::string grund;
-    // What refuses it: the box's own range (plant/field_ranges.h), the refrigerant's table or another box, or a
-    // comparison with another box that the box's own rule settles by setting that box (the use temperature's rule
-    // sets the evaporating temperature from it).
+    // What refuses it: the box's own row, the refrigerant's table or another box, or a comparison with other boxes
+    // that the box's own rule settles by setting them (the use temperature's rule sets the evaporating temperature
+    // from it).
     enum class Art { Eigener_Bereich, Bezug, Von_der_Regel_geklaert } art = Art::Eigener_Bereich;
 };
 
 // Who asks.
 enum class Umfang {
-    Befehl,       // a command that calculates: the boxes this plant reads
-    Projektdatei, // a project file: every number box, whether this plant reads it or not (hot water, heating,
-                  // free cooling, the room and cooling-water temperatures), as the file holds them all
-    Regel,        // the design point a configuration rule computes: a box it may be about to fill can be blank
+    Befehl,  // a command that calculates, or a plant read from a file
+    Regel,   // the design point a configuration rule computes: a box it may be about to fill can be blank, and the
+             // use temperature, which the rules set after the temperatures they are computing, is not compared
 };
 
-// The boxes of the plant that the calculation reads and cannot calculate with, in the order of the form. The
-// refrigerant is the one the form shows (KaelteM), whose table is looked up.
+// Whether the calculation reads the fields of that kind for this plant (plant::Gilt).
+bool Gilt_fuer(const plant::Anlage& a, plant::Gilt gilt);
+
+// The boxes of the plant that the calculation cannot calculate with, in the order of the field table, then those
+// refused by a table or another box. The refrigerant is the one the form shows (KaelteM), whose table is looked up.
 std::vector<Eingabefehler> Eingaben_pruefen(const plant::Anlage& a, Umfang umfang = Umfang::Befehl);
 
 // What the check of a command refuses in one box, apart from a comparison that the box's rule settles: a text typed
 // there that a command takes as Enter would take it, only when the check leaves it.
 std::vector<Eingabefehler> Box_pruefen(const plant::Anlage& a, plant::Ort box);
-// What the box's own range refuses in it: Enter in the box refuses that before its rule takes it; a table or
+// What the box's own row refuses in it: Enter in the box refuses that before its rule takes it; a table or
 // another box the rule compares the box with itself, and the command's check after it.
 std::vector<Eingabefehler> Bereich_pruefen(const plant::Anlage& a, plant::Ort box);
 

@@ -4,7 +4,7 @@
 #include <initializer_list>
 
 #include "input_check.h"
-#include "plant/field_ranges.h"
+#include "plant/field_table.h"
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "shell/fixed_texts.h"
@@ -104,8 +104,8 @@ std::optional<std::string> YearOutOfBounds(const YearSums& s, double Saison_Wert
 }
 
 std::string Wasser_nicht_berechenbar(const std::string& dt_freeC) {
-    const plant::Bereich& b = *plant::Bereich_von(&plant::Anlage::dt_freeC);
-    return Eingaben_Meldung({{b.box, Deutsch_oder_Englisch(b.deutsch, b.englisch), dt_freeC,
+    const plant::Feld& f = plant::Feld_von(&plant::Anlage::dt_freeC);
+    return Eingaben_Meldung({{f.ort, Deutsch_oder_Englisch(f.deutsch, f.englisch), dt_freeC,
                               Deutsch_oder_Englisch("ist zu groß für den Wasserverbrauch des Verflüssigers, der mit "
                                                     "dieser Temperaturdifferenz gerechnet wird",
                                                     "is too large for the water consumption of the condenser, which "

@@ -55,7 +55,7 @@ YearInputs Laufwerte_lesen(const plant::Anlage& a, double dtV_K) {
     w.Q_WW_h = w.Q_WW_Tag / 24;
     w.T_heat = a.T_heat.Zahl();
     w.Q_heat = a.Q_heat.Zahl();
-    w.dt_FreeC = a.dt_freeC.Zahl();
+    w.dt_FreeC = plant::Zahl(a, &plant::Anlage::dt_freeC);
     w.Pel_freeCool = a.Pel_freeCool.Zahl();
     w.t_nutz = a.t_nutz.Zahl();
     w.DT_v = a.DT_v_combo.Zahl();

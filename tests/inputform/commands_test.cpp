@@ -180,16 +180,25 @@ TEST_F(CommandsTest, TheResultsViewerOpensOnlyOnTheRunOfTheInputsShown) {
     EXPECT_TRUE(Fenster().empty());
 }
 
-TEST_F(CommandsTest, EnterInTheCapacityPointsOutACapacityOfZeroOrLess) {
+// Enter in the capacity refuses one of 0 or less, a blank and letters as every number box refuses what its row
+// does not allow, naming the field and the text; a capacity with a decimal comma or point is taken.
+TEST_F(CommandsTest, EnterInTheCapacityRefusesACapacityOfZeroOrLessNamingIt) {
     Projekt_oeffnen(kPropan);
+    const std::string kopf = "Mit diesen Eingaben wird nicht gerechnet:\r\nKälteleistung Q0: ";
+    const std::string bereich = " muss über 0 kW liegen und darf 100000 kW nicht übersteigen.";
     const struct {
         const char* Q0;
-        bool meldung;
-    } faelle[] = {{"", true}, {"0", true}, {"-5", true}, {"abc", true}, {"12,5", false}, {"12.5", false}};
+        std::string meldung;
+    } faelle[] = {{"", kopf + "\"\" fehlt."},
+                  {"0", kopf + "\"0\"" + bereich},
+                  {"-5", kopf + "\"-5\"" + bereich},
+                  {"abc", kopf + "\"abc\" ist keine Zahl."},
+                  {"12,5", ""},
+                  {"12.5", ""}};
     for (const auto& fall : faelle) {
         testing_ui::TypeAndEnter(form.Q0, fall.Q0);
         const std::vector<std::string> meldungen = Meldungen();
-        EXPECT_EQ(meldungen, fall.meldung ? std::vector<std::string>{texte.Hinweis_Cap[52]} : std::vector<std::string>{})
+        EXPECT_EQ(meldungen, fall.meldung.empty() ? std::vector<std::string>{} : std::vector<std::string>{fall.meldung})
             << fall.Q0;
         EXPECT_EQ(form.Q0.Text(), fall.Q0);
     }

@@ -9,15 +9,19 @@
 
 namespace inputform_test {
 
-void Ins_Bild(inputform::Projektdaten& form, const ui::Control& control) {
+bool Im_Bild(inputform::Projektdaten& form, const ui::Control& control) {
     QWidget* fenster = form.Window();
     const QWidget* w = control.Widget();
     for (int stellung = 0; stellung <= form.VScroll1.Max(); ++stellung) {
         form.VScroll1.SetValue(stellung);
         const QWidget* getroffen = fenster->childAt(w->mapTo(fenster, w->rect().center()));
-        if (getroffen && (getroffen == w || w->isAncestorOf(getroffen))) return;
+        if (getroffen && (getroffen == w || w->isAncestorOf(getroffen))) return true;
     }
-    ADD_FAILURE() << control.Name() << " is never in the window";
+    return false;
+}
+
+void Ins_Bild(inputform::Projektdaten& form, const ui::Control& control) {
+    if (!Im_Bild(form, control)) ADD_FAILURE() << control.Name() << " is never in the window";
 }
 
 FormSession::FormSession(const std::string& sprache) {

@@ -18,7 +18,8 @@
 namespace inputform_test {
 
 // Scrolls the form's page with its scroll bar until the middle of the control stands in the window and nothing
-// covers it, as a user does before clicking.
+// covers it, as a user does before clicking. Im_Bild says whether it could; Ins_Bild expects it.
+bool Im_Bild(inputform::Projektdaten& form, const ui::Control& control);
 void Ins_Bild(inputform::Projektdaten& form, const ui::Control& control);
 
 class FormSession : public ::testing::Test {

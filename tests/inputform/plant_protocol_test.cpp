@@ -54,9 +54,14 @@ TEST_P(PlantProtocolTest, PrintsTheFiguresOfTheCalculation) {
     Projekt_oeffnen(GetParam().projekt);
     Zeigen(form.FreeC_Check);
     testing_ui::ClickBox(form.FreeC_Check);
-    // Heating from heat recovery as a project file gives it: the panel lies below the second page.
+    // Free cooling runs fans of its own.
+    Zeigen(form.Pel_freeCool);
+    testing_ui::TypeInto(form.Pel_freeCool, "0.05");
+    // Heating from heat recovery as a project file gives it, at a flow temperature the condenser reaches: the panel
+    // lies below the second page.
     form.HeizCheck.SetValue(ui::vbChecked);
     form.Q_heat.SetText("15");
+    form.T_heat.SetText("20");
     Zeigen(form.Rechbutt_l);
     Berechnen();
     ASSERT_EQ(form.Rechnung.Eingabe_geaendert, 0);

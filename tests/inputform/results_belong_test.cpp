@@ -95,7 +95,7 @@ TEST_F(ResultsBelongTest, ADesignPointFigureIsNeverColouredAsAVerdict) {
              Zeigen(form.Leistbutt);
              ClickOn(form.Leistbutt);
          }},
-        {"a plant type picked", [&] { testing_ui::Pick(form.Rechart_combo, form.Rechart_combo.List(1)); }},
+        {"a plant type picked", [&] { testing_ui::Pick(form.Rechart_combo, form.Rechart_combo.List(3)); }},
     };
     for (const auto& fall : faelle) {
         Projekt_oeffnen("Beispiel Propan Gewerbekaelte.prj");

@@ -5,7 +5,7 @@
 #include <functional>
 #include <map>
 
-#include "plant/field_ranges.h"
+#include "platform/runtime/number_text.h"
 #include "plant/field_table.h"
 
 namespace plant_test {
@@ -36,21 +36,24 @@ TEST(FieldTableTest, EveryItemOfTheFileBelongsToOneFieldAndEveryListFieldNamesIt
     EXPECT_EQ(items.rbegin()->first, plant::kItems);
 }
 
-// The check before a calculation and the reader of project files know a number box by its range: one the
-// calculation reads without a range would go to the calculation unchecked. The annual energy is a result (and the
-// back-calculation's target, which checks it itself).
-TEST(FieldTableTest, EveryNumberBoxTheCalculationReadsHasItsRange) {
+// The checks at Enter, at every command and of a file know a box by its row alone: a number box the user types into
+// without a name, a range or a blank's meaning would go to the calculation unchecked.
+TEST(FieldTableTest, EveryNumberBoxAUserTypesIntoIsDescribedByItsRow) {
+    int boxen = 0;
     for (const Feld& feld : plant::Felder()) {
         SCOPED_TRACE(feld.name);
-        const bool gelesen = feld.art == Art::Zahl && feld.rechnet && feld.ort != plant::Ort{&Anlage::kWstunden};
-        if (gelesen) EXPECT_NE(plant::Bereich_von(feld.ort), nullptr);
+        if (feld.art != Art::Zahl || !feld.steuerelement) continue;
+        ++boxen;
+        EXPECT_TRUE(feld.deutsch && feld.englisch);
+        EXPECT_TRUE(feld.ab && feld.bis && *feld.ab < *feld.bis);
+        // A blank that stands for the default stands for a value the row allows.
+        if (feld.leer == plant::Leer::Vorgabe) {
+            const auto vorgabe = rt::TypedNumber(feld.vorgabe);
+            ASSERT_TRUE(vorgabe);
+            EXPECT_TRUE(*vorgabe >= *feld.ab && *vorgabe <= *feld.bis);
+        }
     }
-    for (const plant::Bereich& bereich : plant::Bereiche()) {
-        SCOPED_TRACE(bereich.deutsch);
-        EXPECT_EQ(plant::Feld_von(bereich.box).art, Art::Zahl);
-        EXPECT_TRUE(bereich.deutsch && bereich.englisch);
-        if (bereich.ueber_ab) EXPECT_TRUE(bereich.ab && bereich.bis);
-    }
+    EXPECT_GT(boxen, 0);
 }
 
 TEST(FieldTableTest, TwoPlantsCalculateAlikeExactlyWhenTheFieldsTheCalculationReadsAgree) {

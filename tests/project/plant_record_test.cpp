@@ -101,17 +101,20 @@ TEST_F(RecordTest, ItemsMissingFromAShortFileTakeTheirDefaultsNotTheLastItemRead
 }
 
 // A record is read whole and then shown, no rule running as its items arrive: the switch of a direct plant to
-// indirect does not recompute the evaporating temperature saved, as the option's rule would (10 - 9 - 6 = -5).
+// indirect does not recompute the evaporating temperature saved, as the option's rule would from the use
+// temperature shown before the use temperature saved arrives (14 - 9 - 6 = -1).
 TEST_F(RecordTest, ARuleOfALaterItemDoesNotReplaceAnEarlierSavedItem) {
     quelle.t0.SetText("-12.5");
+    quelle.t_nutz.SetText("2.5");
     Autosave(project::Satz_der_Anlage(quelle.Anlage_lesen()), project::kSatz_Items);
 
     Projektdaten f;
     Listen(f);
+    f.t_nutz.SetText("14");
     ASSERT_FALSE(f.Indir_opt.Value());
     Lesen(f);
     EXPECT_TRUE(f.Indir_opt.Value());
-    EXPECT_EQ(f.t_nutz.Text(), "10");
+    EXPECT_EQ(f.t_nutz.Text(), "2.5");
     EXPECT_EQ(f.t0.Text(), "-12.5");
 }
 

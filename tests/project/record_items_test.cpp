@@ -35,7 +35,7 @@ Anlage Voll() {
     a.VFlsize = Wahl::Eintrag(plant::Groesse::Stufe3_3);
     a.AmbientT = Wahl::Eintrag(plant::Umgebung::Stufe4_2);
     a.Tempbereich = Wahl::Eintrag(plant::Temperaturbereich::Tempb_p4);
-    a.WartungI = "2";
+    a.WartungI.text = "2";
     a.Fullzustand = "to = -5°C, tc = 40°C";
     a.Leitungsdimension.text = " 3";
     a.WaermeD = "Mineralwolle 50 mm";

@@ -77,7 +77,7 @@ TEST_F(ProtocolFileTest, WritesThePlantAsMarkedItems) {
         "Anw :  | Lager, Hamburg/GERMANY_",
         "Kl : 50 kW | Km : PROPAN",
         "Tb : -10 | Ta : mittel/ 32 °C",
-        "DOVO-Kl : 48,5 kW | Setpoint : A",
+        "DOVO-Kl : 48.5 kW | Setpoint : A",
         "Halle 2",
         "----",
         "----",
@@ -85,19 +85,19 @@ TEST_F(ProtocolFileTest, WritesThePlantAsMarkedItems) {
         "Temp Verd : -10 °C/ 3.45 bar   | Fl/Lst : 2/ dt = 8 K",
         "Nutz temp : -2 °C | Verd : direkt",
         "Lam : 7 mm | Abt : Heissgas",
-        "Lst Lü :  1,2 kW | EV :  elektronisch",
+        "Lst Lü :  1.2 kW | EV :  elektronisch",
         "----",
         "H Verflüssiger :   Luft, Effizienzklasse : C",
         "Temp Verfl : 40 °C / 15.5 bar     | Fl / Lst : 3 / dt = 10 K",
-        "Lst Lü :  2,5 kW | Regelung : Drehzahl",
+        "Lst Lü :  2.5 kW | Regelung : Drehzahl",
         "----",
         "H Verdichter :  Hubkolben/halbhermetisch",
         "Anz Verdichter : 2 | Regelung :  Stufen",
         "Winter :  t min = 20 °C | Winter :  pc min =  8.25 bar, pc / po =  2.38",
-        "Lst Sek Pumpe :  0,75 kW, konstant | ",
+        "Lst Sek Pumpe :  0.75 kW, konstant | ",
         "----",
         "----",
-        "Spez. Emission CO2 :  | .48 kg CO2/kWh",
+        "Spez. Emission CO2 :  | 0.48 kg CO2/kWh",
         "Jahresenergiebedarf :  | 91000   kWh/a",
         "Emission CO2 :  | 43,7 t/a\r\n",
         "----",
@@ -133,6 +133,12 @@ TEST_F(ProtocolFileTest, OptionalItemsAndVerdict) {
         {"blank designation", [](ProtokollEingaben& e) { e.Anlage.Zus_Bez = "   "; }, "!Halle 2"},
         {"no pump", [](ProtokollEingaben& e) { e.Anlage.PumpCap.text = "0"; }, "!Lst Sek Pumpe :  0 kW, konstant | "},
         {"empty pump", [](ProtokollEingaben& e) { e.Anlage.PumpCap.text = ""; }, "!Lst Sek Pumpe :  kW, konstant | "},
+        // A number is printed as the number the calculation takes from its box, not as the text typed.
+        {"a number typed otherwise", [](ProtokollEingaben& e) { e.Anlage.Lueftcap.text = "+2,50E0"; },
+         "Lst Lü :  2.5 kW | Regelung : Drehzahl"},
+        // The year counts the pumps of a brine circuit alone.
+        {"pumps of a direct plant", [](ProtokollEingaben& e) { e.Anlage.Indirekt_Anlage = 0; },
+         "!Lst Sek Pumpe :  0.75 kW, konstant | "},
         {"ratio equals MEPS", [](ProtokollEingaben& e) { e.LeistZ = "2,50"; },
          "Die gewählte Anlagenauslegung erfüllt die Mindestanforderungen"},
         {"ratio a hundredth below", [](ProtokollEingaben& e) { e.LeistZ = "2,49"; },
@@ -201,7 +207,7 @@ TEST_F(ProtocolFileTest, LongUserTextsAreWrappedOrCutNeverDroppedOrRules) {
     std::string zusatz;
     while (rt::Utf8ToAnsi(zusatz).size() < 200) zusatz += wort;
     eingaben.Anlage.Zus_Bez = zusatz;
-    eingaben.Anlage.Q0.text = std::string(142, '9');
+    eingaben.Anlage.Fullzustand = std::string(142, 'A');
     eingaben.Anlage.Rechart_combo = Wahl::Getippt(std::string(160, 'R'));
     Protokoll_schreib(eingaben, 0);
     std::string gezeigt;
@@ -223,7 +229,7 @@ TEST_F(ProtocolFileTest, LongUserTextsAreWrappedOrCutNeverDroppedOrRules) {
     // A field too long for its column is cut with an ellipsis; the other column stays.
     const std::vector<std::string> z = Gezeigt();
     EXPECT_EQ(std::count_if(z.begin(), z.end(), [](const std::string& s) {
-                  return s.rfind("Kl : 999", 0) == 0 && s.find("… | Km : PROPAN") != std::string::npos;
+                  return s.rfind("DOVO-Kl : 48.5 kW | Setpoint : AAA", 0) == 0 && s.ends_with("A…");
               }),
               1);
     EXPECT_EQ(std::count_if(z.begin(), z.end(), [](const std::string& s) { return s.rfind("H Wendrasol :   RRR", 0) == 0; }), 1);

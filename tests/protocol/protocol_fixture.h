@@ -66,7 +66,7 @@ inline ProtokollEingaben Protokoll_Beispiel() {
     a.Tempbereich = plant::Wahl::Getippt("-10");
     a.AmbientT = plant::Wahl::Getippt("mittel");
     a.tambient.text = "32";
-    a.WartungI = "48,5";
+    a.WartungI.text = "48,5";
     a.Fullzustand = "A";
     a.Zus_Bez = "  Halle 2 ";
     a.VERDA_Eff_combo = "B";
@@ -91,6 +91,7 @@ inline ProtokollEingaben Protokoll_Beispiel() {
     a.RGart = plant::Wahl::Getippt("Stufen");
     a.WinterRGart = plant::Wahl::Getippt("  20 °C");
     a.PumpCap.text = "0,75";
+    a.Indirekt_Anlage = 1;  // a plant with a brine circuit, whose pumps the year counts
     a.RGartP = plant::Wahl::Getippt("konstant");
     a.Spezco2emission.text = ".48";
     e.LeistZ = "3,10";

@@ -101,12 +101,14 @@ TEST(PressureRatio, TableAndDefault) {
     };
     const Fall faelle[] = {
         {"CO2", 2.68},    {"R744", 2.68},   {"AMMONIAK", 5.35}, {"R717", 5.35},   {"R600a", 5.57},
-        {"R600A", 5.57},  {"R134a", 5.34},  {"R134A", 5.34},    {"R152a", 5.6},   {"R152A", 4.35},
-        {"r22", 4.35},    {"co2", 4.35},    {"R13", 4.35},      {"R23", 4.35},    {"R508A", 4.35},
+        {"R600A", 5.57},  {"R134a", 5.34},  {"R134A", 5.34},    {"R152a", 5.6},   {"R13", 4.35},
+        {"R23", 4.35},    {"R508A", 4.35},
         {"R123", 4.35},   {"R124", 4.35},   {"R227", 4.35},     {"", 4.35},       {"ISC_89", 4.4},
         {"R403B", 4.3},   {"HX4", 4.97},    {"R437A", 5.678},
-        // trimmed before the comparison, so a blank after the name does not lose the refrigerant's ratio
-        {"CO2 ", 2.68},   {"R290 ", 4.48},  {" R22", 4.85},
+        // a name as the registry takes it, without the blanks around it and in any case: every spelling of one
+        // refrigerant has its ratio
+        {"CO2 ", 2.68},   {"R290 ", 4.48},  {" R22", 4.85},     {"co2", 2.68},    {"r22", 4.85},
+        {"R152A", 5.6},   {"r717", 5.35},   {"Ammoniak", 5.35}, {"Propan", 4.48}, {"r290", 4.48},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);

@@ -46,6 +46,8 @@ void RulesTest::Plant(const std::string& kaeltemittel) {
     form.WinterRGart.SetText("15 °C");
     form.EnergKost.SetText(".2");
     form.Spezco2emission.SetText(".5");
+    // The pumps the brine types count.
+    form.PumpCap.SetText("1.5");
     form.Dir_opt.SetValue(true);
     form.tambient.SetText("35");
     form.dtVerfl.SetText("10");

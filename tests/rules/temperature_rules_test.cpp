@@ -183,7 +183,10 @@ TEST_F(TemperatureRulesTest, TheSizeClassScalesTheDifferenceByTheRefrigerantsFac
     };
     const Fall faelle[] = {
         {"R717", t.Stufe3_1, t.Tempb_m6_Txt, "9.6", "-7.6", "2"},
-        {"R134A", t.Stufe3_3, t.Tempb_m28_Txt, "5", "-25", "-18"},
+        // The use temperature stays, and the evaporating temperature lies the size's difference below it, whatever
+        // difference the range's default was (10 K here, 10 K less 2 K for CO2 below).
+        {"R134A", t.Stufe3_3, t.Tempb_m28_Txt, "5", "-23", "-18"},
+        {"CO2", t.Stufe3_2, t.Tempb_p10_Txt, "7", "15", "22"},
         // The program's own list writes "R600a": its factor all the same.
         {"R600a", t.Stufe3_2, t.Tempb_m6_Txt, "7.3", "-5.3", "2"},
         {"PROPAN", t.Stufe3_2, t.Tempb_m6_Txt, "7.3", "-5.3", "2"},

@@ -35,6 +35,24 @@ TEST(Val_Komma, ReadsCommaOrPointAndRewritesTheCallersText) {
     }
 }
 
+// A number written with the language's thousands separator before exactly three digits may mean the thousands the
+// writer sees or the decimals the reading takes: "1,200" reads as 1.2.
+TEST(Tausender_mehrdeutig, TheThousandsSeparatorBeforeThreeDigitsIsAmbiguous) {
+    const struct {
+        const char* text;
+        char tausender;
+        bool mehrdeutig;
+    } cases[] = {
+        {"1,200", ',', true},  {"12,500", ',', true},  {"-1,200", ',', true},  {"1.200", '.', true},
+        {"1.200,5", '.', true}, {"1,200,000", ',', true},
+        // The other separator, other counts of digits, a leading 0: a decimal, read as before.
+        {"1.200", ',', false}, {"1,2", ',', false},     {"1,25", ',', false},    {"1,2500", ',', false},
+        {"0,125", ',', false}, {",125", ',', false},    {"1200", ',', false},    {"1,200", '.', false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(rt::Tausender_mehrdeutig(c.text, c.tausender), c.mehrdeutig) << c.text << " " << c.tausender;
+}
+
 TEST(Komma_tausch, ShowsTheSeparatorOfTheDecimalMode) {
     const struct {
         const char* text;

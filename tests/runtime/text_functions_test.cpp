@@ -29,4 +29,18 @@ TEST(TextFunctions, CapitalsAndLengthsFollowTheWindows1252Form) {
     EXPECT_EQ(rt::Zeichenzahl("R290"), 4u);
 }
 
+// One rule takes a text as a list's entry, wherever a text meets a list: the form, the files, the refrigerant tables.
+TEST(TextFunctions, AnEntryIsNamedWithoutBlanksAroundItAndInAnyCase) {
+    const struct {
+        const char* eintrag;
+        const char* text;
+        bool gleich;
+    } cases[] = {
+        {"R717", "r717", true},          {"AMMONIAK", " Ammoniak ", true}, {"Kühlturm", "KÜHLTURM", true},
+        {" 3", "3", true},               {"R717", "R 717", false},         {"R290", "R2900", false},
+        {"", "  ", true},                {"B", "", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(rt::Gleicher_Eintrag(c.eintrag, c.text), c.gleich) << c.eintrag << "/" << c.text;
+}
+
 }  // namespace

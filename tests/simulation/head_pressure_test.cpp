@@ -119,6 +119,7 @@ TEST_F(HeldYear, CO2ForAirConditioningComputesEveryHour) {
     for (plant::Anlagentyp typ : {plant::Anlagentyp::Rechart1, plant::Anlagentyp::Rechart5}) {
         plant::Anlage a = Anlage("co2_transcritical");
         rules::RegelnOhneFenster regeln;
+        a.PumpCap.text = "2";  // the pumps a chilled-water plant counts
         a.Rechart_combo = Wahl::Eintrag(typ);
         rules::Rechart_combo_Click(a, regeln);
         plants.push_back(a);
@@ -145,6 +146,7 @@ TEST_F(HeldYear, WaterCooledAirConditioningOnColdWaterWithFloatingEvaporation) {
         rules::RegelnOhneFenster regeln;
         a.KaelteM = refrigerant;
         rules::KaelteM_Click(a);
+        a.PumpCap.text = "2";  // the pumps a chilled-water plant counts
         a.Rechart_combo = Wahl::Eintrag(plant::Anlagentyp::Rechart1);
         rules::Rechart_combo_Click(a, regeln);
         a.Vfl_typ = Wahl::Eintrag(plant::Kondensator::Wasser);

@@ -1,11 +1,14 @@
 // The check of the boxes before a command calculates: the inputs of the reproducing cases are refused with a message
 // that names the field and repeats what it holds; every reference plant passes.
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "calculation_fixture.h"
 #include "platform/runtime/number_text.h"
+#include "platform/runtime/str.h"
 #include "shell/language_texts.h"
 #include "shell/settings.h"
 #include "simulation/input_check.h"
@@ -31,8 +34,11 @@ struct InputCheck : YearTest {
         form.t0.text = t0;
         form.Tc.text = tc;
         form.Q0.text = Q0;
-        form.t_nutz.text = rt::TypedNumber(t0) ? t0 : "0";
+        const std::optional<double> t0_Zahl = rt::TypedNumber(t0);
+        form.t_nutz.text = t0_Zahl ? rt::CStr(*t0_Zahl + 8) : "0";
         form.DT_v_combo.text = "8";
+        form.EnergKost.text = "0,25";
+        form.Spezco2emission.text = "0,38";
         form.dtVerfl.text = "10";
         form.Lueftcap.text = "1,2";
         form.LueftcapVerDa.text = ",8";
@@ -51,6 +57,7 @@ TEST_F(InputCheck, RefusesWhatCannotBeCalculatedNamingTheFieldAndWhatItHolds) {
     plant::Anlage warmwasser = propan("-10", "40", "25");
     warmwasser.WaterCheck = 1;
     warmwasser.T_enth.text = "sechzig";
+    warmwasser.M_enth.text = "300";
     const struct {
         plant::Anlage form;
         std::string message;
@@ -64,8 +71,8 @@ TEST_F(InputCheck, RefusesWhatCannotBeCalculatedNamingTheFieldAndWhatItHolds) {
          kopf + "Kälteleistung Q0: \"1E+9\" muss über 0 kW liegen und darf 100000 kW nicht übersteigen."},
         {propan("-10", "40", ""), kopf + "Kälteleistung Q0: \"\" fehlt."},
         {Ausgefuellt("", "-10", "40", "25"), kopf + "Kältemittel: \"\" fehlt."},
-        {propan("-10", "500", "25"),
-         kopf + "Verflüssigungstemperatur tc: \"500\" liegt außerhalb der Tabelle PROPAN.DAT (-80 bis 95 °C)."},
+        {propan("-10", "150", "25"),
+         kopf + "Verflüssigungstemperatur tc: \"150\" liegt außerhalb der Tabelle PROPAN.DAT (-80 bis 95 °C)."},
         {propan("-6", "-6", "25"), kopf + "Verdampfungstemperatur t0: \"-6\" liegt nicht mindestens 1 K unter tc = \"-6\"."},
         {co2_kalt, kopf + "Verdampfungstemperatur t0: \"10\" liegt nicht mindestens 1 K unter tc = \"0\"."},
         {co2_gk, kopf + "Gaskühlerdruck: \"200\" liegt außerhalb der Tabelle CO2_sh01.dat (30 bis 170 bar)."},
@@ -76,29 +83,28 @@ TEST_F(InputCheck, RefusesWhatCannotBeCalculatedNamingTheFieldAndWhatItHolds) {
 
     // In English the same, in the program's English texts.
     shell::kparam.Sprache = "ENG";
-    EXPECT_EQ(Meldung(propan("-10", "500", "-500")),
+    EXPECT_EQ(Meldung(propan("-10", "150", "-500")),
               "These inputs cannot be calculated with:\r\n"
               "refrigerating capacity Q0: \"-500\" must lie above 0 kW and not exceed 100000 kW.\r\n"
-              "condensing temperature tc: \"500\" lies outside the table PROPAN.DAT (-80 to 95 °C).");
+              "condensing temperature tc: \"150\" lies outside the table PROPAN.DAT (-80 to 95 °C).");
     plant::Anlage duenn = Ausgefuellt("R600a", "-49.5", "40", "25");
     duenn.DT_v_combo.text = "40";
     duenn.t_nutz.text = "-60";
     EXPECT_EQ(Meldung(duenn), "These inputs cannot be calculated with:\r\n"
-                              "use temperature: \"-60\" lies below the evaporating temperature t0 = \"-49.5\".\r\n"
                               "evaporator temperature difference: \"40\" lies above 30 K.");
     duenn.DT_v_combo.text = "8";
     duenn.t_nutz.text = "";
     EXPECT_EQ(Meldung(duenn), "These inputs cannot be calculated with:\r\n"
+                              "use temperature: \"\" is missing.\r\n"
                               "evaporating temperature t0: \"-49.5\" lies so close to the start of the table R600A.DAT "
-                              "(-50 °C) that the plant evaporates below it at part load.\r\n"
-                              "use temperature: \"\" is missing.");
+                              "(-50 °C) that the plant evaporates below it at part load.");
     shell::kparam.Sprache = "GER";
 
-    // Several boxes in one message, in the order of the form.
-    EXPECT_EQ(Meldung(propan("kalt", "500", "0")),
+    // Several boxes in one message, in the order of the field table.
+    EXPECT_EQ(Meldung(propan("kalt", "150", "0")),
               kopf + "Kälteleistung Q0: \"0\" muss über 0 kW liegen und darf 100000 kW nicht übersteigen.\r\n"
                      "Verdampfungstemperatur t0: \"kalt\" ist keine Zahl.\r\n"
-                     "Verflüssigungstemperatur tc: \"500\" liegt außerhalb der Tabelle PROPAN.DAT (-80 bis 95 °C).");
+                     "Verflüssigungstemperatur tc: \"150\" liegt außerhalb der Tabelle PROPAN.DAT (-80 bis 95 °C).");
 }
 
 // Every box the calculation reads holds a number in its range, or is refused naming what it holds: a blank one
@@ -134,7 +140,7 @@ TEST_F(InputCheck, EveryBoxTheCalculationReadsIsRefusedBlankOrOutOfItsRange) {
         {mit(&A::DT_v_combo, "1e300"), "Temperaturdifferenz Verdampfer: \"1e300\" liegt über 30 K."},
         {mit(&A::DT_v_combo, " "), "Temperaturdifferenz Verdampfer: \" \" fehlt."},
         {mit(&A::t_nutz, ""), "Nutztemperatur: \"\" fehlt."},
-        {mit(&A::t_nutz, "-20"), "Nutztemperatur: \"-20\" liegt unter der Verdampfungstemperatur t0 = \"-10\"."},
+        {mit(&A::t_nutz, "-20"), "Nutztemperatur: \"-20\" passt nicht zu t0 = \"-10\", Δt = \"8\": t0 + Δt ergibt -2 °C."},
         {mit(&A::Lueftcap, ""), "Leistung Verflüssigerlüfter: \"\" fehlt."},
         {mit(&A::LueftcapVerDa, "1e300"), "Leistung Verdampferlüfter: \"1e300\" liegt über 100000 kW."},
         {mit(&A::PumpCap, "1E+6"), "Pumpenleistung: \"1E+6\" liegt über 100000 kW."},
@@ -158,6 +164,107 @@ TEST_F(InputCheck, EveryBoxTheCalculationReadsIsRefusedBlankOrOutOfItsRange) {
     EXPECT_TRUE(simulation::Box_pruefen(mit(&A::t_nutz, "-20"), &A::t_nutz).empty());
     EXPECT_EQ(simulation::Box_pruefen(mit(&A::dtVerfl, "abc"), &A::dtVerfl).size(), 1u);
     EXPECT_TRUE(simulation::Box_pruefen(mit(&A::dtVerfl, "abc"), &A::Tc).empty());
+}
+
+// What a box holds is judged by its row alone: its range, what a blank stands for, and whether this plant reads it.
+// Free cooling, the pumps of a brine circuit and the hot water need what they are calculated with; where a plant does
+// not read a box, a blank or a 0 is no fault, letters are.
+TEST_F(InputCheck, EachBoxIsJudgedByItsRowAndThePlantThatReadsIt) {
+    using A = plant::Anlage;
+    struct Fall {
+        std::function<void(A&)> aendern;
+        std::string meldung;  // the line of the message, or nothing
+    };
+    const auto box = [](plant::Zahlfeld A::*b, const char* text) { return [=](A& a) { (a.*b).text = text; }; };
+    const auto mit = [](std::function<void(A&)> vorher, std::function<void(A&)> dann) {
+        return [=](A& a) {
+            vorher(a);
+            dann(a);
+        };
+    };
+    const auto freie_Kuehlung = [](A& a) {
+        a.FreeC_Check = plant::kAn;
+        a.Pel_freeCool.text = "2";
+    };
+    const auto Sole = [](A& a) { a.Rechart_combo = plant::Wahl::Eintrag(plant::Anlagentyp::Rechart2); };
+    const std::string lamellen = "Lamellenabstand Verdampfer: \"";
+    const std::string lamellen_bereich = "\" muss über 0 mm liegen und darf 50 mm nicht übersteigen.";
+    const std::string freeC = "Temperaturdifferenz freie Kühlung: \"";
+    const std::string freeC_bereich = "\" muss über 0 K liegen und darf 30 K nicht übersteigen.";
+    const Fall faelle[] = {
+        {box(&A::Lamm_AB_combo, "abc"), lamellen + "abc\" ist keine Zahl."},
+        {box(&A::Lamm_AB_combo, ""), lamellen + "\" fehlt."},
+        {box(&A::Lamm_AB_combo, "0"), lamellen + "0" + lamellen_bereich},
+        {box(&A::Lamm_AB_combo, "-4"), lamellen + "-4" + lamellen_bereich},
+        {box(&A::Lamm_AB_combo, "500"), lamellen + "500" + lamellen_bereich},
+        {box(&A::Lamm_AB_combo, "12"), ""},
+        // A blank free-cooling difference is the 5 K of a file without one; 0 K would cool for nothing, below 0 with
+        // air warmer than the medium.
+        {mit(freie_Kuehlung, box(&A::dt_freeC, "")), ""},
+        {mit(freie_Kuehlung, box(&A::dt_freeC, "0")), freeC + "0" + freeC_bereich},
+        {mit(freie_Kuehlung, box(&A::dt_freeC, "-30")), freeC + "-30" + freeC_bereich},
+        {mit(freie_Kuehlung, box(&A::dt_freeC, "300")), freeC + "300" + freeC_bereich},
+        {mit(freie_Kuehlung, box(&A::Pel_freeCool, "")), "Lüfterleistung freie Kühlung: \"\" fehlt."},
+        {mit(freie_Kuehlung, box(&A::Pel_freeCool, "0")),
+         "Lüfterleistung freie Kühlung: \"0\" muss über 0 kW liegen und darf 100000 kW nicht übersteigen."},
+        {box(&A::Pel_freeCool, "0"), ""},
+        {box(&A::dt_freeC, "abc"), "Temperaturdifferenz freie Kühlung: \"abc\" ist keine Zahl."},
+        {mit(Sole, box(&A::PumpCap, "")), "Pumpenleistung: \"\" fehlt."},
+        {mit(Sole, box(&A::PumpCap, "0")),
+         "Pumpenleistung: \"0\" muss über 0 kW liegen und darf 100000 kW nicht übersteigen."},
+        {box(&A::PumpCap, ""), ""},
+        {mit([](A& a) { a.WaterCheck = plant::kAn; }, box(&A::T_enth, "60")), "Warmwassermenge: \"\" fehlt."},
+        {mit([](A& a) { a.HeizCheck = plant::kAn; }, box(&A::T_heat, "45")), "Heizlast: \"\" fehlt."},
+        {mit([](A& a) { a.HeizCheck = plant::kAn; }, box(&A::Q_heat, "1e300")),
+         "Heizungsvorlauftemperatur: \"\" fehlt.\r\nHeizlast: \"1e300\" liegt über 100000 kW."},
+        {box(&A::t_nutz, "1e300"), "Nutztemperatur: \"1e300\" liegt über 200 °C."},
+        {box(&A::Spezco2emission, ""), "CO2-Emission je kWh: \"\" fehlt."},
+        {box(&A::WartungI, "22 X"), "DOVO-Kälteleistung: \"22 X\" ist keine Zahl."},
+        {box(&A::WartungI, ""), ""},
+        {box(&A::Leitungsdimension, "2,5"), "Anzahl Verdichter: \"2,5\" ist keine ganze Zahl."},
+        // The use temperature an indirect plant's brine difference lies above its evaporating temperature.
+        {[](A& a) {
+             a.Indir_opt = true;
+             a.t0.text = "-12";
+             a.t_nutz.text = "30";
+         },
+         "Nutztemperatur: \"30\" passt nicht zu t0 = \"-12\", Δt = \"8\": t0 + Δt + 6 K Sole ergibt 2 °C."},
+        {[](A& a) {
+             a.Indir_opt = true;
+             a.t0.text = "-12";
+             a.t_nutz.text = "2,04";
+         },
+         ""},
+        // A German point before three digits may separate thousands.
+        {box(&A::Q0, "1.200"),
+         "Kälteleistung Q0: \"1.200\" ist mehrdeutig: der Punkt kann Tausender abtrennen oder Dezimalstellen; bitte "
+         "ohne Tausendertrennzeichen schreiben."},
+        {box(&A::Q0, "1,200"), ""},
+    };
+    for (const Fall& fall : faelle) {
+        plant::Anlage form = Ausgefuellt("R290", "-10", "40", "25");
+        fall.aendern(form);
+        EXPECT_EQ(Meldung(form), fall.meldung.empty() ? "" : "Mit diesen Eingaben wird nicht gerechnet:\r\n" + fall.meldung)
+            << fall.meldung;
+    }
+
+    // In English the comma separates thousands.
+    shell::kparam.Sprache = "ENG";
+    plant::Anlage pumpe = Ausgefuellt("R290", "-10", "40", "25");
+    pumpe.Rechart_combo = plant::Wahl::Eintrag(plant::Anlagentyp::Rechart2);
+    pumpe.PumpCap.text = "1,200";
+    EXPECT_EQ(Meldung(pumpe), "These inputs cannot be calculated with:\r\npump power: \"1,200\" is ambiguous: the comma may "
+                              "separate thousands or decimals; please write it without a thousands separator.");
+    for (const char* zahl : {"1.200", "1,2", "1,25", "1,2500", "1200"}) {
+        pumpe.PumpCap.text = zahl;
+        EXPECT_EQ(Meldung(pumpe), "") << zahl;
+    }
+    shell::kparam.Sprache = "GER";
+
+    // The design point a rule computes while it sets the temperatures does not compare the use temperature yet.
+    plant::Anlage regel = Ausgefuellt("R290", "-10", "40", "25");
+    regel.t_nutz.text = "12";
+    EXPECT_EQ(Meldung(regel, simulation::Umfang::Regel), "");
 }
 
 TEST_F(InputCheck, EveryReferencePlantAndShippedSamplePasses) {

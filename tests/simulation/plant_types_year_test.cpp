@@ -56,6 +56,8 @@ TEST_F(YearTest, NoPlantTypeAtItsDefaultsEndsAYearWithHoursLeftOut) {
                 a.KaelteM = refrigerant;
                 rules::KaelteM_Click(a);
                 a.Rechart_combo = plant::Wahl::Eintrag(typ);
+                // The pumps of the brine types, which the plant of direct cooling has none of.
+                a.PumpCap.text = "2";
                 rules::Rechart_combo_Click(a, yes ? static_cast<rules::RuleHost&>(ja) : nein);
                 // A plant whose boxes the command's check refuses (a temperature beyond a small table) runs nothing.
                 if (!simulation::Eingaben_pruefen(a).empty()) continue;

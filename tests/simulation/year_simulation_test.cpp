@@ -381,12 +381,18 @@ TEST_F(YearTest, FreeCoolingIsCreditedAndNeverSavesLessThanNothing) {
     const struct {
         const char* plant;
         const char* t_nutz;
-        bool spart;  // free cooling saves energy
-    } cases[] = {{"ammonia_brine", "10", true}, {"ammonia_brine", "-2", true}, {"ammonia_brine_5kW", "-2", false}};
+        const char* winter;  // a winter control the compressor allows at the evaporating temperature, or the plant's
+        bool spart;          // free cooling saves energy
+    } cases[] = {{"ammonia_brine", "10", "25 °C", true},
+                 {"ammonia_brine", "-2", nullptr, true},
+                 {"ammonia_brine_5kW", "-2", nullptr, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.plant) + ", " + c.t_nutz + " °C");
         plant::Anlage mit = Anlage(c.plant);
+        // The brine leaves at the use temperature: the plant evaporates below it by its difference and the brine's.
         mit.t_nutz.text = c.t_nutz;
+        mit.t0.text = rt::CStr(mit.t_nutz.Zahl() - mit.DT_v_combo.Zahl() - plant::kSole_K);
+        if (c.winter) mit.WinterRGart = plant::Wahl::Getippt(c.winter);
         plant::Anlage ohne = mit;
         ohne.FreeC_Check = 0;
         Jahreswerte jahr[2];
@@ -420,6 +426,7 @@ TEST_F(YearTest, CO2EvaporatingAt5DegreesOrAboveIsComputed) {
         form.t0.text = c.t0;
         form.t_nutz.text = rt::CStr(form.t0.Zahl() + form.DT_v_combo.Zahl());
         form.Rechart_combo = plant::Wahl::Eintrag(c.typ);
+        form.PumpCap.text = "2";  // the pumps a brine plant type counts
         messages.clear();
         erg = SimulationResults{};
         ASSERT_TRUE(Rechnen(form));
@@ -463,6 +470,7 @@ TEST_F(YearTest, AnHourAtTheIdealCycleRefusesThePlant) {
         plant::Anlage form = project::Projekt_lesen(folder / "Anlage.prj").value();
         if (c.t0) {
             form.t0.text = c.t0;
+            form.t_nutz.text = rt::CStr(form.t0.Zahl() + form.DT_v_combo.Zahl());
             form.Tc.text = c.tc;
         }
         testing_files::WriteBytes(folder / "ERG_TEMP.DAT", "earlier\r\n");
@@ -514,21 +522,34 @@ TEST_F(YearTest, AFreeCoolingHourRecoversNoHeat) {
 }
 
 // A plant that carries a load draws energy. Free cooling in every hour (the indoor condenser's room at 5 °C, 5 K
-// below the use temperature of 12 °C) with fans of 0 kW, and no other consumer, would draw 0 kWh/a: refused as a
-// figure no plant can have, with no seasonal ratio, no saving of 100 % and no verdict.
+// below the use temperature of 12 °C) with fans of 0 kW, and no other consumer, would draw 0 kWh/a: the start
+// refuses free cooling's fans of 0 kW, and the year itself, reached behind the start, refuses the figure no plant can
+// have, with no seasonal ratio, no saving of 100 % and no verdict.
 TEST_F(YearTest, AYearThatDrawsNoEnergyIsRefused) {
     plant::Anlage form = Anlage("propane_air_cooled");
     form.FreeC_Check = 1;
     form.Pel_freeCool.text = "0";
     form.dt_freeC.text = "5";
     form.t_nutz.text = "12";
+    form.t0.text = "4";
+    form.WinterRGart = plant::Wahl::Getippt("31 °C");  // what the compressor needs at that evaporating temperature
     form.Vfl_typ = plant::Wahl::Eintrag(plant::Kondensator::Luft_innen);
     form.tambient.text = "5";
     form.Lueftcap.text = "0";
     form.LueftcapVerDa.text = "0";
     form.Abtauoption = plant::Abtauung::ohneAbt;
-    testing_files::WriteBytes(folder / "ERG_TEMP.DAT", "earlier\r\n");
     ASSERT_TRUE(Rechnen(form));
+    EXPECT_EQ(messages, std::vector<std::string>{"Mit diesen Eingaben wird nicht gerechnet:\r\nLüfterleistung freie "
+                                                 "Kühlung: \"0\" muss über 0 kW liegen und darf 100000 kW nicht "
+                                                 "übersteigen."});
+
+    plant::Anlage mit_Luefter = form;
+    mit_Luefter.Pel_freeCool.text = "1";
+    ASSERT_TRUE(Rech_start(0, mit_Luefter, energie, erg, sim_host));  // the annual course alone
+    testing_files::WriteBytes(folder / "ERG_TEMP.DAT", "earlier\r\n");
+    messages.clear();
+    erg = SimulationResults{};
+    EXPECT_FALSE(Jahr(form));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "Die Berechnung ergibt einen Wert, den keine Anlage haben kann: Jahresenergiebedarf = 0 "
                            "(Jahreswert). Die Berechnung wird ohne Ergebnis beendet; bitte die Eingaben prüfen.");
@@ -539,21 +560,26 @@ TEST_F(YearTest, AYearThatDrawsNoEnergyIsRefused) {
 }
 
 // The water of a wetted condenser is calculated with the free-cooling difference, whether free cooling is on or
-// not: a difference it cannot be calculated with is refused naming the box and what it holds, not the figure it
-// would give.
+// not: the start refuses a difference beyond its row's range, and the year itself, reached behind the start, one it
+// cannot calculate the water with, each naming the box and what it holds, not the figure it would give.
 TEST_F(YearTest, AFreeCoolingDifferenceTheWaterCannotBeCalculatedWithIsNamed) {
     plant::Anlage form = Anlage("ammonia_brine");
     form.FreeC_Check = 0;
+    ASSERT_TRUE(Rech_start(0, form, energie, erg, sim_host));  // the annual course alone
     form.dt_freeC.text = "1e300";
+    messages.clear();
     ASSERT_TRUE(Rechnen(form));
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "Mit diesen Eingaben wird nicht gerechnet:\r\nTemperaturdifferenz freie Kühlung: \"1e300\" "
-                           "ist zu groß für den Wasserverbrauch des Verflüssigers, der mit dieser Temperaturdifferenz "
-                           "gerechnet wird.");
+    const std::string kopf = "Mit diesen Eingaben wird nicht gerechnet:\r\nTemperaturdifferenz freie Kühlung: \"1e300\" ";
+    EXPECT_EQ(messages, std::vector<std::string>{kopf + "liegt über 30 K."});
+    messages.clear();
+    erg = SimulationResults{};
+    EXPECT_FALSE(Jahr(form));
+    EXPECT_EQ(messages, std::vector<std::string>{kopf + "ist zu groß für den Wasserverbrauch des Verflüssigers, der mit "
+                                                        "dieser Temperaturdifferenz gerechnet wird."});
     EXPECT_FALSE(erg.Saisonwert_gueltig);
     EXPECT_FALSE(erg.Meps.gezeigt);
-    // A difference it can be calculated with, far beyond any exchanger, gives the water as before.
-    form.dt_freeC.text = "1000";
+    // The largest difference its row allows gives the water as before.
+    form.dt_freeC.text = "30";
     messages.clear();
     ASSERT_TRUE(Rechnen(form));
     EXPECT_TRUE(messages.empty()) << messages[0];
@@ -563,7 +589,7 @@ TEST_F(YearTest, AFreeCoolingDifferenceTheWaterCannotBeCalculatedWithIsNamed) {
 // The minimum a - (Q_ref / Q0)^c falls to 0 and below at small capacities: there the plant is refused for the
 // test, naming its capacity and the smallest capacity from which its class's minimum is defined; its seasonal ratio
 // stands. At that capacity the minimum is 0.01 and judges. The propane plant at 5 W (the -6 °C range) and as a
-// shock freezer of 0.25 kW (the -40 °C range).
+// shock freezer of 0.25 kW (the -40 °C range, at the use temperature of its evaporating temperature).
 TEST_F(YearTest, ACapacityWithoutAMinimumAbove0IsRefusedForTheTest) {
     const struct {
         const char* Q0;
@@ -572,13 +598,14 @@ TEST_F(YearTest, ACapacityWithoutAMinimumAbove0IsRefusedForTheTest) {
         const char* bereich;
     } cases[] = {
         {"0,005", "-6", "0.00659", "Normalkühlung (to -6 °C)"},
-        {"0,25", "-38", "0.289", "Schockfrosten (to -40 °C)"},
+        {"0,25", "-38", "0.29", "Schockfrosten (to -40 °C)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Q0);
         plant::Anlage form = Anlage("propane_air_cooled");
         form.Q0.text = c.Q0;
         form.t0.text = c.t0;
+        form.t_nutz.text = rt::CStr(form.t0.Zahl() + form.DT_v_combo.Zahl());
         messages.clear();
         ASSERT_TRUE(Rechnen(form));
         ASSERT_EQ(messages.size(), 1u);

@@ -200,7 +200,8 @@ TEST_F(YearRunProgramTest, ARunWithoutASeasonalRatioOrMinimumPrintsNoFigureForIt
 // the warmest afternoons of summer beyond it (at -20 °C its cycle model would reach the ideal cycle).
 TEST_F(YearRunProgramTest, AYearWithHoursLeftOutPrintsNoAnnualFigures) {
     const std::string propan = testing_files::ReadBytes(kReferenz + std::string("propane_air_cooled.prj"));
-    const std::string ethan = Mit_Eintrag(Mit_Eintrag(Mit_Eintrag(propan, 1, "R170"), 3, "-40"), 40, "25");
+    const std::string ethan =
+        Mit_Eintrag(Mit_Eintrag(Mit_Eintrag(Mit_Eintrag(propan, 1, "R170"), 3, "-40"), 54, "-32"), 40, "25");
     testing_files::WriteBytes(daten / "Anlage.prj", ethan);
     const Lauf lauf = Starten({daten.path(), daten / "Anlage.prj"});
     EXPECT_EQ(lauf.status, 1);
@@ -224,10 +225,26 @@ TEST_F(YearRunProgramTest, RegionalNumbersFollowTheProcessLocale) {
     EXPECT_NE(datei.find("\" 1h\",\"-11.72\""), std::string::npos);
 }
 
+// A refrigerant written in another case or under its other name is the same refrigerant, with the figures of the
+// spelling the list shows: every table is looked up by one entry.
+TEST_F(YearRunProgramTest, ARefrigerantInAnySpellingGivesTheFiguresOfItsEntry) {
+    for (const auto& [plant, name] : {std::pair{"ammonia_brine", "r717"}, std::pair{"ammonia_brine", "Ammoniak"},
+                                      std::pair{"propane_air_cooled", "r290"}, std::pair{"propane_air_cooled", "Propan"}}) {
+        SCOPED_TRACE(name);
+        const std::string projekt = testing_files::ReadBytes(kReferenz + plant + ".prj");
+        testing_files::WriteBytes(daten / "Anlage.prj", Mit_Eintrag(projekt, 1, name));
+        const Lauf lauf = Starten({daten.path(), daten / "Anlage.prj"});
+        EXPECT_EQ(lauf.status, 0);
+        EXPECT_EQ(lauf.aus, testing_files::ReadBytes(kReferenz + plant + ".report.txt"));
+    }
+}
+
 // A project with an item the calculation cannot calculate with, or whose inputs its start refuses, runs no year:
 // the message goes to the standard error, no figures to the standard output, and the status says so.
 TEST_F(YearRunProgramTest, AProjectThatCannotBeCalculatedRunsNoYear) {
     const std::string propan = testing_files::ReadBytes(kReferenz + std::string("propane_air_cooled.prj"));
+    const std::string co2 = testing_files::ReadBytes(kReferenz + std::string("co2_transcritical.prj"));
+    const std::string ammoniak = testing_files::ReadBytes(kReferenz + std::string("ammonia_brine.prj"));
     const auto mit = [](int n, const std::string& text, const std::string& projekt) {
         return Mit_Eintrag(projekt, n, text);
     };
@@ -242,7 +259,23 @@ TEST_F(YearRunProgramTest, AProjectThatCannotBeCalculatedRunsNoYear) {
          nicht_uebernommen + "\nEintrag 40 (Verflüssigungstemperatur tc): \"xyz\" ist keine Zahl.\n"},
         {mit(2, "", propan), "Mit diesen Eingaben wird nicht gerechnet:\nKälteleistung Q0: \"\" fehlt.\n"},
         // Half a kelvin above the first row of its table, the plant's hours would evaporate below it.
-        {mit(3, "-49,5", mit(1, "R600a", propan)),
+        // The use temperature is what the evaporating temperature and the evaporator difference give (plus the
+        // brine difference of an indirect plant): below it the minimum would fall into a pass, far above it free
+        // cooling would cool with air warmer than the medium.
+        {mit(3, "5", co2), nicht_uebernommen + "\nEintrag 54 (Nutztemperatur): \"0\" passt nicht zu t0 = \"5\", Δt = "
+                                                "\"6\": t0 + Δt ergibt 11 °C.\n"},
+        {mit(54, "5", mit(3, "5", co2)), nicht_uebernommen + "\nEintrag 54 (Nutztemperatur): \"5\" passt nicht zu t0 = "
+                                                             "\"5\", Δt = \"6\": t0 + Δt ergibt 11 °C.\n"},
+        {mit(54, "30", mit(3, "-12", ammoniak)),
+         nicht_uebernommen + "\nEintrag 54 (Nutztemperatur): \"30\" passt nicht zu t0 = \"-12\", Δt = \"5\": t0 + Δt "
+                             "+ 6 K Sole ergibt -1 °C.\n"},
+        // A pump power written with the thousands separator of the program's language.
+        {mit(24, "1.200", ammoniak),
+         nicht_uebernommen + "\nEintrag 24 (Pumpenleistung): \"1.200\" ist mehrdeutig: der Punkt kann Tausender "
+                             "abtrennen oder Dezimalstellen; bitte ohne Tausendertrennzeichen schreiben.\n"},
+        // A blank saved is a blank: the fans of a blank condenser fan power are not taken as 0 kW.
+        {mit(26, "", propan), "Mit diesen Eingaben wird nicht gerechnet:\nLeistung Verflüssigerlüfter: \"\" fehlt.\n"},
+        {mit(54, "-41,5", mit(3, "-49,5", mit(1, "R600a", propan))),
          nicht_uebernommen +
              "\nEintrag 3 (Verdampfungstemperatur t0): \"-49,5\" liegt so nahe am Anfang der Tabelle R600A.DAT (-50 "
              "°C), dass die Anlage bei Teillast darunter verdampft.\n"},

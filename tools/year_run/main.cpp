@@ -8,7 +8,8 @@
 // the process locale. Exit status: 0 with a seasonal ratio from every hour of the year; 1
 // without one (the run stopped or left hours out, or the plant's method simulates no hours); 2 when the call,
 // the data folder or the project cannot be used (no figures then): a project that opens with items the
-// calculation cannot calculate with, or whose inputs the calculation's start refuses, runs no year.
+// calculation cannot calculate with or list texts in none of the program's lists, or whose inputs the calculation's
+// start refuses, runs no year.
 #include <clocale>
 #include <filesystem>
 #include <iostream>
@@ -63,8 +64,8 @@ int main(int argc, char** argv) {
         std::cerr << projekt << ": kein lesbares Projekt\n";
         return 2;
     }
-    // A project that opened with items it cannot calculate with, or whose inputs the calculation's start refuses,
-    // runs no year: the message has named them.
+    // A project that opened with items it cannot calculate with or list texts in no list, or whose inputs the
+    // calculation's start refuses, runs no year: the message has named them.
     if (project::projekt.Satz_abgewiesen || !simulation::Eingaben_annehmen(*eingaben)) return 2;
     const simulation::SimulationResults erg = year_run::Jahr_rechnen(*eingaben);
     std::cout << year_run::Jahresbericht(erg);

@@ -33,6 +33,18 @@ std::optional<double> TypedNumber(std::string text) {
     return AsNumber(text);
 }
 
+bool Tausender_mehrdeutig(std::string_view text, char tausender) {
+    const auto ziffer = [&](std::size_t i) { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
+    for (std::size_t at = text.find(tausender); at != std::string_view::npos; at = text.find(tausender, at + 1)) {
+        std::size_t anfang = at;
+        while (anfang > 0 && ziffer(anfang - 1)) --anfang;
+        const bool davor = anfang < at && text[anfang] != '0';
+        const bool drei = ziffer(at + 1) && ziffer(at + 2) && ziffer(at + 3) && !ziffer(at + 4);
+        if (davor && drei) return true;
+    }
+    return false;
+}
+
 std::string Komma_tausch(const std::string& text, int Dezimal_Modus) {
     switch (Dezimal_Modus) {
         case 0: return swapSeparator(text, ',', '.');

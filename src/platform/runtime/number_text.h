@@ -22,6 +22,12 @@ double NumberOf(std::string text);
 // "abc") and a number beyond the range of a double.
 std::optional<double> TypedNumber(std::string text);
 
+// Whether a typed number could be meant with digit grouping: the language's thousands separator (`tausender`, ","
+// in English, "." in German) followed by exactly three digits, behind digits that do not begin with 0 ("1,200",
+// "12,500", "-1.200"). The reading takes that separator as the decimal one, so such a text stands for another
+// number than the one it may show to its writer. "0,125", "1,25" and "1,2500" are no grouping.
+bool Tausender_mehrdeutig(std::string_view text, char tausender);
+
 // A number text shown with the separator of the decimal mode: mode 0 turns the first "," into ".",
 // mode 1 the first "." into ","; the parts around a replaced separator lose their leading blanks, a text
 // without that separator stays as it is. Any other mode shows the text unchanged.

@@ -32,4 +32,8 @@ std::string Upper(std::string_view s) {
     return AnsiToUtf8(ansi);
 }
 
+bool Gleicher_Eintrag(std::string_view eintrag, std::string_view text) {
+    return Upper(Trim(eintrag)) == Upper(Trim(text));
+}
+
 }  // namespace rt

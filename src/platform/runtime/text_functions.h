@@ -19,4 +19,9 @@ std::size_t Zeichenzahl(std::string_view s);
 // The text in capitals, letter by letter of the Windows-1252 code page ("kühl" -> "KÜHL").
 std::string Upper(std::string_view s);
 
+// Whether a text names an entry of a list: the two alike without the blanks around them and without regard to
+// case ("r717 " names "R717", "kühlturm" names "Kühlturm"). The one rule by which a typed or stored text is taken
+// as an entry.
+bool Gleicher_Eintrag(std::string_view eintrag, std::string_view text);
+
 }  // namespace rt

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "platform/runtime/text_functions.h"
 #include "platform/ui/list_order.h"
 
 namespace ui {
@@ -177,9 +178,9 @@ bool ComboBox::SetListIndex(int index) {
 }
 
 bool ComboBox::TakeTypedItem() {
-    const QString typed = EditText().trimmed();
+    const std::string typed = EditText().toStdString();
     for (int index = 0; index < box()->count(); ++index) {
-        if (box()->itemText(index).trimmed().compare(typed, Qt::CaseInsensitive) != 0) continue;
+        if (!rt::Gleicher_Eintrag(box()->itemText(index).toStdString(), typed)) continue;
         byCode_ = true;
         box()->setCurrentIndex(index);
         SetEditText(box()->itemText(index));
