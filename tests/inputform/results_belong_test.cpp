@@ -109,14 +109,14 @@ TEST_F(ResultsBelongTest, ADesignPointFigureIsNeverColouredAsAVerdict) {
     }
 }
 
-// The fan classes, the fin spacing and the size classes are printed beside the results: after a change the print
-// calculates first.
+// The fan classes, the fin spacing, the size classes, the condenser difference and the number of compressors are
+// printed beside the results: after a change the print calculates first.
 TEST_F(ResultsBelongTest, APrintAfterAPickThatTheProtocolPrintsCalculatesFirst) {
     const struct {
         ui::ComboBox& liste;
         int platz;  // an entry the propane sample does not hold
     } faelle[] = {{form.VERFL_Eff_combo, 0}, {form.VERDA_Eff_combo, 5}, {form.Lamm_AB_combo, 5}, {form.vdsize, 0},
-                  {form.VFlsize, 0}};
+                  {form.VFlsize, 0},          {form.dtVerfl, 0},         {form.Leitungsdimension, 0}};
     for (const auto& fall : faelle) {
         Projekt_oeffnen("Beispiel Propan Gewerbekaelte.prj");
         Berechnen();
@@ -128,6 +128,19 @@ TEST_F(ResultsBelongTest, APrintAfterAPickThatTheProtocolPrintsCalculatesFirst) 
         EXPECT_EQ(Fenster(), Fenster_Liste{"JahresGang"}) << fall.liste.Name();
         Meldungen();
     }
+}
+
+// The funding capacity stands in the protocol's head of figures: a capacity typed after the run is printed only
+// with results calculated for it.
+TEST_F(ResultsBelongTest, APrintAfterTheFundingCapacityChangedCalculatesFirst) {
+    Projekt_oeffnen("Beispiel Propan Gewerbekaelte.prj");
+    Berechnen();
+    Fenster();
+    Zeigen(form.WartungI);
+    testing_ui::TypeAndEnter(form.WartungI, "40");
+    ClickOn(form.Printbutt_l);
+    EXPECT_EQ(Fenster(), Fenster_Liste{"JahresGang"});
+    Meldungen();
 }
 
 TEST_F(ResultsBelongTest, ACalculationThatStopsTakesThePreviousResultsOffTheForm) {
