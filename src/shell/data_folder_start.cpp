@@ -36,14 +36,6 @@ int Schreibgrund(const std::string& ordner) {
     return Beschreibbar(pfad.string()) ? 0 : EACCES;
 }
 
-// The folder of the installation the program was started from: the shipped files in the "data" folder beside the
-// program, or in the program's own folder.
-std::string Installationsordner() {
-    const std::string programm = sys::Eigener_Ordner(), daten = files::detail::JoinFolder(programm, "data");
-    std::error_code ec;
-    return std::filesystem::is_directory(daten, ec) ? daten : programm;
-}
-
 void Zweisprachig(const std::string& deutsch, const std::string& englisch, int symbol) {
     rt::MsgBox(deutsch + "\n\n" + englisch, symbol, kProg_Titel);
 }
@@ -185,7 +177,7 @@ void Datei_fehlt_melden(const std::string& datei) {
     const bool da = IsRegularFile(ResolvePath(JoinFolder(ordner, datei)));
     // The menu entry's starter brings the user's own folder up to date from the installation: it restores only a
     // file the installation holds.
-    const std::string installation = Installationsordner();
+    const std::string installation = files::Lieferordner(sys::Eigener_Ordner());
     const bool wiederherstellbar = ordner == files::Nutzer_Datenordner() && installation != ordner &&
                                    IsRegularFile(ResolvePath(JoinFolder(installation, datei)));
     std::string deutsch = "Wendrasol kann die Datei „" + datei + "“ aus seinem Datenordner " + ordner + " nicht laden",

@@ -51,11 +51,7 @@ bool Jahr(plant::Anlage& lauf, Energiedaten& energie, SimulationResults& erg, Si
 }  // namespace
 
 bool Q0_Rueckrech(const plant::Anlage& a, Energiedaten& energie, SimulationResults& erg, SimulationHost& host) {
-    if (erg.laeuft) return false;
-    erg.laeuft = true;
-    erg.Felder = {};
-    erg.Jahresgang_bestaetigt.reset();
-    erg.Start_abgelehnt = false;
+    if (!Lauf_beginnen(erg)) return false;
     const double W = a.kWstunden.Zahl();
     plant::Anlage lauf = a;
     lauf.Q0.text = "100";

@@ -103,13 +103,18 @@ bool Rech_start_Schritte(std::int16_t modus, plant::Anlage& a, Energiedaten& ene
     return gerechnet;
 }
 
-bool Rech_start(std::int16_t modus, const plant::Anlage& a, Energiedaten& energie, SimulationResults& erg,
-                SimulationHost& host) {
+bool Lauf_beginnen(SimulationResults& erg) {
     if (erg.laeuft) return false;
     erg.laeuft = true;
     erg.Felder = {};
     erg.Jahresgang_bestaetigt.reset();
     erg.Start_abgelehnt = false;
+    return true;
+}
+
+bool Rech_start(std::int16_t modus, const plant::Anlage& a, Energiedaten& energie, SimulationResults& erg,
+                SimulationHost& host) {
+    if (!Lauf_beginnen(erg)) return false;
     plant::Anlage lauf = a;
     refrigerant::Kreislauf kreis;
     Rech_start_Schritte(modus, lauf, energie, erg, host, kreis);

@@ -31,6 +31,11 @@ float Rech_prog_bar_Breite(std::int16_t prog, double rahmen);
 bool Rech_start_Schritte(std::int16_t modus, plant::Anlage& a, Energiedaten& energie, SimulationResults& erg,
                          SimulationHost& host, refrigerant::Kreislauf& kreis);
 
+// The beginning of a run of the calculate command or the back-calculation: false while a run is in progress (a
+// second start is refused); otherwise the run is marked as in progress and the figures and answers of the
+// previous call are cleared.
+bool Lauf_beginnen(SimulationResults& erg);
+
 // The gate every road to an annual figure passes: the calculation start's steps before the annual course, and each
 // year of the back-calculation. The inputs must pass the input check (input_check.h) and the refrigerant must be
 // one the program takes; the design point is computed, and the winter control must not lie below the lowest

@@ -65,7 +65,6 @@ using shell::Vorgaben_Meldung;
 namespace {
 
 constexpr double kKelvin = 273.15;
-constexpr double kCO2_transkritisch_ab = 30;       // °C: above it the state points take CO2 as transcritical
 constexpr double kCO2_Gaskuehler_mindestens = 31;  // °C: the lowest gas-cooler outlet of a transcritical cycle
 constexpr double kGaskuehler_Vorgabe = 95;          // bar: the gas-cooler pressure the state points take for 0
 
@@ -199,10 +198,13 @@ void SetUp(const std::optional<double>& Tc_Stunde, double last, Point& p) {
     k.Bauart_Faktor = Bauart_Faktor_find(k.VerdBauart_Nr);
 }
 
+// CO2 evaporating more than 12 K below its condensing temperature.
+bool CO2FarBelow(const Point& p) { return KM_ist_CO2(p.fluid.Name) && p.tc > p.t0 + 12; }
+
 // CO2 far below its condensing temperature first gets a cycle just above the evaporating temperature; with
 // floating evaporation its condensing temperature follows the evaporator's difference at the point's load.
 void CO2FarBelowCondensing(Point& p) {
-    p.co2_vorab = KM_ist_CO2(p.fluid.Name) && p.tc > p.t0 + 12;
+    p.co2_vorab = CO2FarBelow(p);
     if (p.co2_vorab && p.a.Gleitopt) p.tc = p.tc + p.dtV_K - p.d;
 }
 
@@ -366,7 +368,7 @@ bool Calculate(Point& p, const Punktvorgabe& vorgabe, Punktergebnis& ergebnis) {
     CO2FarBelowCondensing(p);
     if (!StatePoints(p)) return false;
     if (p.modus == 3 && HoldCondensingPressure(p)) {
-        p.co2_vorab = KM_ist_CO2(p.fluid.Name) && p.tc > p.t0 + 12;
+        p.co2_vorab = CO2FarBelow(p);
         SuperheatAndSubcooling(p);
         if (!StatePoints(p)) return false;
     }

@@ -19,6 +19,7 @@
 #include "reference_data.h"
 #include "rules_before_run.h"
 #include "shell/fixed_texts.h"
+#include "transcritical_co2.h"
 
 namespace simulation {
 
@@ -30,7 +31,6 @@ using Art = Eingabefehler::Art;
 namespace {
 
 constexpr double kKelvin = 273.15;
-constexpr double kCO2_kritisch = 30;  // °C: above it the calculation takes a CO2 plant as transcritical
 constexpr double kCO2_Mindestdruck = 74;  // bar: a gas cooler works above CO2's critical pressure
 // Temperatures typed in °C meet the table's kelvin rows only up to rounding.
 constexpr double kRundung = 1e-6;
@@ -232,7 +232,7 @@ void Temperaturen(Pruefung& p, const Anlage& a) {
         double t_min = 0, t_max = 0, p_min = 0, p_max = 0;
         using refrigerant::CO2_Tabellendatei;
         if (refrigerant::CO2_Tabelle_Bereich(t_min, t_max, p_min, p_max) && !Beschaedigt(CO2_Tabellendatei)) {
-            if (tc) p.Im_Bereich(tc_Feld, *tc, kCO2_kritisch, t_max, CO2_Tabellendatei);
+            if (tc) p.Im_Bereich(tc_Feld, *tc, kCO2_transkritisch_ab, t_max, CO2_Tabellendatei);
             if (pGK && *pGK != 0) p.Im_Bereich(pGK_Feld, *pGK, p_min, p_max, CO2_Tabellendatei);
         }
         if (pGK && *pGK != 0 && *pGK < kCO2_Mindestdruck)
@@ -279,7 +279,7 @@ bool Gilt_fuer(const Anlage& a, plant::Gilt gilt) {
     case plant::Gilt::Kuehlwasser: return art == W || art == KB || art == KI;
     case plant::Gilt::Transkritisch: {
         const std::optional<double> tc = rt::TypedNumber(a.Tc.text);
-        return refrigerant::KM_ist_CO2(a.KaelteM) && tc && *tc > kCO2_kritisch;
+        return refrigerant::KM_ist_CO2(a.KaelteM) && tc && *tc > kCO2_transkritisch_ab;
     }
     case plant::Gilt::Sole:
         return a.Indirekt_Anlage == 1 || a.Rechart_combo == Anlagentyp::Rechart1 ||

@@ -10,6 +10,7 @@
 #include "refrigerant/saturation_table.h"
 #include "reference_data.h"
 #include "table_lookups.h"
+#include "transcritical_co2.h"
 
 namespace simulation {
 
@@ -22,7 +23,6 @@ using refrigerant::Kreislauf;
 namespace {
 
 constexpr double kKelvin = 273.15;
-constexpr double kCO2_kritisch = 30;  // °C: from here on the state points take CO2 as transcritical
 
 // Temperatures typed in °C meet the table's kelvin rows only up to rounding.
 constexpr double kRundung = 1e-6;
@@ -52,7 +52,7 @@ bool WithinTables(const Fluid& fluid, Kreislauf& k, double t0, double tc) {
         Outside(k.Tabelle_gemeldet, "Die Verdampfungstemperatur", t0, "°C", tabelle, t_erste, t_letzte);
         return false;
     }
-    const bool transkritisch = KM_ist_CO2(fluid.Name) && tc > kCO2_kritisch;
+    const bool transkritisch = KM_ist_CO2(fluid.Name) && tc > kCO2_transkritisch_ab;
     if (!transkritisch) {
         if (Inside(tc, t_erste, t_letzte)) return true;
         Outside(k.Tabelle_gemeldet, "Die Verflüssigungstemperatur", tc, "°C", tabelle, t_erste, t_letzte);

@@ -9,6 +9,10 @@
 
 namespace simulation {
 
+// The condensing temperature (°C) above which the calculation takes a CO2 plant as transcritical: its tc box then
+// holds the gas-cooler outlet temperature.
+inline constexpr double kCO2_transkritisch_ab = 30;
+
 // Right after the state points of the point (t0, tc, °C; suction gas k.Kreis_Vorgabe.tSaugEnd): k.p_MD, k.t_MD,
 // the flash-gas flow k.Mitteldruck.m_MD, and the liquid reaching the expansion valve in k.Satt_tc.hFl_tc. The
 // state points of the point are evaluated again at the end. False when the refrigerant has no table.

@@ -12,6 +12,7 @@
 #include "platform/runtime/cp1252.h"
 #include "platform/runtime/number_text.h"
 #include "real_click.h"
+#include "sample_projects.h"
 #include "user_input.h"
 
 namespace inputform_test {
@@ -23,9 +24,9 @@ using Fenster_Liste = std::vector<std::string>;
 
 namespace {
 
-const std::string kPropan = "Beispiel Propan Gewerbekaelte.prj";
-const std::string kAmmoniak = "Beispiel Ammoniak Sole Prozesskaelte.prj";
-const std::string kCO2 = "Beispiel CO2 transkritisch Parallelverdichtung.prj";
+using testing_samples::kPropan;
+using testing_samples::kAmmoniak;
+using testing_samples::kCO2;
 
 using CalculationRoadsTest = FormSession;
 

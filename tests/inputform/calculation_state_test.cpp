@@ -7,6 +7,7 @@
 
 #include "form_session.h"
 #include "platform/runtime/cp1252.h"
+#include "sample_projects.h"
 #include "shell/language_texts.h"
 #include "user_input.h"
 
@@ -16,7 +17,7 @@ using testing_ui::TypeAndEnter;
 
 namespace {
 
-const std::string kPropan = "Beispiel Propan Gewerbekaelte.prj";
+using testing_samples::kPropan;
 
 struct CalculationStateTest : FormSession {
     struct Zahlen {

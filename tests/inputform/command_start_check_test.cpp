@@ -15,6 +15,7 @@
 #include "project/forms/project_dialog.h"
 #include "project/plant_record.h"
 #include "real_click.h"
+#include "sample_projects.h"
 #include "user_input.h"
 
 namespace inputform_test {
@@ -23,7 +24,7 @@ using testing_ui::ClickOn;
 
 namespace {
 
-const std::string kPropan = "Beispiel Propan Gewerbekaelte.prj";
+using testing_samples::kPropan;
 const std::string kKopf = "Mit diesen Eingaben wird nicht gerechnet:\r\n";
 const std::string kKeinEintrag = "ist kein Eintrag der Liste. Bitte wählen Sie einen Eintrag aus der Liste.";
 

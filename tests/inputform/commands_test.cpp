@@ -20,6 +20,7 @@
 #include "platform/ui/twips.h"
 #include "project/forms/project_dialog.h"
 #include "real_click.h"
+#include "sample_projects.h"
 #include "shell/forms/help_box.h"
 #include "shell/help_texts.h"
 #include "shell/language_texts.h"
@@ -36,8 +37,8 @@ using Fenster_Liste = std::vector<std::string>;
 
 namespace {
 
-const std::string kPropan = "Beispiel Propan Gewerbekaelte.prj";
-const std::string kCO2 = "Beispiel CO2 transkritisch Parallelverdichtung.prj";
+using testing_samples::kPropan;
+using testing_samples::kCO2;
 
 struct CommandsTest : FormSession {
     // The protocol file the last print wrote, as text.

@@ -13,6 +13,7 @@
 #include "project/forms/project_dialog.h"
 #include "project/plant_record.h"
 #include "real_click.h"
+#include "sample_projects.h"
 #include "user_input.h"
 
 namespace inputform_test {
@@ -24,8 +25,8 @@ using testing_ui::TypeInto;
 
 namespace {
 
-const std::string kPropan = "Beispiel Propan Gewerbekaelte.prj";
-const std::string kAmmoniak = "Beispiel Ammoniak Sole Prozesskaelte.prj";
+using testing_samples::kPropan;
+using testing_samples::kAmmoniak;
 
 using TypedValuesTest = FormSession;
 

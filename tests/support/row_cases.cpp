@@ -5,15 +5,16 @@
 #include "platform/runtime/cp1252.h"
 #include "platform/runtime/str.h"
 #include "platform/runtime/text_functions.h"
+#include "sample_projects.h"
 #include "shell/language_loaders.h"
 
 namespace testing_rows {
 
 namespace {
 
-const std::string kAmmoniak = "Beispiel Ammoniak Sole Prozesskaelte.prj";
-const std::string kPropan = "Beispiel Propan Gewerbekaelte.prj";
-const std::string kCO2 = "Beispiel CO2 transkritisch Parallelverdichtung.prj";
+using testing_samples::kAmmoniak;
+using testing_samples::kPropan;
+using testing_samples::kCO2;
 
 // A sample that reads the fields of the row: the ammonia brine plant with free cooling and heating, the propane
 // plant with hot water (indoors or water-cooled once that type is chosen), the transcritical CO2 plant.
