@@ -208,7 +208,8 @@ TEST_F(DiagrammFensterTest, PrintDrawsOnePageWithTheHeadOnThePrinter) {
         draw::ThePrinter().UsePdfFile(pdf);
         return 1;
     };
-    druckDienste.Druck_Kopf = [&](const std::string& t, const std::string&, double b, double h, int) {
+    druckDienste.Druck_Kopf = [&](const shell::Seitenkopf&, const std::string& t, const std::string&, double b,
+                                  double h, int) {
         titel = t;
         breite = b;
         hoehe = h;

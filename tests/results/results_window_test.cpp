@@ -382,7 +382,8 @@ TEST_F(ResultsWindowTest, PrintsTheChosenPeriodOnlyWhenConfirmedAndShowsItAgainA
     const std::string pdf = folder / "sun.pdf";
     draw::ThePrinter().UsePdfFile(pdf);
     std::string titel;
-    druckDienste.Druck_Kopf = [&](const std::string& t, const std::string&, double, double, int) { titel = t; };
+    druckDienste.Druck_Kopf = [&](const shell::Seitenkopf&, const std::string& t, const std::string&, double, double,
+                                  int) { titel = t; };
     for (const std::int16_t antwort : {0, 1}) {
         SCOPED_TRACE(antwort);
         druckDienste.Druck_Einst_zeig = [&] { return antwort; };
