@@ -21,9 +21,10 @@ void Eingabeform_anmelden() {
     };
     protocol::ProjLaden_Logo_zeigen = [] { project::ProjLaden_zeigen(project::kLogo, nullptr); };
     shell::druckDienste.Druck_Einst_zeig = protocol::Druck_Einst_zeig;
-    shell::druckDienste.Druck_Kopf = [](const std::string& titel, const std::string& seite, double breite,
-                                        double hoehe, int lage) {
-        shell::druckDienste.Kopf_Zuwachs = protocol::Druck_Kopf(draw::ThePrinter(), titel, seite, breite, hoehe, lage);
+    shell::druckDienste.Druck_Kopf = [](const shell::Seitenkopf& kopf, const std::string& titel,
+                                        const std::string& seite, double breite, double hoehe, int lage) {
+        shell::druckDienste.Kopf_Zuwachs =
+            protocol::Druck_Kopf(draw::ThePrinter(), kopf, titel, seite, breite, hoehe, lage);
     };
 }
 

@@ -72,6 +72,8 @@ public:
     // The records of the windows the form opens, each filled from the form's fields as they are shown: the
     // one place where those windows' view of the form is taken. The protocol's record takes the efficiency
     // results, the lowest condensing pressure and the design point's pressures of the last calculation besides.
+    // What the head of a printed page names: the plant on the form, with the captions of its site lines.
+    shell::Seitenkopf Kopf_der_Anlage() const;
     diagram::DiagrammEingaben Eingaben_fuer_Diagramm() const;
     protocol::ProtokollEingaben Eingaben_fuer_Protokoll(const protocol::Sim_Kennwerte& kennwerte) const;
     results::ErgebnisEingaben Eingaben_fuer_Ergebnisse() const;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/runtime/text_functions.h"
+#include "shell/fixed_texts.h"
 #include "shell/forms/data_picture.h"
 #include "platform/runtime/msgbox.h"
 #include "projektdaten.h"
@@ -17,6 +18,7 @@ namespace inputform {
 using rt::Upper;
 using shell::Caption_Texte;
 using shell::Datenbild;
+using shell::Deutsch_oder_Englisch;
 using shell::kparam;
 using shell::prog;
 using shell::texte;
@@ -101,9 +103,13 @@ void Projektdaten::Captions_setzen() {
     WRGEinsp[0].SetCaption(t.TalvCap_52 + " " + t.WRG_Cap + " " + ": ");
     WRGEinsp[1].SetCaption(t.Energiebedarf_Cap + Trenn);
     WRGEinsp[2].SetCaption(t.Emission_Cap + " CO2" + Trenn);
-    t.Anwend_Cap = "Auslastungsprofil";
+    t.Anwend_Cap = Deutsch_oder_Englisch("Auslastungsprofil", "Load profile");
     WRGEinsp[3].SetCaption(t.Anwend_Cap + Trenn);
-    WRGEinsp[4].SetCaption("Zusätzliche Information :");
+    WRGEinsp[4].SetCaption(Deutsch_oder_Englisch("Zusätzliche Information :", "Additional information :"));
+    // The plant's site.
+    WRGEinsp[9].SetCaption(Deutsch_oder_Englisch("Straße, Hausnummer :", "Street, number :"));
+    WRGEinsp[10].SetCaption(Deutsch_oder_Englisch("PLZ, Ort :", "Postcode, town :"));
+    WRGEinsp[11].SetCaption(Deutsch_oder_Englisch("Standort der Anlage:", "Location of the plant:"));
     WRGEinsp[12].SetCaption(t.Anlagen_Cap + " " + t.Typ_Cap + Trenn);
     Rechbutt_l.SetCaption(t.Berechnung_Cap);
 

@@ -10,6 +10,12 @@ namespace inputform {
 using plant::Text;
 using A = plant::Anlage;
 
+shell::Seitenkopf Projektdaten::Kopf_der_Anlage() const {
+    const plant::Anlage a = Anlage_lesen();
+    return {a.ProjektNam, a.ProBeschr, WRGEinsp[11].Caption(), WRGEinsp[9].Caption() + "§$&" + a.Str_Hnr,
+            WRGEinsp[10].Caption() + "§$&" + a.PLZ_ort};
+}
+
 diagram::DiagrammEingaben Projektdaten::Eingaben_fuer_Diagramm() const {
     const plant::Anlage a = Anlage_lesen();
     diagram::DiagrammEingaben e;
@@ -23,6 +29,7 @@ diagram::DiagrammEingaben Projektdaten::Eingaben_fuer_Diagramm() const {
     e.P_gasK = a.P_gasK.text;
     e.KaelteM_Name = a.KaelteM_Name;
     e.CO2_Transkrit = a.CO2_Transkrit;
+    e.Kopf = Kopf_der_Anlage();
     return e;
 }
 
@@ -31,7 +38,7 @@ protocol::ProtokollEingaben Projektdaten::Eingaben_fuer_Protokoll(const protocol
     protocol::ProtokollEingaben e;
     e.Caption = Caption();
     e.Anlage = a;
-    for (std::size_t i = 0; i < e.WRGEinsp.size(); ++i) e.WRGEinsp[i] = WRGEinsp[i].Caption();
+    e.Kopf = Kopf_der_Anlage();
     e.LeistZ = LeistZ.Caption();
     e.co2consum = co2consum.Caption();
     for (int zeile = 1; zeile < static_cast<int>(e.ERG_Spread.size()); ++zeile)
@@ -49,8 +56,9 @@ protocol::ProtokollEingaben Projektdaten::Eingaben_fuer_Protokoll(const protocol
 
 results::ErgebnisEingaben Projektdaten::Eingaben_fuer_Ergebnisse() const {
     const plant::Anlage a = Anlage_lesen();
-    return {a.KaelteM_Name,    Text(a, &A::Combo1), Text(a, &A::RGart),  WRGEinsp[0].Caption(),
-            WRGspar.Caption(), Label_t[3].Caption(), WRgCO2.Caption(), simulation::Abtau_Faktor(Rechnung.Abtau_Art)};
+    return {a.KaelteM_Name,      Text(a, &A::Combo1), Text(a, &A::RGart),
+            WRGEinsp[0].Caption(), WRGspar.Caption(),   Label_t[3].Caption(),
+            WRgCO2.Caption(),      simulation::Abtau_Faktor(Rechnung.Abtau_Art), Kopf_der_Anlage()};
 }
 
 dialogs::WRG_Eingaben Projektdaten::Eingaben_fuer_WRG() const {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "plant/plant_record.h"
+#include "shell/print_services.h"
 
 namespace protocol {
 
@@ -25,7 +26,7 @@ struct ProtokollEingaben {
     std::string Caption;  // the input form's caption: the title of the protocol window and of the printout
 
     plant::Anlage Anlage;  // the plant: project and site, design data, evaporator, condenser, compressor, pumps
-    std::array<std::string, 12> WRGEinsp;  // label captions; 9 street, 10 postcode and town, 11 site heading
+    shell::Seitenkopf Kopf;  // what the page heads name: the plant's project and site with the form's captions
 
     // Results of the calculation: the labels LeistZ and co2consum and the energy grid ERG_Spread, rows 1 to 13
     // and columns 1 to 3 (part, kWh/a, percentage; index 0 unused); the annual energy is the plant's kWstunden.
@@ -42,12 +43,9 @@ struct ProtokollEingaben {
 
 // The protocol's program-wide values.
 struct Protokoll_Zustand {
-    // Project name and description, refreshed from the input form each time a protocol is prepared.
-    std::string Proj_Name, Proj_Beschr;
-    // The head lines of the page heads: label and value joined by the two-column marker.
-    std::string Prot_Strasse, Prot_Ort, Prot_Standort;
-    // The line under "Umsetzung :" at the end of the protocol.
-    std::string Hersteller_Txt = "Wendrasol - Effizienznachweis für Kälte- und Klimaanlagen";
+    // The project and site lines of the protocol's page heads, refreshed from the input form each time a protocol
+    // is prepared.
+    shell::Seitenkopf Kopf;
 };
 
 extern Protokoll_Zustand protokoll;

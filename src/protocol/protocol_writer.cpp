@@ -11,12 +11,14 @@
 #include "platform/runtime/str.h"
 #include "protocol_inputs.h"
 #include "protocol_lines.h"
+#include "protocol_texts.h"
 #include "platform/runtime/text_functions.h"
 #include "plant/field_table.h"
 #include "plant/plant_lists.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
 #include "simulation/input_check.h"
+#include "simulation/meps_test.h"
 
 namespace protocol {
 
@@ -103,13 +105,14 @@ std::string Feldtext(const plant::Anlage& a, plant::Ort feld) {
 }
 
 std::string Abtau_Text(std::int16_t art) {
+    const Protokoll_Texte& p = Protokoll_Texte_jetzt();
     switch (art) {
         case 1: return texte.HeissGAbt_Cap;
         case 2: return texte.KaltGAbt_Cap;
-        case 3: return "Umluft";
-        case 4: return "Warm/Kaltsole";
-        case 5: return "ohne Abtauung";
-        default: return "El. " + texte.Abtauung_Cap;
+        case 3: return p.Umluft;
+        case 4: return p.Sole;
+        case 5: return p.Ohne;
+        default: return p.Elektrisch + texte.Abtauung_Cap;
     }
 }
 
@@ -136,7 +139,8 @@ void Anlage_schreiben(Schreiber& s, const ProtokollEingaben& e) {
     s.Linie();
     s.Trenner();
 
-    s.Paar(kEinzug + kUeberschrift + t.Verdampfer_Cap + " Effizienzklasse" + T + F(&A::VERDA_Eff_combo));
+    s.Paar(kEinzug + kUeberschrift + t.Verdampfer_Cap + " " + Protokoll_Texte_jetzt().Effizienzklasse + T +
+           F(&A::VERDA_Eff_combo));
     s.Trenner();
     s.Zeile(t.Temperatur_Cap + " " + t.Verdampfung_Cap + T + F(&A::t0) + " °C/" + Druck(e.p0) + " bar  " +
             kZweispaltig + t.Flaeche_Cap + "/" + t.Leistung_Cap + T + F(&A::vdsize) + "/ dt = " + F(&A::DT_v_combo) +
@@ -156,8 +160,8 @@ void Aggregate_schreiben(Schreiber& s, const ProtokollEingaben& e) {
     const auto F = [&e](plant::Ort feld) { return Feldtext(e.Anlage, feld); };
     const Caption_Texte& t = texte;
     const std::string& T = prog.Trenn;
-    s.Paar(kEinzug + kUeberschrift + t.Verfluessiger_Cap + T + "  " + F(&A::Vfl_typ) + ", Effizienzklasse" + T +
-           F(&A::VERFL_Eff_combo));
+    s.Paar(kEinzug + kUeberschrift + t.Verfluessiger_Cap + T + "  " + F(&A::Vfl_typ) + ", " +
+           Protokoll_Texte_jetzt().Effizienzklasse + T + F(&A::VERFL_Eff_combo));
     s.Trenner();
     s.Item(kEinzug + t.Temperatur_Cap + " " + t.Verfluessigung_Cap + T + F(&A::Tc) + " °C /" + Druck(e.pc) +
            " bar  " + "  " + kZweispaltig + " " + t.Flaeche_Cap + " / " + t.Leistung_Cap + T + F(&A::VFlsize) +
@@ -195,10 +199,11 @@ void Ergebnis_schreiben(Schreiber& s, const ProtokollEingaben& e) {
     const Caption_Texte& t = texte;
     const std::string& T = prog.Trenn;
     const Sim_Kennwerte& k = e.Kennwerte;
+    const Protokoll_Texte& p = Protokoll_Texte_jetzt();
     s.Linie();
     s.Trenner();
-    s.Zeile("Spez. " + t.Emission_Cap + " CO2" + T + kZweispaltig + F(&A::Spezco2emission) + " kg CO2/kWh");
-    s.Zeile(std::string("Jahresenergiebedarf") + T + kZweispaltig + F(&A::kWstunden) + "   kWh/a");
+    s.Zeile(p.Spezifisch + t.Emission_Cap + " CO2" + T + kZweispaltig + F(&A::Spezco2emission) + " kg CO2/kWh");
+    s.Zeile(p.Jahresenergiebedarf + T + kZweispaltig + F(&A::kWstunden) + "   kWh/a");
     s.Item(kEinzug + t.Emission_Cap + " CO2" + T + kZweispaltig + e.co2consum + " t/a" + kCrLf);
     s.Linie();
     s.Trenner();
@@ -219,25 +224,19 @@ void Ergebnis_schreiben(Schreiber& s, const ProtokollEingaben& e) {
     if (k.MEPS_Wert > 0)
         s.Paar(kEinzug + "MEPS" + T + rt::Str(k.MEPS_Wert));
     else if (std::string leistung = e.LeistZ; rt::Val_Komma(leistung) > 0)
-        s.Zeile("Ein Nachweis der Mindesteffizienz ist für diese Anlage nicht möglich.");
+        s.Zeile(simulation::Kein_Nachweis());
     s.Linie();
     s.Trenner();
     // Without a minimum or an achieved seasonal value there is nothing to judge.
     if (!Urteil_moeglich(e)) return;
     std::string leistung = e.LeistZ;
-    if (rt::Val_Komma(leistung) < k.MEPS_Wert) {
-        s.Zeile("Die gewählte Anlagenauslegung erfüllt nicht die Mindestanforderungen");
-        s.Zeile("hinsichtlich der Energieeffizienz nach der Kälte-Klima-Richtlinie.");
-        s.Zeile("Bitte passen Sie die Anlagenkonfiguration an.");
-    } else {
-        s.Zeile("Die gewählte Anlagenauslegung erfüllt die Mindestanforderungen");
-        s.Zeile("hinsichtlich der Energieeffizienz nach der Kälte-Klima-Richtlinie.");
-    }
+    for (const std::string& zeile : simulation::Urteil_Zeilen(rt::Val_Komma(leistung) >= k.MEPS_Wert)) s.Zeile(zeile);
 }
 
 // The chart place or, for the VDI method, its info texts; then the fixed footer.
 void Schluss_schreiben(Schreiber& s, const ProtokollEingaben& e) {
     const Caption_Texte& t = texte;
+    const Protokoll_Texte& p = Protokoll_Texte_jetzt();
     if (!(e.Anlage.Rechart_combo == plant::Anlagentyp::Methode_VDI)) {
         if (Urteil_moeglich(e)) s.Item(kEinzug + kDiagramm);
     } else {
@@ -245,14 +244,12 @@ void Schluss_schreiben(Schreiber& s, const ProtokollEingaben& e) {
         if (!t.Info_Txt[39].empty()) s.Zeile(t.Info_Txt[39]);
     }
     s.Linie();
-    s.Zeile("Das Ergebnisprotokoll dient als Effizienznachweis im Rahmen der Kälte-Klima-Richtlinie.");
-    s.Zeile("Es ist beim DOVO einzureichen, wenn eine Förderung nach der Kälte-Klima-Richtlinie");
-    s.Zeile("beantragt oder der Verwendungsnachweis geführt wird. Weitere Informationen auf:");
+    for (const std::string& zeile : p.Nachweis) s.Zeile(zeile);
     s.Zeile(std::string(kFoerderSeite) + " ");
     s.Item(std::string(13, ' '));
     s.Trenner();
-    s.Zeile("Umsetzung :");
-    s.Zeile(protokoll.Hersteller_Txt);
+    s.Zeile(p.Umsetzung);
+    s.Zeile(p.Hersteller);
     s.Linie();
 }
 

@@ -4,6 +4,8 @@
 // carry the name of the control they stand for and hold that control's text as shown.
 #include <string>
 
+#include "shell/print_services.h"
+
 namespace results {
 
 struct ErgebnisEingaben {
@@ -17,6 +19,7 @@ struct ErgebnisEingaben {
     // The factor the defrost kind of the run that wrote the hourly file puts on its defrost power: 1 electric,
     // 0 without defrosting.
     double Abtau_Faktor = 1;
+    shell::Seitenkopf Kopf;  // the plant's project and site, named in the printed page's head
 };
 
 }  // namespace results

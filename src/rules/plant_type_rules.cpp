@@ -8,6 +8,7 @@
 #include "condenser_types.h"
 #include "field_values.h"
 #include "plant/plant_lists.h"
+#include "shell/fixed_texts.h"
 #include "shell/language_texts.h"
 #include "temperature_rules.h"
 
@@ -28,23 +29,24 @@ struct PlantType {
     plant::Anwendung profil;    // the application range
     Temperaturbereich bereich;  // the temperature range
     const char* betriebspunkt;  // the funding operating point
+    const char* englisch;       // its words in English, where they are not the same
     Anlagentyp ueberschrift;    // the type named over the operating point
 };
 
 constexpr std::array<PlantType, 6> kPlantTypes{{
     {Anlagentyp::Rechart1, true, "SEER", plant::Anwendung::Profil3, Temperaturbereich::Tempb_p10,
-     "t(Sole)Austritt= +7°C,t(Luft,außen)= 35°C", Anlagentyp::Rechart1},
+     "t(Sole)Austritt= +7°C,t(Luft,außen)= 35°C", "t(brine,out)= +7°C,t(air,outdoor)= 35°C", Anlagentyp::Rechart1},
     {Anlagentyp::Rechart2, true, "SEPR", plant::Anwendung::Profil4, Temperaturbereich::Tempb_m6,
-     "t(Sole)Austritt= -8°C,t(Luft,außen)= 35°C", Anlagentyp::Rechart2},
+     "t(Sole)Austritt= -8°C,t(Luft,außen)= 35°C", "t(brine,out)= -8°C,t(air,outdoor)= 35°C", Anlagentyp::Rechart2},
     {Anlagentyp::Rechart3, false, "SEPR", plant::Anwendung::Profil4, Temperaturbereich::Tempb_m6,
-     "to = -10°C, tc = 40°C", Anlagentyp::Rechart3},
+     "to = -10°C, tc = 40°C", nullptr, Anlagentyp::Rechart3},
     {Anlagentyp::Rechart4, false, "SEPR", plant::Anwendung::Profil4, Temperaturbereich::Tempb_m28,
-     "to = -25°C, tc = 40°C", Anlagentyp::Rechart4},
+     "to = -25°C, tc = 40°C", nullptr, Anlagentyp::Rechart4},
     {Anlagentyp::Rechart5, false, "SEER", plant::Anwendung::Profil3, Temperaturbereich::Tempb_p10,
-     "to = 8°C, tc = 40°C", Anlagentyp::Rechart5},
+     "to = 8°C, tc = 40°C", nullptr, Anlagentyp::Rechart5},
     // The booster or cascade plant is shown under the name of type 4.
     {Anlagentyp::Rechart6, false, "SEPR", plant::Anwendung::Profil4, Temperaturbereich::Tempb_m28,
-     "to = -25°C, tc = -6°C", Anlagentyp::Rechart4},
+     "to = -25°C, tc = -6°C", nullptr, Anlagentyp::Rechart4},
 }};
 
 // The condenser type at the place k of the list as a pick builds it anew, with the condenser word of the moment.
@@ -87,7 +89,7 @@ void Rechart_combo_Click(Anlage& a, RuleHost& host) {
     a.Tempbereich = Wahl::Eintrag(typ->bereich);
     Tempbereich_Anpass(a, host);
     a.Betriebspunkte_von = static_cast<int>(typ->ueberschrift);
-    a.Fullzustand = typ->betriebspunkt;
+    a.Fullzustand = shell::Programm_deutsch() || !typ->englisch ? typ->betriebspunkt : typ->englisch;
     if (typ->typ == Anlagentyp::Rechart3 && IsCO2(a)) {
         a.Fullzustand = "to = -10°C, tc = 36°C";
         a.Combo1 = Wahl::Eintrag(plant::Expansion::Teilueberflutet);

@@ -5,8 +5,10 @@
 
 namespace shell {
 
+bool Programm_deutsch() { return rt::Upper(kparam.Sprache) == "GER"; }
+
 std::string Deutsch_oder_Englisch(const std::string& deutsch, const std::string& englisch) {
-    return rt::Upper(kparam.Sprache) == "GER" ? deutsch : englisch;
+    return Programm_deutsch() ? deutsch : englisch;
 }
 
 }  // namespace shell

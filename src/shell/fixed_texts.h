@@ -5,6 +5,8 @@
 
 namespace shell {
 
+// True while the program speaks German.
+bool Programm_deutsch();
 std::string Deutsch_oder_Englisch(const std::string& deutsch, const std::string& englisch);
 
 }  // namespace shell

@@ -8,10 +8,18 @@
 
 namespace shell {
 
-// Begins a printed page with the page head: title, page text, width and height of the page's mapping (0: the
-// printer's own), orientation (above 1 landscape).
-using Druck_Kopf_Dienst = std::function<void(const std::string& titel, const std::string& seite, double breite,
-                                             double hoehe, int lage)>;
+// What the head of a printed page names: the plant the page shows. The site lines join label and value with the
+// two-column marker "§$&"; the site caption has no marker.
+struct Seitenkopf {
+    std::string Proj_Name, Proj_Beschr;  // the project's name and description
+    std::string Prot_Standort;           // the caption of the plant's site
+    std::string Prot_Strasse, Prot_Ort;  // street and house number, postcode and town
+};
+
+// Begins a printed page with the page head of the plant `kopf`: title, page text, width and height of the page's
+// mapping (0: the printer's own), orientation (above 1 landscape).
+using Druck_Kopf_Dienst = std::function<void(const Seitenkopf& kopf, const std::string& titel,
+                                             const std::string& seite, double breite, double hoehe, int lage)>;
 
 struct Druckdienste {
     // Shows the print settings dialog modally: 1 when the user confirmed printing, 0 when cancelled.

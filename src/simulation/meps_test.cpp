@@ -105,9 +105,7 @@ std::optional<double> Kleinste_Leistung(const plant::Anlage& a) {
 // The plant is refused for the test: its capacity has no minimum above 0.
 std::string Keine_Mindesteffizienz(const plant::Anlage& a) {
     const std::string bereich = plant::Text(a, &plant::Anlage::Tempbereich);
-    const std::string kein_Nachweis =
-        Deutsch_oder_Englisch(" Ein Nachweis der Mindesteffizienz ist für diese Anlage nicht möglich.",
-                              " The minimum efficiency cannot be shown for this plant.");
+    const std::string kein_Nachweis = " " + Kein_Nachweis();
     if (const std::optional<double> Q = Kleinste_Leistung(a))
         return Deutsch_oder_Englisch("Für die Kälteleistung Q0 = \"" + a.Q0.text +
                                          "\" kW ergibt die Formel der Mindesteffizienz (MEPS) des "
@@ -129,6 +127,24 @@ std::string Keine_Mindesteffizienz(const plant::Anlage& a) {
 
 }  // namespace
 
+std::vector<std::string> Urteil_Zeilen(bool erfuellt) {
+    if (shell::Programm_deutsch()) {
+        const std::string satz = "hinsichtlich der Energieeffizienz nach der Kälte-Klima-Richtlinie.";
+        if (erfuellt) return {"Die gewählte Anlagenauslegung erfüllt die Mindestanforderungen", satz};
+        return {"Die gewählte Anlagenauslegung erfüllt nicht die Mindestanforderungen", satz,
+                "Bitte passen Sie die Anlagenkonfiguration an."};
+    }
+    const std::string satz = "for energy efficiency under the refrigeration and air-conditioning directive.";
+    if (erfuellt) return {"The chosen plant design meets the minimum requirements", satz};
+    return {"The chosen plant design does not meet the minimum requirements", satz,
+            "Please adjust the plant configuration."};
+}
+
+std::string Kein_Nachweis() {
+    return Deutsch_oder_Englisch("Ein Nachweis der Mindesteffizienz ist für diese Anlage nicht möglich.",
+                                 "The minimum efficiency cannot be shown for this plant.");
+}
+
 std::optional<double> Mindesteffizienz(const plant::Anlage& a) {
     return Gerundet_ueber_0(Minimum_bei(a, a.Q0.Zahl()));
 }
@@ -145,16 +161,11 @@ void MEPS_find(const plant::Anlage& a, SimulationResults& erg) {
     const double Eff = rt::Round2(erg.Jahr.Saison_Wert);
     MepsDisplay& m = erg.Meps;
     m.gezeigt = true;
-    const std::string satz = "Mindestanforderungen hinsichtlich der Energieeffizienz nach der Kälte-Klima-Richtlinie.";
     m.erfuellt = Eff >= *M;
-    if (!m.erfuellt) {
-        m.MEPS_OK_Label = erg.Eff_Kennzahl + " < MEPS";
-        m.Label2 = "Die gewählte Anlagenauslegung erfüllt nicht die " + satz + "\r\n" +
-                   "Bitte passen Sie die Anlagenkonfiguration an.";
-    } else {
-        m.MEPS_OK_Label = erg.Eff_Kennzahl + " > MEPS";
-        m.Label2 = "Die gewählte Anlagenauslegung erfüllt die " + satz;
-    }
+    m.MEPS_OK_Label = erg.Eff_Kennzahl + (m.erfuellt ? " > MEPS" : " < MEPS");
+    const std::vector<std::string> urteil = Urteil_Zeilen(m.erfuellt);
+    m.Label2 = urteil[0] + " " + urteil[1];
+    if (urteil.size() > 2) m.Label2 += "\r\n" + urteil[2];
     Skala(*M, Eff, m);
 }
 

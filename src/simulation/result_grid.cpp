@@ -5,6 +5,7 @@
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "refrigerant/guarded_math.h"
+#include "shell/fixed_texts.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
 
@@ -65,6 +66,9 @@ void Waerme_und_Freikuehlung_fuellen(GridTexts& g, const plant::Anlage& a, const
                  Anteil(j.kWh_FreeC, j.kWh_FreeC + gesamt)};
 }
 
+// The head of the total row.
+std::string Summe_Wort() { return shell::Deutsch_oder_Englisch("Summe Energiebedarf", "Total energy demand"); }
+
 }  // namespace
 
 GridTexts ERG_Spread_config() {
@@ -87,7 +91,7 @@ void Erg_fuell(const plant::Anlage& a, double Verd_Faktor, const std::string& kW
     const double T = rt::NumberOf(kWstunden);
     GridTexts& g = erg.ERG_Spread;
     g = ERG_Spread_config();
-    Verbraucher_fuellen(g, j, Verd_Faktor * j.kWh_Verd, T, kWstunden, "Summe Energiebedarf:",
+    Verbraucher_fuellen(g, j, Verd_Faktor * j.kWh_Verd, T, kWstunden, Summe_Wort() + ":",
                         plant::Text(a, &plant::Anlage::Vfl_typ));
     Waerme_und_Freikuehlung_fuellen(g, a, j, T);
 }
@@ -101,7 +105,7 @@ void Rueckrechnung_fuellen(const plant::Anlage& a, double W, const std::string& 
     // The condenser word goes before the condenser type unless the type's text begins with it.
     const std::string Vfl_typ = plant::Text(a, &plant::Anlage::Vfl_typ);
     const bool mit_Wort = Vfl_typ.rfind(t.Verfluessiger_Cap, 0) != 0;
-    Verbraucher_fuellen(g, erg.Jahr, erg.Jahr.kWh_Verd, W, kWstunden, "Summe Energiebedarf" + prog.Trenn,
+    Verbraucher_fuellen(g, erg.Jahr, erg.Jahr.kWh_Verd, W, kWstunden, Summe_Wort() + prog.Trenn,
                         mit_Wort ? t.Verfluessiger_Cap + " " + Vfl_typ : Vfl_typ);
     Waerme_und_Freikuehlung_fuellen(g, a, erg.Jahr, W);
 }

@@ -231,7 +231,8 @@ private:
     }
 
     // Within about two text lines of what it names and nearer to it than to any other anchor of its kind; a value at
-    // a pressure level also nearer to its line than to an isotherm at another level, which it would seem to name.
+    // a pressure level also nearer to its line than to an isotherm at another level, which it would seem to name, and
+    // a number of the psi scale nearer to its tick than to any isotherm, numbered or not.
     void Naehe_pruefen(const Wert& w) const {
         const Dia_Gesetzt& g = *w.g;
         const QLineF eigen = Linie(g.bezug.strecke);
@@ -240,8 +241,9 @@ private:
         for (const Dia_Bezug& m : b_.bezuege) {
             const QLineF anderer = Linie(m.strecke);
             const bool gleiche_Art = m.art == g.bezug.art && !Beruehren(anderer, eigen);
-            const bool isotherme = g.bezug.art == Dia_Art::Druckniveau && m.art == Dia_Art::Isotherme &&
-                                   std::fabs(anderer.p1().y() - eigen.p1().y()) > 3 * einheit_;
+            const bool isotherme = (g.bezug.art == Dia_Art::Druckniveau && m.art == Dia_Art::Isotherme &&
+                                    std::fabs(anderer.p1().y() - eigen.p1().y()) > 3 * einheit_) ||
+                                   (g.bezug.art == Dia_Art::Skala && m.art == Dia_Art::Isotherme);
             if (gleiche_Art || isotherme) {
                 EXPECT_LT(d, Abstand(w.gezeichnet.box, anderer))
                     << "nearer to (" << m.strecke.x1() << ", " << m.strecke.y1() << ")-(" << m.strecke.x2() << ", "
@@ -266,10 +268,15 @@ private:
             am_Anker = am_Anker || (m.art == g.bezug.art && Beruehren(Linie(m.strecke), eigen) &&
                                     Abstand(f.p1(), Linie(m.strecke)) < 1.5 * einheit_);
         EXPECT_TRUE(am_Anker) << "the leader line does not reach what it names";
+        // It ends at the edge of the text's letters: off them, and no further than the box a text's letters keep.
         double bis_Text = Abstand(w.gezeichnet.box, f.p2());
         for (const Wert& v : werte_)
-            if (v.g->fuehrung == g.fuehrung) bis_Text = std::min(bis_Text, Abstand(v.gezeichnet.box, f.p2()));
-        EXPECT_LT(bis_Text, 2 * einheit_ + 0.3 * Zeile(w)) << "the leader line does not reach the text";
+            if (v.g->fuehrung == g.fuehrung) {
+                bis_Text = std::min(bis_Text, Abstand(v.gezeichnet.box, f.p2()));
+                EXPECT_FALSE(testing_draw::LineThrough(f.p1(), f.p2(), v.gezeichnet.box.adjusted(1, 1, -1, -1)))
+                    << "the leader line runs into \"" << v.g->text << "\"";
+            }
+        EXPECT_LT(bis_Text, 0.15 * Zeile(w) + einheit_) << "the leader line ends off the text";
     }
 
     const Aufgezeichnet& a_;

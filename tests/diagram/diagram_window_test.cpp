@@ -24,6 +24,7 @@
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/str.h"
 #include "real_click.h"
+#include "user_input.h"
 #include "shell/language_loaders.h"
 #include "shell/language_texts.h"
 #include "shell/print_services.h"
@@ -188,6 +189,22 @@ TEST_F(DiagrammFensterTest, RefusedRefrigerantOpensNoWindow) {
     EXPECT_EQ(boxen.size(), 1u);
 }
 
+// Escape closes the diagram window, at 1024 and at 1920 pixels wide.
+TEST_F(DiagrammFensterTest, EscapeClosesTheWindow) {
+    for (const auto& [breite, hoehe] : {std::pair{1024, 738}, std::pair{1920, 1050}}) {
+        SCOPED_TRACE(breite);
+        bool offen = true;
+        fenster = [&](ui::Form& f) {
+            f.Move(0, 0, breite * 15, hoehe * 15);
+            testing_ui::PressEscape(f);
+            offen = f.Loaded();
+        };
+        LogPh_zeig(eingaben, form);
+        EXPECT_FALSE(offen);
+        EXPECT_EQ(prog.Sub_Form_shown, 1);
+    }
+}
+
 TEST_F(DiagrammFensterTest, CancelledPrintLeavesThePrinterModeAndPrintsNothing) {
     int gefragt = 0;
     druckDienste.Druck_Einst_zeig = [&]() -> std::int16_t {
@@ -208,7 +225,8 @@ TEST_F(DiagrammFensterTest, PrintDrawsOnePageWithTheHeadOnThePrinter) {
         draw::ThePrinter().UsePdfFile(pdf);
         return 1;
     };
-    druckDienste.Druck_Kopf = [&](const std::string& t, const std::string&, double b, double h, int) {
+    druckDienste.Druck_Kopf = [&](const shell::Seitenkopf&, const std::string& t, const std::string&, double b,
+                                  double h, int) {
         titel = t;
         breite = b;
         hoehe = h;

@@ -1,5 +1,6 @@
-// The diagrams of the three sample projects of the data folder, opened from the input form as a user opens them, in
-// German and in English: on the window at 1920, 1366 and 1024 pixels and on paper. The pictures and PDF files stay
+// The diagrams of the three sample projects of the data folder and of the transcritical CO2 reference plant, opened from
+// the input form as a user opens them, in German and in English: on the window at 1920, 1366 and 1024 pixels and on
+// paper. The pictures and PDF files stay
 // under build/test-output for a look.
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
+#include <filesystem>
 #include <string>
 
 #include "chart_text_checks.h"
@@ -81,6 +83,9 @@ void Papier_pruefen(logp_H& w, const std::string& name) {
 }
 
 TEST_P(SampleChartTest, EveryValueStandsBesideWhatItNamesClearOfEveryLine) {
+    // A reference plant of the year simulation opens from the data folder as a sample does.
+    const std::string referenz = std::string(WENDRASOL_FIXTURES_DIR) + "/year_simulation/" + GetParam().datei;
+    if (std::filesystem::exists(referenz)) std::filesystem::copy_file(referenz, daten / GetParam().datei);
     Projekt_oeffnen(GetParam().datei);
     const std::string pdf = Ausgabe(".pdf");
     shell::druckDienste.Druck_Einst_zeig = [&]() -> std::int16_t {
@@ -111,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Beispiel{"GER", "Beispiel Ammoniak Sole Prozesskaelte.prj", "ammonia"},
                       Beispiel{"ENG", "Sample ammonia brine process cooling.prj", "ammonia"},
                       Beispiel{"GER", "Beispiel CO2 transkritisch Parallelverdichtung.prj", "co2"},
-                      Beispiel{"ENG", "Sample CO2 transcritical parallel compression.prj", "co2"}),
+                      Beispiel{"ENG", "Sample CO2 transcritical parallel compression.prj", "co2"},
+                      Beispiel{"GER", "co2_transcritical.prj", "co2_reference"}),
     [](const ::testing::TestParamInfo<Beispiel>& info) {
         return std::string(info.param.kurz) + "_" + info.param.sprache;
     });

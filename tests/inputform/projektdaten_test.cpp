@@ -409,8 +409,9 @@ TEST_F(ProjektdatenTest, TheWindowsRecordsTakeTheFieldsAsTheyAreShown) {
     EXPECT_EQ(p.Caption, "Wendrasol Kühlhaus");
     const plant::Anlage& pa = p.Anlage;
     EXPECT_EQ(pa.ProjektNam, "Kühlhaus Nord");
-    EXPECT_EQ(p.WRGEinsp[9] + pa.Str_Hnr, "Straße, Hausnummer :Hafenstraße 3");
-    EXPECT_EQ(p.WRGEinsp[10] + pa.PLZ_ort, "PLZ, Ort :20457 Hamburg");
+    EXPECT_EQ(p.Kopf.Proj_Name, "Kühlhaus Nord");
+    EXPECT_EQ(p.Kopf.Prot_Strasse, "Straße, Hausnummer :§$&Hafenstraße 3");
+    EXPECT_EQ(p.Kopf.Prot_Ort, "PLZ, Ort :§$&20457 Hamburg");
     EXPECT_EQ(pa.t0.text + "/" + pa.Tc.text, "-10/40");
     EXPECT_EQ(plant::Text(pa, &plant::Anlage::Combo1), "Teilüberflutete Verdampfung");
     EXPECT_EQ(plant::Text(pa, &plant::Anlage::RGart), form.RGart.List(1));
@@ -425,6 +426,11 @@ TEST_F(ProjektdatenTest, TheWindowsRecordsTakeTheFieldsAsTheyAreShown) {
     EXPECT_EQ(r.Combo1, plant::Text(pa, &plant::Anlage::Combo1));
     EXPECT_EQ(r.RGart, plant::Text(pa, &plant::Anlage::RGart));
     EXPECT_EQ(r.WRGEinsp0 + " " + r.WRGspar + " " + r.Label_t3 + " / " + r.WRgCO2, "Ersparnis 830.5 EUR/a / 2.4");
+    // Every printed page names the plant on the form.
+    for (const shell::Seitenkopf& kopf : {p.Kopf, r.Kopf, d.Kopf}) {
+        EXPECT_EQ(kopf.Proj_Name, "Kühlhaus Nord");
+        EXPECT_EQ(kopf.Prot_Ort, "PLZ, Ort :§$&20457 Hamburg");
+    }
 
     const dialogs::WRG_Eingaben w = form.Eingaben_fuer_WRG();
     EXPECT_EQ(w.Q_heat + "/" + w.T_heat, "40/55");

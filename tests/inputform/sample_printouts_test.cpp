@@ -119,8 +119,8 @@ void Kopf_auf_Papier_pruefen(const std::string& pdf) {
     const std::string text = Zeilenweise(kopf);
     const shell::Caption_Texte& t = shell::texte;
     EXPECT_NE(text.find(t.Projekt_Cap + " : " + kName + " " + t.Beschreibung_Cap), std::string::npos) << text;
-    EXPECT_NE(text.find(Label(protocol::protokoll.Prot_Strasse) + " " + kStrasse + " " +
-                        Label(protocol::protokoll.Prot_Ort) + " " + kOrt),
+    EXPECT_NE(text.find(Label(protocol::protokoll.Kopf.Prot_Strasse) + " " + kStrasse + " " +
+                        Label(protocol::protokoll.Kopf.Prot_Ort) + " " + kOrt),
               std::string::npos)
         << text;
     // The printable area keeps 5 mm (14.17 points) from each edge of the sheet.

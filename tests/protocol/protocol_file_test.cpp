@@ -8,6 +8,7 @@
 #include "platform/runtime/text_functions.h"
 #include "protocol/date_text.h"
 #include "protocol/protocol_lines.h"
+#include "protocol/protocol_texts.h"
 #include "protocol/protocol_writer.h"
 #include "plant/plant_lists.h"
 #include "protocol_fixture.h"
@@ -117,7 +118,7 @@ TEST_F(ProtocolFileTest, WritesThePlantAsMarkedItems) {
         "www.dovo.de/kaelte-klima-richtlinie ",
         "(blank)",  // 13 blanks: an empty line
         "Umsetzung :",
-        protokoll.Hersteller_Txt,
+        Protokoll_Texte_jetzt().Hersteller,
         "----",
     };
     EXPECT_EQ(Gezeigt(), erwartet);
@@ -169,6 +170,40 @@ TEST_F(ProtocolFileTest, OptionalItemsAndVerdict) {
         const bool nicht = f.erwartet[0] == '!';
         const std::string zeile = f.erwartet + (nicht ? 1 : 0);
         EXPECT_EQ(std::count(z.begin(), z.end(), zeile), nicht ? 0 : 1);
+    }
+}
+
+// The English program writes its own words and sentences in English: the efficiency classes, the defrost kinds, the
+// annual energy, the verdict met and not met, the line of a plant without a minimum and the closing block.
+TEST_F(ProtocolFileTest, TheEnglishProgramWritesItsOwnSentencesInEnglish) {
+    kparam.Sprache = "ENG";
+    const ProtokollEingaben vorher = eingaben;
+    const std::vector<std::pair<std::function<void(ProtokollEingaben&)>, std::vector<std::string>>> faelle = {
+        {[](ProtokollEingaben& e) { e.LeistZ = "2,50"; },
+         {"H Verdampfer efficiency class : B", "Annual energy demand :  | 91000   kWh/a",
+          "The chosen plant design meets the minimum requirements",
+          "for energy efficiency under the refrigeration and air-conditioning directive.", "Implementation :",
+          "Wendrasol - efficiency certificate for refrigeration and air-conditioning plants"}},
+        {[](ProtokollEingaben& e) { e.LeistZ = "2,49"; },
+         {"The chosen plant design does not meet the minimum requirements", "Please adjust the plant configuration."}},
+        {[](ProtokollEingaben& e) { e.Kennwerte.MEPS_Wert = 0; },
+         {"The minimum efficiency cannot be shown for this plant."}},
+        {[](ProtokollEingaben& e) { e.Kennwerte.Abtau_Art = 3; }, {"Lam : 7 mm | Abt : Off-cycle"}},
+        {[](ProtokollEingaben& e) { e.Kennwerte.Abtau_Art = 4; }, {"Lam : 7 mm | Abt : Warm/cold brine"}},
+        {[](ProtokollEingaben& e) { e.Kennwerte.Abtau_Art = 5; }, {"Lam : 7 mm | Abt : no defrost"}},
+    };
+    // The words of the German program's own texts; the fixture's caption words stand for the language files'.
+    const char* deutsch[] = {"Effizienzklasse", "Jahresenergiebedarf", "gewählte", "Mindest", "Richtlinie",
+                             "Umsetzung",       "Spez.",               "ohne",     "Umluft",  "Sole",
+                             "Bitte",           "Förder",              "Weitere"};
+    for (const auto& [aendern, erwartet] : faelle) {
+        eingaben = vorher;
+        aendern(eingaben);
+        Protokoll_schreib(eingaben, 0);
+        const std::vector<std::string> z = Gezeigt();
+        for (const std::string& zeile : erwartet) EXPECT_EQ(std::count(z.begin(), z.end(), zeile), 1) << zeile;
+        for (const std::string& zeile : z)
+            for (const char* wort : deutsch) EXPECT_EQ(zeile.find(wort), std::string::npos) << zeile;
     }
 }
 

@@ -12,6 +12,7 @@ namespace protocol {
 
 inline ProtokollEingaben Protokoll_Beispiel() {
     rt::ResetProgramState();
+    shell::kparam.Sprache = "GER";
     shell::prog.Trenn = " : ";
     shell::Caption_Texte& t = shell::texte;
     t.Anwend_Cap = "Anw";
@@ -56,9 +57,7 @@ inline ProtokollEingaben Protokoll_Beispiel() {
     a.ProBeschr = "Tiefkühllager";
     a.Str_Hnr = "Hafenstraße 3";
     a.PLZ_ort = "20457 Hamburg";
-    e.WRGEinsp[9] = "Straße";
-    e.WRGEinsp[10] = "Ort";
-    e.WRGEinsp[11] = "Standort";
+    e.Kopf = {a.ProjektNam, a.ProBeschr, "Standort", "Straße§$&" + a.Str_Hnr, "Ort§$&" + a.PLZ_ort};
     a.Rechart_combo = plant::Wahl::Getippt("SEPR Prozesskühlung");
     a.AnwendBereich = plant::Wahl::Getippt("Lager");
     a.Q0.text = "50";

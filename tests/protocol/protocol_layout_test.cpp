@@ -228,18 +228,18 @@ struct PageHeadTest : ::testing::Test {
         texte.Datum_Cap = "Datum";
         texte.Seite_Cap = "Seite";
         kparam.Nutzer_Name = "Meier   ";
-        protokoll.Proj_Name = "Nord";
-        protokoll.Proj_Beschr = "Lager";
-        protokoll.Prot_Standort = "Standort";
-        protokoll.Prot_Strasse = "Straße§$&Hafenweg 3";
-        protokoll.Prot_Ort = "Ort§$&Hamburg";
+        protokoll.Kopf.Proj_Name = "Nord";
+        protokoll.Kopf.Proj_Beschr = "Lager";
+        protokoll.Kopf.Prot_Standort = "Standort";
+        protokoll.Kopf.Prot_Strasse = "Straße§$&Hafenweg 3";
+        protokoll.Kopf.Prot_Ort = "Ort§$&Hamburg";
     }
 };
 
 TEST_F(PageHeadTest, FullHeadsOnPaperAndOnScreen) {
     const std::string datum = "Datum : " + Datum_Text(0);
     Seite papier;
-    Kopf_zeichnen(papier.c, true, 1000, 1000, "Titel", " 1", std::nullopt);
+    Kopf_zeichnen(papier.c, protokoll.Kopf, true, 1000, 1000, "Titel", " 1", std::nullopt);
     EXPECT_EQ(papier.Texte(), (std::vector<std::string>{
                                   "41,5 Titel 8.25", "41,22 Projekt :  8.25", "261,22 Nord 8.25",
                                   "41,37 Beschreibung :  8.25", "261,37 Lager 8.25", "41,52 Standort 8.25",
@@ -249,7 +249,7 @@ TEST_F(PageHeadTest, FullHeadsOnPaperAndOnScreen) {
     EXPECT_EQ(papier.Linien(), (std::vector<std::string>{"40,5-940,5 1", "40,135-940,135 1", "40,96-940,96 1"}));
 
     Seite schirm;
-    Kopf_zeichnen(schirm.c, false, 1000, 1000, "Titel", " 1", std::nullopt);
+    Kopf_zeichnen(schirm.c, protokoll.Kopf, false, 1000, 1000, "Titel", " 1", std::nullopt);
     const std::vector<std::string> t = schirm.Texte();
     ASSERT_EQ(t.size(), 13u);
     EXPECT_EQ(t[0], "10,5 Titel 8.25");
@@ -260,7 +260,7 @@ TEST_F(PageHeadTest, FullHeadsOnPaperAndOnScreen) {
 
 // A long description is cut before the logo's place only when a logo is shown there.
 TEST_F(PageHeadTest, ALongDescriptionRunsToTheRightEdgeWithoutALogo) {
-    protokoll.Proj_Beschr = "Luftgekühlte R290-Anlage, 25 kW bei -6 °C, drei Hubkolbenverdichter, Warmwasser aus dem "
+    protokoll.Kopf.Proj_Beschr = "Luftgekühlte R290-Anlage, 25 kW bei -6 °C, drei Hubkolbenverdichter, Warmwasser aus dem "
                             "Heißgas";
     const auto Beschreibung = [](const Seite& s) {
         for (const std::string& t : s.Texte())
@@ -268,10 +268,10 @@ TEST_F(PageHeadTest, ALongDescriptionRunsToTheRightEdgeWithoutALogo) {
         return std::string();
     };
     Seite ohne;
-    Kopf_zeichnen(ohne.c, true, 1000, 1000, "Titel", " 1", std::nullopt);
-    EXPECT_EQ(Beschreibung(ohne), protokoll.Proj_Beschr);
+    Kopf_zeichnen(ohne.c, protokoll.Kopf, true, 1000, 1000, "Titel", " 1", std::nullopt);
+    EXPECT_EQ(Beschreibung(ohne), protokoll.Kopf.Proj_Beschr);
     Seite mit;
-    Kopf_zeichnen(mit.c, true, 1000, 1000, "Titel", " 1", QRectF(650, 10, 290, 80));
+    Kopf_zeichnen(mit.c, protokoll.Kopf, true, 1000, 1000, "Titel", " 1", QRectF(650, 10, 290, 80));
     const std::string gekuerzt = Beschreibung(mit);
     EXPECT_EQ(gekuerzt.substr(gekuerzt.size() - 3), "…");
     EXPECT_LE(261 + mit.c.TextWidth(gekuerzt), 640);
@@ -302,15 +302,15 @@ struct Kopfzeile {
 // row has. Only the description is cut. The rows stand a text line apart or more, and the head's lower rules, the
 // date and the funding line move down by what the rows take beyond the usual five: the head answers that height.
 TEST_F(PageHeadTest, EveryRowUsesTheWidthTheLogoLeavesFreeAndLongTextsTakeTheRowsTheyNeed) {
-    protokoll.Proj_Name = "Neubau Logistikzentrum Frischwaren Süd, Bauabschnitt 2: Tiefkühllager -24 °C mit "
+    protokoll.Kopf.Proj_Name = "Neubau Logistikzentrum Frischwaren Süd, Bauabschnitt 2: Tiefkühllager -24 °C mit "
                           "Kommissionierzone, Pluskühlräumen, Wärmerückgewinnung und Fernüberwachung samt Notstromaggregat";
-    ASSERT_EQ(rt::Utf8ToAnsi(protokoll.Proj_Name).size(), 176u);
-    protokoll.Proj_Beschr = "Zwei CO2-Verbundanlagen mit Parallelverdichtung, Ejektoren und adiabat gekühlten "
+    ASSERT_EQ(rt::Utf8ToAnsi(protokoll.Kopf.Proj_Name).size(), 176u);
+    protokoll.Kopf.Proj_Beschr = "Zwei CO2-Verbundanlagen mit Parallelverdichtung, Ejektoren und adiabat gekühlten "
                             "Gaskühlern auf dem Dach";
     const std::string strasse = "Gewerbepark an der Autobahnausfahrt Frankfurt-Süd, Halle 7, Kühlhausstraße 117";
     const std::string ort = "60327 Frankfurt am Main-Gallus, Industriegebiet Nord-West";
-    protokoll.Prot_Strasse = "Straße :§$&" + strasse;
-    protokoll.Prot_Ort = "Ort :§$&" + ort;
+    protokoll.Kopf.Prot_Strasse = "Straße :§$&" + strasse;
+    protokoll.Kopf.Prot_Ort = "Ort :§$&" + ort;
     struct Flaeche {
         const char* name;
         bool druck;
@@ -336,7 +336,7 @@ TEST_F(PageHeadTest, EveryRowUsesTheWidthTheLogoLeavesFreeAndLongTextsTakeTheRow
             std::optional<QRectF> logo;
             const double links = f.druck ? 650 : 550, oben = f.druck ? 10 : 3;
             if (anteil) logo = QRectF(links, oben, (940 - links) * anteil->width(), (90 - oben) * anteil->height());
-            const double zuwachs = Kopf_zeichnen(c, f.druck, 1000, 1000, "Titel", " 1", logo);
+            const double zuwachs = Kopf_zeichnen(c, protokoll.Kopf, f.druck, 1000, 1000, "Titel", " 1", logo);
 
             const double spalte = f.druck ? 41 : 10, wert = spalte + (f.druck ? 220 : 150);
             const double zeile = c.TextHeight("Hg");
@@ -369,18 +369,18 @@ TEST_F(PageHeadTest, EveryRowUsesTheWidthTheLogoLeavesFreeAndLongTextsTakeTheRow
                 }
             }
             ASSERT_EQ(zeilen.size(), 5u);
-            EXPECT_EQ(zeilen[0].Ganz(), protokoll.Proj_Name);
+            EXPECT_EQ(zeilen[0].Ganz(), protokoll.Kopf.Proj_Name);
             EXPECT_EQ(zeilen[3].Ganz(), strasse);
             EXPECT_EQ(zeilen[4].Ganz(), ort);
             ASSERT_EQ(zeilen[1].reihen.size(), 1u);
             const std::string beschreibung = zeilen[1].reihen[0].text;
-            if (beschreibung != protokoll.Proj_Beschr) {
+            if (beschreibung != protokoll.Kopf.Proj_Beschr) {
                 const QRectF& box = zeilen[1].reihen[0].box;
                 const bool daneben = logo && box.top() < logo->bottom() + 3 && box.bottom() > logo->top() - 3;
-                EXPECT_GT(box.left() + c.TextWidth(protokoll.Proj_Beschr), daneben ? logo->left() - 10 : 940)
+                EXPECT_GT(box.left() + c.TextWidth(protokoll.Kopf.Proj_Beschr), daneben ? logo->left() - 10 : 940)
                     << "cut where it fits";
                 const std::string anfang = beschreibung.substr(0, beschreibung.size() - std::string("…").size());
-                EXPECT_EQ(protokoll.Proj_Beschr.rfind(anfang, 0), 0u) << beschreibung;
+                EXPECT_EQ(protokoll.Kopf.Proj_Beschr.rfind(anfang, 0), 0u) << beschreibung;
             }
             // A row broken before a word: that word would have reached past its row's room, which is the logo's
             // left edge where the row stands beside the logo, else the head's right edge.
@@ -407,9 +407,9 @@ TEST_F(PageHeadTest, EveryRowUsesTheWidthTheLogoLeavesFreeAndLongTextsTakeTheRow
 // The short head's name goes on below itself in its half of the line, and the head answers the rows it added.
 TEST_F(PageHeadTest, TheShortHeadGivesTheNameTheRowsItNeeds) {
     kparam.PrintHead_Mode = 1;
-    protokoll.Proj_Name = "Neubau Logistikzentrum Frischwaren Süd, Bauabschnitt 2: Tiefkühllager mit Kommissionierzone";
+    protokoll.Kopf.Proj_Name = "Neubau Logistikzentrum Frischwaren Süd, Bauabschnitt 2: Tiefkühllager mit Kommissionierzone";
     Seite s(794, 1123);
-    const double zuwachs = Kopf_zeichnen(s.c, true, 1000, 1000, "Titel", " 1", std::nullopt);
+    const double zuwachs = Kopf_zeichnen(s.c, protokoll.Kopf, true, 1000, 1000, "Titel", " 1", std::nullopt);
     std::string name;
     double unten = 0;
     for (const draw::DrawCall& d : s.flaeche.Calls()) {
@@ -419,7 +419,7 @@ TEST_F(PageHeadTest, TheShortHeadGivesTheNameTheRowsItNeeds) {
         EXPECT_LE(x + s.c.TextWidth(d.text), 490) << d.text;
         unten = y;
     }
-    EXPECT_EQ(name, "Projekt  : " + protokoll.Proj_Name);
+    EXPECT_EQ(name, "Projekt  : " + protokoll.Kopf.Proj_Name);
     EXPECT_GT(zuwachs, 0);
     EXPECT_NEAR(zuwachs * 1000, unten - 140, 1e-6);
 }
@@ -453,7 +453,7 @@ TEST_F(PageHeadTest, ThePrintedLogoFitsItsPlaceKeepingItsProportions) {
 TEST_F(PageHeadTest, ShortHeads) {
     kparam.PrintHead_Mode = 1;
     Seite papier;
-    Kopf_zeichnen(papier.c, true, 1000, 1000, "Titel", " 1", std::nullopt);
+    Kopf_zeichnen(papier.c, protokoll.Kopf, true, 1000, 1000, "Titel", " 1", std::nullopt);
     EXPECT_EQ(papier.Texte(), (std::vector<std::string>{"100,100 Titel B 8.25",
                                                         "100,120 Benutzer :  Meier  -  Seite :  1 8.25",
                                                         "100,140 Projekt  : Nord 8.25",
@@ -461,7 +461,7 @@ TEST_F(PageHeadTest, ShortHeads) {
     EXPECT_TRUE(papier.Linien().empty());
     EXPECT_FALSE(papier.c.FontBold());
     Seite schirm;
-    Kopf_zeichnen(schirm.c, false, 1000, 1000, "Titel", " 1", std::nullopt);
+    Kopf_zeichnen(schirm.c, protokoll.Kopf, false, 1000, 1000, "Titel", " 1", std::nullopt);
     EXPECT_EQ(schirm.Texte(), (std::vector<std::string>{"100,110 Titel B 8.25",
                                                         "100,130 Benutzer :  Meier  -  Seite :  1 8.25"}));
 }

@@ -124,8 +124,8 @@ TEST_F(ProtocolWindowTest, ShowsTheProtocolWithItsChartAndClosesWithOK) {
     Erg_start(eingaben);
     EXPECT_TRUE(gezeigt);
     EXPECT_EQ(prog.Sub_Form_shown, 1);
-    EXPECT_EQ(protokoll.Prot_Strasse, "Straße§$&Hafenstraße 3");
-    EXPECT_EQ(protokoll.Prot_Standort, "Standort");
+    EXPECT_EQ(protokoll.Kopf.Prot_Strasse, "Straße§$&Hafenstraße 3");
+    EXPECT_EQ(protokoll.Kopf.Prot_Standort, "Standort");
     EXPECT_TRUE(testing_files::Exists(folder / "ergEN1.DAT"));
     EXPECT_TRUE(meldungen.empty());
 }

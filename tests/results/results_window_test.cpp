@@ -23,6 +23,7 @@
 #include "platform/ui/screen_clipboard.h"
 #include "platform/ui/twips.h"
 #include "real_click.h"
+#include "user_input.h"
 #include "result_file_fixture.h"
 #include "results/forms/results_window.h"
 #include "shell/language_loaders.h"
@@ -382,7 +383,8 @@ TEST_F(ResultsWindowTest, PrintsTheChosenPeriodOnlyWhenConfirmedAndShowsItAgainA
     const std::string pdf = folder / "sun.pdf";
     draw::ThePrinter().UsePdfFile(pdf);
     std::string titel;
-    druckDienste.Druck_Kopf = [&](const std::string& t, const std::string&, double, double, int) { titel = t; };
+    druckDienste.Druck_Kopf = [&](const shell::Seitenkopf&, const std::string& t, const std::string&, double, double,
+                                  int) { titel = t; };
     for (const std::int16_t antwort : {0, 1}) {
         SCOPED_TRACE(antwort);
         druckDienste.Druck_Einst_zeig = [&] { return antwort; };
@@ -399,6 +401,31 @@ TEST_F(ResultsWindowTest, PrintsTheChosenPeriodOnlyWhenConfirmedAndShowsItAgainA
     }
     EXPECT_EQ(titel, rt::Prog_Titel + " " + kparam.Prog_Version + " - " + texte.SunDruck_Cap);
     EXPECT_GT(testing_files::ReadBytes(pdf).size(), 1000u);
+}
+
+// Escape closes the viewer, at 1024 and at 1920 pixels wide; in the table's editor it first puts the cell's text back
+// and leaves the window open.
+TEST_F(ResultsWindowTest, EscapeClosesTheViewerAndInTheTablesEditorPutsTheCellBack) {
+    for (const auto& [breite, hoehe] : {std::pair{1024, 738}, std::pair{1920, 1050}}) {
+        SCOPED_TRACE(breite);
+        bool offen = true;
+        Oeffnen([&](SUN& sun) {
+            sun.Move(0, 0, breite * 15, hoehe * 15);
+            ui::FlexGrid& g = sun.Spread1;
+            testing_ui::ClickOn(sun.DataButt);
+            testing_ui::ClickAt(g, Zellenmitte(g, 6, 2));
+            ASSERT_TRUE(sun.Spread1Text.Visible());
+            testing_ui::TypeInto(sun.Spread1Text, "7");
+            EXPECT_EQ(g.TextMatrix(6, 2), "7");
+            testing_ui::PressEscape(sun);
+            EXPECT_FALSE(sun.Spread1Text.Visible());
+            EXPECT_EQ(g.TextMatrix(6, 2), " .5");
+            ASSERT_TRUE(sun.Loaded());
+            testing_ui::PressEscape(sun);
+            offen = sun.Loaded();
+        });
+        EXPECT_FALSE(offen);
+    }
 }
 
 }  // namespace

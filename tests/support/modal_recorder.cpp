@@ -10,7 +10,7 @@ ModalRecorder::ModalRecorder() {
         }
         if (!e.form) {
             ++dialoge;
-            return rt::vbCancel;
+            return dialog && e.dialog ? dialog(*e.dialog) : rt::vbCancel;
         }
         if (fenster) fenster(*e.form);
         if (e.form->Loaded()) e.form->Unload();

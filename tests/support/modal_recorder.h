@@ -1,7 +1,7 @@
 #pragma once
 // While it lives, a modal hook that records every message box and answers it with `antwort`, hands every
-// modal window to `fenster` and unloads it afterwards if it is still loaded, and cancels common dialogs
-// (counting them in `dialoge`).
+// modal window to `fenster` and unloads it afterwards if it is still loaded, and hands common dialogs to `dialog`,
+// which answers them, or cancels them where it is not set (counting them in `dialoge`).
 // The previous hook comes back when it goes.
 #include <functional>
 #include <vector>
@@ -19,6 +19,7 @@ public:
     std::vector<rt::MsgBoxRequest> boxen;
     int antwort = rt::vbOK;
     std::function<void(ui::Form&)> fenster;
+    std::function<int(const ui::CommonDialogEvent&)> dialog;
     int dialoge = 0;
 
 private:

@@ -30,7 +30,7 @@ void Seite_einrichten(Dia_Ziel& ziel, draw::Canvas& c, bool papier) {
         const std::string titel = rt::Prog_Titel + " " + kparam.Prog_Version + " - " + texte.Diagramm_Cap + " : " +
                                   texte.Kaeltemittel_Cap + " " + ziel.fluid->Name;
         if (ziel.drucker) ziel.drucker->SetOrientation(draw::vbPRORPortrait);
-        if (ziel.Druck_Kopf) ziel.Druck_Kopf(titel, "1", 200, 800, 0);
+        if (ziel.Druck_Kopf) ziel.Druck_Kopf(ziel.kopf, titel, "1", 200, 800, 0);
         // Black, whatever colour an earlier printout's winter pass left on the printer.
         c.SetForeColor(draw::QBColor(0));
         c.SetFontSize(6);

@@ -38,6 +38,7 @@ struct Dia_Ziel {
     draw::Canvas* papier = nullptr;     // the page the paper modes draw on
     draw::Printer* drucker = nullptr;   // the printer whose page that is: turned upright before, sent after
     shell::Druck_Kopf_Dienst Druck_Kopf;  // the printed page head of the protocol's printing
+    shell::Seitenkopf kopf;               // the plant that head names
     Dia_Was_wenn werte;
     Dia_Anzeige anzeige;
     Dia_Beschriftung beschriftung;  // what the drawing wrote into the chart, where, and what each value names

@@ -11,6 +11,8 @@ namespace {
 
 // The room a text keeps from the lines (more than half the width of the heaviest) and from the other texts.
 constexpr double kRand = 1;
+// How far a leader line ends off the box a text's letters keep.
+constexpr double kFuge = kRand / 4;
 // How far off, in text lines, a value may stand at the end of a leader line.
 constexpr double kFern = 12;
 // A value stands clearly nearer to its own anchor than to another: within this share of the other's distance.
@@ -92,9 +94,12 @@ public:
                 kreislinien_.push_back(l);
     }
 
-    // The clear place next to the anchor that lies nearest to the place asked for.
+    // The clear place next to the anchor that lies nearest to the place asked for; where none is, a clear place
+    // within a text line of the anchor further along it.
     std::optional<Platz> Nahe() const {
         for (const Ecke& e : Kandidaten(Naehe(), hoehe_ / 10, hoehe_ / 8, false))
+            if (Platz p = An(e); Frei(p) && Naeher(p)) return p;
+        for (const Ecke& e : Kandidaten(hoehe_, hoehe_ / 10, hoehe_ / 8, false, true))
             if (Platz p = An(e); Frei(p) && Naeher(p)) return p;
         return std::nullopt;
     }
@@ -148,7 +153,7 @@ private:
     }
 
     // The ends of a leader line: the point of the anchor (or of the other pass's same point or level) nearest to the
-    // block, and the point of the block's edge nearest to it, a little off its letters.
+    // block, and the point of the block's edge nearest to it: the edge of the box its letters keep, just off them.
     std::pair<QPointF, QPointF> Naechste_Punkte(const Platz& p) const {
         QPointF ziel = w_.bezug.strecke.p1();
         double abstand = -1;
@@ -164,7 +169,7 @@ private:
         QPointF start;
         double kuerzeste = -1;
         for (const QRectF& z : p.zeilen) {
-            const QRectF r = z.adjusted(-kRand, -kRand, kRand, kRand);
+            const QRectF r = z.adjusted(-kFuge, -kFuge, kFuge, kFuge);
             const QPointF rand(std::clamp(ziel.x(), r.left(), r.right()), std::clamp(ziel.y(), r.top(), r.bottom()));
             const double l = Laenge(QLineF(ziel, rand));
             if (kuerzeste < 0 || l < kuerzeste) {
@@ -181,14 +186,14 @@ private:
     QRectF Anker() const { return QRectF(w_.bezug.strecke.p1(), w_.bezug.strecke.p2()).normalized(); }
 
     // The places within `weite` of the anchor, on a grid of the given steps, inside the chart and the value's band,
-    // cheapest first: near the place asked for and near the anchor (by the leader's length when `fern`).
-    std::vector<Ecke> Kandidaten(double weite, double dy, double dx_gestreckt, bool fern) const {
+    // cheapest first: near the place asked for and near the anchor (by the leader's length when `fern`). Along a long
+    // line they keep near the place asked for, unless `entlang` takes the whole line.
+    std::vector<Ecke> Kandidaten(double weite, double dy, double dx_gestreckt, bool fern, bool entlang = false) const {
         const double dx = dx_gestreckt / streckung_, weite_x = weite / streckung_;
         const QRectF a = Anker();
         const double breite = umriss_.width();
         double links = a.left() - breite - weite_x, rechts = a.right() + weite_x;
-        // Along a long line, the value keeps near the place asked for.
-        if (a.width() > 2 * breite) {
+        if (!entlang && a.width() > 2 * breite) {
             links = std::max(links, w_.gefragt.x() - breite - weite_x);
             rechts = std::min(rechts, w_.gefragt.x() + breite + weite_x);
         }
@@ -270,6 +275,9 @@ private:
 
 bool Dia_Mitbewerber(const Dia_Bezug& eigen, const Dia_Bezug& anderer) {
     if (anderer.art == eigen.art) return Dia_Abstand(eigen.strecke, anderer.strecke) > kRand;
+    // A number of the psi scale beside the start of an isotherm would read as that isotherm's number, whether the
+    // isotherm carries one or not.
+    if (eigen.art == Dia_Art::Skala && anderer.art == Dia_Art::Isotherme) return true;
     return eigen.art == Dia_Art::Druckniveau && anderer.art == Dia_Art::Isotherme &&
            std::fabs(anderer.strecke.p1().y() - eigen.strecke.p1().y()) > 3;
 }

@@ -70,6 +70,7 @@ void LogPh_zeig(const DiagrammEingaben& e, shell::Eingabeform& form) {
     }
     logp_H& fenster = *logp_HForm();
     fenster.Auslegung_setzen(fluid, kreis, tc_Winter);
+    fenster.Kopf = e.Kopf;
     fenster.Show(ui::vbModal);
     prog.Sub_Form_shown = 1;
     form.Mauszeiger(ui::vbDefault);

@@ -11,6 +11,7 @@
 
 #include "plant/plant_record.h"
 #include "shell/input_form.h"
+#include "shell/print_services.h"
 
 namespace diagram {
 
@@ -26,6 +27,7 @@ struct DiagrammEingaben {
     std::string P_gasK;            // gas-cooler pressure, bar
     std::string KaelteM_Name;      // the plant's refrigerant, as the plant is keyed on it
     std::int16_t CO2_Transkrit = 0;  // 1 while the CO2 plant runs transcritical
+    shell::Seitenkopf Kopf;          // the plant's project and site, named in the printed page's head
 };
 
 // The input form's diagram button and menu. Sets Sub_Form_shown to 1 once the window has closed. A refrigerant

@@ -138,6 +138,8 @@ logp_H::logp_H() : ui::Form("logp_H") {
     p_Int_act.SetVisible(false);
 
     Command3D1.Click = Command3D1_l.Click = [this] { OK(); };
+    // The window has nothing to cancel: Escape closes it.
+    SetEscape([this] { Unload(); });
     Command3D2.Click = Command3D2_l.Click = [this] { Drucken(); };
 }
 
@@ -288,6 +290,7 @@ Dia_Ziel logp_H::Zeichenziel() {
     z.Bildschirm_Hoehe = ui::Screen::Height();
     if (dia.LogPh_Modus >= 4) z.papier = z.drucker = &draw::ThePrinter();
     z.Druck_Kopf = druckDienste.Druck_Kopf;
+    z.kopf = Kopf;
     z.werte = {to_act.Text(), tc_act.Text(), toh_EV_act.Text(), toh_SL_act.Text(), tu_act.Text(), tu_WT_act.Text()};
     z.anzeige = {VerdTemp.Caption(), KondTemp.Caption(), EnthDiff.Caption(), VerdLeist_DIN.Caption(), xDampf.Caption(),
                  EER_ACT.Caption(),  DruckV.Caption(),   UeberhVD.Caption(), EndSaugG.Caption(),      Label19.Visible()};

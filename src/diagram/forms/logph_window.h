@@ -73,6 +73,8 @@ public:
     void Auslegung_setzen(std::shared_ptr<const refrigerant::Fluid> fluid, const refrigerant::Kreislauf& kreis,
                           double tc_Winter);
     double Winter_tc() const { return tc_Winter_; }
+    // The plant the window shows, as the head of its printed page names it.
+    shell::Seitenkopf Kopf;
     // What a drawing of the chart now takes: the window (or in the printer modes the printer), the design point and
     // the what-if values the window holds.
     Dia_Ziel Zeichenziel();

@@ -66,11 +66,13 @@ void EditableGrid::Open(int col, int row) {
 
 void EditableGrid::Hide() { editor_.SetVisible(false); }
 
-void EditableGrid::EditorKeyPress(int KeyAscii) {
+void EditableGrid::EditorKeyPress(int& KeyAscii) {
     if (KeyAscii != vbKeyReturn && KeyAscii != vbKeyEscape) return;
     Hide();
     grid_.SetText(KeyAscii == vbKeyEscape ? SpreadEdit_Zustand.SpreadEdit_Alt : editor_.Text());
     grid_.SetFocus();
+    // Escape puts the cell back; it does not go on to close the window.
+    if (KeyAscii == vbKeyEscape) KeyAscii = 0;
 }
 
 void EditableGrid::EditorKeyUp(int KeyCode) {

@@ -35,7 +35,8 @@ public:
     void GridMouseUp(int Button);
 
 private:
-    void EditorKeyPress(int KeyAscii);
+    // Enter or Escape in the editor; an Escape is taken (set to 0), so that it closes no window.
+    void EditorKeyPress(int& KeyAscii);
     void EditorKeyUp(int KeyCode);
 
     FlexGrid& grid_;

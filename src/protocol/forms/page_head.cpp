@@ -14,6 +14,7 @@
 #include "protocol/date_text.h"
 #include "protocol/protocol_inputs.h"
 #include "protocol/protocol_lines.h"
+#include "protocol/protocol_texts.h"
 #include "protocol_window.h"
 #include "shell/forms/start_form.h"
 #include "shell/language_texts.h"
@@ -165,17 +166,17 @@ std::string Nutzer_Zeile(const std::string& text) {
            text;
 }
 
-double Voller_Kopf(draw::Canvas& c, const Kopf_Masse& m, double W, double H, const std::string& titel,
-                   const std::string& text, const std::optional<QRectF>& logo) {
+double Voller_Kopf(draw::Canvas& c, const shell::Seitenkopf& kopf, const Kopf_Masse& m, double W, double H,
+                   const std::string& titel, const std::string& text, const std::optional<QRectF>& logo) {
     const Caption_Texte& t = texte;
     const std::string& T = prog.Trenn;
     const std::vector<Kopfreihe> reihen =
         Kopfreihen(c, m, W, H, logo,
-                   {{t.Projekt_Cap + T + kZweispaltig + protokoll.Proj_Name, kNamensreihen},
-                    {t.Beschreibung_Cap + T + kZweispaltig + protokoll.Proj_Beschr, 1},
-                    {protokoll.Prot_Standort, 1},
-                    {protokoll.Prot_Strasse, kAdressreihen},
-                    {protokoll.Prot_Ort, kAdressreihen}});
+                   {{t.Projekt_Cap + T + kZweispaltig + kopf.Proj_Name, kNamensreihen},
+                    {t.Beschreibung_Cap + T + kZweispaltig + kopf.Proj_Beschr, 1},
+                    {kopf.Prot_Standort, 1},
+                    {kopf.Prot_Strasse, kAdressreihen},
+                    {kopf.Prot_Ort, kAdressreihen}});
     const double zuwachs = std::max(0.0, reihen.back().y - kLetzteReihe);
     const auto Regel = [&](double y) { c.Line(m.linie_von * W, y * H, kRechterRand * W, y * H); };
     Regel(m.linie_oben);
@@ -187,24 +188,24 @@ double Voller_Kopf(draw::Canvas& c, const Kopf_Masse& m, double W, double H, con
     Text_an(c, m.spalte * W, (0.1 + zuwachs) * H, t.Datum_Cap + T + Datum_Text(0));
     Text_an(c, m.seite_x * W, (0.116 + zuwachs) * H, t.Seite_Cap + T + text);
     Text_an(c, m.spalte * W, (0.116 + zuwachs) * H,
-            "Anlage zum Förderprogramm für effiziente Kälte- und Klimaanlagen");
+            Protokoll_Texte_jetzt().Foerderprogramm);
     return zuwachs;
 }
 
 // The short head on paper: the title, the user line, and the project beside the description; a name longer than its
 // half of the line goes on in the rows below.
-double Kurzer_Kopf(draw::Canvas& c, bool druck, double W, double H, const std::string& titel,
-                   const std::string& text) {
+double Kurzer_Kopf(draw::Canvas& c, const shell::Seitenkopf& kopf, bool druck, double W, double H,
+                   const std::string& titel, const std::string& text) {
     const double oben = druck ? 0.1 : 0.11;
     Titel_fett(c, 0.1 * W, oben * H, titel, kRechterRand * W);
     Text_bis(c, 0.1 * W, (oben + 0.02) * H, Nutzer_Zeile(text), kRechterRand * W);
     if (!druck) return 0;
     const Caption_Texte& t = texte;
     const std::vector<std::string> name = In_Reihen(
-        c, t.Projekt_Cap + "  : " + protokoll.Proj_Name, [&](std::size_t) { return 0.39 * W; }, kNamensreihen);
+        c, t.Projekt_Cap + "  : " + kopf.Proj_Name, [&](std::size_t) { return 0.39 * W; }, kNamensreihen);
     const double zeile = c.TextHeight("Hg");
     for (std::size_t r = 0; r < name.size(); ++r) Text_an(c, 0.1 * W, 0.14 * H + r * zeile, name[r]);
-    Text_bis(c, 0.5 * W, 0.14 * H, t.Beschreibung_Cap + " : " + protokoll.Proj_Beschr, kRechterRand * W);
+    Text_bis(c, 0.5 * W, 0.14 * H, t.Beschreibung_Cap + " : " + kopf.Proj_Beschr, kRechterRand * W);
     return static_cast<double>(name.size() - 1) * zeile / H;
 }
 
@@ -226,14 +227,14 @@ void Druck_Zeile(draw::Canvas& c, double x, double y, const std::string& zeile, 
     Text_bis(c, x + spalte2, y, zeile.substr(p + std::string(kZweispaltig).size()), bis);
 }
 
-double Kopf_zeichnen(draw::Canvas& c, bool druck, double W, double H, const std::string& titel,
-                     const std::string& text, const std::optional<QRectF>& logo) {
-    if (kparam.PrintHead_Mode != 1) return Voller_Kopf(c, druck ? kDruck : kAnsicht, W, H, titel, text, logo);
-    return Kurzer_Kopf(c, druck, W, H, titel, text);
+double Kopf_zeichnen(draw::Canvas& c, const shell::Seitenkopf& kopf, bool druck, double W, double H,
+                     const std::string& titel, const std::string& text, const std::optional<QRectF>& logo) {
+    if (kparam.PrintHead_Mode != 1) return Voller_Kopf(c, kopf, druck ? kDruck : kAnsicht, W, H, titel, text, logo);
+    return Kurzer_Kopf(c, kopf, druck, W, H, titel, text);
 }
 
-double Druck_Kopf(draw::Printer& printer, const std::string& titel, const std::string& text, double breite,
-                  double hoehe, int lage) {
+double Druck_Kopf(draw::Printer& printer, const shell::Seitenkopf& kopf, const std::string& titel,
+                  const std::string& text, double breite, double hoehe, int lage) {
     printer.SetOrientation(lage > 1 ? draw::vbPRORLandscape : draw::vbPRORPortrait);
     printer.SetDrawWidth(2);
     printer.SetFontSize(8);
@@ -244,7 +245,7 @@ double Druck_Kopf(draw::Printer& printer, const std::string& titel, const std::s
     const draw::Picture logo = Start_Logo();
     std::optional<QRectF> ort;
     if (!logo.Empty()) ort = Logo_Ort(printer, logo, W, H);
-    const double zuwachs = Kopf_zeichnen(printer, true, W, H, titel, text, ort);
+    const double zuwachs = Kopf_zeichnen(printer, kopf, true, W, H, titel, text, ort);
     if (kparam.PrintHead_Mode != 1) Logo_drucken(printer, logo, W, H);
     return zuwachs;
 }
@@ -273,11 +274,12 @@ double Ansicht_Kopf(ErgebEdit& fenster, const std::string& titel, const std::str
     c.SetFontSize(7 * fenster.Schriftfaktor());
     double W = 0, H = 0;
     Bildschirm_Seite(W, H);
-    if (kparam.PrintHead_Mode == 1) return Kopf_zeichnen(c, false, W, H, titel, text, std::nullopt);
+    const shell::Seitenkopf& kopf = protokoll.Kopf;
+    if (kparam.PrintHead_Mode == 1) return Kopf_zeichnen(c, kopf, false, W, H, titel, text, std::nullopt);
     const draw::Picture logo = draw::LoadPicture(kparam.Logo_Pfad);
     // Without a logo the empty box would cover the head's rules.
     fenster.Picture1.SetVisible(!logo.Empty());
-    if (logo.Empty()) return Kopf_zeichnen(c, false, W, H, titel, text, std::nullopt);
+    if (logo.Empty()) return Kopf_zeichnen(c, kopf, false, W, H, titel, text, std::nullopt);
     // In the window's twips; as wide a share of the page as on the printed sheet, whose width W stands for.
     const QRectF seite = Logo_Platz(kAnsicht, W, H);
     const QRectF platz(QPointF(fenster.Twips_X(seite.left()), fenster.Twips_Y(seite.top())),
@@ -291,7 +293,7 @@ double Ansicht_Kopf(ErgebEdit& fenster, const std::string& titel, const std::str
     fenster.Picture1.Move(bild.left(), bild.top(), bild.width(), bild.height());
     fenster.Picture1.SetPicture(logo.Image().scaled(ui::TwipsToPixels(bild.width()), ui::TwipsToPixels(bild.height()),
                                                     Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    return Kopf_zeichnen(c, false, W, H, titel, text,
+    return Kopf_zeichnen(c, kopf, false, W, H, titel, text,
                          QRectF(seite.topLeft(), QSizeF(bild.width() / fx, bild.height() / fy)));
 }
 

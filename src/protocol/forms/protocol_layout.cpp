@@ -241,7 +241,7 @@ void Protokoll_drucken(draw::Printer& printer, const std::string& datei, const s
         if (seite > 1) printer.NewPage();
         // The body begins below the head, which a long name or address makes higher.
         Seiten_Masse m = kPapierSeite;
-        m.start += Druck_Kopf(printer, titel, " " + std::to_string(seite), 0, 0, 0);
+        m.start += Druck_Kopf(printer, protokoll.Kopf, titel, " " + std::to_string(seite), 0, 0, 0);
         printer.SetFontSize(8);
         const Protokoll_Seiten s = Protokoll_Zeilen(printer, m, W, H, items, diagramm, seite);
         anzahl = s.anzahl;

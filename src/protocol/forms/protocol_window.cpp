@@ -56,11 +56,7 @@ ui::FormSlot<ErgebEdit>& ErgebEditForm() {
 }
 
 void Erg_start(ProtokollEingaben& e) {
-    protokoll.Proj_Name = e.Anlage.ProjektNam;
-    protokoll.Proj_Beschr = e.Anlage.ProBeschr;
-    protokoll.Prot_Standort = e.WRGEinsp[11];
-    protokoll.Prot_Strasse = e.WRGEinsp[9] + "§$&" + e.Anlage.Str_Hnr;
-    protokoll.Prot_Ort = e.WRGEinsp[10] + "§$&" + e.Anlage.PLZ_ort;
+    protokoll.Kopf = e.Kopf;
     if (!Protokoll_schreib(e, 0)) {
         files::ReportSaveFailure(Protokoll_Datei);
         return;
@@ -148,8 +144,8 @@ ErgebEdit::ErgebEdit() : ui::Form("ErgebEdit") {
 
 void ErgebEdit::Form_Load() {
     SetMousePointer(ui::vbHourglass);
-    Label1.SetCaption(protokoll.Proj_Name);
-    Label2.SetCaption(protokoll.Proj_Beschr);
+    Label1.SetCaption(protokoll.Kopf.Proj_Name);
+    Label2.SetCaption(protokoll.Kopf.Proj_Beschr);
     Datenbild(Picture_g, kEffizienzBalken);
     balken_ = draw::Picture(Picture_g.Picture());
     Design_setzen();

@@ -91,6 +91,7 @@ SUN::SUN() : ui::Form("SUN") {
     Tabellenfeld_einrichten();
 
     OKbutt.Click = OKbutt_l.Click = abbutt.Click = abbutt_l.Click = [this] { Unload(); };
+    SetEscape([this] { Unload(); });
     Printbutt.Click = Printbutt_l.Click = [this] { Drucken(); };
     DataButt.Click = DataButt_l.Click = [this] { Data_mach(); };
     Command3D1.Click = [this] { Panel3D1.SetVisible(false); };
@@ -277,8 +278,8 @@ void SUN::Graf_zeichnen(std::int16_t art) {
     if (art != 3) return;
     draw::Printer& drucker = draw::ThePrinter();
     if (druckDienste.Druck_Kopf)
-        druckDienste.Druck_Kopf(rt::Prog_Titel + " " + kparam.Prog_Version + " - " + texte.SunDruck_Cap, "1", 3000,
-                                12000, 0);
+        druckDienste.Druck_Kopf(Eingaben.Kopf, rt::Prog_Titel + " " + kparam.Prog_Version + " - " + texte.SunDruck_Cap,
+                                "1", 3000, 12000, 0);
     drucker.SetForeColor(draw::QBColor(0));
     drucker.SetFontSize(9);
     // The printout is the chart the window shows: the year or the month chosen.

@@ -61,8 +61,9 @@ void SUN::Tabelle_Ereignisse() {
     // The editor closes onto the row-jump box, and its tool tip follows it to the next cell.
     auto schliessen = Spread1Text.KeyPress;
     Spread1Text.KeyPress = [this, schliessen](int& KeyAscii) {
+        const bool geschlossen = KeyAscii == ui::vbKeyReturn || KeyAscii == ui::vbKeyEscape;
         schliessen(KeyAscii);
-        if (KeyAscii == ui::vbKeyReturn || KeyAscii == ui::vbKeyEscape) Combo3.SetFocus();
+        if (geschlossen) Combo3.SetFocus();
     };
     auto weiter = Spread1Text.KeyUp;
     Spread1Text.KeyUp = [this, weiter](int& KeyCode, int Shift) {
