@@ -20,7 +20,7 @@ namespace {
 bool Halten(sys::Ordner_Halt& halt, const std::string& ordner) {
     if (!shell::Beschreibbar(ordner)) return true;
     switch (halt.Nehmen(ordner)) {
-        case sys::Ordner_Halt::Ergebnis::Belegt: shell::Laeuft_schon_melden(ordner); return false;
+        case sys::Ordner_Halt::Ergebnis::Belegt: shell::Laeuft_schon_melden(ordner, halt.Inhaber()); return false;
         case sys::Ordner_Halt::Ergebnis::Ungeschuetzt: shell::Ungeschuetzt_melden(ordner, halt.Fehler()); break;
         case sys::Ordner_Halt::Ergebnis::Genommen: break;
     }

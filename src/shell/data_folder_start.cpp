@@ -14,6 +14,7 @@
 #include "platform/files/shipped_files.h"
 #include "platform/files/system_reason.h"
 #include "platform/runtime/msgbox.h"
+#include "platform/system/folder_lock.h"
 #include "platform/system/process_start.h"
 #include "settings.h"
 #include "shipped_file_restore.h"
@@ -146,7 +147,23 @@ void Schreibschutz_melden() {
     files::ReportSaveFailure(pfade, kopf, EACCES);
 }
 
-void Laeuft_schon_melden(const std::string& ordner) {
+void Laeuft_schon_melden(const std::string& ordner, const std::optional<sys::Sperrinhaber>& inhaber) {
+    if (inhaber && inhaber->anderer_Rechner) {
+        const std::string prozess = std::to_string(inhaber->pid);
+        Zweisprachig("Der Datenordner " + ordner + " wird von Wendrasol auf dem Rechner " + inhaber->rechner +
+                         " (Prozess " + prozess + ") gehalten; so steht es in der Sperrdatei " + inhaber->datei +
+                         ". Läuft Wendrasol dort noch, arbeiten Sie dort weiter: ein zweites Wendrasol im selben Ordner "
+                         "würde die Eingaben und Ergebnisse des ersten überschreiben. Läuft es dort nicht mehr (etwa "
+                         "nach einem Absturz), löschen Sie die Sperrdatei; damit ist der Ordner frei. Dieser Start "
+                         "wird beendet.",
+                     "The data folder " + ordner + " is held by Wendrasol on the computer " + inhaber->rechner +
+                         " (process " + prozess + "), as the lock file " + inhaber->datei +
+                         " says. If Wendrasol still runs there, go on working there: a second Wendrasol in the same "
+                         "folder would overwrite the inputs and results of the first. If it no longer runs there (after "
+                         "a crash, say), delete the lock file, which frees the folder. This start ends.",
+                     rt::vbInformation);
+        return;
+    }
     Zweisprachig("Wendrasol läuft bereits im Datenordner " + ordner +
                      ". Bitte arbeiten Sie in seinem Fenster weiter: ein zweites Wendrasol im selben Ordner würde die "
                      "Eingaben und Ergebnisse des ersten überschreiben. Dieser Start wird beendet.",
