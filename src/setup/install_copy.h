@@ -38,7 +38,8 @@ bool Installation_faellig(const std::string& quelle, const std::string& ziel, bo
 // Installs one file when it is due, letting pending events through first. A target that cannot be
 // replaced (write-protected, a folder, no room) is logged and counted as a failure; one that is missing
 // after the failure marks the run's folder as not complete. A setup copy of reference data that differs from
-// the one shipped (damaged) fills a gap but replaces no file that is there: that is logged and counted too.
+// the one shipped (damaged) fills a gap but replaces no file that is there: that is logged and counted too, as is
+// a gap it filled and a file that carries the same damage.
 void Datei_installieren(const std::string& quelle, const std::string& ziel, Installation& lauf,
                         Installations_Anzeige& anzeige);
 

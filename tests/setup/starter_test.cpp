@@ -342,3 +342,115 @@ TEST_F(StarterTest, TheProgramRefusesToCalculateWithADamagedTableAndNamesWhatRes
 }
 
 }  // namespace
+
+namespace {
+
+// The installation's reference climate with one value changed by a flipped bit: "32" of Eschborn read as "22".
+std::string Beschaedigtes_Klima() {
+    std::string klima = ShippedBytes("AC_CITY.DAT");
+    const std::string vor = "\"Eschborn\"\r\n\"";
+    klima[klima.find(vor) + vor.size()] ^= 0x01;
+    return klima;
+}
+
+// A damaged copy of the installation reached a user's new folder without a word, and a re-install that put the
+// shipped file back with its older date left her damaged copy in place: the starter says what it copied and what
+// both copies carry alike, with what to do, and after installing again it repairs her copy whatever its date.
+TEST_F(StarterTest, ADamagedClimateOfTheInstallationIsSaidAndInstallingAgainRepairsTheUsersCopy) {
+    WriteBytes(installiert + "/AC_CITY.DAT", Beschaedigtes_Klima());
+    Datum(installiert + "/AC_CITY.DAT", ::time(nullptr) + 86400);
+    const std::string was_tun =
+        "Mit einer beschädigten Datei rechnet Wendrasol nicht. Bitten Sie Ihren Systemverwalter, Wendrasol neu zu "
+        "installieren (" + installiert + "); danach bringt ein Start über seinen Eintrag „DOVO-Wendrasol“ im "
+        "Anwendungsmenü die Dateien wie geliefert in Ihren Datenordner.";
+
+    testing_program::Lauf lauf = Starten(0, "starter_damaged_copied");
+    EXPECT_EQ(lauf.status, 0);
+    ASSERT_EQ(lauf.Meldungen().size(), 1u);
+    for (const std::string& teil :
+         {std::string("\naus der Installation kopiert, aber dort beschädigt (anders als geliefert): AC_CITY.DAT\n"),
+          was_tun,
+          std::string("\ncopied from the installation, but damaged there (it differs from the one shipped): "
+                      "AC_CITY.DAT\n"),
+          "Please ask your system administrator to install Wendrasol again (" + installiert + ")"})
+        EXPECT_TRUE(Enthaelt(lauf.Meldungen()[0], teil)) << teil << "\n" << lauf.Meldungen()[0];
+    EXPECT_EQ(ReadBytes(daten + "/AC_CITY.DAT"), Beschaedigtes_Klima());
+
+    lauf = Starten(0, "starter_damaged_alike");
+    ASSERT_EQ(lauf.Meldungen().size(), 1u);
+    for (const std::string& teil :
+         {std::string("\nhier wie in der Installation gleich beschädigt (anders als geliefert): AC_CITY.DAT\n"),
+          was_tun,
+          std::string("\ndamaged alike here and in the installation (it differs from the one shipped): AC_CITY.DAT")})
+        EXPECT_TRUE(Enthaelt(lauf.Meldungen()[0], teil)) << teil << "\n" << lauf.Meldungen()[0];
+
+    // The administrator installs again: the shipped file, older than both damaged copies.
+    setup::Installation neu;
+    neu.Setup_Ordner = WENDRASOL_DATA_DIR;
+    neu.Programm = installiert + "/Wendrasol";
+    neu.Starter = installiert + "/Wendrasol-start";
+    neu.Ziel_Ordner = installiert;
+    neu.Systemweit = true;
+    setup::Installations_Anzeige anzeige;
+    setup::Dateien_Kopieren(neu, anzeige);
+    EXPECT_EQ(ReadBytes(installiert + "/AC_CITY.DAT"), ShippedBytes("AC_CITY.DAT"));
+    Datum(daten + "/AC_CITY.DAT", ::time(nullptr) + 2 * 86400);
+
+    lauf = Starten();
+    EXPECT_EQ(lauf.status, 0);
+    EXPECT_TRUE(lauf.Meldungen().empty()) << lauf.Meldungen()[0];
+    EXPECT_EQ(ReadBytes(daten + "/AC_CITY.DAT"), ShippedBytes("AC_CITY.DAT"));
+}
+
+// A first start that cannot copy everything says what to do and leaves no folder with part of the data behind.
+TEST_F(StarterTest, AFailedFirstStartSaysToFreeSpaceAndLeavesNoPartlyCopiedFolder) {
+    const testing_program::Lauf lauf = Starten(30000);
+    EXPECT_EQ(lauf.status, 1);
+    ASSERT_EQ(lauf.Meldungen().size(), 1u);
+    for (const std::string& teil :
+         {"Geben Sie auf dem Datenträger von " + daten + " Speicherplatz frei und starten Sie Wendrasol erneut über "
+          "seinen Eintrag „DOVO-Wendrasol“ im Anwendungsmenü.",
+          std::string("Der unvollständige Datenordner wurde wieder entfernt."),
+          "Free space on the disk of " + daten + " and start Wendrasol again from its entry \"DOVO-Wendrasol\" in the "
+          "applications menu.",
+          std::string("The incomplete data folder has been removed again.")})
+        EXPECT_TRUE(Enthaelt(lauf.Meldungen()[0], teil)) << teil << "\n" << lauf.Meldungen()[0];
+    EXPECT_FALSE(Exists(daten));
+    // With room again, the next start sets the folder up whole.
+    EXPECT_EQ(Starten().status, 0);
+    EXPECT_EQ(ReadBytes(daten + "/started.txt"), daten + "\n");
+}
+
+// Where the file system gives no lock, a lock file left on the folder by a program on another computer cannot be
+// looked into from here: the start names the computer, the process and the file, and that deleting the file frees
+// the folder when that program no longer runs there; deleted, it does.
+TEST_F(StarterTest, ALockFileOfAnotherComputerIsNamedWithWhatFreesTheFolder) {
+    Mit_Programm();
+    testing_program::Start start = Start();
+    start.bibliotheken = {WENDRASOL_TEST_LOCK_REFUSED};
+    ASSERT_EQ(testing_program::Starten(start).status, 0);
+    const std::string sperre = daten + "/.Wendrasol.lock";
+    WriteBytes(sperre, "Wendrasol 4242 987654 arbeitsplatz-7\n");
+
+    testing_program::Start gesehen = Start(0, "starter_foreign_lock");
+    gesehen.bibliotheken = start.bibliotheken;
+    testing_program::Lauf lauf = testing_program::Starten(gesehen);
+    ASSERT_EQ(lauf.Meldungen().size(), 1u);
+    for (const std::string& teil :
+         {"Der Datenordner " + daten + " wird von Wendrasol auf dem Rechner arbeitsplatz-7 (Prozess 4242) gehalten; "
+          "so steht es in der Sperrdatei " + sperre + ".",
+          std::string("Läuft es dort nicht mehr (etwa nach einem Absturz), löschen Sie die Sperrdatei; damit ist der "
+                      "Ordner frei."),
+          "is held by Wendrasol on the computer arbeitsplatz-7 (process 4242), as the lock file " + sperre + " says.",
+          std::string("delete the lock file, which frees the folder.")})
+        EXPECT_TRUE(Enthaelt(lauf.Meldungen()[0], teil)) << teil << "\n" << lauf.Meldungen()[0];
+    EXPECT_TRUE(lauf.Fenster().empty());
+    EXPECT_EQ(ReadBytes(sperre), "Wendrasol 4242 987654 arbeitsplatz-7\n");
+
+    std::filesystem::remove(sperre);
+    lauf = testing_program::Starten(start);
+    EXPECT_TRUE(lauf.Meldungen().empty()) << lauf.Meldungen()[0];
+    EXPECT_EQ(lauf.Fenster(), std::vector<std::string>{"Projektdaten"});
+}
+
+}  // namespace
