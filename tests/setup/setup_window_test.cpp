@@ -145,7 +145,13 @@ TEST_F(SetupWindowTest, AFirstInstallationIntoATypedHomeFolderEndsReadyToStart) 
     EXPECT_EQ(s.Text1.Text(), home + "/.local/share/DOVO-Ostrevel");
     EXPECT_EQ(s.Text1.List(1), home + "/DOVO-Ostrevel");
     EXPECT_TRUE(s.Command7.Visible());
-    EXPECT_EQ(s.Combo1.ListCount(), 26);
+    // The pages speak of the Linux system they install on.
+    EXPECT_EQ(s.Combo1.ListCount(), 1);
+    EXPECT_EQ(s.Combo1.Text().rfind("Linux ", 0), 0u) << s.Combo1.Text();
+    EXPECT_EQ(s.Label13.Caption(), "System :");
+    EXPECT_FALSE(s.Label14.Visible());
+    for (const std::string& text : {s.Label7.Caption(), s.Label14.Caption(), s.Label13.Caption()})
+        for (const char* wort : {"Windows", ".DLL", ".OCX"}) EXPECT_EQ(text.find(wort), std::string::npos) << text;
     Bild(s, "setup_language_page.png");
 
     // Italian for the language and folder pages and the message boxes' buttons; the right button opens the
