@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "platform/files/file_queries.h"
+#include "platform/files/folder_owner.h"
+#include "platform/files/shipped_files.h"
 #include "platform/files/path_resolution.h"
 #include "platform/files/system_reason.h"
 #include "platform/runtime/msgbox.h"
@@ -191,6 +193,12 @@ int main(int argc, char** argv) {
             "WENDRASOL_HOME is set). Wendrasol is not started.",
             {}, rt::vbCritical);
         return 1;
+    }
+    // The administrator with another user's home folder (su without "-") makes and writes nothing there: the
+    // folder's owner decides. The program works read-only, in that folder where it holds the data, and says why.
+    if (files::Fremder_Eigentuemer(ordner)) {
+        const bool vollstaendig = std::filesystem::is_directory(ordner) && files::Fehlende_Lieferdateien(ordner).empty();
+        return Starten(quelle, vollstaendig ? ordner : quelle.Ordner, fenster);
     }
     // A folder the user may not make (a home folder without write permission, a file in the way): the program
     // works read-only with the complete installation, as a start there does, and says why.

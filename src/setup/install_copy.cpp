@@ -12,6 +12,7 @@
 #include "file_replace.h"
 #include "platform/files/file_queries.h"
 #include "platform/files/path_resolution.h"
+#include "platform/system/folder_lock.h"
 
 namespace setup {
 namespace {
@@ -151,6 +152,14 @@ bool Ordner_anlegen(const std::string& ordner, bool fuer_alle, int* fehler) {
     if (grund == 0) grund = ordner.empty() ? ENOENT : ENOTDIR;
     if (fehler) *fehler = grund;
     return false;
+}
+
+void Arbeitsdateien_entfernen(const std::string& ordner) {
+    std::error_code ec;
+    for (const auto& eintrag : std::filesystem::directory_iterator(ordner, ec)) {
+        const std::string name = eintrag.path().filename().string();
+        if (Nutzerdatei(name) || name == sys::kSperrdatei) Datei_entfernen(eintrag.path().string());
+    }
 }
 
 void Datei_entfernen(const std::string& pfad) {

@@ -47,6 +47,10 @@ void Datei_installieren(const std::string& quelle, const std::string& ziel, Inst
 // False when the folder is not there afterwards; `fehler`, when given, then takes the system's error number of why.
 bool Ordner_anlegen(const std::string& ordner, bool fuer_alle, int* fehler = nullptr);
 
+// Deletes the files of a folder that a program working there writes (settings, working state, parameter and result
+// files, lists, projects, its lock file), as Datei_entfernen deletes; the shipped ones among them are installed anew.
+void Arbeitsdateien_entfernen(const std::string& ordner);
+
 // Deletes a link, or a file that is not write-protected; anything else is left alone.
 void Datei_entfernen(const std::string& pfad);
 

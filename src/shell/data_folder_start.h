@@ -24,6 +24,9 @@ bool Beschreibbar(const std::string& ordner);
 // cannot find when it needs it). "" when no folder holds data.
 std::string Datenordner_suchen(const std::string& programm_ordner);
 
+// Whether the user's own data folder (files::Nutzer_Datenordner) is known and can be made or written.
+bool Eigener_Datenordner_moeglich();
+
 // Tells the user, in German and in English, that no folder holds the program's data, where it looked and
 // that the program's entry in the applications menu starts it.
 void Datenordner_fehlt(const std::string& programm_ordner);

@@ -15,6 +15,7 @@
 
 #include "file_dates.h"
 #include "program_run.h"
+#include "platform/files/folder_owner.h"
 #include "setup/install_run.h"
 #include "temp_folder.h"
 
@@ -451,6 +452,94 @@ TEST_F(StarterTest, ALockFileOfAnotherComputerIsNamedWithWhatFreesTheFolder) {
     lauf = testing_program::Starten(start);
     EXPECT_TRUE(lauf.Meldungen().empty()) << lauf.Meldungen()[0];
     EXPECT_EQ(lauf.Fenster(), std::vector<std::string>{"Projektdaten"});
+}
+
+}  // namespace
+
+namespace {
+
+// The administrator starting the program in the installation for every user left its working state, settings and
+// results there, which every later user's form opened on: the installation is read, never written, and the start
+// works in the administrator's own folder, which the starter sets up.
+TEST_F(StarterTest, TheAdministratorStartingTheProgramInTheInstallationWorksInItsOwnFolder) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs the administrator";
+    Mit_Programm();
+    const std::string vorher = testing_files::State(installiert);
+    testing_program::Start start = Start(0, "root_in_installation");
+    start.programm = installiert + "/Wendrasol";
+    start.ordner = installiert;
+
+    const testing_program::Lauf lauf = testing_program::Starten(start);
+
+    EXPECT_EQ(lauf.status, 0);
+    EXPECT_TRUE(lauf.Meldungen().empty()) << lauf.Meldungen()[0];
+    EXPECT_EQ(lauf.Fenster(), std::vector<std::string>{"Projektdaten"});
+    EXPECT_EQ(testing_files::State(installiert), vorher);
+    // It worked in its own folder: its end wrote the heat-recovery parameters there.
+    EXPECT_TRUE(Exists(daten + "/Caption.GER"));
+    EXPECT_TRUE(Exists(daten + "/SPEZBK.DAT"));
+}
+
+// The administrator running the starter with a user's home folder (su without "-") left files of its own there, which
+// her later starts could not save: it makes and writes nothing in her folder, whose owner decides, and says why.
+TEST_F(StarterTest, TheAdministratorWithAnotherUsersHomeWritesNothingThere) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs the administrator";
+    Mit_Programm();
+    Als_Benutzer();
+    const std::string name = files::Benutzername(benutzer);
+    const unsigned sie = benutzer;
+    // Her home without a data folder yet, then with the one her own first start sets up.
+    for (const bool eingerichtet : {false, true}) {
+        SCOPED_TRACE(eingerichtet ? "her folder set up" : "no data folder yet");
+        if (eingerichtet) {
+            benutzer = sie;
+            ASSERT_EQ(Starten().status, 0);
+        }
+        benutzer = 0;
+        const std::string vorher = testing_files::State(home);
+
+        const testing_program::Lauf lauf = Starten(0, eingerichtet ? "root_in_users_folder" : "root_with_users_home");
+
+        EXPECT_EQ(lauf.status, 0);
+        ASSERT_GE(lauf.Meldungen().size(), 1u);
+        const std::string meldung = lauf.Meldungen()[0];
+        const std::string ordner = eingerichtet ? daten : installiert;
+        for (const std::string& teil :
+             {"Wendrasol arbeitet im Ordner " + ordner + ", in dem es nichts speichern kann (",
+              "Der Datenordner " + daten + " liegt beim Benutzer " + name +
+                  ": als Systemverwalter legt Wendrasol dort nichts an und schreibt dort nichts.",
+              "The data folder " + daten + " lies with the user " + name})
+            EXPECT_TRUE(Enthaelt(meldung, teil)) << teil << "\n" << meldung;
+        if (eingerichtet)
+            EXPECT_TRUE(Enthaelt(meldung, "(er gehört dem Benutzer " + name)) << meldung;
+        EXPECT_EQ(lauf.Fenster(), std::vector<std::string>{"Projektdaten"});
+        EXPECT_EQ(testing_files::State(home), vorher);
+    }
+}
+
+// Installing for every user again removes what a program left in the installation before it was kept read-only: the
+// working state, results, projects, the lock file; the first settings file and the shipped files come anew.
+TEST_F(StarterTest, InstallingForEveryUserAgainRemovesWhatIsNoPartOfTheInstallation) {
+    for (const char* name : {"Temp_Sim.dat", "ERG_TEMP.DAT", "JG_Temp.dat", "energk.dat", "Anlage.prj", ".Wendrasol.lock"})
+        WriteBytes(installiert + "/" + name, "left by a program");
+    WriteBytes(installiert + "/kparam.dat", "the administrator's settings");
+
+    setup::Installation neu;
+    neu.Setup_Ordner = WENDRASOL_DATA_DIR;
+    neu.Programm = installiert + "/Wendrasol";
+    neu.Starter = installiert + "/Wendrasol-start";
+    neu.Ziel_Ordner = installiert;
+    neu.Systemweit = true;
+    setup::Installations_Anzeige anzeige;
+    setup::Dateien_Kopieren(neu, anzeige);
+
+    EXPECT_EQ(neu.Fehler, 0);
+    for (const char* name : {"Temp_Sim.dat", "ERG_TEMP.DAT", "JG_Temp.dat", "energk.dat", "Anlage.prj", ".Wendrasol.lock"})
+        EXPECT_FALSE(Exists(installiert + "/" + name)) << name;
+    EXPECT_NE(ReadBytes(installiert + "/kparam.dat"), "the administrator's settings");
+    EXPECT_EQ(ReadBytes(installiert + "/kparam.dat").rfind("\"\",\"" + installiert + "\",", 0), 0u);
+    EXPECT_EQ(ReadBytes(installiert + "/Beispiel Propan Gewerbekaelte.prj"),
+              ShippedBytes("Beispiel Propan Gewerbekaelte.prj"));
 }
 
 }  // namespace

@@ -126,4 +126,11 @@ std::string Lieferordner(const std::string& programm_ordner) {
     return std::filesystem::is_directory(daten, ec) ? daten : programm_ordner;
 }
 
+std::string Installation_fuer_alle(const std::string& programm_ordner) {
+    const std::string starter = detail::JoinFolder(programm_ordner, kStarterdatei);
+    struct stat st {};
+    if (::stat(starter.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+    return Lieferordner(programm_ordner);
+}
+
 }  // namespace files

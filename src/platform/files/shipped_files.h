@@ -56,4 +56,12 @@ std::vector<std::string> Fehlende_Lieferdateien(const std::string& ordner);
 // programs: its subfolder "data" when it has one, else that folder itself.
 std::string Lieferordner(const std::string& programm_ordner);
 
+// The file name of the program that starts the main program of a system-wide installation in the user's own data
+// folder; beside the main program in such an installation and on a setup medium.
+inline constexpr const char* kStarterdatei = "Wendrasol-start";
+
+// The folder of shipped data that no one works in, from the folder of the running program: that of an installation
+// for every user or of a setup medium (whose programs' folder holds the starter); "" for any other program folder.
+std::string Installation_fuer_alle(const std::string& programm_ordner);
+
 }  // namespace files
