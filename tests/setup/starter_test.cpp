@@ -67,6 +67,18 @@ struct StarterTest : ::testing::Test {
                           {"WENDRASOL_TEST_PRESS", "Projektdaten/Rechbutt_l"}};
         return testing_program::Starten(start);
     }
+    // The administrator installs for every user again, from the shipped data, into the install folder.
+    setup::Installation Neu_installieren() {
+        setup::Installation lauf;
+        lauf.Setup_Ordner = WENDRASOL_DATA_DIR;
+        lauf.Programm = installiert + "/Wendrasol";
+        lauf.Starter = installiert + "/Wendrasol-start";
+        lauf.Ziel_Ordner = installiert;
+        lauf.Systemweit = true;
+        setup::Installations_Anzeige anzeige;
+        setup::Dateien_Kopieren(lauf, anzeige);
+        return lauf;
+    }
     testing_program::Lauf Starten(long dateigroesse = 0, const std::string& bilder = "") {
         return testing_program::Starten(Start(dateigroesse, bilder));
     }
@@ -265,16 +277,7 @@ TEST_F(StarterTest, AReinstallRepairsADamagedTableSoThatNoUsersFolderGetsIt) {
     WriteBytes(installiert + "/R22.DAT", "damaged");
     Datum(installiert + "/R22.DAT", ::time(nullptr) + 86400);
 
-    setup::Installation lauf;
-    lauf.Setup_Ordner = WENDRASOL_DATA_DIR;
-    lauf.Programm = installiert + "/Wendrasol";
-    lauf.Starter = installiert + "/Wendrasol-start";
-    lauf.Ziel_Ordner = installiert;
-    lauf.Systemweit = true;
-    setup::Installations_Anzeige anzeige;
-    setup::Dateien_Kopieren(lauf, anzeige);
-
-    EXPECT_EQ(lauf.Fehler, 0);
+    EXPECT_EQ(Neu_installieren().Fehler, 0);
     EXPECT_EQ(ReadBytes(installiert + "/R22.DAT"), ReadBytes(std::string(WENDRASOL_DATA_DIR) + "/R22.DAT"));
     EXPECT_EQ(Starten().status, 0);
     EXPECT_EQ(ReadBytes(daten + "/R22.DAT"), gut);
@@ -386,14 +389,7 @@ TEST_F(StarterTest, ADamagedClimateOfTheInstallationIsSaidAndInstallingAgainRepa
         EXPECT_TRUE(Enthaelt(lauf.Meldungen()[0], teil)) << teil << "\n" << lauf.Meldungen()[0];
 
     // The administrator installs again: the shipped file, older than both damaged copies.
-    setup::Installation neu;
-    neu.Setup_Ordner = WENDRASOL_DATA_DIR;
-    neu.Programm = installiert + "/Wendrasol";
-    neu.Starter = installiert + "/Wendrasol-start";
-    neu.Ziel_Ordner = installiert;
-    neu.Systemweit = true;
-    setup::Installations_Anzeige anzeige;
-    setup::Dateien_Kopieren(neu, anzeige);
+    Neu_installieren();
     EXPECT_EQ(ReadBytes(installiert + "/AC_CITY.DAT"), ShippedBytes("AC_CITY.DAT"));
     Datum(daten + "/AC_CITY.DAT", ::time(nullptr) + 2 * 86400);
 
@@ -524,16 +520,7 @@ TEST_F(StarterTest, InstallingForEveryUserAgainRemovesWhatIsNoPartOfTheInstallat
         WriteBytes(installiert + "/" + name, "left by a program");
     WriteBytes(installiert + "/kparam.dat", "the administrator's settings");
 
-    setup::Installation neu;
-    neu.Setup_Ordner = WENDRASOL_DATA_DIR;
-    neu.Programm = installiert + "/Wendrasol";
-    neu.Starter = installiert + "/Wendrasol-start";
-    neu.Ziel_Ordner = installiert;
-    neu.Systemweit = true;
-    setup::Installations_Anzeige anzeige;
-    setup::Dateien_Kopieren(neu, anzeige);
-
-    EXPECT_EQ(neu.Fehler, 0);
+    EXPECT_EQ(Neu_installieren().Fehler, 0);
     for (const char* name : {"Temp_Sim.dat", "ERG_TEMP.DAT", "JG_Temp.dat", "energk.dat", "Anlage.prj", ".Wendrasol.lock"})
         EXPECT_FALSE(Exists(installiert + "/" + name)) << name;
     EXPECT_NE(ReadBytes(installiert + "/kparam.dat"), "the administrator's settings");
