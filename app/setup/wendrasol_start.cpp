@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "platform/files/file_queries.h"
+#include "platform/files/folder_owner.h"
+#include "platform/files/shipped_files.h"
 #include "platform/files/path_resolution.h"
 #include "platform/files/system_reason.h"
 #include "platform/runtime/msgbox.h"
@@ -34,6 +36,12 @@ using files::Sprache;
 using setup::Fehlschritt;
 
 constexpr const char* kTitel = "Dovo Wendrasol";
+// The program's entry in the applications menu, which runs this starter.
+constexpr const char* kMenueeintrag = "DOVO-Wendrasol";
+
+struct Zweisprachig {
+    std::string deutsch, englisch;
+};
 // The files a window names for each kind of failure and reason; the rest are counted.
 constexpr std::size_t kNamen = 5;
 
@@ -59,8 +67,43 @@ std::string Was(Fehlschritt::Art art, Sprache sprache) {
         case Fehlschritt::Art::Beschaedigt:
             return d ? "in der Installation beschädigt (anders als geliefert), nicht kopiert"
                      : "damaged in the installation (it differs from the one shipped), not copied";
+        case Fehlschritt::Art::Beschaedigt_kopiert:
+            return d ? "aus der Installation kopiert, aber dort beschädigt (anders als geliefert)"
+                     : "copied from the installation, but damaged there (it differs from the one shipped)";
+        case Fehlschritt::Art::Beide_beschaedigt:
+            return d ? "hier wie in der Installation gleich beschädigt (anders als geliefert)"
+                     : "damaged alike here and in the installation (it differs from the one shipped)";
     }
     return {};
+}
+
+bool Beschaedigung(const Fehlschritt& s) {
+    using enum Fehlschritt::Art;
+    return s.Was == Beschaedigt || s.Was == Beschaedigt_kopiert || s.Was == Beide_beschaedigt;
+}
+
+bool Kein_Platz(const Fehlschritt& s) { return s.Fehler == ENOSPC || s.Fehler == EFBIG || s.Fehler == EDQUOT; }
+
+// What the user can do about the failed steps: for damaged files of the installation, have it installed again;
+// for a full disk, free space; then start again from the menu entry.
+std::string Abhilfe(const std::vector<Fehlschritt>& schritte, const std::string& ordner, const std::string& installation,
+                    Sprache sprache) {
+    const bool d = sprache == Sprache::Deutsch;
+    const std::string eintrag = d ? std::string("über seinen Eintrag „") + kMenueeintrag + "“ im Anwendungsmenü"
+                                  : std::string("from its entry \"") + kMenueeintrag + "\" in the applications menu";
+    std::string text;
+    if (std::any_of(schritte.begin(), schritte.end(), Beschaedigung))
+        text += d ? "\nMit einer beschädigten Datei rechnet Wendrasol nicht. Bitten Sie Ihren Systemverwalter, Wendrasol "
+                    "neu zu installieren (" + installation + "); danach bringt ein Start " + eintrag +
+                        " die Dateien wie geliefert in Ihren Datenordner."
+                  : "\nWendrasol does not calculate with a damaged file. Please ask your system administrator to install "
+                    "Wendrasol again (" + installation + "); then starting Wendrasol " + eintrag +
+                        " brings the files as shipped into your data folder.";
+    if (std::any_of(schritte.begin(), schritte.end(), Kein_Platz))
+        text += d ? "\nGeben Sie auf dem Datenträger von " + ordner + " Speicherplatz frei und starten Sie Wendrasol " +
+                        "erneut " + eintrag + "."
+                  : "\nFree space on the disk of " + ordner + " and start Wendrasol again " + eintrag + ".";
+    return text;
 }
 
 // The failed steps in one language: a line for each kind of failure and reason, in the order they first came,
@@ -93,18 +136,23 @@ std::string Aufzaehlung(const std::vector<Fehlschritt>& schritte, const std::str
 // The starter's windows; the toolkit starts with the first of them.
 class Fenster {
 public:
-    // The failed steps it lists lie in the data folder, which their paths then leave out.
-    Fenster(int& argc, char** argv, std::string ordner) : argc_(argc), argv_(argv), ordner_(std::move(ordner)) {}
+    // The failed steps it lists lie in the data folder, which their paths then leave out; the installation is the
+    // folder the data comes from.
+    Fenster(int& argc, char** argv, std::string ordner, std::string installation)
+        : argc_(argc), argv_(argv), ordner_(std::move(ordner)), installation_(std::move(installation)) {}
 
-    // A message with the text, first in German, then in English, each with the failed steps below it.
+    // A message with the text, first in German, then in English, each with the failed steps below it and what the
+    // user can do about them; `nachsatz` follows in each language.
     void Zeigen(const std::string& deutsch, const std::string& englisch, const std::vector<Fehlschritt>& schritte,
-                int symbol) {
+                int symbol, const Zweisprachig& nachsatz = {}) {
         if (!app_) {
             app_ = std::make_unique<QApplication>(argc_, argv_);
             ui::InitApplication(*app_);
         }
-        rt::MsgBox(deutsch + Aufzaehlung(schritte, ordner_, Sprache::Deutsch) + "\n\n" + englisch +
-                       Aufzaehlung(schritte, ordner_, Sprache::Englisch),
+        rt::MsgBox(deutsch + Aufzaehlung(schritte, ordner_, Sprache::Deutsch) +
+                       Abhilfe(schritte, ordner_, installation_, Sprache::Deutsch) + nachsatz.deutsch + "\n\n" +
+                       englisch + Aufzaehlung(schritte, ordner_, Sprache::Englisch) +
+                       Abhilfe(schritte, ordner_, installation_, Sprache::Englisch) + nachsatz.englisch,
                    symbol, kTitel);
     }
 
@@ -112,6 +160,7 @@ private:
     int& argc_;
     char** argv_;
     std::string ordner_;
+    std::string installation_;
     std::unique_ptr<QApplication> app_;
 };
 
@@ -134,7 +183,7 @@ int main(int argc, char** argv) {
     const setup::Setup_Quelle quelle = setup::Setup_Quelle_finden(sys::Eigener_Ordner());
     const std::string ordner = files::Nutzer_Datenordner();
     Fehlerliste fehler;
-    Fenster fenster(argc, argv, ordner);
+    Fenster fenster(argc, argv, ordner, quelle.Ordner);
     if (ordner.empty()) {
         fehler.Log("no data folder for Wendrasol: neither HOME nor WENDRASOL_HOME is set.");
         fenster.Zeigen(
@@ -145,9 +194,17 @@ int main(int argc, char** argv) {
             {}, rt::vbCritical);
         return 1;
     }
+    // The administrator with another user's home folder (su without "-") makes and writes nothing there: the
+    // folder's owner decides. The program works read-only, in that folder where it holds the data, and says why.
+    if (files::Fremder_Eigentuemer(ordner)) {
+        const bool vollstaendig = std::filesystem::is_directory(ordner) && files::Fehlende_Lieferdateien(ordner).empty();
+        return Starten(quelle, vollstaendig ? ordner : quelle.Ordner, fenster);
+    }
     // A folder the user may not make (a home folder without write permission, a file in the way): the program
     // works read-only with the complete installation, as a start there does, and says why.
     int grund = 0;
+    std::error_code ec;
+    const bool neu = !std::filesystem::exists(ordner, ec);
     if (!setup::Ordner_anlegen(ordner, false, &grund)) {
         if (files::Keine_Schreibberechtigung(grund) || grund == ENOTDIR) return Starten(quelle, quelle.Ordner, fenster);
         fenster.Zeigen("Wendrasol kann Ihren Datenordner " + ordner + " nicht anlegen (" +
@@ -164,11 +221,21 @@ int main(int argc, char** argv) {
     sys::Ordner_Halt halt;
     if (halt.Nehmen(ordner) == sys::Ordner_Halt::Ergebnis::Belegt) return Starten(quelle, ordner, fenster);
     if (!setup::Datenordner_abgleichen(quelle.Ordner, ordner, fehler)) {
+        // A first start leaves no folder with part of the data behind, which a later start would take for the
+        // user's own.
+        Zweisprachig entfernt;
+        if (neu) {
+            halt.Freigeben();
+            std::filesystem::remove_all(ordner, ec);
+            if (!std::filesystem::exists(ordner, ec))
+                entfernt = {"\nDer unvollständige Datenordner wurde wieder entfernt.",
+                            "\nThe incomplete data folder has been removed again."};
+        }
         fenster.Zeigen("Wendrasol kann Ihren Datenordner " + ordner +
                            " nicht vollständig einrichten. Wendrasol wird nicht gestartet. Was fehlschlug:",
                        "Wendrasol cannot set up your data folder " + ordner +
                            " completely. Wendrasol is not started. What failed:",
-                       fehler.Schritte, rt::vbCritical);
+                       fehler.Schritte, rt::vbCritical, entfernt);
         return 1;
     }
     if (!fehler.Schritte.empty())

@@ -9,6 +9,9 @@
 
 namespace climate {
 
+// The country list, whose names select the city climate files.
+inline constexpr const char* Laender_Datei = "COUNTRY.DAT";
+
 // The file of a country name as it stands (a lookup that relies on the name having been padded).
 std::string Klima_Datei(const std::string& countryName);
 

@@ -12,6 +12,7 @@
 #include "file_replace.h"
 #include "platform/files/file_queries.h"
 #include "platform/files/path_resolution.h"
+#include "platform/system/folder_lock.h"
 
 namespace setup {
 namespace {
@@ -50,8 +51,7 @@ bool Gleicher_Inhalt(const std::string& a, const std::string& b) {
 bool Beschaedigte_Lieferung(const std::string& quelle, const std::string& ziel) {
     std::string inhalt;
     const std::string name = Dateiname(ziel);
-    return files::Referenzdatei(name) && Regulaere_Datei_ohne_Link(ziel) &&
-           !(Inhalt(quelle, inhalt) && files::Wie_geliefert(name, inhalt));
+    return files::Referenzdatei(name) && !(Inhalt(quelle, inhalt) && files::Wie_geliefert(name, inhalt));
 }
 
 }  // namespace
@@ -102,6 +102,10 @@ std::string Log_Zeile(const Fehlschritt& schritt) {
         case Art::Ordner_nicht_angelegt: return schritt.Pfad + ":  Folder not created" + grund;
         case Art::Fehlt: return schritt.Pfad + ":  File missing.";
         case Art::Beschaedigt: return schritt.Pfad + ":  File damaged (it differs from the one shipped); not copied.";
+        case Art::Beschaedigt_kopiert:
+            return schritt.Pfad + ":  File copied, but damaged in the setup (it differs from the one shipped).";
+        case Art::Beide_beschaedigt:
+            return schritt.Pfad + ":  File damaged alike here and in the setup (it differs from the one shipped).";
     }
     return schritt.Pfad;
 }
@@ -109,12 +113,20 @@ std::string Log_Zeile(const Fehlschritt& schritt) {
 void Datei_installieren(const std::string& quelle, const std::string& ziel, Installation& lauf,
                         Installations_Anzeige& anzeige) {
     anzeige.Ereignisse();
-    if (!Installation_faellig(quelle, ziel, lauf.Systemweit)) return;
-    if (Beschaedigte_Lieferung(quelle, ziel))
+    const bool beschaedigt = Beschaedigte_Lieferung(quelle, ziel);
+    if (!Installation_faellig(quelle, ziel, lauf.Systemweit)) {
+        // Reference data is due unless both copies are the same: damaged here as in the setup.
+        if (beschaedigt) Fehlschlag(lauf, anzeige, {Fehlschritt::Art::Beide_beschaedigt, ziel});
+        return;
+    }
+    if (beschaedigt && Regulaere_Datei_ohne_Link(ziel))
         return Fehlschlag(lauf, anzeige, {Fehlschritt::Art::Beschaedigt, quelle});
     if (Schreibgeschuetzt(ziel)) return Fehlschlag(lauf, anzeige, {Fehlschritt::Art::Schreibgeschuetzt, ziel});
     int fehler = 0;
-    if (Datei_kopieren(quelle, ziel, lauf.Systemweit, &fehler)) return;
+    if (Datei_kopieren(quelle, ziel, lauf.Systemweit, &fehler)) {
+        if (beschaedigt) Fehlschlag(lauf, anzeige, {Fehlschritt::Art::Beschaedigt_kopiert, ziel});
+        return;
+    }
     Fehlschlag(lauf, anzeige, {Fehlschritt::Art::Nicht_kopiert, ziel, fehler});
     struct stat st {};
     if (::lstat(ziel.c_str(), &st) != 0) lauf.Lieferung_fehlt = true;
@@ -140,6 +152,14 @@ bool Ordner_anlegen(const std::string& ordner, bool fuer_alle, int* fehler) {
     if (grund == 0) grund = ordner.empty() ? ENOENT : ENOTDIR;
     if (fehler) *fehler = grund;
     return false;
+}
+
+void Arbeitsdateien_entfernen(const std::string& ordner) {
+    std::error_code ec;
+    for (const auto& eintrag : std::filesystem::directory_iterator(ordner, ec)) {
+        const std::string name = eintrag.path().filename().string();
+        if (Nutzerdatei(name) || name == sys::kSperrdatei) Datei_entfernen(eintrag.path().string());
+    }
 }
 
 void Datei_entfernen(const std::string& pfad) {

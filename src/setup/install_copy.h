@@ -38,13 +38,18 @@ bool Installation_faellig(const std::string& quelle, const std::string& ziel, bo
 // Installs one file when it is due, letting pending events through first. A target that cannot be
 // replaced (write-protected, a folder, no room) is logged and counted as a failure; one that is missing
 // after the failure marks the run's folder as not complete. A setup copy of reference data that differs from
-// the one shipped (damaged) fills a gap but replaces no file that is there: that is logged and counted too.
+// the one shipped (damaged) fills a gap but replaces no file that is there: that is logged and counted too, as is
+// a gap it filled and a file that carries the same damage.
 void Datei_installieren(const std::string& quelle, const std::string& ziel, Installation& lauf,
                         Installations_Anzeige& anzeige);
 
 // Creates a folder with its parents; for every user the new folders can be read and entered by all.
 // False when the folder is not there afterwards; `fehler`, when given, then takes the system's error number of why.
 bool Ordner_anlegen(const std::string& ordner, bool fuer_alle, int* fehler = nullptr);
+
+// Deletes the files of a folder that a program working there writes (settings, working state, parameter and result
+// files, lists, projects, its lock file), as Datei_entfernen deletes; the shipped ones among them are installed anew.
+void Arbeitsdateien_entfernen(const std::string& ordner);
 
 // Deletes a link, or a file that is not write-protected; anything else is left alone.
 void Datei_entfernen(const std::string& pfad);

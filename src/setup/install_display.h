@@ -10,7 +10,16 @@ namespace setup {
 // A step of a run that failed: what it did to which file or folder, and the system's error number of why (0 when the
 // system gave none).
 struct Fehlschritt {
-    enum class Art { Nicht_kopiert, Schreibgeschuetzt, Nicht_geschrieben, Ordner_nicht_angelegt, Fehlt, Beschaedigt };
+    enum class Art {
+        Nicht_kopiert,
+        Schreibgeschuetzt,
+        Nicht_geschrieben,
+        Ordner_nicht_angelegt,
+        Fehlt,
+        Beschaedigt,          // the setup's copy of reference data is damaged: it replaced no file that is there
+        Beschaedigt_kopiert,  // the setup's damaged copy filled a gap: the file is there, but damaged
+        Beide_beschaedigt,    // the file there carries the same damage as the setup's copy
+    };
     Art Was;
     std::string Pfad;
     int Fehler = 0;

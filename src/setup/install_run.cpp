@@ -55,6 +55,9 @@ void Dateien_Kopieren(Installation& lauf, Installations_Anzeige& anzeige) {
     if (!Ordner_anlegen(lauf.Ziel_Ordner, lauf.Systemweit, &fehler))
         return Fehlschlag(lauf, anzeige, {Fehlschritt::Art::Ordner_nicht_angelegt, lauf.Ziel_Ordner, fehler});
     anzeige.Bild_Wechsel();
+    // An installation for every user is no one's working folder: what a program left there (one started in it
+    // before that was so) goes, and the shipped files among it come anew, the first settings file too.
+    if (lauf.Systemweit && Laeuft(Pfad_in(lauf.Ziel_Ordner, kStarterdatei))) Arbeitsdateien_entfernen(lauf.Ziel_Ordner);
 
     Aktivitaetsbalken balken;
     Daten_installieren(lauf, anzeige, balken);

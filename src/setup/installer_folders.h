@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/files/shipped_files.h"
+
 #include "setup_state.h"
 
 namespace setup {
@@ -17,9 +19,7 @@ inline constexpr std::int32_t kDokumentOrdner = 46;  // documents
 
 // The file name of the main program, in the setup's folder and in the install folder.
 inline constexpr const char* kProgrammdatei = "Wendrasol";
-// The file name of the program that starts the main program of a system-wide installation in the
-// user's own data folder.
-inline constexpr const char* kStarterdatei = "Wendrasol-start";
+using files::kStarterdatei;
 
 // The folder of a special-folder number: 23 the application menu folder, 25 the desktop, 38 the
 // folder programs are installed in, 46 the documents folder; for an installation for every user the

@@ -76,8 +76,8 @@ Seitentexte Texte_fuer_einen(const std::string& code, const std::string& P, cons
                 Absaetze({" Instalación " + P + " Software. ",
                           "El SETUP instala automáticamente todos los archivos necesarios en un solo directorio, en el "
                           "cual se encuentran todos los archivos ejecutables. ",
-                          "Todas las librerias de archivos, como .DLL y .OCX, también se encuentran en este directorio.",
-                          "Por esta razon ls conflictos con otras aplicaciones bajo Windows pueden ser evitadas. ",
+                          "El programa usa las librerías de su sistema Linux y no instala ninguna propia.",
+                          "Por esta razón se evitan conflictos con otras aplicaciones bajo Linux. ",
                           "Si desea borrar " + P + " de su ordenador, únicamente requiere borrar este directorio."})};
     if (code == "GER")
         return {"Weiter >", "Abbrechen", "Durchsuchen", P + " installieren in :",
@@ -86,8 +86,8 @@ Seitentexte Texte_fuer_einen(const std::string& code, const std::string& P, cons
                 Absaetze({"Installation der " + P + " Software. ",
                           "Das SETUP installiert eigenständig alle notwendigen Dateien in ein Verzeichnis, in dem sich "
                           "auch alle ausführbaren Dateien befinden.",
-                          "Sämtliche Bibliotheken, wie .DLL und .OCX - Dateien, befinden sich in diesem Verzeichnis. ",
-                          "Damit werden Konflikte mit anderen Windows Anwendungen vermieden. ",
+                          "Das Programm nutzt die Bibliotheken Ihres Linux-Systems und installiert keine eigenen. ",
+                          "Damit werden Konflikte mit anderen Linux-Anwendungen vermieden. ",
                           "Sollten Sie " + P + " von Ihrem Rechner entfernen wollen, löschen Sie einfach dieses "
                           "Verzeichnis."})};
     if (code == "FRA")
@@ -98,9 +98,8 @@ Seitentexte Texte_fuer_einen(const std::string& code, const std::string& P, cons
                 Absaetze({"Installation du logiciel " + P + ". ",
                           "Le SETUP installe automatiquement tous les fichiers nécessaires dans un répertoire, dans "
                           "lequel tous les fichiers exécutables sont situés.",
-                          "Toutes les bibilothèques, comme les fichiers .DLL et .OCX, sont aussi situés dans ce "
-                          "répertoire. ",
-                          " C’est pourquoi les conflits avec d’autres applications Windows ou avec le système "
+                          "Le programme utilise les bibliothèques de votre système Linux et n’en installe aucune. ",
+                          " C’est pourquoi les conflits avec d’autres applications Linux ou avec le système "
                           "lui-même sont évités. ",
                           " Si vous voulez supprimer " + P + " de votre ordinateur, vous n’avez qu’à effacer ce "
                           "répertoire."})};
@@ -111,16 +110,16 @@ Seitentexte Texte_fuer_einen(const std::string& code, const std::string& P, cons
                 Absaetze({"Setup per installazione di " + P + ". ",
                           "Il SETUP installerà automaticamente tutti i files in una directory, dove sarano scritti "
                           "tutti i files eseguibili. ",
-                          "Tutte le librerie, comee .DLL e .OCX - files, sono anche scritte nella directory.",
-                          "Questo per evitare conflitti com altre applicazioni Windows. ",
+                          "Il programma usa le librerie del vostro sistema Linux e non ne installa di proprie.",
+                          "Questo per evitare conflitti con altre applicazioni Linux. ",
                           "Se volete cancellare " + P + ", cancellate questa directory."})};
     return {"Continue >", "Break", "Search", "Install " + P + " in directory :",
             P + " Fullversion successfully installed in directory " + D + ". Executable file is " + X, admin_englisch,
             Absaetze({P + " Installation Software. ",
                       "The SETUP installs automatic all necessary files in one directory, in wich all exicutable files "
                       "are situated. ",
-                      "All libraries, like .DLL und .OCX - files, are also situated in this directory.",
-                      "That's why conflicts with other Windows applikations can be avoided. ",
+                      "The program uses the libraries of your Linux system and installs none of its own.",
+                      "That's why conflicts with other Linux applications are avoided. ",
                       " If you want to delete " + P + " on your computer, just delete this directory."})};
 }
 

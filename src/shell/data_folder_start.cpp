@@ -4,16 +4,19 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "fixed_texts.h"
 #include "platform/files/file_messages.h"
 #include "platform/files/file_queries.h"
+#include "platform/files/folder_owner.h"
 #include "platform/files/helper_state.h"
 #include "platform/files/path_resolution.h"
 #include "platform/files/shipped_files.h"
 #include "platform/files/system_reason.h"
 #include "platform/runtime/msgbox.h"
+#include "platform/system/folder_lock.h"
 #include "platform/system/process_start.h"
 #include "settings.h"
 #include "shipped_file_restore.h"
@@ -34,6 +37,20 @@ int Schreibgrund(const std::string& ordner) {
     if (::access(pfad.c_str(), W_OK) != 0) return errno;
     // A folder without any write permission, which only the administrator writes all the same.
     return Beschreibbar(pfad.string()) ? 0 : EACCES;
+}
+
+// Why the folder cannot be written, in the language: whose it is where that keeps the administrator out, the
+// installation for every user, or the system's reason.
+std::string Grund(const std::string& ordner, files::Sprache sprache) {
+    const bool d = sprache == files::Sprache::Deutsch;
+    if (const std::optional<unsigned> uid = files::Fremder_Eigentuemer(ordner))
+        return (d ? "er gehört dem Benutzer " : "it belongs to the user ") + files::Benutzername(*uid) +
+               (d ? ", und als Systemverwalter schreibt Wendrasol nichts in den Ordner eines anderen Benutzers"
+                  : ", and as the administrator Wendrasol writes nothing into another user's folder");
+    if (files::Nur_lesen_gehalten(ordner))
+        return d ? "es ist die Installation für alle Benutzer, in der niemand arbeitet"
+                 : "it is the installation for every user, which is no one's working folder";
+    return files::Systemgrund(Schreibgrund(ordner), sprache);
 }
 
 void Zweisprachig(const std::string& deutsch, const std::string& englisch, int symbol) {
@@ -63,6 +80,11 @@ std::string Datenordner_suchen(const std::string& programm_ordner) {
     return {};
 }
 
+bool Eigener_Datenordner_moeglich() {
+    const std::string nutzer = files::Nutzer_Datenordner();
+    return !nutzer.empty() && Schreibgrund(nutzer) == 0;
+}
+
 void Datenordner_fehlt(const std::string& programm_ordner) {
     const std::string hier = files::CurrentFolder(), nutzer = files::Nutzer_Datenordner();
     Zweisprachig("Wendrasol findet seinen Datenordner nicht. Gesucht wurde im Ordner, in dem es gestartet wurde (" +
@@ -78,12 +100,11 @@ void Datenordner_fehlt(const std::string& programm_ordner) {
 void Nur_lesen_melden(const std::string& ordner) {
     using files::Sprache;
     const std::string nutzer = files::Nutzer_Datenordner();
-    const int grund = Schreibgrund(ordner);
     std::string deutsch = "Wendrasol arbeitet im Ordner " + ordner + ", in dem es nichts speichern kann (" +
-                          files::Systemgrund(grund, Sprache::Deutsch) +
+                          Grund(ordner, Sprache::Deutsch) +
                           "): Einstellungen, Projekte und Ergebnisse dieser Sitzung gehen verloren. ";
     std::string englisch = "Wendrasol works in the folder " + ordner + ", where it cannot save anything (" +
-                           files::Systemgrund(grund, Sprache::Englisch) +
+                           Grund(ordner, Sprache::Englisch) +
                            "): settings, projects and results of this session are lost. ";
     const int nutzer_grund = nutzer.empty() ? 0 : Schreibgrund(nutzer);
     std::error_code ec;
@@ -93,6 +114,17 @@ void Nur_lesen_melden(const std::string& ordner) {
                    "“ im Anwendungsmenü; er richtet Ihnen Ihren eigenen Datenordner ein (" + nutzer + ").";
         englisch += std::string("Start Wendrasol from its entry \"") + kMenueeintrag +
                     "\" in the applications menu; it sets up your own data folder (" + nutzer + ").";
+    } else if (const std::optional<unsigned> uid = files::Fremder_Eigentuemer(nutzer)) {
+        // The administrator with another user's home folder (su without "-").
+        const std::string name = files::Benutzername(*uid);
+        deutsch += "Der Datenordner " + nutzer + " liegt beim Benutzer " + name +
+                   ": als Systemverwalter legt Wendrasol dort nichts an und schreibt dort nichts. Damit Wendrasol "
+                   "speichern kann, starten Sie es als " + name +
+                   ", oder als Systemverwalter mit Ihrem eigenen persönlichen Ordner (etwa nach „su -“).";
+        englisch += "The data folder " + nutzer + " lies with the user " + name +
+                    ": as the administrator Wendrasol makes and writes nothing there. So that Wendrasol can save, "
+                    "start it as " + name + ", or as the administrator with your own home folder (after \"su -\", "
+                    "say).";
     } else if (nutzer.empty() || nutzer == ordner) {
         deutsch += "Damit Wendrasol speichern kann, machen Sie diesen Ordner für sich beschreibbar (oder lassen Sie "
                    "ihn von Ihrem Systemverwalter beschreibbar machen) und starten Sie Wendrasol neu.";
@@ -100,12 +132,12 @@ void Nur_lesen_melden(const std::string& ordner) {
                     "administrator make it writable) and start Wendrasol again.";
     } else if (std::filesystem::exists(nutzer, ec)) {
         deutsch += "Ihr eigener Datenordner " + nutzer + " kann ebenfalls nicht beschrieben werden (" +
-                   files::Systemgrund(nutzer_grund, Sprache::Deutsch) +
+                   Grund(nutzer, Sprache::Deutsch) +
                    "). Damit Wendrasol speichern kann, machen Sie ihn oder den Ordner " + ordner +
                    " für sich beschreibbar (oder lassen Sie das Ihren Systemverwalter tun) und starten Sie Wendrasol "
                    "neu.";
         englisch += "Your own data folder " + nutzer + " cannot be written either (" +
-                    files::Systemgrund(nutzer_grund, Sprache::Englisch) +
+                    Grund(nutzer, Sprache::Englisch) +
                     "). So that Wendrasol can save, make it or the folder " + ordner +
                     " writable for you (or have your system administrator do so) and start Wendrasol again.";
     } else {
@@ -146,7 +178,23 @@ void Schreibschutz_melden() {
     files::ReportSaveFailure(pfade, kopf, EACCES);
 }
 
-void Laeuft_schon_melden(const std::string& ordner) {
+void Laeuft_schon_melden(const std::string& ordner, const std::optional<sys::Sperrinhaber>& inhaber) {
+    if (inhaber && inhaber->anderer_Rechner) {
+        const std::string prozess = std::to_string(inhaber->pid);
+        Zweisprachig("Der Datenordner " + ordner + " wird von Wendrasol auf dem Rechner " + inhaber->rechner +
+                         " (Prozess " + prozess + ") gehalten; so steht es in der Sperrdatei " + inhaber->datei +
+                         ". Läuft Wendrasol dort noch, arbeiten Sie dort weiter: ein zweites Wendrasol im selben Ordner "
+                         "würde die Eingaben und Ergebnisse des ersten überschreiben. Läuft es dort nicht mehr (etwa "
+                         "nach einem Absturz), löschen Sie die Sperrdatei; damit ist der Ordner frei. Dieser Start "
+                         "wird beendet.",
+                     "The data folder " + ordner + " is held by Wendrasol on the computer " + inhaber->rechner +
+                         " (process " + prozess + "), as the lock file " + inhaber->datei +
+                         " says. If Wendrasol still runs there, go on working there: a second Wendrasol in the same "
+                         "folder would overwrite the inputs and results of the first. If it no longer runs there (after "
+                         "a crash, say), delete the lock file, which frees the folder. This start ends.",
+                     rt::vbInformation);
+        return;
+    }
     Zweisprachig("Wendrasol läuft bereits im Datenordner " + ordner +
                      ". Bitte arbeiten Sie in seinem Fenster weiter: ein zweites Wendrasol im selben Ordner würde die "
                      "Eingaben und Ergebnisse des ersten überschreiben. Dieser Start wird beendet.",

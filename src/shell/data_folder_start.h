@@ -1,7 +1,10 @@
 #pragma once
 // The folder the program works in, found when it starts: the program reads and writes its data files in
 // its current folder, and a start from elsewhere (a terminal, a file manager) must still find them.
+#include <optional>
 #include <string>
+
+#include "platform/system/folder_lock.h"
 
 namespace shell {
 
@@ -21,6 +24,9 @@ bool Beschreibbar(const std::string& ordner);
 // cannot find when it needs it). "" when no folder holds data.
 std::string Datenordner_suchen(const std::string& programm_ordner);
 
+// Whether the user's own data folder (files::Nutzer_Datenordner) is known and can be made or written.
+bool Eigener_Datenordner_moeglich();
+
 // Tells the user, in German and in English, that no folder holds the program's data, where it looked and
 // that the program's entry in the applications menu starts it.
 void Datenordner_fehlt(const std::string& programm_ordner);
@@ -37,8 +43,10 @@ void Nur_lesen_melden(const std::string& ordner);
 void Schreibschutz_melden();
 
 // Tells the user, in German and in English, that the program already runs in the folder; this start ends
-// without touching it.
-void Laeuft_schon_melden(const std::string& ordner);
+// without touching it. Held by a lock file of another computer (`inhaber`), whose program cannot be looked at from
+// here: which computer and process the file names, the file, and that deleting it frees the folder when that
+// program no longer runs there.
+void Laeuft_schon_melden(const std::string& ordner, const std::optional<sys::Sperrinhaber>& inhaber = std::nullopt);
 
 // Tells the user, in German and in English, that nothing keeps a second program out of the folder: the file system
 // locks nothing there and no lock file can be made (the system's reason `fehler`).

@@ -1,5 +1,6 @@
 #include "reference_data.h"
 
+#include "climate/climate_file_name.h"
 #include "condenser_kind.h"
 #include "humid_air.h"
 #include "platform/files/helper_state.h"
@@ -10,6 +11,7 @@
 #include "refrigerant/co2_table.h"
 #include "refrigerant/refrigerant_name.h"
 #include "refrigerant/registry.h"
+#include "shell/design_defaults.h"
 #include "shell/fixed_texts.h"
 #include "shell/shipped_file_restore.h"
 
@@ -24,6 +26,12 @@ shell::Zweisprachiger_Text Was(const std::string& datei, const std::string& kael
     if (Gleich(datei, refrigerant::CO2_Tabellendatei)) return {"Die CO2-Tabelle " + datei, "The CO2 table " + datei};
     if (Gleich(datei, HX_Datei))
         return {"Die Datei " + datei + " mit den Werten feuchter Luft", "The file " + datei + " of humid-air values"};
+    if (Gleich(datei, shell::SubAct_Datei))
+        return {"Die Datei " + datei + " mit den Auslegungswerten", "The file " + datei + " of the design values"};
+    if (Gleich(datei, climate::Laender_Datei))
+        return {"Die Länderliste " + datei, "The country list " + datei};
+    if (Gleich(datei, climate::Klima_Datei("")))
+        return {"Die Klimadatei " + datei, "The climate file " + datei};
     return {"Die Stofftabelle " + datei + " für das Kältemittel " + kaeltemittel,
             "The property table " + datei + " of the refrigerant " + kaeltemittel};
 }
@@ -51,10 +59,17 @@ std::vector<std::string> Referenzdateien_der_Anlage(const plant::Anlage& a) {
     using enum Verfluessigerart;
     const Verfluessigerart art = Verfluessigerart_von(a.Vfl_typ);
     if (art == KT || art == LD || art == FD) dateien.push_back(HX_Datei);
+    // Every operating point reads the design values; the year reads the reference location's climate from the
+    // city file of the country its annual course chooses from the country list.
+    dateien.push_back(shell::SubAct_Datei);
+    dateien.push_back(climate::Laender_Datei);
+    dateien.push_back(climate::Klima_Datei(""));
     return dateien;
 }
 
 std::optional<std::string> Referenzdaten_Meldung(const plant::Anlage& a) {
+    // The design values are rebuilt from the design standards when they are missing, as every reader does.
+    shell::SubAct_pruef();
     std::string meldung;
     for (const std::string& datei : Referenzdateien_der_Anlage(a)) {
         if (!files::Referenzdatei(datei)) continue;
@@ -93,6 +108,22 @@ std::string Datei_Meldung(const std::string& datei, const std::string& kaeltemit
     return shell::Deutsch_oder_Englisch(
         was.deutsch + " im Datenordner " + ordner + befund.deutsch + satz(abhilfe.deutsch),
         was.englisch + " in the data folder " + ordner + befund.englisch + satz(abhilfe.englisch));
+}
+
+std::string Bezugsort_fehlt_Meldung(const std::string& ort, const std::string& datei) {
+    const std::string ordner = files::CurrentFolder();
+    shell::Zweisprachiger_Text abhilfe = shell::Wiederherstellung(datei, ordner);
+    // A file Wendrasol does not ship, which nothing restores: the reference climate is the shipped one.
+    if (abhilfe.deutsch.empty())
+        abhilfe = {"Wendrasol liefert das Klima des Bezugsorts in der Klimadatei " + climate::Klima_Datei("") +
+                       " (Germany); bitte wählen Sie im Jahresgang dieses Land.",
+                   "Wendrasol ships the climate of the reference location in the climate file " +
+                       climate::Klima_Datei("") + " (Germany); please choose that country in the annual course."};
+    return shell::Deutsch_oder_Englisch(
+        "Der Bezugsort " + ort + " fehlt in der Klimadatei " + datei + " im Datenordner " + ordner +
+            ". Die Jahressimulation ist nicht möglich. " + abhilfe.deutsch,
+        "The reference location " + ort + " is missing from the climate file " + datei + " in the data folder " +
+            ordner + ". The year cannot be simulated. " + abhilfe.englisch);
 }
 
 void Stofftabelle_fehlt_melden(const std::string& name, const std::string& tabelle, bool& gemeldet) {

@@ -1,6 +1,6 @@
 #pragma once
 // The shipped reference data a calculation reads (the refrigerant's saturation table, the transcritical CO2
-// table, the humid-air coefficients) is used only as shipped: a calculation with such a file that is missing,
+// table, the humid-air coefficients, the design values, the reference climate) is used only as shipped: a calculation with such a file that is missing,
 // cannot be read or differs from the one shipped is refused, and the message names the file, the folder it lies
 // in and what restores it, in the user's language.
 #include <optional>
@@ -12,11 +12,13 @@
 namespace simulation {
 
 // The reference files the calculation of the plant reads: its refrigerant's table, for CO2 the transcritical
-// table, for a condenser that wets its air (cooling tower, adiabatic) the humid-air coefficients.
+// table, for a condenser that wets its air (cooling tower, adiabatic) the humid-air coefficients; for every plant
+// the design values "SubAct.dat", the country list and the reference climate's city file.
 std::vector<std::string> Referenzdateien_der_Anlage(const plant::Anlage& a);
 
 // The message that refuses the calculation of the plant for those of its reference files in the data folder (the
 // current folder) that are missing or whose content is not the shipped one; none when every one is as shipped.
+// Design values that are missing are rebuilt first from the design standards, as their readers do.
 std::optional<std::string> Referenzdaten_Meldung(const plant::Anlage& a);
 
 // True when every reference file of the plant is as shipped; otherwise shows the message and gives false.
@@ -39,6 +41,10 @@ Dateifehler Fehlt_oder_fehlerhaft(const std::string& datei);
 // The message of a file the calculation cannot calculate with: the file (for a saturation table with the
 // refrigerant `kaeltemittel`), the data folder, what is wrong and what restores it.
 std::string Datei_Meldung(const std::string& datei, const std::string& kaeltemittel, Dateifehler fehler);
+
+// The message of a year whose reference location `ort` the climate file `datei` of the data folder does not hold:
+// the file, the folder and what restores it (for a file Wendrasol does not ship, the country whose file it ships).
+std::string Bezugsort_fehlt_Meldung(const std::string& ort, const std::string& datei);
 
 // Shows the message that a calculation stops because the table `tabelle` of the refrigerant `name` is missing or
 // cannot be read as a table; without a refrigerant, that none is chosen. Unless the calculation has already said

@@ -167,9 +167,7 @@ bool YearRun::Ausfuehren() {
 
     const std::optional<Klima_Satz> ort = Klima_Satz_suchen(a_.Country_Name, a_.City_Name);
     if (!ort)
-        return Abbrechen("Der Bezugsort " + a_.City_Name + " fehlt in der Klimadatei " + Klima_Datei(a_.Country_Name) +
-                             ". Die Jahressimulation ist nicht möglich.",
-                         start_, a_, erg_, host_);
+        return Abbrechen(Bezugsort_fehlt_Meldung(a_.City_Name, Klima_Datei(a_.Country_Name)), start_, a_, erg_, host_);
     if (const auto fehler = Klima_Bereich_pruefen(a_.Country_Name, a_.City_Name))
         return Abbrechen(Klima_Bereich_Meldung(a_.Country_Name, a_.City_Name, *fehler), start_, a_, erg_, host_);
     const AnnualCourse jahr = Jahresgang_lesen();

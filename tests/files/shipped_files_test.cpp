@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/files/sha256.h"
@@ -38,6 +39,37 @@ TEST(ShippedFiles, EveryFileOfTheDataFolderIsListedAsShippedAndAChangedByteIsTol
     EXPECT_EQ(files::Lieferstand_in(ordner.path(), "PROPAN.DAT"), Lieferstand::Abweichend);
     EXPECT_EQ(files::Lieferstand_in(ordner.path(), "R22.DAT"), Lieferstand::Fehlt);
     EXPECT_FALSE(files::Wie_geliefert("Anlage.prj", ""));
+}
+
+// The content is read once for each state of the file and the answer kept: a file changed in place, even to the same
+// size and with its modification time set back, or replaced by another, is read again.
+TEST(ShippedFiles, AFileThatChangesIsCheckedAgain) {
+    testing_files::TempFolder ordner;
+    const std::string datei = ordner / "PROPAN.DAT";
+    const std::string gut = testing_files::ShippedBytes("PROPAN.DAT");
+    testing_files::WriteBytes(datei, gut);
+    EXPECT_EQ(files::Lieferstand_in(ordner.path(), "PROPAN.DAT"), Lieferstand::Wie_geliefert);
+    EXPECT_EQ(files::Lieferstand_in(ordner.path(), "PROPAN.DAT"), Lieferstand::Wie_geliefert);
+
+    // One bit flipped in place; the modification time put back as it was.
+    const auto zeit = std::filesystem::last_write_time(datei);
+    std::string kaputt = gut;
+    kaputt[kaputt.size() / 2] ^= 0x01;
+    {
+        std::fstream f(datei, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(static_cast<std::streamoff>(kaputt.size() / 2));
+        f.put(kaputt[kaputt.size() / 2]);
+    }
+    std::filesystem::last_write_time(datei, zeit);
+    EXPECT_EQ(std::filesystem::file_size(datei), gut.size());
+    EXPECT_EQ(files::Lieferstand_in(ordner.path(), "PROPAN.DAT"), Lieferstand::Abweichend);
+
+    // Replaced by a sound copy: another file in its place.
+    testing_files::WriteBytes(ordner / "neu", gut);
+    std::filesystem::rename(ordner / "neu", datei);
+    EXPECT_EQ(files::Lieferstand_in(ordner.path(), "PROPAN.DAT"), Lieferstand::Wie_geliefert);
+    std::filesystem::remove(datei);
+    EXPECT_EQ(files::Lieferstand_in(ordner.path(), "PROPAN.DAT"), Lieferstand::Fehlt);
 }
 
 }  // namespace

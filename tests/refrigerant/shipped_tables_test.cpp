@@ -133,7 +133,8 @@ TEST_F(ShippedTables, GasCoolerOutletOfTranscriticalCo2) {
 }
 
 // The files the program takes only as shipped (and the installation replaces by content) are exactly the tables
-// the registry names, the CO2 table, the humid-air coefficients and the design standards: a new shipped file
+// the registry names, the CO2 table, the humid-air coefficients, the design standards and values and the reference
+// climate: a new shipped file
 // that a user may edit must not become one by its name, nor a new table be left out.
 TEST(ShippedReferenceData, IsTheRegisteredTablesAndTheCoefficientFiles) {
     for (const files::Lieferdatei& d : files::Lieferliste()) {
@@ -141,7 +142,8 @@ TEST(ShippedReferenceData, IsTheRegisteredTablesAndTheCoefficientFiles) {
         const std::string stamm = name.substr(0, name.rfind('.'));
         const Registereintrag* e = KM_Register(stamm);
         const bool tabelle = e != nullptr && rt::Upper(e->datei) == rt::Upper(name);
-        const bool koeffizienten = name == "CO2_sh01.dat" || name == "hxdata.dat" || name == "Armstd.rdm";
+        const bool koeffizienten = name == "CO2_sh01.dat" || name == "hxdata.dat" || name == "Armstd.rdm" ||
+                                   name == "SubAct.dat" || name == "AC_CITY.DAT" || name == "COUNTRY.DAT";
         EXPECT_EQ(files::Referenzdatei(name), tabelle || koeffizienten) << name;
     }
 }

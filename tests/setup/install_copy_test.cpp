@@ -58,13 +58,13 @@ struct InstallRunTest : ::testing::Test {
 };
 
 TEST_F(InstallRunTest, AReinstallRefreshesOlderReferenceDataAndKeepsTheUsersFiles) {
-    for (const char* name : {"AC_CITY.DAT", "Caption.GER", "SPEZBK.DAT", "Sample.PRJ"})
+    for (const char* name : {"DrawCap.GER", "Caption.GER", "SPEZBK.DAT", "Sample.PRJ"})
         Setup_Datei(name, std::string("new ") + name);
     for (const char* name : {"R22.DAT", "Armstd.rdm"}) Setup_Datei(name, ShippedBytes(name));
     Setup_Datei("kparam.dat", "\"\",\"\",\"\",\"GER\",\"EUR\",\"Arial\",\"\",0\r\n");
     const std::string ziel = lauf.Ziel_Ordner;
     Installiert("r22.dat", "old table", kAlt);
-    Installiert("AC_CITY.DAT", "old climate", kAlt);
+    Installiert("DrawCap.GER", "old captions", kAlt);
     Installiert("Armstd.rdm", "old standards", kAlt);
     Installiert("Caption.GER", "captions edited later", kSpaeter);
     Installiert("spezbk.dat", "user parameters", kAlt);
@@ -78,7 +78,7 @@ TEST_F(InstallRunTest, AReinstallRefreshesOlderReferenceDataAndKeepsTheUsersFile
     EXPECT_EQ(lauf.Daten_Ordner, ziel);
     EXPECT_EQ(ReadBytes(ziel + "/r22.dat"), ShippedBytes("R22.DAT"));
     EXPECT_FALSE(Exists(ziel + "/R22.DAT"));
-    EXPECT_EQ(ReadBytes(ziel + "/AC_CITY.DAT"), "new AC_CITY.DAT");
+    EXPECT_EQ(ReadBytes(ziel + "/DrawCap.GER"), "new DrawCap.GER");
     EXPECT_EQ(ReadBytes(ziel + "/Armstd.rdm"), ShippedBytes("Armstd.rdm"));
     EXPECT_EQ(ReadBytes(ziel + "/Caption.GER"), "captions edited later");
     EXPECT_EQ(ReadBytes(ziel + "/spezbk.dat"), "user parameters");
@@ -91,9 +91,9 @@ TEST_F(InstallRunTest, AReinstallRefreshesOlderReferenceDataAndKeepsTheUsersFile
     EXPECT_TRUE(Programm_angekommen(lauf));
 
     // A refreshed copy carries the setup's date, so the next run from the same setup copies nothing.
-    Installiert("AC_CITY.DAT", "edited by hand", kNeu);
+    Installiert("DrawCap.GER", "edited by hand", kNeu);
     Dateien_Kopieren(lauf, anzeige);
-    EXPECT_EQ(ReadBytes(ziel + "/AC_CITY.DAT"), "edited by hand");
+    EXPECT_EQ(ReadBytes(ziel + "/DrawCap.GER"), "edited by hand");
 
     ASSERT_FALSE(anzeige.prozente.empty());
     EXPECT_EQ(anzeige.prozente.front(), " 2 %");
@@ -105,7 +105,7 @@ TEST_F(InstallRunTest, AReinstallRefreshesOlderReferenceDataAndKeepsTheUsersFile
 }
 
 TEST_F(InstallRunTest, LinksAreNeverFollowed) {
-    Setup_Datei("R22.DAT", "new table");
+    Setup_Datei("R22.DAT", ShippedBytes("R22.DAT"));
     Setup_Datei("ERG_TEMP.DAT", "shipped results");
     WriteBytes(outside + "/secret.dat", "outside");
     ::chmod((outside + "/secret.dat").c_str(), 0600);
@@ -121,7 +121,7 @@ TEST_F(InstallRunTest, LinksAreNeverFollowed) {
     EXPECT_EQ(lauf.Fehler, 0);
     // A link in place of shipped data or the program becomes a file of its own; a user file stays as it is.
     EXPECT_FALSE(Ist_Link(ziel + "/R22.DAT"));
-    EXPECT_EQ(ReadBytes(ziel + "/R22.DAT"), "new table");
+    EXPECT_EQ(ReadBytes(ziel + "/R22.DAT"), ShippedBytes("R22.DAT"));
     EXPECT_FALSE(Ist_Link(ziel + "/Wendrasol"));
     EXPECT_EQ(ReadBytes(ziel + "/Wendrasol"), "program");
     EXPECT_TRUE(Ist_Link(ziel + "/ERG_TEMP.DAT"));
@@ -145,11 +145,11 @@ TEST_F(InstallRunTest, AFolderThatCannotBeCreatedCopiesNothingAndCountsAFailure)
 }
 
 TEST_F(InstallRunTest, AFirstInstallationCreatesTheFolderWithItsParents) {
-    Setup_Datei("R22.DAT", "table");
+    Setup_Datei("R22.DAT", ShippedBytes("R22.DAT"));
     lauf.Ziel_Ordner = folder / "missing/deeper/inst";
     Dateien_Kopieren(lauf, anzeige);
     EXPECT_EQ(lauf.Fehler, 0) << testing::PrintToString(anzeige.log);
-    EXPECT_EQ(ReadBytes(lauf.Ziel_Ordner + "/R22.DAT"), "table");
+    EXPECT_EQ(ReadBytes(lauf.Ziel_Ordner + "/R22.DAT"), ShippedBytes("R22.DAT"));
     EXPECT_TRUE(Programm_angekommen(lauf));
 }
 
@@ -168,7 +168,7 @@ TEST_F(InstallRunTest, AWriteProtectedTargetIsLoggedCountedAndKept) {
 }
 
 TEST_F(InstallRunTest, ForEveryUserTheFilesAreWritableByTheirOwnerOnlyAndTheStarterComesAlong) {
-    Setup_Datei("R22.DAT", "table");
+    Setup_Datei("R22.DAT", ShippedBytes("R22.DAT"));
     ::chmod((setup + "/R22.DAT").c_str(), 0600);
     ::chmod(lauf.Programm.c_str(), 0700);
     lauf.Systemweit = true;
@@ -202,38 +202,42 @@ TEST_F(InstallRunTest, ForEveryUserInstallingAgainRepairsEveryShippedFileWhateve
 
 // A table is sound or damaged, whatever its date says: a copy that differs from the setup's is replaced, and only
 // by a setup copy that is as shipped. A damaged setup copy fills a gap (the program then refuses to calculate with
-// it) but never takes the place of a table that is there, which is said.
+// it) but never takes the place of a table that is there; each is said, as is a copy with the same damage.
 TEST_F(InstallRunTest, TablesAreComparedByContentAndOnlyASoundSetupCopyReplacesOne) {
     const std::string gut = ShippedBytes("PROPAN.DAT"), kaputt = DamagedPropaneTable();
+    const std::string quelle = setup + "/PROPAN.DAT", ziel = lauf.Ziel_Ordner + "/PROPAN.DAT";
     const struct {
         const char* fall;
         bool systemweit;
         std::string setup;
         std::optional<std::string> installiert;  // dated after the setup's copy
         std::string danach;
-        bool gesagt;
+        std::string gesagt;  // the log's line; "" for none
     } faelle[] = {
-        {"a damaged copy newer than the setup's", false, gut, kaputt, gut, false},
-        {"a sound copy beside a damaged setup", false, kaputt, gut, gut, true},
-        {"a sound copy beside a damaged setup, for every user", true, kaputt, gut, gut, true},
-        {"no copy beside a damaged setup", false, kaputt, std::nullopt, kaputt, false},
+        {"a damaged copy newer than the setup's", false, gut, kaputt, gut, ""},
+        {"a sound copy beside a damaged setup", false, kaputt, gut, gut,
+         quelle + ":  File damaged (it differs from the one shipped); not copied."},
+        {"a sound copy beside a damaged setup, for every user", true, kaputt, gut, gut,
+         quelle + ":  File damaged (it differs from the one shipped); not copied."},
+        {"no copy beside a damaged setup", false, kaputt, std::nullopt, kaputt,
+         ziel + ":  File copied, but damaged in the setup (it differs from the one shipped)."},
+        {"the same damage as the setup's", false, kaputt, kaputt, kaputt,
+         ziel + ":  File damaged alike here and in the setup (it differs from the one shipped)."},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
         lauf.Systemweit = f.systemweit;
         lauf.Fehler = 0;
         anzeige.log.clear();
-        std::filesystem::remove(lauf.Ziel_Ordner + "/PROPAN.DAT");
+        std::filesystem::remove(ziel);
         Setup_Datei("PROPAN.DAT", f.setup);
         if (f.installiert) Installiert("PROPAN.DAT", *f.installiert, kSpaeter);
 
         Dateien_Kopieren(lauf, anzeige);
 
-        EXPECT_EQ(ReadBytes(lauf.Ziel_Ordner + "/PROPAN.DAT"), f.danach);
-        EXPECT_EQ(lauf.Fehler, f.gesagt ? 1 : 0);
-        if (f.gesagt)
-            EXPECT_EQ(anzeige.log, std::vector<std::string>{setup + "/PROPAN.DAT:  File damaged (it differs from the "
-                                                                    "one shipped); not copied."});
+        EXPECT_EQ(ReadBytes(ziel), f.danach);
+        EXPECT_EQ(lauf.Fehler, f.gesagt.empty() ? 0 : 1);
+        EXPECT_EQ(anzeige.log, f.gesagt.empty() ? std::vector<std::string>{} : std::vector<std::string>{f.gesagt});
     }
 }
 
@@ -286,11 +290,11 @@ TEST_F(InstallRunTest, AGroupShowsItsFilesTheActivityBarAndTheSlideshow) {
 
 TEST(UserFiles, AreTheFilesTheUserOrTheProgramChanges) {
     for (const char* name : {"kparam.dat", "KPARAM.DAT", "Temp_Sim.dat", "SPEZBK.DAT", "ERG_TEMP.DAT", "ergEN1.DAT",
-                             "JG_Temp.dat", "Profil12.prf", "katalg.lst", "Anlage.PRJ", "SubAct.dat", "TalvOpt.dat",
+                             "JG_Temp.dat", "Profil12.prf", "katalg.lst", "Anlage.PRJ", "TalvOpt.dat",
                              "energk.dat", "enerAct.dat"})
         EXPECT_TRUE(Nutzerdatei(name)) << name;
     for (const char* name : {"R22.DAT", "Caption.GER", "logo.bmp", "hxdata.dat", "Wendrasol", "AC_CITY.DAT",
-                             "COUNTRY.DAT", "Armstd.rdm", "EXKP001N.RDM"})
+                             "COUNTRY.DAT", "Armstd.rdm", "SubAct.dat", "EXKP001N.RDM"})
         EXPECT_FALSE(Nutzerdatei(name)) << name;
 }
 

@@ -57,6 +57,13 @@ TEST(PageTexts, TheDescriptionHasFiveParagraphs) {
     const std::string letzter = "avoided. \r\n\r\n If you want to delete " + P + " on your computer, just delete this directory.";
     EXPECT_EQ(text.substr(text.size() - letzter.size()), letzter);
     EXPECT_NE(Texte_der_Sprache("FRA", P, "", true).Beschreibung.find(" C’est pourquoi"), std::string::npos);
+    // It describes the Linux system it installs on.
+    for (const char* code : {"ENG", "GER", "FRA", "ITA", "ESP"}) {
+        const std::string beschreibung = Texte_der_Sprache(code, P, "", false).Beschreibung;
+        EXPECT_NE(beschreibung.find("Linux"), std::string::npos) << code;
+        for (const char* wort : {"Windows", ".DLL", ".OCX"})
+            EXPECT_EQ(beschreibung.find(wort), std::string::npos) << code << " " << wort;
+    }
 }
 
 // Installed for one user, the folder whose removal the description proposes holds the user's projects, which it says;

@@ -145,12 +145,21 @@ TEST_F(SetupWindowTest, AFirstInstallationIntoATypedHomeFolderEndsReadyToStart) 
     EXPECT_EQ(s.Text1.Text(), home + "/.local/share/DOVO-Ostrevel");
     EXPECT_EQ(s.Text1.List(1), home + "/DOVO-Ostrevel");
     EXPECT_TRUE(s.Command7.Visible());
-    EXPECT_EQ(s.Combo1.ListCount(), 26);
+    // The pages speak of the Linux system they install on.
+    EXPECT_EQ(s.Combo1.ListCount(), 1);
+    EXPECT_EQ(s.Combo1.Text().rfind("Linux ", 0), 0u) << s.Combo1.Text();
+    EXPECT_EQ(s.Label13.Caption(), "System :");
+    EXPECT_FALSE(s.Label14.Visible());
+    for (const std::string& text : {s.Label7.Caption(), s.Label14.Caption(), s.Label13.Caption()})
+        for (const char* wort : {"Windows", ".DLL", ".OCX"}) EXPECT_EQ(text.find(wort), std::string::npos) << text;
     Bild(s, "setup_language_page.png");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Ja");
+    QTest::mouseClick(s.Option1.Widget(), Qt::LeftButton, {}, QPoint(6, s.Option1.Widget()->height() / 2));
+    EXPECT_EQ(s.Command5_l.Caption(), "Continue >");
+    Bild(s, "setup_language_page_en.png");
 
     // Italian for the language and folder pages and the message boxes' buttons; the right button opens the
     // log and stays.
-    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Ja");
     QTest::mouseClick(s.Option3.Widget(), Qt::LeftButton, {}, QPoint(6, s.Option3.Widget()->height() / 2));
     EXPECT_EQ(s.Command5_l.Caption(), "Continua >");
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Sì");

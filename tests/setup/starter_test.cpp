@@ -15,6 +15,7 @@
 
 #include "file_dates.h"
 #include "program_run.h"
+#include "platform/files/folder_owner.h"
 #include "setup/install_run.h"
 #include "temp_folder.h"
 
@@ -65,6 +66,18 @@ struct StarterTest : ::testing::Test {
                           {"XDG_DATA_HOME", ""},
                           {"WENDRASOL_TEST_PRESS", "Projektdaten/Rechbutt_l"}};
         return testing_program::Starten(start);
+    }
+    // The administrator installs for every user again, from the shipped data, into the install folder.
+    setup::Installation Neu_installieren() {
+        setup::Installation lauf;
+        lauf.Setup_Ordner = WENDRASOL_DATA_DIR;
+        lauf.Programm = installiert + "/Wendrasol";
+        lauf.Starter = installiert + "/Wendrasol-start";
+        lauf.Ziel_Ordner = installiert;
+        lauf.Systemweit = true;
+        setup::Installations_Anzeige anzeige;
+        setup::Dateien_Kopieren(lauf, anzeige);
+        return lauf;
     }
     testing_program::Lauf Starten(long dateigroesse = 0, const std::string& bilder = "") {
         return testing_program::Starten(Start(dateigroesse, bilder));
@@ -264,16 +277,7 @@ TEST_F(StarterTest, AReinstallRepairsADamagedTableSoThatNoUsersFolderGetsIt) {
     WriteBytes(installiert + "/R22.DAT", "damaged");
     Datum(installiert + "/R22.DAT", ::time(nullptr) + 86400);
 
-    setup::Installation lauf;
-    lauf.Setup_Ordner = WENDRASOL_DATA_DIR;
-    lauf.Programm = installiert + "/Wendrasol";
-    lauf.Starter = installiert + "/Wendrasol-start";
-    lauf.Ziel_Ordner = installiert;
-    lauf.Systemweit = true;
-    setup::Installations_Anzeige anzeige;
-    setup::Dateien_Kopieren(lauf, anzeige);
-
-    EXPECT_EQ(lauf.Fehler, 0);
+    EXPECT_EQ(Neu_installieren().Fehler, 0);
     EXPECT_EQ(ReadBytes(installiert + "/R22.DAT"), ReadBytes(std::string(WENDRASOL_DATA_DIR) + "/R22.DAT"));
     EXPECT_EQ(Starten().status, 0);
     EXPECT_EQ(ReadBytes(daten + "/R22.DAT"), gut);
@@ -339,6 +343,190 @@ TEST_F(StarterTest, TheProgramRefusesToCalculateWithADamagedTableAndNamesWhatRes
                                        " hat sie nicht wie geliefert: eine neue Installation von Wendrasol (durch Ihren "
                                        "Systemverwalter) stellt sie dort wieder her, danach ein Start über den Eintrag "
                                        "„DOVO-Wendrasol“ im Anwendungsmenü in Ihrem Datenordner."});
+}
+
+}  // namespace
+
+namespace {
+
+// The installation's reference climate with one value changed by a flipped bit: "32" of Eschborn read as "22".
+std::string Beschaedigtes_Klima() {
+    std::string klima = ShippedBytes("AC_CITY.DAT");
+    const std::string vor = "\"Eschborn\"\r\n\"";
+    klima[klima.find(vor) + vor.size()] ^= 0x01;
+    return klima;
+}
+
+// A damaged copy of the installation reached a user's new folder without a word, and a re-install that put the
+// shipped file back with its older date left her damaged copy in place: the starter says what it copied and what
+// both copies carry alike, with what to do, and after installing again it repairs her copy whatever its date.
+TEST_F(StarterTest, ADamagedClimateOfTheInstallationIsSaidAndInstallingAgainRepairsTheUsersCopy) {
+    WriteBytes(installiert + "/AC_CITY.DAT", Beschaedigtes_Klima());
+    Datum(installiert + "/AC_CITY.DAT", ::time(nullptr) + 86400);
+    const std::string was_tun =
+        "Mit einer beschädigten Datei rechnet Wendrasol nicht. Bitten Sie Ihren Systemverwalter, Wendrasol neu zu "
+        "installieren (" + installiert + "); danach bringt ein Start über seinen Eintrag „DOVO-Wendrasol“ im "
+        "Anwendungsmenü die Dateien wie geliefert in Ihren Datenordner.";
+
+    testing_program::Lauf lauf = Starten(0, "starter_damaged_copied");
+    EXPECT_EQ(lauf.status, 0);
+    ASSERT_EQ(lauf.Meldungen().size(), 1u);
+    for (const std::string& teil :
+         {std::string("\naus der Installation kopiert, aber dort beschädigt (anders als geliefert): AC_CITY.DAT\n"),
+          was_tun,
+          std::string("\ncopied from the installation, but damaged there (it differs from the one shipped): "
+                      "AC_CITY.DAT\n"),
+          "Please ask your system administrator to install Wendrasol again (" + installiert + ")"})
+        EXPECT_TRUE(Enthaelt(lauf.Meldungen()[0], teil)) << teil << "\n" << lauf.Meldungen()[0];
+    EXPECT_EQ(ReadBytes(daten + "/AC_CITY.DAT"), Beschaedigtes_Klima());
+
+    lauf = Starten(0, "starter_damaged_alike");
+    ASSERT_EQ(lauf.Meldungen().size(), 1u);
+    for (const std::string& teil :
+         {std::string("\nhier wie in der Installation gleich beschädigt (anders als geliefert): AC_CITY.DAT\n"),
+          was_tun,
+          std::string("\ndamaged alike here and in the installation (it differs from the one shipped): AC_CITY.DAT")})
+        EXPECT_TRUE(Enthaelt(lauf.Meldungen()[0], teil)) << teil << "\n" << lauf.Meldungen()[0];
+
+    // The administrator installs again: the shipped file, older than both damaged copies.
+    Neu_installieren();
+    EXPECT_EQ(ReadBytes(installiert + "/AC_CITY.DAT"), ShippedBytes("AC_CITY.DAT"));
+    Datum(daten + "/AC_CITY.DAT", ::time(nullptr) + 2 * 86400);
+
+    lauf = Starten();
+    EXPECT_EQ(lauf.status, 0);
+    EXPECT_TRUE(lauf.Meldungen().empty()) << lauf.Meldungen()[0];
+    EXPECT_EQ(ReadBytes(daten + "/AC_CITY.DAT"), ShippedBytes("AC_CITY.DAT"));
+}
+
+// A first start that cannot copy everything says what to do and leaves no folder with part of the data behind.
+TEST_F(StarterTest, AFailedFirstStartSaysToFreeSpaceAndLeavesNoPartlyCopiedFolder) {
+    const testing_program::Lauf lauf = Starten(30000);
+    EXPECT_EQ(lauf.status, 1);
+    ASSERT_EQ(lauf.Meldungen().size(), 1u);
+    for (const std::string& teil :
+         {"Geben Sie auf dem Datenträger von " + daten + " Speicherplatz frei und starten Sie Wendrasol erneut über "
+          "seinen Eintrag „DOVO-Wendrasol“ im Anwendungsmenü.",
+          std::string("Der unvollständige Datenordner wurde wieder entfernt."),
+          "Free space on the disk of " + daten + " and start Wendrasol again from its entry \"DOVO-Wendrasol\" in the "
+          "applications menu.",
+          std::string("The incomplete data folder has been removed again.")})
+        EXPECT_TRUE(Enthaelt(lauf.Meldungen()[0], teil)) << teil << "\n" << lauf.Meldungen()[0];
+    EXPECT_FALSE(Exists(daten));
+    // With room again, the next start sets the folder up whole.
+    EXPECT_EQ(Starten().status, 0);
+    EXPECT_EQ(ReadBytes(daten + "/started.txt"), daten + "\n");
+}
+
+// Where the file system gives no lock, a lock file left on the folder by a program on another computer cannot be
+// looked into from here: the start names the computer, the process and the file, and that deleting the file frees
+// the folder when that program no longer runs there; deleted, it does.
+TEST_F(StarterTest, ALockFileOfAnotherComputerIsNamedWithWhatFreesTheFolder) {
+    Mit_Programm();
+    testing_program::Start start = Start();
+    start.bibliotheken = {WENDRASOL_TEST_LOCK_REFUSED};
+    ASSERT_EQ(testing_program::Starten(start).status, 0);
+    const std::string sperre = daten + "/.Wendrasol.lock";
+    WriteBytes(sperre, "Wendrasol 4242 987654 arbeitsplatz-7\n");
+
+    testing_program::Start gesehen = Start(0, "starter_foreign_lock");
+    gesehen.bibliotheken = start.bibliotheken;
+    testing_program::Lauf lauf = testing_program::Starten(gesehen);
+    ASSERT_EQ(lauf.Meldungen().size(), 1u);
+    for (const std::string& teil :
+         {"Der Datenordner " + daten + " wird von Wendrasol auf dem Rechner arbeitsplatz-7 (Prozess 4242) gehalten; "
+          "so steht es in der Sperrdatei " + sperre + ".",
+          std::string("Läuft es dort nicht mehr (etwa nach einem Absturz), löschen Sie die Sperrdatei; damit ist der "
+                      "Ordner frei."),
+          "is held by Wendrasol on the computer arbeitsplatz-7 (process 4242), as the lock file " + sperre + " says.",
+          std::string("delete the lock file, which frees the folder.")})
+        EXPECT_TRUE(Enthaelt(lauf.Meldungen()[0], teil)) << teil << "\n" << lauf.Meldungen()[0];
+    EXPECT_TRUE(lauf.Fenster().empty());
+    EXPECT_EQ(ReadBytes(sperre), "Wendrasol 4242 987654 arbeitsplatz-7\n");
+
+    std::filesystem::remove(sperre);
+    lauf = testing_program::Starten(start);
+    EXPECT_TRUE(lauf.Meldungen().empty()) << lauf.Meldungen()[0];
+    EXPECT_EQ(lauf.Fenster(), std::vector<std::string>{"Projektdaten"});
+}
+
+}  // namespace
+
+namespace {
+
+// The administrator starting the program in the installation for every user left its working state, settings and
+// results there, which every later user's form opened on: the installation is read, never written, and the start
+// works in the administrator's own folder, which the starter sets up.
+TEST_F(StarterTest, TheAdministratorStartingTheProgramInTheInstallationWorksInItsOwnFolder) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs the administrator";
+    Mit_Programm();
+    const std::string vorher = testing_files::State(installiert);
+    testing_program::Start start = Start(0, "root_in_installation");
+    start.programm = installiert + "/Wendrasol";
+    start.ordner = installiert;
+
+    const testing_program::Lauf lauf = testing_program::Starten(start);
+
+    EXPECT_EQ(lauf.status, 0);
+    EXPECT_TRUE(lauf.Meldungen().empty()) << lauf.Meldungen()[0];
+    EXPECT_EQ(lauf.Fenster(), std::vector<std::string>{"Projektdaten"});
+    EXPECT_EQ(testing_files::State(installiert), vorher);
+    // It worked in its own folder: its end wrote the heat-recovery parameters there.
+    EXPECT_TRUE(Exists(daten + "/Caption.GER"));
+    EXPECT_TRUE(Exists(daten + "/SPEZBK.DAT"));
+}
+
+// The administrator running the starter with a user's home folder (su without "-") left files of its own there, which
+// her later starts could not save: it makes and writes nothing in her folder, whose owner decides, and says why.
+TEST_F(StarterTest, TheAdministratorWithAnotherUsersHomeWritesNothingThere) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs the administrator";
+    Mit_Programm();
+    Als_Benutzer();
+    const std::string name = files::Benutzername(benutzer);
+    const unsigned sie = benutzer;
+    // Her home without a data folder yet, then with the one her own first start sets up.
+    for (const bool eingerichtet : {false, true}) {
+        SCOPED_TRACE(eingerichtet ? "her folder set up" : "no data folder yet");
+        if (eingerichtet) {
+            benutzer = sie;
+            ASSERT_EQ(Starten().status, 0);
+        }
+        benutzer = 0;
+        const std::string vorher = testing_files::State(home);
+
+        const testing_program::Lauf lauf = Starten(0, eingerichtet ? "root_in_users_folder" : "root_with_users_home");
+
+        EXPECT_EQ(lauf.status, 0);
+        ASSERT_GE(lauf.Meldungen().size(), 1u);
+        const std::string meldung = lauf.Meldungen()[0];
+        const std::string ordner = eingerichtet ? daten : installiert;
+        for (const std::string& teil :
+             {"Wendrasol arbeitet im Ordner " + ordner + ", in dem es nichts speichern kann (",
+              "Der Datenordner " + daten + " liegt beim Benutzer " + name +
+                  ": als Systemverwalter legt Wendrasol dort nichts an und schreibt dort nichts.",
+              "The data folder " + daten + " lies with the user " + name})
+            EXPECT_TRUE(Enthaelt(meldung, teil)) << teil << "\n" << meldung;
+        if (eingerichtet)
+            EXPECT_TRUE(Enthaelt(meldung, "(er gehört dem Benutzer " + name)) << meldung;
+        EXPECT_EQ(lauf.Fenster(), std::vector<std::string>{"Projektdaten"});
+        EXPECT_EQ(testing_files::State(home), vorher);
+    }
+}
+
+// Installing for every user again removes what a program left in the installation before it was kept read-only: the
+// working state, results, projects, the lock file; the first settings file and the shipped files come anew.
+TEST_F(StarterTest, InstallingForEveryUserAgainRemovesWhatIsNoPartOfTheInstallation) {
+    for (const char* name : {"Temp_Sim.dat", "ERG_TEMP.DAT", "JG_Temp.dat", "energk.dat", "Anlage.prj", ".Wendrasol.lock"})
+        WriteBytes(installiert + "/" + name, "left by a program");
+    WriteBytes(installiert + "/kparam.dat", "the administrator's settings");
+
+    EXPECT_EQ(Neu_installieren().Fehler, 0);
+    for (const char* name : {"Temp_Sim.dat", "ERG_TEMP.DAT", "JG_Temp.dat", "energk.dat", "Anlage.prj", ".Wendrasol.lock"})
+        EXPECT_FALSE(Exists(installiert + "/" + name)) << name;
+    EXPECT_NE(ReadBytes(installiert + "/kparam.dat"), "the administrator's settings");
+    EXPECT_EQ(ReadBytes(installiert + "/kparam.dat").rfind("\"\",\"" + installiert + "\",", 0), 0u);
+    EXPECT_EQ(ReadBytes(installiert + "/Beispiel Propan Gewerbekaelte.prj"),
+              ShippedBytes("Beispiel Propan Gewerbekaelte.prj"));
 }
 
 }  // namespace

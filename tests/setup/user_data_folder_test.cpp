@@ -25,7 +25,7 @@ struct UserDataFolderTest : ::testing::Test {
         std::filesystem::create_directory(installiert);
         Liefern("PROPAN.DAT", ShippedBytes("PROPAN.DAT"), 100);
         Liefern("Caption.GER", "captions", 100);
-        Liefern("AC_CITY.DAT", "cities", 100);
+        Liefern("DrawCap.GER", "diagram captions", 100);
         Liefern("SPEZBK.DAT", "shipped parameters", 100);
         Liefern("kparam.dat", "\"\",\"/opt/DOVO-Ostrevel\",\"\",\"ENG\",\"EUR\",\"Arial\"\r\n", 100);
         Liefern("Katalg.lst", "\"KPALPHA\",\"A\"\r\n", 100);
@@ -46,7 +46,7 @@ struct UserDataFolderTest : ::testing::Test {
 TEST_F(UserDataFolderTest, TheFirstStartCopiesTheShippedDataAndWritesTheUsersSettings) {
     ASSERT_TRUE(Datenordner_abgleichen(installiert, ordner, anzeige));
     EXPECT_TRUE(anzeige.log.empty()) << testing::PrintToString(anzeige.log);
-    for (const char* name : {"PROPAN.DAT", "Caption.GER", "AC_CITY.DAT", "SPEZBK.DAT", "KPALPHAN.RDM", "KPALPHAI.RDM"})
+    for (const char* name : {"PROPAN.DAT", "Caption.GER", "DrawCap.GER", "SPEZBK.DAT", "KPALPHAN.RDM", "KPALPHAI.RDM"})
         EXPECT_EQ(ReadBytes(ordner + "/" + name), ReadBytes(installiert + "/" + name)) << name;
     EXPECT_EQ(ReadBytes(ordner + "/Katalg.lst"), "\"KPALPHA\",\"A\"\r\n");
     EXPECT_EQ(ReadBytes(ordner + "/kparam.dat").rfind("\"\",\"" + ordner + "\",\"\",\"ENG\",\"EUR\",\"Arial\"", 0), 0u);
@@ -60,8 +60,8 @@ TEST_F(UserDataFolderTest, ALaterStartRefreshesNewerShippedDataAndDamagedTablesA
     Datum(ordner + "/PROPAN.DAT", 300);
     WriteBytes(ordner + "/kparam.dat", "user settings");
     WriteBytes(ordner + "/SPEZBK.DAT", "user parameters");
-    WriteBytes(ordner + "/AC_CITY.DAT", "cities edited by the user");
-    Datum(ordner + "/AC_CITY.DAT", 150);
+    WriteBytes(ordner + "/DrawCap.GER", "captions edited by the user");
+    Datum(ordner + "/DrawCap.GER", 150);
     WriteBytes(ordner + "/Anlage.prj", "project");
     // The administrator installs a newer version with a second catalogue.
     Liefern("Caption.GER", "newer captions", 200);
@@ -76,7 +76,7 @@ TEST_F(UserDataFolderTest, ALaterStartRefreshesNewerShippedDataAndDamagedTablesA
     EXPECT_EQ(ReadBytes(ordner + "/PROPAN.DAT"), ShippedBytes("PROPAN.DAT"));
     EXPECT_EQ(ReadBytes(ordner + "/kparam.dat"), "user settings");
     EXPECT_EQ(ReadBytes(ordner + "/SPEZBK.DAT"), "user parameters");
-    EXPECT_EQ(ReadBytes(ordner + "/AC_CITY.DAT"), "cities edited by the user");
+    EXPECT_EQ(ReadBytes(ordner + "/DrawCap.GER"), "captions edited by the user");
     EXPECT_EQ(ReadBytes(ordner + "/Anlage.prj"), "project");
     EXPECT_EQ(ReadBytes(ordner + "/Katalg.lst"), "\"KPALPHA\",\"A\"\r\n\"KPBETA1\",\"B\"\r\n");
     EXPECT_EQ(ReadBytes(ordner + "/KPBETA1I.RDM"), "beta i");

@@ -276,12 +276,18 @@ TEST_F(StartInDataFolderTest, SettingsFilesTheUserCannotWriteAreNamedAtStart) {
                                     daten + "/kparam.dat", daten + "/energk.dat"})
         EXPECT_TRUE(Enthaelt(meldung, teil)) << teil << "\n" << meldung;
     EXPECT_EQ(lauf.Fenster(), std::vector<std::string>{"Projektdaten"});
-    // The end names them again with why, in words that fit a list of files on this system.
+    // The end names them again with why, in words that fit a list of files on this system: another user's files
+    // with their owner and that deleting them lets the program make them anew as the user's own.
+    const std::string warum =
+        benutzer ? "Wendrasol darf Dateien eines anderen Benutzers nicht schreiben. Löschen Sie sie (in Ihrem Ordner "
+                   "dürfen Sie das); danach legt Wendrasol sie beim nächsten Speichern als Ihre eigenen wieder an."
+                 : "Wendrasol darf sie nicht schreiben (keine Berechtigung). Prüfen Sie die Zugriffsrechte der Dateien "
+                   "und ihres Ordners, oder lassen Sie sie von Ihrem Systemverwalter prüfen.";
+    const std::string eigentuemer = benutzer ? " (gehört root)" : "";
+    EXPECT_TRUE(Enthaelt(meldung, warum)) << meldung;
     ASSERT_EQ(lauf.Meldungen().size(), 2u);
-    EXPECT_EQ(lauf.Meldungen()[1], "Diese Dateien konnten nicht gespeichert werden:\r\n" + daten + "/energk.dat\r\n" +
-                                       daten + "/kparam.dat\r\n\r\nWendrasol darf sie nicht schreiben (keine "
-                                       "Berechtigung). Prüfen Sie die Zugriffsrechte der Dateien und ihres Ordners, "
-                                       "oder lassen Sie sie von Ihrem Systemverwalter prüfen.");
+    EXPECT_EQ(lauf.Meldungen()[1], "Diese Dateien konnten nicht gespeichert werden:\r\n" + daten + "/energk.dat" +
+                                       eigentuemer + "\r\n" + daten + "/kparam.dat" + eigentuemer + "\r\n\r\n" + warum);
     EXPECT_EQ(ReadBytes(daten + "/energk.dat"), energie);
 }
 

@@ -14,6 +14,15 @@ namespace {
 using testing_files::ShippedBytes;
 using testing_files::WriteBytes;
 
+// The shipped file with one bit of the byte after the first `vor` changed.
+std::string Bit_gekippt(const std::string& name, const std::string& vor, unsigned char bit) {
+    std::string inhalt = ShippedBytes(name);
+    const std::size_t stelle = inhalt.find(vor);
+    if (stelle == std::string::npos) return inhalt;
+    inhalt[stelle + vor.size()] = static_cast<char>(inhalt[stelle + vor.size()] ^ bit);
+    return inhalt;
+}
+
 struct ReferenceDataTest : YearTest {
     // Installing again restores a file of a folder that is no user's own.
     std::string Abhilfe() const { return "Eine neue Installation von Wendrasol stellt sie wieder her."; }
@@ -40,6 +49,23 @@ TEST_F(ReferenceDataTest, TheCommandCheckRefusesAPlantWhoseCalculationReadsAFile
              " fehlt. Ohne sie wird nicht gerechnet. " + Abhilfe()},
         // An air-cooled condenser does not read the humid-air coefficients.
         {"propane_air_cooled", "hxdata.dat", "", ""},
+        // One bit of the reference location's summer temperature: "32" read as "22".
+        {"propane_air_cooled", "AC_CITY.DAT", Bit_gekippt("AC_CITY.DAT", "\"Eschborn\"\r\n\"", 0x01),
+         "Die Klimadatei AC_CITY.DAT im Datenordner " + folder.path() +
+             " ist beschädigt: ihr Inhalt ist nicht der mit Wendrasol gelieferte. Mit ihr wird nicht gerechnet. " +
+             Abhilfe()},
+        // "Germany" read as "germany".
+        {"ammonia_brine", "COUNTRY.DAT", Bit_gekippt("COUNTRY.DAT", "\"", 0x20),
+         "Die Länderliste COUNTRY.DAT im Datenordner " + folder.path() +
+             " ist beschädigt: ihr Inhalt ist nicht der mit Wendrasol gelieferte. Mit ihr wird nicht gerechnet. " +
+             Abhilfe()},
+        // The evaporator's superheat " 6" read as " 4".
+        {"co2_transcritical", "SubAct.dat", Bit_gekippt("SubAct.dat", "\" ", 0x02),
+         "Die Datei SubAct.dat mit den Auslegungswerten im Datenordner " + folder.path() +
+             " ist beschädigt: ihr Inhalt ist nicht der mit Wendrasol gelieferte. Mit ihr wird nicht gerechnet. " +
+             Abhilfe()},
+        // Missing design values are rebuilt from the design standards: the shipped ones.
+        {"co2_transcritical", "SubAct.dat", "", ""},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(std::string(fall.plant) + " " + fall.datei);

@@ -152,17 +152,22 @@ TEST_F(YearTest, AReferenceCityMissingFromTheClimateFileStopsTheRun) {
     form.Country_Name = "Italy";  // its city file has no Eschborn
     ASSERT_TRUE(Rechnen(form));
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "Der Bezugsort Eschborn fehlt in der Klimadatei Italy___.DAT. Die Jahressimulation ist "
-                           "nicht möglich.");
+    EXPECT_EQ(messages[0], "Der Bezugsort Eschborn fehlt in der Klimadatei Italy___.DAT im Datenordner " +
+                               folder.path() +
+                               ". Die Jahressimulation ist nicht möglich. Wendrasol liefert das Klima des Bezugsorts "
+                               "in der Klimadatei AC_CITY.DAT (Germany); bitte wählen Sie im Jahresgang dieses Land.");
     EXPECT_TRUE(sim_host.stunden.empty());
     EXPECT_FALSE(testing_files::Exists(folder / "ERG_TEMP.DAT"));
 }
 
+// The year's own check, behind the calculation start that refuses a climate file that is not as shipped.
 TEST_F(YearTest, AReferenceCityWithAnImplausibleValueStopsTheRun) {
-    const plant::Anlage form = Anlage("propane_air_cooled");
+    plant::Anlage form = Anlage("propane_air_cooled");
+    ASSERT_TRUE(Rech_start(0, form, energie, erg, sim_host));  // the annual course alone
     std::filesystem::copy_file(std::filesystem::path(WENDRASOL_FIXTURES_DIR) / "climate/AC_CITY_1e300.DAT",
                                folder / "AC_CITY.DAT", std::filesystem::copy_options::overwrite_existing);
-    ASSERT_TRUE(Rechnen(form));
+    messages.clear();
+    EXPECT_FALSE(Jahr(form));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "Die Klimadaten von Eschborn (AC_CITY.DAT) sind unplausibel: Sommertemperatur 1 = 1e300 "
                            "liegt außerhalb von -90 bis 60 °C. Die Berechnung wird nicht ausgeführt.");

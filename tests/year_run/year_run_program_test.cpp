@@ -99,6 +99,9 @@ TEST_F(YearRunProgramTest, WhatCannotBeRunIsNamedAndRunsNothing) {
         {{daten.path()}, "Aufruf: year_run <Datenordner> <Projektdatei>\n"},
         {{leer.path(), "propane_air_cooled.prj"}, leer.path() + ": kein Datenordner des Programms\n"},
         {{daten.path(), daten / "fehlt.prj"}, daten / "fehlt.prj: keine Datei\n"},
+        // A path that names no file at all is a missing file, not a crash.
+        {{daten.path(), ""}, "\"\": keine Datei\n"},
+        {{daten.path(), daten / (std::string(5000, 'x') + ".prj")}, daten / (std::string(5000, 'x') + ".prj: keine Datei\n")},
         {{daten.path(), daten / "Fremd.prj"},
          "Die Datei ist kein Projekt dieses Programms und wird nicht geöffnet:\n" + daten / "Fremd.prj\n" +
              daten / "Fremd.prj: kein lesbares Projekt\n"},
@@ -113,15 +116,27 @@ TEST_F(YearRunProgramTest, WhatCannotBeRunIsNamedAndRunsNothing) {
     EXPECT_FALSE(testing_files::Exists(daten / "ERG_TEMP.DAT"));
 }
 
-// The message a person would have had to answer goes to the standard error, and the run ends by itself.
+// The message a person would have had to answer goes to the standard error, and the run ends by itself: a year
+// whose hourly results cannot be written stops.
 TEST_F(YearRunProgramTest, ARunThatStopsSaysWhyAndEndsWithoutFigures) {
+    std::filesystem::create_directory(daten / "ERG_TEMP.DAT");
+    const Lauf lauf = Starten({daten.path(), "ammonia_brine.prj"});
+    EXPECT_EQ(lauf.status, 1);
+    EXPECT_NE(lauf.fehler.find("ERG_TEMP.DAT"), std::string::npos) << lauf.fehler;
+    EXPECT_EQ(lauf.aus, "Methode = SEPR\n");
+}
+
+// The reference climate with one value changed by a flipped bit gave a pass instead of a fail without a word: the
+// run is refused, naming the file, the folder and what restores it.
+TEST_F(YearRunProgramTest, ADamagedReferenceClimateRunsNoYear) {
     std::filesystem::copy_file(std::filesystem::path(WENDRASOL_FIXTURES_DIR) / "climate/AC_CITY_1e300.DAT",
                                daten / "AC_CITY.DAT", std::filesystem::copy_options::overwrite_existing);
     const Lauf lauf = Starten({daten.path(), "ammonia_brine.prj"});
-    EXPECT_EQ(lauf.status, 1);
-    EXPECT_EQ(lauf.fehler, "Die Klimadaten von Eschborn (AC_CITY.DAT) sind unplausibel: Sommertemperatur 1 = 1e300 "
-                           "liegt außerhalb von -90 bis 60 °C. Die Berechnung wird nicht ausgeführt.\n");
-    EXPECT_EQ(lauf.aus, "Methode = SEPR\n");
+    EXPECT_EQ(lauf.status, 2);
+    EXPECT_EQ(lauf.fehler, "Die Klimadatei AC_CITY.DAT im Datenordner " + daten.path() +
+                               " ist beschädigt: ihr Inhalt ist nicht der mit Wendrasol gelieferte. Mit ihr wird nicht "
+                               "gerechnet. Eine neue Installation von Wendrasol stellt sie wieder her.\n");
+    EXPECT_EQ(lauf.aus, "");
     EXPECT_FALSE(testing_files::Exists(daten / "ERG_TEMP.DAT"));
 }
 

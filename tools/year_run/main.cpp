@@ -42,13 +42,16 @@ int main(int argc, char** argv) {
         std::cerr << "Aufruf: year_run <Datenordner> <Projektdatei>\n";
         return 2;
     }
-    const std::string projekt = std::filesystem::absolute(argv[2]).string();
+    // A path that names no file (an empty one, one the system cannot take) is a missing file.
+    std::error_code fehler;
+    std::string projekt = argv[2];
+    if (!projekt.empty()) projekt = std::filesystem::absolute(projekt, fehler).string();
     if (!shell::Haelt_Daten(argv[1]) || !files::ChDir(argv[1])) {
         std::cerr << argv[1] << ": kein Datenordner des Programms\n";
         return 2;
     }
-    if (!std::filesystem::is_regular_file(projekt)) {
-        std::cerr << projekt << ": keine Datei\n";
+    if (projekt.empty() || fehler || !std::filesystem::is_regular_file(projekt, fehler)) {
+        std::cerr << (projekt.empty() ? "\"" + std::string(argv[2]) + "\"" : projekt) << ": keine Datei\n";
         return 2;
     }
 

@@ -1,8 +1,12 @@
 #include "file_messages.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <filesystem>
+#include <optional>
 
 #include "file_numbers.h"
+#include "folder_owner.h"
 #include "helper_state.h"
 #include "path_resolution.h"
 #include "platform/runtime/msgbox.h"
@@ -18,12 +22,47 @@ std::string FullPath(const std::string& path) {
     return detail::JoinFolder(CurrentFolder(), resolved);
 }
 
+// The path as the list of a save failure shows it: with its owner when that is another user.
+std::string Listed(const std::string& path, Sprache sprache) {
+    const std::string full = FullPath(path);
+    const std::optional<std::string> owner = Anderer_Eigentuemer(full);
+    if (!owner) return full;
+    return full + (sprache == Sprache::Deutsch ? " (gehört " : " (belongs to ") + *owner + ")";
+}
+
+// Whether some of the files belong to another user and lie in a folder the user may write, where deleting them makes
+// room for the program's own.
+bool OthersFilesToDelete(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) {
+        const std::string full = FullPath(path);
+        const std::string folder = std::filesystem::path(full).parent_path().string();
+        if (Anderer_Eigentuemer(full) && !detail::IsWriteProtected(folder)) return true;
+    }
+    return false;
+}
+
 // Why files could not be saved, and what the user can do about it.
-std::string WhyNotSaved(int error, bool several, Sprache sprache) {
+std::string WhyNotSaved(int error, const std::vector<std::string>& paths, Sprache sprache) {
     const FileMessageTexts& m = fileHelpers.messages;
     const bool deutsch = sprache == Sprache::Deutsch;
+    const bool several = paths.size() > 1;
     const std::string them = several ? "them" : "it";
     if (Datentraeger_voll(error)) return m.diskRefused + ".";
+    const bool inInstallation = std::any_of(paths.begin(), paths.end(),
+                                            [](const std::string& path) { return Nur_lesen_gehalten(FullPath(path)); });
+    if ((error == EACCES || error == EPERM) && inInstallation)
+        return deutsch ? "Wendrasol schreibt nichts in die Installation für alle Benutzer: sie ist niemandes "
+                         "Arbeitsordner."
+                       : "Wendrasol writes nothing into the installation for every user: it is no one's working "
+                         "folder.";
+    if ((error == EACCES || error == EPERM) && OthersFilesToDelete(paths))
+        return deutsch ? std::string("Wendrasol darf ") + (several ? "Dateien" : "eine Datei") +
+                             " eines anderen Benutzers nicht schreiben. Löschen Sie sie (in Ihrem Ordner dürfen Sie das); "
+                             "danach legt Wendrasol sie beim nächsten Speichern als " + (several ? "Ihre eigenen" : "Ihre eigene") +
+                             " wieder an."
+                       : std::string("Wendrasol may not write ") + (several ? "files" : "a file") +
+                             " of another user. Delete " + them + " (in your folder you may); then Wendrasol makes " +
+                             them + " again as your own the next time it saves.";
     if (error == EACCES || error == EPERM)
         return deutsch ? std::string("Wendrasol darf sie nicht schreiben (keine Berechtigung). Prüfen Sie die "
                                      "Zugriffsrechte ") +
@@ -46,8 +85,8 @@ void ReportAboutFile(const std::string& text, const std::string& path) {
 void ReportSaveFailure(const std::vector<std::string>& paths, const std::string& headline, int error) {
     const FileMessageTexts& m = fileHelpers.messages;
     std::string text = headline.empty() ? (paths.size() > 1 ? m.saveFailedSeveral : m.saveFailed) + ":" : headline;
-    for (const std::string& path : paths) text += "\r\n" + FullPath(path);
-    text += "\r\n\r\n" + WhyNotSaved(error < 0 ? LastWriteError() : error, paths.size() > 1, m.sprache);
+    for (const std::string& path : paths) text += "\r\n" + Listed(path, m.sprache);
+    text += "\r\n\r\n" + WhyNotSaved(error < 0 ? LastWriteError() : error, paths, m.sprache);
     rt::MsgBox(text, rt::vbOKOnly + rt::vbExclamation);
 }
 

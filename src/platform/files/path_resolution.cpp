@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "folder_owner.h"
+
 namespace files::detail {
 namespace {
 
@@ -84,8 +86,10 @@ std::string ResolvePath(std::string_view name) {
 
 bool IsWriteProtected(const std::string& path) {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return false;
-    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
+    if (::stat(path.c_str(), &st) == 0 &&
+        ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0))
+        return true;
+    return Fremder_Eigentuemer(path).has_value() || Nur_lesen_gehalten(path);
 }
 
 bool IsRegularFile(const std::string& path) {

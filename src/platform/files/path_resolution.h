@@ -18,7 +18,8 @@ bool IsBareName(std::string_view name);
 std::string JoinFolder(const std::string& folder, std::string_view name);
 
 // True when the path names an existing file whose write permission is off: such a file is neither
-// replaced nor deleted.
+// replaced nor deleted. True as well, also for a path that does not exist yet, where the owner of the path or of
+// its folder keeps an administrator's process out (Fremder_Eigentuemer), and in the folder the run keeps read-only.
 bool IsWriteProtected(const std::string& path);
 
 // True when the path names an existing regular file.

@@ -3,10 +3,17 @@
 #include <fnmatch.h>
 #include <strings.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cctype>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <sstream>
+#include <utility>
 
 #include "path_resolution.h"
 #include "sha256.h"
@@ -28,6 +35,26 @@ const Lieferdatei* Geliefert(const std::string& name) {
     return it != liste.end() ? &*it : nullptr;
 }
 
+// The state of a file by which a change to it shows: the file (device and inode), its size, when its content was
+// last changed and when the file itself was (which no tool that keeps the modification time can set back).
+struct Dateistand {
+    dev_t geraet;
+    ino_t inode;
+    off_t groesse;
+    std::int64_t geaendert_s, geaendert_ns, status_s, status_ns;
+    bool operator==(const Dateistand&) const = default;
+};
+
+Dateistand Dateistand_von(const struct stat& st) {
+    return {st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec, st.st_ctim.tv_sec,
+            st.st_ctim.tv_nsec};
+}
+
+std::string Klein(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
 }  // namespace
 
 bool Ist_Lieferdatei(const std::string& name) { return Geliefert(name) != nullptr; }
@@ -37,17 +64,15 @@ bool Nur_fuer_Installation(const std::string& name) {
 }
 
 bool Nutzerdatei(const std::string& name) {
-    return Passt_eines(name, {"kparam.dat", "temp_sim.dat", "spezbk.dat", "energk.dat", "eneract.dat", "subact.dat",
-                              "talvopt.dat", "jg_temp.dat", "erg_temp.dat", "ergen1.dat", "profil*.prf", "*.lst",
-                              "*.prj"});
+    return Passt_eines(name, {"kparam.dat", "temp_sim.dat", "spezbk.dat", "energk.dat", "eneract.dat", "talvopt.dat",
+                              "jg_temp.dat", "erg_temp.dat", "ergen1.dat", "profil*.prf", "*.lst", "*.prj"});
 }
 
 bool Referenzdatei(const std::string& name) {
-    // Of the shipped data files, the climate files (which the climate editor changes) and the language message
-    // files are none.
+    // Of the shipped data files, the language message files are none.
     return Ist_Lieferdatei(name) && Passt_eines(name, {"*.dat", "*.rdm"}) && !Nutzerdatei(name) &&
-           !Passt_eines(name, {"country.dat", "ac_city.dat", "ger.dat", "eng.dat", "fra.dat", "esp.dat", "ndl.dat",
-                               "ita.dat", "por.dat", "swe.dat", "twa.dat"});
+           !Passt_eines(name, {"ger.dat", "eng.dat", "fra.dat", "esp.dat", "ndl.dat", "ita.dat", "por.dat", "swe.dat",
+                               "twa.dat"});
 }
 
 bool Wie_geliefert(const std::string& name, std::string_view inhalt) {
@@ -57,11 +82,31 @@ bool Wie_geliefert(const std::string& name, std::string_view inhalt) {
 
 Lieferstand Lieferstand_in(const std::string& ordner, const std::string& name) {
     const std::string pfad = detail::ResolvePath(detail::JoinFolder(ordner, name));
-    if (!detail::IsRegularFile(pfad)) return Lieferstand::Fehlt;
+    struct stat st {};
+    if (::stat(pfad.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return Lieferstand::Fehlt;
+    // The content of a file is read and compared once for each state of the file; the calculation asks at every
+    // start.
+    const Dateistand stand = Dateistand_von(st);
+    static std::mutex sperre;
+    static std::map<std::pair<std::string, std::string>, std::pair<Dateistand, Lieferstand>> geprueft;
+    const std::pair<std::string, std::string> schluessel{pfad, Klein(name)};
+    {
+        const std::lock_guard<std::mutex> halten(sperre);
+        const auto it = geprueft.find(schluessel);
+        if (it != geprueft.end() && it->second.first == stand) return it->second.second;
+    }
     std::ifstream datei(pfad, std::ios::binary);
     std::ostringstream inhalt;
     inhalt << datei.rdbuf();
-    return datei && Wie_geliefert(name, inhalt.str()) ? Lieferstand::Wie_geliefert : Lieferstand::Abweichend;
+    const Lieferstand ergebnis =
+        datei && Wie_geliefert(name, inhalt.str()) ? Lieferstand::Wie_geliefert : Lieferstand::Abweichend;
+    // What was read is the file of that state only when the state is still the same afterwards.
+    struct stat danach {};
+    if (::stat(pfad.c_str(), &danach) == 0 && Dateistand_von(danach) == stand) {
+        const std::lock_guard<std::mutex> halten(sperre);
+        geprueft[schluessel] = {stand, ergebnis};
+    }
+    return ergebnis;
 }
 
 std::vector<std::string> Fehlende_Lieferdateien(const std::string& ordner) {
@@ -79,6 +124,13 @@ std::string Lieferordner(const std::string& programm_ordner) {
     const std::string daten = detail::JoinFolder(programm_ordner, "data");
     std::error_code ec;
     return std::filesystem::is_directory(daten, ec) ? daten : programm_ordner;
+}
+
+std::string Installation_fuer_alle(const std::string& programm_ordner) {
+    const std::string starter = detail::JoinFolder(programm_ordner, kStarterdatei);
+    struct stat st {};
+    if (::stat(starter.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+    return Lieferordner(programm_ordner);
 }
 
 }  // namespace files

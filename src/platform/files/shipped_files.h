@@ -25,13 +25,16 @@ bool Ist_Lieferdatei(const std::string& name);
 // overwrites it, and the program makes or defaults it when it is missing.
 bool Nutzerdatei(const std::string& name);
 
-// True for the shipped reference data that the calculation takes as it is and that no window edits: the
-// refrigerants' saturation tables, the transcritical CO2 table, the humid-air coefficients and the design
-// standards. A copy whose content differs from the shipped one is damaged: the installation replaces it, and
-// the program does not calculate with it. Names are compared without regard to case.
+// True for the shipped reference data that the calculation takes as it is and that no window of the input form
+// edits: the refrigerants' saturation tables, the transcritical CO2 table, the humid-air coefficients, the
+// reference climate (the country list and the city climate file), the design standards and the design values
+// rebuilt from them. A copy whose content differs from the shipped one is damaged: the installation replaces
+// it, and the program does not calculate with it. Names are compared without regard to case.
 bool Referenzdatei(const std::string& name);
 
-// The state of a shipped file in a folder (found without regard to case).
+// The state of a shipped file in a folder (found without regard to case). The content is read once for each state
+// of the file (the file itself, its size and the times of its last changes) and the answer kept: a file that
+// changes is read again.
 enum class Lieferstand {
     Wie_geliefert,  // its content is the shipped one
     Fehlt,          // there is no file of that name
@@ -52,5 +55,13 @@ std::vector<std::string> Fehlende_Lieferdateien(const std::string& ordner);
 // The folder that holds the shipped data of an installation or a setup medium, from the folder of its
 // programs: its subfolder "data" when it has one, else that folder itself.
 std::string Lieferordner(const std::string& programm_ordner);
+
+// The file name of the program that starts the main program of a system-wide installation in the user's own data
+// folder; beside the main program in such an installation and on a setup medium.
+inline constexpr const char* kStarterdatei = "Wendrasol-start";
+
+// The folder of shipped data that no one works in, from the folder of the running program: that of an installation
+// for every user or of a setup medium (whose programs' folder holds the starter); "" for any other program folder.
+std::string Installation_fuer_alle(const std::string& programm_ordner);
 
 }  // namespace files

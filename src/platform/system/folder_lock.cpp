@@ -107,7 +107,10 @@ bool Schreiben(int fd, const std::string& text) {
 Ordner_Halt::~Ordner_Halt() { Freigeben(); }
 
 Ordner_Halt::Ordner_Halt(Ordner_Halt&& anderer) noexcept
-    : fd_(std::exchange(anderer.fd_, -1)), sperrdatei_(std::move(anderer.sperrdatei_)), fehler_(anderer.fehler_) {
+    : fd_(std::exchange(anderer.fd_, -1)),
+      sperrdatei_(std::move(anderer.sperrdatei_)),
+      fehler_(anderer.fehler_),
+      inhaber_(std::move(anderer.inhaber_)) {
     anderer.sperrdatei_.clear();
 }
 
@@ -117,6 +120,7 @@ Ordner_Halt& Ordner_Halt::operator=(Ordner_Halt&& anderer) noexcept {
         fd_ = std::exchange(anderer.fd_, -1);
         sperrdatei_ = std::exchange(anderer.sperrdatei_, std::string());
         fehler_ = anderer.fehler_;
+        inhaber_ = std::move(anderer.inhaber_);
     }
     return *this;
 }
@@ -124,6 +128,7 @@ Ordner_Halt& Ordner_Halt::operator=(Ordner_Halt&& anderer) noexcept {
 Ordner_Halt::Ergebnis Ordner_Halt::Nehmen(const std::string& ordner) {
     Freigeben();
     fehler_ = 0;
+    inhaber_.reset();
     // The lock lies on the folder itself: no lock file to write, none left behind. It is not handed on to
     // programs this one starts.
     const int fd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -170,7 +175,11 @@ Ordner_Halt::Ergebnis Ordner_Halt::Sperrdatei_nehmen(const std::string& ordner) 
             sperrdatei_ = datei;
             return Ergebnis::Genommen;
         }
-        if (!Verwaist(datei, *inhalt)) return Ergebnis::Belegt;
+        if (!Verwaist(datei, *inhalt)) {
+            if (const auto i = Inhaber_von(*inhalt))
+                inhaber_ = Sperrinhaber{datei, i->rechner, i->pid, i->rechner != Rechnername()};
+            return Ergebnis::Belegt;
+        }
         // Removed only while it is still the one read, not one another start has written meanwhile.
         if (Lesen(datei) == inhalt) ::unlink(datei.c_str());
     }

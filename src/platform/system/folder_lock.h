@@ -2,11 +2,21 @@
 // One program per folder: a process holds a folder while it works there. The hold is a lock on the folder
 // itself, which belongs to the process and ends with it, however it ends, so a program that crashed never keeps
 // the next one out, and taking it writes nothing into the folder. Where the file system gives no such lock (a
-// network mount whose lock service is down), the hold is a lock file that names the process; a lock file whose
-// process is gone holds nothing.
+// network mount whose lock service is down), the hold is a lock file that names the process and its computer; a
+// lock file whose process of this computer is gone holds nothing. One of another computer cannot be looked into: it
+// holds until it is deleted.
+#include <optional>
 #include <string>
 
 namespace sys {
+
+// The program a lock file names as holding a folder.
+struct Sperrinhaber {
+    std::string datei;    // the lock file
+    std::string rechner;  // the computer it runs on
+    long pid = 0;         // its process id there
+    bool anderer_Rechner = false;  // a computer other than this one, whose processes cannot be looked at
+};
 
 class Ordner_Halt {
 public:
@@ -30,6 +40,9 @@ public:
     void Freigeben();
     // The system's error number of why the folder cannot be held; 0 after a hold was taken.
     int Fehler() const { return fehler_; }
+    // After a folder was found held by a lock file: the program the file names; none for a lock of the file system
+    // (which a running process holds) or a lock file that names none.
+    const std::optional<Sperrinhaber>& Inhaber() const { return inhaber_; }
 
 private:
     Ergebnis Sperrdatei_nehmen(const std::string& ordner);
@@ -37,6 +50,7 @@ private:
     int fd_ = -1;
     std::string sperrdatei_;
     int fehler_ = 0;
+    std::optional<Sperrinhaber> inhaber_;
 };
 
 // The name of the lock file in a held folder where the file system gives no lock.

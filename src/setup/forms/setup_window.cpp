@@ -32,13 +32,6 @@ constexpr ui::Color kGrau = 0x808080;
 constexpr ui::Color kGruen = 0x008000;
 constexpr const char* kOrdnername = "/DOVO-Ostrevel";
 
-constexpr std::array<const char*, 26> kWindowsNamen = {
-    "Win32s für Windows 3.1", "Win32s für Windows 3.11", "Windows 95 A", "Windows 95 OSR2", "Windows 95",
-    "Windows 98 SE", "Windows 98", "Windows ME", "Windows NT 3.3", "Windows NT 4.0 Workstation",
-    "Windows NT 4.0 Server", "Windows 2000 Professional", "Windows 2000 Datacenter Server", "Windows 2000 Server",
-    "Windows XP Home Edition - 32 bit", "Windows XP Professional - 32 bit", "Windows XP Home Edition - 64 bit",
-    "Windows XP Professional - 64 bit", "Windows 7 - 32 bit", "Windows 7 - 64 bit", "Windows 8 - 32 bit",
-    "Windows 8 - 64 bit", "Windows 10 - 32 bit", "Windows 10 - 64 bit", "Windows 11 - 32 bit", "Windows 11 - 64 bit"};
 
 // A caption of the window: transparent, white, "MS Sans Serif" 9.75 unless the caller sets another.
 void Beschriftung(ui::Label& label, double left, double top, double width, double height) {
@@ -123,9 +116,12 @@ Start::Start() : ui::Form("Start") {
     Dir1.SetVisible(false);
     Knopf(Command7, Command7_l, 6780, 2370);
     Command7.SetVisible(false);
+    // A Linux installation has no controls to register: the box and its caption are not shown.
     Check1.Move(6720, 3030, 195, 195);
     Check1.SetValue(ui::vbChecked);
     Beschriftung(Label14, 7020, 3000, 3000, 255);
+    Check1.SetVisible(false);
+    Label14.SetVisible(false);
     Picture3.Move(9480, 480, 2775, 2535);
     Picture3.SetAutoSize(true);
     Knopf(Command2, Command2_l, 2640, 4860);
@@ -260,7 +256,7 @@ void Start::Form_Load() {
 
 void Start::Form_Activate() {
     Shape2.SetWidth(0);
-    for (const char* name : kWindowsNamen) Combo1.AddItem(name);
+    Combo1.AddItem(System_Name());
     Bild_zeigen("backg01.bmp");
     Label3.SetCaption(" 1 %");
     Combo1.SetText(System_Name());

@@ -29,8 +29,8 @@ public:
     void Texte_Sprache(const std::string& code);
     // The installation run: shortcuts, copying, then the finish page.
     void Installieren();
-    // The step after the run when "Register .DLL/.OCX files" is ticked: there are no controls to
-    // register here, which the log says.
+    // The step after the run while the (hidden) registration box is ticked: a Linux installation has no controls
+    // to register, which the log says.
     void Reg_Machen();
     // Starts the installed program in the install folder and ends the installer. After an installation for every
     // user, which the administrator runs, it starts nothing: each user starts the program from the menu entry.
@@ -58,7 +58,7 @@ public:
     ui::PictureBox Frame1{*this, "Frame1"};
     ui::PictureBox Picture6{Frame1, "Picture6"}, Picture3{Frame1, "Picture3"};
     ui::Label Label1{Frame1, "Label1"}, Label12{Frame1, "Label12", "Pluvrane Documents:"},
-        Label13{Frame1, "Label13", "Windows version :"}, Label14{Frame1, "Label14", "Register .DLL/.OCX files"},
+        Label13{Frame1, "Label13", "System :"}, Label14{Frame1, "Label14"},
         Label11{Frame1, "Label11", "In Process:"}, Label3{Frame1, "Label3"};
     ui::ComboBox Text1{Frame1, "Text1"}, Combo1{Frame1, "Combo1"};
     ui::TextBox Text2{Frame1, "Text2"};
