@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "condenser_kind.h"
@@ -47,6 +48,8 @@ std::string Mit_Einheit(double wert, const char* einheit) {
 
 // The thousands separator of the program's language: a point in German, a comma in English.
 char Tausendertrenner() { return Deutsch_oder_Englisch(".", ",")[0]; }
+
+constexpr std::string_view kGrad = "°C";
 
 // Why a number lies outside the range of its row; nothing when it lies in it. Where the field does not apply
 // (`gilt` false), the lowest value itself is allowed: the plant does not use the box.
@@ -268,6 +271,17 @@ void Nutztemperatur(Pruefung& p, const Anlage& a) {
 }
 
 }  // namespace
+
+std::optional<double> Getippte_Zahl(const std::string& text) {
+    if (rt::Tausender_mehrdeutig(text, Tausendertrenner())) return std::nullopt;
+    return rt::TypedNumber(text);
+}
+
+std::optional<double> Getippte_Temperatur(const std::string& text) {
+    std::string zahl = rt::Trim(text);
+    if (zahl.ends_with(kGrad)) zahl.resize(zahl.size() - kGrad.size());
+    return Getippte_Zahl(zahl);
+}
 
 bool Gilt_fuer(const Anlage& a, plant::Gilt gilt) {
     using enum Verfluessigerart;
