@@ -126,6 +126,8 @@ public:
     // False when the calculation stopped with a message. A design point written into the result fields takes the
     // place of the last run's results.
     bool Kreis_Rech(std::int16_t modus, refrigerant::Kreislauf* kreis = nullptr);
+    // The same without the check of the boxes, for a plant already checked.
+    bool Punkt_rechnen(std::int16_t modus, refrigerant::Kreislauf* kreis = nullptr);
 
     // The commands' calculations on the form's plant, with the form as their host; each shows what it left.
     // Mode 1 the annual calculation after the annual-course dialog, mode 0 the dialog only.
@@ -406,6 +408,16 @@ private:
     void Beschriftungen_zeigen();
     // The configuration rules bound to the events of the controls.
     void Regeln_binden();
+    // The pick of a plant type: its rule, and the seasonal figure it names.
+    void Anlagentyp_waehlen();
+    // A pick's design-point question (Auslegung_pruefen) on a plant the calculation does not take yet waits, without
+    // a message, for the refrigerant's pick, which asks it.
+    bool winterfrage_offen_ = false;
+    // The plant as a plant type's pick left it while no refrigerant was chosen. The refrigerant picked next, when
+    // nothing else has changed since, picks the plant type again: its settings that depend on the refrigerant (a
+    // CO2 plant's temperatures, condenser and expansion valve) and its question then come as in the other order.
+    std::optional<plant::Anlage> typwahl_ohne_Kaeltemittel_;
+    bool Nur_das_Kaeltemittel_seit_der_Typwahl() const;
     // The boxes as their rows in the field table describe them: every number box refuses at Enter what its own row
     // refuses, before any rule of its own runs; every list that takes only its entries takes a typed one as its
     // pick (Eintragsliste).
