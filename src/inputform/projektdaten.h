@@ -366,6 +366,8 @@ private:
     void ProjLad_Click();
     // The project name and description of the fields become the project's head before a save.
     void Projektkopf_uebernehmen();
+    // The start of a save: the typed values taken, and no input the file would not give back (a message names them).
+    bool Speichern_pruefen();
     // A box whose typed text a rule or a pick takes: whether it holds such a text, when it was typed, its text, and
     // how it is taken (false when it was refused) or put back after a rule of another box wrote it.
     struct Getippte_Box {

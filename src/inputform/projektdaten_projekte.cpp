@@ -1,12 +1,15 @@
 // The project entries of the input form's menu: open, save, save under a name and delete a project through the
 // project dialog.
+#include <optional>
 #include <string>
 
+#include "platform/runtime/msgbox.h"
 #include "platform/runtime/text_functions.h"
 #include "projektdaten.h"
 #include "project/forms/project_dialog.h"
 #include "project/project_files.h"
 #include "project/project_reading.h"
+#include "project/record_check.h"
 #include "project/project_state.h"
 #include "shell/program_state.h"
 #include "shell/settings.h"
@@ -28,7 +31,7 @@ bool Dateiname_bekannt() {
 void Projektdaten::Projekte_binden() {
     ProjLad.Click = [this] { ProjLad_Click(); };
     ProjSpeich.Click = [this] {
-        if (!TakeTypedValues()) return;
+        if (!Speichern_pruefen()) return;
         Projektkopf_uebernehmen();
         if (!Dateiname_bekannt()) {
             project::ProjLaden_zeigen(project::kSpeichern_unter, &Anlage);
@@ -39,7 +42,7 @@ void Projektdaten::Projekte_binden() {
         SetMousePointer(ui::vbDefault);
     };
     SpeichUnt.Click = [this] {
-        if (!TakeTypedValues()) return;
+        if (!Speichern_pruefen()) return;
         Projektkopf_uebernehmen();
         project::ProjLaden_zeigen(project::kSpeichern_unter, &Anlage);
     };
@@ -61,6 +64,14 @@ void Projektdaten::ProjLad_Click() {
         Projekt_uebernehmen();
     }
     SetMousePointer(ui::vbDefault);
+}
+
+// A plant is saved only when its file gives every input back as it stands.
+bool Projektdaten::Speichern_pruefen() {
+    if (!TakeTypedValues()) return false;
+    const std::optional<std::string> verloren = project::Nicht_wieder_lesbar(Anlage);
+    if (verloren) rt::MsgBox(*verloren, rt::vbOKOnly + rt::vbExclamation);
+    return !verloren;
 }
 
 void Projektdaten::Projekt_uebernehmen() {

@@ -150,6 +150,12 @@ public:
         fehler_.push_back({f.ort, Deutsch_oder_Englisch(f.deutsch, f.englisch), plant::Text(a_, f.ort), grund, art});
     }
 
+    // Says more of why a box was refused.
+    void Ergaenzen(plant::Ort box, const std::string& zusatz) {
+        for (Eingabefehler& f : fehler_)
+            if (f.box == box) f.grund += zusatz;
+    }
+
 private:
     // What a blank box the plant reads stands for; nothing, the box refused, where its row refuses it.
     std::optional<double> Leer(const Feld& feld) {
@@ -252,22 +258,27 @@ void Temperaturen(Pruefung& p, const Anlage& a) {
 
 // The use temperature the evaporating temperature and the evaporator difference give, as the form's rules keep
 // it: t0 + Δt, and the brine difference above it for an indirect system. An evaporating temperature refused itself
-// is named alone.
+// is named alone; a blank use temperature's refusal names the one they give.
 void Nutztemperatur(Pruefung& p, const Anlage& a) {
     const std::optional<double> t_nutz = p.Wert(&Anlage::t_nutz);
     const std::optional<double> t0 = p.Wert(&Anlage::t0);
     const std::optional<double> DT_v = p.Wert(&Anlage::DT_v_combo);
-    if (p.umfang() == Umfang::Regel || !t_nutz || !t0 || !DT_v || p.Abgelehnt(&Anlage::t0)) return;
+    if (p.umfang() == Umfang::Regel || !t0 || !DT_v || p.Abgelehnt(&Anlage::t0)) return;
     const double soll = *t0 + *DT_v + (a.Indir_opt ? plant::kSole_K : 0);
-    if (std::fabs(*t_nutz - soll) <= kNutz_Rundung) return;
     const std::string werte = "t0 = \"" + a.t0.text + "\", Δt = \"" + a.DT_v_combo.text + "\"";
     const std::string sole = a.Indir_opt ? Deutsch_oder_Englisch(" + " + rt::CStr(plant::kSole_K) + " K Sole",
                                                                  " + " + rt::CStr(plant::kSole_K) + " K brine")
                                          : "";
+    const std::string ergibt =
+        ": t0 + Δt" + sole + Deutsch_oder_Englisch(" ergibt ", " gives ") + Mit_Einheit(soll, "°C");
+    if (!t_nutz) {
+        if (rt::Trim(a.t_nutz.text).empty())
+            p.Ergaenzen(&Anlage::t_nutz, Deutsch_oder_Englisch("; zu ", "; with ") + werte + ergibt);
+        return;
+    }
+    if (std::fabs(*t_nutz - soll) <= kNutz_Rundung) return;
     p.Ablehnen(plant::Feld_von(&Anlage::t_nutz),
-               Deutsch_oder_Englisch("passt nicht zu " + werte + ": t0 + Δt" + sole + " ergibt " + Mit_Einheit(soll, "°C"),
-                                     "does not match " + werte + ": t0 + Δt" + sole + " gives " + Mit_Einheit(soll, "°C")),
-               Art::Von_der_Regel_geklaert);
+               Deutsch_oder_Englisch("passt nicht zu ", "does not match ") + werte + ergibt, Art::Von_der_Regel_geklaert);
 }
 
 }  // namespace
