@@ -61,7 +61,11 @@ std::optional<std::string> Stufe_zu_kalt(const plant::Anlage& a, double tcWinter
     const double tc = a.t_K_wasser.Zahl() + Ueber_dem_Kuehlwasser(a);
     if (tc + 1 >= tcWinter_min) return std::nullopt;
     const shell::Caption_Texte& t = shell::texte;
-    const std::string box = t.Temperatur_Cap + " " + (a.t_K_wasser_Verfluessigung ? t.Verfluessigung_Cap : t.Vorlauf_Cap);
+    // The box by its caption, and what it holds beside the condensing temperature's own box.
+    const std::string box = t.Temperatur_Cap + " " +
+                            (a.t_K_wasser_Verfluessigung
+                                 ? t.Verfluessigung_Cap + Deutsch_oder_Englisch(" (obere Stufe)", " (upper stage)")
+                                 : t.Vorlauf_Cap + Deutsch_oder_Englisch(" (Kühlwasser)", " (cooling water)"));
     const std::string mindestens = rt::CStr(rt::Int(tcWinter_min)) + " °C";
     const std::string wert = rt::CStr(Niedrigstes_Kuehlwasser(a, tcWinter_min)) + " °C";
     std::string ventil;

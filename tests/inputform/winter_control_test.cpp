@@ -154,7 +154,7 @@ TEST_F(WinterControlTest, ACascadeIsCheckedAtTheTemperatureOfItsUpperStage) {
         Zeigen(form.Rechbutt_l);
         Berechnen();
         std::string meldung = Verweigert(Meldungen());
-        ASSERT_NE(meldung.find("Temperatur Verflüssigung: \"-6\""), std::string::npos) << meldung;
+        ASSERT_NE(meldung.find("Temperatur Verflüssigung (obere Stufe): \"-6\""), std::string::npos) << meldung;
         EXPECT_EQ(meldung.find("Winterregelung"), std::string::npos) << meldung;
         const double wert = Genannt(meldung, fall.elektronisch ? "\"elektronisch\": " : " auf ");
         if (fall.elektronisch) {

@@ -169,7 +169,7 @@ TEST_F(HeldYear, WaterCooledAirConditioningOnColdWaterWithFloatingEvaporation) {
     year_run::Jahr_rechnen(propane);
     ASSERT_EQ(messages.size(), 1u);
     const std::string& meldung = messages[0];
-    EXPECT_NE(meldung.find("Temperatur Vorlauf: \"10\""), std::string::npos) << meldung;
+    EXPECT_NE(meldung.find("Temperatur Vorlauf (Kühlwasser): \"10\""), std::string::npos) << meldung;
     const std::size_t a = meldung.find(" auf ") + 5;
     const std::string noetig = meldung.substr(a, meldung.find(" °C", a) - a);
     EXPECT_GT(rt::NumberOf(noetig), 10) << meldung;
