@@ -126,8 +126,6 @@ public:
     // False when the calculation stopped with a message. A design point written into the result fields takes the
     // place of the last run's results.
     bool Kreis_Rech(std::int16_t modus, refrigerant::Kreislauf* kreis = nullptr);
-    // The same without the check of the boxes, for a plant already checked.
-    bool Punkt_rechnen(std::int16_t modus, refrigerant::Kreislauf* kreis = nullptr);
 
     // The commands' calculations on the form's plant, with the form as their host; each shows what it left.
     // Mode 1 the annual calculation after the annual-course dialog, mode 0 the dialog only.
@@ -412,6 +410,8 @@ private:
     void Regeln_binden();
     // The pick of a plant type: its rule, and the seasonal figure it names.
     void Anlagentyp_waehlen();
+    // Kreis_Rech without the check of the boxes, for a plant already checked.
+    bool Punkt_rechnen(std::int16_t modus, refrigerant::Kreislauf* kreis = nullptr);
     // A pick's design-point question (Auslegung_pruefen) on a plant the calculation does not take yet waits, without
     // a message, for the refrigerant's pick, which asks it.
     bool winterfrage_offen_ = false;

@@ -77,14 +77,15 @@ void Projektdaten::kWstunden_KeyPress(int& KeyAscii) {
         return;
     }
     const plant::Feld& feld = plant::Feld_von(&plant::Anlage::kWstunden);
-    const std::string zitat = shell::Deutsch_oder_Englisch(feld.deutsch, feld.englisch) + ": \"" + kWstunden.Text() + "\": ";
+    const std::string zitat =
+        shell::Deutsch_oder_Englisch(feld.deutsch, feld.englisch) + ": \"" + kWstunden.Text() + "\": ";
     rt::MsgBox(shell::Deutsch_oder_Englisch(
-                   zitat + "aus einem Jahresenergiebedarf von 0 kWh/a wird keine Kälteleistung zurückgerechnet. Bitte "
-                           "tragen Sie den Jahresenergiebedarf über 0 kWh/a ein, aus dem die Kälteleistung Q0 "
+                   zitat + "aus einem Jahresenergiebedarf von 0 kWh/a wird keine Kälteleistung zurückgerechnet. "
+                           "Bitte tragen Sie den Jahresenergiebedarf über 0 kWh/a ein, aus dem die Kälteleistung Q0 "
                            "zurückgerechnet werden soll, und drücken Sie Enter.",
-                   zitat + "no refrigerating capacity is backed out of an annual energy demand of 0 kWh/a. Please type the "
-                           "annual energy demand above 0 kWh/a that the refrigerating capacity Q0 is to be backed out of, "
-                           "and press Enter."),
+                   zitat + "no refrigerating capacity is backed out of an annual energy demand of 0 kWh/a. Please "
+                           "type the annual energy demand above 0 kWh/a that the refrigerating capacity Q0 is to be "
+                           "backed out of, and press Enter."),
                rt::vbOKOnly + rt::vbInformation);
 }
 

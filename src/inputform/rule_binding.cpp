@@ -99,7 +99,8 @@ void Projektdaten::Regeln_binden() {
         bool angenommen = false;
         Regel([&](plant::Anlage& a) { angenommen = rules::KaelteM_Click(a); });
         if (!angenommen) return;
-        KaelteM.SetToolTipText(Anlage.KaelteM_Name + "/ GWP =" + rt::Str(refrigerant::Fluid_von(Anlage.KaelteM_Name)->GWP));
+        KaelteM.SetToolTipText(Anlage.KaelteM_Name + "/ GWP =" +
+                               rt::Str(refrigerant::Fluid_von(Anlage.KaelteM_Name)->GWP));
         if (typwahl_offen)
             Anlagentyp_waehlen();
         else if (winterfrage_offen_)

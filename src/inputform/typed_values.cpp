@@ -48,8 +48,8 @@ std::string Kein_Eintrag(const plant::Feld& feld, const std::string& getippt) {
         return shell::Deutsch_oder_Englisch(
             zitat + "ist weder eine Temperatur noch ein Eintrag der Liste. Bitte tragen Sie eine Temperatur ein (etwa "
                     "\"39 °C\") oder wählen Sie einen Eintrag aus der Liste.",
-            zitat + "is neither a temperature nor an entry of the list. Please type a temperature (such as \"39 °C\") or "
-                    "choose an entry from the list.");
+            zitat + "is neither a temperature nor an entry of the list. Please type a temperature (such as "
+                    "\"39 °C\") or choose an entry from the list.");
     return shell::Deutsch_oder_Englisch(
         zitat + "ist kein Eintrag der Liste. Bitte wählen Sie einen Eintrag aus der Liste.",
         zitat + "is no entry of the list. Please choose an entry from the list.");

@@ -95,7 +95,8 @@ void CondensingTemperatureFrom(Anlage& a, double dt) {
         break;
     case kBooster:
     case kCascade:
-        if (!rt::Trim(a.t_K_wasser.text).empty()) SetCondensingTemperature(a, rt::CStr(CascadeCondensing(a, TypeOf(a), dt)));
+        if (!rt::Trim(a.t_K_wasser.text).empty())
+            SetCondensingTemperature(a, rt::CStr(CascadeCondensing(a, TypeOf(a), dt)));
         break;
     default: {
         const double tc = a.tambient.Zahl() + dt + (SecondFamily(a) ? 3 : 0);

@@ -81,8 +81,9 @@ std::optional<std::string> Stufe_zu_kalt(const plant::Anlage& a, double tcWinter
             ", Expansionsventil und Verdichter brauchen aber mindestens " + mindestens + ". Bitte " + box + " auf " +
             wert + " oder höher setzen" + ventil + ".",
         "Compressor outside its operating limits or pressure difference too small!\r\n" + zitat +
-            ": the circuit condenses at " + verfluessigt + ", but the expansion valve and the compressor need at least " +
-            mindestens + ". Please set " + box + " to " + wert + " or higher" + ventil + ".");
+            ": the circuit condenses at " + verfluessigt +
+            ", but the expansion valve and the compressor need at least " + mindestens + ". Please set " + box +
+            " to " + wert + " or higher" + ventil + ".");
 }
 
 }  // namespace simulation

@@ -277,8 +277,8 @@ void Nutztemperatur(Pruefung& p, const Anlage& a) {
         return;
     }
     if (std::fabs(*t_nutz - soll) <= kNutz_Rundung) return;
-    p.Ablehnen(plant::Feld_von(&Anlage::t_nutz),
-               Deutsch_oder_Englisch("passt nicht zu ", "does not match ") + werte + ergibt, Art::Von_der_Regel_geklaert);
+    const std::string passt_nicht = Deutsch_oder_Englisch("passt nicht zu ", "does not match ");
+    p.Ablehnen(plant::Feld_von(&Anlage::t_nutz), passt_nicht + werte + ergibt, Art::Von_der_Regel_geklaert);
 }
 
 }  // namespace

@@ -93,7 +93,8 @@ protected:
         Ins_Bild(*form, form->Rechbutt_l);
         ClickOn(form->Rechbutt_l);
         ende.meldungen = Meldungen();
-        if (ende.meldungen.size() == 1 && ende.meldungen[0].find("Temperatur Verflüssigung (obere Stufe): ") != std::string::npos) {
+        const std::string stufe = "Temperatur Verflüssigung (obere Stufe): ";
+        if (ende.meldungen.size() == 1 && ende.meldungen[0].find(stufe) != std::string::npos) {
             const std::string& m = ende.meldungen[0];
             const std::size_t a = m.find(" auf ") + 5;
             Ins_Bild(*form, form->t_K_wasser);

@@ -135,7 +135,9 @@ TEST_F(WinterControlTest, ACascadeIsCheckedAtTheTemperatureOfItsUpperStage) {
         const char* kaeltemittel;
         int kondensator;  // the condenser picked after the plant type, 0: the one it sets (water-cooled)
         bool elektronisch;  // the valve the refusal names in brackets is picked, and its value typed
-    } faelle[] = {{"R723", 0, false}, {"R723", 0, true}, {"PROPAN", 0, true}, {"ETHAN", 9, false}, {"ETHAN", 10, false}};
+    } faelle[] = {
+        {"R723", 0, false}, {"R723", 0, true}, {"PROPAN", 0, true}, {"ETHAN", 9, false}, {"ETHAN", 10, false},
+    };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(std::string(fall.kaeltemittel) + " " + std::to_string(fall.kondensator) +
                      (fall.elektronisch ? " electronic" : ""));
