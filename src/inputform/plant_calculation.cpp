@@ -3,6 +3,8 @@
 #include "platform/runtime/msgbox.h"
 #include "rules/design_point.h"
 #include "simulation/cycle_calculation.h"
+#include "simulation/input_check.h"
+#include "simulation/reference_data.h"
 
 namespace inputform {
 
@@ -29,9 +31,14 @@ bool Winter_fragen(Projektdaten& f) {
 }  // namespace
 
 bool Projektdaten::Kreis_Rech(std::int16_t modus, refrigerant::Kreislauf* kreis) {
-    // The design point the user asks for (mode 1: the button beside the winter control and the lists that compute
-    // it) starts like every command that calculates.
+    // The design point the user asks for with the button beside the winter control starts like every command that
+    // calculates.
     if (modus == 1 && !Befehl_pruefen()) return false;
+    return Punkt_rechnen(modus, kreis);
+}
+
+bool Projektdaten::Punkt_rechnen(std::int16_t modus, refrigerant::Kreislauf* kreis) {
+    if (modus == 1) winterfrage_offen_ = false;
     const bool winter = modus == 1 && Winter_fragen(*this);
     FormCalculationHost host(*this);
     simulation::Punktergebnis ergebnis;
@@ -47,8 +54,16 @@ bool Projektdaten::Kreis_Rech(std::int16_t modus, refrigerant::Kreislauf* kreis)
     return gerechnet;
 }
 
-// The rules act on the form's plant.
-void Projektdaten::Auslegung_pruefen(plant::Anlage&) { Kreis_Rech(1); }
+// The rules act on the form's plant. A pick asks its question only of a plant the calculation takes, so that it
+// refuses nothing the user has not come to yet (the refrigerant, the capacity, the pumps of a brine plant): the
+// question waits for the refrigerant's pick.
+void Projektdaten::Auslegung_pruefen(plant::Anlage& a) {
+    if (!simulation::Eingaben_pruefen(a).empty() || simulation::Referenzdaten_Meldung(a)) {
+        winterfrage_offen_ = true;
+        return;
+    }
+    Punkt_rechnen(1);
+}
 
 double Projektdaten::Auslegungs_COP(plant::Anlage&) {
     FormCalculationHost host(*this);

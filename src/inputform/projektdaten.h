@@ -366,6 +366,8 @@ private:
     void ProjLad_Click();
     // The project name and description of the fields become the project's head before a save.
     void Projektkopf_uebernehmen();
+    // The start of a save: the typed values taken, and no input the file would not give back (a message names them).
+    bool Speichern_pruefen();
     // A box whose typed text a rule or a pick takes: whether it holds such a text, when it was typed, its text, and
     // how it is taken (false when it was refused) or put back after a rule of another box wrote it.
     struct Getippte_Box {
@@ -408,6 +410,18 @@ private:
     void Beschriftungen_zeigen();
     // The configuration rules bound to the events of the controls.
     void Regeln_binden();
+    // The pick of a plant type: its rule, and the seasonal figure it names.
+    void Anlagentyp_waehlen();
+    // Kreis_Rech without the check of the boxes, for a plant already checked.
+    bool Punkt_rechnen(std::int16_t modus, refrigerant::Kreislauf* kreis = nullptr);
+    // A pick's design-point question (Auslegung_pruefen) on a plant the calculation does not take yet waits, without
+    // a message, for the refrigerant's pick, which asks it.
+    bool winterfrage_offen_ = false;
+    // The plant as a plant type's pick left it while no refrigerant was chosen. The refrigerant picked next, when
+    // nothing else has changed since, picks the plant type again: its settings that depend on the refrigerant (a
+    // CO2 plant's temperatures, condenser and expansion valve) and its question then come as in the other order.
+    std::optional<plant::Anlage> typwahl_ohne_Kaeltemittel_;
+    bool Nur_das_Kaeltemittel_seit_der_Typwahl() const;
     // The boxes as their rows in the field table describe them: every number box refuses at Enter what its own row
     // refuses, before any rule of its own runs; every list that takes only its entries takes a typed one as its
     // pick (Eintragsliste).

@@ -12,6 +12,7 @@
 #include "protocol/forms/print_settings_form.h"
 #include "results/forms/results_window.h"
 #include "rules/co2_rules.h"
+#include "shell/fixed_texts.h"
 #include "shell/forms/help_box.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
@@ -68,8 +69,24 @@ bool Projektdaten::Ergebnisse_anzeigen() {
     return true;
 }
 
+// Enter backs the capacity out of an annual energy above 0; of any other it says why nothing is backed out.
 void Projektdaten::kWstunden_KeyPress(int& KeyAscii) {
-    if (KeyAscii == ui::vbKeyReturn && rt::NumberOf(kWstunden.Text()) > 0) Q0_aus_kWh();
+    if (KeyAscii != ui::vbKeyReturn) return;
+    if (rt::NumberOf(kWstunden.Text()) > 0) {
+        Q0_aus_kWh();
+        return;
+    }
+    const plant::Feld& feld = plant::Feld_von(&plant::Anlage::kWstunden);
+    const std::string zitat =
+        shell::Deutsch_oder_Englisch(feld.deutsch, feld.englisch) + ": \"" + kWstunden.Text() + "\": ";
+    rt::MsgBox(shell::Deutsch_oder_Englisch(
+                   zitat + "aus einem Jahresenergiebedarf von 0 kWh/a wird keine Kälteleistung zurückgerechnet. "
+                           "Bitte tragen Sie den Jahresenergiebedarf über 0 kWh/a ein, aus dem die Kälteleistung Q0 "
+                           "zurückgerechnet werden soll, und drücken Sie Enter.",
+                   zitat + "no refrigerating capacity is backed out of an annual energy demand of 0 kWh/a. Please "
+                           "type the annual energy demand above 0 kWh/a that the refrigerating capacity Q0 is to be "
+                           "backed out of, and press Enter."),
+               rt::vbOKOnly + rt::vbInformation);
 }
 
 // The suppress word is 1 while the help window is open and comes back as it was.

@@ -1,12 +1,15 @@
 // The project entries of the input form's menu: open, save, save under a name and delete a project through the
 // project dialog.
+#include <optional>
 #include <string>
 
+#include "platform/runtime/msgbox.h"
 #include "platform/runtime/text_functions.h"
 #include "projektdaten.h"
 #include "project/forms/project_dialog.h"
 #include "project/project_files.h"
 #include "project/project_reading.h"
+#include "project/record_check.h"
 #include "project/project_state.h"
 #include "shell/program_state.h"
 #include "shell/settings.h"
@@ -28,7 +31,7 @@ bool Dateiname_bekannt() {
 void Projektdaten::Projekte_binden() {
     ProjLad.Click = [this] { ProjLad_Click(); };
     ProjSpeich.Click = [this] {
-        if (!TakeTypedValues()) return;
+        if (!Speichern_pruefen()) return;
         Projektkopf_uebernehmen();
         if (!Dateiname_bekannt()) {
             project::ProjLaden_zeigen(project::kSpeichern_unter, &Anlage);
@@ -39,7 +42,7 @@ void Projektdaten::Projekte_binden() {
         SetMousePointer(ui::vbDefault);
     };
     SpeichUnt.Click = [this] {
-        if (!TakeTypedValues()) return;
+        if (!Speichern_pruefen()) return;
         Projektkopf_uebernehmen();
         project::ProjLaden_zeigen(project::kSpeichern_unter, &Anlage);
     };
@@ -47,17 +50,28 @@ void Projektdaten::Projekte_binden() {
 }
 
 // The name and description the user typed stay unless a project was read. A project read is another plant: what was
-// typed and not taken yet, the results shown and the annual course confirmed belonged to the plant before.
+// typed and not taken yet, a question waiting for the refrigerant, the results shown and the annual course confirmed
+// belonged to the plant before.
 void Projektdaten::ProjLad_Click() {
     SetMousePointer(ui::vbHourglass);
     Anlage_uebernehmen();
     if (project::ProjLaden_zeigen(project::kOeffnen, &Anlage).Projekt_gelesen) {
         Getipptes_verwerfen();
+        winterfrage_offen_ = false;
+        typwahl_ohne_Kaeltemittel_.reset();
         Rechnung.JG_gezeigt = 0;
         ClearPreviousResults();
         Projekt_uebernehmen();
     }
     SetMousePointer(ui::vbDefault);
+}
+
+// A plant is saved only when its file gives every input back as it stands.
+bool Projektdaten::Speichern_pruefen() {
+    if (!TakeTypedValues()) return false;
+    const std::optional<std::string> verloren = project::Nicht_wieder_lesbar(Anlage);
+    if (verloren) rt::MsgBox(*verloren, rt::vbOKOnly + rt::vbExclamation);
+    return !verloren;
 }
 
 void Projektdaten::Projekt_uebernehmen() {

@@ -4,6 +4,7 @@
 // (typed_values.cpp).
 #include "plant/field_table.h"
 #include "platform/runtime/str.h"
+#include "platform/runtime/text_functions.h"
 #include "projektdaten.h"
 #include "refrigerant/fluid.h"
 #include "rules/co2_rules.h"
@@ -22,6 +23,19 @@ constexpr double kErgebnishoehe = 4500;  // twips: the results panel's height af
 
 }  // namespace
 
+void Projektdaten::Anlagentyp_waehlen() {
+    RechPN2.SetHeight(kErgebnishoehe);
+    Regel([this](plant::Anlage& a) { rules::Rechart_combo_Click(a, *this); });
+    if (const auto kennzahl = rules::Kennzahl_des_Typs(Anlage)) Rechnung.Eff_Kennzahl = *kennzahl;
+}
+
+bool Projektdaten::Nur_das_Kaeltemittel_seit_der_Typwahl() const {
+    if (!typwahl_ohne_Kaeltemittel_) return false;
+    plant::Anlage jetzt = Anlage_lesen();
+    jetzt.KaelteM = typwahl_ohne_Kaeltemittel_->KaelteM;
+    return jetzt == *typwahl_ohne_Kaeltemittel_;
+}
+
 void Projektdaten::Regeln_binden() {
     // A rule of the plant alone, one that asks the form for the design point, one on a key.
     const auto mit = [this](void (*regel)(plant::Anlage&)) { return [this, regel] { Regel(regel); }; };
@@ -38,9 +52,9 @@ void Projektdaten::Regeln_binden() {
     // Plant type.
     Rechart_combo.Click = [this] {
         if (zeigt_) return;
-        RechPN2.SetHeight(kErgebnishoehe);
-        Regel([this](plant::Anlage& a) { rules::Rechart_combo_Click(a, *this); });
-        if (const auto kennzahl = rules::Kennzahl_des_Typs(Anlage)) Rechnung.Eff_Kennzahl = *kennzahl;
+        Anlagentyp_waehlen();
+        typwahl_ohne_Kaeltemittel_.reset();
+        if (rt::Trim(Anlage.KaelteM).empty()) typwahl_ohne_Kaeltemittel_ = Anlage;
     };
 
     // Evaporator.
@@ -77,11 +91,20 @@ void Projektdaten::Regeln_binden() {
     VERFL_Eff_combo.Click = mit_Host(rules::VERFL_Eff_combo_Click);
 
     // Transcritical CO2: the list's tool tip names the refrigerant accepted and its global warming potential.
+    // The refrigerant picked right after a plant type picked without one completes that pick, and a design-point
+    // question that waited for a plant the calculation takes is asked now.
     KaelteM.Click = [this] {
+        const bool typwahl_offen = Nur_das_Kaeltemittel_seit_der_Typwahl();
+        typwahl_ohne_Kaeltemittel_.reset();
         bool angenommen = false;
         Regel([&](plant::Anlage& a) { angenommen = rules::KaelteM_Click(a); });
-        if (angenommen)
-            KaelteM.SetToolTipText(Anlage.KaelteM_Name + "/ GWP =" + rt::Str(refrigerant::Fluid_von(Anlage.KaelteM_Name)->GWP));
+        if (!angenommen) return;
+        KaelteM.SetToolTipText(Anlage.KaelteM_Name + "/ GWP =" +
+                               rt::Str(refrigerant::Fluid_von(Anlage.KaelteM_Name)->GWP));
+        if (typwahl_offen)
+            Anlagentyp_waehlen();
+        else if (winterfrage_offen_)
+            Regel([this](plant::Anlage& a) { Auslegung_pruefen(a); });
     };
     Enter_Regel(P_gasK, Taste(rules::P_gasK_KeyPress));
     Druck_butt.Click = [this] {

@@ -2,14 +2,17 @@
 // configuration rule are bound here, and the rule takes the text typed there, on Enter or at the next command. A
 // number box is checked by its row first: a text its row refuses is named in a message at Enter, and a text the
 // command's check refuses is left to that check at a command, so that no rule puts a figure of its own in its place.
-// A text typed into a list of entries counts as the pick of its entry, and is refused when it is none.
+// A text typed into a list of entries counts as the pick of its entry, a number as the entry of that value, and is
+// refused when it is none; the winter control takes any temperature typed as that temperature.
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "plant/field_table.h"
 #include "platform/runtime/msgbox.h"
+#include "platform/runtime/str.h"
 #include "platform/ui/keys.h"
 #include "projektdaten.h"
 #include "shell/fixed_texts.h"
@@ -26,6 +29,30 @@ const plant::Feld& Feld_der_Box(const std::string& name) {
     const std::vector<plant::Feld>& felder = plant::Felder();
     return *std::find_if(felder.begin(), felder.end(),
                          [&](const plant::Feld& f) { return f.steuerelement && name == f.steuerelement; });
+}
+
+// A number typed in the program's format picks the entry of a list of numbers that has its value ("10,0" in German is
+// the entry "10", "38" the winter control's "38 °C").
+bool Zahleneintrag_nehmen(ui::ComboBox& liste, const std::string& getippt) {
+    const std::optional<double> wert = simulation::Getippte_Temperatur(getippt);
+    if (!wert) return false;
+    for (int k = 0; k < liste.ListCount(); ++k)
+        if (simulation::Getippte_Temperatur(liste.List(k)) == wert) return liste.TakeTypedItem(k);
+    return false;
+}
+
+// Why a text typed into a list is refused, naming the list and the text.
+std::string Kein_Eintrag(const plant::Feld& feld, const std::string& getippt) {
+    const std::string zitat = shell::Deutsch_oder_Englisch(feld.deutsch, feld.englisch) + ": \"" + getippt + "\" ";
+    if (feld.frei)
+        return shell::Deutsch_oder_Englisch(
+            zitat + "ist weder eine Temperatur noch ein Eintrag der Liste. Bitte tragen Sie eine Temperatur ein (etwa "
+                    "\"39 °C\") oder wählen Sie einen Eintrag aus der Liste.",
+            zitat + "is neither a temperature nor an entry of the list. Please type a temperature (such as "
+                    "\"39 °C\") or choose an entry from the list.");
+    return shell::Deutsch_oder_Englisch(
+        zitat + "ist kein Eintrag der Liste. Bitte wählen Sie einen Eintrag aus der Liste.",
+        zitat + "is no entry of the list. Please choose an entry from the list.");
 }
 
 }  // namespace
@@ -119,20 +146,22 @@ void Projektdaten::Eintragsliste(ui::ComboBox& liste, const plant::Feld& feld) {
 }
 
 // The pick's Click runs the list's rule, if it has one, on the plant; the plant then takes the entry the list shows,
-// which a list without a rule leaves to it.
+// which a list without a rule leaves to it. A temperature typed into the winter control is shown as the list's
+// temperatures are: the number in the program's format, a blank and "°C".
 bool Projektdaten::Listeneintrag_nehmen(ui::ComboBox& liste, const plant::Feld& feld) {
     const std::string getippt = liste.Text();
-    if (liste.TakeTypedItem()) {
+    if (liste.TakeTypedItem() || Zahleneintrag_nehmen(liste, getippt)) {
         plant::Text_setzen(Anlage, feld, liste.Text(), texte);
         return true;
     }
     liste.TypedTaken();
-    const std::string name = shell::Deutsch_oder_Englisch(feld.deutsch, feld.englisch);
-    const std::string zitat = name + ": \"" + getippt + "\" ";
-    rt::MsgBox(shell::Deutsch_oder_Englisch(
-                   zitat + "ist kein Eintrag der Liste. Bitte wählen Sie einen Eintrag aus der Liste.",
-                   zitat + "is no entry of the list. Please choose an entry from the list."),
-               rt::vbOKOnly + rt::vbExclamation);
+    if (const std::optional<double> temperatur = simulation::Getippte_Temperatur(getippt); temperatur && feld.frei) {
+        liste.SetText(rt::CStr(*temperatur) + " °C");
+        liste.TypedTaken();
+        plant::Text_setzen(Anlage, feld, liste.Text(), texte);
+        return true;
+    }
+    rt::MsgBox(Kein_Eintrag(feld, getippt), rt::vbOKOnly + rt::vbExclamation);
     Anlage_zeigen();
     Urteil_zeigen();
     return false;

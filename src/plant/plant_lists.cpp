@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string_view>
 
 #include "platform/runtime/text_functions.h"
 
@@ -20,11 +21,12 @@ std::vector<std::string> Zahlen(int von, int bis, int schritt, const std::string
 // The condenser types with the condenser word given for the first family.
 std::vector<std::string> Kondensatoren(const Caption_Texte& t, const std::string& wort) {
     const std::string luft = " " + t.Vfl_Luft_Txt;
-    return {wort + luft + " - Außenaufstellung",         wort + luft + " - Innenaufstellung",
-            wort + luft + "/adiabt",                     t.Vfl_Fam2_Txt + luft + " - Außenaufstellung",
-            t.Vfl_Fam2_Txt + luft + " - Innenaufstellung", t.Vfl_Fam2_Txt + luft + "/adiabt",
-            "Kühlturm",                                   t.Vfl_Wasser_Txt,
-            t.Kaskade_Cap + " - Booster " + t.Direkt_Cap,   t.Kaskade_Cap + " - " + t.Indirekt_Cap};
+    const shell::Listenwoerter& w = t.Listenwort;
+    return {wort + luft + w.Aussen,         wort + luft + w.Innen,
+            wort + luft + "/adiabt",        t.Vfl_Fam2_Txt + luft + w.Aussen,
+            t.Vfl_Fam2_Txt + luft + w.Innen, t.Vfl_Fam2_Txt + luft + "/adiabt",
+            w.Kuehlturm,                     t.Vfl_Wasser_Txt,
+            t.Kaskade_Cap + " - Booster " + t.Direkt_Cap, t.Kaskade_Cap + " - " + t.Indirekt_Cap};
 }
 
 std::vector<std::string> Kondensatorliste(const Caption_Texte& t) {
@@ -41,7 +43,7 @@ std::vector<std::string> Anlagentypen(const Caption_Texte& t) {
             t.Rechart2_Txt,
             t.Rechart3_Txt,
             t.Rechart4_Txt,
-            "Gewerbe-Klima-Prozesskälteanlagen AC (DX)",
+            t.Listenwort.Rechart5,
             t.Rechart6_Txt,
             t.Methode_VDI_Txt + " VDI 2067",
             sepr + t.Tempb_p4_Txt,
@@ -75,7 +77,7 @@ std::vector<std::string> Listentexte(Liste liste, const Caption_Texte& t) {
     case Liste::Anlagenart:
         return {t.Anlagenart1_Cap + " - " + t.Standard_Cap, t.Anlagenart23_Cap + " - " + t.Einstufig_Cap,
                 t.Anlagenart23_Cap + " - " + t.Zweistufig_Cap};
-    case Liste::Verdichtertyp: return {t.VerdTyp1_Txt, "Rollkolben", "Scroll", t.VerdTyp2_Txt, "Turbo"};
+    case Liste::Verdichtertyp: return {t.VerdTyp1_Txt, t.Listenwort.Rollkolben, "Scroll", t.VerdTyp2_Txt, "Turbo"};
     case Liste::Umgebung: return {t.Stufe4_1, t.Stufe4_2, t.Stufe4_3, t.Stufe4_4};
     case Liste::Regelung: return {t.RGart2_Txt, t.RGart4_Txt, t.RGart5_Txt, t.RGart3_Txt};
     case Liste::Regelung_Pumpe_Luefter: return {t.RGart2_Txt, t.RGart3_Txt};
@@ -83,7 +85,7 @@ std::vector<std::string> Listentexte(Liste liste, const Caption_Texte& t) {
         return {"43 °C", "38 °C", "35 °C", "32 °C", "28 °C", "25 °C", "22 °C", "18 °C", "15 °C", "12 °C", "10 °C",
                 t.WinterRG_ohne_Txt};
     case Liste::Expansion:
-        return {t.Verdampf1_Txt, t.Verdampf2_Txt, "Teilüberflutete Verdampfung", t.Verdampf4_Txt};
+        return {t.Verdampf1_Txt, t.Verdampf2_Txt, t.Listenwort.Teilueberflutet, t.Verdampf4_Txt};
     case Liste::Kaeltemittel:
         return {"AMMONIAK", "CO2",      "PROPAN", "PROPYLEN", "ETHAN", "ETHYLEN", "R1150", "R1270",
                 "R170",     "R290",     "R290_600", "R600a", "R717",  "R723",    "R744"};
@@ -129,7 +131,12 @@ std::string Text(const Wahl& wahl, Liste liste, const Caption_Texte& t) {
 }
 
 std::optional<int> Eintrag_des_Textes(Liste liste, const std::string& text, const Caption_Texte& t) {
-    return Eintrag_des_Textes(Listentexte(liste, t), text);
+    if (const std::optional<int> eintrag = Eintrag_des_Textes(Listentexte(liste, t), text)) return eintrag;
+    // A file written before the lists spoke the language throughout holds their German words.
+    if (std::string_view(t.Listenwort.Aussen) == shell::kListenwoerter_deutsch.Aussen) return std::nullopt;
+    Caption_Texte frueher = t;
+    frueher.Listenwort = shell::kListenwoerter_deutsch;
+    return Eintrag_des_Textes(Listentexte(liste, frueher), text);
 }
 
 std::optional<int> Eintrag_des_Textes(const std::vector<std::string>& texte, const std::string& text) {

@@ -94,7 +94,8 @@ bool Gaskuehlerwort(const shell::Caption_Texte& t);
 std::string Text(const Wahl& wahl, Liste liste, const shell::Caption_Texte& t);
 
 // The place of a text in the list in the language of `t`, the entry it names (rt::Gleicher_Eintrag: without blanks
-// around it, in any case); nothing for a text that is no entry. The same among the texts of a list given.
+// around it, in any case), also as the program wrote it before the list's words all spoke that language (the German
+// words no language file holds); nothing for a text that is no entry. The same among the texts of a list given.
 std::optional<int> Eintrag_des_Textes(Liste liste, const std::string& text, const shell::Caption_Texte& t);
 std::optional<int> Eintrag_des_Textes(const std::vector<std::string>& texte, const std::string& text);
 

@@ -1,5 +1,6 @@
 #include "record_check.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -35,6 +36,18 @@ std::vector<Abgewiesen> Abweisungen(const Anlagen_Daten& satz) {
 }
 
 }  // namespace
+
+std::optional<std::string> Nicht_wieder_lesbar(const plant::Anlage& a) {
+    const std::vector<Abgewiesen> liste = Abweisungen(Satz_der_Anlage(a));
+    if (liste.empty()) return std::nullopt;
+    std::string meldung = Deutsch_oder_Englisch("Das Projekt wird nicht gespeichert: diese Eingaben kämen beim Öffnen "
+                                                "der Datei leer zurück:",
+                                                "The project is not saved: these inputs would come back blank when the "
+                                                "file is opened:");
+    for (const Abgewiesen& f : liste) meldung += "\r\n" + f.feld + ": \"" + f.text + "\" " + f.grund + ".";
+    return meldung + Deutsch_oder_Englisch("\r\nBitte berichtigen Sie sie und speichern Sie dann.",
+                                           "\r\nPlease correct them, then save.");
+}
 
 Satz_Pruefung Satz_pruefen(const Anlagen_Daten& gelesen, const std::string& pfad) {
     Satz_Pruefung ergebnis{gelesen, ""};

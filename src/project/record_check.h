@@ -5,6 +5,7 @@
 // does not belong to the evaporating temperature) is not taken. The field keeps what a reader gives an empty item,
 // one message names the items and repeats what they hold; the file is not changed. An empty item is no fault here:
 // it is read as a blank box, and the calculation's start names a field it cannot do without, as on the form.
+#include <optional>
 #include <string>
 
 #include "project/plant_record.h"
@@ -18,5 +19,10 @@ struct Satz_Pruefung {
 
 // Only the items the file holds are checked; `pfad` is named in the message.
 Satz_Pruefung Satz_pruefen(const Anlagen_Daten& gelesen, const std::string& pfad);
+
+// Before a save: the message naming each input of the plant that its file would hold but that this check would not
+// take back when the file is opened ("1.200" in a German Q0), so that the plant is not saved to reopen with those
+// boxes blank; none when every input comes back.
+std::optional<std::string> Nicht_wieder_lesbar(const plant::Anlage& a);
 
 }  // namespace project

@@ -1,6 +1,5 @@
 #include "record_language.h"
 
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,9 +19,6 @@ using shell::Caption_Texte;
 
 namespace {
 
-// The lists of the language of `t`, by the list a field indexes.
-using Sprachlisten = std::map<plant::Liste, std::vector<std::string>>;
-
 // An item of the record that holds an entry of a list: a list field's, or a text field's that takes only the
 // entries of its list (the fan classes). A number box offers its list's values but holds any number.
 bool Liste_im_Satz(const plant::Feld& feld) {
@@ -30,34 +26,26 @@ bool Liste_im_Satz(const plant::Feld& feld) {
                                             (feld.art == plant::Art::Text && feld.nur_Eintraege));
 }
 
-Sprachlisten Listen_der_Sprache(const Caption_Texte& t) {
-    Sprachlisten listen;
-    for (const plant::Feld& feld : plant::Felder())
-        if (Liste_im_Satz(feld)) listen[*feld.liste] = plant::Listentexte(*feld.liste, t);
-    return listen;
-}
-
-// The lists of every other language the data folder holds, loaded when a text first needs them.
+// The texts of every other language the data folder holds, loaded when a text first needs them.
 class Andere_Sprachen {
 public:
-    const std::vector<Sprachlisten>& Listen() {
-        if (!listen_) {
-            listen_.emplace();
+    const std::vector<Caption_Texte>& Texte() {
+        if (!texte_) {
+            texte_.emplace();
             for (const char* code : shell::kSprachcodes)
                 if (code != shell::kparam.Sprache && shell::Sprache_vorhanden(code))
-                    listen_->push_back(Listen_der_Sprache(shell::Texte_der_Sprache(code)));
+                    texte_->push_back(shell::Texte_der_Sprache(code));
         }
-        return *listen_;
+        return *texte_;
     }
 
 private:
-    std::optional<std::vector<Sprachlisten>> listen_;
+    std::optional<std::vector<Caption_Texte>> texte_;
 };
 
 }  // namespace
 
 Anlagen_Daten Satz_in_dieser_Sprache(const Anlagen_Daten& satz, bool& unbekannt) {
-    const Sprachlisten hier = Listen_der_Sprache(shell::texte);
     Andere_Sprachen andere;
     Anlagen_Daten ergebnis = satz;
     std::vector<std::string> ohne_Eintrag;
@@ -65,15 +53,16 @@ Anlagen_Daten Satz_in_dieser_Sprache(const Anlagen_Daten& satz, bool& unbekannt)
         if (!Liste_im_Satz(feld)) continue;
         if (!Item_gelesen(satz, feld.item) || rt::Trim(Item(satz, feld.item)).empty()) continue;
         std::string& text = ergebnis[feld.item - 1];
-        const std::vector<std::string>& eigene = hier.at(*feld.liste);
-        if (const auto k = plant::Eintrag_des_Textes(eigene, text)) {
+        const plant::Liste liste = *feld.liste;
+        const std::vector<std::string> eigene = plant::Listentexte(liste, shell::texte);
+        if (const auto k = plant::Eintrag_des_Textes(liste, text, shell::texte)) {
             // A text field holds the entry as the list writes it; a list field knows its entry by its place.
             if (feld.art != plant::Art::Liste) text = eigene[*k];
             continue;
         }
         const auto uebersetzt = [&] {
-            for (const Sprachlisten& fremd : andere.Listen())
-                if (const auto k = plant::Eintrag_des_Textes(fremd.at(*feld.liste), text)) {
+            for (const Caption_Texte& fremd : andere.Texte())
+                if (const auto k = plant::Eintrag_des_Textes(liste, text, fremd)) {
                     text = eigene[*k];
                     return true;
                 }

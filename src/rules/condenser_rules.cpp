@@ -76,7 +76,14 @@ void WinterClamp(Anlage& a, double tc) {
     SetWinter(a, rt::Str(tc) + " °C");
 }
 
-// Steps 2 to 4 of the condensing-temperature rule with the condenser temperature difference dt.
+// The condensing temperature of a cascade from its upper stage's temperature and the difference dt: the booster
+// condenses at the upper stage's temperature, the cascade the difference above it, as the year runs them.
+double CascadeCondensing(const Anlage& a, Vfl_Nr typ, double dt) {
+    return a.t_K_wasser.Zahl() + (typ == kCascade ? dt : 0);
+}
+
+// Steps 2 to 4 of the condensing-temperature rule with the condenser temperature difference dt. A cascade's
+// condensing temperature follows its upper stage's, which its field shows.
 void CondensingTemperatureFrom(Anlage& a, double dt) {
     switch (TypeOf(a)) {
     case kWaterCooled:
@@ -87,7 +94,10 @@ void CondensingTemperatureFrom(Anlage& a, double dt) {
         }
         break;
     case kBooster:
-    case kCascade: break;
+    case kCascade:
+        if (!rt::Trim(a.t_K_wasser.text).empty())
+            SetCondensingTemperature(a, rt::CStr(CascadeCondensing(a, TypeOf(a), dt)));
+        break;
     default: {
         const double tc = a.tambient.Zahl() + dt + (SecondFamily(a) ? 3 : 0);
         SetCondensingTemperature(a, rt::CStr(tc));
@@ -152,19 +162,18 @@ std::optional<double> TypeDefaults(Anlage& a, Vfl_Nr typ, double ambient) {
     return ambient + dt;
 }
 
-// Mode 1: the condensing temperature again from the cooling water or the ambient.
+// Mode 1: the condensing temperature again from the cooling water, the upper stage or the ambient.
 std::optional<double> Recalculated(Anlage& a, Vfl_Nr typ) {
-    if (Cascade(typ)) return std::nullopt;
     const double dt = a.dtVerfl.Zahl();
     a.dtVerfl_Wert = dt;
-    const double tc = typ == kWaterCooled ? a.t_K_wasser.Zahl() + dt / 2
-                                          : a.tambient.Zahl() + dt + (SecondFamily(a) ? 3 : 0);
+    const double tc = Cascade(typ)            ? CascadeCondensing(a, typ, dt)
+                      : typ == kWaterCooled ? a.t_K_wasser.Zahl() + dt / 2
+                                            : a.tambient.Zahl() + dt + (SecondFamily(a) ? 3 : 0);
     SetCondensingTemperature(a, rt::CStr(tc));
     return tc;
 }
 
-void RecalculateUnlessCascade(Anlage& a, RuleHost& host) {
-    if (Cascade(TypeOf(a))) return;
+void Recalculate(Anlage& a, RuleHost& host) {
     CO2_Anpass(a, 1);
     Verfl_Default(a, 1, host);
 }
@@ -191,7 +200,10 @@ void Verfl_Anpass(Anlage& a, RuleHost& host) {
         SetPresetDifference(a, kaskade ? "4" : "0");
         SetCondensingTemperature(a, kaskade ? "-2" : "-6");
         SetWinter(a, kaskade ? "-2°C" : "-6°C");
-        a.t_K_wasser_sichtbar = false;
+        // The upper stage's temperature is shown under the condensing temperature's caption: the cascade condenses
+        // from it.
+        a.t_K_wasser_sichtbar = true;
+        a.t_K_wasser_Verfluessigung = true;
         a.Rechart_combo = Wahl::Eintrag(plant::Anlagentyp::Rechart6);
         return;
     }
@@ -232,10 +244,10 @@ void dtVerfl_KeyPress(Anlage& a, int KeyAscii, RuleHost& host) {
     Eff_class(a, 1, host);
 }
 
-void t_K_wasser_Click(Anlage& a, RuleHost& host) { RecalculateUnlessCascade(a, host); }
+void t_K_wasser_Click(Anlage& a, RuleHost& host) { Recalculate(a, host); }
 
 void t_K_wasser_KeyPress(Anlage& a, int KeyAscii, RuleHost& host) {
-    if (KeyAscii == kEnter) RecalculateUnlessCascade(a, host);
+    if (KeyAscii == kEnter) Recalculate(a, host);
 }
 
 void tambient_Click(Anlage& a) {

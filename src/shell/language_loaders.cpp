@@ -12,6 +12,7 @@
 #include "settings.h"
 #include "text_handover.h"
 #include "platform/runtime/state_reset.h"
+#include "platform/runtime/text_functions.h"
 
 namespace shell {
 
@@ -164,11 +165,13 @@ void Einheiten_in(T& t) {
     t.Unit_kJ_kg = "kJ/kg";
 }
 
-// What the Caption file gives besides its variables: the hint texts, and the unit symbols set after it.
-void Hinweise_und_Einheiten(T& t, int gelesen) {
+// What the Caption file of a language gives besides its variables: the hint texts, and the unit symbols and the
+// list words set after it.
+void Hinweise_und_Einheiten(T& t, int gelesen, const std::string& code) {
     for (int h = 1; h < static_cast<int>(t.Hinweis_Cap.size()); ++h)
         if (kErsterHinweis - 1 + h <= gelesen) t.Hinweis_Cap[h] = t.Caption_Eintrag[kErsterHinweis - 1 + h];
     Einheiten_in(t);
+    t.Listenwort = rt::Upper(code) == "GER" ? kListenwoerter_deutsch : kListenwoerter_englisch;
 }
 
 // The evaporation and condensation words the SoleCapt file gives.
@@ -182,7 +185,7 @@ constexpr const char* kBrennstoffkosten = "Brennstoffkosten";  // HEATCAP_34 aft
 }  // namespace
 
 void Caption_laden() {
-    Hinweise_und_Einheiten(texte, Datei_laden("Caption.", &T::Caption_Eintrag, kCaption));
+    Hinweise_und_Einheiten(texte, Datei_laden("Caption.", &T::Caption_Eintrag, kCaption), kparam.Sprache);
     files::fileHelpers.deleteWarning = {texte.Caption_269, texte.Caption_270, texte.Caption_271, texte.Caption_272};
     if (!texte.Caption_273.empty()) files::fileHelpers.messages.saveFailed = texte.Caption_273;
     if (!texte.Caption_274.empty()) files::fileHelpers.messages.tooLarge = texte.Caption_274;
@@ -255,7 +258,7 @@ Caption_Texte Texte_der_Sprache(const std::string& code) {
     Datei_laden(t, code, "SoleCapt.", &T::SoleCapt_Eintrag, kSoleCapt);
     Verdampfung_Verfluessigung(t);
     t.Caption_13_Start = t.Verdampfer_Cap;
-    Hinweise_und_Einheiten(t, Datei_laden(t, code, "Caption.", &T::Caption_Eintrag, kCaption));
+    Hinweise_und_Einheiten(t, Datei_laden(t, code, "Caption.", &T::Caption_Eintrag, kCaption), code);
     t.Caption_14_Start = t.Verfluessiger_Cap;
     Datei_laden(t, code, "HXCapt.", &T::HXCapt_Eintrag, kHXCapt);
     t.HEATCAP_34 = kBrennstoffkosten;

@@ -12,6 +12,29 @@
 
 namespace shell {
 
+// The words of the form's lists that no language file holds, in one language.
+struct Listenwoerter {
+    const char* Aussen;           // set up outdoors: the ending of an air-cooled condenser type
+    const char* Innen;            // set up indoors
+    const char* Kuehlturm;        // the cooling tower
+    const char* Rechart5;         // the plant type of commercial air-conditioning and process cooling
+    const char* Teilueberflutet;  // partly flooded evaporation, an expansion kind
+    const char* Rollkolben;       // the rolling-piston compressor
+};
+// German for German, English for every other language.
+inline constexpr Listenwoerter kListenwoerter_deutsch{" - Außenaufstellung",
+                                                      " - Innenaufstellung",
+                                                      "Kühlturm",
+                                                      "Gewerbe-Klima-Prozesskälteanlagen AC (DX)",
+                                                      "Teilüberflutete Verdampfung",
+                                                      "Rollkolben"};
+inline constexpr Listenwoerter kListenwoerter_englisch{" - outdoor installation",
+                                                       " - indoor installation",
+                                                       "Cooling tower",
+                                                       "Commercial air-conditioning and process cooling plants AC (DX)",
+                                                       "Partly flooded evaporation",
+                                                       "Rolling piston"};
+
 struct Caption_Texte {
     // Every entry of each file, by position.
     std::vector<std::string> Caption_Eintrag = std::vector<std::string>(312);
@@ -86,6 +109,9 @@ struct Caption_Texte {
         RGart5_Txt, TalvCap_46, TalvCap_47, Verdampf1_Txt, Verdampf2_Txt, Methode_VDI_Txt, Profil_Cap,
         TalvCap_52, FreeCool_Cap, Nutztemp2_Cap, Nutztemp_Cap, Direkt_Cap, Indirekt_Cap, Kaskade_Cap,
         Rechart1_Txt, Rechart2_Txt, Rechart3_Txt, Rechart4_Txt, Rechart6_Txt;
+
+    // The list words of the language, set with the Caption file.
+    Listenwoerter Listenwort = kListenwoerter_deutsch;
 
     // Month name m (1 to 12); the empty text for any other number.
     const std::string& Monat_Txt(int m) const;

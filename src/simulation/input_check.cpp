@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "condenser_kind.h"
@@ -47,6 +48,8 @@ std::string Mit_Einheit(double wert, const char* einheit) {
 
 // The thousands separator of the program's language: a point in German, a comma in English.
 char Tausendertrenner() { return Deutsch_oder_Englisch(".", ",")[0]; }
+
+constexpr std::string_view kGrad = "°C";
 
 // Why a number lies outside the range of its row; nothing when it lies in it. Where the field does not apply
 // (`gilt` false), the lowest value itself is allowed: the plant does not use the box.
@@ -145,6 +148,12 @@ public:
 
     void Ablehnen(const Feld& f, const std::string& grund, Art art = Art::Eigener_Bereich) {
         fehler_.push_back({f.ort, Deutsch_oder_Englisch(f.deutsch, f.englisch), plant::Text(a_, f.ort), grund, art});
+    }
+
+    // Says more of why a box was refused.
+    void Ergaenzen(plant::Ort box, const std::string& zusatz) {
+        for (Eingabefehler& f : fehler_)
+            if (f.box == box) f.grund += zusatz;
     }
 
 private:
@@ -249,25 +258,41 @@ void Temperaturen(Pruefung& p, const Anlage& a) {
 
 // The use temperature the evaporating temperature and the evaporator difference give, as the form's rules keep
 // it: t0 + Δt, and the brine difference above it for an indirect system. An evaporating temperature refused itself
-// is named alone.
+// is named alone; a blank use temperature's refusal names the one they give.
 void Nutztemperatur(Pruefung& p, const Anlage& a) {
     const std::optional<double> t_nutz = p.Wert(&Anlage::t_nutz);
     const std::optional<double> t0 = p.Wert(&Anlage::t0);
     const std::optional<double> DT_v = p.Wert(&Anlage::DT_v_combo);
-    if (p.umfang() == Umfang::Regel || !t_nutz || !t0 || !DT_v || p.Abgelehnt(&Anlage::t0)) return;
+    if (p.umfang() == Umfang::Regel || !t0 || !DT_v || p.Abgelehnt(&Anlage::t0)) return;
     const double soll = *t0 + *DT_v + (a.Indir_opt ? plant::kSole_K : 0);
-    if (std::fabs(*t_nutz - soll) <= kNutz_Rundung) return;
     const std::string werte = "t0 = \"" + a.t0.text + "\", Δt = \"" + a.DT_v_combo.text + "\"";
     const std::string sole = a.Indir_opt ? Deutsch_oder_Englisch(" + " + rt::CStr(plant::kSole_K) + " K Sole",
                                                                  " + " + rt::CStr(plant::kSole_K) + " K brine")
                                          : "";
-    p.Ablehnen(plant::Feld_von(&Anlage::t_nutz),
-               Deutsch_oder_Englisch("passt nicht zu " + werte + ": t0 + Δt" + sole + " ergibt " + Mit_Einheit(soll, "°C"),
-                                     "does not match " + werte + ": t0 + Δt" + sole + " gives " + Mit_Einheit(soll, "°C")),
-               Art::Von_der_Regel_geklaert);
+    const std::string ergibt =
+        ": t0 + Δt" + sole + Deutsch_oder_Englisch(" ergibt ", " gives ") + Mit_Einheit(soll, "°C");
+    if (!t_nutz) {
+        if (rt::Trim(a.t_nutz.text).empty())
+            p.Ergaenzen(&Anlage::t_nutz, Deutsch_oder_Englisch("; zu ", "; with ") + werte + ergibt);
+        return;
+    }
+    if (std::fabs(*t_nutz - soll) <= kNutz_Rundung) return;
+    const std::string passt_nicht = Deutsch_oder_Englisch("passt nicht zu ", "does not match ");
+    p.Ablehnen(plant::Feld_von(&Anlage::t_nutz), passt_nicht + werte + ergibt, Art::Von_der_Regel_geklaert);
 }
 
 }  // namespace
+
+std::optional<double> Getippte_Zahl(const std::string& text) {
+    if (rt::Tausender_mehrdeutig(text, Tausendertrenner())) return std::nullopt;
+    return rt::TypedNumber(text);
+}
+
+std::optional<double> Getippte_Temperatur(const std::string& text) {
+    std::string zahl = rt::Trim(text);
+    if (zahl.ends_with(kGrad)) zahl.resize(zahl.size() - kGrad.size());
+    return Getippte_Zahl(zahl);
+}
 
 bool Gilt_fuer(const Anlage& a, plant::Gilt gilt) {
     using enum Verfluessigerart;

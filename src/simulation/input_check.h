@@ -14,6 +14,7 @@
 // temperature what the evaporating temperature and the evaporator difference give (plus the brine difference of an
 // indirect system), as the form's rules keep it. A refused plant is not calculated; the message names each box and
 // repeats what it holds.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,12 @@ std::vector<Eingabefehler> Box_pruefen(const plant::Anlage& a, plant::Ort box);
 // What the box's own row refuses in it: Enter in the box refuses that before its rule takes it; a table or
 // another box the rule compares the box with itself, and the command's check after it.
 std::vector<Eingabefehler> Bereich_pruefen(const plant::Anlage& a, plant::Ort box);
+
+// The number a text typed into a box stands for in the program's language, as the check reads it: nothing for a
+// text that is no number or one written with the language's thousands separator ("1.200" in German).
+std::optional<double> Getippte_Zahl(const std::string& text);
+// The temperature a text typed into the winter control stands for: such a number, with or without "°C" after it.
+std::optional<double> Getippte_Temperatur(const std::string& text);
 
 // One message naming every box refused.
 std::string Eingaben_Meldung(const std::vector<Eingabefehler>& fehler);

@@ -14,6 +14,8 @@
 #include "plant/field_table.h"
 #include "project/forms/project_dialog.h"
 #include "project/plant_record.h"
+#include "project/project_files.h"
+#include "project/project_state.h"
 #include "real_click.h"
 #include "sample_projects.h"
 #include "user_input.h"
@@ -69,7 +71,8 @@ TEST_F(CommandStartCheck, EveryCommandThatCalculatesRefusesWhatItCannotCalculate
         // its list takes only its entries.
         {"calculate", [&] { ClickOn(form.Rechbutt_l); }, &form.DT_v_combo, "1e300",
          "Temperaturdifferenz Verdampfer: \"1e300\" " + kKeinEintrag, true},
-        {"calculate", [&] { ClickOn(form.Rechbutt_l); }, &form.t_nutz, "", kKopf + "Nutztemperatur: \"\" fehlt."},
+        {"calculate", [&] { ClickOn(form.Rechbutt_l); }, &form.t_nutz, "",
+         kKopf + "Nutztemperatur: \"\" fehlt; zu t0 = \"-6\", Δt = \"8\": t0 + Δt ergibt 2 °C."},
         {"print", [&] { ClickOn(form.Printbutt_l); }, &form.LueftcapVerDa, "",
          kKopf + "Leistung Verdampferlüfter: \"\" fehlt."},
         {"calculate", [&] { ClickOn(form.Rechbutt_l); }, &form.RGart, "", "Verdichterregelung: \"\" " + kKeinEintrag,
@@ -114,7 +117,7 @@ TEST_F(CommandStartCheck, EnterInABoxRefusesWhatTheCalculationCannotCalculateWit
         {&form.dtVerfl, "", "Temperaturdifferenz Verflüssiger: \"\" fehlt."},
         {&form.dtVerfl, "-3", "Temperaturdifferenz Verflüssiger: \"-3\" liegt unter 0 K."},
         {&form.Tc, "abc", "Verflüssigungstemperatur tc: \"abc\" ist keine Zahl."},
-        {&form.t_nutz, "", "Nutztemperatur: \"\" fehlt."},
+        {&form.t_nutz, "", "Nutztemperatur: \"\" fehlt; zu t0 = \"-6\", Δt = \"8\": t0 + Δt ergibt 2 °C."},
         {&form.Lueftcap, "", "Leistung Verflüssigerlüfter: \"\" fehlt."},
         {&form.LueftcapVerDa, "1e300", "Leistung Verdampferlüfter: \"1e300\" liegt über 100000 kW."},
     };
@@ -159,17 +162,21 @@ TEST_F(CommandStartCheck, AGasCoolerPressureBelowTheCriticalIsNamedAsTyped) {
     EXPECT_TRUE(Fenster().empty());
 }
 
-// A condenser difference saved with its unit does not reopen as a difference of 0 K: the file's item is named when
-// the project opens, and the blank box it leaves is refused when a command calculates.
+// A condenser difference typed with its unit is not saved to reopen blank: the save names it. A file holding one (as
+// files saved before held it) does not open as a difference of 0 K: its item is named when the project opens, and
+// the blank box it leaves is refused when a command calculates.
 TEST_F(CommandStartCheck, ADifferenceSavedWithItsUnitIsNamedAndNeverCalculatedAsZero) {
     Projekt_oeffnen(kPropan);
     Zeigen(form.dtVerfl);
     testing_ui::TypeInto(form.dtVerfl, "8 K");
-    bei["ProjLaden"] = [](ui::Form& f) {
-        testing_ui::TypeAndEnter(static_cast<project::ProjLaden&>(f).ProNam, "Halle 8 K.prj");
-    };
     form.SpeichUnt.Action()->trigger();
-    bei.erase("ProjLaden");
+    const std::vector<std::string> beim_Speichern = Meldungen();
+    ASSERT_EQ(beim_Speichern.size(), 1u);
+    EXPECT_NE(beim_Speichern[0].find("Temperaturdifferenz Verflüssiger: \"8 K\" ist keine Zahl."), std::string::npos)
+        << beim_Speichern[0];
+    EXPECT_TRUE(Fenster().empty());
+    project::projekt.Proj_Datei = "Halle 8 K.prj";
+    ASSERT_TRUE(project::Proj_speich(form.Anlage, "SIM_PRO", daten.path()));
     Projekt_oeffnen("Beispiel CO2 transkritisch Parallelverdichtung.prj");
     Meldungen();
     Projekt_oeffnen("Halle 8 K.prj");

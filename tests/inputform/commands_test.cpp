@@ -213,6 +213,7 @@ TEST_F(CommandsTest, EnterInTheAnnualConsumptionBacksTheCapacityOut) {
     for (const char* nichts : {"0", ""}) {
         testing_ui::TypeAndEnter(form.kWstunden, nichts);
         EXPECT_EQ(form.Q0.Text(), "25") << nichts;
+        EXPECT_EQ(Meldungen().size(), 1u) << nichts;  // why nothing is backed out
     }
     testing_ui::TypeAndEnter(form.kWstunden, "40000");
     EXPECT_GT(std::stod(form.Q0.Text()), 25);

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QStyleOptionComboBox>
 #include <string>
 #include <vector>
@@ -250,8 +251,24 @@ TEST_F(ProjektdatenTest, APersonsClickOnASideButtonsLabelOrEdgeActsOnceAndLeaves
     }
 }
 
+// The words no language file holds are German in German and English in English, so that every list speaks the
+// program's language.
 TEST_F(ProjektdatenTest, TheListsHoldTheirEntriesInBothLanguages) {
-    for (const char* code : {"GER", "ENG"}) {
+    const struct {
+        const char* code;
+        const char* aussen;
+        const char* kuehlturm;
+        const char* rechart5;
+        const char* rollkolben;
+        const char* teilueberflutet;
+    } sprachen[] = {
+        {"GER", " - Außenaufstellung", "Kühlturm", "Gewerbe-Klima-Prozesskälteanlagen AC (DX)", "Rollkolben",
+         "Teilüberflutete Verdampfung"},
+        {"ENG", " - outdoor installation", "Cooling tower",
+         "Commercial air-conditioning and process cooling plants AC (DX)", "Rolling piston",
+         "Partly flooded evaporation"},
+    };
+    for (const auto& [code, aussen, kuehlturm, rechart5, rollkolben, teilueberflutet] : sprachen) {
         SCOPED_TRACE(code);
         Projektdaten f;
         texte = {};
@@ -270,8 +287,8 @@ TEST_F(ProjektdatenTest, TheListsHoldTheirEntriesInBothLanguages) {
                   (std::vector<std::string>{"AMMONIAK", "CO2", "PROPAN", "PROPYLEN", "ETHAN", "ETHYLEN", "R1150", "R1270",
                                             "R170", "R290", "R290_600", "R600a", "R717", "R723", "R744"}));
         EXPECT_EQ(Liste(f.Rechart_combo),
-                  (std::vector<std::string>{t.Rechart1_Txt, t.Rechart2_Txt, t.Rechart3_Txt, t.Rechart4_Txt,
-                                            "Gewerbe-Klima-Prozesskälteanlagen AC (DX)", t.Rechart6_Txt}));
+                  (std::vector<std::string>{t.Rechart1_Txt, t.Rechart2_Txt, t.Rechart3_Txt, t.Rechart4_Txt, rechart5,
+                                            t.Rechart6_Txt}));
         EXPECT_EQ(f.Rechart_combo.Text(), t.Rechart2_Txt);
         EXPECT_EQ(Liste(f.Tempbereich),
                   (std::vector<std::string>{t.Tempb_p4_Txt, t.Tempb_m6_Txt, t.Tempb_m28_Txt, t.Tempb_m40_Txt}));
@@ -279,8 +296,8 @@ TEST_F(ProjektdatenTest, TheListsHoldTheirEntriesInBothLanguages) {
         EXPECT_EQ(f.AnwendBereich.ListCount(), 8);
         EXPECT_EQ(f.AnwendBereich.List(7), t.Profil21_Txt);
         EXPECT_EQ(f.Vfl_typ.ListCount(), 10);
-        EXPECT_EQ(f.Vfl_typ.List(0), t.Verfluessiger_Cap + " " + t.Vfl_Luft_Txt + " - Außenaufstellung");
-        EXPECT_EQ(f.Vfl_typ.List(6), "Kühlturm");
+        EXPECT_EQ(f.Vfl_typ.List(0), t.Verfluessiger_Cap + " " + t.Vfl_Luft_Txt + aussen);
+        EXPECT_EQ(f.Vfl_typ.List(6), kuehlturm);
         EXPECT_EQ(f.Vfl_typ.List(9), t.Kaskade_Cap + " - " + t.Indirekt_Cap);
 
         const auto kw = Liste(f.t_K_wasser);
@@ -303,17 +320,23 @@ TEST_F(ProjektdatenTest, TheListsHoldTheirEntriesInBothLanguages) {
         EXPECT_EQ(winter[10], "10 °C");
         EXPECT_EQ(winter.back(), t.WinterRG_ohne_Txt);
         EXPECT_EQ(Liste(f.verdichter_typ),
-                  (std::vector<std::string>{t.VerdTyp1_Txt, "Rollkolben", "Scroll", t.VerdTyp2_Txt, "Turbo"}));
+                  (std::vector<std::string>{t.VerdTyp1_Txt, rollkolben, "Scroll", t.VerdTyp2_Txt, "Turbo"}));
         EXPECT_EQ(Liste(f.VERDA_Eff_combo), (std::vector<std::string>{"A+", "A", "B", "C", "D", "E", "F"}));
         EXPECT_EQ(f.Anlagenart_Combo.List(2), t.Anlagenart23_Cap + " - " + t.Zweistufig_Cap);
         EXPECT_EQ(Liste(f.DT_v_combo).front(), "3");
         EXPECT_EQ(Liste(f.DT_v_combo).back(), "15");
         EXPECT_EQ(Liste(f.Lamm_AB_combo), (std::vector<std::string>{"2", "3", "4", "7", "10", "12"}));
-        EXPECT_EQ(f.Combo1.List(2), "Teilüberflutete Verdampfung");
+        EXPECT_EQ(f.Combo1.List(2), teilueberflutet);
         EXPECT_EQ(f.Combo3_1.ListCount(), 4);
         EXPECT_EQ(f.Combo2_1.ListCount(), 3);
         // Lists that keep the text the design gave them.
         EXPECT_EQ(f.VERFL_Eff_combo.Text(), "A");
+        // No German letter in any English list.
+        if (code == std::string("ENG"))
+            for (const QComboBox* liste : f.Window()->findChildren<QComboBox*>())
+                for (int i = 0; i < liste->count(); ++i)
+                    EXPECT_FALSE(liste->itemText(i).contains(QRegularExpression("[äöüÄÖÜß]")))
+                        << liste->objectName().toStdString() << ": " << liste->itemText(i).toStdString();
     }
 }
 

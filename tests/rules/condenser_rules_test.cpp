@@ -1,5 +1,5 @@
-// The condenser block: what each of the ten condenser types sets, the size classes, the winter clamp, the
-// checks on Enter in Tc and the ambient temperature of an indoor condenser.
+// The condenser block: what each of the ten condenser types sets, a cascade's upper stage, the size classes, the
+// winter clamp, the checks on Enter in Tc and the ambient temperature of an indoor condenser.
 #include <gtest/gtest.h>
 
 #include "platform/runtime/str.h"
@@ -52,9 +52,9 @@ TEST_F(CondenserRulesTest, EachTypeSetsItsCondensingTemperature) {
         {7, "35", false, "10", "45", "15 °C", "", false, "44", "-8", t.Rechart3_Txt},
         // Water-cooled: Tc = 32 + 4 / 2, and the winter value follows it.
         {8, "35", false, "4", "34", " 34°C", "32", true, "44", "-8", t.Rechart3_Txt},
-        // The cascade types make the plant the booster/cascade type.
-        {9, "35", false, "0", "-6", "-6°C", "-6", false, "12", "-12", t.Rechart6_Txt},
-        {10, "35", false, "4", "-2", "-2°C", "-6", false, "12", "-12", t.Rechart6_Txt},
+        // The cascade types make the plant the booster/cascade type, and show the upper stage's temperature.
+        {9, "35", false, "0", "-6", "-6°C", "-6", true, "12", "-12", t.Rechart6_Txt},
+        {10, "35", false, "4", "-2", "-2°C", "-6", true, "12", "-12", t.Rechart6_Txt},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.typ);
@@ -77,6 +77,23 @@ TEST_F(CondenserRulesTest, EachTypeSetsItsCondensingTemperature) {
         EXPECT_FALSE(form.Lueftcap.Text().empty());
     }
     EXPECT_TRUE(Boxes().empty());
+}
+
+// A cascade condenses from its upper stage's temperature, which the user types as for a water-cooled condenser: the
+// booster at it, the cascade its difference above it.
+TEST_F(CondenserRulesTest, ACascadeCondensesFromTheUpperStageTyped) {
+    const struct {
+        int typ;
+        const char* Tc;
+    } faelle[] = {{9, "4"}, {10, "8"}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.typ);
+        PickType(fall.typ);
+        ASSERT_TRUE(form.t_K_wasser.Visible());
+        TypeAndEnter(form.t_K_wasser, "4");
+        EXPECT_EQ(form.Tc.Text(), fall.Tc);
+        EXPECT_EQ(form.t_K_wasser.Text(), "4");
+    }
 }
 
 TEST_F(CondenserRulesTest, TheWaterCooledBoosterPlantStartsAtMinus6) {

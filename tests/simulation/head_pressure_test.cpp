@@ -138,8 +138,9 @@ TEST_F(HeldYear, CO2ForAirConditioningComputesEveryHour) {
 }
 
 // A water-cooled plant for air conditioning on cooling water of 10 °C (an entry of its list), with floating
-// evaporation: CO2 computes every hour, its condensing pressure held above the evaporation; propane's winter
-// control is refused with the temperature its compressor needs, and with that temperature the year computes whole.
+// evaporation: CO2 computes every hour, its condensing pressure held above the evaporation; propane's cooling water
+// (its winter control counts for no water-cooled condenser) is refused with the temperature its compressor needs,
+// and with that temperature the year computes whole.
 TEST_F(HeldYear, WaterCooledAirConditioningOnColdWaterWithFloatingEvaporation) {
     const auto plant = [&](const std::string& refrigerant) {
         plant::Anlage a = Anlage("propane_air_cooled");
@@ -168,13 +169,15 @@ TEST_F(HeldYear, WaterCooledAirConditioningOnColdWaterWithFloatingEvaporation) {
     year_run::Jahr_rechnen(propane);
     ASSERT_EQ(messages.size(), 1u);
     const std::string& meldung = messages[0];
-    EXPECT_NE(meldung.find("Winterregelung: \"12 °C\""), std::string::npos) << meldung;
-    const std::size_t a = meldung.find("mindestens ") + 11;
+    EXPECT_NE(meldung.find("Temperatur Vorlauf (Kühlwasser): \"10\""), std::string::npos) << meldung;
+    const std::size_t a = meldung.find(" auf ") + 5;
     const std::string noetig = meldung.substr(a, meldung.find(" °C", a) - a);
-    EXPECT_GT(rt::NumberOf(noetig), 12) << meldung;
+    EXPECT_GT(rt::NumberOf(noetig), 10) << meldung;
 
     messages.clear();
-    propane.WinterRGart = Wahl::Getippt(noetig + " °C");
+    rules::RegelnOhneFenster regeln;
+    propane.t_K_wasser.text = noetig;
+    rules::t_K_wasser_Click(propane, regeln);
     const simulation::SimulationResults e = Year(propane, tc);
     EXPECT_TRUE(messages.empty()) << messages.front();
     EXPECT_EQ(e.Fehlstunden, 0);

@@ -139,7 +139,7 @@ TEST_F(InputCheck, EveryBoxTheCalculationReadsIsRefusedBlankOrOutOfItsRange) {
         {mit(&A::DT_v_combo, "-8"), "Temperaturdifferenz Verdampfer: \"-8\" liegt unter 0 K."},
         {mit(&A::DT_v_combo, "1e300"), "Temperaturdifferenz Verdampfer: \"1e300\" liegt über 30 K."},
         {mit(&A::DT_v_combo, " "), "Temperaturdifferenz Verdampfer: \" \" fehlt."},
-        {mit(&A::t_nutz, ""), "Nutztemperatur: \"\" fehlt."},
+        {mit(&A::t_nutz, ""), "Nutztemperatur: \"\" fehlt; zu t0 = \"-10\", Δt = \"8\": t0 + Δt ergibt -2 °C."},
         {mit(&A::t_nutz, "-20"), "Nutztemperatur: \"-20\" passt nicht zu t0 = \"-10\", Δt = \"8\": t0 + Δt ergibt -2 °C."},
         {mit(&A::Lueftcap, ""), "Leistung Verflüssigerlüfter: \"\" fehlt."},
         {mit(&A::LueftcapVerDa, "1e300"), "Leistung Verdampferlüfter: \"1e300\" liegt über 100000 kW."},

@@ -179,18 +179,21 @@ bool ComboBox::SetListIndex(int index) {
 
 bool ComboBox::TakeTypedItem() {
     const std::string typed = EditText().toStdString();
-    for (int index = 0; index < box()->count(); ++index) {
-        if (!rt::Gleicher_Eintrag(box()->itemText(index).toStdString(), typed)) continue;
-        byCode_ = true;
-        box()->setCurrentIndex(index);
-        SetEditText(box()->itemText(index));
-        byCode_ = false;
-        listIndex_ = index;
-        typed_ = false;
-        Raise(Click);
-        return true;
-    }
+    for (int index = 0; index < box()->count(); ++index)
+        if (rt::Gleicher_Eintrag(box()->itemText(index).toStdString(), typed)) return TakeTypedItem(index);
     return false;
+}
+
+bool ComboBox::TakeTypedItem(int index) {
+    if (index < 0 || index >= box()->count()) return false;
+    byCode_ = true;
+    box()->setCurrentIndex(index);
+    SetEditText(box()->itemText(index));
+    byCode_ = false;
+    listIndex_ = index;
+    typed_ = false;
+    Raise(Click);
+    return true;
 }
 
 void ComboBox::SetLocked(bool on) {

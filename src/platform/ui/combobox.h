@@ -31,6 +31,9 @@ public:
     // in any case, that item is chosen and shown, and Click fires as for a pick from the open list. False, with
     // nothing changed, when it is no item.
     bool TakeTypedItem();
+    // The text typed taken as the pick of the item at `index`, chosen and shown, with its Click. False for an index
+    // outside the list.
+    bool TakeTypedItem(int index);
 
     void AddItem(const std::string& item, int index = -1);
     // False for an index outside the list.

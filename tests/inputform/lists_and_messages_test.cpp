@@ -1,0 +1,202 @@
+// The lists speak the program's language and take what it writes, and the messages say what computes: English
+// project files and working states written with the lists' earlier German words open as the same entries; a number
+// typed in the program's format into a list of numbers is the entry of its value; a blank use temperature's refusal
+// names the one that computes; Enter with no annual energy says why nothing is backed out; a save that would reopen
+// with a box blank is refused and names it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "form_session.h"
+#include "modal_recorder.h"
+#include "program_start.h"
+#include "platform/runtime/cp1252.h"
+#include "project/forms/project_dialog.h"
+#include "real_click.h"
+#include "sample_projects.h"
+#include "shell/language_texts.h"
+#include "temp_folder.h"
+#include "user_input.h"
+
+namespace inputform_test {
+
+using testing_ui::Pick;
+using testing_ui::TypeAndEnter;
+using testing_ui::TypeInto;
+
+namespace {
+
+using testing_samples::kPropan;
+
+// The English propane sample's items with the earlier German words of the lists: an indoor condenser, the
+// commercial air-conditioning type, partly flooded evaporation and a rolling-piston compressor.
+std::string Alte_Englische_Anlage() {
+    std::string datei = rt::AnsiToUtf8(
+        testing_files::ReadBytes(std::string(WENDRASOL_DATA_DIR) + "/Sample propane commercial refrigeration.prj"));
+    for (const auto& [neu, alt] : std::vector<std::pair<std::string, std::string>>{
+             {"\"electronic\"", "\"Teilüberflutete Verdampfung\""},
+             {"\"Reciprocating\"", "\"Rollkolben\""},
+             {"\"Condenser air-cooled - Außenaufstellung\"", "\"Condenser air-cooled - Innenaufstellung\""},
+             {"\"Commercial plants medium temperature (DX)\"", "\"Gewerbe-Klima-Prozesskälteanlagen AC (DX)\""}}) {
+        const std::size_t stelle = datei.find(neu);
+        EXPECT_NE(stelle, std::string::npos) << neu;
+        datei.replace(stelle, neu.size(), alt);
+    }
+    return rt::Utf8ToAnsi(datei);
+}
+
+void Alte_Woerter_als_Eintraege(const inputform::Projektdaten& form) {
+    const shell::Listenwoerter& w = shell::kListenwoerter_englisch;
+    EXPECT_EQ(form.Combo1.Text(), w.Teilueberflutet);
+    EXPECT_EQ(form.verdichter_typ.Text(), w.Rollkolben);
+    EXPECT_EQ(form.Vfl_typ.Text(), "Condenser air-cooled" + std::string(w.Innen));
+    EXPECT_EQ(form.Rechart_combo.Text(), w.Rechart5);
+    EXPECT_EQ(form.Anlage.Combo1, plant::Expansion::Teilueberflutet);
+    EXPECT_EQ(form.Anlage.verdichter_typ, plant::Verdichtertyp::Rollkolben);
+    EXPECT_EQ(form.Anlage.Vfl_typ, plant::Kondensator::Luft_innen);
+    EXPECT_EQ(form.Anlage.Rechart_combo, plant::Anlagentyp::Rechart5);
+}
+
+struct EnglishListsTest : FormSession {
+    EnglishListsTest() : FormSession("ENG") {}
+};
+
+TEST_F(EnglishListsTest, AProjectWithTheListsEarlierWordsOpensAsTheSameEntries) {
+    testing_files::WriteBytes(daten / "Old words.prj", Alte_Englische_Anlage());
+    Projekt_oeffnen("Old words.prj");
+    EXPECT_TRUE(Meldungen().empty());
+    Alte_Woerter_als_Eintraege(form);
+}
+
+TEST(EnglishWorkingState, AWorkingStateWithTheListsEarlierWordsOpensAsTheSameEntries) {
+    testing_files::TempDataFolder daten;
+    const std::string projekt = Alte_Englische_Anlage();
+    testing_files::WriteBytes(daten / "Temp_Sim.dat", projekt.substr(projekt.find('\n') + 1));
+    testing_program::Neu_beginnen("ENG");
+    ModalRecorder modal;
+    inputform::Projektdaten form;
+    form.Load();
+    EXPECT_TRUE(modal.boxen.empty());
+    Alte_Woerter_als_Eintraege(form);
+}
+
+using ListsAndMessagesTest = FormSession;
+
+// "10,0" typed into the evaporator difference in German is the entry 10, with what its pick sets, at Enter and at the
+// next command; "10.000" is refused, as it may mean ten thousand.
+TEST_F(ListsAndMessagesTest, ANumberTypedIntoAListOfNumbersIsTheEntryOfItsValue) {
+    std::vector<std::string> t0;
+    for (const char* weg : {"picked", "typed and Enter", "typed"}) {
+        SCOPED_TRACE(weg);
+        Projekt_oeffnen(kPropan);
+        Zeigen(form.DT_v_combo);
+        if (weg == std::string("picked"))
+            Pick(form.DT_v_combo, "10");
+        else
+            (weg == std::string("typed") ? TypeInto : TypeAndEnter)(form.DT_v_combo, "10,0");
+        Zeigen(form.Rechbutt_l);
+        Berechnen();
+        EXPECT_TRUE(Meldungen().empty());
+        EXPECT_EQ(form.DT_v_combo.Text(), "10");
+        t0.push_back(form.t0.Text());
+    }
+    EXPECT_EQ(t0, std::vector<std::string>(3, "-8"));
+
+    Zeigen(form.DT_v_combo);
+    TypeAndEnter(form.DT_v_combo, "10.000");
+    const std::vector<std::string> meldungen = Meldungen();
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_NE(meldungen[0].find("\"10.000\" ist kein Eintrag der Liste"), std::string::npos) << meldungen[0];
+    EXPECT_EQ(form.DT_v_combo.Text(), "10");
+}
+
+// A project saved with the use temperature blank is refused at the next calculation naming the one that computes,
+// for a direct and a brine plant; typed, it computes.
+TEST_F(ListsAndMessagesTest, ABlankUseTemperatureIsRefusedNamingTheOneThatComputes) {
+    const struct {
+        const std::string& projekt;
+        const char* meldung;
+        const char* t_nutz;
+    } faelle[] = {
+        {kPropan, "Nutztemperatur: \"\" fehlt; zu t0 = \"-6\", Δt = \"8\": t0 + Δt ergibt 2 °C.", "2"},
+        {testing_samples::kAmmoniak,
+         "Nutztemperatur: \"\" fehlt; zu t0 = \"-13\", Δt = \"5\": t0 + Δt + 6 K Sole ergibt -2 °C.", "-2"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.projekt);
+        Projekt_oeffnen(fall.projekt);
+        Zeigen(form.t_nutz);
+        TypeInto(form.t_nutz, "");
+        const std::string datei = "Ohne Nutztemperatur " + fall.projekt;
+        bei["ProjLaden"] = [&](ui::Form& f) { TypeAndEnter(static_cast<project::ProjLaden&>(f).ProNam, datei); };
+        form.SpeichUnt.Action()->trigger();
+        bei.erase("ProjLaden");
+        Projekt_oeffnen(datei);
+        EXPECT_TRUE(Meldungen().empty());
+        Zeigen(form.Rechbutt_l);
+        Berechnen();
+        const std::vector<std::string> meldungen = Meldungen();
+        ASSERT_EQ(meldungen.size(), 1u);
+        EXPECT_NE(meldungen[0].find(fall.meldung), std::string::npos) << meldungen[0];
+        Zeigen(form.t_nutz);
+        TypeInto(form.t_nutz, fall.t_nutz);
+        Zeigen(form.Rechbutt_l);
+        Berechnen();
+        EXPECT_TRUE(Meldungen().empty());
+        EXPECT_NE(form.LeistZ.Caption(), "");
+    }
+}
+
+// Enter with no annual energy after a run says why no capacity is backed out, and changes nothing.
+TEST_F(ListsAndMessagesTest, EnterWithNoAnnualEnergySaysWhyNothingIsBackedOut) {
+    Projekt_oeffnen(kPropan);
+    Berechnen();
+    Fenster();
+    const std::string LeistZ = form.LeistZ.Caption();
+    for (const char* energie : {"0", ""}) {
+        SCOPED_TRACE(energie);
+        TypeAndEnter(form.kWstunden, energie);
+        const std::vector<std::string> meldungen = Meldungen();
+        ASSERT_EQ(meldungen.size(), 1u);
+        EXPECT_EQ(meldungen[0].find("Jahresenergiebedarf: \"" + std::string(energie) +
+                                    "\": aus einem Jahresenergiebedarf von 0 kWh/a wird keine Kälteleistung "
+                                    "zurückgerechnet."),
+                  0u)
+            << meldungen[0];
+        EXPECT_TRUE(Fenster().empty());
+        EXPECT_EQ(form.Q0.Text(), "25");
+        EXPECT_EQ(form.LeistZ.Caption(), LeistZ);
+    }
+}
+
+// Q0 "1.200" in German would reopen blank: saving, under a name or under the known one, is refused with a message
+// that names it, and nothing is written; written without the separator, the plant saves and reopens as it stands.
+TEST_F(ListsAndMessagesTest, ASaveThatWouldReopenWithABoxBlankIsRefused) {
+    Projekt_oeffnen(kPropan);
+    for (ui::Menu* befehl : {&form.SpeichUnt, &form.ProjSpeich}) {
+        SCOPED_TRACE(befehl->Name());
+        Zeigen(form.Q0);
+        TypeInto(form.Q0, "1.200");
+        befehl->Action()->trigger();
+        const std::vector<std::string> meldungen = Meldungen();
+        ASSERT_EQ(meldungen.size(), 1u);
+        EXPECT_EQ(meldungen[0].find("Das Projekt wird nicht gespeichert"), 0u) << meldungen[0];
+        EXPECT_NE(meldungen[0].find("Kälteleistung Q0: \"1.200\" ist mehrdeutig"), std::string::npos) << meldungen[0];
+        EXPECT_TRUE(Fenster().empty());
+    }
+    EXPECT_EQ(testing_files::ReadBytes(daten / kPropan),
+              testing_files::ReadBytes(std::string(WENDRASOL_DATA_DIR) + "/" + kPropan));
+
+    Zeigen(form.Q0);
+    TypeInto(form.Q0, "1200");
+    bei["ProjLaden"] = [](ui::Form& f) { TypeAndEnter(static_cast<project::ProjLaden&>(f).ProNam, "Halle 12.prj"); };
+    form.SpeichUnt.Action()->trigger();
+    EXPECT_TRUE(Meldungen().empty());
+    Projekt_oeffnen("Halle 12.prj");
+    EXPECT_TRUE(Meldungen().empty());
+    EXPECT_EQ(form.Q0.Text(), "1200");
+}
+
+}  // namespace
+}  // namespace inputform_test
