@@ -175,9 +175,12 @@ TEST_F(GermanPrintTest, TheDiagramAndChartsOfTwoProjectsEachNameTheirOwnPlant) {
         }
 }
 
-TEST_F(EnglishPrintTest, EveryPrintedPageSpeaksEnglish) {
-    const std::vector<std::string> seiten =
-        Drucken("Sample ammonia brine process cooling.prj", "ammonia_ENG", true);
+class EnglishSampleTest : public EnglishPrintTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(EnglishSampleTest, EveryPrintedPageSpeaksEnglish) {
+    const std::string projekt = GetParam();
+    const std::string stamm = projekt.substr(7, projekt.find(' ', 7) - 7);  // the word after "Sample "
+    const std::vector<std::string> seiten = Drucken(projekt + ".prj", stamm + "_ENG", true);
     ASSERT_EQ(seiten.size(), 4u);
     // What the user typed stands as it was given: the name, the address, the description, the city.
     std::set<std::string> eigene;
@@ -206,6 +209,11 @@ TEST_F(EnglishPrintTest, EveryPrintedPageSpeaksEnglish) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EverySample, EnglishSampleTest,
+                         testing::Values("Sample ammonia brine process cooling",
+                                         "Sample propane commercial refrigeration",
+                                         "Sample CO2 transcritical parallel compression"));
 
 }  // namespace
 
