@@ -3,6 +3,7 @@
 // form fills and hands to the viewer's opening routine (SUN_zeigen): the plant's refrigerant, and fields that
 // carry the name of the control they stand for and hold that control's text as shown.
 #include <string>
+#include <vector>
 
 namespace results {
 
@@ -17,6 +18,9 @@ struct ErgebnisEingaben {
     // The factor the defrost kind of the run that wrote the hourly file puts on its defrost power: 1 electric,
     // 0 without defrosting.
     double Abtau_Faktor = 1;
+    // The hours of the file, month by month, whose efficiency the method's factors rate at or above the ideal
+    // (Carnot) cycle of their temperatures: the table marks them.
+    std::vector<bool> Ueber_Carnot;
 };
 
 }  // namespace results

@@ -160,6 +160,10 @@ void Stunde_rechnen(const HourPoint& p, HourPlant& a, HourValues& v, YearSums& s
         const double eer = rt::Round2(p.EER);
         if (p.EER < s.COP_min) s.COP_min = eer;
         if (p.EER > s.COP_max) s.COP_max = eer;
+        if (Ueber_Carnot(p)) {
+            ++s.Stunden_ueber_Carnot;
+            s.Last_ueber_Carnot += last * p.D;
+        }
     }
     v.E_h = E_V + E_E + E_F + E_A + E_P;
 }

@@ -28,9 +28,11 @@ struct Punktwerte {
     double EER_Carnot = 0;  // the ideal efficiency of the point's temperatures; 0 when they give no lift
     double t0 = 0;          // the evaporating temperature of the point, °C
     double tEnd_Verd = 0;   // compressor discharge temperature, °C
-    // The condensing (gas-cooler outlet) temperature the point ran at, °C: an hour's as the head-pressure control
-    // held it.
-    double tc_Punkt = 0;
+    // An hour that could not run as its air or water gives it, held by the head-pressure control at the lowest
+    // condensing pressure the plant can run at; and the condensing (gas-cooler outlet) temperature, °C, at which it
+    // held it, none where it held only the gas-cooler pressure of transcritical CO2.
+    bool gehalten = false;
+    std::optional<double> tc_gehalten;
     double Betr_Kosten = 0;  // annual operating cost
     double dtc_Winter = 0;   // winter lowering of the condensing temperature, K
     // The lowest winter condensing temperature, °C: the one the winter block found (its saturation temperature
