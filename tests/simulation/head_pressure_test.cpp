@@ -148,13 +148,6 @@ struct HeldYear : YearTest {
         }
         return e;
     }
-    // The items of a line of the hourly file, without their quotes.
-    static std::vector<std::string> Items(const std::string& zeile) {
-        std::vector<std::string> items;
-        for (std::size_t a = zeile.find('"'); a != std::string::npos; a = zeile.find('"', zeile.find('"', a + 1) + 1))
-            items.push_back(zeile.substr(a + 1, zeile.find('"', a + 1) - a - 1));
-        return items;
-    }
 };
 
 // The CO2 reference plant for air conditioning: evaporating at 10, 12 and 15 °C with its winter control of 20 °C,

@@ -15,6 +15,8 @@
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "refrigerant/name_range.h"
+#include "rules/headless_rules.h"
+#include "rules/plant_type_rules.h"
 #include "shell/language_texts.h"
 #include "simulation/cycle_calculation.h"
 #include "simulation/calculation_start.h"
@@ -28,17 +30,6 @@ using shell::texte;
 namespace {
 
 using namespace simulation;
-
-// The items of a line of the hourly result file: quoted texts separated by commas.
-std::vector<std::string> Items(const std::string& zeile) {
-    std::vector<std::string> items;
-    const std::string trenner = "\",\"";
-    std::size_t a = 1;
-    for (std::size_t e; (e = zeile.find(trenner, a)) != std::string::npos; a = e + trenner.size())
-        items.push_back(zeile.substr(a, e - a));
-    items.push_back(zeile.substr(a, zeile.size() - 1 - a));
-    return items;
-}
 
 // Replaces item `spalte` (1 to 10) of every month of the annual-course file.
 void Jahresgang_aendern(const std::string& datei, int spalte, const std::string& text) {
@@ -628,3 +619,35 @@ TEST_F(YearTest, ACapacityWithoutAMinimumAbove0IsRefusedForTheTest) {
     }
 }
 
+
+// An hour without load runs no compressor: no cycle of it is computed, judged or shown. A propane air-conditioning
+// plant evaporating at 4.7 °C and condensing at 43 °C has no load in the winter hours of its profile, where its
+// cycle model at the lift of the cold air would reach the ideal cycle; those hours show no efficiency, are neither
+// held nor counted, and draw no energy.
+TEST_F(YearTest, AnHourWithoutLoadIsNotJudged) {
+    plant::Anlage form = Anlage("propane_air_cooled");
+    rules::RegelnOhneFenster regeln;
+    form.Rechart_combo = plant::Wahl::Eintrag(plant::Anlagentyp::Rechart5);
+    rules::Rechart_combo_Click(form, regeln);
+    form.t0.text = "4.7";
+    form.t_nutz.text = rt::CStr(4.7 + form.DT_v_combo.Zahl());
+    form.Tc.text = "43";
+    form.WinterRGart = plant::Wahl::Eintrag(plant::Winterregelung::Grad32);  // the lowest the start accepts
+    ASSERT_TRUE(Rechnen(form));
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    ASSERT_TRUE(erg.Saisonwert_gueltig);
+    int ohne_Last = 0;
+    for (const HourRow& r : erg.Stunden) {
+        if (r.p.L > 0) continue;
+        ++ohne_Last;
+        EXPECT_EQ(r.p.EER, 0);
+        EXPECT_FALSE(r.p.gehalten);
+        EXPECT_FALSE(Ueber_Carnot(r.p));
+        EXPECT_EQ(r.v.P_V, 0);
+    }
+    EXPECT_GT(ohne_Last, 24);
+    const std::vector<std::string> zeilen = Ergebnisdatei();
+    EXPECT_EQ(Items(zeilen[1])[6], " 0");  // Januar, 1h: no load
+    EXPECT_EQ(Items(zeilen[1])[3], " 0");  // and no efficiency
+    EXPECT_GT(erg.Jahr.COP_min, 0);
+}
