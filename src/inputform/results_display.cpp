@@ -143,7 +143,7 @@ void Projektdaten::Urteil_zeigen() {
     const std::string carnot = urteil && Rechnung.Saisonwert_gueltig
                                    ? simulation::Carnot_Hinweis(j.Stunden_ueber_Carnot, j.Kaelte_ueber_Carnot)
                                    : "";
-    Label2.SetCaption(m.Label2 + (!m.Label2.empty() && !carnot.empty() ? "\r\n" : "") + carnot);
+    Label2.SetCaption(m.Label2 + (!m.Label2.empty() && !carnot.empty() ? " " : "") + carnot);
     act_meps.SetCaption(m.act_meps);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&Picture3, &MEPS, &Line_M, &Line3, &act_meps})
         c->SetVisible(m.gezeigt);
