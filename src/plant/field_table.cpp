@@ -122,7 +122,7 @@ const std::vector<Feld>& Felder() {
         {.name = "dt_freeC", .art = Art::Zahl, .ort = &A::dt_freeC, .item = 36, .lesart = Lesart::Vorgabe_wenn_leer,
          .vorgabe = "5", .steuerelement = "dt_freeC", .rechnet = true, .deutsch = "Temperaturdifferenz freie Kühlung",
          .englisch = "temperature difference of free cooling", .einheit = "K", .ab = 0, .ueber_ab = true,
-         .bis = kDifferenz_max, .leer = Leer::Vorgabe, .gilt = Gilt::Freie_Kuehlung},
+         .bis = kDifferenz_max, .leer = Leer::Vorgabe, .gilt = Gilt::Freie_Kuehlung_oder_Wasser},
         {.name = "ProjektNam", .art = Art::Text, .ort = &A::ProjektNam, .item = 37, .steuerelement = "ProjektNam"},
         {.name = "ProBeschr", .art = Art::Text, .ort = &A::ProBeschr, .item = 38, .steuerelement = "ProBeschr"},
         {.name = "Anlagenart_Combo", .art = Art::Liste, .ort = &A::Anlagenart_Combo, .item = 39,

@@ -40,7 +40,7 @@ struct HourValues {
     double P_E = 0;   // evaporator fans, kW
     double P_A = 0;   // defrosting before the factor of the defrost kind, kW
     double E_h = 0;   // electric energy of all consumers over the month's days, kWh
-    double Heizbedarf = 0;  // heating demand, kW
+    double Heizbedarf = 0;  // heating demand of the heating heat recovery serves, kW; 0 without it
     double Q_Hr = 0;  // heat to the heating, kW
     double Q_WWr = 0; // heat to the hot water, kW
     double H = 0;     // share of the heating demand covered, 0 to 1

@@ -287,6 +287,7 @@ bool Gilt_fuer(const Anlage& a, plant::Gilt gilt) {
     case plant::Gilt::Warmwasser: return a.WaterCheck == 1;
     case plant::Gilt::Heizung: return a.HeizCheck == 1;
     case plant::Gilt::Freie_Kuehlung: return a.FreeC_Check == 1;
+    case plant::Gilt::Freie_Kuehlung_oder_Wasser: return a.FreeC_Check == 1 || art == LD || art == FD || art == KT;
     }
     return true;
 }
