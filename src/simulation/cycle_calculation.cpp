@@ -369,6 +369,7 @@ bool Power(const Point& p, Punktergebnis& ergebnis) {
     kz.P_Verd_kW = P;
     if (transkritisch) ParallelCompressor(p.fluid, k, P, p.tc);
     if (!PositivePower(p)) return false;
+    w.P_Kreislauf = kz.P_Verd_kW;
 
     kz.P_Verd_kW = PlantKindFactor(p.a.Anlagenart_Combo) * kz.P_Verd_kW;
     e.Energie_Faktor = e.Verd_Faktor * e.Energie_Faktor;

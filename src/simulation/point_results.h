@@ -26,6 +26,9 @@ struct Punktwerte {
     double EER_Punkt = 0;   // efficiency of the point (refrigerating capacity / compressor power)
     double EER_Std = 0;     // the same after the refrigerant factor, in the modes that form the point's energy
     double EER_Carnot = 0;  // the ideal efficiency of the point's temperatures; 0 when they give no lift
+    // The compressor power of the cycle before the method's factors, kW: the compressor model's, at least the
+    // isentropic work of its mass flow where the refrigerant's table gives that.
+    double P_Kreislauf = 0;
     double t0 = 0;          // the evaporating temperature of the point, °C
     double tEnd_Verd = 0;   // compressor discharge temperature, °C
     // An hour that could not run as its air or water gives it, held by the head-pressure control at the lowest

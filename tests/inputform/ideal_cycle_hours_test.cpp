@@ -9,7 +9,10 @@
 #include <string>
 
 #include "form_session.h"
+#include "platform/draw/printer_dialog.h"
 #include "platform/runtime/str.h"
+#include "platform/ui/modal.h"
+#include "protocol/forms/print_settings_form.h"
 #include "protocol/forms/protocol_window.h"
 #include "protocol/protocol_inputs.h"
 #include "protocol/protocol_lines.h"
@@ -76,11 +79,23 @@ struct IdealCycleHours : FormSession, ::testing::WithParamInterface<const char*>
                 p.Window()->grab().save(QString::fromStdString(drawtest::OutputPath(
                     std::string("ideal_cycle_protocol_") + GetParam() + "_page" + std::to_string(seite) + ".png")));
             }
-            f.Unload();
+            ClickOn(p.Command3D2_l);  // print, into the PDF file the printer dialog chooses
+            ClickOn(p.Command3D1_l);
         };
+        const std::string pdf = drawtest::OutputPath(std::string("ideal_cycle_protocol_") + GetParam() + ".pdf");
+        ui::ModalHook vorher;
+        vorher = ui::SetModalHook([&](const ui::ModalEvent& e) -> int {
+            if (!e.dialog) return vorher(e);
+            e.dialog->printerChoice->pdfFile = pdf;
+            return rt::vbOK;
+        });
+        bei["DruckEInstell"] = [](ui::Form& f) { ClickOn(static_cast<protocol::DruckEInstell&>(f).Okbutt_l); };
         Zeigen(form.Printbutt_l);
         ClickOn(form.Printbutt_l);
+        ui::SetModalHook(vorher);
         bei.erase("ErgebEdit");
+        bei.erase("DruckEInstell");
+        EXPECT_GE(drawtest::PdfPageCount(pdf), 1);
         return text;
     }
 };
