@@ -38,9 +38,8 @@
 #include "rules/co2_rules.h"
 #include "rules/compressor_rules.h"
 #include "rules/condenser_rules.h"
-#include "rules/design_point.h"
-#include "rules/headless_rules.h"
 #include "rules/plant_type_rules.h"
+#include "rules_answered_yes.h"
 #include "rules/temperature_rules.h"
 #include "shell/language_texts.h"
 #include "simulation/calculation_start.h"
@@ -51,18 +50,8 @@
 
 namespace {
 
-// The rules of a form without its window, the design-point question answered Yes, as the form's default button
-// answers it: a plant type's pick then sets the winter control the compressor needs.
-class Regeln : public rules::RegelnOhneFenster {
-public:
-    void Auslegung_pruefen(plant::Anlage& a) override {
-        if (!simulation::Eingaben_annehmen(a)) return;
-        simulation::Punktergebnis ergebnis;
-        refrigerant::Kreislauf kreis;
-        simulation::HeadlessHost host;
-        rules::Auslegungspunkt(a, 1, true, Energie, kreis, host, ergebnis);
-    }
-};
+// The rules of a form without its window, the design-point question answered Yes.
+using Regeln = testing_rules::AnsweredYes;
 
 // A winter control below what the compressor needs at the design point, raised to the whole degree the calculation
 // start names, as the user types it after the start's message.

@@ -9,11 +9,7 @@
 #include <string>
 
 #include "form_session.h"
-#include "platform/draw/printer_dialog.h"
 #include "platform/runtime/str.h"
-#include "platform/ui/modal.h"
-#include "protocol/forms/print_settings_form.h"
-#include "protocol/forms/protocol_window.h"
 #include "protocol/protocol_inputs.h"
 #include "protocol/protocol_lines.h"
 #include "real_click.h"
@@ -66,35 +62,14 @@ struct IdealCycleHours : FormSession, ::testing::WithParamInterface<const char*>
         bei.erase("SUN");
         return markiert;
     }
-    // The protocol's text lines joined by blanks, as the print button writes it; its window's pages saved.
+    // The protocol's text lines joined by blanks, as the print button writes it; its window's pages saved, and it
+    // printed.
     std::string Protokoll() {
         std::string text;
-        bei["ErgebEdit"] = [&](ui::Form& f) {
-            auto& p = static_cast<protocol::ErgebEdit&>(f);
-            p.Move(0, 0, 1366 * 15, 768 * 15);
+        const std::string pdf = Protokoll_drucken(std::string("ideal_cycle_protocol_") + GetParam(), [&](auto&) {
             for (const std::string& item : protocol::Protokoll_Items(protocol::Protokoll_Datei))
                 text += protocol::Zeile_einordnen(item).links + " ";
-            for (int seite = 1; seite <= p.VScroll1.Max(); ++seite) {
-                p.VScroll1.SetValue(seite);
-                p.Window()->grab().save(QString::fromStdString(drawtest::OutputPath(
-                    std::string("ideal_cycle_protocol_") + GetParam() + "_page" + std::to_string(seite) + ".png")));
-            }
-            ClickOn(p.Command3D2_l);  // print, into the PDF file the printer dialog chooses
-            ClickOn(p.Command3D1_l);
-        };
-        const std::string pdf = drawtest::OutputPath(std::string("ideal_cycle_protocol_") + GetParam() + ".pdf");
-        ui::ModalHook vorher;
-        vorher = ui::SetModalHook([&](const ui::ModalEvent& e) -> int {
-            if (!e.dialog) return vorher(e);
-            e.dialog->printerChoice->pdfFile = pdf;
-            return rt::vbOK;
         });
-        bei["DruckEInstell"] = [](ui::Form& f) { ClickOn(static_cast<protocol::DruckEInstell&>(f).Okbutt_l); };
-        Zeigen(form.Printbutt_l);
-        ClickOn(form.Printbutt_l);
-        ui::SetModalHook(vorher);
-        bei.erase("ErgebEdit");
-        bei.erase("DruckEInstell");
         EXPECT_GE(drawtest::PdfPageCount(pdf), 1);
         return text;
     }
