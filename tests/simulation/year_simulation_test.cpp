@@ -552,8 +552,9 @@ TEST_F(YearTest, AYearThatDrawsNoEnergyIsRefused) {
 }
 
 // The water of a wetted condenser is calculated with the free-cooling difference, whether free cooling is on or
-// not: the start refuses a difference beyond its row's range, and the year itself, reached behind the start, one it
-// cannot calculate the water with, each naming the box and what it holds, not the figure it would give.
+// not: the start refuses a difference beyond its row's range, which the row gives every plant that reads the box,
+// and the year itself, reached behind the start, one it cannot calculate the water with, each naming the box and
+// what it holds, not the figure it would give.
 TEST_F(YearTest, AFreeCoolingDifferenceTheWaterCannotBeCalculatedWithIsNamed) {
     plant::Anlage form = Anlage("ammonia_brine");
     form.FreeC_Check = 0;
@@ -562,7 +563,7 @@ TEST_F(YearTest, AFreeCoolingDifferenceTheWaterCannotBeCalculatedWithIsNamed) {
     messages.clear();
     ASSERT_TRUE(Rechnen(form));
     const std::string kopf = "Mit diesen Eingaben wird nicht gerechnet:\r\nTemperaturdifferenz freie Kühlung: \"1e300\" ";
-    EXPECT_EQ(messages, std::vector<std::string>{kopf + "liegt über 30 K."});
+    EXPECT_EQ(messages, std::vector<std::string>{kopf + "muss über 0 K liegen und darf 30 K nicht übersteigen."});
     messages.clear();
     erg = SimulationResults{};
     EXPECT_FALSE(Jahr(form));
