@@ -310,9 +310,9 @@ double AtLeastIsentropic(const Point& p, double P) {
 }
 
 // Far from any plant (a single stage over a very high pressure ratio), and for transcritical CO2, where no table
-// bounds the work, the compressor model's discharge state can give a negative compression work; the calculation stops there rather than
-// show it. The annual summary shows nothing of its point's power (its figures stand on the year's energies), so it
-// stops there without a message.
+// bounds the work, the compressor model's discharge state can give a negative compression work; the calculation
+// stops there rather than show it. The annual summary shows nothing of its point's power (its figures stand on the
+// year's energies), so it stops there without a message.
 bool PositivePower(const Point& p) {
     if (p.k.Kreis_Zustand.P_Verd_kW >= 0) return true;
     if (p.modus == 5 || p.k.Tabelle_gemeldet) return false;
@@ -458,7 +458,10 @@ bool Hour(Point& p, Punktergebnis& ergebnis) {
         p.werte.gehalten = gehalten;
         if (p.tc != tc) p.werte.tc_gehalten = p.tc;
         if (gehalten && Again(p, energie, ergebnis)) return true;
-        if (RaiseGasCoolerPressure(p, energie, ergebnis)) return p.werte.gehalten = true;
+        if (RaiseGasCoolerPressure(p, energie, ergebnis)) {
+            p.werte.gehalten = true;
+            return true;
+        }
     }
     return Again(p, energie, ergebnis);
 }

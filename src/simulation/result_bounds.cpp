@@ -101,7 +101,8 @@ std::string Stunden_nicht_berechenbar(int stunden, const plant::Feld& feld, cons
     if (wert) {
         const std::string zahl = rt::CStr(*wert) + (*feld.einheit ? std::string(" ") + feld.einheit : "");
         deutsch += std::string(" ") + feld.deutsch + ": \"" + text + "\"; mit " + zahl + " wird jede Stunde berechnet.";
-        englisch += std::string(" ") + feld.englisch + ": \"" + text + "\"; with " + zahl + " every hour is calculated.";
+        englisch +=
+            std::string(" ") + feld.englisch + ": \"" + text + "\"; with " + zahl + " every hour is calculated.";
     }
     return Deutsch_oder_Englisch(deutsch, englisch);
 }

@@ -74,7 +74,8 @@ namespace {
 
 constexpr int kStunden = 24;
 constexpr double kKelvin = 273.15;
-constexpr double kSuchbereich = 100;  // K below a water or room temperature within which a value that computes is sought
+// How far below a water or room temperature a value of it is sought with which every hour computes, K.
+constexpr double kSuchbereich = 100;
 
 double Monatstage(int monat) { return monat == 2 ? 28 : 30.63; }
 
@@ -315,7 +316,8 @@ bool YearRun::Stunde(int m, int h, const MonthCourse& monat, double phi_m) {
     CondenserHour vfl;
     const HumidAir feucht = Verfluessigung(art_, luft, vfl);
     if (feucht == HumidAir::Koeffizienten_fehlen || feucht == HumidAir::Koeffizienten_fehlerhaft)
-        return !probe_ && Abbrechen(Datei_Meldung(HX_Datei, "", Fehlt_oder_fehlerhaft(HX_Datei)), start_, a_, erg_, host_);
+        return !probe_ &&
+               Abbrechen(Datei_Meldung(HX_Datei, "", Fehlt_oder_fehlerhaft(HX_Datei)), start_, a_, erg_, host_);
     if (vfl.ohne_Luefter) anlage_.w.P_VflLuefter = 0;
     p.t = vfl.t;
     p.dtc = vfl.dtc;

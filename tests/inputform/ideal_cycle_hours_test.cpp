@@ -54,7 +54,8 @@ struct IdealCycleHours : FormSession, ::testing::WithParamInterface<const char*>
                     sun.Spread1.SetCol(4);
                     markiert.push_back(sun.Spread1.CellBackColor() != sun.Spread1.BackColor());
                 }
-            if (Deutsch()) sun.Window()->grab().save(QString::fromStdString(drawtest::OutputPath("ideal_cycle_table.png")));
+            if (Deutsch())
+                sun.Window()->grab().save(QString::fromStdString(drawtest::OutputPath("ideal_cycle_table.png")));
             f.Unload();
         };
         Zeigen(form.DiaG_l);
@@ -98,8 +99,8 @@ TEST_P(IdealCycleHours, AreSaidBesideTheFiguresAndMarkedInTheTable) {
     for (const int breite : {1024, 1920}) {
         form.Move(0, 0, breite * 15, 700 * 15);
         Zeigen(form.Label2);
-        form.Window()->grab().save(QString::fromStdString(
-            drawtest::OutputPath(std::string("ideal_cycle_panel_") + GetParam() + "_" + std::to_string(breite) + ".png")));
+        const std::string bild = std::string("ideal_cycle_panel_") + GetParam() + "_" + std::to_string(breite) + ".png";
+        form.Window()->grab().save(QString::fromStdString(drawtest::OutputPath(bild)));
     }
 
     std::vector<bool> erwartet;

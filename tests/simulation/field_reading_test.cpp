@@ -69,7 +69,8 @@ TEST_F(FieldReading, EveryRowIsReadForThePlantsItNamesAndForNoOther) {
         if (feld.gilt == Gilt::Immer) continue;
         SCOPED_TRACE(feld.name);
         const auto box = std::get<plant::Zahlfeld plant::Anlage::*>(feld.ort);
-        const auto art = std::find_if(std::begin(arten), std::end(arten), [&](const auto& a) { return a.gilt == feld.gilt; });
+        const auto art =
+            std::find_if(std::begin(arten), std::end(arten), [&](const auto& a) { return a.gilt == feld.gilt; });
         ASSERT_NE(art, std::end(arten)) << "a row for plants no case names";
         gesehen.insert(feld.gilt);
         for (const bool liest : {true, false}) {
