@@ -133,6 +133,8 @@ void Projektdaten::Erg_start() {
     kennwerte.Eff_Wert = r.Meps.Eff_Wert;
     kennwerte.Eff_Kennzahl = r.Eff_Kennzahl;
     kennwerte.Abtau_Art = r.Abtau_Art;
+    kennwerte.Stunden_ueber_Carnot = r.Jahr.Stunden_ueber_Carnot;
+    kennwerte.Kaelte_ueber_Carnot = r.Jahr.Kaelte_ueber_Carnot;
     protocol::ProtokollEingaben eingaben = Eingaben_fuer_Protokoll(kennwerte);
     protocol::Erg_start(eingaben);
 }

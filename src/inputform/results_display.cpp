@@ -12,6 +12,7 @@
 #include "projektdaten.h"
 #include "protocol/forms/efficiency_chart.h"
 #include "rules/design_point.h"
+#include "simulation/ideal_cycle_note.h"
 #include "shell/language_texts.h"
 
 namespace inputform {
@@ -137,7 +138,12 @@ void Projektdaten::Urteil_zeigen() {
     LeistZ.SetBackColor(Urteilsfarbe(m));
     MEPS_OK_Label.SetCaption(m.MEPS_OK_Label);
     MEPS_OK_Label.SetBackColor(Urteilsfarbe(m));
-    Label2.SetCaption(m.Label2);
+    // Beside the verdict, hours the method's factors rate above the ideal cycle, while the figures stand.
+    const simulation::Jahreswerte& j = Rechnung.Jahr;
+    const std::string carnot = urteil && Rechnung.Saisonwert_gueltig
+                                   ? simulation::Carnot_Hinweis(j.Stunden_ueber_Carnot, j.Kaelte_ueber_Carnot)
+                                   : "";
+    Label2.SetCaption(m.Label2 + (!m.Label2.empty() && !carnot.empty() ? " " : "") + carnot);
     act_meps.SetCaption(m.act_meps);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&Picture3, &MEPS, &Line_M, &Line3, &act_meps})
         c->SetVisible(m.gezeigt);

@@ -56,9 +56,12 @@ protocol::ProtokollEingaben Projektdaten::Eingaben_fuer_Protokoll(const protocol
 
 results::ErgebnisEingaben Projektdaten::Eingaben_fuer_Ergebnisse() const {
     const plant::Anlage a = Anlage_lesen();
+    std::vector<bool> ueber_Carnot;
+    for (const simulation::HourRow& stunde : Rechnung.Stunden) ueber_Carnot.push_back(simulation::Ueber_Carnot(stunde.p));
     return {a.KaelteM_Name,      Text(a, &A::Combo1), Text(a, &A::RGart),
             WRGEinsp[0].Caption(), WRGspar.Caption(),   Label_t[3].Caption(),
-            WRgCO2.Caption(),      simulation::Abtau_Faktor(Rechnung.Abtau_Art), Kopf_der_Anlage()};
+            WRgCO2.Caption(),      simulation::Abtau_Faktor(Rechnung.Abtau_Art), Kopf_der_Anlage(),
+            ueber_Carnot};
 }
 
 dialogs::WRG_Eingaben Projektdaten::Eingaben_fuer_WRG() const {

@@ -73,6 +73,9 @@ enum class Gilt {
     Warmwasser,        // with the hot-water heat recovery ticked
     Heizung,           // with the heating heat recovery ticked
     Freie_Kuehlung,    // with free cooling ticked
+    // with free cooling ticked, or a condenser of wetted air (adiabatic, cooling tower), whose water the year
+    // calculates with the free-cooling difference
+    Freie_Kuehlung_oder_Wasser,
 };
 
 using Ort = std::variant<std::monostate, std::string Anlage::*, Zahlfeld Anlage::*, Wahl Anlage::*,

@@ -20,6 +20,10 @@ struct Sim_Kennwerte {
     double Eff_Wert = 0;   // the achieved seasonal value; the protocol window refreshes it from LeistZ
     std::string Eff_Kennzahl;  // "SEPR", "SEER" or "ESEER"
     std::int16_t Abtau_Art = 0;  // defrost: 0 electric, 1 hot gas, 2 cold gas, 3 circulating air, 4 brine, 5 none
+    // The hours the method's factors rate at or above the ideal (Carnot) cycle of their temperatures, and their
+    // share of the year's cold, %.
+    int Stunden_ueber_Carnot = 0;
+    double Kaelte_ueber_Carnot = 0;
 };
 
 struct ProtokollEingaben {

@@ -17,6 +17,7 @@
 #include "plant/plant_lists.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
+#include "simulation/ideal_cycle_note.h"
 #include "simulation/input_check.h"
 #include "simulation/meps_test.h"
 
@@ -225,6 +226,10 @@ void Ergebnis_schreiben(Schreiber& s, const ProtokollEingaben& e) {
         s.Paar(kEinzug + "MEPS" + T + rt::Str(k.MEPS_Wert));
     else if (std::string leistung = e.LeistZ; rt::Val_Komma(leistung) > 0)
         s.Zeile(simulation::Kein_Nachweis());
+    // Hours the method's factors rate above the ideal cycle: said beside the figures, which stand.
+    const std::string carnot = simulation::Carnot_Hinweis(k.Stunden_ueber_Carnot, k.Kaelte_ueber_Carnot);
+    if (!carnot.empty())
+        for (const std::string& zeile : Umbrochen(carnot)) s.Zeile(zeile);
     s.Linie();
     s.Trenner();
     // Without a minimum or an achieved seasonal value there is nothing to judge.

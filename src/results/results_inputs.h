@@ -3,6 +3,7 @@
 // form fills and hands to the viewer's opening routine (SUN_zeigen): the plant's refrigerant, and fields that
 // carry the name of the control they stand for and hold that control's text as shown.
 #include <string>
+#include <vector>
 
 #include "shell/print_services.h"
 
@@ -20,6 +21,9 @@ struct ErgebnisEingaben {
     // 0 without defrosting.
     double Abtau_Faktor = 1;
     shell::Seitenkopf Kopf;  // the plant's project and site, named in the printed page's head
+    // The hours of the file, month by month, whose efficiency the method's factors rate at or above the ideal
+    // (Carnot) cycle of their temperatures: the table marks them.
+    std::vector<bool> Ueber_Carnot;
 };
 
 }  // namespace results

@@ -21,6 +21,11 @@ struct Jahreswerte {
     double COP_min = 0;  // lowest and highest hourly efficiency, 0.01
     double COP_max = 0;
     double Saison_Wert = 0;  // the seasonal ratio
+
+    // The hours with load whose efficiency the method's factors rate at or above the ideal (Carnot) efficiency of
+    // their temperatures, and their share of the year's cold, %, one decimal. Their figures are the method's.
+    int Stunden_ueber_Carnot = 0;
+    double Kaelte_ueber_Carnot = 0;
 };
 
 // The electric energy of all consumers, kWh/a, the compressors' taken times the factor on their power.

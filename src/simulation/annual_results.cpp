@@ -48,6 +48,9 @@ Jahreswerte Jahresergebnisse(const YearSums& s, const HourPlant& anlage, double 
     j.COP_min = s.COP_min;
     j.COP_max = s.COP_max;
     j.Saison_Wert = Saisonwert(s, Verd_Faktor);
+    j.Stunden_ueber_Carnot = s.Stunden_ueber_Carnot;
+    if (double anteil = 0; Teile(100 * s.Last_ueber_Carnot, s.Summe_Last, anteil))
+        j.Kaelte_ueber_Carnot = rt::Round1(anteil);
 
     const double WW_Bedarf = w.Q_WW_Tag * kTage;
     j.WRG_WW_kWh = std::clamp(s.WRG_WW_kWh, 0.0, std::max(WW_Bedarf, 0.0));

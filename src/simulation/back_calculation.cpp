@@ -58,9 +58,7 @@ bool Q0_Rueckrech(const plant::Anlage& a, Energiedaten& energie, SimulationResul
     refrigerant::Kreislauf kreis;
     if (Jahr(lauf, energie, erg, host, kreis)) {
         const std::optional<double> Q = Kaelteleistung(W, erg.Jahr);
-        if (erg.Fehlstunden > 0) {
-            Ergebnis_passt_nicht(erg);  // the run has said which hours failed
-        } else if (erg.JahresSim_OK != 1) {
+        if (erg.JahresSim_OK != 1) {
             rt::MsgBox("Die Rückrechnung braucht eine Jahressimulation; die Methode " + erg.Eff_Kennzahl +
                            " rechnet nur den Auslegungspunkt.",
                        rt::vbOKOnly + rt::vbExclamation);

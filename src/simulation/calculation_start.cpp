@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "cooled_stage_check.h"
 #include "cycle_calculation.h"
 #include "field_updates.h"
 #include "input_check.h"
@@ -63,13 +62,9 @@ bool AdmitCalculation(plant::Anlage& a, Energiedaten& energie, SimulationResults
         Uebernehmen(punkt.Felder, erg.Felder.Punkt);
         const std::string winter = plant::Text(a, &plant::Anlage::WinterRGart);
         // A condenser that cooling water or an upper stage cools condenses where they hold it, whatever the winter
-        // control says.
+        // control says: the year runs it there, holding only an hour that cannot stand.
         const bool gekuehlt = Gilt_fuer(a, plant::Gilt::Kuehlwasser);
-        const std::optional<std::string> stufe =
-            gekuehlt ? Stufe_zu_kalt(a, punkt.Werte.tcWinter_min.value_or(0), kreis) : std::nullopt;
-        if (stufe) {
-            rt::MsgBox(*stufe, rt::vbOKOnly + rt::vbCritical);
-        } else if (!gekuehlt && Winter_Temperatur(winter) + 1 < punkt.Werte.tcWinter_min.value_or(0)) {
+        if (!gekuehlt && Winter_Temperatur(winter) + 1 < punkt.Werte.tcWinter_min.value_or(0)) {
             rt::MsgBox(Winterregelung_zu_niedrig(winter, *punkt.Werte.tcWinter_min), rt::vbOKOnly + rt::vbCritical);
         } else {
             erg.Start_abgelehnt = false;

@@ -16,12 +16,14 @@
 #include "platform/runtime/str.h"
 #include "platform/runtime/text_functions.h"
 #include "refrigerant/co2_gas_cooler.h"
+#include "refrigerant/co2_table.h"
 #include "refrigerant/compressor_model.h"
 #include "refrigerant/compressor_power.h"
 #include "refrigerant/economiser.h"
 #include "refrigerant/fluid.h"
 #include "refrigerant/guarded_math.h"
 #include "refrigerant/ideal_cycle.h"
+#include "refrigerant/isentropic_compression.h"
 #include "refrigerant/refrigerant_name.h"
 #include "refrigerant/saturation_table.h"
 #include "shell/design_defaults.h"
@@ -39,7 +41,6 @@ using refrigerant::CO2_pGK_opt;
 using refrigerant::Eco_Bilanz;
 using refrigerant::Fluid;
 using refrigerant::IdealEfficiency;
-using refrigerant::IdealPower;
 using refrigerant::KM_Tabelle_Bereich;
 using refrigerant::KM_ist_CO2;
 using refrigerant::Kreis_Leistung;
@@ -90,6 +91,7 @@ struct Point {
     double dtV_K = 0;  // evaporator temperature difference of the run the point belongs to, K
     bool s2_genutzt = false;  // the suction-line superheat comes from item 2 of "SubAct.dat"
     bool co2_vorab = false;   // CO2 far below its condensing temperature: a first cycle just above evaporation
+    bool punkte = false;      // the state points of the point's own temperatures were found
 };
 
 // A check box's value: 1 checked, 0 unchecked; grey leaves the flag as it is.
@@ -230,19 +232,32 @@ bool StatePoints(Point& p) {
     }
     if (!DefaultsWithinTable(p)) return false;
     if (!StatePointsAt(p.fluid, k, p.t0, p.tc, vorgabe.tSaugEnd, vorgabe.Unterk_K)) return false;
+    p.punkte = true;
     return k.CO2_Transkrit != 1 || IntermediatePressure(p.fluid, k, p.t0, p.tc);
 }
 
+// The lowest condensing pressure (bar) the plant may run at from the point's evaporating pressure: the expansion
+// valve's pressure difference or the compressor's least ratio or lift.
+double LowestCondensingPressure(const Point& p) {
+    return Niedrigster_Verfluessigungsdruck(p.fluid, p.k.Satt_t0.p0, p.t0, p.v.TalvOpt, p.a, p.k.CO2_Transkrit == 1)
+        .pc_min;
+}
+
+// CO2 whose lowest condensing pressure lies above its table, at its critical point, can only run transcritical.
+bool CO2MustRunTranscritical(const Point& p) {
+    double p_min = 0, p_max = 0;
+    return KM_ist_CO2(p.fluid.Name) && refrigerant::KM_Tabelle_Druckbereich(p.fluid, p_min, p_max) &&
+           LowestCondensingPressure(p) > p_max;
+}
+
 // The head-pressure control of an hour: the condenser's fans or its water valve, for CO2 the high-pressure valve,
-// hold the condensing pressure at the lowest the plant may run at from the hour's evaporating pressure (the
-// expansion valve's pressure difference or the compressor's least ratio or lift), however cold the air or the
-// water, and however high floating evaporation lifts the evaporating pressure. CO2 whose lowest pressure lies above
-// its critical point runs transcritical, the gas cooler at 31 °C at the least. True when it raised the point's
-// condensing temperature or gas-cooler pressure.
+// hold the condensing pressure at the lowest the plant may run at from the hour's evaporating pressure, however cold
+// the air or the water, and however high floating evaporation lifts the evaporating pressure. CO2 whose lowest
+// pressure lies above its critical point runs transcritical, the gas cooler at 31 °C at the least. True when it
+// raised the point's condensing temperature or gas-cooler pressure.
 bool HoldCondensingPressure(Point& p) {
     Kreislauf& k = p.k;
-    const double pc_min =
-        Niedrigster_Verfluessigungsdruck(p.fluid, k.Satt_t0.p0, p.t0, p.v.TalvOpt, p.a, k.CO2_Transkrit == 1).pc_min;
+    const double pc_min = LowestCondensingPressure(p);
     const std::optional<double> T = Verfluessigung_bei(p.fluid, k, pc_min);
     if (T || !KM_ist_CO2(p.fluid.Name)) {
         if (!T || p.tc >= *T) return false;
@@ -281,10 +296,23 @@ double CompressorTypeFactor(const plant::Wahl& type) {
     return 1.01;  // the first type and any other
 }
 
-// Far from any plant (a single stage over a very high pressure ratio), and for CO2 close under its critical point,
-// the compressor model's discharge state gives a negative compression work; the calculation stops there rather than
-// show it. The annual summary shows nothing of its point's power (its figures stand on the year's energies), so it
-// stops there without a message.
+// The compressor model's power, held at least at the isentropic work of the point's mass flow between its evaporating
+// and its condensing pressure where the refrigerant's table gives that work: close under the critical point (CO2,
+// ethane, ethylene) the model's discharge state gives less, down to a negative work.
+double AtLeastIsentropic(const Point& p, double P) {
+    const Kreislauf& k = p.k;
+    const double h1 = k.Satt_t0.hDa_t0 +
+                      k.Stoffwerte.cpDa_Ueberh * (k.Kreis_Vorgabe.tSaugEnd - (k.Kreis_Zustand.t0_K - kKelvin));
+    const refrigerant::Sauggas saug{k.Satt_t0.p0, h1, k.Kreis_Vorgabe.tSaugEnd, k.Stoffwerte.cpDa_Ueberh};
+    const std::optional<double> w = refrigerant::Isentrope_Arbeit(p.fluid, saug, k.Satt_t0.pc);
+    if (!w) return P;
+    return std::max(P, k.Kreis_Zustand.m_KM * *w);
+}
+
+// Far from any plant (a single stage over a very high pressure ratio), and for transcritical CO2, where no table
+// bounds the work, the compressor model's discharge state can give a negative compression work; the calculation
+// stops there rather than show it. The annual summary shows nothing of its point's power (its figures stand on the
+// year's energies), so it stops there without a message.
 bool PositivePower(const Point& p) {
     if (p.k.Kreis_Zustand.P_Verd_kW >= 0) return true;
     if (p.modus == 5 || p.k.Tabelle_gemeldet) return false;
@@ -335,47 +363,120 @@ bool Power(const Point& p, Punktergebnis& ergebnis) {
     Setze(500 * sc.dpdT_Verh * sc.dpdT_t0 * x2, k.dp_DL_mbar);
     if (transkritisch) k.dp_DL_mbar = 0;
 
-    const double P = Kreis_Leistung(p.fluid, k, s0.p0 - k.dp_SL_mbar / 1000, s0.pc + k.dp_DL_mbar / 1000, kz.t0_K,
-                                    kz.tc_K, kz.m_KM, vorgabe.tSaugEnd, sc.hDa_tc, s0.hDa_t0);
+    const double P = AtLeastIsentropic(
+        p, Kreis_Leistung(p.fluid, k, s0.p0 - k.dp_SL_mbar / 1000, s0.pc + k.dp_DL_mbar / 1000, kz.t0_K, kz.tc_K,
+                          kz.m_KM, vorgabe.tSaugEnd, sc.hDa_tc, s0.hDa_t0));
     kz.P_Verd_kW = P;
     if (transkritisch) ParallelCompressor(p.fluid, k, P, p.tc);
     if (!PositivePower(p)) return false;
+    w.P_Kreislauf = kz.P_Verd_kW;
 
     kz.P_Verd_kW = PlantKindFactor(p.a.Anlagenart_Combo) * kz.P_Verd_kW;
     e.Energie_Faktor = e.Verd_Faktor * e.Energie_Faktor;
     kz.P_Verd_kW =
         CompressorTypeFactor(p.a.verdichter_typ) * ConstructionFactor(p.a.Verdichterbauart) * kz.P_Verd_kW;
-    // The factors of the plant and the compressor, and in the summary that of the refrigerant, only correct a cycle
-    // model that can already lie close to the ideal at a small lift: the power never falls below the ideal power
-    // of the point's own temperatures.
-    const double T0_K = p.t0 + kKelvin, Tc_K = p.tc + kKelvin;
-    const double P_ideal = IdealPower(k.Q0_kW, T0_K, Tc_K);
-    w.EER_Carnot = IdealEfficiency(T0_K, Tc_K);
+    // The factors of the plant and the compressor, and in the summary that of the refrigerant, are the method's
+    // credits: at a small lift they can rate the point above the ideal cycle of its temperatures, which is said
+    // beside its figures, not held against them.
+    w.EER_Carnot = IdealEfficiency(p.t0 + kKelvin, p.tc + kKelvin);
     w.t0 = p.t0;
-    kz.P_Verd_kW = std::max(kz.P_Verd_kW, P_ideal);
 
     const double H = e.Verd_Faktor * e.Betr_Std;
     Setze(kz.P_Verd_kW * H * e.Betr_Tage * e.Strompreis * e.Energie_Faktor, w.Betr_Kosten);
     Teile(k.Q0_kW, kz.P_Verd_kW, w.EER_Punkt);
     Energie_Kosten(kz.P_Verd_kW, k.Q0_kW, H, e.Betr_Tage, e.Strompreis, e.Energie_Faktor, e.CO2_Faktor, p.modus, p.z,
-                   ergebnis, P_ideal, Jahresenergie(p.Jahr, e.Verd_Faktor));
+                   ergebnis, Jahresenergie(p.Jahr, e.Verd_Faktor));
     return true;
+}
+
+// The point's power and efficiency.
+bool PowerSteps(Point& p, Punktergebnis& ergebnis) { return PositiveCapacity(p.a, p.k) && Power(p, ergebnis); }
+
+// Whether an hour computed as its air or water gives can stand: an efficiency above 0 as shown, a cycle whose own
+// efficiency (before the method's factors, which may rate it above the ideal cycle) lies below the ideal (Carnot)
+// efficiency of the hour's temperatures, a condensation above the evaporation, and for CO2 a lowest condensing
+// pressure within its table.
+bool HourStands(const Point& p) {
+    const double eer = p.werte.EER_Std;
+    const double eer_Kreislauf = p.k.Q0_kW / p.werte.P_Kreislauf;
+    return std::isfinite(eer) && rt::Round2(eer) > 0 && eer_Kreislauf < p.werte.EER_Carnot && p.tc > p.t0 &&
+           !CO2MustRunTranscritical(p);
+}
+
+// The calculation says nothing while it only tries an hour: what stops it is said when the hour is computed for good.
+class Quietly {
+public:
+    explicit Quietly(Kreislauf& k) : k_(k), gemeldet_(k.Tabelle_gemeldet) { k.Tabelle_gemeldet = true; }
+    ~Quietly() { k_.Tabelle_gemeldet = gemeldet_; }
+    Quietly(const Quietly&) = delete;
+    Quietly& operator=(const Quietly&) = delete;
+
+private:
+    Kreislauf& k_;
+    bool gemeldet_;
+};
+
+// The hour computed again with its settings as they stand now (after a hold), from the energy data it began with.
+bool Again(Point& p, const Energiedaten& energie, Punktergebnis& ergebnis) {
+    p.energie = energie;
+    p.co2_vorab = CO2FarBelow(p);
+    SuperheatAndSubcooling(p);
+    return StatePoints(p) && PowerSteps(p, ergebnis);
+}
+
+// A transcritical CO2 hour whose gas-cooler pressure leaves the gas cooler's outlet no colder than what the
+// evaporator gives (no refrigerating effect, no positive work): the high-pressure valve holds the lowest pressure of
+// the CO2 table, in whole bar, at which the hour shows an efficiency. False, the pressure as it was, where none does.
+bool RaiseGasCoolerPressure(Point& p, const Energiedaten& energie, Punktergebnis& ergebnis) {
+    Kreislauf& k = p.k;
+    double p_min = 0, p_max = 0;
+    if (!KM_ist_CO2(p.fluid.Name) || k.CO2_Transkrit != 1 || !refrigerant::CO2_Tabelle_Druckbereich(p_min, p_max))
+        return false;
+    const double vorher = k.pGasK_bar;
+    for (double pGK = std::floor(vorher == 0 ? kGaskuehler_Vorgabe : vorher) + 1; pGK <= p_max; ++pGK) {
+        k.pGasK_bar = p.einst.pGasK_bar = pGK;
+        if (Again(p, energie, ergebnis) && rt::Round2(p.werte.EER_Std) > 0) return true;
+    }
+    k.pGasK_bar = p.einst.pGasK_bar = vorher;
+    return false;
+}
+
+// An hour of the year: computed first as the hour's air or water gives it. Only an hour that cannot stand so (no
+// result, an efficiency that rounds to 0 or reaches the ideal cycle, a condensation at or below the evaporation, CO2
+// that must run transcritical) is held at the lowest condensing pressure the plant can run at, and computed again.
+// An hour the hold cannot raise keeps what it gave; one that still has no result is computed once more to say why.
+bool Hour(Point& p, Punktergebnis& ergebnis) {
+    const Energiedaten energie = p.energie;  // the power steps change the energy factor
+    {
+        const Quietly still(p.k);
+        const bool berechnet = StatePoints(p) && PowerSteps(p, ergebnis);
+        if (berechnet && HourStands(p)) return true;
+        // Without the hour's own state points its evaporating pressure comes from a cycle without lift.
+        const bool druck = p.punkte || StatePointsAt(p.fluid, p.k, p.t0, p.t0, p.k.Kreis_Vorgabe.tSaugEnd,
+                                                     p.k.Kreis_Vorgabe.Unterk_K);
+        const double tc = p.tc;
+        const bool gehalten = druck && HoldCondensingPressure(p);
+        if (!gehalten && berechnet) return true;
+        p.werte.gehalten = gehalten;
+        if (p.tc != tc) p.werte.tc_gehalten = p.tc;
+        if (gehalten && Again(p, energie, ergebnis)) return true;
+        if (RaiseGasCoolerPressure(p, energie, ergebnis)) {
+            p.werte.gehalten = true;
+            return true;
+        }
+    }
+    return Again(p, energie, ergebnis);
 }
 
 bool Calculate(Point& p, const Punktvorgabe& vorgabe, Punktergebnis& ergebnis) {
     SetUp(vorgabe.Tc_Stunde, vorgabe.last, p);
     if (!DefaultsAreNumbers(p)) return false;
     CO2FarBelowCondensing(p);
+    if (p.modus == 3) return Hour(p, ergebnis);
     if (!StatePoints(p)) return false;
-    if (p.modus == 3 && HoldCondensingPressure(p)) {
-        p.co2_vorab = CO2FarBelow(p);
-        SuperheatAndSubcooling(p);
-        if (!StatePoints(p)) return false;
-    }
-    p.werte.tc_Punkt = p.tc;
     const bool winter = p.modus == 0 || p.modus == 2 || (p.modus == 1 && vorgabe.Winter);
     if (winter) return LowestCondensingPressure(p.fluid, p.k, p.modus, p.t0, p.v.TalvOpt, p.a, ergebnis);
-    return PositiveCapacity(p.a, p.k) && Power(p, ergebnis);
+    return PowerSteps(p, ergebnis);
 }
 
 }  // namespace
@@ -403,6 +504,8 @@ bool Kreis_Rech(std::int16_t modus, const Punktvorgabe& vorgabe, const plant::An
     if (modus != 3 && modus != 5) kreis.Tabelle_gemeldet = false;
     ergebnis.Werte.tcWinter_min.reset();
     ergebnis.Werte.pc_min.reset();
+    ergebnis.Werte.gehalten = false;
+    ergebnis.Werte.tc_gehalten.reset();
     ergebnis.Einstellungen = Einstellungen_der_Anlage(a);
     const std::shared_ptr<const Fluid> fluid = refrigerant::Fluid_von(a.KaelteM_Name);
     ergebnis.Einstellungen.KaelteM_Name = fluid->Name;
@@ -417,7 +520,7 @@ bool Kreis_Rech(std::int16_t modus, const Punktvorgabe& vorgabe, const plant::An
     if (!berechnet && modus == 5) {
         double P = 0;
         Energie_Kosten(P, kreis.Q0_kW, energie.Verd_Faktor * energie.Betr_Std, energie.Betr_Tage, energie.Strompreis,
-                       energie.Energie_Faktor, energie.CO2_Faktor, modus, z, ergebnis, 0,
+                       energie.Energie_Faktor, energie.CO2_Faktor, modus, z, ergebnis,
                        Jahresenergie(p.Jahr, energie.Verd_Faktor));
     }
     kreis.Kreis_Zustand.t0_K = z.t0 + kKelvin;

@@ -1,6 +1,5 @@
 #include "energy_summary.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "platform/runtime/rounding.h"
@@ -20,12 +19,11 @@ std::string Label(double value, bool formed) { return formed && std::isfinite(va
 }  // namespace
 
 void Energie_Kosten(double& P, double Q0_kW, double H, double D, double preis, double F, double co2,
-                    std::int16_t modus, const Anlagenzahlen& z, Punktergebnis& ergebnis, double P_ideal,
-                    double E_Jahr) {
+                    std::int16_t modus, const Anlagenzahlen& z, Punktergebnis& ergebnis, double E_Jahr) {
     Punktwerte& w = ergebnis.Werte;
     PointResults& felder = ergebnis.Felder;
     // The natural refrigerants need less compressor power than the cycle model gives.
-    if (modus != 7) P = std::max(z.Kaeltemittel_Faktor * P, P_ideal);
+    if (modus != 7) P = z.Kaeltemittel_Faktor * P;
     const double h = z.Dauerbetrieb ? 24 : H;
     double E = 0;
     bool energie_formed = true;

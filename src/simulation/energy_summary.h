@@ -13,9 +13,8 @@ namespace simulation {
 // operating hours per day H (24 for continuous operation), the days per year D and the energy factor F, and also
 // forms the point's efficiency (EER_Punkt, EER_Std, LeistZ) of the refrigerating capacity Q0_kW. preis is the
 // price per kWh, co2 the kg CO2 per kWh. A field whose value cannot be formed (no energy, no efficiency) is
-// cleared. P_ideal is the ideal (Carnot) power of the point: the refrigerant factor never carries P below it.
+// cleared.
 void Energie_Kosten(double& P, double Q0_kW, double H, double D, double preis, double F, double co2,
-                    std::int16_t modus, const Anlagenzahlen& z, Punktergebnis& ergebnis, double P_ideal = 0,
-                    double E_Jahr = 0);
+                    std::int16_t modus, const Anlagenzahlen& z, Punktergebnis& ergebnis, double E_Jahr = 0);
 
 }  // namespace simulation

@@ -12,7 +12,6 @@ using climate::JG_Temp_schreib;
 using climate::JahresGangModell;
 using climate::Klima_Dateiname;
 using climate::Profil_laden;
-using climate::kBezugsort;
 
 Jahresgang_Antwort HeadlessHost::JahresGang_zeigen(std::int16_t, const Jahresgang_Wahl& vorschlag) {
     // The country as the dialog's city list pads it.
@@ -21,14 +20,14 @@ Jahresgang_Antwort HeadlessHost::JahresGang_zeigen(std::int16_t, const Jahresgan
     if (land.find_first_not_of(' ') == std::string::npos) land = "GERMANY_";
     JahresGangModell jahr;
     jahr.Combo1 = land;
-    jahr.OrteListe = kBezugsort;
+    jahr.OrteListe = ort_;
     jahr.AnwendBereich = vorschlag.Anwendung;
     const climate::KlimaTexte texte = climate::Klimatexte();
     for (int m = 1; m <= 12; ++m) jahr.Spread1.SetTextMatrix(m, 1, texte.Monatsnamen[m - 1]);
     JG_Temp_rech(jahr, land);
     Profil_laden(jahr);
     const bool geschrieben = JG_Temp_schreib(jahr);
-    return {geschrieben, {vorschlag.Anwendung, jahr.OrteListe, land}};
+    return {geschrieben, {vorschlag.Anwendung, ort_, land}};
 }
 
 }  // namespace simulation

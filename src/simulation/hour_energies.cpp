@@ -39,8 +39,10 @@ void Waermerueckgewinnung(const HourPoint& p, const HourPlant& a, HourValues& v,
         v.WW = 0;
     }
 
+    // The heating demand is that of the heating the heat recovery serves: a plant without it has none, whatever its
+    // heating load box holds.
     const double a_H = std::max(0.0, (15 - p.t_h) / 30);
-    v.Heizbedarf = a_H * w.Q_heat;
+    v.Heizbedarf = a.HeizCheck ? a_H * w.Q_heat : 0;
     double r_H = 0;
     if (a.HeizCheck) {
         s.Summe_Heizbedarf += v.Heizbedarf * p.D;
@@ -160,6 +162,10 @@ void Stunde_rechnen(const HourPoint& p, HourPlant& a, HourValues& v, YearSums& s
         const double eer = rt::Round2(p.EER);
         if (p.EER < s.COP_min) s.COP_min = eer;
         if (p.EER > s.COP_max) s.COP_max = eer;
+        if (Ueber_Carnot(p)) {
+            ++s.Stunden_ueber_Carnot;
+            s.Last_ueber_Carnot += last * p.D;
+        }
     }
     v.E_h = E_V + E_E + E_F + E_A + E_P;
 }

@@ -24,7 +24,14 @@ struct HourPoint {
     // 0 when they give no lift.
     double t0 = 0;
     double EER_Carnot = 0;
+    // The head-pressure control held the hour at the lowest condensing pressure the plant can run at: its air or
+    // water gave no hour that could stand (tc is then the held temperature).
+    bool gehalten = false;
 };
+
+// Whether the method's factors rate an hour with load at or above the ideal (Carnot) efficiency of its
+// temperatures. Its figure stands; the year counts and says it.
+inline bool Ueber_Carnot(const HourPoint& p) { return p.L > 0 && p.EER_Carnot > 0 && p.EER >= p.EER_Carnot; }
 
 // The hour's values as the hourly result file shows them.
 struct HourValues {
@@ -33,7 +40,7 @@ struct HourValues {
     double P_E = 0;   // evaporator fans, kW
     double P_A = 0;   // defrosting before the factor of the defrost kind, kW
     double E_h = 0;   // electric energy of all consumers over the month's days, kWh
-    double Heizbedarf = 0;  // heating demand, kW
+    double Heizbedarf = 0;  // heating demand of the heating heat recovery serves, kW; 0 without it
     double Q_Hr = 0;  // heat to the heating, kW
     double Q_WWr = 0; // heat to the hot water, kW
     double H = 0;     // share of the heating demand covered, 0 to 1
@@ -59,6 +66,8 @@ struct YearSums {
     double kWh_FreeC = 0;         // compressor energy saved by free cooling, kWh
     double Wasser_kg = 0;         // water of a wetted condenser, kg
     double COP_min = 38, COP_max = 0;  // lowest and highest efficiency of the hours with load, 0.01
+    int Stunden_ueber_Carnot = 0;      // hours the method rates at or above the ideal cycle (Ueber_Carnot)
+    double Last_ueber_Carnot = 0;      // their load fraction times days
 };
 
 // The plant's values of the run that the hours read; the hours change two of them: the water-cooled and cascade

@@ -21,6 +21,7 @@
 #include "rules_before_run.h"
 #include "shell/fixed_texts.h"
 #include "transcritical_co2.h"
+#include "year_inputs.h"
 
 namespace simulation {
 
@@ -234,6 +235,13 @@ void Temperaturen(Pruefung& p, const Anlage& a) {
                            Art::Bezug);
         }
         if (tc && !transkritisch) p.Im_Bereich(tc_Feld, *tc, t_erste, t_letzte, tabelle->datei);
+        // The winter control is the condensing temperature of the year's cold hours, where the condenser is air-
+        // cooled (CO2 above its critical point runs its own gas-cooler rule).
+        const std::string winter = plant::Text(a, &Anlage::WinterRGart);
+        if (!Gilt_fuer(a, plant::Gilt::Kuehlwasser) && !refrigerant::KM_ist_CO2(a.KaelteM) &&
+            Temperatur_vorn(winter))
+            p.Im_Bereich(plant::Feld_von(&Anlage::WinterRGart), Winter_Temperatur(winter), t_erste, t_letzte,
+                         tabelle->datei);
     }
     if (transkritisch) {
         const Feld& pGK_Feld = plant::Feld_von(&Anlage::P_gasK);
@@ -312,6 +320,7 @@ bool Gilt_fuer(const Anlage& a, plant::Gilt gilt) {
     case plant::Gilt::Warmwasser: return a.WaterCheck == 1;
     case plant::Gilt::Heizung: return a.HeizCheck == 1;
     case plant::Gilt::Freie_Kuehlung: return a.FreeC_Check == 1;
+    case plant::Gilt::Freie_Kuehlung_oder_Wasser: return a.FreeC_Check == 1 || art == LD || art == FD || art == KT;
     }
     return true;
 }

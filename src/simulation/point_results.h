@@ -26,11 +26,16 @@ struct Punktwerte {
     double EER_Punkt = 0;   // efficiency of the point (refrigerating capacity / compressor power)
     double EER_Std = 0;     // the same after the refrigerant factor, in the modes that form the point's energy
     double EER_Carnot = 0;  // the ideal efficiency of the point's temperatures; 0 when they give no lift
+    // The compressor power of the cycle before the method's factors, kW: the compressor model's, at least the
+    // isentropic work of its mass flow where the refrigerant's table gives that.
+    double P_Kreislauf = 0;
     double t0 = 0;          // the evaporating temperature of the point, °C
     double tEnd_Verd = 0;   // compressor discharge temperature, °C
-    // The condensing (gas-cooler outlet) temperature the point ran at, °C: an hour's as the head-pressure control
-    // held it.
-    double tc_Punkt = 0;
+    // An hour that could not run as its air or water gives it, held by the head-pressure control at the lowest
+    // condensing pressure the plant can run at; and the condensing (gas-cooler outlet) temperature, °C, at which it
+    // held it, none where it held only the gas-cooler pressure of transcritical CO2.
+    bool gehalten = false;
+    std::optional<double> tc_gehalten;
     double Betr_Kosten = 0;  // annual operating cost
     double dtc_Winter = 0;   // winter lowering of the condensing temperature, K
     // The lowest winter condensing temperature, °C: the one the winter block found (its saturation temperature

@@ -22,9 +22,6 @@ struct Figure {
     double value;
 };
 
-// The efficiency of a power held at the ideal power meets the ideal efficiency up to rounding.
-constexpr double kRundung = 1e-9;
-
 std::string Value_text(double value) {
     return std::isfinite(value) ? rt::CStr(value) : Deutsch_oder_Englisch("keine Zahl", "not a number");
 }
@@ -44,27 +41,9 @@ std::optional<std::string> First_negative(std::initializer_list<Figure> figures,
     return std::nullopt;
 }
 
-std::string Temperatur(double t) { return rt::CStr(rt::Round1(t)) + " °C"; }
-
-// The model of the cycle lies close to the ideal only at a small lift; where it reaches it, the hour is no result.
-std::optional<std::string> At_ideal(const HourPoint& p, const std::string& Kaeltemittel, const std::string& stunde) {
-    if (!(p.EER_Carnot > 0) || p.EER < p.EER_Carnot * (1 - kRundung)) return std::nullopt;
-    const std::string punkt = Temperatur(p.t0) + " / " + Temperatur(p.tc) + ", " + stunde + ", " + rt::CStr(p.L) + " %";
-    return Deutsch_oder_Englisch(
-        "Mit dem Kältemittel " + Kaeltemittel + " erreicht der Betriebspunkt (Verdampfung / Verflüssigung " + punkt +
-            " Last) die ideale Leistungszahl (Carnot) seiner Temperaturen: er liegt außerhalb des Bereichs des "
-            "Kältekreismodells. Die Berechnung wird ohne Ergebnis beendet; bitte Kältemittel oder Temperaturen "
-            "ändern.",
-        "With the refrigerant " + Kaeltemittel + " the operating point (evaporating / condensing " + punkt +
-            " load) reaches the ideal (Carnot) efficiency of its temperatures: it lies outside the range of the "
-            "cycle model. The calculation ends without a result; please change the refrigerant or the "
-            "temperatures.");
-}
-
 }  // namespace
 
-std::optional<std::string> HourOutOfBounds(const HourPoint& p, const HourValues& v, const std::string& Kaeltemittel,
-                                           const std::string& stunde) {
+std::optional<std::string> HourOutOfBounds(const HourPoint& p, const HourValues& v, const std::string& stunde) {
     if (auto m = First_negative({{"Leistungszahl", "efficiency", p.EER},
                                  {"Verdichterleistung", "compressor power", v.P_V},
                                  {"Leistung Verflüssigerlüfter", "condenser fan power", v.P_F},
@@ -77,9 +56,9 @@ std::optional<std::string> HourOutOfBounds(const HourPoint& p, const HourValues&
                                 stunde))
         return m;
     // An efficiency that rounds to 0, as the hourly file and the efficiency range show it: a compressor power of
-    // hundreds of times the capacity, which no plant draws.
-    if (!(rt::Round2(p.EER) > 0)) return Message({"Leistungszahl", "efficiency", p.EER}, stunde);
-    return At_ideal(p, Kaeltemittel, stunde);
+    // hundreds of times the capacity, which no plant draws. An hour without load has none.
+    if (p.L > 0 && !(rt::Round2(p.EER) > 0)) return Message({"Leistungszahl", "efficiency", p.EER}, stunde);
+    return std::nullopt;
 }
 
 std::optional<std::string> YearOutOfBounds(const YearSums& s, double Saison_Wert) {
@@ -110,6 +89,22 @@ std::string Wasser_nicht_berechenbar(const std::string& dt_freeC) {
                                                     "dieser Temperaturdifferenz gerechnet wird",
                                                     "is too large for the water consumption of the condenser, which "
                                                     "is calculated with this temperature difference")}});
+}
+
+std::string Stunden_nicht_berechenbar(int stunden, const plant::Feld& feld, const std::string& text,
+                                      std::optional<double> wert) {
+    const std::string n = std::to_string(stunden);
+    std::string deutsch = n + " von 288 Stunden der Jahressimulation lassen sich nicht berechnen: der Kältekreis "
+                              "dieser Stunden ist nicht berechenbar. Die Berechnung wird ohne Ergebnis beendet.";
+    std::string englisch = n + " of the 288 hours of the year simulation cannot be calculated: the refrigerant cycle "
+                               "of these hours cannot be computed. The calculation ends without a result.";
+    if (wert) {
+        const std::string zahl = rt::CStr(*wert) + (*feld.einheit ? std::string(" ") + feld.einheit : "");
+        deutsch += std::string(" ") + feld.deutsch + ": \"" + text + "\"; mit " + zahl + " wird jede Stunde berechnet.";
+        englisch +=
+            std::string(" ") + feld.englisch + ": \"" + text + "\"; with " + zahl + " every hour is calculated.";
+    }
+    return Deutsch_oder_Englisch(deutsch, englisch);
 }
 
 std::optional<std::string> CostOutOfBounds(double Betr_Kosten) {

@@ -81,9 +81,9 @@ struct SimulationResults {
     // LeistZ shows the seasonal ratio of a run whose every hour was computed. The form clears it when anything
     // else writes LeistZ (a design-point calculation); the MEPS test then shows no verdict.
     bool Saisonwert_gueltig = false;
-    int Fehlstunden = 0;  // hours of the last run whose cycle could not be computed
-    // The hours of the last run that reached its results, in the order of the hourly result file; a failed hour
-    // with an efficiency of 0.
+    int Fehlstunden = 0;  // hours of the last run whose cycle could not be computed; such a run ends without a result
+    // The hours of the last run that reached its results, in the order of the hourly result file; an hour without
+    // load with an efficiency of 0.
     std::vector<HourRow> Stunden;
 
     FieldTexts Felder;

@@ -20,6 +20,7 @@
 #include "dialogs/heat_recovery_file.h"
 #include "field_updates.h"
 #include "hour_energies.h"
+#include "headless_host.h"
 #include "hourly_result_output.h"
 #include "input_check.h"
 #include "humid_air.h"
@@ -73,6 +74,8 @@ namespace {
 
 constexpr int kStunden = 24;
 constexpr double kKelvin = 273.15;
+// How far below a water or room temperature a value of it is sought with which every hour computes, K.
+constexpr double kSuchbereich = 100;
 
 double Monatstage(int monat) { return monat == 2 ? 28 : 30.63; }
 
@@ -120,11 +123,13 @@ void Ende(const RunStart& start, plant::Anlage& a, double Verd_Faktor, const std
 // The hours of the run and their sums.
 class YearRun {
 public:
+    // A dry run (`probe`) says and writes nothing and ends at the first hour it cannot compute: true when it
+    // computed every hour.
     YearRun(plant::Anlage& a, double DT_v, Energiedaten& energie, SimulationResults& erg, SimulationHost& host,
-            Kreislauf& kreis, const RunStart& start)
-        : a_(a), zahlen_(Zahlen_der_Anlage(a)), vorgaben_(shell::Auslegungsvorgaben_lesen()),
+            Kreislauf& kreis, const RunStart& start, bool probe = false)
+        : a_(a), zahlen_(Zahlen_der_Anlage(a)), vorgaben_(shell::Auslegungsvorgaben_lesen()), DT_v_(DT_v),
           dtV_K_(DT_v * Verdampfer_Faktor(a.KaelteM)), energie_(energie), erg_(erg), host_(host), kreis_(kreis),
-          start_(start), werte_(erg.Punkt) {}
+          start_(start), probe_(probe), anfang_(a), energie_anfang_(energie), werte_(erg.Punkt) {}
 
     bool Ausfuehren();
 
@@ -132,16 +137,27 @@ private:
     bool Monat(int m, const MonthCourse& monat, const Klima_Satz& ort);
     // One hour; false when the run must stop.
     bool Stunde(int m, int h, const MonthCourse& monat, double phi_m);
+    // The cycle of an hour with load into its point; false when it cannot be computed.
+    bool Kreis_der_Stunde(HourPoint& p, Punktergebnis& punkt);
+    // The end of a run with hours whose cycle cannot be computed: it ends without a result, naming the box the
+    // year's condensing temperatures follow and a value of it with which every hour computes, where one does.
+    bool Stunden_fehlen();
+    // Whether every hour computes with the plant as the run began, one box set to a value.
+    bool Jede_Stunde_mit(plant::Zahlfeld plant::Anlage::*box, double wert) const;
 
     plant::Anlage& a_;
     const Anlagenzahlen zahlen_;                // the plant's numbers, read once for every hour
     const shell::Auslegungsvorgaben vorgaben_;  // the design defaults, read once for every hour
+    const double DT_v_;   // the evaporator difference of the plant
     const double dtV_K_;  // the evaporator difference the run's points evaporate with, scaled by the refrigerant
     Energiedaten& energie_;
     SimulationResults& erg_;
     SimulationHost& host_;
     Kreislauf& kreis_;
     const RunStart& start_;
+    const bool probe_;
+    const plant::Anlage anfang_;            // the plant and the energy data as the run began
+    const Energiedaten energie_anfang_;
     Punktwerte werte_;  // the figures of the last operating point, which an hour that cannot form one keeps
     HourPlant anlage_;
     YearSums summen_;
@@ -175,11 +191,13 @@ bool YearRun::Ausfuehren() {
         return Abbrechen(climate::Jahresgang_Meldung(*fehler) + " (" + kJahresgangDatei + ")", start_, a_, erg_,
                          host_);
 
-    kreis_.Tabelle_gemeldet = false;
+    kreis_.Tabelle_gemeldet = probe_;
     // The hours read the same design defaults, pressure settings and tables again and again: from memory.
     const files::InputSnapshot halten;
     for (int m = 1; m <= 12; ++m)
         if (!Monat(m, jahr[m - 1], *ort)) return false;
+    if (probe_) return true;
+    if (fehlstunden_ > 0) return Stunden_fehlen();
     if (const auto fehler = YearOutOfBounds(summen_, Saisonwert(summen_, energie_.Verd_Faktor)))
         return Abbrechen(*fehler, start_, a_, erg_, host_);
 
@@ -189,7 +207,6 @@ bool YearRun::Ausfuehren() {
         files::ReportSaveFailure(kErgebnisDatei);
         return Gestoppt(start_, a_, erg_, host_);
     }
-    erg_.Fehlstunden = fehlstunden_;
     erg_.Stunden = std::move(stunden_);
     erg_.Jahr = Jahresergebnisse(summen_, anlage_, energie_.Verd_Faktor, erg_.Felder);
 
@@ -211,15 +228,39 @@ bool YearRun::Ausfuehren() {
     const std::string kWstunden = punkt.Felder.kWstunden.value_or(a_.kWstunden.text);
     if (auto preis = Kaeltepreis(Betr_Kosten, erg_.Jahr.Saison_Wert, kWstunden)) erg_.Felder.Punkt.Kaelte_P = preis;
     erg_.Felder.Tc = a_.Tc.text;
-    // A year without load has no seasonal ratio to judge, nor one with hours that could not be computed.
-    erg_.Saisonwert_gueltig = fehlstunden_ == 0 && summen_.Summe_Last > 0;
+    // A year without load has no seasonal ratio to judge.
+    erg_.Saisonwert_gueltig = summen_.Summe_Last > 0;
     Ende(start_, a_, energie_.Verd_Faktor, kWstunden, erg_, host_);
-    if (fehlstunden_ > 0)
-        rt::MsgBox(std::to_string(fehlstunden_) + " von 288 Stunden der Jahressimulation konnten nicht berechnet "
-                       "werden: der Kältekreis dieser Stunden ist nicht berechenbar. Sie fehlen in den Jahreswerten; "
-                       "ein Nachweis der Mindesteffizienz ist so nicht möglich.",
-                   rt::vbOKOnly + rt::vbExclamation);
     return true;
+}
+
+bool YearRun::Jede_Stunde_mit(plant::Zahlfeld plant::Anlage::*box, double wert) const {
+    plant::Anlage a = anfang_;
+    (a.*box).text = rt::CStr(wert);
+    if (box == &plant::Anlage::dtVerfl) a.dtVerfl_Wert = wert;
+    Energiedaten energie = energie_anfang_;
+    SimulationResults erg;
+    HeadlessHost still;
+    Kreislauf kreis;
+    return YearRun(a, DT_v_, energie, erg, still, kreis, start_, true).Ausfuehren();
+}
+
+bool YearRun::Stunden_fehlen() {
+    erg_.Fehlstunden = fehlstunden_;
+    // The box the hours' condensing temperatures follow: the cooling water's or the upper stage's temperature, the
+    // room's, or else the condenser's difference to the air. Whole degrees downwards from its value.
+    using enum Verfluessigerart;
+    plant::Zahlfeld plant::Anlage::*box = &plant::Anlage::dtVerfl;
+    double unten = 0;
+    if (art_ == W || art_ == KB || art_ == KI) box = &plant::Anlage::t_K_wasser;
+    if (art_ == LI || art_ == FI) box = &plant::Anlage::tambient;
+    const double wert = box == &plant::Anlage::dtVerfl ? a_.dtVerfl_Wert : (a_.*box).Zahl();
+    if (box != &plant::Anlage::dtVerfl) unten = wert - kSuchbereich;
+    std::optional<double> rechnet;
+    for (double w = std::ceil(wert) - 1; w >= unten && !rechnet; --w)
+        if (Jede_Stunde_mit(box, w)) rechnet = w;
+    return Abbrechen(Stunden_nicht_berechenbar(fehlstunden_, plant::Feld_von(box), (a_.*box).text, rechnet), start_,
+                     a_, erg_, host_);
 }
 
 bool YearRun::Monat(int m, const MonthCourse& monat, const Klima_Satz& ort) {
@@ -228,6 +269,30 @@ bool YearRun::Monat(int m, const MonthCourse& monat, const Klima_Satz& ort) {
     const double phi_m = Klima_Wert(ort, 8, monat.Items[0], climate::Klimatexte().Monatsnamen);
     for (int h = 1; h <= kStunden; ++h)
         if (!Stunde(m, h, monat, phi_m)) return false;
+    return true;
+}
+
+bool YearRun::Kreis_der_Stunde(HourPoint& p, Punktergebnis& punkt) {
+    punkt.Werte = werte_;
+    punkt.Werte.EER_Std = 0;
+    Punktvorgabe vorgabe;
+    vorgabe.x = p.L / 100;
+    vorgabe.last = p.L;
+    vorgabe.Tc_Stunde = p.tc;
+    vorgabe.dtV_K = dtV_K_;
+    const bool berechnet =
+        Kreis_Rech(3, vorgabe, a_, zahlen_, vorgaben_, energie_, kreis_, punkt, host_) && punkt.Werte.EER_Std > 0;
+    Einstellungen_uebernehmen(a_, punkt.Einstellungen);
+    werte_ = punkt.Werte;
+    if (kreis_.Satt_t0.pc < erg_.pc_min) erg_.pc_min = kreis_.Satt_t0.pc;
+    if (!berechnet) return false;
+    p.gehalten = werte_.gehalten;
+    if (werte_.tc_gehalten) p.tc = *werte_.tc_gehalten;
+    p.EER = werte_.EER_Std;
+    p.t2 = werte_.tEnd_Verd;
+    p.Q_Enthitz = kreis_.Kreis_Zustand.Q_Enthitz_kW;
+    p.t0 = werte_.t0;
+    p.EER_Carnot = werte_.EER_Carnot;
     return true;
 }
 
@@ -249,7 +314,8 @@ bool YearRun::Stunde(int m, int h, const MonthCourse& monat, double phi_m) {
     CondenserHour vfl;
     const HumidAir feucht = Verfluessigung(art_, luft, vfl);
     if (feucht == HumidAir::Koeffizienten_fehlen || feucht == HumidAir::Koeffizienten_fehlerhaft)
-        return Abbrechen(Datei_Meldung(HX_Datei, "", Fehlt_oder_fehlerhaft(HX_Datei)), start_, a_, erg_, host_);
+        return !probe_ &&
+               Abbrechen(Datei_Meldung(HX_Datei, "", Fehlt_oder_fehlerhaft(HX_Datei)), start_, a_, erg_, host_);
     if (vfl.ohne_Luefter) anlage_.w.P_VflLuefter = 0;
     p.t = vfl.t;
     p.dtc = vfl.dtc;
@@ -257,40 +323,26 @@ bool YearRun::Stunde(int m, int h, const MonthCourse& monat, double phi_m) {
     p.wz = vfl.wz;
     p.f_ad = vfl.f_ad;
 
-    if (KM_ist_CO2(a_.KaelteM_Name)) a_.pGasK_bar = CO2_pGK_opt(p.tc, zahlen_.t0 + kKelvin).value_or(0);
+    // An hour without load runs no compressor: no cycle of it is computed, judged or shown.
+    const bool mit_Last = p.L > 0;
+    if (mit_Last && KM_ist_CO2(a_.KaelteM_Name))
+        a_.pGasK_bar = CO2_pGK_opt(p.tc, zahlen_.t0 + kKelvin).value_or(0);
     host_.DoEvents();
     Punktergebnis punkt;
-    punkt.Werte = werte_;
-    punkt.Werte.EER_Std = 0;
-    Punktvorgabe vorgabe;
-    vorgabe.x = p.L / 100;
-    vorgabe.last = p.L;
-    vorgabe.Tc_Stunde = p.tc;
-    vorgabe.dtV_K = dtV_K_;
-    const bool berechnet =
-        feucht == HumidAir::Ok && Kreis_Rech(3, vorgabe, a_, zahlen_, vorgaben_, energie_, kreis_, punkt, host_) &&
-        punkt.Werte.EER_Std > 0;
-    if (feucht == HumidAir::Ok) Einstellungen_uebernehmen(a_, punkt.Einstellungen);
-    werte_ = punkt.Werte;
-    if (kreis_.Satt_t0.pc < erg_.pc_min) erg_.pc_min = kreis_.Satt_t0.pc;
+    const bool berechnet = !mit_Last || (feucht == HumidAir::Ok && Kreis_der_Stunde(p, punkt));
 
     host_.DoEvents();
     HourValues v;
     if (berechnet) {
-        p.tc = werte_.tc_Punkt;  // as the head-pressure control held it
-        p.EER = werte_.EER_Std;
-        p.t2 = werte_.tEnd_Verd;
-        p.Q_Enthitz = kreis_.Kreis_Zustand.Q_Enthitz_kW;
-        p.t0 = werte_.t0;
-        p.EER_Carnot = werte_.EER_Carnot;
         const std::string wann = monat.Items[0] + ", " + rt::LTrim(stunde);
         if (p.wz > 0 && !(Verdunstungswaerme(p.t, w.dt_FreeC) > 0))
-            return Abbrechen(Wasser_nicht_berechenbar(a_.dt_freeC.text), start_, a_, erg_, host_);
+            return !probe_ && Abbrechen(Wasser_nicht_berechenbar(a_.dt_freeC.text), start_, a_, erg_, host_);
         Stunde_rechnen(p, anlage_, v, summen_);
-        if (const auto fehler = HourOutOfBounds(p, v, a_.KaelteM_Name, wann))
-            return Abbrechen(*fehler, start_, a_, erg_, host_);
+        if (const auto fehler = HourOutOfBounds(p, v, wann))
+            return !probe_ && Abbrechen(*fehler, start_, a_, erg_, host_);
     } else {
         ++fehlstunden_;
+        if (probe_) return false;
     }
     host_.DoEvents();
     datei_.Stunde(Stundenzeile(h, p, v, w.Q0_Sim));

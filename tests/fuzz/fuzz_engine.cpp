@@ -3,34 +3,83 @@
 // confirmed as it opens. Whatever the record holds, nothing shown, written or printed breaks the invariants of
 // fuzz_invariants.h: the engine stops with a message instead.
 //
-// The input encodes the record: its last byte picks the plant it starts from (the form's start plant or one of the
-// shipped samples, German and English, as the project reader takes them; scripts/fuzz seeds one input per plant),
-// the bytes before it are edits, each a field the user sets on the form and the value it gets, so that a few bytes
+// The input encodes the record: its last byte picks the plant it starts from, the byte before it the city whose
+// climate the year takes (the first, Eschborn, when there is none), the bytes before them are edits, each a field
+// the user sets on the form and the value it gets, followed by the rule the form runs for it, so that a few bytes
 // reach any input of a realistic plant. Numbers come mostly as a user types them, down to thousandths (a capacity
-// of 0.005 kW), now and then as any number at all.
+// of 0.005 kW), now and then as any number at all. The plants: the form's start plant and the shipped samples
+// (German and English, as the project reader takes them), then from the propane sample every refrigerant of the
+// list in every plant type, every condenser type (each with the winter control the calculation start names where it
+// refuses the plant's), and the ammonia sample with hot-water recovery beside its free cooling and heating;
+// scripts/fuzz seeds one input per plant and one per city.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
+#include "climate/annual_course.h"
+#include "climate/climate_file_name.h"
 #include "fuzz_invariants.h"
 #include "fuzz_program.h"
 #include "plant/field_table.h"
 #include "plant/plant_lists.h"
+#include "platform/files/file_numbers.h"
+#include "platform/files/item_reader.h"
+#include "platform/files/open_helpers.h"
+#include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "project/project_reading.h"
+#include "rules/co2_rules.h"
+#include "rules/compressor_rules.h"
+#include "rules/condenser_rules.h"
+#include "rules/plant_type_rules.h"
+#include "rules_answered_yes.h"
+#include "rules/temperature_rules.h"
 #include "shell/language_texts.h"
 #include "simulation/calculation_start.h"
 #include "simulation/cycle_calculation.h"
 #include "simulation/headless_host.h"
+#include "simulation/input_check.h"
+#include "simulation/year_inputs.h"
 
 namespace {
 
-// The plants an input starts from: the form's start plant and the shipped samples.
+// The rules of a form without its window, the design-point question answered Yes.
+using Regeln = testing_rules::AnsweredYes;
+
+// A winter control below what the compressor needs at the design point, raised to the whole degree the calculation
+// start names, as the user types it after the start's message.
+void Winterregelung_die_rechnet(plant::Anlage& a) {
+    if (!simulation::Eingaben_pruefen(a).empty()) return;
+    simulation::Punktergebnis punkt;
+    refrigerant::Kreislauf kreis;
+    simulation::HeadlessHost host;
+    simulation::Energiedaten energie;
+    if (!simulation::Kreis_Rech(0, {}, a, energie, kreis, punkt, host) || !punkt.Werte.tcWinter_min) return;
+    const double noetig = *punkt.Werte.tcWinter_min;
+    if (simulation::Winter_Temperatur(plant::Text(a, &plant::Anlage::WinterRGart)) + 1 < noetig)
+        a.WinterRGart = plant::Wahl::Getippt(rt::CStr(rt::Int(noetig)) + " °C");
+}
+
+// The propane sample with a refrigerant of the list and a plant type, picked as on the form.
+plant::Anlage Kaeltemittel_und_Typ(plant::Anlage a, const std::string& kaeltemittel, plant::Anlagentyp typ) {
+    Regeln regeln;
+    a.KaelteM = kaeltemittel;
+    rules::KaelteM_Click(a);
+    a.PumpCap.text = "2";  // the pumps of the brine types
+    a.Rechart_combo = plant::Wahl::Eintrag(typ);
+    rules::Rechart_combo_Click(a, regeln);
+    Winterregelung_die_rechnet(a);
+    return a;
+}
+
+// The plants an input starts from.
 const std::vector<plant::Anlage>& Plants() {
     static const std::vector<plant::Anlage> plants = [] {
         std::vector<plant::Anlage> p{plant::Anlage{}};
@@ -40,9 +89,42 @@ const std::vector<plant::Anlage>& Plants() {
                                    "Sample ammonia brine process cooling.prj",
                                    "Sample CO2 transcritical parallel compression.prj"})
             if (auto a = project::Projekt_lesen(sample)) p.push_back(*a);
+        if (p.size() < 7) return p;
+        const plant::Anlage propan = p[1];
+        for (const std::string& kaeltemittel : plant::Listentexte(plant::Liste::Kaeltemittel, shell::texte))
+            for (const int typ : plant::Angebot(plant::Liste::Anlagentyp))
+                p.push_back(Kaeltemittel_und_Typ(propan, kaeltemittel, static_cast<plant::Anlagentyp>(typ)));
+        for (const int k : plant::Angebot(plant::Liste::Kondensator)) {
+            plant::Anlage a = propan;
+            Regeln regeln;
+            a.Vfl_typ = plant::Wahl::Eintrag(k);
+            rules::Vfl_typ_Click(a, regeln);
+            Winterregelung_die_rechnet(a);
+            p.push_back(a);
+        }
+        plant::Anlage warmwasser = p[2];
+        warmwasser.WaterCheck = plant::kAn;
+        warmwasser.M_enth.text = "2000";
+        warmwasser.T_enth.text = "55";
+        p.push_back(warmwasser);
         return p;
     }();
     return plants;
+}
+
+// The cities of the German climate file (records of ten items, the name first), the reference location first.
+const std::vector<std::string>& Cities() {
+    static const std::vector<std::string> cities = [] {
+        std::vector<std::string> c{climate::kBezugsort};
+        const int nr = files::FreeFile();
+        files::Open_Input(climate::Klima_Datei("GERMANY_"), nr);
+        std::string item;
+        for (int i = 0; files::Input(nr, item); ++i)
+            if (i % 10 == 0 && !item.empty() && item != climate::kBezugsort) c.push_back(item);
+        files::Close(nr);
+        return c;
+    }();
+    return cities;
 }
 
 // The fields an edit can reach: those the user sets on the form, through a control the form shows (the
@@ -52,6 +134,31 @@ std::vector<const plant::Feld*> Editable() {
     for (const plant::Feld& f : plant::Felder())
         if (f.steuerelement && std::string_view(f.steuerelement) != "Check3D1") felder.push_back(&f);
     return felder;
+}
+
+// The rule the form runs when the user has set a field: picked from its list, or typed with Enter.
+void Regel_des_Feldes(const plant::Feld& feld, plant::Anlage& a) {
+    static const std::map<std::string_view, std::function<void(plant::Anlage&, rules::RuleHost&)>> regeln = {
+        {"KaelteM", [](plant::Anlage& a, rules::RuleHost&) { rules::KaelteM_Click(a); }},
+        {"Rechart_combo", rules::Rechart_combo_Click},
+        {"Vfl_typ", rules::Vfl_typ_Click},
+        {"t_K_wasser", [](plant::Anlage& a, rules::RuleHost& h) { rules::t_K_wasser_KeyPress(a, 13, h); }},
+        {"tambient", [](plant::Anlage& a, rules::RuleHost& h) { rules::tambient_KeyPress(a, 13, h); }},
+        {"Tc", [](plant::Anlage& a, rules::RuleHost& h) { rules::Tc_KeyPress(a, 13, h); }},
+        {"dtVerfl", [](plant::Anlage& a, rules::RuleHost& h) { rules::dtVerfl_KeyPress(a, 13, h); }},
+        {"t0", [](plant::Anlage& a, rules::RuleHost&) { rules::t0_KeyPress(a, 13); }},
+        {"t_nutz", [](plant::Anlage& a, rules::RuleHost&) { rules::t_nutz_KeyPress(a, 13); }},
+        {"DT_v_combo", [](plant::Anlage& a, rules::RuleHost&) { rules::DT_v_combo_Click(a); }},
+        {"RGart", rules::RGart_Click},
+        {"verdichter_typ", [](plant::Anlage& a, rules::RuleHost&) { rules::verdichter_typ_Click(a); }},
+        {"Combo1", rules::Combo1_Click},
+        {"Tempbereich", rules::Tempbereich_Click},
+        {"AnwendBereich", rules::AnwendBereich_Click},
+    };
+    const auto regel = regeln.find(feld.name);
+    if (regel == regeln.end()) return;
+    Regeln host;
+    regel->second(a, host);
 }
 
 // A number: mostly one a user types, in steps of a tenth or of a thousandth, now and then any number at all.
@@ -69,10 +176,9 @@ std::string Box(FuzzedDataProvider& in) {
     return rt::CStr(Number(in));
 }
 
-// The refrigerants a text field of the refrigerant takes, or any text.
+// The refrigerants of the list, or any text.
 std::string Refrigerant(FuzzedDataProvider& in) {
-    static const std::vector<std::string> names{"R290", "R717", "R744", "CO2",  "R600A", "R134A",
-                                                "R404A", "R1270", "R32", "PROPAN", "R290_600"};
+    static const std::vector<std::string> names = plant::Listentexte(plant::Liste::Kaeltemittel, shell::texte);
     if (in.ConsumeIntegralInRange(0, 15) == 0) return in.ConsumeRandomLengthString(20);
     return names[in.ConsumeIntegralInRange<std::size_t>(0, names.size() - 1)];
 }
@@ -108,15 +214,22 @@ struct Edit {
     void operator()(double plant::Anlage::*m) const { a.*m = Number(in); }
 };
 
-plant::Anlage Record(FuzzedDataProvider& in) {
+struct Record {
+    plant::Anlage anlage;
+    std::string ort;
+};
+
+Record Record_lesen(FuzzedDataProvider& in) {
     static const std::vector<const plant::Feld*> felder = Editable();
     const std::vector<plant::Anlage>& plants = Plants();
-    plant::Anlage a = plants[in.ConsumeIntegralInRange<std::size_t>(0, plants.size() - 1)];
+    Record r{plants[in.ConsumeIntegralInRange<std::size_t>(0, plants.size() - 1)], ""};
+    r.ort = Cities()[in.ConsumeIntegralInRange<std::size_t>(0, Cities().size() - 1)];
     while (in.remaining_bytes() > 0) {
         const plant::Feld& feld = *felder[in.ConsumeIntegralInRange<std::size_t>(0, felder.size() - 1)];
-        std::visit(Edit{in, feld, a}, feld.ort);
+        std::visit(Edit{in, feld, r.anlage}, feld.ort);
+        if (in.ConsumeBool()) Regel_des_Feldes(feld, r.anlage);
     }
-    return a;
+    return r;
 }
 
 }  // namespace
@@ -124,8 +237,9 @@ plant::Anlage Record(FuzzedDataProvider& in) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Program_started();
     FuzzedDataProvider in(data, size);
-    const plant::Anlage form = Record(in);
-    simulation::HeadlessHost host;
+    const Record record = Record_lesen(in);
+    const plant::Anlage& form = record.anlage;
+    simulation::HeadlessHost host(record.ort);
     simulation::Energiedaten energie;
     for (std::int16_t modus : {7, 6, 1, 0}) {
         refrigerant::Kreislauf kreis;

@@ -11,9 +11,13 @@
 #include "platform/files/item_reader.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/rounding.h"
+#include "platform/runtime/str.h"
 #include "platform/runtime/val.h"
 #include "platform/runtime/text_functions.h"
+#include "refrigerant/fluid.h"
+#include "refrigerant/isentropic_compression.h"
 #include "simulation/hourly_result_output.h"
+#include "simulation/ideal_cycle_note.h"
 
 namespace fuzz {
 
@@ -48,18 +52,38 @@ std::vector<std::string> Items(const std::string& zeile) {
     return items;
 }
 
-// The hours of a year with a seasonal ratio: every efficiency above 0 and below the ideal (Carnot) efficiency of
-// the hour's temperatures, no heat recovered in an hour that free cooling carries; and the hourly result file,
-// which writes them: an hour line of 16 items for each, every number finite, the efficiency, the powers, the
-// energy, the load, the heating demand and the recovered heat not below 0, the efficiency above 0, and no heat
-// recovered in a free-cooling hour.
-void Hours(const std::vector<simulation::HourRow>& stunden) {
+// The hours of a year that reached its end: none left out; an efficiency above 0 in every hour with load and none
+// in an hour without load, which is neither held nor counted; every hour with load whose efficiency reaches the ideal
+// (Carnot) efficiency of its temperatures counted, with its share of the year's cold (its load times its month's
+// days over the year's), and said; no heat recovered in an hour that free cooling carries. The hourly result file
+// writes them: an hour line of 16 items for each, every number finite, the powers, the energy, the load, the
+// heating demand and the recovered heat not below 0, and the condensing temperature, efficiency, load and recovered
+// heats of the hour.
+void Hours(const simulation::SimulationResults& erg) {
+    const std::vector<simulation::HourRow>& stunden = erg.Stunden;
     Must(stunden.size() == 288);
+    Must(erg.Fehlstunden == 0);
+    int ueber = 0;
+    double last = 0, last_ueber = 0;
     for (const simulation::HourRow& r : stunden) {
-        Must(Figure(r.p.EER) && r.p.EER > 0);
-        if (r.p.EER_Carnot > 0) Must(r.p.EER < r.p.EER_Carnot);
+        Must(Figure(r.p.EER));
+        if (r.p.L > 0) {
+            Must(r.p.EER > 0);
+            last += r.p.L * r.p.D;
+            if (r.p.EER_Carnot > 0 && r.p.EER >= r.p.EER_Carnot) {
+                ++ueber;
+                last_ueber += r.p.L * r.p.D;
+            }
+        } else {
+            Must(r.p.L == 0 && r.p.EER == 0 && !r.p.gehalten && r.v.P_V == 0);
+        }
         if (r.v.FC) Must(r.v.Q_Hr == 0 && r.v.Q_WWr == 0 && r.v.H == 0 && r.v.WW == 0);
     }
+    const simulation::Jahreswerte& j = erg.Jahr;
+    Must(j.Stunden_ueber_Carnot == ueber);
+    if (last > 0) Must(std::fabs(j.Kaelte_ueber_Carnot - 100 * last_ueber / last) <= 0.05 + 1e-9);
+    Must(simulation::Carnot_Hinweis(j.Stunden_ueber_Carnot, j.Kaelte_ueber_Carnot).empty() == (ueber == 0));
+
     const int nr = files::FreeFile();
     files::Open_Input(simulation::kErgebnisDatei, nr);
     Must(files::IsOpen(nr));
@@ -74,9 +98,10 @@ void Hours(const std::vector<simulation::HourRow>& stunden) {
             const auto wert = rt::AsNumber(items[i]);
             Must(wert.has_value() && std::isfinite(*wert));
             if (i >= 3) Must(*wert >= 0);
-            if (i == 3) Must(*wert > 0);
             if (i >= 12 && r.v.FC) Must(*wert == 0);
         }
+        Must(items[2] == rt::Str(rt::Round2(r.p.tc)) && items[3] == rt::Str(rt::Round2(r.p.EER)));
+        Must(items[6] == rt::Str(r.p.L) && items[12] == rt::Str(r.v.Q_Hr) && items[13] == rt::Str(r.v.Q_WWr));
     }
     files::Close(nr);
     Must(stunde == stunden.size());
@@ -87,9 +112,15 @@ void Hours(const std::vector<simulation::HourRow>& stunden) {
 void Point_invariants(const simulation::Punktergebnis& ergebnis, const refrigerant::Kreislauf& kreis) {
     const refrigerant::Kreis_Zustand_Typ& kz = kreis.Kreis_Zustand;
     const simulation::Punktwerte& w = ergebnis.Werte;
-    Must(Amount(kz.P_Verd_kW));
+    Must(Amount(kz.P_Verd_kW) && Amount(w.P_Kreislauf));
     Must(Figure(w.EER_Punkt));
-    if (kz.P_Verd_kW > 0 && w.EER_Carnot > 0) Must(kreis.Q0_kW / kz.P_Verd_kW <= w.EER_Carnot * (1 + 1e-9));
+    // The suction gas of the point's own evaporation: the cycle leaves the t0 box in its t0_K.
+    const double cp = kreis.Stoffwerte.cpDa_Ueberh;
+    const double tSaug = kreis.Kreis_Vorgabe.tSaugEnd;
+    const refrigerant::Sauggas saug{kreis.Satt_t0.p0, kreis.Satt_t0.hDa_t0 + cp * (tSaug - w.t0), tSaug, cp};
+    const auto fluid = refrigerant::Fluid_von(ergebnis.Einstellungen.KaelteM_Name);
+    if (const auto isentrop = refrigerant::Isentrope_Arbeit(*fluid, saug, kreis.Satt_t0.pc))
+        Must(w.P_Kreislauf >= kz.m_KM * *isentrop - 1e-9 * std::fabs(kz.m_KM * *isentrop));
     const simulation::PointResults& felder = ergebnis.Felder;
     Shown(felder.LeistZ, true);
     Shown(felder.Kaelte_P, false);
@@ -117,6 +148,8 @@ void Year_invariants(const simulation::SimulationResults& erg) {
     for (const auto* text : {&f.Punkt.Kaelte_P, &f.Punkt.co2consum, &f.WRgCO2}) Shown(*text, false);
     for (const auto& zeile : erg.ERG_Spread)
         for (std::size_t spalte = 1; spalte < zeile.size(); ++spalte) Shown(zeile[spalte], spalte == 2);
+    // A year whose hours reached its end: its hours and their file.
+    if (!erg.Stunden.empty()) Hours(erg);
     if (!erg.Saisonwert_gueltig) return;
     const simulation::Jahreswerte& j = erg.Jahr;
     for (double energie : {j.kWh_Verd, j.kWh_Abtau, j.kWh_Verfl, j.kWh_VerDa, j.kWh_Pumpe, j.kWh_FreeC, j.Wasser_kg,
@@ -125,7 +158,6 @@ void Year_invariants(const simulation::SimulationResults& erg) {
     Must(Figure(j.COP_min) && Figure(j.COP_max));
     // A year with a seasonal ratio carried a load, and drew energy for it.
     Must(j.Saison_Wert > 0 && simulation::Jahresenergie(j, 1) > 0);
-    Hours(erg.Stunden);
 }
 
 }  // namespace fuzz

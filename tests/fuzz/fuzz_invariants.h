@@ -1,8 +1,11 @@
 #pragma once
 // What no calculation may show, write or print, whatever its inputs: the targets of the plant calculation check
 // it after every calculation and abort at the first figure that breaks it. A figure is a finite number; an energy,
-// a power, a cost, a saving or a heat is not below 0; a point's efficiency is not above the ideal (Carnot)
-// efficiency of its own temperatures, and every hour's of a year lies above 0 and below it; an hour that free
+// a power, a cost, a saving or a heat is not below 0; a compressor works no less than isentropic compression of
+// its mass flow before the method's factors, where the refrigerant's table gives that work; a year whose hours
+// reached its end has no hour left out, every hour with load has an efficiency above 0, every hour without load
+// none, and every hour whose efficiency reaches the ideal (Carnot) efficiency of its temperatures is counted, with
+// its share of the year's cold, and said; the hourly result file writes the results' hours; an hour that free
 // cooling carries recovers no heat; a year with a seasonal ratio draws energy; a verdict stands only on a seasonal
 // ratio from a complete year and a minimum above 0, and is that ratio, rounded to 0.01, against the minimum.
 #include "refrigerant/cycle_state.h"

@@ -1,10 +1,16 @@
 #include "form_session.h"
 
+#include <QWidget>
+
 #include "climate/forms/annual_course_dialog.h"
+#include "platform/draw/printer_dialog.h"
+#include "platform/ui/modal.h"
 #include "program_start.h"
 #include "project/forms/project_dialog.h"
 #include "project/project_state.h"
+#include "protocol/forms/print_settings_form.h"
 #include "real_click.h"
+#include "sample_page.h"
 #include "user_input.h"
 
 namespace inputform_test {
@@ -63,6 +69,37 @@ std::vector<std::string> FormSession::Meldungen() {
     for (const rt::MsgBoxRequest& box : modal.boxen) texte.push_back(box.prompt);
     modal.boxen.clear();
     return texte;
+}
+
+std::string FormSession::Protokoll_drucken(const std::string& name,
+                                           const std::function<void(protocol::ErgebEdit&)>& im_Fenster) {
+    const std::string pdf = drawtest::OutputPath(name + ".pdf");
+    // The printer dialog chooses the PDF file; everything else goes to the session's recorder.
+    ui::ModalHook vorher;
+    vorher = ui::SetModalHook([&](const ui::ModalEvent& e) -> int {
+        if (!e.dialog) return vorher(e);
+        e.dialog->printerChoice->pdfFile = pdf;
+        return rt::vbOK;
+    });
+    bei["DruckEInstell"] = [](ui::Form& f) { testing_ui::ClickOn(static_cast<protocol::DruckEInstell&>(f).Okbutt_l); };
+    bei["ErgebEdit"] = [&](ui::Form& f) {
+        auto& p = static_cast<protocol::ErgebEdit&>(f);
+        p.Move(0, 0, 1366 * 15, 768 * 15);
+        for (int seite = 1; seite <= p.VScroll1.Max(); ++seite) {
+            p.VScroll1.SetValue(seite);
+            p.Window()->grab().save(
+                QString::fromStdString(drawtest::OutputPath(name + "_page" + std::to_string(seite) + ".png")));
+        }
+        if (im_Fenster) im_Fenster(p);
+        testing_ui::ClickOn(p.Command3D2_l);
+        testing_ui::ClickOn(p.Command3D1_l);
+    };
+    Zeigen(form.Printbutt_l);
+    testing_ui::ClickOn(form.Printbutt_l);
+    ui::SetModalHook(vorher);
+    bei.erase("DruckEInstell");
+    bei.erase("ErgebEdit");
+    return pdf;
 }
 
 }  // namespace inputform_test

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "inputform/projektdaten.h"
+#include "protocol/forms/protocol_window.h"
 #include "modal_recorder.h"
 #include "temp_folder.h"
 
@@ -32,6 +33,11 @@ protected:
     void Zeigen(const ui::Control& control) { Ins_Bild(form, control); }
     // A person's click on the calculate button's caption; the annual-course dialog is confirmed.
     void Berechnen();
+    // A person's click on the print button after a calculation: in the protocol window, its pages are saved as
+    // pictures `name`_pageN.png, `im_Fenster` runs, then its print button prints into the PDF file `name`.pdf that
+    // the printer dialog chooses, the print settings confirmed, and the window closes. The PDF file's path.
+    std::string Protokoll_drucken(const std::string& name,
+                                  const std::function<void(protocol::ErgebEdit&)>& im_Fenster = {});
     // The names of the windows shown since the last call, in order.
     std::vector<std::string> Fenster();
     // The texts of the message boxes shown since the last call.

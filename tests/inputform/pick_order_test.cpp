@@ -67,7 +67,7 @@ protected:
     }
 
     // A first start in the data folder, the boxes the calculation cannot do without, the two picks, and the
-    // calculation; a refusal of the cooling-water or upper-stage temperature is followed as the user would.
+    // calculation.
     Ende Waehlen(bool typ_zuerst) {
         testing_files::TempDataFolder daten;
         testing_program::Neu_beginnen("GER");
@@ -93,16 +93,6 @@ protected:
         Ins_Bild(*form, form->Rechbutt_l);
         ClickOn(form->Rechbutt_l);
         ende.meldungen = Meldungen();
-        const std::string stufe = "Temperatur Verflüssigung (obere Stufe): ";
-        if (ende.meldungen.size() == 1 && ende.meldungen[0].find(stufe) != std::string::npos) {
-            const std::string& m = ende.meldungen[0];
-            const std::size_t a = m.find(" auf ") + 5;
-            Ins_Bild(*form, form->t_K_wasser);
-            TypeAndEnter(form->t_K_wasser, m.substr(a, m.find(" °C", a) - a));
-            Ins_Bild(*form, form->Rechbutt_l);
-            ClickOn(form->Rechbutt_l);
-            ende.meldungen = Meldungen();
-        }
         ende.LeistZ = form->LeistZ.Caption();
         form->Hide();
         return ende;

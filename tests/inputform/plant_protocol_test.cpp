@@ -67,29 +67,7 @@ TEST_P(PlantProtocolTest, PrintsTheFiguresOfTheCalculation) {
     ASSERT_EQ(form.Rechnung.Eingabe_geaendert, 0);
     Fenster();
 
-    const std::string name = std::string("plant_protocol_") + GetParam().sprache;
-    const std::string pdf = drawtest::OutputPath(name + ".pdf");
-    // The printer dialog chooses the PDF file; everything else goes to the session's recorder.
-    ui::ModalHook vorher;
-    vorher = ui::SetModalHook([&](const ui::ModalEvent& e) -> int {
-        if (!e.dialog) return vorher(e);
-        e.dialog->printerChoice->pdfFile = pdf;
-        return rt::vbOK;
-    });
-    bei["DruckEInstell"] = [](ui::Form& f) { ClickOn(static_cast<protocol::DruckEInstell&>(f).Okbutt_l); };
-    bei["ErgebEdit"] = [&](ui::Form& f) {
-        auto& p = static_cast<protocol::ErgebEdit&>(f);
-        p.Move(0, 0, 1366 * 15, 768 * 15);
-        for (int seite = 1; seite <= p.VScroll1.Max(); ++seite) {
-            p.VScroll1.SetValue(seite);
-            p.Window()->grab().save(
-                QString::fromStdString(drawtest::OutputPath(name + "_page" + std::to_string(seite) + ".png")));
-        }
-        ClickOn(p.Command3D2_l);
-        ClickOn(p.Command3D1_l);
-    };
-    ClickOn(form.Printbutt_l);
-    ui::SetModalHook(vorher);
+    const std::string pdf = Protokoll_drucken(std::string("plant_protocol_") + GetParam().sprache);
     EXPECT_EQ(Fenster(), (std::vector<std::string>{"ErgebEdit", "DruckEInstell"}));
     EXPECT_GE(drawtest::PdfPageCount(pdf), 1);
 

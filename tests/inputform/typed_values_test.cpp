@@ -154,7 +154,7 @@ TEST_F(TypedValuesTest, AListEntryTypedCountsAsItsPickWithTheRuleThePickRuns) {
         {form.Verdichterbauart, 0, "4.22"},
         {form.RGartL, 1, "4.22"},
         {form.RGartP, 0, "6.11", kAmmoniak},  // the brine pumps switched on and off, from 6.51
-        {form.WinterRGart, 6, "4.22"},  // 22 °C
+        {form.WinterRGart, 6, "4.23"},  // 22 °C: every hour as its air gives it
     };
     for (const auto& fall : faelle) {
         std::vector<Ergebnis> ergebnisse;

@@ -1,7 +1,7 @@
 // What the winter check names can be typed, and computes: a winter control refused names the lowest temperature
 // that computes, which is typed into the winter-control box (whole or decimal, with or without "°C", with Enter or
 // without), also above the list's 43 °C; a water-cooled or cascade condenser, which no winter control lowers or
-// raises, is refused naming its cooling-water or upper-stage temperature, and the value named computes.
+// raises, computes at the temperature of its cooling water or upper stage.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -46,7 +46,7 @@ std::string Verweigert(std::vector<std::string> meldungen) {
 
 // The propane sample with a winter control it cannot run on, the same plant with isobutane, whose compressor needs
 // more than the list's highest 43 °C, and the ammonia sample: the refusal names the lowest whole degree, and that
-// degree typed in each way computes, as the issue measured the propane sample at 36 °C.
+// degree typed in each way computes, as measured on the propane sample at 36 °C.
 TEST_F(WinterControlTest, TheTemperatureTheRefusalNamesTypedComputes) {
     const struct {
         const std::string& projekt;
@@ -90,9 +90,9 @@ TEST_F(WinterControlTest, TheTemperatureTheRefusalNamesTypedComputes) {
     }
 }
 
-// The propane sample runs at 36 °C as the issue measured it (3.47, below its minimum); a decimal winter control in
+// The propane sample runs at 36 °C as measured before (3.47, below its minimum); a decimal winter control in
 // the program's format and one of the list's temperatures typed as a number are taken, and a text that is no
-// temperature is refused as such.
+// temperature, or a temperature beyond the refrigerant's table, is refused as such.
 TEST_F(WinterControlTest, ATemperatureTypedIsTakenAsThatTemperature) {
     Projekt_oeffnen(kPropan);
     const struct {
@@ -123,55 +123,61 @@ TEST_F(WinterControlTest, ATemperatureTypedIsTakenAsThatTemperature) {
               std::string::npos)
         << meldung;
     EXPECT_EQ(form.WinterRGart.Text(), "39.5 °C");
+
+    // A temperature beyond the refrigerant's table, at which no hour could condense, is refused by the command that
+    // calculates, with the table's range, as a condensing temperature beyond it is.
+    Zeigen(form.WinterRGart);
+    TypeAndEnter(form.WinterRGart, "150");
+    EXPECT_TRUE(Meldungen().empty());
+    const std::string tabelle = "Winterregelung: \"150 °C\" liegt außerhalb der Tabelle PROPAN.DAT (-80 bis 95 °C)";
+    Zeigen(form.Rechbutt_l);
+    Berechnen();
+    EXPECT_NE(Verweigert(Meldungen()).find(tabelle), std::string::npos);
+    EXPECT_EQ(form.LeistZ.Caption(), "");
 }
 
-// The cascade and booster plant type with a refrigerant other than CO2 condenses where its upper stage holds it:
-// the refusal names that box with the lowest whole degree that computes (lower with an electronic expansion valve,
-// where the valve's pressure difference sets it), a winter control does not change it, and the value named computes.
-// The booster and the cascade condensers show their upper stage's box for it.
-TEST_F(WinterControlTest, ACascadeIsCheckedAtTheTemperatureOfItsUpperStage) {
+// The cascade and booster plant type with any refrigerant but CO2 condenses where its upper stage holds it, whatever
+// the winter control says: with a winter control of 60 °C typed, every refrigerant of the list computes its year on
+// each of the three condensers an upper stage or cooling water cools, its every hour condensing at the one
+// temperature the upper stage or the water gives, none held (isobutane's hours, which the method's factors rate above
+// the ideal cycle, keep its figures too).
+TEST_F(WinterControlTest, ACascadeCondensesAtItsUpperStageWhateverTheWinterControl) {
     modal.antwort = rt::vbYes;
-    const struct {
-        const char* kaeltemittel;
-        int kondensator;  // the condenser picked after the plant type, 0: the one it sets (water-cooled)
-        bool elektronisch;  // the valve the refusal names in brackets is picked, and its value typed
-    } faelle[] = {
-        {"R723", 0, false}, {"R723", 0, true}, {"PROPAN", 0, true}, {"ETHAN", 9, false}, {"ETHAN", 10, false},
-    };
-    for (const auto& fall : faelle) {
-        SCOPED_TRACE(std::string(fall.kaeltemittel) + " " + std::to_string(fall.kondensator) +
-                     (fall.elektronisch ? " electronic" : ""));
-        Projekt_oeffnen(kPropan);
-        Pick(form.KaelteM, fall.kaeltemittel);
-        Pick(form.Rechart_combo, form.Rechart_combo.List(5));
-        Zeigen(form.Combo1);
-        Pick(form.Combo1, "thermostatisch");
-        if (fall.kondensator) {
-            Zeigen(form.Vfl_typ);
-            Pick(form.Vfl_typ, form.Vfl_typ.List(fall.kondensator - 1));
-        }
-        Zeigen(form.WinterRGart);
-        TypeAndEnter(form.WinterRGart, "60");
-        Meldungen();
-        Zeigen(form.Rechbutt_l);
-        Berechnen();
-        std::string meldung = Verweigert(Meldungen());
-        ASSERT_NE(meldung.find("Temperatur Verflüssigung (obere Stufe): \"-6\""), std::string::npos) << meldung;
-        EXPECT_EQ(meldung.find("Winterregelung"), std::string::npos) << meldung;
-        const double wert = Genannt(meldung, fall.elektronisch ? "\"elektronisch\": " : " auf ");
-        if (fall.elektronisch) {
-            EXPECT_LT(wert, Genannt(meldung, " auf "));
+    Projekt_oeffnen(kPropan);
+    std::vector<std::string> kaeltemittel;
+    for (int i = 0; i < form.KaelteM.ListCount(); ++i)
+        if (form.KaelteM.List(i) != "CO2") kaeltemittel.push_back(form.KaelteM.List(i));
+    ASSERT_GE(kaeltemittel.size(), 13u);
+    for (const std::string& km : kaeltemittel)
+        for (int kondensator : {0, 9, 10}) {  // 0: the one the plant type sets
+            SCOPED_TRACE(km + " " + std::to_string(kondensator));
+            Projekt_oeffnen(kPropan);
+            Pick(form.KaelteM, km);
+            Pick(form.Rechart_combo, form.Rechart_combo.List(5));
             Zeigen(form.Combo1);
-            Pick(form.Combo1, "elektronisch");
+            Pick(form.Combo1, "thermostatisch");
+            if (kondensator) {
+                Zeigen(form.Vfl_typ);
+                Pick(form.Vfl_typ, form.Vfl_typ.List(kondensator - 1));
+            }
+            Zeigen(form.WinterRGart);
+            TypeAndEnter(form.WinterRGart, "60");
             Meldungen();
+            Zeigen(form.Rechbutt_l);
+            Berechnen();
+            const std::vector<std::string> meldungen = Meldungen();
+            EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+            EXPECT_GT(rt::NumberOf(form.LeistZ.Caption()), 0);
+            std::vector<double> tc;
+            for (const simulation::HourRow& stunde : form.Rechnung.Stunden)
+                if (stunde.p.L > 0) {
+                    EXPECT_FALSE(stunde.p.gehalten);
+                    tc.push_back(stunde.p.tc);
+                }
+            ASSERT_FALSE(tc.empty());
+            EXPECT_LT(tc.front(), 59);
+            for (double t : tc) EXPECT_EQ(t, tc.front());
         }
-        Zeigen(form.t_K_wasser);
-        TypeAndEnter(form.t_K_wasser, rt::CStr(wert));
-        Zeigen(form.Rechbutt_l);
-        Berechnen();
-        EXPECT_TRUE(Meldungen().empty());
-        EXPECT_NE(form.LeistZ.Caption(), "");
-    }
 }
 
 }  // namespace

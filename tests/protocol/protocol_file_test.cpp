@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/runtime/cp1252.h"
+#include "platform/runtime/str.h"
 #include "platform/runtime/text_functions.h"
 #include "protocol/date_text.h"
 #include "protocol/protocol_lines.h"
@@ -340,6 +341,32 @@ TEST(DateText, FormatsOfThePageHeads) {
         EXPECT_EQ(Datum_Text(static_cast<std::int16_t>(f.art), tag), f.text) << f.gespeichert << " " << f.art;
         EXPECT_EQ(prog.Uebergabe_Text, f.text);
     }
+}
+
+// Hours that the method's factors rate above the ideal cycle of their temperatures are said under the seasonal
+// ratio and the minimum, in the program's language; the figures stand as they are. Without such an hour nothing
+// is added.
+TEST_F(ProtocolFileTest, HoursAboveTheIdealCycleAreSaidBesideTheFigures) {
+    const auto Block = [&] {
+        Protokoll_schreib(eingaben, 0);
+        const std::vector<std::string> z = Gezeigt();
+        const auto a = std::find(z.begin(), z.end(), "MEPS :  2.5") + 1;
+        return std::vector<std::string>(a, std::find(a, z.end(), "----"));
+    };
+    EXPECT_EQ(Block(), std::vector<std::string>{});
+    eingaben.Kennwerte.Stunden_ueber_Carnot = 12;
+    eingaben.Kennwerte.Kaelte_ueber_Carnot = 3.4;
+    kparam.Sprache = "GER";
+    const std::string anteil = rt::CStr(3.4) + " %";  // in the regional form
+    EXPECT_EQ(Block(), (std::vector<std::string>{
+                           "In 12 Stunden (" + anteil + " der Jahreskälte) bewerten die Faktoren des Verfahrens die "
+                           "Anlage über",
+                           "dem idealen Kreisprozess (Carnot) ihrer Temperaturen. Die Werte sind die des Verfahrens."}));
+    kparam.Sprache = "ENG";
+    EXPECT_EQ(Block(), (std::vector<std::string>{
+                           "In 12 hours (" + anteil + " of the year's cold) the method's factors rate the plant above "
+                           "the ideal",
+                           "(Carnot) cycle of its temperatures. The figures are the method's."}));
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "calculation_fixture.h"
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
+#include "refrigerant/fluid.h"
+#include "refrigerant/isentropic_compression.h"
 #include "shell/language_texts.h"
 
 namespace {
@@ -114,7 +116,7 @@ TEST_F(CycleCalculation, HourlyModeTakesTheHoursCondensingTemperatureWithoutWint
     EXPECT_TRUE(Run(3, propane, stunde));
     EXPECT_EQ(werte.dtc_Winter, 0);
     EXPECT_DOUBLE_EQ(kreis.Kreis_Zustand.tc_K, 38.5 + 273.15);
-    EXPECT_EQ(werte.tc_Punkt, 38.5);
+    EXPECT_FALSE(werte.gehalten);
     EXPECT_EQ(kreis.Q0_kW, 20);  // the full capacity: the load enters through the temperature differences
     EXPECT_NEAR(kreis.dp_SL_mbar, 1000 * kreis.Satt_tc.dpdT_t0 * 0.25, 1e-9);
     EXPECT_TRUE(results.LeistZ);
@@ -315,25 +317,41 @@ TEST_F(CycleCalculation, TheAnnualSummaryStandsWhenTheDesignPointCannotBeCompute
     EXPECT_EQ(results.co2consum, rt::CStr(0.255));
 }
 
-// The annual summary's point of a CO2 plant with floating evaporation lies a whole evaporator difference above both
-// design temperatures, here close under the critical point, where the compressor model's discharge state gives a
-// negative work. No hour runs there and the summary shows nothing of that point: it stands on the year's energies,
-// without a message after a year whose every hour was computed.
-TEST_F(CycleCalculation, TheAnnualSummaryOfFloatingCO2SaysNothingOfItsPointsPower) {
+// Close under the critical point the compressor model's discharge state gives less work than isentropic compression
+// of the same mass flow, down to a negative work: the annual summary's point of a CO2 plant with floating
+// evaporation lies a whole evaporator difference above both design temperatures (4 / 30 °C). The point takes the
+// isentropic work from CO2's table, the method's factors on it; a point far from the critical point keeps the
+// model's work.
+TEST_F(CycleCalculation, ACompressorNeverWorksBelowIsentropicCompression) {
     Anlage co2 = Plant("R744", -6, 20, 80);
     co2.Gleitopt = true;
     dtV_K = 10;
-    energie.Strompreis = 0.2;
-    energie.CO2_Faktor = 0.5;
-    jahr.kWh_Verd = 400;
-    EXPECT_FALSE(Run(5, co2));
+    const auto isentrop = [&] {
+        const refrigerant::Kreislauf& k = kreis;
+        // The suction gas of the point's own evaporation (the cycle leaves the t0 box in its t0_K).
+        const double h1 = k.Satt_t0.hDa_t0 + k.Stoffwerte.cpDa_Ueberh * (k.Kreis_Vorgabe.tSaugEnd - werte.t0);
+        const auto w = refrigerant::Isentrope_Arbeit(
+            *refrigerant::Fluid_von("R744"),
+            {k.Satt_t0.p0, h1, k.Kreis_Vorgabe.tSaugEnd, k.Stoffwerte.cpDa_Ueberh}, k.Satt_t0.pc);
+        EXPECT_TRUE(w);
+        return k.Kreis_Zustand.m_KM * w.value_or(0);
+    };
+    // Mode 7: the compressor type's factor 1.01 of the first type, no refrigerant factor.
+    EXPECT_TRUE(Run(7, co2));
     EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_NEAR(kreis.Kreis_Zustand.P_Verd_kW, 1.01 * isentrop(), 1e-9);
+    EXPECT_GT(werte.EER_Punkt, 0);
+
+    energie.Strompreis = 0.2;
+    jahr.kWh_Verd = 400;
+    EXPECT_TRUE(Run(5, co2));
     EXPECT_EQ(results.kWstunden, " 400");
     EXPECT_EQ(results.BetrKo, "80");
 
-    // The same point asked for as the design point is still refused with the message.
-    EXPECT_FALSE(Run(7, co2));
-    EXPECT_EQ(messages.size(), 1U);
+    const Anlage weit = Plant("R744", -30, 0, 80);
+    EXPECT_TRUE(Run(7, weit));
+    EXPECT_GT(kreis.Kreis_Zustand.P_Verd_kW, 1.01 * isentrop() * 1.1);
+    EXPECT_TRUE(messages.empty());
 }
 
 // A zeotropic blend condenses at the mean of its dew and bubble pressure; its compression ends at the dew point of
@@ -345,26 +363,27 @@ TEST_F(CycleCalculation, BlendStaysBelowTheCarnotLimit) {
     }
 }
 
-// The plant-kind, compressor and refrigerant factors correct a cycle model that lies close to the ideal at a small
-// lift: a compressor rack of R600a, every value from the form's own lists, would otherwise reach 29.44 at 0/10 °C.
-// Its power is held at the ideal power of the point's temperatures, in every mode that computes one; a plant far
-// from the bound keeps its power.
-TEST_F(CycleCalculation, TheFactorsNeverCarryThePowerBelowTheIdealPower) {
+// The plant-kind, compressor and refrigerant factors are the method's credits: on a compressor rack of R600a, every
+// value from the form's own lists, they rate the point at 0 / 10 °C and 0 / 20 °C above the ideal cycle of its
+// temperatures, where the cycle model alone stays below it. The point keeps the method's figure in every mode that
+// computes one: the power of the mode without the refrigerant's factor times that factor (0.9).
+TEST_F(CycleCalculation, TheMethodsFactorsRateAPointAboveTheIdealCycleAndItsFigureStands) {
     for (double tc : {10.0, 20.0}) {
         Anlage rack = Plant("R600A", 0, tc, 200);
         rack.Anlagenart_Combo = Wahl::Eintrag(plant::Anlagenart::Einstufig);
         const double carnot = 273.15 / tc;
-        EXPECT_TRUE(Run(7, rack));  // without the refrigerant's factor the cycle stays below the bound
-        EXPECT_LT(200 / kreis.Kreis_Zustand.P_Verd_kW, carnot);
-        EXPECT_TRUE(Run(6, rack));
-        EXPECT_NEAR(200 / kreis.Kreis_Zustand.P_Verd_kW, carnot, 1e-9) << tc;
-        EXPECT_TRUE(Run(1, rack));
-        EXPECT_NEAR(200 / kreis.Kreis_Zustand.P_Verd_kW, carnot, 1e-9) << tc;
-        EXPECT_EQ(results.LeistZ, rt::CStr(rt::Int(carnot * 100) / 100)) << tc;  // 27.31, 13.65
+        EXPECT_TRUE(Run(7, rack));
+        const double P7 = kreis.Kreis_Zustand.P_Verd_kW;
+        EXPECT_LT(200 / (P7 / 0.8 / 1.01), carnot);  // the cycle model before the factors
+        for (std::int16_t modus : {6, 1}) {
+            EXPECT_TRUE(Run(modus, rack));
+            EXPECT_NEAR(kreis.Kreis_Zustand.P_Verd_kW, 0.9 * P7, 1e-9) << tc;
+            EXPECT_GT(200 / kreis.Kreis_Zustand.P_Verd_kW, carnot) << tc;
+        }
+        EXPECT_EQ(results.LeistZ, rt::CStr(rt::Int(200 / (0.9 * P7) * 100) / 100)) << tc;
         EXPECT_NEAR(werte.EER_Carnot, carnot, 1e-12);
     }
-    EXPECT_TRUE(Run(7, propane));
-    EXPECT_LT(werte.EER_Punkt, 0.9 * 263.15 / 45);
+    EXPECT_TRUE(messages.empty());
 }
 
 // Design defaults that make no sense stop the calculation with a message that names the item and repeats what the
@@ -406,7 +425,7 @@ TEST_F(CycleCalculation, DesignDefaultsWithoutPhysicalSenseStopWithAMessageNamin
         EXPECT_EQ(Run(c.modus, Plant("R290", -10, 40, 20)), c.message.empty()) << c.message;
         EXPECT_EQ(messages, c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
         if (c.message.empty() && c.modus == 1) {
-            EXPECT_EQ(results.LeistZ, "5.26");  // 263.15 / 50 K
+            EXPECT_EQ(results.LeistZ, "5.85");  // the method's figure, above the ideal 263.15 / 50 K = 5.26
         }
         if (c.message.empty() && c.modus == 0) {
             EXPECT_LE(werte.tcWinter_min.value_or(0), 95.5);  // within the table's 95 °C

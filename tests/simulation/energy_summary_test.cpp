@@ -87,7 +87,7 @@ TEST_F(Summary, AnnualModeTakesTheYearSimulationsEnergies) {
     werte.EER_Punkt = 3;
     form.KaelteM = "R744";
     double P = 7;
-    Energie_Kosten(P, kreis.Q0_kW, 0, 0, 0.2, 0, 0.5, 5, simulation::Zahlen_der_Anlage(form), punkt, 0,
+    Energie_Kosten(P, kreis.Q0_kW, 0, 0, 0.2, 0, 0.5, 5, simulation::Zahlen_der_Anlage(form), punkt,
                    simulation::Jahresenergie(jahr, energie.Verd_Faktor));
     EXPECT_EQ(results.kWstunden, " 510");
     EXPECT_DOUBLE_EQ(werte.Betr_Kosten, 102);

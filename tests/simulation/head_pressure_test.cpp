@@ -1,11 +1,16 @@
-// The head-pressure control of the year's hours: an hour condenses at least at the lowest condensing pressure that
-// the expansion valve and the compressor allow at the hour's own evaporating pressure, whatever the air or the
-// cooling water gives and however high floating evaporation lifts the evaporation; CO2 whose compressor needs more
-// than its critical pressure runs transcritical. Plants that lost hours without it run whole years.
+// The head-pressure control of the year's hours: an hour runs as its air or its cooling water gives it, and only an
+// hour that cannot stand so (no result, an efficiency that shows as 0 or reaches the ideal cycle, a condensation at
+// or below the evaporation, CO2 whose compressor needs more than its critical pressure) is held at the lowest
+// condensing pressure that the expansion valve and the compressor allow at the hour's own evaporating pressure. A
+// transcritical hour whose gas-cooler pressure gives no refrigerating effect is held at the lowest pressure at which
+// it does.
+#include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/runtime/number_text.h"
+#include "platform/runtime/rounding.h"
 #include "plant/field_table.h"
 #include "refrigerant/co2_gas_cooler.h"
 #include "platform/runtime/str.h"
@@ -40,40 +45,45 @@ struct HeldHour : CalculationTest {
     }
 };
 
-TEST_F(HeldHour, AnHourCondensesAtLeastAtTheLowestPressureOfItsOwnEvaporation) {
-    const Anlage propane = Plant("R290", -10, 35, 20);
-    const double lowest = Lowest(propane, -10);  // 3.45 + 7 + 1 + 1 bar: about 36 °C
-    ASSERT_GT(lowest, 35);
+// A propane plant with the lowest winter control the calculation start accepts at its design point (-10 °C): an
+// hour at that temperature whose evaporation floats up lies below the lowest condensing temperature of its own
+// evaporating pressure, yet it stands, and runs as the air gives it. An hour whose floating evaporation rises above
+// its cooling water cannot stand: it is held at the lowest condensing temperature of its own evaporation.
+TEST_F(HeldHour, OnlyAnHourThatCannotStandIsHeld) {
+    Anlage propane = Plant("R290", -10, 35, 20);
+    propane.Gleitopt = true;
+    const double winter = rt::Int(Lowest(propane, -10) + 0.5);  // about 36 °C: 3.45 + 7 + 1 + 1 bar
+    propane.WinterRGart = Wahl::Getippt(rt::CStr(winter) + " °C");
 
-    // Cold air: the hour condenses at the lowest temperature, not at the air's.
-    ASSERT_TRUE(Hour(propane, 50, 28.5));
-    EXPECT_DOUBLE_EQ(werte.tc_Punkt, lowest);
-    EXPECT_DOUBLE_EQ(kreis.Kreis_Zustand.tc_K, lowest + K);
-    EXPECT_NEAR(kreis.Satt_t0.pc, werte.pc_min.value_or(kreis.Satt_t0.p0 + 9), 0.05);
-
-    // Floating evaporation at 10 % load lifts the evaporation by the design difference less 2.5 K, to -4.5 °C,
-    // above cooling water of -6 °C: the condensing pressure follows it up, to the lowest of -4.5 °C evaporation.
-    Anlage floating = propane;
-    floating.Gleitopt = true;
-    const double lowest_floating = Lowest(floating, -4.5);
+    // At 10 % load the evaporation floats up to -10 + 8 - 2.5 = -4.5 °C.
     dtV_K = 8;
-    ASSERT_TRUE(Hour(floating, 10, -6)) << messages.front();
+    const double lowest_floating = Lowest(propane, -4.5);
+    ASSERT_GT(lowest_floating, winter);
+    ASSERT_TRUE(Hour(propane, 10, winter));
+    EXPECT_FALSE(werte.gehalten);
+    EXPECT_FALSE(werte.tc_gehalten);
+    EXPECT_DOUBLE_EQ(kreis.Kreis_Zustand.tc_K, winter + K);
+    EXPECT_LT(werte.EER_Std, werte.EER_Carnot);
+
+    // Cooling water of -6 °C, below the evaporation of -4.5 °C.
+    ASSERT_TRUE(Hour(propane, 10, -6)) << messages.front();
+    EXPECT_TRUE(werte.gehalten);
+    EXPECT_NEAR(werte.tc_gehalten.value_or(0), lowest_floating, 1e-9);
     EXPECT_DOUBLE_EQ(kreis.Kreis_Zustand.t0_K, -10 + K);  // the t0 box, as every point leaves it
-    EXPECT_NEAR(werte.tc_Punkt, lowest_floating, 1e-9);
     EXPECT_GT(werte.EER_Std, 0);
     EXPECT_LT(werte.EER_Std, werte.EER_Carnot);
     EXPECT_TRUE(messages.empty());
 }
 
 // CO2 evaporating at 10 °C and more: the compressor's least pressure ratio of 1.86 asks for more than the critical
-// pressure. An hour whose air would let it condense near its critical point (where the compressor model gives a
-// negative power) runs transcritical at 31 °C; a transcritical hour whose optimal gas-cooler pressure lies below
-// the compressor's least pressure runs at that pressure.
+// pressure. An hour whose air would let it condense near its critical point runs transcritical at 31 °C; a
+// transcritical hour whose optimal gas-cooler pressure lies below the compressor's least pressure runs at that
+// pressure, at the gas-cooler outlet temperature its air gives.
 TEST_F(HeldHour, CO2WhoseCompressorNeedsMoreThanTheCriticalPressureRunsTranscritical) {
     const struct {
         double t0, tc_Luft;
-        double tc;  // the hour's gas-cooler outlet
-    } cases[] = {{10, 29.1, 31}, {12, 26.9, 31}, {10, 20, 31}, {15, 33, 33}};
+        std::optional<double> tc;  // the hour's gas-cooler outlet as held; none: the air's
+    } cases[] = {{10, 29.1, 31}, {12, 26.9, 31}, {10, 20, 31}, {15, 33, std::nullopt}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.t0);
         SCOPED_TRACE(c.tc_Luft);
@@ -81,7 +91,8 @@ TEST_F(HeldHour, CO2WhoseCompressorNeedsMoreThanTheCriticalPressureRunsTranscrit
         if (c.tc_Luft > 30) Transcritical(refrigerant::CO2_pGK_opt(c.tc_Luft, c.t0 + K).value_or(0));
         ASSERT_TRUE(Hour(co2, 100, c.tc_Luft));
         EXPECT_TRUE(messages.empty());
-        EXPECT_EQ(werte.tc_Punkt, c.tc);
+        EXPECT_TRUE(werte.gehalten);
+        EXPECT_EQ(werte.tc_gehalten, c.tc);
         EXPECT_EQ(einstellungen.CO2_Transkrit, 1);
         const double pc_min = 1.86 * kreis.Satt_t0.p0;
         EXPECT_GE(einstellungen.pGasK_bar, pc_min - 1e-9);
@@ -91,24 +102,62 @@ TEST_F(HeldHour, CO2WhoseCompressorNeedsMoreThanTheCriticalPressureRunsTranscrit
     }
 }
 
+// At 74 bar a gas cooler leaving CO2 at 46 °C gives no refrigerating effect to evaporation at 0 °C: the point's
+// compression work comes out negative, and as a design point it is refused. An hour of the year at that pressure is
+// held by the high-pressure valve at the lowest whole bar at which the hour shows an efficiency.
+TEST_F(HeldHour, ATranscriticalHourWithoutRefrigeratingEffectRunsAtTheLowestPressureThatGivesOne) {
+    Anlage co2 = Plant("R744", 0, 46, 50);
+    Transcritical(74);
+    co2.P_gasK.text = "74";
+    EXPECT_FALSE(Run(7, co2));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("die Verdichterleistung wird negativ"), std::string::npos) << messages[0];
+
+    messages.clear();
+    kreis = {};
+    Transcritical(74);
+    ASSERT_TRUE(Hour(co2, 100, 46));
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_TRUE(werte.gehalten);
+    EXPECT_FALSE(werte.tc_gehalten);
+    const double pGK = einstellungen.pGasK_bar;
+    EXPECT_GT(pGK, 74);
+    EXPECT_EQ(pGK, std::floor(pGK));
+    EXPECT_GT(rt::Round2(werte.EER_Std), 0);
+
+    // A bar less gives none.
+    Transcritical(pGK - 1);
+    co2.P_gasK.text = rt::CStr(pGK - 1);
+    const bool eine_weniger = Run(7, co2);
+    EXPECT_TRUE(!eine_weniger || !(rt::Round2(werte.EER_Punkt) > 0));
+}
+
 struct HeldYear : YearTest {
-    // The year as the year-run tool runs it; every hour's condensing temperature from the hourly file.
-    simulation::SimulationResults Year(const plant::Anlage& plant, std::vector<double>& tc) {
+    // The year as the year-run tool runs it; every hour's condensing temperature, efficiency and load from the hourly
+    // file.
+    struct Stunde {
+        double tc, EER, L;
+    };
+    simulation::SimulationResults Year(const plant::Anlage& plant, std::vector<Stunde>& stunden) {
         const simulation::SimulationResults e = year_run::Jahr_rechnen(plant);
-        tc.clear();
+        stunden.clear();
         for (const std::string& zeile : Ergebnisdatei()) {
-            if (zeile.find("h\",") == std::string::npos) continue;
-            const std::size_t a = zeile.find("\",\"", zeile.find("\",\"") + 3) + 3;
-            tc.push_back(rt::NumberOf(zeile.substr(a, zeile.find('"', a) - a)));
+            const std::vector<std::string> items = Items(zeile);
+            if (items.size() == 16)
+                stunden.push_back({rt::NumberOf(items[2]), rt::NumberOf(items[3]), rt::NumberOf(items[6])});
         }
         return e;
     }
 };
 
-// The CO2 reference plant for air conditioning: evaporating at 10, 12 and 15 °C with its winter control of 20 °C,
-// and picked as a chilled-water or an air-conditioning (DX) plant with the design-point question answered as the
-// form answers it by default. Every hour runs above the critical point.
+// The CO2 reference plant for air conditioning: evaporating at 10, 12 and 15 °C with its winter control of 20 °C
+// (5.09 > 4.36, 5.12 > 4.68 and 4.36 < 5.16, every hour held transcritical as before), and picked as a
+// chilled-water or an air-conditioning (DX) plant with the design-point question answered as the form answers it by
+// default. Every hour with load runs above the critical point; the air-conditioning profiles' hours without load run
+// no compressor, and show the air's condensing temperature and no efficiency.
 TEST_F(HeldYear, CO2ForAirConditioningComputesEveryHour) {
+    const std::vector<std::string> urteile = {"5.09 SEPR > MEPS 4.36", "5.12 SEPR > MEPS 4.68",
+                                              "4.36 SEPR < MEPS 5.16"};
     std::vector<plant::Anlage> plants;
     for (int t0 : {10, 12, 15}) {
         plant::Anlage a = Anlage("co2_transcritical");
@@ -127,20 +176,27 @@ TEST_F(HeldYear, CO2ForAirConditioningComputesEveryHour) {
     for (const plant::Anlage& a : plants) {
         SCOPED_TRACE(a.t0.text + " " + plant::Text(a, &Anlage::Rechart_combo));
         messages.clear();
-        std::vector<double> tc;
-        const simulation::SimulationResults e = Year(a, tc);
+        std::vector<Stunde> stunden;
+        const simulation::SimulationResults e = Year(a, stunden);
         EXPECT_TRUE(messages.empty()) << messages.front();
         EXPECT_EQ(e.Fehlstunden, 0);
         EXPECT_TRUE(e.Saisonwert_gueltig);
-        ASSERT_EQ(tc.size(), 288u);
-        for (double t : tc) EXPECT_GT(t, 30);
+        const std::size_t n = &a - plants.data();
+        const std::string urteil =
+            e.Felder.Punkt.LeistZ.value_or("") + " " + e.Meps.MEPS_OK_Label + rt::Str(e.Meps.MEPS_Wert);
+        if (n < urteile.size()) EXPECT_EQ(urteil, urteile[n]);
+        ASSERT_EQ(stunden.size(), 288u);
+        for (const Stunde& s : stunden) {
+            if (s.L > 0) EXPECT_GT(s.tc, 30);
+            if (s.L == 0) EXPECT_EQ(s.EER, 0);
+        }
     }
 }
 
 // A water-cooled plant for air conditioning on cooling water of 10 °C (an entry of its list), with floating
-// evaporation: CO2 computes every hour, its condensing pressure held above the evaporation; propane's cooling water
-// (its winter control counts for no water-cooled condenser) is refused with the temperature its compressor needs,
-// and with that temperature the year computes whole.
+// evaporation: CO2 computes every hour, its condensing pressure held above the evaporation; propane condenses at
+// what its water gives (no winter control counts for a water-cooled condenser), and only the hours whose evaporation
+// floats up to it are held.
 TEST_F(HeldYear, WaterCooledAirConditioningOnColdWaterWithFloatingEvaporation) {
     const auto plant = [&](const std::string& refrigerant) {
         plant::Anlage a = Anlage("propane_air_cooled");
@@ -157,32 +213,45 @@ TEST_F(HeldYear, WaterCooledAirConditioningOnColdWaterWithFloatingEvaporation) {
         a.Gleitopt = true;
         return a;
     };
-    std::vector<double> tc;
-    const simulation::SimulationResults co2 = Year(plant("R744"), tc);
+    std::vector<Stunde> stunden;
+    const simulation::SimulationResults co2 = Year(plant("R744"), stunden);
     EXPECT_TRUE(messages.empty()) << messages.front();
     EXPECT_EQ(co2.Fehlstunden, 0);
     EXPECT_TRUE(co2.Saisonwert_gueltig);
-    for (double t : tc) EXPECT_GT(t, 30);
+    for (const Stunde& s : stunden)
+        if (s.L > 0) EXPECT_GT(s.tc, 30);
 
     plant::Anlage propane = plant("R290");
     EXPECT_EQ(propane.Tc.text, "12");
-    year_run::Jahr_rechnen(propane);
-    ASSERT_EQ(messages.size(), 1u);
-    const std::string& meldung = messages[0];
-    EXPECT_NE(meldung.find("Temperatur Vorlauf (Kühlwasser): \"10\""), std::string::npos) << meldung;
-    const std::size_t a = meldung.find(" auf ") + 5;
-    const std::string noetig = meldung.substr(a, meldung.find(" °C", a) - a);
-    EXPECT_GT(rt::NumberOf(noetig), 10) << meldung;
-
-    messages.clear();
-    rules::RegelnOhneFenster regeln;
-    propane.t_K_wasser.text = noetig;
-    rules::t_K_wasser_Click(propane, regeln);
-    const simulation::SimulationResults e = Year(propane, tc);
+    const simulation::SimulationResults e = Year(propane, stunden);
     EXPECT_TRUE(messages.empty()) << messages.front();
     EXPECT_EQ(e.Fehlstunden, 0);
     EXPECT_TRUE(e.Saisonwert_gueltig);
-    for (double t : tc) EXPECT_GT(t, 12);
+    int gehalten = 0;
+    for (const simulation::HourRow& r : e.Stunden) {
+        if (r.p.L == 0) continue;
+        gehalten += r.p.gehalten;
+        EXPECT_GT(r.p.tc, r.p.t0);
+        if (!r.p.gehalten) EXPECT_NEAR(r.p.tc, 12, 0.2);  // what the water's 10 °C gives
+    }
+    EXPECT_GT(gehalten, 0);  // the hours whose evaporation floats up to the water's temperature
+}
+
+// The CO2 reference plant with floating evaporation: its cycle condenses a whole evaporator difference above the
+// gas cooler's outlet that the air gives, but no hour is held, so every hour line and the heat recovery keep the
+// air's temperature: March 13h at the winter control's 20 °C, and the heating heat of those temperatures (the year
+// with the hold switched off gives the same hourly file and 22038.40 kWh/a).
+TEST_F(HeldYear, AnHourNotHeldKeepsTheCondensingTemperatureItsAirGives) {
+    plant::Anlage co2 = Anlage("co2_transcritical");
+    co2.Gleitopt = true;
+    std::vector<Stunde> stunden;
+    const simulation::SimulationResults e = Year(co2, stunden);
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    ASSERT_TRUE(e.Saisonwert_gueltig);
+    for (const simulation::HourRow& r : e.Stunden) EXPECT_FALSE(r.p.gehalten);
+    ASSERT_EQ(stunden.size(), 288u);
+    EXPECT_EQ(stunden[2 * 24 + 12].tc, 20);  // März, 13h
+    EXPECT_NEAR(e.Jahr.WRG_Heiz_kWh, 22038.40, 0.01);
 }
 
 }  // namespace

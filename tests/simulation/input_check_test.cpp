@@ -187,6 +187,8 @@ TEST_F(InputCheck, EachBoxIsJudgedByItsRowAndThePlantThatReadsIt) {
         a.Pel_freeCool.text = "2";
     };
     const auto Sole = [](A& a) { a.Rechart_combo = plant::Wahl::Eintrag(plant::Anlagentyp::Rechart2); };
+    const auto adiabat = [](A& a) { a.Vfl_typ = plant::Wahl::Eintrag(plant::Kondensator::Fam2_adiabat); };
+    const auto Kuehlturm = [](A& a) { a.Vfl_typ = plant::Wahl::Eintrag(plant::Kondensator::Kuehlturm); };
     const std::string lamellen = "Lamellenabstand Verdampfer: \"";
     const std::string lamellen_bereich = "\" muss über 0 mm liegen und darf 50 mm nicht übersteigen.";
     const std::string freeC = "Temperaturdifferenz freie Kühlung: \"";
@@ -209,6 +211,10 @@ TEST_F(InputCheck, EachBoxIsJudgedByItsRowAndThePlantThatReadsIt) {
          "Lüfterleistung freie Kühlung: \"0\" muss über 0 kW liegen und darf 100000 kW nicht übersteigen."},
         {box(&A::Pel_freeCool, "0"), ""},
         {box(&A::dt_freeC, "abc"), "Temperaturdifferenz freie Kühlung: \"abc\" ist keine Zahl."},
+        // A wetted condenser's water is calculated with the difference, free cooling on or off.
+        {box(&A::dt_freeC, "0"), ""},
+        {mit(adiabat, box(&A::dt_freeC, "0")), freeC + "0" + freeC_bereich},
+        {mit(Kuehlturm, box(&A::dt_freeC, "0")), freeC + "0" + freeC_bereich},
         {mit(Sole, box(&A::PumpCap, "")), "Pumpenleistung: \"\" fehlt."},
         {mit(Sole, box(&A::PumpCap, "0")),
          "Pumpenleistung: \"0\" muss über 0 kW liegen und darf 100000 kW nicht übersteigen."},

@@ -13,6 +13,7 @@
 #include "rules/plant_type_rules.h"
 #include "shell/language_texts.h"
 #include "simulation/input_check.h"
+#include "rules_answered_yes.h"
 #include "year_fixture.h"
 #include "year_run.h"
 
@@ -20,18 +21,7 @@ namespace {
 
 using plant::Anlagentyp;
 
-// The rules' design point as the form computes it after a pick, the question answered Yes: the winter control
-// becomes the lowest winter condensing temperature of the plant.
-class AnsweredYes : public rules::RegelnOhneFenster {
-public:
-    void Auslegung_pruefen(plant::Anlage& a) override {
-        if (!simulation::Eingaben_annehmen(a)) return;
-        simulation::Punktergebnis ergebnis;
-        refrigerant::Kreislauf kreis;
-        simulation::HeadlessHost host;
-        rules::Auslegungspunkt(a, 1, true, Energie, kreis, host, ergebnis);
-    }
-};
+using testing_rules::AnsweredYes;
 
 // The temperature a refused winter control names as the one that computes, as the box takes it; none when the
 // message refuses no winter control.

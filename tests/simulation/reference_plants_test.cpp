@@ -121,4 +121,36 @@ TEST_F(ReferencePlantTest, TranscriticalCO2WithParallelCompression) {
     EXPECT_TRUE(erg.Meps.gezeigt && !erg.Meps.erfuellt);
 }
 
+// Plants whose hours all stand as their air or water gives them, though winter hours condense below the lowest
+// condensing pressure of their own, floated-up evaporation: an R290 plant at 50 kW with speed control and the lowest
+// winter control the start accepts (22 °C), R600a with its winter control of 46 °C, an ammonia plant with turbo
+// compressors and an adiabatic condenser (16 °C), and a propylene air-conditioning plant on cooling water of 30 °C
+// with floating evaporation (39 °C), which a water-cooled condenser does not read. No hour is held: their figures
+// are the method's. The golden files are those of the year with the head-pressure hold switched off, but for the
+// efficiency of the propylene plant's hours without load, which no compressor runs in and which show none.
+// Holding every such hour at the lowest pressure of its evaporation gave 5.03, 3.14, 6.89 and 5.57.
+TEST_F(ReferencePlantTest, PlantsWhoseHoursStandKeepTheMethodsFigures) {
+    const struct {
+        const char* name;
+        const char* LeistZ;
+    } plants[] = {{"propane_50kW_speed_control", "5.08"},
+                  {"isobutane_winter_46", "3.16"},
+                  {"ammonia_turbo_adiabatic", "6.9"},
+                  {"propylene_water_cooled_floating", "8.93"}};
+    for (const auto& p : plants) {
+        SCOPED_TRACE(p.name);
+        const SimulationResults erg = Jahr(p.name);
+        EXPECT_EQ(erg.Felder.Punkt.LeistZ, p.LeistZ);
+        EXPECT_EQ(erg.Jahr.Stunden_ueber_Carnot, 0);
+        int ohne_Last = 0;
+        for (const HourRow& r : erg.Stunden) {
+            EXPECT_FALSE(r.p.gehalten);
+            if (r.p.L > 0) continue;
+            ++ohne_Last;
+            EXPECT_EQ(r.p.EER, 0);
+        }
+        EXPECT_EQ(ohne_Last, std::string(p.name) == "propylene_water_cooled_floating" ? 98 : 0);
+    }
+}
+
 }  // namespace

@@ -33,3 +33,13 @@ std::vector<std::string> YearTest::Ergebnisdatei() const {
     }
     return zeilen;
 }
+
+std::vector<std::string> YearTest::Items(const std::string& zeile) {
+    std::vector<std::string> items;
+    const std::string trenner = "\",\"";
+    std::size_t a = 1;
+    for (std::size_t e; (e = zeile.find(trenner, a)) != std::string::npos; a = e + trenner.size())
+        items.push_back(zeile.substr(a, e - a));
+    items.push_back(zeile.substr(a, zeile.size() - 1 - a));
+    return items;
+}

@@ -61,6 +61,8 @@ struct YearTest : CalculationTest {
     bool Jahr(plant::Anlage& form);
     // The lines of the hourly result file, without their CR LF, decoded to UTF-8.
     std::vector<std::string> Ergebnisdatei() const;
+    // The items of a line of the hourly result file: quoted texts separated by commas.
+    static std::vector<std::string> Items(const std::string& zeile);
 
     RecordingSimulationHost sim_host;
     simulation::SimulationResults erg;

@@ -11,14 +11,18 @@
 #include "climate/annual_course.h"
 #include "climate/climate_state.h"
 #include "project/project_reading.h"
+#include "platform/runtime/number_text.h"
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "refrigerant/name_range.h"
+#include "rules/headless_rules.h"
+#include "rules/plant_type_rules.h"
 #include "shell/language_texts.h"
 #include "simulation/cycle_calculation.h"
 #include "simulation/calculation_start.h"
 #include "simulation/humid_air.h"
 #include "year_fixture.h"
+#include "year_run.h"
 
 using climate::kJahresgangDatei;
 using shell::texte;
@@ -26,17 +30,6 @@ using shell::texte;
 namespace {
 
 using namespace simulation;
-
-// The items of a line of the hourly result file: quoted texts separated by commas.
-std::vector<std::string> Items(const std::string& zeile) {
-    std::vector<std::string> items;
-    const std::string trenner = "\",\"";
-    std::size_t a = 1;
-    for (std::size_t e; (e = zeile.find(trenner, a)) != std::string::npos; a = e + trenner.size())
-        items.push_back(zeile.substr(a, e - a));
-    items.push_back(zeile.substr(a, zeile.size() - 1 - a));
-    return items;
-}
 
 // Replaces item `spalte` (1 to 10) of every month of the annual-course file.
 void Jahresgang_aendern(const std::string& datei, int spalte, const std::string& text) {
@@ -194,45 +187,45 @@ TEST_F(YearTest, MissingHumidAirCoefficientsStopTheRunOfAWettedCondenser) {
     EXPECT_EQ(erg.Felder.Tc, form.Tc.text);       // the design value back in the Tc box
 }
 
-// The year's own count of hours it cannot compute, behind the calculation start that refuses a table not as shipped.
-TEST_F(YearTest, HoursWhoseCycleCannotBeComputedAddNothingAndAreReported) {
+// A year with hours whose cycle cannot be computed ends without a result, not with hours left out: behind the
+// calculation start that refuses a table not as shipped, the propane table cut at 35 °C leaves the warmest afternoons
+// of July beyond it. The message names the condenser difference and a value with which every hour computes, and
+// with that value the year is whole.
+TEST_F(YearTest, AYearWithHoursThatCannotBeComputedEndsWithoutResultNamingAValueThatComputes) {
     plant::Anlage form = Anlage("propane_air_cooled");
     form.Tc.text = "35";
     ASSERT_TRUE(Rechnen(form));  // the annual course
-    // The propane table ends at 35 °C: the warmest afternoons of July lie beyond it.
     const std::string tabelle = testing_files::ReadBytes(folder / "PROPAN.DAT");
     std::string gekuerzt;
     std::istringstream in(tabelle);
     for (std::string z; std::getline(in, z) && z.rfind("313.15", 0) != 0;) gekuerzt += z + "\n";
     testing_files::WriteBytes(folder / "PROPAN.DAT", gekuerzt);
+    testing_files::WriteBytes(folder / "ERG_TEMP.DAT", "earlier\r\n");
+    messages.clear();
+    erg = SimulationResults{};
+    EXPECT_FALSE(Jahr(form));
+    ASSERT_EQ(messages.size(), 2u);  // the first hour beyond the table, and the end
+    EXPECT_NE(messages[0].find("außerhalb der Tabelle PROPAN.DAT"), std::string::npos);
+    const std::string ende = "6 von 288 Stunden der Jahressimulation lassen sich nicht berechnen: der Kältekreis dieser "
+                             "Stunden ist nicht berechenbar. Die Berechnung wird ohne Ergebnis beendet. "
+                             "Temperaturdifferenz Verflüssiger: \"8\"; mit ";
+    EXPECT_EQ(messages[1].substr(0, ende.size()), ende) << messages[1];
+    const std::size_t a = ende.size();
+    const std::string wert = messages[1].substr(a, messages[1].find(" K wird", a) - a);
+    EXPECT_EQ(messages[1].substr(a + wert.size()), " K wird jede Stunde berechnet.");
+    EXPECT_FALSE(erg.Saisonwert_gueltig);
+    EXPECT_FALSE(erg.Meps.gezeigt);
+    EXPECT_EQ(erg.Felder.Punkt.LeistZ, "");
+    EXPECT_EQ(testing_files::ReadBytes(folder / "ERG_TEMP.DAT"), "earlier\r\n");
+
+    form.dtVerfl.text = wert;
+    form.dtVerfl_Wert = rt::NumberOf(wert);
     messages.clear();
     erg = SimulationResults{};
     EXPECT_TRUE(Jahr(form));
-    ASSERT_EQ(messages.size(), 2u);  // the first hour beyond the table, and the count
-    EXPECT_NE(messages[0].find("außerhalb der Tabelle PROPAN.DAT"), std::string::npos);
-    EXPECT_EQ(messages[1], "6 von 288 Stunden der Jahressimulation konnten nicht berechnet werden: der Kältekreis "
-                           "dieser Stunden ist nicht berechenbar. Sie fehlen in den Jahreswerten; ein Nachweis der "
-                           "Mindesteffizienz ist so nicht möglich.");
-    EXPECT_EQ(erg.Fehlstunden, 6);
-    EXPECT_FALSE(erg.Meps.gezeigt);
-    EXPECT_EQ(erg.Meps.MEPS_Wert, 0);
-    // The failed hours write no efficiency and no energy, and the sums hold only the computed hours.
-    const auto zeilen = Ergebnisdatei();
-    double summe = 0;
-    int leer = 0;
-    for (const std::string& z : zeilen) {
-        const auto items = Items(z);
-        if (items.size() != 16) continue;
-        if (items[3] == " 0") {
-            ++leer;
-            EXPECT_EQ(items[4], " 0");
-            EXPECT_EQ(items[5], " 0");
-        }
-        summe += std::stod(items[5]);
-    }
-    EXPECT_EQ(leer, 6);
-    const double gesamt = erg.Jahr.kWh_Verd + erg.Jahr.kWh_Verfl + erg.Jahr.kWh_VerDa + erg.Jahr.kWh_Abtau + erg.Jahr.kWh_Pumpe;
-    EXPECT_NEAR(summe, gesamt, 282 * 0.051);  // each hour's figure is written up to 0.05 kWh higher
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_EQ(erg.Fehlstunden, 0);
+    EXPECT_TRUE(erg.Saisonwert_gueltig);
 }
 
 TEST_F(YearTest, AYearWithoutLoadShowsNoEarlierSeasonalRatio) {
@@ -442,29 +435,16 @@ TEST_F(YearTest, CO2EvaporatingAt5DegreesOrAboveIsComputed) {
     }
 }
 
-// A cycle model that reaches the ideal (Carnot) efficiency of an hour's temperatures is outside its range, not a
-// perfect machine: the plant is refused with a message naming the refrigerant and the operating point, and no figure
-// or verdict is shown. R723 and propane in the ammonia plant, R723 in the CO2 plant (which fails its minimum with
-// CO2), and ethane condensing at 25 °C, near its critical point. The shipped plants stay below (at most 97 % of
-// Carnot) and keep their figures.
-TEST_F(YearTest, AnHourAtTheIdealCycleRefusesThePlant) {
+// The plant-kind, compressor and refrigerant factors can rate an hour at or above the ideal (Carnot) efficiency of its
+// temperatures: R723 and propane in the ammonia plant, R723 in the CO2 plant. Such an hour keeps the method's figure,
+// the year and its verdict are the method's, and the hours are counted with their share of the year's cold (their
+// load over the year's, each times its month's days) and said beside the figures. The shipped plants have none.
+TEST_F(YearTest, AnHourAboveTheIdealCycleKeepsTheMethodsFigureAndIsCounted) {
     const struct {
         const char* plant;
         const char* KaelteM;
-        const char* t0;  // nullptr: the plant's own, and its condensing temperature
-        const char* tc;
-        std::string meldung;  // its beginning
-    } cases[] = {
-        {"ammonia_brine", "R723", nullptr, nullptr,
-         "Mit dem Kältemittel R723 erreicht der Betriebspunkt (Verdampfung / Verflüssigung -13.2 °C / 20 °C, Januar, 1h, "
-         "66 % Last) die ideale Leistungszahl (Carnot) seiner Temperaturen: er liegt außerhalb des Bereichs des "
-         "Kältekreismodells. Die Berechnung wird ohne Ergebnis beendet; bitte Kältemittel oder Temperaturen ändern."},
-        {"ammonia_brine", "R290", nullptr, nullptr, "Mit dem Kältemittel R290 erreicht der Betriebspunkt"},
-        {"co2_transcritical", "R723", nullptr, nullptr, "Mit dem Kältemittel R723 erreicht der Betriebspunkt"},
-        {"propane_air_cooled", "R170", "-20", "25",
-         "Mit dem Kältemittel R170 erreicht der Betriebspunkt (Verdampfung / Verflüssigung -20.7 °C / 25 °C, Januar, "
-         "1h, 41 % Last)"},
-    };
+    } cases[] = {{"ammonia_brine", "R723"}, {"ammonia_brine", "R290"}, {"co2_transcritical", "R723"},
+                 {"propane_air_cooled", "R290"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.plant) + ", " + c.KaelteM);
         // The refrigerant as the project file names it, so that its rules set the plant up for it.
@@ -472,22 +452,34 @@ TEST_F(YearTest, AnHourAtTheIdealCycleRefusesThePlant) {
         const std::size_t item1 = projekt.find('\n') + 1;
         projekt.replace(item1, projekt.find('\r', item1) - item1, std::string("\"") + c.KaelteM + "\"");
         testing_files::WriteBytes(folder / "Anlage.prj", projekt);
-        plant::Anlage form = project::Projekt_lesen(folder / "Anlage.prj").value();
-        if (c.t0) {
-            form.t0.text = c.t0;
-            form.t_nutz.text = rt::CStr(form.t0.Zahl() + form.DT_v_combo.Zahl());
-            form.Tc.text = c.tc;
-        }
-        testing_files::WriteBytes(folder / "ERG_TEMP.DAT", "earlier\r\n");
+        const plant::Anlage form = project::Projekt_lesen(folder / "Anlage.prj").value();
         messages.clear();
         erg = SimulationResults{};
         ASSERT_TRUE(Rechnen(form));
-        ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages[0].substr(0, c.meldung.size()), c.meldung) << messages[0];
-        EXPECT_FALSE(erg.Saisonwert_gueltig);
-        EXPECT_FALSE(erg.Meps.gezeigt);
-        EXPECT_EQ(erg.Felder.Punkt.LeistZ, "");
-        EXPECT_EQ(testing_files::ReadBytes(folder / "ERG_TEMP.DAT"), "earlier\r\n");
+        EXPECT_TRUE(messages.empty()) << messages.front();
+        ASSERT_TRUE(erg.Saisonwert_gueltig);
+        EXPECT_TRUE(erg.Meps.gezeigt);
+        EXPECT_EQ(erg.Felder.Punkt.LeistZ, rt::CStr(rt::Round2(erg.Jahr.Saison_Wert)));
+
+        int ueber = 0;
+        double last = 0, last_ueber = 0;
+        for (const HourRow& r : erg.Stunden) {
+            const double carnot = (r.p.t0 + 273.15) / (r.p.tc - r.p.t0);
+            if (r.p.L > 0 && r.p.EER >= carnot) {
+                ++ueber;
+                last_ueber += r.p.L * r.p.D;
+            }
+            last += r.p.L * r.p.D;
+        }
+        const Jahreswerte& j = erg.Jahr;
+        EXPECT_EQ(j.Stunden_ueber_Carnot > 0, std::string(c.plant) != "propane_air_cooled");
+        EXPECT_EQ(j.Stunden_ueber_Carnot, ueber);
+        EXPECT_NEAR(j.Kaelte_ueber_Carnot, 100 * last_ueber / last, 0.05);
+        const std::string bericht = year_run::Jahresbericht(erg);
+        const std::string zeile = "Stunden_ueber_Carnot = " + std::to_string(j.Stunden_ueber_Carnot) +
+                                  "  Kaelteanteil =" + rt::Str(j.Kaelte_ueber_Carnot) + " %\n";
+        EXPECT_EQ(bericht.find(zeile) != std::string::npos, j.Stunden_ueber_Carnot > 0) << bericht;
+        EXPECT_EQ(bericht.find("Carnot") != std::string::npos, j.Stunden_ueber_Carnot > 0);
     }
 }
 
@@ -565,8 +557,9 @@ TEST_F(YearTest, AYearThatDrawsNoEnergyIsRefused) {
 }
 
 // The water of a wetted condenser is calculated with the free-cooling difference, whether free cooling is on or
-// not: the start refuses a difference beyond its row's range, and the year itself, reached behind the start, one it
-// cannot calculate the water with, each naming the box and what it holds, not the figure it would give.
+// not: the start refuses a difference beyond its row's range, which the row gives every plant that reads the box,
+// and the year itself, reached behind the start, one it cannot calculate the water with, each naming the box and
+// what it holds, not the figure it would give.
 TEST_F(YearTest, AFreeCoolingDifferenceTheWaterCannotBeCalculatedWithIsNamed) {
     plant::Anlage form = Anlage("ammonia_brine");
     form.FreeC_Check = 0;
@@ -575,7 +568,7 @@ TEST_F(YearTest, AFreeCoolingDifferenceTheWaterCannotBeCalculatedWithIsNamed) {
     messages.clear();
     ASSERT_TRUE(Rechnen(form));
     const std::string kopf = "Mit diesen Eingaben wird nicht gerechnet:\r\nTemperaturdifferenz freie Kühlung: \"1e300\" ";
-    EXPECT_EQ(messages, std::vector<std::string>{kopf + "liegt über 30 K."});
+    EXPECT_EQ(messages, std::vector<std::string>{kopf + "muss über 0 K liegen und darf 30 K nicht übersteigen."});
     messages.clear();
     erg = SimulationResults{};
     EXPECT_FALSE(Jahr(form));
@@ -632,3 +625,35 @@ TEST_F(YearTest, ACapacityWithoutAMinimumAbove0IsRefusedForTheTest) {
     }
 }
 
+
+// An hour without load runs no compressor: no cycle of it is computed, judged or shown. A propane air-conditioning
+// plant evaporating at 4.7 °C and condensing at 43 °C has no load in the winter hours of its profile, where its
+// cycle model at the lift of the cold air would reach the ideal cycle; those hours show no efficiency, are neither
+// held nor counted, and draw no energy.
+TEST_F(YearTest, AnHourWithoutLoadIsNotJudged) {
+    plant::Anlage form = Anlage("propane_air_cooled");
+    rules::RegelnOhneFenster regeln;
+    form.Rechart_combo = plant::Wahl::Eintrag(plant::Anlagentyp::Rechart5);
+    rules::Rechart_combo_Click(form, regeln);
+    form.t0.text = "4.7";
+    form.t_nutz.text = rt::CStr(4.7 + form.DT_v_combo.Zahl());
+    form.Tc.text = "43";
+    form.WinterRGart = plant::Wahl::Eintrag(plant::Winterregelung::Grad32);  // the lowest the start accepts
+    ASSERT_TRUE(Rechnen(form));
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    ASSERT_TRUE(erg.Saisonwert_gueltig);
+    int ohne_Last = 0;
+    for (const HourRow& r : erg.Stunden) {
+        if (r.p.L > 0) continue;
+        ++ohne_Last;
+        EXPECT_EQ(r.p.EER, 0);
+        EXPECT_FALSE(r.p.gehalten);
+        EXPECT_FALSE(Ueber_Carnot(r.p));
+        EXPECT_EQ(r.v.P_V, 0);
+    }
+    EXPECT_GT(ohne_Last, 24);
+    const std::vector<std::string> zeilen = Ergebnisdatei();
+    EXPECT_EQ(Items(zeilen[1])[6], " 0");  // Januar, 1h: no load
+    EXPECT_EQ(Items(zeilen[1])[3], " 0");  // and no efficiency
+    EXPECT_GT(erg.Jahr.COP_min, 0);
+}

@@ -210,10 +210,12 @@ TEST_F(YearRunProgramTest, ARunWithoutASeasonalRatioOrMinimumPrintsNoFigureForIt
     }
 }
 
-// A year with hours left out has no annual figures, as the form takes them off: the method and the hours left out,
-// nothing more. The ethane table ends at 30 °C: an ethane plant evaporating at -40 °C and condensing at 25 °C meets
-// the warmest afternoons of summer beyond it (at -20 °C its cycle model would reach the ideal cycle).
-TEST_F(YearRunProgramTest, AYearWithHoursLeftOutPrintsNoAnnualFigures) {
+// A year whose hours cannot all be computed ends without annual figures, as the form takes them off: the method and
+// the hours that could not be computed, nothing more, and a message that names the box and a value that computes.
+// The ethane table ends at 30 °C: an ethane plant evaporating at -40 °C and condensing at 25 °C meets the warmest
+// afternoons of summer beyond it with its condenser difference of 8 K; with the value the message names, the year
+// is whole.
+TEST_F(YearRunProgramTest, AYearWithHoursThatCannotBeComputedPrintsNoAnnualFiguresAndNamesAValueThatComputes) {
     const std::string propan = testing_files::ReadBytes(kReferenz + std::string("propane_air_cooled.prj"));
     const std::string ethan =
         Mit_Eintrag(Mit_Eintrag(Mit_Eintrag(Mit_Eintrag(propan, 1, "R170"), 3, "-40"), 54, "-32"), 40, "25");
@@ -221,7 +223,18 @@ TEST_F(YearRunProgramTest, AYearWithHoursLeftOutPrintsNoAnnualFigures) {
     const Lauf lauf = Starten({daten.path(), daten / "Anlage.prj"});
     EXPECT_EQ(lauf.status, 1);
     EXPECT_EQ(lauf.aus, "Methode = SEPR\nFehlstunden = 32\n");
-    EXPECT_NE(lauf.fehler.find("32 von 288 Stunden"), std::string::npos) << lauf.fehler;
+    EXPECT_NE(lauf.fehler.find("Die Verflüssigungstemperatur 31.7 °C liegt außerhalb der Tabelle R170.DAT"),
+              std::string::npos) << lauf.fehler;
+    const std::string ende = "32 von 288 Stunden der Jahressimulation lassen sich nicht berechnen: der Kältekreis "
+                             "dieser Stunden ist nicht berechenbar. Die Berechnung wird ohne Ergebnis beendet. "
+                             "Temperaturdifferenz Verflüssiger: \"8\"; mit 1 K wird jede Stunde berechnet.";
+    EXPECT_NE(lauf.fehler.find(ende), std::string::npos) << lauf.fehler;
+
+    testing_files::WriteBytes(daten / "Anlage.prj", Mit_Eintrag(ethan, 41, "1"));
+    const Lauf mit_Wert = Starten({daten.path(), daten / "Anlage.prj"});
+    EXPECT_EQ(mit_Wert.status, 0) << mit_Wert.fehler;
+    EXPECT_EQ(mit_Wert.fehler, "");
+    EXPECT_NE(mit_Wert.aus.find("Fehlstunden = 0\n"), std::string::npos);
 }
 
 // Under a German locale the numbers of the regional format take a comma, as the program's do: the annual course's

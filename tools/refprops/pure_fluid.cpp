@@ -95,6 +95,7 @@ SinglePhase PureFluid::state(double T, double rho) const {
     s.p = rho * R * T * (1 + delta * ar.d);
     s.dpdrho = R * T * stiffness;
     s.h = R * T * (1 + tau * (a0.t + ar.t) + delta * ar.d);
+    s.s = R * (tau * (a0.t + ar.t) - a0.v - ar.v);
     const double cvR = -tau * tau * (a0.tt + ar.tt);
     const double x = 1 + delta * ar.d - delta * tau * ar.dt;
     s.cp = R * (cvR + x * x / stiffness);

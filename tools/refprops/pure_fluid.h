@@ -15,6 +15,7 @@ struct SinglePhase {
     double p = 0;       // Pa
     double h = 0;       // J/mol
     double cp = 0;      // J/(mol K)
+    double s = 0;       // J/(mol K), on the equation's own reference
     double dpdrho = 0;  // Pa m3/mol at constant T
 };
 

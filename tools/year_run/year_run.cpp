@@ -46,6 +46,10 @@ std::string Jahresbericht(const simulation::SimulationResults& erg) {
     out << "WRG_Heiz_kWh =" << Zahl(j.WRG_Heiz_kWh) << "  WRG_Heiz_Anteil =" << Zahl(j.WRG_Heiz_Anteil) << "\n";
     out << "Saison_Wert =" << Zahl(j.Saison_Wert) << "\n";
     out << "COP_min =" << Zahl(j.COP_min) << "  COP_max =" << Zahl(j.COP_max) << "\n";
+    // The hours the method's factors rate at or above the ideal cycle, with their share of the year's cold in %.
+    if (j.Stunden_ueber_Carnot > 0)
+        out << "Stunden_ueber_Carnot = " << j.Stunden_ueber_Carnot << "  Kaelteanteil =" << Zahl(j.Kaelte_ueber_Carnot)
+            << " %\n";
     // A plant refused for the MEPS test has neither a minimum nor a verdict.
     const auto& m = erg.Meps;
     if (m.gezeigt) {

@@ -20,6 +20,9 @@ namespace {
 constexpr double kBreiteNr = 450;
 constexpr double kBreiteSchmal = 1200;  // columns 1 to 4
 constexpr double kBreiteBreit = 1500;   // columns 5 to 15
+constexpr int kSpalteEER = 4;
+// The background of an efficiency the method's factors rate at or above the ideal cycle: light orange.
+constexpr ui::Color kUeberCarnot = 0x99CCFF;
 
 // The hour line's item shown in columns 2 to 15.
 constexpr std::array<int, 14> kStundenItem = {2, 3, 4, 5, 8, 9, 10, 7, 11, 12, 13, 15, 14, 16};
@@ -61,7 +64,7 @@ void Tabelle_einrichten(ui::FlexGrid& grid) {
     for (int c = 1; c < kTabellenSpalten; ++c) grid.SetColWidth(c, c <= 4 ? kBreiteSchmal : kBreiteBreit);
 }
 
-void Tabelle_fuellen(ui::FlexGrid& grid, const Erg_Datei& datei) {
+void Tabelle_fuellen(ui::FlexGrid& grid, const Erg_Datei& datei, const std::vector<bool>& ueber_Carnot) {
     for (int m = 1; m <= kErgMonate; ++m) {
         const int b = kZeilenJeMonat * (m - 1);
         const Erg_Monat& monat = datei[m - 1];
@@ -73,6 +76,12 @@ void Tabelle_fuellen(ui::FlexGrid& grid, const Erg_Datei& datei) {
             grid.SetTextMatrix(b + 5 + h, 1, zeile[0]);
             for (int c = 2; c < kTabellenSpalten; ++c)
                 grid.SetTextMatrix(b + 5 + h, c, Anzeige(zeile[kStundenItem[c - 2] - 1]));
+            const std::size_t stunde = static_cast<std::size_t>(kErgStunden * (m - 1) + h - 1);
+            if (stunde < ueber_Carnot.size() && ueber_Carnot[stunde]) {
+                grid.SetRow(b + 5 + h);
+                grid.SetCol(kSpalteEER);
+                grid.SetCellBackColor(kUeberCarnot);
+            }
         }
     }
     // A heading wider than its column widens it: it shows whole.

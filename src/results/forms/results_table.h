@@ -3,6 +3,8 @@
 // Each block: a head row over the month's course values, the month row, three head rows over the hour
 // columns, the 24 hour rows, an empty row. Values show the file's texts with the decimal separator that
 // the settings choose.
+#include <vector>
+
 #include "results/hourly_result_file.h"
 
 namespace ui { class FlexGrid; }
@@ -17,7 +19,8 @@ inline constexpr int kZeilenJeMonat = 30;
 void Tabelle_einrichten(ui::FlexGrid& grid);
 
 // Writes the twelve month blocks and widens a column to its widest text; the last cell written (row 359,
-// column 15) becomes the current cell.
-void Tabelle_fuellen(ui::FlexGrid& grid, const Erg_Datei& datei);
+// column 15) becomes the current cell. The efficiency of an hour marked in `ueber_Carnot` (the file's hours in
+// order) stands on a coloured cell: the method's factors rate it at or above the ideal cycle.
+void Tabelle_fuellen(ui::FlexGrid& grid, const Erg_Datei& datei, const std::vector<bool>& ueber_Carnot = {});
 
 }  // namespace results

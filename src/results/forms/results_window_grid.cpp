@@ -87,7 +87,7 @@ void SUN::Data_mach() {
     ui::DoEvents();
     Panel3D1.SetVisible(true);
     Spread1.SetVisible(false);
-    Tabelle_fuellen(Spread1, Erg_Temp_lesen(Eingaben.Abtau_Faktor));
+    Tabelle_fuellen(Spread1, Erg_Temp_lesen(Eingaben.Abtau_Faktor), Eingaben.Ueber_Carnot);
     Spread1.SetVisible(true);
     Combo3.SetFocus();
 }
