@@ -75,7 +75,7 @@ public:
     // What the head of a printed page names: the plant on the form, with the captions of its site lines.
     shell::Seitenkopf Kopf_der_Anlage() const;
     diagram::DiagrammEingaben Eingaben_fuer_Diagramm() const;
-    protocol::ProtokollEingaben Eingaben_fuer_Protokoll(const protocol::Sim_Kennwerte& kennwerte) const;
+    protocol::ProtokollEingaben Eingaben_fuer_Protokoll() const;
     results::ErgebnisEingaben Eingaben_fuer_Ergebnisse() const;
     dialogs::WRG_Eingaben Eingaben_fuer_WRG() const;
 

@@ -62,8 +62,10 @@ Jahreswerte Jahresergebnisse(const YearSums& s, const HourPlant& anlage, double 
     const SPEZBK_Brennstoffwerte b = SPEZBK_Brennstoffwerte_lesen();
     double B = 0;
     Teile(j.WRG_WW_kWh + j.WRG_Heiz_kWh, b.Heizwert, B);
-    felder.WRGspar = rt::CStr(rt::Int(100 * B * b.Preis + 0.005) / 100);
-    felder.WRgCO2 = rt::CStr(rt::Int(B * b.CO2_Faktor) / 1000);
+    j.WRG_Ersparnis = rt::Int(100 * B * b.Preis + 0.005) / 100;
+    j.WRG_CO2 = rt::Int(B * b.CO2_Faktor) / 1000;
+    felder.WRGspar = rt::CStr(j.WRG_Ersparnis);
+    felder.WRgCO2 = rt::CStr(j.WRG_CO2);
     return j;
 }
 

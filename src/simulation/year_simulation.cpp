@@ -114,6 +114,8 @@ void Ende(const RunStart& start, plant::Anlage& a, double Verd_Faktor, const std
           SimulationResults& erg, SimulationHost& host) {
     host.Lauf(false);
     erg.Eingabe_geaendert = 0;
+    // The annual CO2 of the year's energy, as the annual summary found it; the design-point method has none.
+    erg.CO2_Jahr = erg.JahresSim_OK == 1 ? erg.Punkt.CO2_Jahr : std::nullopt;
     Erg_fuell(a, Verd_Faktor, kWstunden, erg);
     MEPS_find(a, erg);
     Zustand_zurueck(start, a);
