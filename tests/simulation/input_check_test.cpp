@@ -273,6 +273,67 @@ TEST_F(InputCheck, EachBoxIsJudgedByItsRowAndThePlantThatReadsIt) {
     EXPECT_EQ(Meldung(regel, simulation::Umfang::Regel), "");
 }
 
+// What the check admits is the plant the calculation takes: each number as its row reads it, nothing where the plant
+// does not read the box or a blank box is left open; nothing at all for a plant the check refuses.
+TEST_F(InputCheck, TheAdmittedPlantHoldsTheNumbersAsItsRowsReadThem) {
+    using A = plant::Anlage;
+    using C = simulation::CheckedPlant;
+    struct Fall {
+        std::function<void(A&)> aendern;
+        std::optional<double> C::*zahl;
+        std::optional<double> erwartet;
+        simulation::Umfang umfang = simulation::Umfang::Befehl;
+    };
+    const auto box = [](plant::Zahlfeld A::*b, const char* text) { return [=](A& a) { (a.*b).text = text; }; };
+    const auto mit = [](std::function<void(A&)> vorher, std::function<void(A&)> dann) {
+        return [=](A& a) {
+            vorher(a);
+            dann(a);
+        };
+    };
+    const auto gaskuehler = [](A& a) {
+        a.KaelteM = "R744";
+        a.t0.text = "-6";
+        a.Tc.text = "35";
+        a.t_nutz.text = "2";
+    };
+    const auto freie_Kuehlung = [](A& a) {
+        a.FreeC_Check = plant::kAn;
+        a.Pel_freeCool.text = "2";
+    };
+    const auto innen = [](A& a) { a.Vfl_typ = plant::Wahl::Eintrag(plant::Kondensator::Luft_innen); };
+    const auto winter = [](const std::string& text) {
+        return [=](A& a) { a.WinterRGart = Choice(plant::Liste::Winterregelung, text); };
+    };
+    const Fall faelle[] = {
+        {box(&A::Q0, "25,5"), &C::Q0, 25.5},
+        {box(&A::P_gasK, ""), &C::P_gasK, std::nullopt},  // propane has no gas cooler
+        {box(&A::P_gasK, "120"), &C::P_gasK, std::nullopt},
+        {mit(gaskuehler, box(&A::P_gasK, "")), &C::P_gasK, 95},  // the row's default
+        {mit(gaskuehler, box(&A::P_gasK, "120")), &C::P_gasK, 120},
+        {box(&A::dt_freeC, "7"), &C::dt_freeC, std::nullopt},
+        {mit(freie_Kuehlung, box(&A::dt_freeC, "")), &C::dt_freeC, 5},
+        {box(&A::tambient, "20"), &C::tambient, std::nullopt},
+        {mit(innen, box(&A::tambient, "20")), &C::tambient, 20},
+        {box(&A::kWstunden, ""), &C::kWstunden, std::nullopt},  // left open
+        {box(&A::kWstunden, "91000"), &C::kWstunden, 91000},
+        {box(&A::dtVerfl, ""), &C::dtVerfl, 0, simulation::Umfang::Regel},
+        {winter(" 20 °C"), &C::WinterRGart, 20},
+        {winter(""), &C::WinterRGart, 0},
+        {winter(texte.WinterRG_ohne_Txt), &C::WinterRGart, std::nullopt},
+    };
+    for (const Fall& fall : faelle) {
+        plant::Anlage form = Ausgefuellt("R290", "-10", "40", "25");
+        fall.aendern(form);
+        const std::optional<C> geprueft = simulation::CheckPlant(form, fall.umfang);
+        ASSERT_TRUE(geprueft) << Meldung(form, fall.umfang);
+        EXPECT_EQ((*geprueft).*fall.zahl, fall.erwartet) << Meldung(form);
+    }
+    plant::Anlage abgelehnt = Ausgefuellt("R290", "-10", "40", "25");
+    abgelehnt.dtVerfl.text = "";
+    EXPECT_FALSE(simulation::CheckPlant(abgelehnt));
+}
+
 TEST_F(InputCheck, EveryReferencePlantAndShippedSamplePasses) {
     for (const char* name : {"propane_air_cooled", "ammonia_brine", "co2_transcritical"})
         EXPECT_EQ(Meldung(Anlage(name)), "") << name;
