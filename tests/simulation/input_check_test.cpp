@@ -21,6 +21,22 @@ using simulation::Eingaben_Meldung;
 using simulation::Eingaben_pruefen;
 using shell::texte;
 
+// A change of a plant: a box set to a text, two changes one after the other, free cooling ticked with its fans.
+using Aenderung = std::function<void(plant::Anlage&)>;
+Aenderung box(plant::Zahlfeld plant::Anlage::*b, const char* text) {
+    return [=](plant::Anlage& a) { (a.*b).text = text; };
+}
+Aenderung mit(Aenderung vorher, Aenderung dann) {
+    return [=](plant::Anlage& a) {
+        vorher(a);
+        dann(a);
+    };
+}
+void freie_Kuehlung(plant::Anlage& a) {
+    a.FreeC_Check = plant::kAn;
+    a.Pel_freeCool.text = "2";
+}
+
 struct InputCheck : YearTest {
     // The message for a plant: empty when it passes.
     std::string Meldung(const plant::Anlage& form, simulation::Umfang umfang = simulation::Umfang::Befehl) {
@@ -175,17 +191,6 @@ TEST_F(InputCheck, EachBoxIsJudgedByItsRowAndThePlantThatReadsIt) {
         std::function<void(A&)> aendern;
         std::string meldung;  // the line of the message, or nothing
     };
-    const auto box = [](plant::Zahlfeld A::*b, const char* text) { return [=](A& a) { (a.*b).text = text; }; };
-    const auto mit = [](std::function<void(A&)> vorher, std::function<void(A&)> dann) {
-        return [=](A& a) {
-            vorher(a);
-            dann(a);
-        };
-    };
-    const auto freie_Kuehlung = [](A& a) {
-        a.FreeC_Check = plant::kAn;
-        a.Pel_freeCool.text = "2";
-    };
     const auto Sole = [](A& a) { a.Rechart_combo = plant::Wahl::Eintrag(plant::Anlagentyp::Rechart2); };
     const auto adiabat = [](A& a) { a.Vfl_typ = plant::Wahl::Eintrag(plant::Kondensator::Fam2_adiabat); };
     const auto Kuehlturm = [](A& a) { a.Vfl_typ = plant::Wahl::Eintrag(plant::Kondensator::Kuehlturm); };
@@ -284,22 +289,11 @@ TEST_F(InputCheck, TheAdmittedPlantHoldsTheNumbersAsItsRowsReadThem) {
         std::optional<double> erwartet;
         simulation::Umfang umfang = simulation::Umfang::Befehl;
     };
-    const auto box = [](plant::Zahlfeld A::*b, const char* text) { return [=](A& a) { (a.*b).text = text; }; };
-    const auto mit = [](std::function<void(A&)> vorher, std::function<void(A&)> dann) {
-        return [=](A& a) {
-            vorher(a);
-            dann(a);
-        };
-    };
     const auto gaskuehler = [](A& a) {
         a.KaelteM = "R744";
         a.t0.text = "-6";
         a.Tc.text = "35";
         a.t_nutz.text = "2";
-    };
-    const auto freie_Kuehlung = [](A& a) {
-        a.FreeC_Check = plant::kAn;
-        a.Pel_freeCool.text = "2";
     };
     const auto innen = [](A& a) { a.Vfl_typ = plant::Wahl::Eintrag(plant::Kondensator::Luft_innen); };
     const auto winter = [](const std::string& text) {
