@@ -12,7 +12,9 @@
 #include "platform/runtime/str.h"
 #include "platform/runtime/text_functions.h"
 #include "shell/fixed_texts.h"
+#include "refrigerant/permitted.h"
 #include "shell/language_texts.h"
+#include "shell/text_handover.h"
 #include "year_inputs.h"
 #include "year_simulation.h"
 
@@ -34,6 +36,13 @@ std::string Winterregelung_zu_niedrig(const std::string& winter, double tcWinter
         "The condensing temperature of the winter control is too low!\r\n"
         "Winter control: \"" + box + "\". The compressor needs a winter condensing temperature of at least " +
             tiefste + ": please set the winter control to " + tiefste + " or higher.");
+}
+
+// Whether the plant's refrigerant is one this program calculates; refuses it with a message otherwise. The
+// plant's settings take the refrigerant of its list.
+bool Kaeltemittel_erlaubt(plant::Anlage& a) {
+    a.KaelteM_Name = a.KaelteM;
+    return refrigerant::KM_erlaubt(a.KaelteM, shell::KM_Sprachtexte_jetzt()) == 0;
 }
 
 // The application range the annual-course dialog leaves chosen.

@@ -376,11 +376,6 @@ bool YearRun::Stunde(int m, int h, const MonthCourse& monat, double phi_m) {
 
 }  // namespace
 
-bool Kaeltemittel_erlaubt(plant::Anlage& a) {
-    a.KaelteM_Name = a.KaelteM;
-    return KM_erlaubt(a.KaelteM, shell::KM_Sprachtexte_jetzt()) == 0;
-}
-
 bool Jahres_Sim(CheckedPlant& a, Energiedaten& energie, SimulationResults& erg, SimulationHost& host,
                 Kreislauf& kreis) {
     Anlageneinstellungen& e = a.Einstellungen;

@@ -4,16 +4,11 @@
 // MEPS test. The calculation start and the back-calculation run it.
 #include "checked_plant.h"
 #include "energy_data.h"
-#include "plant/plant_record.h"
 #include "refrigerant/cycle_state.h"
 #include "simulation_host.h"
 #include "simulation_results.h"
 
 namespace simulation {
-
-// Whether the plant's refrigerant is one this program calculates; refuses it with a message otherwise. The
-// plant's settings take the refrigerant of its list.
-bool Kaeltemittel_erlaubt(plant::Anlage& a);
 
 // Runs the year for the plant `a` as the calculation start admitted it, the run's own copy, on the annual course
 // confirmed before: the run writes the ranges it derives and the plant's settings as it goes on with them into it.
