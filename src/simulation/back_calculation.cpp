@@ -51,9 +51,9 @@ std::optional<CheckedPlant> Jahr(plant::Anlage& lauf, Energiedaten& energie, Sim
         if (!ohne_Jahresgang) host.ShowHourglass(false);
     } else if (ohne_Jahresgang) {
         gerechnet = Jahres_Sim(*geprueft, energie, erg, host, kreis);
-        Jahr_uebernehmen(lauf, *geprueft);
+        TakeBackFromYear(lauf, *geprueft);
     } else {
-        gerechnet = Jahresgang_und_Jahr(1, lauf, *geprueft, energie, erg, host, kreis);
+        gerechnet = AnnualCourseAndYear(1, lauf, *geprueft, energie, erg, host, kreis);
     }
     if (!gerechnet) return std::nullopt;
     return geprueft;

@@ -11,11 +11,10 @@
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "platform/runtime/text_functions.h"
-#include "shell/fixed_texts.h"
 #include "refrigerant/permitted.h"
+#include "shell/fixed_texts.h"
 #include "shell/language_texts.h"
 #include "shell/text_handover.h"
-#include "year_inputs.h"
 #include "year_simulation.h"
 
 namespace simulation {
@@ -91,13 +90,13 @@ bool Jahresgang_gilt(const plant::Anlage& a, const SimulationResults& erg) {
     return erg.JG_gezeigt != 0 && erg.Jahresgang_fuer == Jahresgang_der_Anlage(a);
 }
 
-void Jahr_uebernehmen(plant::Anlage& a, const CheckedPlant& geprueft) {
+void TakeBackFromYear(plant::Anlage& a, const CheckedPlant& geprueft) {
     Einstellungen_uebernehmen(a, geprueft.Einstellungen);
     a.AnwendBereich = geprueft.AnwendBereich;
     a.Tempbereich = geprueft.Tempbereich;
 }
 
-bool Jahresgang_und_Jahr(std::int16_t modus, plant::Anlage& a, CheckedPlant& geprueft, Energiedaten& energie,
+bool AnnualCourseAndYear(std::int16_t modus, plant::Anlage& a, CheckedPlant& geprueft, Energiedaten& energie,
                          SimulationResults& erg, SimulationHost& host, refrigerant::Kreislauf& kreis) {
     bool gerechnet = false;
     host.ShowHourglass(true);
@@ -119,7 +118,7 @@ bool Jahresgang_und_Jahr(std::int16_t modus, plant::Anlage& a, CheckedPlant& gep
         geprueft.AnwendBereich = Gewaehlte_Anwendung(antwort);
         erg.Felder.VScroll1_oben = true;
         gerechnet = Jahres_Sim(geprueft, energie, erg, host, kreis);
-        Jahr_uebernehmen(a, geprueft);
+        TakeBackFromYear(a, geprueft);
     }
     a.AnwendBereich = Gewaehlte_Anwendung(antwort);
     erg.Felder.AnwendBereich = antwort.wahl.Anwendung;
@@ -135,7 +134,7 @@ bool Rech_start_Schritte(std::int16_t modus, plant::Anlage& a, Energiedaten& ene
         host.ShowHourglass(false);
         return false;
     }
-    return Jahresgang_und_Jahr(modus, a, *geprueft, energie, erg, host, kreis);
+    return AnnualCourseAndYear(modus, a, *geprueft, energie, erg, host, kreis);
 }
 
 bool Lauf_beginnen(SimulationResults& erg) {

@@ -51,11 +51,11 @@ std::optional<CheckedPlant> AdmitCalculation(plant::Anlage& a, Energiedaten& ene
 // the year of the plant `geprueft` the gate admitted for `a`. The location, the application range and the brine
 // circuit the course confirms go into both; the settings and the ranges the year leaves go back into `a`. True
 // when a year simulation reached its results.
-bool Jahresgang_und_Jahr(std::int16_t modus, plant::Anlage& a, CheckedPlant& geprueft, Energiedaten& energie,
+bool AnnualCourseAndYear(std::int16_t modus, plant::Anlage& a, CheckedPlant& geprueft, Energiedaten& energie,
                          SimulationResults& erg, SimulationHost& host, refrigerant::Kreislauf& kreis);
 
 // The settings and the ranges a year left in the plant it ran on, into the plant it was admitted for.
-void Jahr_uebernehmen(plant::Anlage& a, const CheckedPlant& geprueft);
+void TakeBackFromYear(plant::Anlage& a, const CheckedPlant& geprueft);
 
 // Whether the annual course confirmed last was made for the plant's application range and location, so that a
 // year may run on it without asking for it again.

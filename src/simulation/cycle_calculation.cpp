@@ -174,7 +174,7 @@ void SetUp(const std::optional<double>& Tc_Stunde, double last, Point& p) {
     Anlageneinstellungen& e = p.einst;
     k.CO2_Transkrit = e.CO2_Transkrit;
     k.ParaL_flag = e.ParaL_flag;
-    k.pGasK_bar = Gaskuehlerdruck(e.pGasK_bar);
+    k.pGasK_bar = GasCoolerPressure(e.pGasK_bar);
     k.VerdTyp_Nr = e.VerdTyp_Nr;
     const double tc_Text = Tc_Stunde ? *Tc_Stunde : p.a.Tc.value();
     w.dtc_Winter = 0;
@@ -267,7 +267,7 @@ bool HoldCondensingPressure(Point& p) {
     const bool unterkritisch = p.tc <= kCO2_transkritisch_ab;
     if (unterkritisch) {
         p.tc = kCO2_Gaskuehler_mindestens;
-        pGK = CO2_pGK_opt(p.tc, p.a.t0.value() + kKelvin).value_or(Gaskuehlerdruck(0));
+        pGK = CO2_pGK_opt(p.tc, p.a.t0.value() + kKelvin).value_or(GasCoolerPressure(0));
     }
     if (!unterkritisch && pGK >= pc_min) return false;
     k.pGasK_bar = p.einst.pGasK_bar = std::max(pGK, pc_min);

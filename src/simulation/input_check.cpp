@@ -88,7 +88,7 @@ public:
 
     Umfang umfang() const { return umfang_; }
     // The record as far as the check has read it.
-    const CheckedPlant& Aufgenommen() const { return anlage_; }
+    const CheckedPlant& SoFar() const { return anlage_; }
 
     // A number box by its row: refused when it holds no number, one written with the thousands separator, one
     // outside its range or a blank its row refuses; otherwise the record keeps its number (Wert) where the plant
@@ -133,7 +133,7 @@ public:
     }
 
     // The winter control's temperature: none for the entry without winter control; a blank box stands for 0.
-    void Winter() {
+    void WinterControl() {
         if (!(a_.WinterRGart == plant::Winterregelung::Ohne))
             anlage_.WinterRGart = Winter_Temperatur(plant::Text(a_, &Anlage::WinterRGart));
     }
@@ -143,7 +143,7 @@ public:
     std::optional<double> Wert(plant::Zahlfeld Anlage::*box) const { return anlage_.*CheckedPlant::Number(box); }
 
     // The record, when nothing was refused.
-    std::optional<CheckedPlant> Ergebnis() && {
+    std::optional<CheckedPlant> Admitted() && {
         if (!fehler_.empty()) return std::nullopt;
         return std::move(anlage_);
     }
@@ -215,7 +215,7 @@ void Felder(Pruefung& p, const Anlage& a) {
         else
             p.Text(feld);
     }
-    p.Winter();
+    p.WinterControl();
 }
 
 // The lowest evaporating temperature of the year's hours, °C: the evaporator's difference at part load moves it
@@ -243,7 +243,7 @@ void Temperaturen(Pruefung& p, const Anlage& a) {
             p.Im_Bereich(t0_Feld, *t0, t_erste, t_letzte, tabelle->datei);
             const std::optional<double> DT_v = p.Wert(&Anlage::DT_v_combo);
             const std::optional<double> stunden =
-                DT_v ? Tiefste_Stundenverdampfung(p.Aufgenommen(), *t0, *DT_v) : std::nullopt;
+                DT_v ? Tiefste_Stundenverdampfung(p.SoFar(), *t0, *DT_v) : std::nullopt;
             const std::string anfang = tabelle->datei + " (" + rt::CStr(t_erste) + " °C)";
             if (*t0 >= t_erste - kRundung && stunden && *stunden < t_erste - kRundung)
                 p.Ablehnen(t0_Feld, Deutsch_oder_Englisch(
@@ -347,26 +347,26 @@ bool Gilt_fuer(const Anlage& a, plant::Gilt gilt) {
 namespace {
 
 // Every check of the boxes; the record of the plant when none refuses.
-std::optional<CheckedPlant> Pruefen(const Anlage& a, Umfang umfang, std::vector<Eingabefehler>& fehler) {
+std::optional<CheckedPlant> CheckAll(const Anlage& a, Umfang umfang, std::vector<Eingabefehler>& fehler) {
     Pruefung p(a, umfang, fehler);
     Felder(p, a);
     Temperaturen(p, a);
     Nutztemperatur(p, a);
-    return std::move(p).Ergebnis();
+    return std::move(p).Admitted();
 }
 
 }  // namespace
 
 std::vector<Eingabefehler> Eingaben_pruefen(const Anlage& a, Umfang umfang) {
     std::vector<Eingabefehler> fehler;
-    Pruefen(a, umfang, fehler);
+    CheckAll(a, umfang, fehler);
     return fehler;
 }
 
 std::optional<CheckedPlant> CheckPlant(const Anlage& a, Umfang umfang) {
     if (Referenzdaten_Meldung(a)) return std::nullopt;
     std::vector<Eingabefehler> fehler;
-    return Pruefen(a, umfang, fehler);
+    return CheckAll(a, umfang, fehler);
 }
 
 std::vector<Eingabefehler> Box_pruefen(const Anlage& a, plant::Ort box) {
@@ -398,7 +398,7 @@ std::optional<CheckedPlant> Eingaben_annehmen(const Anlage& a) {
     // A damaged table is said before the boxes that the table's range judges.
     if (!Referenzdaten_annehmen(a)) return std::nullopt;
     std::vector<Eingabefehler> fehler;
-    std::optional<CheckedPlant> geprueft = Pruefen(a, Umfang::Befehl, fehler);
+    std::optional<CheckedPlant> geprueft = CheckAll(a, Umfang::Befehl, fehler);
     if (!geprueft) rt::MsgBox(Eingaben_Meldung(fehler), rt::vbOKOnly + rt::vbExclamation);
     return geprueft;
 }

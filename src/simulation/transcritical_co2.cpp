@@ -7,7 +7,7 @@
 
 namespace simulation {
 
-double Gaskuehlerdruck(double pGasK_bar) {
+double GasCoolerPressure(double pGasK_bar) {
     return pGasK_bar != 0 ? pGasK_bar : plant::Vorgabe(&plant::Anlage::P_gasK);
 }
 

@@ -88,13 +88,13 @@ using A = plant::Anlage;
 
 // The gas-cooler pressure of a CO2 plant's design point: its box's where the plant runs transcritical, else none
 // (0).
-void Gaskuehlerdruck_der_Auslegung(CheckedPlant& a) {
+void DesignGasCoolerPressure(CheckedPlant& a) {
     if (KM_ist_CO2(a.Einstellungen.KaelteM_Name)) a.Einstellungen.pGasK_bar = a.P_gasK.value_or(0);
 }
 
 // The plant's settings as they were before the hours set their own.
 void Zustand_zurueck(const RunStart& start, CheckedPlant& a) {
-    Gaskuehlerdruck_der_Auslegung(a);
+    DesignGasCoolerPressure(a);
     a.Einstellungen.CO2_Transkrit = start.CO2_Transkrit;
 }
 
@@ -117,12 +117,12 @@ bool Abbrechen(const std::string& meldung, const RunStart& start, CheckedPlant& 
 
 // The annual energy of the result grid: the text it shows and the number its shares are taken of. The one the
 // design point's summary formed; where it formed none (a method without hours), the box's.
-struct Rasterenergie {
+struct GridEnergy {
     std::string text;
     double kWh = 0;
 };
 
-Rasterenergie Jahresenergie_des_Rasters(const PointResults& felder, const CheckedPlant& a) {
+GridEnergy GridEnergyOf(const PointResults& felder, const CheckedPlant& a) {
     if (felder.kWstunden) return {*felder.kWstunden, rt::NumberOf(*felder.kWstunden)};
     return {a.Typed(&A::kWstunden), a.kWstunden.value_or(0)};
 }
@@ -130,7 +130,7 @@ Rasterenergie Jahresenergie_des_Rasters(const PointResults& felder, const Checke
 // The end of every run that reached its results: the design values come back, the form variables say that the
 // results belong to the inputs, the grid is filled, the MEPS test runs and the design point's pressures are found
 // for the protocol.
-void Ende(const RunStart& start, CheckedPlant& a, double Verd_Faktor, const Rasterenergie& kWstunden,
+void Ende(const RunStart& start, CheckedPlant& a, double Verd_Faktor, const GridEnergy& kWstunden,
           SimulationResults& erg, SimulationHost& host) {
     host.Lauf(false);
     erg.Eingabe_geaendert = 0;
@@ -231,7 +231,7 @@ bool YearRun::Ausfuehren() {
     erg_.Jahr = Jahresergebnisse(summen_, anlage_, energie_.Verd_Faktor, erg_.Felder);
 
     // The annual summary at the design point.
-    Gaskuehlerdruck_der_Auslegung(a_);
+    DesignGasCoolerPressure(a_);
     Punktergebnis punkt;
     punkt.Werte = werte_;
     Punktvorgabe vorgabe;
@@ -245,7 +245,7 @@ bool YearRun::Ausfuehren() {
     if (const auto fehler = CostOutOfBounds(Betr_Kosten)) return Abbrechen(*fehler, start_, a_, erg_, host_);
     Uebernehmen(punkt.Felder, erg_.Felder.Punkt);
     erg_.Felder.Punkt.LeistZ = rt::CStr(rt::Round2(erg_.Jahr.Saison_Wert));
-    const Rasterenergie kWstunden = Jahresenergie_des_Rasters(punkt.Felder, a_);
+    const GridEnergy kWstunden = GridEnergyOf(punkt.Felder, a_);
     if (auto preis = Kaeltepreis(Betr_Kosten, erg_.Jahr.Saison_Wert, kWstunden.text))
         erg_.Felder.Punkt.Kaelte_P = preis;
     erg_.Felder.Tc = a_.Typed(&A::Tc);
@@ -426,7 +426,7 @@ bool Jahres_Sim(CheckedPlant& a, Energiedaten& energie, SimulationResults& erg, 
         Uebernehmen(punkt.Felder, erg.Felder.Punkt);
         erg.Jahr = {};
         Jahresergebnisse_leeren(erg.Felder);
-        Ende(start, a, energie.Verd_Faktor, Jahresenergie_des_Rasters(punkt.Felder, a), erg, host);
+        Ende(start, a, energie.Verd_Faktor, GridEnergyOf(punkt.Felder, a), erg, host);
         return true;
     }
     return YearRun(a, DT_v, energie, erg, host, kreis, start).Ausfuehren();

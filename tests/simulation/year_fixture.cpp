@@ -24,7 +24,7 @@ bool YearTest::Jahr(plant::Anlage& form) {
     refrigerant::Kreislauf kreis;
     simulation::CheckedPlant geprueft = Geprueft(form);
     const bool gerechnet = simulation::Jahres_Sim(geprueft, energie, erg, sim_host, kreis);
-    simulation::Jahr_uebernehmen(form, geprueft);
+    simulation::TakeBackFromYear(form, geprueft);
     return gerechnet;
 }
 

@@ -56,7 +56,7 @@ void LogPh_zeig(const DiagrammEingaben& e, shell::Eingabeform& form) {
     }
     form.energk_schreib();
     const double tc_Winter = e.WinterRGart.value_or(0);
-    if (e.CO2_Transkrit == 1 && e.P_gasK) kreis.Satt_t0.pc = simulation::Gaskuehlerdruck(*e.P_gasK);
+    if (e.CO2_Transkrit == 1 && e.P_gasK) kreis.Satt_t0.pc = simulation::GasCoolerPressure(*e.P_gasK);
     form.Kreis_Rech(kreis);
     const std::shared_ptr<const refrigerant::Fluid> fluid = refrigerant::Fluid_von(KM_Bereich(e.KaelteM_Name).Name);
     // Without its table the chart would be an empty frame: the refrigerant routines' message says what is
