@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "calculation_fixture.h"
@@ -277,6 +278,10 @@ TEST_F(InputCheck, EachBoxIsJudgedByItsRowAndThePlantThatReadsIt) {
     regel.t_nutz.text = "12";
     EXPECT_EQ(Meldung(regel, simulation::Umfang::Regel), "");
 }
+
+// Only the input check makes the plant a calculation takes.
+static_assert(!std::is_default_constructible_v<simulation::CheckedPlant>);
+static_assert(!std::is_constructible_v<simulation::CheckedPlant, const plant::Anlage&>);
 
 // What the check admits is the plant the calculation takes: each number as its row reads it, nothing where the plant
 // does not read the box or a blank box is left open; nothing at all for a plant the check refuses.
