@@ -3,6 +3,7 @@
 // files as the program opens them, without a window, before the measured calls.
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <string>
 
 #include "platform/runtime/msgbox.h"
@@ -11,6 +12,7 @@
 #include "shell/startup.h"
 #include "simulation/cycle_calculation.h"
 #include "simulation/headless_host.h"
+#include "simulation/input_check.h"
 #include "temp_folder.h"
 #include "year_run.h"
 
@@ -47,14 +49,18 @@ void Jahr(benchmark::State& state, const std::string& name) {
     for (auto _ : state) benchmark::DoNotOptimize(year_run::Jahr_rechnen(eingaben));
 }
 
+// The design point of the plant as the input check admits it.
 void Auslegungspunkt(benchmark::State& state) {
-    const plant::Anlage eingaben = Anlage(state, "propane_air_cooled");
+    const std::optional<simulation::CheckedPlant> eingaben =
+        simulation::CheckPlant(Anlage(state, "propane_air_cooled"));
+    if (!eingaben) state.SkipWithError("propane_air_cooled refused");
     simulation::HeadlessHost host;
     for (auto _ : state) {
         refrigerant::Kreislauf kreis;
         simulation::Energiedaten energie;
         simulation::Punktergebnis ergebnis;
-        benchmark::DoNotOptimize(simulation::Kreis_Rech(7, {}, eingaben, energie, kreis, ergebnis, host));
+        if (eingaben)
+            benchmark::DoNotOptimize(simulation::Kreis_Rech(7, {}, *eingaben, energie, kreis, ergebnis, host));
     }
 }
 

@@ -4,7 +4,6 @@
 #include "rules/design_point.h"
 #include "simulation/cycle_calculation.h"
 #include "simulation/input_check.h"
-#include "simulation/reference_data.h"
 
 namespace inputform {
 
@@ -45,7 +44,8 @@ bool Projektdaten::Punkt_rechnen(std::int16_t modus, refrigerant::Kreislauf* kre
     ergebnis.Werte = Rechnung.Punkt;
     refrigerant::Kreislauf eigener;
     const bool gerechnet =
-        rules::Auslegungspunkt(Anlage, modus, winter, Energie, kreis ? *kreis : eigener, host, ergebnis);
+        rules::Auslegungspunkt(Anlage, modus, winter, simulation::Umfang::Befehl, Energie, kreis ? *kreis : eigener,
+                               host, ergebnis);
     Rechnung.Punkt = ergebnis.Werte;
     if (ergebnis.Werte.pc_min) Rechnung.pc_min = *ergebnis.Werte.pc_min;
     ShowPointResults(*this, ergebnis.Felder);
@@ -58,7 +58,7 @@ bool Projektdaten::Punkt_rechnen(std::int16_t modus, refrigerant::Kreislauf* kre
 // refuses nothing the user has not come to yet (the refrigerant, the capacity, the pumps of a brine plant): the
 // question waits for the refrigerant's pick.
 void Projektdaten::Auslegung_pruefen(plant::Anlage& a) {
-    if (!simulation::Eingaben_pruefen(a).empty() || simulation::Referenzdaten_Meldung(a)) {
+    if (!simulation::CheckPlant(a)) {
         winterfrage_offen_ = true;
         return;
     }

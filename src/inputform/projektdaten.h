@@ -74,7 +74,8 @@ public:
     // results, the lowest condensing pressure and the design point's pressures of the last calculation besides.
     // What the head of a printed page names: the plant on the form, with the captions of its site lines.
     shell::Seitenkopf Kopf_der_Anlage() const;
-    diagram::DiagrammEingaben Eingaben_fuer_Diagramm() const;
+    // The diagram's numbers are those of the plant as the input check admitted it.
+    diagram::DiagrammEingaben Eingaben_fuer_Diagramm(const simulation::CheckedPlant& geprueft) const;
     protocol::ProtokollEingaben Eingaben_fuer_Protokoll() const;
     results::ErgebnisEingaben Eingaben_fuer_Ergebnisse() const;
     dialogs::WRG_Eingaben Eingaben_fuer_WRG() const;
@@ -151,11 +152,12 @@ public:
     // While a run is in progress the commands do nothing.
     void Befehle_sperren(bool gesperrt);
     // The start of the commands that calculate the design point alone (the design point, the diagram), after
-    // TakeTypedValues: false, after one message naming each box the calculation cannot calculate with and what it
-    // holds, and with the previous run's results taken off the form (ClearPreviousResults), when the command must
-    // not calculate. The commands that lead to a year (calculate, print, the annual course, the back-calculation)
-    // pass the calculation start (simulation::AdmitCalculation), which makes the same check first.
-    bool Befehl_pruefen();
+    // TakeTypedValues: the plant as the input check admits it; nothing, after one message naming each box the
+    // calculation cannot calculate with and what it holds, and with the previous run's results taken off the form
+    // (ClearPreviousResults), when the command must not calculate. The commands that lead to a year (calculate,
+    // print, the annual course, the back-calculation) pass the calculation start (simulation::AdmitCalculation),
+    // which makes the same check first.
+    std::optional<simulation::CheckedPlant> Befehl_pruefen();
 
     // A box whose Enter runs a configuration rule: its KeyPress runs the rule for every key (Enter is 13).
     void Enter_Regel(ui::TextBox& box, std::function<void(int&)> regel);

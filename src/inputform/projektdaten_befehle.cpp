@@ -56,10 +56,12 @@ void Projektdaten::Befehle_binden() {
 }
 
 void Projektdaten::LogPh_zeig() {
-    if (!TakeTypedValues() || !Befehl_pruefen()) return;
+    if (!TakeTypedValues()) return;
+    const std::optional<simulation::CheckedPlant> geprueft = Befehl_pruefen();
+    if (!geprueft) return;
     rules::FollowCondensingTemperature(Anlage);
     Anlage_zeigen();
-    diagram::LogPh_zeig(Eingaben_fuer_Diagramm(), *this);
+    diagram::LogPh_zeig(Eingaben_fuer_Diagramm(*geprueft), *this);
     Anlage_zeigen();
 }
 

@@ -5,10 +5,10 @@
 namespace inputform {
 
 // A refused plant is not calculated: the results on the form belonged to other inputs and go with the message.
-bool Projektdaten::Befehl_pruefen() {
-    if (simulation::Eingaben_annehmen(Anlage_lesen())) return true;
-    ClearPreviousResults();
-    return false;
+std::optional<simulation::CheckedPlant> Projektdaten::Befehl_pruefen() {
+    std::optional<simulation::CheckedPlant> geprueft = simulation::Eingaben_annehmen(Anlage_lesen());
+    if (!geprueft) ClearPreviousResults();
+    return geprueft;
 }
 
 }  // namespace inputform

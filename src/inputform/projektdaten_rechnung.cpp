@@ -10,6 +10,7 @@
 #include "rules/co2_rules.h"
 #include "simulation/back_calculation.h"
 #include "simulation/calculation_start.h"
+#include "simulation/input_check.h"
 #include "simulation/meps_test.h"
 #include "simulation/plant_settings.h"
 #include "simulation/result_grid.h"
@@ -118,7 +119,8 @@ void Projektdaten::MEPS_find() {
     TakeTypedValues();
     if (Ergebnis_passt()) {
         Rechnung.Eingabe_geaendert = 0;
-        simulation::MEPS_find(Anlage_lesen(), Rechnung);
+        if (const std::optional<simulation::CheckedPlant> geprueft = simulation::CheckPlant(Anlage_lesen()))
+            simulation::MEPS_find(*geprueft, Rechnung);
         Standort_nachfuehren(Anlage);
     }
     Rechnung_zeigen();

@@ -17,17 +17,17 @@ shell::Seitenkopf Projektdaten::Kopf_der_Anlage() const {
             WRGEinsp[10].Caption() + "§$&" + a.PLZ_ort};
 }
 
-diagram::DiagrammEingaben Projektdaten::Eingaben_fuer_Diagramm() const {
+diagram::DiagrammEingaben Projektdaten::Eingaben_fuer_Diagramm(const simulation::CheckedPlant& geprueft) const {
     const plant::Anlage a = Anlage_lesen();
     diagram::DiagrammEingaben e;
     e.Combo1 = a.Combo1;
     e.Check3D1 = a.Check3D1 == plant::kAn;
     e.Anlagenart_Combo = a.Anlagenart_Combo;
-    e.t0 = a.t0.text;
-    e.Tc = a.Tc.text;
+    e.t0 = geprueft.t0.value();
+    e.Tc = geprueft.Tc.value();
     e.ECO_OPT = a.ECO_OPT == plant::kAn;
-    e.WinterRGart = Text(a, &A::WinterRGart);
-    e.P_gasK = a.P_gasK.text;
+    e.WinterRGart = geprueft.WinterRGart;
+    e.P_gasK = geprueft.P_gasK;
     e.KaelteM_Name = a.KaelteM_Name;
     e.CO2_Transkrit = a.CO2_Transkrit;
     e.Kopf = Kopf_der_Anlage();
@@ -43,7 +43,7 @@ protocol::ProtokollEingaben Projektdaten::Eingaben_fuer_Protokoll() const {
     e.Ergebnis = Rechnung;
     // The defrost the form's options choose, read as the year simulation reads them: a run without hours (the
     // VDI method) leaves the calculation's defrost kind from an earlier run.
-    e.Abtau_Art = simulation::Abtau_Art_der_Optionen(a);
+    e.Abtau_Art = simulation::Abtau_Art_der_Optionen(a.Abtauoption);
     e.Sole_Pumpen = simulation::Gilt_fuer(a, plant::Gilt::Sole);
     e.p0 = Rechnung.Druecke.p0;
     e.pc = Rechnung.Druecke.pc;

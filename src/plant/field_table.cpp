@@ -136,7 +136,7 @@ const std::vector<Feld>& Felder() {
          .liste = Liste::DT_Verfluessiger, .rechnet = true, .deutsch = "Temperaturdifferenz Verflüssiger",
          .englisch = "condenser temperature difference", .einheit = "K", .ab = 0, .bis = kDifferenz_max,
          .leer = Leer::Befehl},
-        // A blank or 0 gas-cooler pressure is the cycle's 95 bar.
+        // A blank or 0 gas-cooler pressure is the cycle's default, 95 bar.
         {.name = "P_gasK", .art = Art::Zahl, .ort = &A::P_gasK, .item = 42, .vorgabe = "95", .steuerelement = "P_gasK",
          .rechnet = true, .deutsch = "Gaskühlerdruck", .englisch = "gas-cooler pressure", .einheit = "bar", .ab = 0,
          .bis = kDruck_max, .leer = Leer::Vorgabe, .gilt = Gilt::Transkritisch},
@@ -211,10 +211,7 @@ const std::vector<Feld>& Felder() {
          .bis = kEnergie_max, .leer = Leer::Offen},
         {.name = "Check3D1", .art = Art::Haken, .ort = &A::Check3D1, .steuerelement = "Check3D1", .rechnet = true},
         {.name = "ParaL_Check", .art = Art::Haken, .ort = &A::ParaL_Check, .steuerelement = "ParaL_Check"},
-        {.name = "dtVerfl_Wert", .art = Art::Wert, .ort = &A::dtVerfl_Wert, .rechnet = true},
-        {.name = "pGasK_Wert", .art = Art::Wert, .ort = &A::pGasK_Wert},
         {.name = "Indirekt_Anlage", .art = Art::Ganzzahl, .ort = &A::Indirekt_Anlage, .rechnet = true},
-        {.name = "t0_Wert", .art = Art::Wert, .ort = &A::t0_Wert},
         {.name = "dT_Sole", .art = Art::Wert, .ort = &A::dT_Sole},
         {.name = "CO2_Transkrit", .art = Art::Ganzzahl, .ort = &A::CO2_Transkrit, .rechnet = true},
         {.name = "pGasK_bar", .art = Art::Wert, .ort = &A::pGasK_bar, .rechnet = true},
@@ -286,11 +283,12 @@ bool Gleiche_Rechnung(const Anlage& a, const Anlage& b) {
 }
 
 double Zahl(const Anlage& a, Zahlfeld Anlage::*box) {
-    const Feld& feld = Feld_von(box);
     const std::string& text = (a.*box).text;
-    if (rt::Trim(text).empty() && feld.leer == Leer::Vorgabe) return rt::NumberOf(feld.vorgabe);
+    if (rt::Trim(text).empty() && Feld_von(box).leer == Leer::Vorgabe) return Vorgabe(box);
     return rt::NumberOf(text);
 }
+
+double Vorgabe(Zahlfeld Anlage::*box) { return rt::NumberOf(Feld_von(box).vorgabe); }
 
 std::string Zahltext(const Anlage& a, Zahlfeld Anlage::*box) {
     const std::string& text = (a.*box).text;

@@ -149,6 +149,8 @@ bool Gleiche_Rechnung(const Anlage& a, const Anlage& b);
 // The number the calculation takes from a number box: its text read, a blank one as its row says (0, or its
 // default).
 double Zahl(const Anlage& a, Zahlfeld Anlage::*box);
+// The number of a box's default.
+double Vorgabe(Zahlfeld Anlage::*box);
 // That number as the protocol prints it, in the system's number format: a blank box left open stays blank, a text
 // that is no number (which no command calculates with) stands as it is.
 std::string Zahltext(const Anlage& a, Zahlfeld Anlage::*box);

@@ -139,10 +139,7 @@ struct Anlage {
     std::int16_t Abtau_Art = 0;
 
     // Kept by the configuration rules.
-    double dtVerfl_Wert = 0;           // condenser temperature difference last applied, K
-    double pGasK_Wert = 0;             // gas-cooler pressure last accepted from P_gasK, bar
     std::int16_t Indirekt_Anlage = 0;  // 1 for the plant types with a brine circuit
-    double t0_Wert = 0;                // evaporating temperature as the evaporator rules last computed it, °C
     double dT_Sole = 0;                // brine temperature difference of an indirect system, K
 
     // The plant settings the calculation is keyed on.

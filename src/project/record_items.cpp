@@ -120,7 +120,6 @@ Anlage Anlage_aus_Satz(const Anlage& vorher, const Anlagen_Daten& satz) {
     const auto gelesen = [&](plant::Ort ort) { return Item_gelesen(satz, plant::Feld_von(ort).item); };
     a.KaelteM_Name = plant::Kaeltemittel_Name(a.KaelteM_Name);
     a.KaelteM = a.KaelteM_Name;
-    a.dtVerfl_Wert = a.dtVerfl.Zahl();
     using plant::Anlagentyp;
     a.Indirekt_Anlage = a.Rechart_combo == Anlagentyp::Rechart1 || a.Rechart_combo == Anlagentyp::Rechart2;
     if (!gelesen(&Anlage::t_nutz))

@@ -88,7 +88,7 @@ struct Kreislauf {
     std::int16_t WT_SLFL_flag = 0;   // suction-line/liquid-line heat exchanger
     std::int16_t VerdTyp_Nr = 0;     // compressor type code
     std::int16_t VerdBauart_Nr = 0;  // compressor construction code
-    double pGasK_bar = 0;            // gas-cooler pressure of transcritical CO2; the state points make 0 the default 95
+    double pGasK_bar = 0;            // gas-cooler pressure of transcritical CO2, bar, which the caller sets
     double Bauart_Faktor = 0;        // construction factor the plant calculation takes from Bauart_Faktor_find
 
     Kreis_Vorgabe_Typ Kreis_Vorgabe;

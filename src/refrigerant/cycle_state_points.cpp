@@ -58,7 +58,6 @@ bool Kreis_Punkte(const Fluid& fluid, Kreislauf& k, double t0, double tc, double
     double pGK = 0;
     double pc_satt = 0;
     if (transkritisch) {
-        if (k.pGasK_bar == 0) k.pGasK_bar = 95;
         pGK = k.pGasK_bar;
         CO2_Tabelle(k, kz.tc_K, pGK, 1);
     } else {

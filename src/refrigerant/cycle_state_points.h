@@ -8,7 +8,8 @@ namespace refrigerant {
 // Computes into the cycle k, for the evaporating temperature t0 and the condensing (CO2 above the critical point:
 // gas-cooler outlet) temperature tc in °C and the suction-gas temperature tSaug in °C, of the fluid: the
 // temperatures in K, Satt_t0, Satt_tc, Stoffwerte and, for transcritical CO2, h_t2. Reads the superheat of
-// k.Kreis_Vorgabe, the compressor codes and the gas-cooler pressure k.pGasK_bar (0 becomes the default 95).
+// k.Kreis_Vorgabe, the compressor codes and, for transcritical CO2, the gas-cooler pressure k.pGasK_bar the caller
+// gives.
 // Blends are corrected for their glide: p0 moves towards the bubble-point pressure, pc lies
 // midway between the dew-point and the bubble-point pressure at tc, and hFl_tc and hDa_tc are
 // taken at the bubble point and at the dew point of that pc.

@@ -42,13 +42,13 @@ void FollowCondensingTemperature(Anlage& a) {
 void CO2_Anpass(Anlage& a, std::int16_t transk_da) {
     if (transk_da == 1) {
         a.CO2_Transkrit = Transcritical(a) ? 1 : 0;
-        // A blank or 0 pressure is the cycle's 95 bar; a text that is no number stays for the calculation's check to
+        // A blank or 0 pressure is the box's default; a text that is no number stays for the calculation's check to
         // name.
         const std::optional<double> p =
             rt::Trim(a.P_gasK.text).empty() ? std::optional<double>(0) : rt::TypedNumber(a.P_gasK.text);
         if (a.CO2_Transkrit == 1 && p) {
             if (*p == 0)
-                a.P_gasK.text = "95";
+                a.P_gasK.text = plant::Feld_von(&Anlage::P_gasK).vorgabe;
             else if (*p > 0)
                 a.pGasK_bar = *p;
         }
@@ -79,7 +79,6 @@ void P_gasK_KeyPress(Anlage& a, int KeyAscii) {
         return;
     }
     a.pGasK_bar = p;
-    a.pGasK_Wert = p;
 }
 
 void Druck_butt_Click(Anlage& a) {

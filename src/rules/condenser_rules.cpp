@@ -46,11 +46,8 @@ void SetCondensingTemperature(Anlage& a, const std::string& tc) {
     FollowCondensingTemperature(a);
 }
 
-// A preset condenser temperature difference: the field's text and the value the calculation reads from the rules.
-void SetPresetDifference(Anlage& a, const char* dt) {
-    a.dtVerfl.text = dt;
-    a.dtVerfl_Wert = rt::NumberOf(dt);
-}
+// A preset condenser temperature difference.
+void SetPresetDifference(Anlage& a, const char* dt) { a.dtVerfl.text = dt; }
 
 void SetWinter(Anlage& a, const std::string& text) { a.WinterRGart = Choice(&Anlage::WinterRGart, text); }
 
@@ -107,11 +104,7 @@ void CondensingTemperatureFrom(Anlage& a, double dt) {
 }
 
 // The condensing-temperature rule: Tc from the ambient or the cooling water and the difference in dtVerfl.
-void CondensingTemperature(Anlage& a) {
-    const double dt = a.dtVerfl.Zahl();
-    a.dtVerfl_Wert = dt;
-    CondensingTemperatureFrom(a, dt);
-}
+void CondensingTemperature(Anlage& a) { CondensingTemperatureFrom(a, a.dtVerfl.Zahl()); }
 
 // A CO2 plant that does not run transcritical keeps the condensing temperature its defaults gave.
 bool SubcriticalCO2(const Anlage& a) { return a.CO2_Transkrit == 0 && IsCO2(a); }
@@ -156,7 +149,6 @@ std::optional<double> TypeDefaults(Anlage& a, Vfl_Nr typ, double ambient) {
     default: break;  // outdoor, adiabatic and cooling tower keep 35 °C
     }
     const double dt = rt::Int(10 * PresetDifference(a, ambient)) / 10;
-    a.dtVerfl_Wert = dt;
     SetCondensingTemperature(a, rt::CStr(ambient + dt));
     a.dtVerfl.text = rt::CStr(dt);
     return ambient + dt;
@@ -165,7 +157,6 @@ std::optional<double> TypeDefaults(Anlage& a, Vfl_Nr typ, double ambient) {
 // Mode 1: the condensing temperature again from the cooling water, the upper stage or the ambient.
 std::optional<double> Recalculated(Anlage& a, Vfl_Nr typ) {
     const double dt = a.dtVerfl.Zahl();
-    a.dtVerfl_Wert = dt;
     const double tc = Cascade(typ)            ? CascadeCondensing(a, typ, dt)
                       : typ == kWaterCooled ? a.t_K_wasser.Zahl() + dt / 2
                                             : a.tambient.Zahl() + dt + (SecondFamily(a) ? 3 : 0);
@@ -224,7 +215,6 @@ void Vfl_typ_Click(Anlage& a, RuleHost& host) {
 void VFlsize_Click(Anlage& a, RuleHost& host) {
     CO2_Anpass(a, 1);
     Verfl_Default(a, 0, host);
-    a.dtVerfl_Wert = a.dtVerfl.Zahl();
     if (SubcriticalCO2(a)) return;
     CondensingTemperature(a);
 }
@@ -238,9 +228,7 @@ void dtVerfl_Click(Anlage& a, RuleHost& host) {
 void dtVerfl_KeyPress(Anlage& a, int KeyAscii, RuleHost& host) {
     if (KeyAscii != kEnter) return;
     CO2_Anpass(a, 1);
-    const double dt = a.dtVerfl.Zahl();
-    a.dtVerfl_Wert = dt;
-    if (!SubcriticalCO2(a)) CondensingTemperatureFrom(a, dt);
+    if (!SubcriticalCO2(a)) CondensingTemperatureFrom(a, a.dtVerfl.Zahl());
     Eff_class(a, 1, host);
 }
 

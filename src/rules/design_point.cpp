@@ -7,18 +7,19 @@
 #include "simulation/cycle_calculation.h"
 #include "simulation/input_check.h"
 #include "simulation/plant_settings.h"
-#include "simulation/reference_data.h"
 
 namespace rules {
 
-bool Auslegungspunkt(plant::Anlage& a, std::int16_t modus, bool winter, simulation::Energiedaten& energie,
-                     refrigerant::Kreislauf& kreis, simulation::CalculationHost& host,
-                     simulation::Punktergebnis& ergebnis) {
+bool Auslegungspunkt(plant::Anlage& a, std::int16_t modus, bool winter, simulation::Umfang umfang,
+                     simulation::Energiedaten& energie, refrigerant::Kreislauf& kreis,
+                     simulation::CalculationHost& host, simulation::Punktergebnis& ergebnis) {
     FollowCondensingTemperature(a);
+    // The plant as the CO2 state leaves it.
+    const std::optional<simulation::CheckedPlant> geprueft = simulation::CheckPlant(a, umfang);
+    if (!geprueft) return false;
     simulation::Punktvorgabe vorgabe;
     vorgabe.Winter = winter;
-    const bool gerechnet =
-        simulation::Kreis_Rech(modus, vorgabe, a, energie, kreis, ergebnis, host);
+    const bool gerechnet = simulation::Kreis_Rech(modus, vorgabe, *geprueft, energie, kreis, ergebnis, host);
     simulation::Einstellungen_uebernehmen(a, ergebnis.Einstellungen);
     Punkt_uebernehmen(a, ergebnis.Felder);
     return gerechnet;
@@ -32,15 +33,15 @@ void Punkt_uebernehmen(plant::Anlage& a, const simulation::PointResults& ergebni
 
 bool Auslegungspunkt_still(plant::Anlage& a, simulation::Energiedaten& energie, simulation::CalculationHost& host,
                            simulation::Punktergebnis& ergebnis) {
-    if (!simulation::Eingaben_pruefen(a, simulation::Umfang::Regel).empty() || simulation::Referenzdaten_Meldung(a))
-        return false;
+    // A plant the check refuses is left as it is, before the CO2 state follows Tc.
+    if (!simulation::CheckPlant(a, simulation::Umfang::Regel)) return false;
     struct Silent {
         rt::MsgBoxHandler vorher = rt::SetMsgBoxHandler(
             [](const rt::MsgBoxRequest& box) { return rt::DefaultAnswer(box.buttons); });
         ~Silent() { rt::SetMsgBoxHandler(std::move(vorher)); }
     } still;
     refrigerant::Kreislauf kreis;
-    return Auslegungspunkt(a, 7, false, energie, kreis, host, ergebnis);
+    return Auslegungspunkt(a, 7, false, simulation::Umfang::Regel, energie, kreis, host, ergebnis);
 }
 
 }  // namespace rules

@@ -10,18 +10,21 @@
 #include "simulation/calculation_host.h"
 #include "simulation/cycle_calculation.h"
 #include "simulation/energy_data.h"
+#include "simulation/input_check.h"
 #include "simulation/point_results.h"
 
 namespace rules {
 
 // The cycle of the plant in a mode of simulation::Kreis_Rech at 100 % load (winter: the answer to the winter
-// question of mode 1), after the CO2 state has followed Tc, computed into `kreis`. The figures the caller put in
+// question of mode 1), after the CO2 state has followed Tc, computed into `kreis`. The calculation takes the plant
+// as the input check admits it then, for the caller's `umfang`: a command, whose own check has said what refuses
+// the plant, or a rule, whose design point may find a box it is about to fill blank. The figures the caller put in
 // `ergebnis` stay where the call forms none; the result texts the calculation gave stay in `ergebnis`, those of
-// the plant's own fields and the plant's settings as the call left them are in the plant. False when the
-// calculation stopped with a message.
-bool Auslegungspunkt(plant::Anlage& a, std::int16_t modus, bool winter, simulation::Energiedaten& energie,
-                     refrigerant::Kreislauf& kreis, simulation::CalculationHost& host,
-                     simulation::Punktergebnis& ergebnis);
+// the plant's own fields and the plant's settings as the call left them are in the plant. False when the check
+// refuses the plant or the calculation stopped with a message.
+bool Auslegungspunkt(plant::Anlage& a, std::int16_t modus, bool winter, simulation::Umfang umfang,
+                     simulation::Energiedaten& energie, refrigerant::Kreislauf& kreis,
+                     simulation::CalculationHost& host, simulation::Punktergebnis& ergebnis);
 
 // The design point as the fan-power rule refreshes it while the plant is edited (mode 7, without a message): a
 // plant that cannot be calculated yet (no refrigerant, a box the calculation's start would refuse, a temperature

@@ -80,7 +80,7 @@ void energk_lesen(plant::Anlage& a, simulation::Energiedaten& e) {
 }
 
 void energk_schreib(const plant::Anlage& a, simulation::Energiedaten& e) {
-    simulation::energk_schreib(a, e);
+    simulation::energk_schreib(a.EnergKost.Zahl(), a.Spezco2emission.Zahl(), e);
 }
 
 void EnergKost_KeyPress(plant::Anlage& a, int KeyAscii, RuleHost& host) { WriteOnEnter(a, KeyAscii, host.Energie); }

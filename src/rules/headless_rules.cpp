@@ -10,7 +10,7 @@ void RegelnOhneFenster::Auslegung_pruefen(plant::Anlage& a) {
     simulation::Punktergebnis ergebnis;
     ergebnis.Werte = werte_;
     refrigerant::Kreislauf kreis;
-    Auslegungspunkt(a, 1, false, Energie, kreis, host_, ergebnis);
+    Auslegungspunkt(a, 1, false, simulation::Umfang::Befehl, Energie, kreis, host_, ergebnis);
     werte_ = ergebnis.Werte;
 }
 

@@ -25,8 +25,7 @@ double Brine(const Anlage& a) { return a.Indir_opt ? a.dT_Sole : 0; }
 void EvaporatingFromUse(Anlage& a, std::string (*text)(double)) {
     const double d = a.DT_v_combo.Zahl();
     const double tn = a.t_nutz.Zahl();
-    a.t0_Wert = tn - d - Brine(a);
-    a.t0.text = text(a.t0_Wert);
+    a.t0.text = text(tn - d - Brine(a));
     DefrostOptions(a, tn, d);
 }
 
@@ -65,14 +64,14 @@ void Tempbereich_Anpass(Anlage& a, RuleHost& host) {
     }
     const double tn = r.t0 + r.dt;
     a.t_nutz.text = rt::CStr(tn);
-    a.t0_Wert = r.t0 - Brine(a);
-    a.t0.text = rt::CStr(a.t0_Wert);
+    a.t0.text = rt::CStr(r.t0 - Brine(a));
     SetEvaporatorDifference(a, rt::CStr(r.dt), host);
     DefrostOptions(a, tn, r.dt);
 }
 
 void Tempbereich_find(Anlage& a) {
-    a.Tempbereich = plant::Wahl::Eintrag(simulation::Tempbereich_find(a));
+    a.Tempbereich =
+        plant::Wahl::Eintrag(simulation::Tempbereich_find(a.t0.Zahl(), a.DT_v_combo.Zahl(), a.Indir_opt));
 }
 
 void Anwend_Anpass(Anlage& a, std::int16_t art, RuleHost& host) {
@@ -114,8 +113,7 @@ void t0_KeyPress(Anlage& a, int KeyAscii) {
     if (KeyAscii != kEnter) return;
     Tempbereich_find(a);
     const double d = a.DT_v_combo.Zahl();
-    a.t0_Wert = a.t0.Zahl();
-    const double tn = a.t0_Wert + d + Brine(a);
+    const double tn = a.t0.Zahl() + d + Brine(a);
     a.t_nutz.text = rt::Str(tn);
     DefrostOptions(a, tn, d);
     if (a.Tc.Zahl() < a.t0.Zahl()) rt::MsgBox(shell::texte.Hinweis_Cap[55], rt::vbOKOnly);

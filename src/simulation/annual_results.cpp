@@ -52,7 +52,8 @@ Jahreswerte Jahresergebnisse(const YearSums& s, const HourPlant& anlage, double 
     if (double anteil = 0; Teile(100 * s.Last_ueber_Carnot, s.Summe_Last, anteil))
         j.Kaelte_ueber_Carnot = rt::Round1(anteil);
 
-    const double WW_Bedarf = w.Q_WW_Tag * kTage;
+    // Without the hot-water recovery there is no hot-water demand to cover.
+    const double WW_Bedarf = anlage.WaterCheck ? w.Q_WW_Tag.value() * kTage : 0;
     j.WRG_WW_kWh = std::clamp(s.WRG_WW_kWh, 0.0, std::max(WW_Bedarf, 0.0));
     j.WRG_Heiz_kWh = s.WRG_Heiz_kWh;
     j.WRG_WW_Anteil = anlage.WaterCheck ? Anteil(j.WRG_WW_kWh, WW_Bedarf) : 0;

@@ -1,9 +1,9 @@
 #include "back_calculation.h"
 
+#include <optional>
 #include <string>
 
 #include "platform/runtime/msgbox.h"
-#include "platform/runtime/number_text.h"
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "refrigerant/guarded_math.h"
@@ -38,25 +38,37 @@ void Ergebnis_passt_nicht(SimulationResults& erg) {
     erg.Meps = {};
 }
 
-// A year of the back-calculation, through the gate of the calculation start. While no annual course was confirmed
-// for the plant's application range and location, the year goes through the whole calculation start, which asks
-// for the course before it runs the year.
-bool Jahr(plant::Anlage& lauf, Energiedaten& energie, SimulationResults& erg, SimulationHost& host,
-          refrigerant::Kreislauf& kreis) {
-    if (Methode_der_Anlagenart(lauf.Rechart_combo).JahresSim_OK != 1 || Jahresgang_gilt(lauf, erg))
-        return AdmitCalculation(lauf, energie, erg, host, kreis) && Jahres_Sim(lauf, energie, erg, host, kreis);
-    return Rech_start_Schritte(1, lauf, energie, erg, host, kreis);
+// A year of the back-calculation, through the gate of the calculation start: the plant as the gate admitted it,
+// when the year reached its results. While no annual course was confirmed for the plant's application range and
+// location, the year goes through the whole calculation start, which asks for the course before it runs the year.
+std::optional<CheckedPlant> Jahr(plant::Anlage& lauf, Energiedaten& energie, SimulationResults& erg,
+                                 SimulationHost& host, refrigerant::Kreislauf& kreis) {
+    const bool ohne_Jahresgang =
+        Methode_der_Anlagenart(lauf.Rechart_combo).JahresSim_OK != 1 || Jahresgang_gilt(lauf, erg);
+    std::optional<CheckedPlant> geprueft = AdmitCalculation(lauf, energie, erg, host, kreis);
+    bool gerechnet = false;
+    if (!geprueft) {
+        if (!ohne_Jahresgang) host.ShowHourglass(false);
+    } else if (ohne_Jahresgang) {
+        gerechnet = Jahres_Sim(*geprueft, energie, erg, host, kreis);
+        TakeBackFromYear(lauf, *geprueft);
+    } else {
+        gerechnet = AnnualCourseAndYear(1, lauf, *geprueft, energie, erg, host, kreis);
+    }
+    if (!gerechnet) return std::nullopt;
+    return geprueft;
 }
 
 }  // namespace
 
 bool Q0_Rueckrech(const plant::Anlage& a, Energiedaten& energie, SimulationResults& erg, SimulationHost& host) {
     if (!Lauf_beginnen(erg)) return false;
-    const double W = a.kWstunden.Zahl();
     plant::Anlage lauf = a;
     lauf.Q0.text = "100";
     refrigerant::Kreislauf kreis;
-    if (Jahr(lauf, energie, erg, host, kreis)) {
+    if (const std::optional<CheckedPlant> bei_100_kW = Jahr(lauf, energie, erg, host, kreis)) {
+        // The target as the gate admitted it; one left open is none.
+        const double W = bei_100_kW->kWstunden.value_or(0);
         const std::optional<double> Q = Kaelteleistung(W, erg.Jahr);
         if (erg.JahresSim_OK != 1) {
             rt::MsgBox("Die Rückrechnung braucht eine Jahressimulation; die Methode " + erg.Eff_Kennzahl +
@@ -72,10 +84,10 @@ bool Q0_Rueckrech(const plant::Anlage& a, Energiedaten& energie, SimulationResul
         } else {
             lauf.Q0.text = rt::CStr(*Q);
             erg.Felder.Q0 = lauf.Q0.text;
-            if (Jahr(lauf, energie, erg, host, kreis)) {
+            if (const std::optional<CheckedPlant> bei_Q = Jahr(lauf, energie, erg, host, kreis)) {
                 const std::string ziel = rt::Str(W);
                 erg.Felder.Punkt.kWstunden = ziel;
-                Rueckrechnung_fuellen(lauf, W, ziel, erg);
+                Rueckrechnung_fuellen(*bei_Q, W, ziel, erg);
             }
         }
     }

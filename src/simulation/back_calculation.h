@@ -9,8 +9,9 @@
 
 namespace simulation {
 
-// The target is the kWstunden text; the form calls it on Enter there when the target is above 0. Each of the two
-// years passes the gate of the calculation start (AdmitCalculation) and refuses what the calculate command refuses.
+// The target is the kWstunden box as the gate admits it; the form calls it on Enter there when the target is above 0.
+// Each of the two years passes the gate of the calculation start (AdmitCalculation) and refuses what the calculate
+// command refuses.
 // A target that leaves no capacity above 0 is refused with a message, and Q0 keeps its text. Refused (false) while a
 // run is in progress. The plant's settings as the two years left them are in erg.Einstellungen.
 bool Q0_Rueckrech(const plant::Anlage& a, Energiedaten& energie, SimulationResults& erg, SimulationHost& host);

@@ -11,9 +11,10 @@
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "platform/runtime/text_functions.h"
+#include "refrigerant/permitted.h"
 #include "shell/fixed_texts.h"
 #include "shell/language_texts.h"
-#include "year_inputs.h"
+#include "shell/text_handover.h"
 #include "year_simulation.h"
 
 namespace simulation {
@@ -36,6 +37,13 @@ std::string Winterregelung_zu_niedrig(const std::string& winter, double tcWinter
             tiefste + ": please set the winter control to " + tiefste + " or higher.");
 }
 
+// Whether the plant's refrigerant is one this program calculates; refuses it with a message otherwise. The
+// plant's settings take the refrigerant of its list.
+bool Kaeltemittel_erlaubt(plant::Anlage& a) {
+    a.KaelteM_Name = a.KaelteM;
+    return refrigerant::KM_erlaubt(a.KaelteM, shell::KM_Sprachtexte_jetzt()) == 0;
+}
+
 // The application range the annual-course dialog leaves chosen.
 plant::Wahl Gewaehlte_Anwendung(const Jahresgang_Antwort& antwort) {
     return plant::Wahl_des_Textes(plant::Liste::Anwendung, antwort.wahl.Anwendung, shell::texte);
@@ -48,65 +56,85 @@ Jahresgang_Wahl Jahresgang_der_Anlage(const plant::Anlage& a) {
 
 }  // namespace
 
-bool AdmitCalculation(plant::Anlage& a, Energiedaten& energie, SimulationResults& erg, SimulationHost& host,
-                      refrigerant::Kreislauf& kreis) {
+std::optional<CheckedPlant> AdmitCalculation(plant::Anlage& a, Energiedaten& energie, SimulationResults& erg,
+                                             SimulationHost& host, refrigerant::Kreislauf& kreis) {
     erg.Start_abgelehnt = true;
-    if (!Eingaben_annehmen(a) || !Kaeltemittel_erlaubt(a)) return false;
+    std::optional<CheckedPlant> geprueft = Eingaben_annehmen(a);
+    if (!geprueft || !Kaeltemittel_erlaubt(a)) return std::nullopt;
+    geprueft->Einstellungen = Einstellungen_der_Anlage(a);
     Punktergebnis punkt;
     punkt.Werte = erg.Punkt;
-    const bool berechnet = Kreis_Rech(0, {}, a, energie, kreis, punkt, host);
+    const bool berechnet = Kreis_Rech(0, {}, *geprueft, energie, kreis, punkt, host);
     Einstellungen_uebernehmen(a, punkt.Einstellungen);
+    geprueft->Einstellungen = punkt.Einstellungen;
     erg.Punkt = punkt.Werte;
     if (punkt.Werte.pc_min) erg.pc_min = *punkt.Werte.pc_min;
     if (berechnet) {
         Uebernehmen(punkt.Felder, erg.Felder.Punkt);
-        const std::string winter = plant::Text(a, &plant::Anlage::WinterRGart);
         // A condenser that cooling water or an upper stage cools condenses where they hold it, whatever the winter
         // control says: the year runs it there, holding only an hour that cannot stand.
         const bool gekuehlt = Gilt_fuer(a, plant::Gilt::Kuehlwasser);
-        if (!gekuehlt && Winter_Temperatur(winter) + 1 < punkt.Werte.tcWinter_min.value_or(0)) {
-            rt::MsgBox(Winterregelung_zu_niedrig(winter, *punkt.Werte.tcWinter_min), rt::vbOKOnly + rt::vbCritical);
+        if (!gekuehlt && geprueft->WinterRGart.value_or(0) + 1 < punkt.Werte.tcWinter_min.value_or(0)) {
+            rt::MsgBox(Winterregelung_zu_niedrig(plant::Text(a, &plant::Anlage::WinterRGart),
+                                                 *punkt.Werte.tcWinter_min),
+                       rt::vbOKOnly + rt::vbCritical);
         } else {
             erg.Start_abgelehnt = false;
         }
     }
-    return !erg.Start_abgelehnt;
+    if (erg.Start_abgelehnt) return std::nullopt;
+    return geprueft;
 }
 
 bool Jahresgang_gilt(const plant::Anlage& a, const SimulationResults& erg) {
     return erg.JG_gezeigt != 0 && erg.Jahresgang_fuer == Jahresgang_der_Anlage(a);
 }
 
-bool Rech_start_Schritte(std::int16_t modus, plant::Anlage& a, Energiedaten& energie, SimulationResults& erg,
-                         SimulationHost& host, refrigerant::Kreislauf& kreis) {
+void TakeBackFromYear(plant::Anlage& a, const CheckedPlant& geprueft) {
+    Einstellungen_uebernehmen(a, geprueft.Einstellungen);
+    a.AnwendBereich = geprueft.AnwendBereich;
+    a.Tempbereich = geprueft.Tempbereich;
+}
+
+bool AnnualCourseAndYear(std::int16_t modus, plant::Anlage& a, CheckedPlant& geprueft, Energiedaten& energie,
+                         SimulationResults& erg, SimulationHost& host, refrigerant::Kreislauf& kreis) {
     bool gerechnet = false;
-    if (AdmitCalculation(a, energie, erg, host, kreis)) {
-        host.ShowHourglass(true);
-        const Jahresgang_Antwort antwort = host.JahresGang_zeigen(modus, Jahresgang_der_Anlage(a));
-        // A course not confirmed is asked for again at the next run that needs one.
-        erg.JG_gezeigt = antwort.bestaetigt ? 1 : 0;
-        // A course confirmed whose file could not be written is no cancel: the calculation stopped.
-        erg.Jahresgang_bestaetigt = antwort.bestaetigt || antwort.nicht_gespeichert;
-        if (modus == 1 && antwort.bestaetigt) {
-            // The year is calculated for the reference location of the course confirmed.
-            a.City_Name = antwort.wahl.Ort;
-            a.Country_Name = antwort.wahl.Land;
-            erg.Felder.Label30 = " " + a.City_Name + "/" + a.Country_Name + " ";
-            using plant::Anlagentyp;
-            if (a.Rechart_combo == Anlagentyp::Rechart1 || a.Rechart_combo == Anlagentyp::Rechart2) {
-                a.Indirekt_Anlage = 1;
-                erg.Felder.Indirekt_Anlage = 1;
-            }
-            a.AnwendBereich = Gewaehlte_Anwendung(antwort);
-            erg.Felder.VScroll1_oben = true;
-            gerechnet = Jahres_Sim(a, energie, erg, host, kreis);
+    host.ShowHourglass(true);
+    const Jahresgang_Antwort antwort = host.JahresGang_zeigen(modus, Jahresgang_der_Anlage(a));
+    // A course not confirmed is asked for again at the next run that needs one.
+    erg.JG_gezeigt = antwort.bestaetigt ? 1 : 0;
+    // A course confirmed whose file could not be written is no cancel: the calculation stopped.
+    erg.Jahresgang_bestaetigt = antwort.bestaetigt || antwort.nicht_gespeichert;
+    if (modus == 1 && antwort.bestaetigt) {
+        // The year is calculated for the reference location of the course confirmed, and for its application.
+        geprueft.City_Name = a.City_Name = antwort.wahl.Ort;
+        geprueft.Country_Name = a.Country_Name = antwort.wahl.Land;
+        erg.Felder.Label30 = " " + a.City_Name + "/" + a.Country_Name + " ";
+        using plant::Anlagentyp;
+        if (a.Rechart_combo == Anlagentyp::Rechart1 || a.Rechart_combo == Anlagentyp::Rechart2) {
+            geprueft.Indirekt_Anlage = a.Indirekt_Anlage = 1;
+            erg.Felder.Indirekt_Anlage = 1;
         }
-        a.AnwendBereich = Gewaehlte_Anwendung(antwort);
-        erg.Felder.AnwendBereich = antwort.wahl.Anwendung;
-        erg.Jahresgang_fuer = {plant::Text(a, &plant::Anlage::AnwendBereich), antwort.wahl.Ort, antwort.wahl.Land};
+        geprueft.AnwendBereich = Gewaehlte_Anwendung(antwort);
+        erg.Felder.VScroll1_oben = true;
+        gerechnet = Jahres_Sim(geprueft, energie, erg, host, kreis);
+        TakeBackFromYear(a, geprueft);
     }
+    a.AnwendBereich = Gewaehlte_Anwendung(antwort);
+    erg.Felder.AnwendBereich = antwort.wahl.Anwendung;
+    erg.Jahresgang_fuer = {plant::Text(a, &plant::Anlage::AnwendBereich), antwort.wahl.Ort, antwort.wahl.Land};
     host.ShowHourglass(false);
     return gerechnet;
+}
+
+bool Rech_start_Schritte(std::int16_t modus, plant::Anlage& a, Energiedaten& energie, SimulationResults& erg,
+                         SimulationHost& host, refrigerant::Kreislauf& kreis) {
+    std::optional<CheckedPlant> geprueft = AdmitCalculation(a, energie, erg, host, kreis);
+    if (!geprueft) {
+        host.ShowHourglass(false);
+        return false;
+    }
+    return AnnualCourseAndYear(modus, a, *geprueft, energie, erg, host, kreis);
 }
 
 bool Lauf_beginnen(SimulationResults& erg) {

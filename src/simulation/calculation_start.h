@@ -3,7 +3,9 @@
 // the annual-course dialog and the year simulation; and the print buttons, which print the protocol of the last
 // calculation or, when an input has changed since, calculate first.
 #include <cstdint>
+#include <optional>
 
+#include "checked_plant.h"
 #include "energy_data.h"
 #include "plant/plant_record.h"
 #include "refrigerant/cycle_state.h"
@@ -39,10 +41,21 @@ bool Lauf_beginnen(SimulationResults& erg);
 // The gate every road to an annual figure passes: the calculation start's steps before the annual course, and each
 // year of the back-calculation. The inputs must pass the input check (input_check.h) and the refrigerant must be
 // one the program takes; the design point is computed, and the winter control must not lie below the lowest
-// condensing temperature the compressor allows. False, after the message that refuses, with erg.Start_abgelehnt
-// set; the design point's figures are in erg either way.
-bool AdmitCalculation(plant::Anlage& a, Energiedaten& energie, SimulationResults& erg, SimulationHost& host,
-                      refrigerant::Kreislauf& kreis);
+// condensing temperature the compressor allows. The plant as the gate admitted it, with the settings the design
+// point left (which the plant `a` takes too); nothing, after the message that refuses, with erg.Start_abgelehnt
+// set. The design point's figures are in erg either way.
+std::optional<CheckedPlant> AdmitCalculation(plant::Anlage& a, Energiedaten& energie, SimulationResults& erg,
+                                             SimulationHost& host, refrigerant::Kreislauf& kreis);
+
+// The calculation start's steps after its gate: the annual-course dialog and, for modus 1 and a confirmed course,
+// the year of the plant `geprueft` the gate admitted for `a`. The location, the application range and the brine
+// circuit the course confirms go into both; the settings and the ranges the year leaves go back into `a`. True
+// when a year simulation reached its results.
+bool AnnualCourseAndYear(std::int16_t modus, plant::Anlage& a, CheckedPlant& geprueft, Energiedaten& energie,
+                         SimulationResults& erg, SimulationHost& host, refrigerant::Kreislauf& kreis);
+
+// The settings and the ranges a year left in the plant it ran on, into the plant it was admitted for.
+void TakeBackFromYear(plant::Anlage& a, const CheckedPlant& geprueft);
 
 // Whether the annual course confirmed last was made for the plant's application range and location, so that a
 // year may run on it without asking for it again.

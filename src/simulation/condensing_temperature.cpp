@@ -68,17 +68,17 @@ HumidAir Verfluessigung(Verfluessigerart art, const CondenserAir& luft, Condense
     case LA: case LI: case FA: case FI: {
         double dte = (art == FA || art == FI) ? s.dtc + 3 : s.dtc;
         if (luft.co2_transkritisch) dte = s.t + s.dtc > 31 ? s.dtc : std::min(s.dtc + 3, 6.0);
-        if (art == LI || art == FI) s.t = luft.tambient;
+        if (art == LI || art == FI) s.t = luft.tambient.value();
         luftgekuehlt(dte);
         break;
     }
     case W:
         s.ohne_Luefter = true;
-        s.tc = luft.t_K_wasser + s.dtc / 2;
+        s.tc = luft.t_K_wasser.value() + s.dtc / 2;
         break;
     case KB: case KI:
         s.ohne_Luefter = true;
-        s.tc = art == KB ? luft.t_K_wasser : luft.t_K_wasser + s.dtc;
+        s.tc = art == KB ? luft.t_K_wasser.value() : luft.t_K_wasser.value() + s.dtc;
         break;
     case KT: case LD: case FD: {
         s.f_ad = art == KT ? 1 : 1.87;

@@ -2,6 +2,8 @@
 // The condensing temperature of one simulated hour (for transcritical CO2 the gas-cooler outlet temperature), by
 // condenser type: from the outdoor air, the room of an indoor condenser, the wetted air of an adiabatic condenser
 // or cooling tower, or the cooling water.
+#include <optional>
+
 #include "condenser_kind.h"
 
 namespace simulation {
@@ -11,8 +13,8 @@ struct CondenserAir {
     double phi = 0;         // its relative humidity, %
     double dtc = 0;         // condenser temperature difference at the hour's load, K
     double tc_Winter = 0;   // winter condensing temperature, °C
-    double tambient = 0;    // room of an indoor condenser, °C
-    double t_K_wasser = 0;  // cooling water, °C
+    std::optional<double> tambient;    // room of an indoor condenser, °C
+    std::optional<double> t_K_wasser;  // cooling water or upper stage of a water-cooled or cascade condenser, °C
     bool co2_transkritisch = false;  // a transcritical CO2 plant: its gas cooler runs closer below 31 °C
 };
 

@@ -67,14 +67,13 @@ namespace {
 
 constexpr double kKelvin = 273.15;
 constexpr double kCO2_Gaskuehler_mindestens = 31;  // °C: the lowest gas-cooler outlet of a transcritical cycle
-constexpr double kGaskuehler_Vorgabe = 95;          // bar: the gas-cooler pressure the state points take for 0
 
 // The working values of one call, on the plant's fluid, the caller's energy data and cycle.
 struct Point {
-    Point(const plant::Anlage& anlage, const Anlagenzahlen& zahlen, const Auslegungsvorgaben& vorgaben, const Fluid& f,
+    Point(const CheckedPlant& anlage, const Anlagenzahlen& zahlen, const Auslegungsvorgaben& vorgaben, const Fluid& f,
           Energiedaten& e, Kreislauf& kreis, Punktwerte& w, Anlageneinstellungen& s)
         : a(anlage), z(zahlen), v(vorgaben), fluid(f), energie(e), k(kreis), werte(w), einst(s) {}
-    const plant::Anlage& a;
+    const CheckedPlant& a;
     const Anlagenzahlen& z;
     const Auslegungsvorgaben& v;  // the design defaults of "SubAct.dat" and "TalvOpt.dat"
     const Fluid& fluid;
@@ -175,9 +174,9 @@ void SetUp(const std::optional<double>& Tc_Stunde, double last, Point& p) {
     Anlageneinstellungen& e = p.einst;
     k.CO2_Transkrit = e.CO2_Transkrit;
     k.ParaL_flag = e.ParaL_flag;
-    k.pGasK_bar = e.pGasK_bar;
+    k.pGasK_bar = GasCoolerPressure(e.pGasK_bar);
     k.VerdTyp_Nr = e.VerdTyp_Nr;
-    const double tc_Text = Tc_Stunde ? *Tc_Stunde : p.z.Tc;
+    const double tc_Text = Tc_Stunde ? *Tc_Stunde : p.a.Tc.value();
     w.dtc_Winter = 0;
     if (p.modus == 0 || p.modus == 3 || p.modus == 5) {
         const Winterabsenkung winter = Winter_Korr(p.a, p.z, tc_Text);
@@ -185,8 +184,8 @@ void SetUp(const std::optional<double>& Tc_Stunde, double last, Point& p) {
         if (winter.tcWinter_min) w.tcWinter_min = winter.tcWinter_min;
         if (p.energie.Verd_Faktor == 0) p.energie.Verd_Faktor = 1;
     }
-    k.Q0_kW = p.z.Q0;
-    p.t0 = p.z.t0;
+    k.Q0_kW = p.a.Q0.value();
+    p.t0 = p.a.t0.value();
     if (p.modus == 1) p.dtV_K = 0;
     if (p.modus == 3) {
         if (const auto d = Teillast_dt(p.a, p.z, last, p.dtV_K, 1, p.t0)) p.d = *d;
@@ -264,11 +263,11 @@ bool HoldCondensingPressure(Point& p) {
         p.tc = *T;
         return true;
     }
-    double pGK = k.pGasK_bar == 0 ? kGaskuehler_Vorgabe : k.pGasK_bar;
+    double pGK = k.pGasK_bar;
     const bool unterkritisch = p.tc <= kCO2_transkritisch_ab;
     if (unterkritisch) {
         p.tc = kCO2_Gaskuehler_mindestens;
-        pGK = CO2_pGK_opt(p.tc, p.z.t0 + kKelvin).value_or(kGaskuehler_Vorgabe);
+        pGK = CO2_pGK_opt(p.tc, p.a.t0.value() + kKelvin).value_or(GasCoolerPressure(0));
     }
     if (!unterkritisch && pGK >= pc_min) return false;
     k.pGasK_bar = p.einst.pGasK_bar = std::max(pGK, pc_min);
@@ -326,9 +325,10 @@ bool PositivePower(const Point& p) {
 
 // A point's power and efficiency stand on a refrigerating capacity above 0: without one the calculation stops,
 // naming the capacity as it stands in its box.
-bool PositiveCapacity(const plant::Anlage& a, Kreislauf& k) {
+bool PositiveCapacity(const CheckedPlant& a, Kreislauf& k) {
     if (k.Q0_kW > 0 && std::isfinite(k.Q0_kW)) return true;
-    if (!k.Tabelle_gemeldet) rt::MsgBox(Keine_Kaelteleistung(a.Q0.text), rt::vbOKOnly + rt::vbExclamation);
+    if (!k.Tabelle_gemeldet)
+        rt::MsgBox(Keine_Kaelteleistung(a.Typed(&plant::Anlage::Q0)), rt::vbOKOnly + rt::vbExclamation);
     k.Tabelle_gemeldet = true;
     return false;
 }
@@ -432,12 +432,13 @@ bool RaiseGasCoolerPressure(Point& p, const Energiedaten& energie, Punktergebnis
     double p_min = 0, p_max = 0;
     if (!KM_ist_CO2(p.fluid.Name) || k.CO2_Transkrit != 1 || !refrigerant::CO2_Tabelle_Druckbereich(p_min, p_max))
         return false;
-    const double vorher = k.pGasK_bar;
-    for (double pGK = std::floor(vorher == 0 ? kGaskuehler_Vorgabe : vorher) + 1; pGK <= p_max; ++pGK) {
+    const double vorher = k.pGasK_bar, eingestellt = p.einst.pGasK_bar;
+    for (double pGK = std::floor(vorher) + 1; pGK <= p_max; ++pGK) {
         k.pGasK_bar = p.einst.pGasK_bar = pGK;
         if (Again(p, energie, ergebnis) && rt::Round2(p.werte.EER_Std) > 0) return true;
     }
-    k.pGasK_bar = p.einst.pGasK_bar = vorher;
+    k.pGasK_bar = vorher;
+    p.einst.pGasK_bar = eingestellt;
     return false;
 }
 
@@ -491,13 +492,13 @@ std::string Winterfrage::Titel(const std::string& KaelteM_Name) {
            refrigerant::Fluid_von(KaelteM_Name)->Name;
 }
 
-bool Kreis_Rech(std::int16_t modus, const Punktvorgabe& vorgabe, const plant::Anlage& a, Energiedaten& energie,
+bool Kreis_Rech(std::int16_t modus, const Punktvorgabe& vorgabe, const CheckedPlant& a, Energiedaten& energie,
                 Kreislauf& kreis, Punktergebnis& ergebnis, CalculationHost& host) {
     return Kreis_Rech(modus, vorgabe, a, Zahlen_der_Anlage(a), Auslegungsvorgaben_lesen(), energie, kreis, ergebnis,
                       host);
 }
 
-bool Kreis_Rech(std::int16_t modus, const Punktvorgabe& vorgabe, const plant::Anlage& a, const Anlagenzahlen& z,
+bool Kreis_Rech(std::int16_t modus, const Punktvorgabe& vorgabe, const CheckedPlant& a, const Anlagenzahlen& z,
                 const Auslegungsvorgaben& vorgaben, Energiedaten& energie, Kreislauf& kreis, Punktergebnis& ergebnis,
                 CalculationHost& host) {
     host.ShowHourglass(true);
@@ -506,8 +507,8 @@ bool Kreis_Rech(std::int16_t modus, const Punktvorgabe& vorgabe, const plant::An
     ergebnis.Werte.pc_min.reset();
     ergebnis.Werte.gehalten = false;
     ergebnis.Werte.tc_gehalten.reset();
-    ergebnis.Einstellungen = Einstellungen_der_Anlage(a);
-    const std::shared_ptr<const Fluid> fluid = refrigerant::Fluid_von(a.KaelteM_Name);
+    ergebnis.Einstellungen = a.Einstellungen;
+    const std::shared_ptr<const Fluid> fluid = a.Fluid;
     ergebnis.Einstellungen.KaelteM_Name = fluid->Name;
     Point p(a, z, vorgaben, *fluid, energie, kreis, ergebnis.Werte, ergebnis.Einstellungen);
     p.modus = modus;
@@ -523,7 +524,7 @@ bool Kreis_Rech(std::int16_t modus, const Punktvorgabe& vorgabe, const plant::An
                        energie.Energie_Faktor, energie.CO2_Faktor, modus, z, ergebnis,
                        Jahresenergie(p.Jahr, energie.Verd_Faktor));
     }
-    kreis.Kreis_Zustand.t0_K = z.t0 + kKelvin;
+    kreis.Kreis_Zustand.t0_K = a.t0.value() + kKelvin;
     host.ShowHourglass(false);
     return berechnet;
 }

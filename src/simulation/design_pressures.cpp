@@ -1,24 +1,23 @@
 #include "design_pressures.h"
 
-#include <memory>
-
 #include "refrigerant/cycle_state_points.h"
-#include "refrigerant/fluid.h"
 #include "refrigerant/refrigerant_name.h"
+#include "transcritical_co2.h"
 
 namespace simulation {
 
-Auslegungsdruecke Auslegungsdruecke_der_Anlage(const plant::Anlage& a) {
-    const std::shared_ptr<const refrigerant::Fluid> fluid = refrigerant::Fluid_von(a.KaelteM_Name);
+Auslegungsdruecke Auslegungsdruecke_der_Anlage(const CheckedPlant& a) {
+    const Anlageneinstellungen& e = a.Einstellungen;
     refrigerant::Kreislauf kreis;
-    kreis.CO2_Transkrit = a.CO2_Transkrit;
-    kreis.VerdTyp_Nr = a.VerdTyp_Nr;
-    kreis.VerdBauart_Nr = a.VerdBauart_Nr;
-    kreis.pGasK_bar = refrigerant::KM_ist_CO2(fluid->Name) ? a.P_gasK.Zahl() : a.pGasK_bar;
-    const double t_Verdampfung = a.t0.Zahl();
+    kreis.CO2_Transkrit = e.CO2_Transkrit;
+    kreis.VerdTyp_Nr = e.VerdTyp_Nr;
+    kreis.VerdBauart_Nr = e.VerdBauart_Nr;
+    // The box is read where the plant runs transcritical, the only case the state points take the pressure in.
+    kreis.pGasK_bar = GasCoolerPressure(refrigerant::KM_ist_CO2(a.Fluid->Name) ? a.P_gasK.value_or(0) : e.pGasK_bar);
+    const double t_Verdampfung = a.t0.value();
     double Unterkuehlung = 0;
     Auslegungsdruecke d;
-    if (refrigerant::Kreis_Punkte(*fluid, kreis, t_Verdampfung, a.Tc.Zahl(), t_Verdampfung, Unterkuehlung)) {
+    if (refrigerant::Kreis_Punkte(*a.Fluid, kreis, t_Verdampfung, a.Tc.value(), t_Verdampfung, Unterkuehlung)) {
         d.p0 = kreis.Satt_t0.p0;
         d.pc = kreis.Satt_t0.pc;
     }

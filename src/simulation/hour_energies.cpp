@@ -23,7 +23,7 @@ void Waermerueckgewinnung(const HourPoint& p, const HourPlant& a, HourValues& v,
     const double last = p.L / 100;
     const bool Verdichter_laufen = !v.FC;
     // Hot water no warmer than the water it is heated from needs no heat.
-    const double Q_WW_h = std::max(w.Q_WW_h, 0.0);
+    const auto Q_WW_h = [&] { return std::max(w.Q_WW_h.value(), 0.0); };
     v.Q_WWr = 0;
     v.Q_Hr = 0;
     double r_W = 0;
@@ -32,8 +32,8 @@ void Waermerueckgewinnung(const HourPoint& p, const HourPlant& a, HourValues& v,
         Teile(100 * p.Q_Enthitz * last * ((p.t2 - w.dt_WTenth) - p.tc), p.t2 - p.tc, Q_WWr);
         v.Q_WWr = std::max(0.0, rt::Int(Q_WWr) / 100);
         double ww = 0;
-        if (Teile(rt::Int(1000 * v.Q_WWr / Q_WW_h), 10, ww)) v.WW = std::min(ww, 100.0);
-        Teile(v.Q_WWr, Q_WW_h, r_W);
+        if (Teile(rt::Int(1000 * v.Q_WWr / Q_WW_h()), 10, ww)) v.WW = std::min(ww, 100.0);
+        Teile(v.Q_WWr, Q_WW_h(), r_W);
         s.WRG_WW_kWh += v.Q_WWr * p.D;
     } else {
         v.WW = 0;
@@ -42,18 +42,18 @@ void Waermerueckgewinnung(const HourPoint& p, const HourPlant& a, HourValues& v,
     // The heating demand is that of the heating the heat recovery serves: a plant without it has none, whatever its
     // heating load box holds.
     const double a_H = std::max(0.0, (15 - p.t_h) / 30);
-    v.Heizbedarf = a.HeizCheck ? a_H * w.Q_heat : 0;
+    v.Heizbedarf = a.HeizCheck ? a_H * w.Q_heat.value() : 0;
     double r_H = 0;
     if (a.HeizCheck) {
         s.Summe_Heizbedarf += v.Heizbedarf * p.D;
         if (Verdichter_laufen && (r_W >= 1 || !a.WaterCheck)) {
-            const double t_Heiz = w.T_heat + w.DT_verfl;
+            const double t_Heiz = w.T_heat.value() + w.DT_verfl;
             double Q_H = 0;
             if (t_Heiz > p.tc)
                 Teile(p.Q_Enthitz * last * (p.t2 - t_Heiz), p.t2 - p.tc, Q_H);
             else if (double je_kW = 0; Teile(1 + p.EER, p.EER, je_kW))
                 Q_H = je_kW * w.Q0_Sim * last;
-            const double rest = a.WaterCheck ? Q_H - Q_WW_h : Q_H;
+            const double rest = a.WaterCheck ? Q_H - Q_WW_h() : Q_H;
             v.Q_Hr = std::max(0.0, rt::Int(100 * rest) / 100);
             Teile(v.Q_Hr, v.Heizbedarf, r_H);
             s.WRG_Heiz_kWh += std::min(r_H, 1.0) * v.Heizbedarf * p.D;
@@ -100,17 +100,17 @@ void Stunde_rechnen(const HourPoint& p, HourPlant& a, HourValues& v, YearSums& s
     if (double je_kW = 0; Teile(1, p.EER, je_kW)) v.P_V = je_kW * w.Q0_Sim * last;
     double E_V = v.P_V * p.D;
     v.FC = false;
-    if (a.FreeC_Check && p.t + w.dt_FreeC < w.t_nutz) {
+    if (a.FreeC_Check && p.t + w.dt_FreeC.value() < w.t_nutz) {
         // A plant without pumps of its own gets pumps of 3 % of its capacity from the first free-cooling hour
         // on, also when that hour has no load.
-        if (w.P_Pumpe == 0) w.P_Pumpe = 0.03 * w.Q0_Sim;
+        if (w.P_Pumpe.value_or(0) == 0) w.P_Pumpe = 0.03 * w.Q0_Sim;
         double r_F = 0;
-        Teile(w.dt_FreeC, w.t_nutz - p.t, r_F);
+        Teile(*w.dt_FreeC, w.t_nutz - p.t, r_F);
         double f = 0;
         Potenz(r_F, 2.25, f);
         // Free cooling takes over only where its fans draw less than the compressors would: where it would save
         // nothing, the compressors run and the hour saves nothing.
-        const double P_frei = w.Pel_freeCool * f;
+        const double P_frei = w.Pel_freeCool.value() * f;
         if (mit_Last && P_frei < v.P_V) {
             const double E_V0 = E_V;
             v.P_V = P_frei;
@@ -124,7 +124,7 @@ void Stunde_rechnen(const HourPoint& p, HourPlant& a, HourValues& v, YearSums& s
 
     if (p.wz > 0) {
         double m_W = 0;
-        if (Teile(3600 * (p.EER + 1) * v.P_V, Verdunstungswaerme(p.t, w.dt_FreeC) * p.f_ad, m_W))
+        if (Teile(3600 * (p.EER + 1) * v.P_V, Verdunstungswaerme(p.t, w.dt_FreeC.value()) * p.f_ad, m_W))
             s.Wasser_kg += m_W * p.D;
     }
 
@@ -152,7 +152,7 @@ void Stunde_rechnen(const HourPoint& p, HourPlant& a, HourValues& v, YearSums& s
             Potenz(last, 2.5, f_P);
             f_P = std::max(f_P, 0.075);
         }
-        E_P = w.P_Pumpe * f_P * p.D;
+        E_P = w.P_Pumpe.value() * f_P * p.D;
     }
     s.E_P += E_P;
 

@@ -78,16 +78,21 @@ bool Temperatur_vorn(const std::string& text) {
     return rt::TypedNumber(vorn.substr(0, vorn.find_first_not_of("+-0123456789.,"))).has_value();
 }
 
+}  // namespace
+
+// The check of the boxes, which builds the record of the plant as it reads them.
 class Pruefung {
 public:
     Pruefung(const Anlage& a, Umfang umfang, std::vector<Eingabefehler>& fehler)
-        : a_(a), umfang_(umfang), fehler_(fehler) {}
+        : a_(a), umfang_(umfang), fehler_(fehler), anlage_(a) {}
 
     Umfang umfang() const { return umfang_; }
+    // The record as far as the check has read it.
+    const CheckedPlant& SoFar() const { return anlage_; }
 
     // A number box by its row: refused when it holds no number, one written with the thousands separator, one
-    // outside its range or a blank its row refuses; otherwise its number is kept (Wert), none for a blank box the
-    // plant does not read or that is left open.
+    // outside its range or a blank its row refuses; otherwise the record keeps its number (Wert) where the plant
+    // reads the box, none for a blank box that is left open.
     void Zahl(const Feld& feld) {
         const auto box = std::get<plant::Zahlfeld Anlage::*>(feld.ort);
         const bool gilt = Gilt_fuer(a_, feld.gilt);
@@ -109,7 +114,7 @@ public:
         } else {
             wert = zahl;
         }
-        werte_.emplace_back(box, wert);
+        if (gilt) anlage_.*CheckedPlant::Number(box) = wert;
     }
 
     // A list or text box: refused blank where its row refuses a blank; a text of its own in a list that holds one
@@ -127,10 +132,20 @@ public:
             Ablehnen(feld, Fehlt());
     }
 
-    // The number a box was found to hold; nothing when it was refused or is blank without a number in its place.
-    std::optional<double> Wert(plant::Zahlfeld Anlage::*box) const {
-        const auto it = std::find_if(werte_.begin(), werte_.end(), [&](const auto& w) { return w.first == box; });
-        return it == werte_.end() ? std::nullopt : it->second;
+    // The winter control's temperature: none for the entry without winter control; a blank box stands for 0.
+    void WinterControl() {
+        if (!(a_.WinterRGart == plant::Winterregelung::Ohne))
+            anlage_.WinterRGart = Winter_Temperatur(plant::Text(a_, &Anlage::WinterRGart));
+    }
+
+    // The number a box the plant reads was found to hold; nothing when it was refused or is blank without a number
+    // in its place.
+    std::optional<double> Wert(plant::Zahlfeld Anlage::*box) const { return anlage_.*CheckedPlant::Number(box); }
+
+    // The record, when nothing was refused.
+    std::optional<CheckedPlant> Admitted() && {
+        if (!fehler_.empty()) return std::nullopt;
+        return std::move(anlage_);
     }
 
     // Whether the box was refused, by its row, a table or another box.
@@ -176,8 +191,10 @@ private:
     const Anlage& a_;
     Umfang umfang_;
     std::vector<Eingabefehler>& fehler_;
-    std::vector<std::pair<plant::Zahlfeld Anlage::*, std::optional<double>>> werte_;
+    CheckedPlant anlage_;
 };
+
+namespace {
 
 // The row of a field, under the name of a transcritical plant's gas-cooler outlet for the condensing temperature.
 Feld Zur_Meldung(const Anlage& a, const Feld& feld) {
@@ -198,11 +215,12 @@ void Felder(Pruefung& p, const Anlage& a) {
         else
             p.Text(feld);
     }
+    p.WinterControl();
 }
 
 // The lowest evaporating temperature of the year's hours, °C: the evaporator's difference at part load moves it
 // from t0 by the control type.
-std::optional<double> Tiefste_Stundenverdampfung(const Anlage& a, double t0, double DT_v) {
+std::optional<double> Tiefste_Stundenverdampfung(const CheckedPlant& a, double t0, double DT_v) {
     const double dtV_K = DT_v * Verdampfer_Faktor(a.KaelteM);
     const std::optional<double> d = Teillast_dt(a, Zahlen_der_Anlage(a), kVolllast, dtV_K, 1, t0);
     if (!d) return std::nullopt;
@@ -211,7 +229,7 @@ std::optional<double> Tiefste_Stundenverdampfung(const Anlage& a, double t0, dou
 
 // The evaporating and the condensing temperature within the refrigerant's tables, the one at least 1 K below the
 // other, and the hours' evaporation within the table too; a transcritical CO2 plant's gas-cooler outlet within
-// the CO2 table, its pressure too (a blank or 0 pressure is the cycle's 95 bar) and above the critical pressure.
+// the CO2 table, its pressure too (a blank or 0 pressure is its row's default) and above the critical pressure.
 void Temperaturen(Pruefung& p, const Anlage& a) {
     const std::optional<double> t0 = p.Wert(&Anlage::t0);
     const std::optional<double> tc = p.Wert(&Anlage::Tc);
@@ -224,7 +242,8 @@ void Temperaturen(Pruefung& p, const Anlage& a) {
         if (t0) {
             p.Im_Bereich(t0_Feld, *t0, t_erste, t_letzte, tabelle->datei);
             const std::optional<double> DT_v = p.Wert(&Anlage::DT_v_combo);
-            const std::optional<double> stunden = DT_v ? Tiefste_Stundenverdampfung(a, *t0, *DT_v) : std::nullopt;
+            const std::optional<double> stunden =
+                DT_v ? Tiefste_Stundenverdampfung(p.SoFar(), *t0, *DT_v) : std::nullopt;
             const std::string anfang = tabelle->datei + " (" + rt::CStr(t_erste) + " °C)";
             if (*t0 >= t_erste - kRundung && stunden && *stunden < t_erste - kRundung)
                 p.Ablehnen(t0_Feld, Deutsch_oder_Englisch(
@@ -325,13 +344,29 @@ bool Gilt_fuer(const Anlage& a, plant::Gilt gilt) {
     return true;
 }
 
-std::vector<Eingabefehler> Eingaben_pruefen(const Anlage& a, Umfang umfang) {
-    std::vector<Eingabefehler> fehler;
+namespace {
+
+// Every check of the boxes; the record of the plant when none refuses.
+std::optional<CheckedPlant> CheckAll(const Anlage& a, Umfang umfang, std::vector<Eingabefehler>& fehler) {
     Pruefung p(a, umfang, fehler);
     Felder(p, a);
     Temperaturen(p, a);
     Nutztemperatur(p, a);
+    return std::move(p).Admitted();
+}
+
+}  // namespace
+
+std::vector<Eingabefehler> Eingaben_pruefen(const Anlage& a, Umfang umfang) {
+    std::vector<Eingabefehler> fehler;
+    CheckAll(a, umfang, fehler);
     return fehler;
+}
+
+std::optional<CheckedPlant> CheckPlant(const Anlage& a, Umfang umfang) {
+    if (Referenzdaten_Meldung(a)) return std::nullopt;
+    std::vector<Eingabefehler> fehler;
+    return CheckAll(a, umfang, fehler);
 }
 
 std::vector<Eingabefehler> Box_pruefen(const Anlage& a, plant::Ort box) {
@@ -359,13 +394,13 @@ std::string Keine_Kaelteleistung(const std::string& Q0) {
                                  "calculated.");
 }
 
-bool Eingaben_annehmen(const Anlage& a) {
+std::optional<CheckedPlant> Eingaben_annehmen(const Anlage& a) {
     // A damaged table is said before the boxes that the table's range judges.
-    if (!Referenzdaten_annehmen(a)) return false;
-    const std::vector<Eingabefehler> fehler = Eingaben_pruefen(a);
-    if (fehler.empty()) return true;
-    rt::MsgBox(Eingaben_Meldung(fehler), rt::vbOKOnly + rt::vbExclamation);
-    return false;
+    if (!Referenzdaten_annehmen(a)) return std::nullopt;
+    std::vector<Eingabefehler> fehler;
+    std::optional<CheckedPlant> geprueft = CheckAll(a, Umfang::Befehl, fehler);
+    if (!geprueft) rt::MsgBox(Eingaben_Meldung(fehler), rt::vbOKOnly + rt::vbExclamation);
+    return geprueft;
 }
 
 }  // namespace simulation

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "checked_plant.h"
 #include "plant/field_table.h"
 #include "plant/plant_record.h"
 
@@ -65,9 +66,11 @@ std::optional<double> Getippte_Temperatur(const std::string& text);
 // One message naming every box refused.
 std::string Eingaben_Meldung(const std::vector<Eingabefehler>& fehler);
 
-// True when the reference files the plant's calculation reads are as shipped (reference_data.h) and every box can
-// be calculated with; otherwise shows the message and gives false.
-bool Eingaben_annehmen(const plant::Anlage& a);
+// The plant as a calculation takes it (checked_plant.h), when the reference files its calculation reads are as
+// shipped (reference_data.h) and no box is refused; nothing otherwise. Every calculation takes its plant from here.
+std::optional<CheckedPlant> CheckPlant(const plant::Anlage& a, Umfang umfang = Umfang::Befehl);
+// The same for a command, which says what refuses the plant: nothing after the message.
+std::optional<CheckedPlant> Eingaben_annehmen(const plant::Anlage& a);
 
 // The message of a calculation that meets no refrigerating capacity above 0, naming the text of the Q0 box.
 std::string Keine_Kaelteleistung(const std::string& Q0);

@@ -89,7 +89,7 @@ std::string Winterbox(double T) { return rt::Str(rt::Int(0.5 + T)) + " °C"; }
 }  // namespace
 
 Niedrigster_Druck Niedrigster_Verfluessigungsdruck(const Fluid& fluid, double p0, double t0,
-                                                   const std::array<double, 4>& TalvOpt, const plant::Anlage& a,
+                                                   const std::array<double, 4>& TalvOpt, const CheckedPlant& a,
                                                    bool transkritisch) {
     const auto [dp_ExpV1, dp_ExpV2, dp_Verdampfer, dp_Verfluessiger] = TalvOpt;
     double k = 2.08;
@@ -121,7 +121,7 @@ std::optional<double> Verfluessigung_bei(const Fluid& fluid, Kreislauf& kreis, d
 }
 
 bool LowestCondensingPressure(const Fluid& fluid, Kreislauf& kreis, std::int16_t modus, double t0,
-                              const std::array<double, 4>& TalvOpt, const plant::Anlage& a, Punktergebnis& ergebnis) {
+                              const std::array<double, 4>& TalvOpt, const CheckedPlant& a, Punktergebnis& ergebnis) {
     const Niedrigster_Druck druck = Niedrigster_Verfluessigungsdruck(fluid, kreis.Satt_t0.p0, t0, TalvOpt, a,
                                                                        kreis.CO2_Transkrit == 1);
     // Cascade and booster plants set no least condensing temperature by their compressor type.
@@ -137,7 +137,7 @@ bool LowestCondensingPressure(const Fluid& fluid, Kreislauf& kreis, std::int16_t
     const double pc_min = druck.pc_min;
     ergebnis.Werte.pc_min = pc_min;
     switch (Lage_in_der_Tabelle(fluid, kreis, pc_min, druck.durch_Ventil, SmallValveDifference(a.Combo1) ? 2 : 1,
-                                a.t0.text)) {
+                                a.Typed(&plant::Anlage::t0))) {
     case Tabellenlage::Darueber:
         return false;
     case Tabellenlage::Ueberkritisch:

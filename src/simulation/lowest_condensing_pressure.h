@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "plant/plant_record.h"
+#include "checked_plant.h"
 #include "point_results.h"
 #include "refrigerant/cycle_state.h"
 #include "refrigerant/fluid.h"
@@ -22,7 +22,7 @@ struct Niedrigster_Druck {
     bool durch_Ventil = false;  // the valve's rule set it, not the compressor's
 };
 Niedrigster_Druck Niedrigster_Verfluessigungsdruck(const refrigerant::Fluid& fluid, double p0, double t0,
-                                                   const std::array<double, 4>& TalvOpt, const plant::Anlage& a,
+                                                   const std::array<double, 4>& TalvOpt, const CheckedPlant& a,
                                                    bool transkritisch);
 
 // The condensing temperature (°C) at the pressure p (bar) from the refrigerant's table, for a blend the mean of its
@@ -39,7 +39,7 @@ std::optional<double> Verfluessigung_bei(const refrigerant::Fluid& fluid, refrig
 // lowest winter condensing temperature: tcWinter_min stays unset, and the box shows the compressor's least
 // temperature.
 bool LowestCondensingPressure(const refrigerant::Fluid& fluid, refrigerant::Kreislauf& kreis, std::int16_t modus,
-                              double t0, const std::array<double, 4>& TalvOpt, const plant::Anlage& a,
+                              double t0, const std::array<double, 4>& TalvOpt, const CheckedPlant& a,
                               Punktergebnis& ergebnis);
 
 }  // namespace simulation

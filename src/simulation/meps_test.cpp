@@ -5,6 +5,7 @@
 
 #include "condenser_kind.h"
 #include "plant/field_table.h"
+#include "shell/language_texts.h"
 #include "plant/plant_lists.h"
 #include "plant/result_texts.h"
 #include "platform/runtime/msgbox.h"
@@ -38,7 +39,7 @@ Klasse Temperaturklasse(const plant::Wahl& Tempbereich) {
     return {5.3, 700, 0.144, 2, 0.021};  // the -6 °C range and any other text
 }
 
-double Verfluessigerfaktor(const plant::Anlage& a) {
+double Verfluessigerfaktor(const CheckedPlant& a) {
     using enum Verfluessigerart;
     switch (Verfluessigerart_von(a.Vfl_typ)) {
     case FA: case FI: return 0.96;
@@ -66,16 +67,16 @@ void Skala(double M, double Eff, MepsDisplay& m) {
 
 // The minimum at the capacity Q0 before its rounding, with the corrections in their order; none when the class's
 // formula cannot be evaluated there.
-std::optional<double> Minimum_bei(const plant::Anlage& a, double Q0) {
+std::optional<double> Minimum_bei(const CheckedPlant& a, double Q0) {
     if (!(Q0 > 0)) return std::nullopt;
     const Klasse k = Temperaturklasse(a.Tempbereich);
     double potenz = 0;
     if (!Potenz(k.Q_ref / Q0, k.c, potenz)) return std::nullopt;
     double M = k.a - potenz;
-    if (a.LueftcapVerDa.Zahl() <= 0) M = 1.1 * M;
+    if (a.LueftcapVerDa.value() <= 0) M = 1.1 * M;
     if (a.Indir_opt) M = 0.9 * M;
     M = Verfluessigerfaktor(a) * M;
-    M = M * (1 + k.k * (a.t_nutz.Zahl() - k.t_ref));
+    M = M * (1 + k.k * (a.t_nutz.value() - k.t_ref));
     return M;
 }
 
@@ -90,7 +91,7 @@ std::optional<double> Gerundet_ueber_0(std::optional<double> M) {
 // The smallest capacity, to three significant digits, from which the plant's minimum rounds to 0.01 or more;
 // none when no capacity gives one (the correction of the use temperature leaves no factor above 0, or a factor
 // beyond any number).
-std::optional<double> Kleinste_Leistung(const plant::Anlage& a) {
+std::optional<double> Kleinste_Leistung(const CheckedPlant& a) {
     const Klasse k = Temperaturklasse(a.Tempbereich);
     const std::optional<double> bei_1 = Minimum_bei(a, k.Q_ref);  // the corrections times (a - 1)
     if (!bei_1 || !(*bei_1 > 0)) return std::nullopt;
@@ -107,23 +108,24 @@ std::optional<double> Kleinste_Leistung(const plant::Anlage& a) {
 }
 
 // The plant is refused for the test: its capacity has no minimum above 0.
-std::string Keine_Mindesteffizienz(const plant::Anlage& a) {
-    const std::string bereich = plant::Text(a, &plant::Anlage::Tempbereich);
+std::string Keine_Mindesteffizienz(const CheckedPlant& a) {
+    const std::string bereich = plant::Text(a.Tempbereich, plant::Liste::Temperaturbereich, shell::texte);
+    const std::string& Q0 = a.Typed(&plant::Anlage::Q0);
     const std::string kein_Nachweis = " " + Kein_Nachweis();
     if (const std::optional<double> Q = Kleinste_Leistung(a))
-        return Deutsch_oder_Englisch("Für die Kälteleistung Q0 = \"" + a.Q0.text +
+        return Deutsch_oder_Englisch("Für die Kälteleistung Q0 = \"" + Q0 +
                                          "\" kW ergibt die Formel der Mindesteffizienz (MEPS) des "
                                          "Temperaturbereichs " + bereich + " keinen Wert über 0: sie ist erst ab " +
                                          rt::CStr(*Q) + " kW bestimmt.",
-                                     "For the refrigerating capacity Q0 = \"" + a.Q0.text +
+                                     "For the refrigerating capacity Q0 = \"" + Q0 +
                                          "\" kW the formula of the minimum efficiency (MEPS) of the temperature "
                                          "range " + bereich + " gives no value above 0: it is defined from " +
                                          rt::CStr(*Q) + " kW on.") +
                kein_Nachweis;
-    return Deutsch_oder_Englisch("Mit der Nutztemperatur t_nutz = \"" + a.t_nutz.text +
+    return Deutsch_oder_Englisch("Mit der Nutztemperatur t_nutz = \"" + a.Typed(&plant::Anlage::t_nutz) +
                                      "\" °C ergibt die Formel der Mindesteffizienz (MEPS) des Temperaturbereichs " +
                                      bereich + " bei keiner Kälteleistung einen Wert über 0.",
-                                 "With the use temperature t_nutz = \"" + a.t_nutz.text +
+                                 "With the use temperature t_nutz = \"" + a.Typed(&plant::Anlage::t_nutz) +
                                      "\" °C the formula of the minimum efficiency (MEPS) of the temperature range " +
                                      bereich + " gives no value above 0 at any capacity.") +
            kein_Nachweis;
@@ -131,11 +133,11 @@ std::string Keine_Mindesteffizienz(const plant::Anlage& a) {
 
 }  // namespace
 
-std::optional<double> Mindesteffizienz(const plant::Anlage& a) {
-    return Gerundet_ueber_0(Minimum_bei(a, a.Q0.Zahl()));
+std::optional<double> Mindesteffizienz(const CheckedPlant& a) {
+    return Gerundet_ueber_0(Minimum_bei(a, a.Q0.value()));
 }
 
-void MEPS_find(const plant::Anlage& a, SimulationResults& erg) {
+void MEPS_find(const CheckedPlant& a, SimulationResults& erg) {
     erg.Meps = {};
     if (!erg.Saisonwert_gueltig || erg.Eingabe_geaendert != 0) return;
     const std::optional<double> M = Mindesteffizienz(a);

@@ -5,7 +5,6 @@
 
 namespace simulation {
 
-using plant::Anlage;
 using plant::Anwendung;
 using plant::Regelung;
 using refrigerant::Potenz;
@@ -14,7 +13,7 @@ using refrigerant::Teile;
 namespace {
 
 // The evaporator's factor on its design difference, by the control type.
-double EvaporatorFactor(const Anlage& a, const Anlagenzahlen& z) {
+double EvaporatorFactor(const CheckedPlant& a, const Anlagenzahlen& z) {
     if (z.Dauerbetrieb_eingerueckt) return 1.05;
     if (a.RGart == Regelung::RGart2) return 1.09;
     if (a.RGart == Regelung::RGart3) return 0.98;
@@ -23,7 +22,7 @@ double EvaporatorFactor(const Anlage& a, const Anlagenzahlen& z) {
     return 1.08;
 }
 
-std::optional<double> Evaporator(const Anlage& a, const Anlagenzahlen& z, double last, double dt, rt::Var t0) {
+std::optional<double> Evaporator(const CheckedPlant& a, const Anlagenzahlen& z, double last, double dt, rt::Var t0) {
     if (!a.Gleitopt) return EvaporatorFactor(a, z) * dt;
     const double f = a.Combo1 == plant::Expansion::Verdampf1 ? 1.15 : 1;
     double anteil = 0;
@@ -34,7 +33,7 @@ std::optional<double> Evaporator(const Anlage& a, const Anlagenzahlen& z, double
     return r;
 }
 
-std::optional<double> Condenser(const Anlage& a, const Anlagenzahlen& z, double last, double dt) {
+std::optional<double> Condenser(const CheckedPlant& a, const Anlagenzahlen& z, double last, double dt) {
     double r = dt;
     if (z.Dauerbetrieb_eingerueckt) {
         if (!Teile(dt * 100, last, r)) return std::nullopt;
@@ -53,16 +52,16 @@ std::optional<double> Condenser(const Anlage& a, const Anlagenzahlen& z, double 
 
 }  // namespace
 
-std::optional<double> Teillast_dt(const Anlage& a, const Anlagenzahlen& z, double last, double dt, std::int16_t art,
-                                  rt::Var t0) {
+std::optional<double> Teillast_dt(const CheckedPlant& a, const Anlagenzahlen& z, double last, double dt,
+                                  std::int16_t art, rt::Var t0) {
     if (art == 1) return Evaporator(a, z, last, dt, t0);
     return Condenser(a, z, last, dt);
 }
 
-Winterabsenkung Winter_Korr(const Anlage& a, const Anlagenzahlen& z, double tc) {
+Winterabsenkung Winter_Korr(const CheckedPlant& a, const Anlagenzahlen& z, double tc) {
     Winterabsenkung ergebnis;
-    const double tw = z.Winter_Grad.value_or(a.dtVerfl_Wert + 10);
-    ergebnis.tcWinter_min = z.Winter_Grad;
+    const double tw = a.WinterRGart.value_or(a.dtVerfl.value() + 10);
+    ergebnis.tcWinter_min = a.WinterRGart;
     double w = 0;
     if (tc > tw) {
         if (a.AnwendBereich == Anwendung::Profil1 || a.AnwendBereich == Anwendung::Profil2)

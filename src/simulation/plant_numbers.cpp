@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "plant/plant_lists.h"
-#include "platform/runtime/number_text.h"
 #include "platform/runtime/text_functions.h"
 #include "refrigerant/fluid.h"
 #include "shell/language_texts.h"
@@ -18,14 +16,9 @@ double Kaeltemittel_Faktor(const std::string& name) {
 
 }  // namespace
 
-Anlagenzahlen Zahlen_der_Anlage(const plant::Anlage& a) {
+Anlagenzahlen Zahlen_der_Anlage(const CheckedPlant& a) {
     const shell::Caption_Texte& t = shell::texte;
     Anlagenzahlen z;
-    z.Q0 = a.Q0.Zahl();
-    z.t0 = a.t0.Zahl();
-    z.Tc = a.Tc.Zahl();
-    if (!(a.WinterRGart == plant::Winterregelung::Ohne))
-        z.Winter_Grad = rt::NumberOf(rt::LTrim(plant::Text(a.WinterRGart, plant::Liste::Winterregelung, t)));
     z.Kaeltemittel_Faktor = Kaeltemittel_Faktor(a.KaelteM);
     if (!a.RGart.Ist_Eintrag()) {
         z.Dauerbetrieb = a.RGart.text == t.RGart1_Txt;

@@ -1,18 +1,11 @@
 #pragma once
-// The numbers of the plant that a calculation reads at every point, taken from their boxes once when the
-// calculation starts: its hours then compare and multiply, they read no text.
-#include <optional>
-
-#include "plant/plant_record.h"
+// What a calculation derives once from the plant it takes, beside its numbers: its hours then compare and multiply,
+// they look nothing up.
+#include "checked_plant.h"
 
 namespace simulation {
 
 struct Anlagenzahlen {
-    double Q0 = 0;  // refrigerating capacity, kW
-    double t0 = 0;  // evaporating temperature, °C
-    double Tc = 0;  // condensing (gas-cooler outlet) temperature, °C
-    // The temperature of the winter control, °C; nothing for the entry without winter control.
-    std::optional<double> Winter_Grad;
     // The factor on the compressor power of the refrigerant the list shows (the natural ones need less).
     double Kaeltemittel_Faktor = 1;
     // A compressor control typed as continuous operation, which the list does not offer: the text exactly so,
@@ -21,6 +14,6 @@ struct Anlagenzahlen {
     bool Dauerbetrieb_eingerueckt = false;
 };
 
-Anlagenzahlen Zahlen_der_Anlage(const plant::Anlage& a);
+Anlagenzahlen Zahlen_der_Anlage(const CheckedPlant& a);
 
 }  // namespace simulation

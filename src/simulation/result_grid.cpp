@@ -1,7 +1,6 @@
 #include "result_grid.h"
 
-#include "plant/field_table.h"
-#include "platform/runtime/number_text.h"
+#include "plant/plant_lists.h"
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "refrigerant/guarded_math.h"
@@ -59,7 +58,7 @@ void Verbraucher_fuellen(ResultGrid& g, const Jahreswerte& j, double Verdichter,
 
 // Rows 9 to 13: the heat recovered and the energy free cooling saves, where the plant has them; the saving's share
 // is taken of the saving and the annual energy `gesamt` together.
-void Waerme_und_Freikuehlung_fuellen(ResultGrid& g, const plant::Anlage& a, const Jahreswerte& j, double gesamt) {
+void Waerme_und_Freikuehlung_fuellen(ResultGrid& g, const CheckedPlant& a, const Jahreswerte& j, double gesamt) {
     const Caption_Texte& t = texte;
     const std::string& trenn = prog.Trenn;
     if (a.WaterCheck == 1 || a.HeizCheck == 1) {
@@ -92,26 +91,26 @@ void Leeres_Raster(SimulationResults& erg) {
     erg.ERG_Spread = ERG_Spread_config();
 }
 
-void Erg_fuell(const plant::Anlage& a, double Verd_Faktor, const std::string& kWstunden, SimulationResults& erg) {
+void Erg_fuell(const CheckedPlant& a, double Verd_Faktor, const std::string& kWstunden, double gesamt,
+               SimulationResults& erg) {
     const Jahreswerte& j = erg.Jahr;
     erg.RechPN2_sichtbar = true;
     erg.Label45 = erg.Eff_Kennzahl;
-    const double T = rt::NumberOf(kWstunden);
     ResultGrid& g = erg.ERG_Spread;
     g = ERG_Spread_config();
-    Verbraucher_fuellen(g, j, Verd_Faktor * j.kWh_Verd, T, kWstunden, Summe_Wort() + ":",
-                        plant::Text(a, &plant::Anlage::Vfl_typ));
-    Waerme_und_Freikuehlung_fuellen(g, a, j, T);
+    Verbraucher_fuellen(g, j, Verd_Faktor * j.kWh_Verd, gesamt, kWstunden, Summe_Wort() + ":",
+                        plant::Text(a.Vfl_typ, plant::Liste::Kondensator, texte));
+    Waerme_und_Freikuehlung_fuellen(g, a, j, gesamt);
 }
 
-void Rueckrechnung_fuellen(const plant::Anlage& a, double W, const std::string& kWstunden, SimulationResults& erg) {
+void Rueckrechnung_fuellen(const CheckedPlant& a, double W, const std::string& kWstunden, SimulationResults& erg) {
     const Caption_Texte& t = texte;
     erg.RechPN2_sichtbar = true;
     erg.Rueckrechnung = true;
     ResultGrid& g = erg.ERG_Spread;
     g = ERG_Spread_config();
     // The condenser word goes before the condenser type unless the type's text begins with it.
-    const std::string Vfl_typ = plant::Text(a, &plant::Anlage::Vfl_typ);
+    const std::string Vfl_typ = plant::Text(a.Vfl_typ, plant::Liste::Kondensator, texte);
     const bool mit_Wort = Vfl_typ.rfind(t.Verfluessiger_Cap, 0) != 0;
     Verbraucher_fuellen(g, erg.Jahr, erg.Jahr.kWh_Verd, W, kWstunden, Summe_Wort() + prog.Trenn,
                         mit_Wort ? t.Verfluessiger_Cap + " " + Vfl_typ : Vfl_typ);

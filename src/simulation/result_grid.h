@@ -4,7 +4,7 @@
 // its text and the figure it shows: the protocol prints the rows that show a figure above 0.
 #include <string>
 
-#include "plant/plant_record.h"
+#include "checked_plant.h"
 #include "simulation_results.h"
 
 namespace simulation {
@@ -16,12 +16,14 @@ plant::ResultGrid ERG_Spread_config();
 // taken off the form: the method name and the empty grid. Its visibility stays.
 void Leeres_Raster(SimulationResults& erg);
 
-// Shows the results panel with the method name and the grid of the last run's annual figures (erg.Jahr, the compressors' energy taken
-// times Verd_Faktor), the shares taken of the annual energy that the text kWstunden shows.
-void Erg_fuell(const plant::Anlage& a, double Verd_Faktor, const std::string& kWstunden, SimulationResults& erg);
+// Shows the results panel with the method name and the grid of the last run's annual figures (erg.Jahr, the
+// compressors' energy taken times Verd_Faktor), the shares taken of the annual energy `gesamt`, which the text
+// kWstunden shows.
+void Erg_fuell(const CheckedPlant& a, double Verd_Faktor, const std::string& kWstunden, double gesamt,
+               SimulationResults& erg);
 
 // The grid after a back-calculation: the rows of Erg_fuell, the shares taken of the target W, whose text kWstunden
 // row 6 shows.
-void Rueckrechnung_fuellen(const plant::Anlage& a, double W, const std::string& kWstunden, SimulationResults& erg);
+void Rueckrechnung_fuellen(const CheckedPlant& a, double W, const std::string& kWstunden, SimulationResults& erg);
 
 }  // namespace simulation

@@ -5,9 +5,9 @@
 
 namespace simulation {
 
-plant::Temperaturbereich Tempbereich_find(const plant::Anlage& a) {
+plant::Temperaturbereich Tempbereich_find(double t0, double DT_v, bool indirekt) {
     using enum plant::Temperaturbereich;
-    const double s = a.t0.Zahl() + a.DT_v_combo.Zahl() + (a.Indir_opt ? 6 : 0);
+    const double s = t0 + DT_v + (indirekt ? 6 : 0);
     if (s >= 15) return Tempb_p10;
     if (s >= 7) return Tempb_p4;
     if (s >= -16) return Tempb_m6;
@@ -19,12 +19,12 @@ double Verdampfer_Faktor(const std::string& KaelteM) {
     return refrigerant::Fluid_von(KaelteM)->Fakten.Verdampfer_Faktor;
 }
 
-void energk_schreib(const plant::Anlage& a, Energiedaten& energie) {
+void energk_schreib(double Strompreis, double CO2_Faktor, Energiedaten& energie) {
     energie.Betr_Std = 0;
     energie.Energie_Faktor = 0;
-    energie.Strompreis = a.EnergKost.Zahl();
+    energie.Strompreis = Strompreis;
     energie.Betr_Tage = 0;
-    energie.CO2_Faktor = a.Spezco2emission.Zahl();
+    energie.CO2_Faktor = CO2_Faktor;
     energk_Datei_schreiben(energie.Strompreis, energie.CO2_Faktor);
 }
 

@@ -6,13 +6,12 @@
 
 #include "energy_data.h"
 #include "plant/plant_lists.h"
-#include "plant/plant_record.h"
 
 namespace simulation {
 
-// The temperature range of the use temperature s = t0 + evaporator difference (+ 6 K for an indirect system):
+// The temperature range of the use temperature s = t0 + evaporator difference DT_v (+ 6 K for an indirect system):
 // +10 °C from 15, +4 °C from 7, -6 °C from -16, -28 °C from -28, -40 °C below.
-plant::Temperaturbereich Tempbereich_find(const plant::Anlage& a);
+plant::Temperaturbereich Tempbereich_find(double t0, double DT_v, bool indirekt);
 
 // The refrigerant's factor on the evaporator temperature difference, of the refrigerant the KaelteM text names as
 // the registry takes a name (so "R600a" of the form's list is R600A): 0.88 for ammonia and CO2, 0.92 for the
@@ -20,9 +19,9 @@ plant::Temperaturbereich Tempbereich_find(const plant::Anlage& a);
 double Verdampfer_Faktor(const std::string& KaelteM);
 
 // The energy data of the form: the operating hours, energy factor and days become 0, the price and the CO2
-// factor come from EnergKost and Spezco2emission; written to "energk.dat" as one line of these five numbers.
+// factor are those of EnergKost and Spezco2emission; written to "energk.dat" as one line of these five numbers.
 // A file that cannot be written is not reported.
-void energk_schreib(const plant::Anlage& a, Energiedaten& energie);
+void energk_schreib(double Strompreis, double CO2_Faktor, Energiedaten& energie);
 // The file's line of a price and a CO2 factor (the other three items 0), the energy data left as they are: a
 // project save and the autosave write it so.
 void energk_Datei_schreiben(double Strompreis, double CO2_Faktor);

@@ -63,7 +63,7 @@ bool WithinTables(const Fluid& fluid, Kreislauf& k, double t0, double tc) {
         Stofftabelle_fehlt_melden(fluid.Name, refrigerant::CO2_Tabellendatei, k.Tabelle_gemeldet);
         return false;
     }
-    const double pGK = k.pGasK_bar == 0 ? 95 : k.pGasK_bar;
+    const double pGK = k.pGasK_bar;
     if (Inside(pGK, p_min, p_max)) return true;
     Outside(k.Tabelle_gemeldet, "Der Gaskühlerdruck", pGK, "bar", refrigerant::CO2_Tabellendatei, p_min, p_max);
     return false;

@@ -8,7 +8,7 @@ namespace simulation {
 
 // True when the evaporating temperature t0 and the condensing temperature tc (°C) lie within the first and the
 // last row of the fluid's saturation table and, for CO2 above 30 °C, the cycle's gas-cooler pressure k.pGasK_bar
-// (0: 95 bar) within the transcritical table. Otherwise shows a message that names the value and the table's
+// within the transcritical table. Otherwise shows a message that names the value and the table's
 // range, or the refrigerant core's message when the refrigerant has no table, once per calculation (as the
 // cycle records), and gives false. The state points themselves look a few kelvin past the point (up to tc + 1 K),
 // which stays as it is.

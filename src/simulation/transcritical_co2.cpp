@@ -1,10 +1,15 @@
 #include "transcritical_co2.h"
 
+#include "plant/field_table.h"
 #include "refrigerant/compressor_power.h"
 #include "refrigerant/guarded_math.h"
 #include "table_lookups.h"
 
 namespace simulation {
+
+double GasCoolerPressure(double pGasK_bar) {
+    return pGasK_bar != 0 ? pGasK_bar : plant::Vorgabe(&plant::Anlage::P_gasK);
+}
 
 using refrigerant::Fluid;
 using refrigerant::Kreis_Leistung;

@@ -13,6 +13,10 @@ namespace simulation {
 // holds the gas-cooler outlet temperature.
 inline constexpr double kCO2_transkritisch_ab = 30;
 
+// The gas-cooler pressure a cycle runs at, bar: the pressure given, or for 0 (none given) the default of the
+// gas-cooler pressure's box.
+double GasCoolerPressure(double pGasK_bar);
+
 // Right after the state points of the point (t0, tc, °C; suction gas k.Kreis_Vorgabe.tSaugEnd): k.p_MD, k.t_MD,
 // the flash-gas flow k.Mitteldruck.m_MD, and the liquid reaching the expansion valve in k.Satt_tc.hFl_tc. The
 // state points of the point are evaluated again at the end. False when the refrigerant has no table.

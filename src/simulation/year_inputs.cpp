@@ -4,7 +4,7 @@
 
 #include "dialogs/heat_recovery_file.h"
 #include "part_load.h"
-#include "plant/field_table.h"
+#include "plant/plant_lists.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/text_functions.h"
 
@@ -19,7 +19,7 @@ double Winter_Temperatur(const std::string& WinterRGart) {
     return rt::NumberOf(rt::LTrim(std::string_view(WinterRGart).substr(0, grad)));
 }
 
-std::int16_t Abtau_Art_der_Optionen(const plant::Anlage& a) { return static_cast<std::int16_t>(a.Abtauoption); }
+std::int16_t Abtau_Art_der_Optionen(plant::Abtauung option) { return static_cast<std::int16_t>(option); }
 
 double Abtau_Dauer_pro_Tag(double t_nutz, double DT_v, double dtV_K, double d_E) {
     const double e = t_nutz - DT_v;
@@ -35,32 +35,34 @@ double Abtau_Dauer_pro_Tag(double t_nutz, double DT_v, double dtV_K, double d_E)
     return dauer;
 }
 
-YearInputs Laufwerte_lesen(const plant::Anlage& a, double dtV_K) {
+YearInputs Laufwerte_lesen(const CheckedPlant& a, double dtV_K) {
     using plant::Regelung_Pumpe_Luefter;
     YearInputs w;
-    w.tc_Winter = Winter_Temperatur(plant::Text(a, &plant::Anlage::WinterRGart));
-    w.Q0_Sim = a.Q0.Zahl();
-    w.P_VflLuefter = a.Lueftcap.Zahl();
+    w.tc_Winter = a.WinterRGart.value_or(0);
+    w.Q0_Sim = a.Q0.value();
+    w.P_VflLuefter = a.Lueftcap.value();
     w.VflLuefter_geregelt = !(a.RGartL == Regelung_Pumpe_Luefter::RGart2);
-    w.P_Pumpe = a.PumpCap.Zahl();
+    w.P_Pumpe = a.PumpCap;
     w.Pumpe_geregelt = !(a.RGartP == Regelung_Pumpe_Luefter::RGart2);
-    w.P_VerdaLuefter = a.LueftcapVerDa.Zahl();
-    w.Abtau_Art = Abtau_Art_der_Optionen(a);
+    w.P_VerdaLuefter = a.LueftcapVerDa.value();
+    w.Abtau_Art = Abtau_Art_der_Optionen(a.Abtauoption);
 
     const SPEZBK_Waermetauscher wt = SPEZBK_Waermetauscher_lesen();
     w.tWasser = wt.tWasser;
     w.dt_WTenth = wt.dt_WTenth;
     w.DT_verfl = wt.DT_verfl;
-    w.Q_WW_Tag = 4.19 * a.M_enth.Zahl() * (a.T_enth.Zahl() - w.tWasser) / 3600;
-    w.Q_WW_h = w.Q_WW_Tag / 24;
-    w.T_heat = a.T_heat.Zahl();
-    w.Q_heat = a.Q_heat.Zahl();
-    w.dt_FreeC = plant::Zahl(a, &plant::Anlage::dt_freeC);
-    w.Pel_freeCool = a.Pel_freeCool.Zahl();
-    w.t_nutz = a.t_nutz.Zahl();
-    w.DT_v = a.DT_v_combo.Zahl();
-    w.tambient = a.tambient.Zahl();
-    w.t_K_wasser = a.t_K_wasser.Zahl();
+    if (a.M_enth && a.T_enth) {
+        w.Q_WW_Tag = 4.19 * *a.M_enth * (*a.T_enth - w.tWasser) / 3600;
+        w.Q_WW_h = *w.Q_WW_Tag / 24;
+    }
+    w.T_heat = a.T_heat;
+    w.Q_heat = a.Q_heat;
+    w.dt_FreeC = a.dt_freeC;
+    w.Pel_freeCool = a.Pel_freeCool;
+    w.t_nutz = a.t_nutz.value();
+    w.DT_v = a.DT_v_combo.value();
+    w.tambient = a.tambient;
+    w.t_K_wasser = a.t_K_wasser;
 
     const double d_E = Teillast_dt(a, Zahlen_der_Anlage(a), 0, dtV_K, 1, rt::Empty).value_or(0);
     w.Abtau_Dauer = Abtau_Dauer_pro_Tag(w.t_nutz, w.DT_v, dtV_K, d_E);

@@ -1,33 +1,36 @@
 #pragma once
 // The working values of one year simulation, read once from the plant before its first hour.
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "checked_plant.h"
 #include "plant/plant_record.h"
 
 namespace simulation {
 
+// A value the plant does not have (its box is not read for it) is none.
 struct YearInputs {
-    double tc_Winter = 0;       // winter condensing temperature, °C
+    double tc_Winter = 0;       // winter condensing temperature, °C (0 without winter control)
     double Q0_Sim = 0;          // refrigerating capacity, kW
     double P_VflLuefter = 0;    // condenser fans at full load, kW
     bool VflLuefter_geregelt = true;
-    double P_Pumpe = 0;         // secondary pumps at full load, kW
+    std::optional<double> P_Pumpe;  // secondary pumps of a brine plant at full load, kW
     bool Pumpe_geregelt = true;
     double P_VerdaLuefter = 0;  // evaporator fans, kW
     double tWasser = 0;         // cold water, °C
     double dt_WTenth = 0;       // temperature difference of the hot-water heat recovery, K
     double DT_verfl = 0;        // temperature difference of the heating heat recovery, K
-    double Q_WW_Tag = 0;        // hot-water heat per day, kWh
-    double Q_WW_h = 0;          // the same per hour, kW
-    double T_heat = 0;          // heating flow temperature, °C
-    double Q_heat = 0;          // heating load, kW
-    double dt_FreeC = 0;        // temperature difference of the free-cooling heat exchanger, K
-    double Pel_freeCool = 0;    // free-cooling fans, kW
+    std::optional<double> Q_WW_Tag;      // hot-water heat per day, kWh
+    std::optional<double> Q_WW_h;        // the same per hour, kW
+    std::optional<double> T_heat;        // heating flow temperature, °C
+    std::optional<double> Q_heat;        // heating load, kW
+    std::optional<double> dt_FreeC;      // temperature difference of the free-cooling heat exchanger, K
+    std::optional<double> Pel_freeCool;  // free-cooling fans, kW
     double t_nutz = 0;          // use temperature, °C
     double DT_v = 0;            // evaporator temperature difference, K
-    double tambient = 0;        // room of an indoor condenser, °C
-    double t_K_wasser = 0;      // cooling water, °C
+    std::optional<double> tambient;    // room of an indoor condenser, °C
+    std::optional<double> t_K_wasser;  // cooling water or upper stage, °C
     std::int16_t Abtau_Art = 0;
     double Abtau_Dauer = 0;     // defrost minutes per day
 };
@@ -38,7 +41,7 @@ double Winter_Temperatur(const std::string& WinterRGart);
 
 // The defrost kind of the selected option: 4 warm brine, 2 cold gas, 1 hot gas, 3 circulating air, 5 none,
 // 0 electric when none is selected.
-std::int16_t Abtau_Art_der_Optionen(const plant::Anlage& a);
+std::int16_t Abtau_Art_der_Optionen(plant::Abtauung option);
 
 // Defrost minutes per day at the use temperature and evaporator difference, with the evaporator difference of
 // the run dtV_K and that of the control type d_E: (a / 8) · 30 · d_E / 8, a = |t_nutz - DT_v| but at most
@@ -47,6 +50,6 @@ double Abtau_Dauer_pro_Tag(double t_nutz, double DT_v, double dtV_K, double d_E)
 
 // The working values of the plant, with the three items of "SPEZBK.DAT" and the run's evaporator difference
 // (already scaled by the refrigerant's factor).
-YearInputs Laufwerte_lesen(const plant::Anlage& a, double dtV_K);
+YearInputs Laufwerte_lesen(const CheckedPlant& a, double dtV_K);
 
 }  // namespace simulation

@@ -84,39 +84,59 @@ struct RunStart {
     std::int16_t CO2_Transkrit = 0;
 };
 
+using A = plant::Anlage;
+
+// The gas-cooler pressure of a CO2 plant's design point: its box's where the plant runs transcritical, else none
+// (0).
+void DesignGasCoolerPressure(CheckedPlant& a) {
+    if (KM_ist_CO2(a.Einstellungen.KaelteM_Name)) a.Einstellungen.pGasK_bar = a.P_gasK.value_or(0);
+}
+
 // The plant's settings as they were before the hours set their own.
-void Zustand_zurueck(const RunStart& start, plant::Anlage& a) {
-    if (KM_ist_CO2(a.KaelteM_Name)) a.pGasK_bar = a.P_gasK.Zahl();
-    a.CO2_Transkrit = start.CO2_Transkrit;
+void Zustand_zurueck(const RunStart& start, CheckedPlant& a) {
+    DesignGasCoolerPressure(a);
+    a.Einstellungen.CO2_Transkrit = start.CO2_Transkrit;
 }
 
 // A run that stops after its message was said: no new results and no seasonal ratio, the earlier hourly file stays,
 // the Tc box gets back the design value the hours showed their own values in.
-bool Gestoppt(const RunStart& start, plant::Anlage& a, SimulationResults& erg, SimulationHost& host) {
+bool Gestoppt(const RunStart& start, CheckedPlant& a, SimulationResults& erg, SimulationHost& host) {
     Zustand_zurueck(start, a);
     erg.Saisonwert_gueltig = false;
     erg.Felder.Punkt.LeistZ = "";
-    erg.Felder.Tc = a.Tc.text;
+    erg.Felder.Tc = a.Typed(&A::Tc);
     host.Lauf(false);
     return false;
 }
 
-bool Abbrechen(const std::string& meldung, const RunStart& start, plant::Anlage& a, SimulationResults& erg,
+bool Abbrechen(const std::string& meldung, const RunStart& start, CheckedPlant& a, SimulationResults& erg,
                SimulationHost& host) {
     rt::MsgBox(meldung, rt::vbOKOnly + rt::vbExclamation);
     return Gestoppt(start, a, erg, host);
 }
 
+// The annual energy of the result grid: the text it shows and the number its shares are taken of. The one the
+// design point's summary formed; where it formed none (a method without hours), the box's.
+struct GridEnergy {
+    std::string text;
+    double kWh = 0;
+};
+
+GridEnergy GridEnergyOf(const PointResults& felder, const CheckedPlant& a) {
+    if (felder.kWstunden) return {*felder.kWstunden, rt::NumberOf(*felder.kWstunden)};
+    return {a.Typed(&A::kWstunden), a.kWstunden.value_or(0)};
+}
+
 // The end of every run that reached its results: the design values come back, the form variables say that the
 // results belong to the inputs, the grid is filled, the MEPS test runs and the design point's pressures are found
 // for the protocol.
-void Ende(const RunStart& start, plant::Anlage& a, double Verd_Faktor, const std::string& kWstunden,
+void Ende(const RunStart& start, CheckedPlant& a, double Verd_Faktor, const GridEnergy& kWstunden,
           SimulationResults& erg, SimulationHost& host) {
     host.Lauf(false);
     erg.Eingabe_geaendert = 0;
     // The annual CO2 of the year's energy, as the annual summary found it; the design-point method has none.
     erg.CO2_Jahr = erg.JahresSim_OK == 1 ? erg.Punkt.CO2_Jahr : std::nullopt;
-    Erg_fuell(a, Verd_Faktor, kWstunden, erg);
+    Erg_fuell(a, Verd_Faktor, kWstunden.text, kWstunden.kWh, erg);
     MEPS_find(a, erg);
     Zustand_zurueck(start, a);
     erg.Druecke = Auslegungsdruecke_der_Anlage(a);
@@ -127,7 +147,7 @@ class YearRun {
 public:
     // A dry run (`probe`) says and writes nothing and ends at the first hour it cannot compute: true when it
     // computed every hour.
-    YearRun(plant::Anlage& a, double DT_v, Energiedaten& energie, SimulationResults& erg, SimulationHost& host,
+    YearRun(CheckedPlant& a, double DT_v, Energiedaten& energie, SimulationResults& erg, SimulationHost& host,
             Kreislauf& kreis, const RunStart& start, bool probe = false)
         : a_(a), zahlen_(Zahlen_der_Anlage(a)), vorgaben_(shell::Auslegungsvorgaben_lesen()), DT_v_(DT_v),
           dtV_K_(DT_v * Verdampfer_Faktor(a.KaelteM)), energie_(energie), erg_(erg), host_(host), kreis_(kreis),
@@ -144,11 +164,11 @@ private:
     // The end of a run with hours whose cycle cannot be computed: it ends without a result, naming the box the
     // year's condensing temperatures follow and a value of it with which every hour computes, where one does.
     bool Stunden_fehlen();
-    // Whether every hour computes with the plant as the run began, one box set to a value.
-    bool Jede_Stunde_mit(plant::Zahlfeld plant::Anlage::*box, double wert) const;
+    // Whether every hour computes with the plant as the run began, one number set to a value.
+    bool Jede_Stunde_mit(std::optional<double> CheckedPlant::*zahl, double wert) const;
 
-    plant::Anlage& a_;
-    const Anlagenzahlen zahlen_;                // the plant's numbers, read once for every hour
+    CheckedPlant& a_;
+    const Anlagenzahlen zahlen_;                // what the hours derive from the plant, once for every hour
     const shell::Auslegungsvorgaben vorgaben_;  // the design defaults, read once for every hour
     const double DT_v_;   // the evaporator difference of the plant
     const double dtV_K_;  // the evaporator difference the run's points evaporate with, scaled by the refrigerant
@@ -158,7 +178,7 @@ private:
     Kreislauf& kreis_;
     const RunStart& start_;
     const bool probe_;
-    const plant::Anlage anfang_;            // the plant and the energy data as the run began
+    const CheckedPlant anfang_;             // the plant and the energy data as the run began
     const Energiedaten energie_anfang_;
     Punktwerte werte_;  // the figures of the last operating point, which an hour that cannot form one keeps
     HourPlant anlage_;
@@ -181,7 +201,7 @@ bool YearRun::Ausfuehren() {
     erg_.Abtau_Art = anlage_.w.Abtau_Art;
     art_ = Verfluessigerart_von(a_.Vfl_typ);
     if (!(anlage_.w.Q0_Sim > 0 && std::isfinite(anlage_.w.Q0_Sim)))
-        return Abbrechen(Keine_Kaelteleistung(a_.Q0.text), start_, a_, erg_, host_);
+        return Abbrechen(Keine_Kaelteleistung(a_.Typed(&A::Q0)), start_, a_, erg_, host_);
 
     const std::optional<Klima_Satz> ort = Klima_Satz_suchen(a_.Country_Name, a_.City_Name);
     if (!ort)
@@ -213,7 +233,7 @@ bool YearRun::Ausfuehren() {
     erg_.Jahr = Jahresergebnisse(summen_, anlage_, energie_.Verd_Faktor, erg_.Felder);
 
     // The annual summary at the design point.
-    if (KM_ist_CO2(a_.KaelteM_Name)) a_.pGasK_bar = a_.P_gasK.Zahl();
+    DesignGasCoolerPressure(a_);
     Punktergebnis punkt;
     punkt.Werte = werte_;
     Punktvorgabe vorgabe;
@@ -221,25 +241,25 @@ bool YearRun::Ausfuehren() {
     vorgabe.dtV_K = dtV_K_;
     vorgabe.Jahr = erg_.Jahr;
     Kreis_Rech(5, vorgabe, a_, energie_, kreis_, punkt, host_);
-    Einstellungen_uebernehmen(a_, punkt.Einstellungen);
+    a_.Einstellungen = punkt.Einstellungen;
     erg_.Punkt = punkt.Werte;
     const double Betr_Kosten = punkt.Werte.Betr_Kosten;
     if (const auto fehler = CostOutOfBounds(Betr_Kosten)) return Abbrechen(*fehler, start_, a_, erg_, host_);
     Uebernehmen(punkt.Felder, erg_.Felder.Punkt);
     erg_.Felder.Punkt.LeistZ = rt::CStr(rt::Round2(erg_.Jahr.Saison_Wert));
-    const std::string kWstunden = punkt.Felder.kWstunden.value_or(a_.kWstunden.text);
-    if (auto preis = Kaeltepreis(Betr_Kosten, erg_.Jahr.Saison_Wert, kWstunden)) erg_.Felder.Punkt.Kaelte_P = preis;
-    erg_.Felder.Tc = a_.Tc.text;
+    const GridEnergy kWstunden = GridEnergyOf(punkt.Felder, a_);
+    if (auto preis = Kaeltepreis(Betr_Kosten, erg_.Jahr.Saison_Wert, kWstunden.text))
+        erg_.Felder.Punkt.Kaelte_P = preis;
+    erg_.Felder.Tc = a_.Typed(&A::Tc);
     // A year without load has no seasonal ratio to judge.
     erg_.Saisonwert_gueltig = summen_.Summe_Last > 0;
     Ende(start_, a_, energie_.Verd_Faktor, kWstunden, erg_, host_);
     return true;
 }
 
-bool YearRun::Jede_Stunde_mit(plant::Zahlfeld plant::Anlage::*box, double wert) const {
-    plant::Anlage a = anfang_;
-    (a.*box).text = rt::CStr(wert);
-    if (box == &plant::Anlage::dtVerfl) a.dtVerfl_Wert = wert;
+bool YearRun::Jede_Stunde_mit(std::optional<double> CheckedPlant::*zahl, double wert) const {
+    CheckedPlant a = anfang_;
+    a.*zahl = wert;
     Energiedaten energie = energie_anfang_;
     SimulationResults erg;
     HeadlessHost still;
@@ -252,16 +272,17 @@ bool YearRun::Stunden_fehlen() {
     // The box the hours' condensing temperatures follow: the cooling water's or the upper stage's temperature, the
     // room's, or else the condenser's difference to the air. Whole degrees downwards from its value.
     using enum Verfluessigerart;
-    plant::Zahlfeld plant::Anlage::*box = &plant::Anlage::dtVerfl;
+    plant::Zahlfeld A::*box = &A::dtVerfl;
     double unten = 0;
-    if (art_ == W || art_ == KB || art_ == KI) box = &plant::Anlage::t_K_wasser;
-    if (art_ == LI || art_ == FI) box = &plant::Anlage::tambient;
-    const double wert = box == &plant::Anlage::dtVerfl ? a_.dtVerfl_Wert : (a_.*box).Zahl();
-    if (box != &plant::Anlage::dtVerfl) unten = wert - kSuchbereich;
+    if (art_ == W || art_ == KB || art_ == KI) box = &A::t_K_wasser;
+    if (art_ == LI || art_ == FI) box = &A::tambient;
+    const auto zahl = CheckedPlant::Number(box);
+    const double wert = (a_.*zahl).value();
+    if (box != &A::dtVerfl) unten = wert - kSuchbereich;
     std::optional<double> rechnet;
     for (double w = std::ceil(wert) - 1; w >= unten && !rechnet; --w)
-        if (Jede_Stunde_mit(box, w)) rechnet = w;
-    return Abbrechen(Stunden_nicht_berechenbar(fehlstunden_, plant::Feld_von(box), (a_.*box).text, rechnet), start_,
+        if (Jede_Stunde_mit(zahl, w)) rechnet = w;
+    return Abbrechen(Stunden_nicht_berechenbar(fehlstunden_, plant::Feld_von(box), a_.Typed(box), rechnet), start_,
                      a_, erg_, host_);
 }
 
@@ -284,7 +305,7 @@ bool YearRun::Kreis_der_Stunde(HourPoint& p, Punktergebnis& punkt) {
     vorgabe.dtV_K = dtV_K_;
     const bool berechnet =
         Kreis_Rech(3, vorgabe, a_, zahlen_, vorgaben_, energie_, kreis_, punkt, host_) && punkt.Werte.EER_Std > 0;
-    Einstellungen_uebernehmen(a_, punkt.Einstellungen);
+    a_.Einstellungen = punkt.Einstellungen;
     werte_ = punkt.Werte;
     if (kreis_.Satt_t0.pc < erg_.pc_min) erg_.pc_min = kreis_.Satt_t0.pc;
     if (!berechnet) return false;
@@ -307,7 +328,7 @@ bool YearRun::Stunde(int m, int h, const MonthCourse& monat, double phi_m) {
     p.D = Monatstage(m);
     letzte_p_ = Lastprofil_h(static_cast<std::int16_t>(h));
     p.L = monat.L5 + (letzte_p_ / 100) * (monat.L15 - monat.L5);
-    if (auto dtc = Teillast_dt(a_, zahlen_, p.L, a_.dtVerfl_Wert, 0, rt::Empty)) dtc_ = *dtc;
+    if (auto dtc = Teillast_dt(a_, zahlen_, p.L, a_.dtVerfl.value(), 0, rt::Empty)) dtc_ = *dtc;
     p.t_h = Tagesgang_T(monat.tmax, monat.tmin, monat.tmax - monat.tmin, static_cast<std::int16_t>(h));
     double anteil = 0;
     if (Teile(p.t_h - monat.tmin, monat.tmax - monat.tmin, anteil)) phi_ = phi_m + rt::Int((1 - anteil) * (92 - phi_m));
@@ -327,8 +348,8 @@ bool YearRun::Stunde(int m, int h, const MonthCourse& monat, double phi_m) {
 
     // An hour without load runs no compressor: no cycle of it is computed, judged or shown.
     const bool mit_Last = p.L > 0;
-    if (mit_Last && KM_ist_CO2(a_.KaelteM_Name))
-        a_.pGasK_bar = CO2_pGK_opt(p.tc, zahlen_.t0 + kKelvin).value_or(0);
+    if (mit_Last && KM_ist_CO2(a_.Einstellungen.KaelteM_Name))
+        a_.Einstellungen.pGasK_bar = CO2_pGK_opt(p.tc, a_.t0.value() + kKelvin).value_or(0);
     host_.DoEvents();
     Punktergebnis punkt;
     const bool berechnet = !mit_Last || (feucht == HumidAir::Ok && Kreis_der_Stunde(p, punkt));
@@ -337,8 +358,8 @@ bool YearRun::Stunde(int m, int h, const MonthCourse& monat, double phi_m) {
     HourValues v;
     if (berechnet) {
         const std::string wann = monat.Items[0] + ", " + rt::LTrim(stunde);
-        if (p.wz > 0 && !(Verdunstungswaerme(p.t, w.dt_FreeC) > 0))
-            return !probe_ && Abbrechen(Wasser_nicht_berechenbar(a_.dt_freeC.text), start_, a_, erg_, host_);
+        if (p.wz > 0 && !(Verdunstungswaerme(p.t, w.dt_FreeC.value()) > 0))
+            return !probe_ && Abbrechen(Wasser_nicht_berechenbar(a_.Typed(&A::dt_freeC)), start_, a_, erg_, host_);
         Stunde_rechnen(p, anlage_, v, summen_);
         if (const auto fehler = HourOutOfBounds(p, v, wann))
             return !probe_ && Abbrechen(*fehler, start_, a_, erg_, host_);
@@ -349,21 +370,19 @@ bool YearRun::Stunde(int m, int h, const MonthCourse& monat, double phi_m) {
     host_.DoEvents();
     datei_.Stunde(Stundenzeile(h, p, v, w.Q0_Sim));
     stunden_.push_back({p, v});
-    host_.Stunde_zeigen({texte.Kaeltemittel_Cap + " " + a_.KaelteM_Name + " / " + monat.Items[0] + " / " + stunde,
+    host_.Stunde_zeigen({texte.Kaeltemittel_Cap + " " + a_.Einstellungen.KaelteM_Name + " / " + monat.Items[0] +
+                             " / " + stunde,
                          rt::CStr(p.tc), punkt.Felder.LeistZ.value_or("")});
     return true;
 }
 
 }  // namespace
 
-bool Kaeltemittel_erlaubt(plant::Anlage& a) {
-    a.KaelteM_Name = a.KaelteM;
-    return KM_erlaubt(a.KaelteM, shell::KM_Sprachtexte_jetzt()) == 0;
-}
-
-bool Jahres_Sim(plant::Anlage& a, Energiedaten& energie, SimulationResults& erg, SimulationHost& host,
+bool Jahres_Sim(CheckedPlant& a, Energiedaten& energie, SimulationResults& erg, SimulationHost& host,
                 Kreislauf& kreis) {
-    if (!Kaeltemittel_erlaubt(a)) return false;
+    Anlageneinstellungen& e = a.Einstellungen;
+    e.KaelteM_Name = a.KaelteM;
+    if (KM_erlaubt(a.KaelteM, shell::KM_Sprachtexte_jetzt()) != 0) return false;
     const SeasonalMethod methode = Methode_der_Anlagenart(a.Rechart_combo);
     erg.Fehlstunden = 0;
     erg.Stunden.clear();
@@ -371,23 +390,22 @@ bool Jahres_Sim(plant::Anlage& a, Energiedaten& energie, SimulationResults& erg,
     RunStart start;
     erg.pc_min = 200;
     host.Lauf(true);
-    a.CO2_Transkrit = KM_ist_CO2(a.KaelteM_Name) && a.Tc.Zahl() > 31 ? 1 : 0;
-    start.CO2_Transkrit = a.CO2_Transkrit;
+    e.CO2_Transkrit = KM_ist_CO2(e.KaelteM_Name) && a.Tc.value() > 31 ? 1 : 0;
+    start.CO2_Transkrit = e.CO2_Transkrit;
 
     erg.Eff_Kennzahl = methode.Eff_Kennzahl;
     erg.JahresSim_OK = methode.JahresSim_OK;
     if (methode.JahresSim_OK == 1) erg.Jahresraster = true;
     if (methode.AnwendBereich) {
         a.AnwendBereich = plant::Wahl::Eintrag(*methode.AnwendBereich);
-        erg.Felder.AnwendBereich = plant::Text(a, &plant::Anlage::AnwendBereich);
+        erg.Felder.AnwendBereich = plant::Text(a.AnwendBereich, plant::Liste::Anwendung, texte);
     }
-    if (methode.Tempbereich) a.Tempbereich = plant::Wahl::Eintrag(*methode.Tempbereich);
-    a.Tempbereich = plant::Wahl::Eintrag(Tempbereich_find(a));
-    erg.Felder.Tempbereich = plant::Text(a, &plant::Anlage::Tempbereich);
-    a.KaelteM_Name = KM_Bereich(a.KaelteM_Name).Name;
-    energk_schreib(a, energie);
+    a.Tempbereich = plant::Wahl::Eintrag(Tempbereich_find(a.t0.value(), a.DT_v_combo.value(), a.Indir_opt));
+    erg.Felder.Tempbereich = plant::Text(a.Tempbereich, plant::Liste::Temperaturbereich, texte);
+    e.KaelteM_Name = KM_Bereich(e.KaelteM_Name).Name;
+    energk_schreib(a.EnergKost.value(), a.Spezco2emission.value(), energie);
     SPEZBK_Default(texte);
-    const double DT_v = a.DT_v_combo.Zahl();
+    const double DT_v = a.DT_v_combo.value();
     erg.RechPN2_sichtbar = false;
     erg.Jahr.Saison_Wert = 0;
     erg.Saisonwert_gueltig = false;
@@ -399,7 +417,7 @@ bool Jahres_Sim(plant::Anlage& a, Energiedaten& energie, SimulationResults& erg,
         vorgabe.last = 0;
         vorgabe.dtV_K = DT_v;
         const bool berechnet = Kreis_Rech(0, vorgabe, a, energie, kreis, punkt, host);
-        Einstellungen_uebernehmen(a, punkt.Einstellungen);
+        e = punkt.Einstellungen;
         erg.Punkt = punkt.Werte;
         if (punkt.Werte.pc_min) erg.pc_min = *punkt.Werte.pc_min;
         if (!berechnet) {
@@ -410,7 +428,7 @@ bool Jahres_Sim(plant::Anlage& a, Energiedaten& energie, SimulationResults& erg,
         Uebernehmen(punkt.Felder, erg.Felder.Punkt);
         erg.Jahr = {};
         Jahresergebnisse_leeren(erg.Felder);
-        Ende(start, a, energie.Verd_Faktor, punkt.Felder.kWstunden.value_or(a.kWstunden.text), erg, host);
+        Ende(start, a, energie.Verd_Faktor, GridEnergyOf(punkt.Felder, a), erg, host);
         return true;
     }
     return YearRun(a, DT_v, energie, erg, host, kreis, start).Ausfuehren();

@@ -2,24 +2,20 @@
 // The year simulation: one representative day per month, hour by hour, with the plant's cycle computed for
 // every hour; it writes the hourly result file, stores the annual results, fills the result grid and runs the
 // MEPS test. The calculation start and the back-calculation run it.
+#include "checked_plant.h"
 #include "energy_data.h"
-#include "plant/plant_record.h"
 #include "refrigerant/cycle_state.h"
 #include "simulation_host.h"
 #include "simulation_results.h"
 
 namespace simulation {
 
-// Whether the plant's refrigerant is one this program calculates; refuses it with a message otherwise. The
-// plant's settings take the refrigerant of its list.
-bool Kaeltemittel_erlaubt(plant::Anlage& a);
-
-// Runs the year for the plant `a`, the run's own copy, on the annual course confirmed before: the run writes the
-// ranges it derives and the plant's settings as it goes on with them into it; the numbers its hours read are taken
-// from the boxes once. Its hours compute their cycles in the run's own `kreis` with the
-// caller's energy data. True when the run reached its results (a run whose hours partly failed included); false
-// when the refrigerant was refused or the run stopped with a message.
-bool Jahres_Sim(plant::Anlage& a, Energiedaten& energie, SimulationResults& erg, SimulationHost& host,
+// Runs the year for the plant `a` as the calculation start admitted it, the run's own copy, on the annual course
+// confirmed before: the run writes the ranges it derives and the plant's settings as it goes on with them into it.
+// Its hours compute their cycles in the run's own `kreis` with the caller's energy data. True when the run reached
+// its results (a run whose hours partly failed included); false when the refrigerant was refused or the run
+// stopped with a message.
+bool Jahres_Sim(CheckedPlant& a, Energiedaten& energie, SimulationResults& erg, SimulationHost& host,
                 refrigerant::Kreislauf& kreis);
 
 }  // namespace simulation

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "chart_test_folder.h"
+#include "checked_plant_for_tests.h"
 #include "diagram/chart_scale.h"
 #include "diagram/diagram_state.h"
 #include "diagram/forms/diagram_opening.h"
@@ -56,18 +57,18 @@ TEST_F(DiagrammTest, DrawsTheCycleThePlantCalculationGives) {
     eingaben.KaelteM_Name = "R290";
     eingaben.Combo1 = plant::Wahl::Eintrag(plant::Expansion::Verdampf1);
     eingaben.Anlagenart_Combo = plant::Wahl::Eintrag(plant::Anlagenart::Standard);
-    eingaben.t0 = "-10";
-    eingaben.Tc = "35";
-    eingaben.WinterRGart = " 20 °C";
+    eingaben.t0 = -10;
+    eingaben.Tc = 35;
+    eingaben.WinterRGart = 20;
     plant::Anlage anlage;
     anlage.KaelteM = "R290";
     anlage.KaelteM_Name = "R290";
     anlage.Q0.text = "20";
-    anlage.t0.text = eingaben.t0;
-    anlage.Tc.text = eingaben.Tc;
+    anlage.t0.text = "-10";
+    anlage.Tc.text = "35";
     anlage.Combo1 = plant::Wahl::Eintrag(plant::Expansion::Verdampf1);
     anlage.Anlagenart_Combo = plant::Wahl::Eintrag(plant::Anlagenart::Standard);
-    anlage.WinterRGart = plant::Wahl::Getippt(eingaben.WinterRGart);
+    anlage.WinterRGart = plant::Wahl::Getippt(" 20 °C");
 
     EingabeformErsatz form;
     QuietHost host;
@@ -75,7 +76,7 @@ TEST_F(DiagrammTest, DrawsTheCycleThePlantCalculationGives) {
     form.kreis_rech = [&](refrigerant::Kreislauf& kreis) {
         simulation::Energiedaten energie;
         simulation::Punktergebnis ergebnis;
-        ASSERT_TRUE(simulation::Kreis_Rech(6, {}, anlage, energie, kreis, ergebnis, host));
+        ASSERT_TRUE(simulation::Kreis_Rech(6, {}, Geprueft(anlage), energie, kreis, ergebnis, host));
         auslegung = kreis.Satt_t0;
     };
     std::string t0_Feld, tc_Feld;

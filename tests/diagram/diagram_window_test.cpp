@@ -49,9 +49,9 @@ struct DiagrammFensterTest : DiagrammTest {
         eingaben.KaelteM_Name = "PROPAN";
         eingaben.Combo1 = plant::Wahl::Eintrag(plant::Expansion::Verdampf1);
         eingaben.Anlagenart_Combo = plant::Wahl::Eintrag(plant::Anlagenart::Standard);
-        eingaben.t0 = "-10";
-        eingaben.Tc = "40";
-        eingaben.WinterRGart = " 20,5 °C";
+        eingaben.t0 = -10;
+        eingaben.Tc = 40;
+        eingaben.WinterRGart = 20.5;
         // The design-point calculation, as the plant calculation will run it.
         form.kreis_rech = [this](refrigerant::Kreislauf& k) {
             Auslegungspunkt(k, eingaben.KaelteM_Name, k.Kreis_Zustand.t0_K - 273.15, k.Kreis_Zustand.tc_K - 273.15,
@@ -64,7 +64,8 @@ struct DiagrammFensterTest : DiagrammTest {
         co2 = {1, 0, pGasK};
         eingaben.KaelteM_Name = "R744";
         eingaben.CO2_Transkrit = 1;
-        eingaben.Tc = "35";
+        eingaben.Tc = 35;
+        eingaben.P_gasK = pGasK;
     }
     // Opens the diagram, presses print and closes; the print services are reset afterwards.
     void Drucken_und_schliessen() {
@@ -285,14 +286,14 @@ TEST_F(DiagrammFensterTest, SamplePlantsOnScreenAndOnPaper) {
     struct Anlage {
         const char* name;
         const char* kaeltemittel;
-        const char* t0;
-        const char* tc;
+        double t0;
+        double tc;
         int transkritisch;
-        const char* winter;
+        double winter;
     };
-    const Anlage anlagen[] = {{"propane", "PROPAN", "-10", "35", 0, "20 °C"},
-                              {"ammonia", "AMMONIAK", "-30", "35", 0, "20 °C"},
-                              {"co2", "R744", "-10", "35", 1, "15 °C"}};
+    const Anlage anlagen[] = {{"propane", "PROPAN", -10, 35, 0, 20},
+                              {"ammonia", "AMMONIAK", -30, 35, 0, 20},
+                              {"co2", "R744", -10, 35, 1, 15}};
     for (const char* sprache : {"GER", "ENG"}) {
         kparam.Sprache = sprache;
         shell::Texte_beim_Start_laden();
@@ -305,7 +306,7 @@ TEST_F(DiagrammFensterTest, SamplePlantsOnScreenAndOnPaper) {
             eingaben.Anlagenart_Combo = plant::Wahl::Eintrag(plant::Anlagenart::Standard);
             eingaben.t0 = a.t0;
             eingaben.Tc = a.tc;
-            eingaben.P_gasK = "89.6";
+            eingaben.P_gasK = 89.6;
             eingaben.WinterRGart = a.winter;
             const std::string stamm = std::string("logph_") + a.name + "_" + sprache;
             fenster = [&](ui::Form& f) {
@@ -361,8 +362,8 @@ TEST_F(DiagrammFensterTest, EveryPanelCaptionEndsBeforeItsValueBox) {
 
 TEST_F(DiagrammFensterTest, TranscriticalCarbonDioxideWindow) {
     Kohlendioxid(90);
-    eingaben.P_gasK = "90";
-    eingaben.WinterRGart = "15 °C";
+    eingaben.P_gasK = 90;
+    eingaben.WinterRGart = 15;
     std::string gaskuehler, zwischendruck;
     std::vector<std::string> ueber_der_Tabelle;
     fenster = [&](ui::Form& f) {

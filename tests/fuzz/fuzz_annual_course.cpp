@@ -49,7 +49,7 @@ plant::Anlage Propane() {
     f.RGart = Wahl::Eintrag(plant::Regelung::RGart2);
     f.WinterRGart = Wahl::Getippt("20 °C");
     f.AnwendBereich = Wahl::Eintrag(plant::Anwendung::Profil4);
-    f.dtVerfl_Wert = 10;
+    f.dtVerfl.text = "10";
     f.t_nutz.text = "2";
     f.Lueftcap.text = "1.5";
     f.LueftcapVerDa.text = "0.8";

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -46,7 +47,6 @@
 #include "simulation/cycle_calculation.h"
 #include "simulation/headless_host.h"
 #include "simulation/input_check.h"
-#include "simulation/year_inputs.h"
 
 namespace {
 
@@ -56,14 +56,15 @@ using Regeln = testing_rules::AnsweredYes;
 // A winter control below what the compressor needs at the design point, raised to the whole degree the calculation
 // start names, as the user types it after the start's message.
 void Winterregelung_die_rechnet(plant::Anlage& a) {
-    if (!simulation::Eingaben_pruefen(a).empty()) return;
+    const std::optional<simulation::CheckedPlant> geprueft = simulation::CheckPlant(a);
+    if (!geprueft) return;
     simulation::Punktergebnis punkt;
     refrigerant::Kreislauf kreis;
     simulation::HeadlessHost host;
     simulation::Energiedaten energie;
-    if (!simulation::Kreis_Rech(0, {}, a, energie, kreis, punkt, host) || !punkt.Werte.tcWinter_min) return;
+    if (!simulation::Kreis_Rech(0, {}, *geprueft, energie, kreis, punkt, host) || !punkt.Werte.tcWinter_min) return;
     const double noetig = *punkt.Werte.tcWinter_min;
-    if (simulation::Winter_Temperatur(plant::Text(a, &plant::Anlage::WinterRGart)) + 1 < noetig)
+    if (geprueft->WinterRGart.value_or(0) + 1 < noetig)
         a.WinterRGart = plant::Wahl::Getippt(rt::CStr(rt::Int(noetig)) + " °C");
 }
 
@@ -241,10 +242,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const plant::Anlage& form = record.anlage;
     simulation::HeadlessHost host(record.ort);
     simulation::Energiedaten energie;
+    // Each design point on the plant as the input check admits it for its road: the fan-power rule's as a rule's,
+    // the others as a command's.
     for (std::int16_t modus : {7, 6, 1, 0}) {
+        const simulation::Umfang umfang = modus == 7 ? simulation::Umfang::Regel : simulation::Umfang::Befehl;
+        const std::optional<simulation::CheckedPlant> geprueft = simulation::CheckPlant(form, umfang);
+        if (!geprueft) continue;
         refrigerant::Kreislauf kreis;
         simulation::Punktergebnis ergebnis;
-        if (simulation::Kreis_Rech(modus, {}, form, energie, kreis, ergebnis, host) && modus != 0)
+        if (simulation::Kreis_Rech(modus, {}, *geprueft, energie, kreis, ergebnis, host) && modus != 0)
             fuzz::Point_invariants(ergebnis, kreis);
     }
     simulation::SimulationResults erg;

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 
 #include "fuzz_folder.h"
 #include "fuzz_invariants.h"
@@ -27,13 +28,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     form.Anlage_uebernehmen();
     if (!project::Proj_oeffnen(form.Anlage, "Anlage.prj")) return 0;
     form.Projekt_uebernehmen();
-    const plant::Anlage eingaben = form.Anlage_lesen();
-    if (!simulation::Eingaben_pruefen(eingaben).empty()) return 0;
+    const std::optional<simulation::CheckedPlant> eingaben = simulation::CheckPlant(form.Anlage_lesen());
+    if (!eingaben) return 0;
     simulation::HeadlessHost host;
     for (std::int16_t modus : {7, 1}) {
         refrigerant::Kreislauf kreis;
         simulation::Punktergebnis ergebnis;
-        if (simulation::Kreis_Rech(modus, {}, eingaben, form.Energie, kreis, ergebnis, host))
+        if (simulation::Kreis_Rech(modus, {}, *eingaben, form.Energie, kreis, ergebnis, host))
             fuzz::Point_invariants(ergebnis, kreis);
     }
     return 0;

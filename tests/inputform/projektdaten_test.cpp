@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "checked_plant_for_tests.h"
 #include "dialogs/forms/heat_recovery_form.h"
 #include "modal_recorder.h"
 #include "platform/runtime/msgbox.h"
@@ -426,12 +427,13 @@ TEST_F(ProjektdatenTest, TheWindowsRecordsTakeTheFieldsAsTheyAreShown) {
     form.Rechnung.Meps.gezeigt = true;
     form.Rechnung.Meps.MEPS_Wert = 2.5;
 
-    const diagram::DiagrammEingaben d = form.Eingaben_fuer_Diagramm();
-    EXPECT_EQ(d.t0, "-10");
-    EXPECT_EQ(d.Tc, "40");
-    EXPECT_EQ(d.P_gasK, "90");
+    // The diagram takes its numbers from the plant as the input check admits it.
+    const diagram::DiagrammEingaben d = form.Eingaben_fuer_Diagramm(Geprueft(form.Anlage_lesen()));
+    EXPECT_EQ(d.t0, -10);
+    EXPECT_EQ(d.Tc, 40);
+    EXPECT_EQ(d.P_gasK, 90);
     EXPECT_EQ(d.Combo1, plant::Expansion::Teilueberflutet);
-    EXPECT_EQ(d.WinterRGart, "10 °C");
+    EXPECT_EQ(d.WinterRGart, 10);
     EXPECT_EQ(d.Anlagenart_Combo, plant::Anlagenart::Zweistufig);
     EXPECT_TRUE(d.Check3D1);
     EXPECT_FALSE(d.ECO_OPT);
@@ -470,7 +472,6 @@ TEST_F(ProjektdatenTest, TheWindowsRecordsTakeTheFieldsAsTheyAreShown) {
     EXPECT_EQ(w.Q_heat + "/" + w.T_heat, "40/55");
 
     // The calculation's record with the values the rules keep on the form.
-    form.Anlage.dtVerfl_Wert = 7.5;
     form.Anlage.Indirekt_Anlage = 1;
     form.Gleitopt.SetValue(true);
     const plant::Anlage a = form.Anlage_lesen();
@@ -481,7 +482,6 @@ TEST_F(ProjektdatenTest, TheWindowsRecordsTakeTheFieldsAsTheyAreShown) {
     EXPECT_EQ(a.Check3D1, ui::vbChecked);
     EXPECT_EQ(a.ECO_OPT, ui::vbUnchecked);
     EXPECT_TRUE(a.Gleitopt);
-    EXPECT_EQ(a.dtVerfl_Wert, 7.5);
     EXPECT_EQ(a.Indirekt_Anlage, 1);
     EXPECT_TRUE(a.Indir_opt);
     EXPECT_EQ(a.Q_heat.text + "/" + a.T_heat.text, "40/55");

@@ -60,7 +60,7 @@ TEST_F(TypedValuesTest, EveryCommandTakesAValueTypedWithoutEnter) {
         Zeigen(form.dtVerfl);
         TypeInto(form.dtVerfl, "15");
         b.starten();
-        EXPECT_EQ(form.Anlage.dtVerfl_Wert, 15) << b.befehl;
+        EXPECT_EQ(form.Anlage.dtVerfl.text, "15") << b.befehl;
         EXPECT_EQ(form.Tc.Text(), "47") << b.befehl;
     }
 }

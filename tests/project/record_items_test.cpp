@@ -105,9 +105,8 @@ TEST_F(RecordItemsTest, EveryFieldOfTheFileComesBackAsWritten) {
     EXPECT_EQ(gelesen.Rechart_combo, plant::Anlagentyp::Rechart1);
     EXPECT_EQ(gelesen.Vfl_typ, plant::Kondensator::Fam2_innen);
     EXPECT_EQ(gelesen.WinterRGart, voll.WinterRGart);
-    // What follows from the items: the list's refrigerant, the rules' condenser difference and brine circuit.
+    // What follows from the items: the list's refrigerant and the rules' brine circuit.
     EXPECT_EQ(gelesen.KaelteM, "R290");
-    EXPECT_EQ(gelesen.dtVerfl_Wert, 10);
     EXPECT_EQ(gelesen.Indirekt_Anlage, 1);
 }
 

@@ -173,10 +173,8 @@ TEST_F(StartTest, TheWorkingStateOfAnOKComesBackAtTheNextStart) {
         int abtauung = -1;
         std::string verdampferklasse, lamellen, t_nutz;
         int eco = -1;
-        double dtVerfl_Wert = 0;
         ASSERT_TRUE(Programm_starten(modal, [&](Projektdaten& f) {
             nachher = Vergleichbar(f);
-            dtVerfl_Wert = f.Anlage.dtVerfl_Wert;
             abtauung = static_cast<int>(f.Anlage_lesen().Abtauoption);
             verdampferklasse = f.VERDA_Eff_combo.Text();
             lamellen = f.Lamm_AB_combo.Text();
@@ -189,8 +187,6 @@ TEST_F(StartTest, TheWorkingStateOfAnOKComesBackAtTheNextStart) {
             return project::Anlagen_Daten(s.begin(), s.begin() + (project::kGrund_Items - 3));
         };
         EXPECT_EQ(grund(nachher), grund(vorher));
-        // The condenser difference the calculation reads beside its field.
-        EXPECT_EQ(dtVerfl_Wert, 10);
         if (fall.items == project::kSatz_Items) {
             EXPECT_EQ(nachher, vorher);
         } else {
@@ -212,15 +208,14 @@ TEST_F(StartTest, OKKeepsAValueTypedWithoutEnterAsEnterTakesIt) {
         testing_ui::TypeInto(f.dtVerfl, "15");
         testing_ui::ClickAt(f.Abbrechen, {3, 3});
     }));
-    std::string Tc;
-    double dtVerfl_Wert = 0;
+    std::string Tc, dtVerfl;
     ASSERT_TRUE(Programm_starten(modal, [&](Projektdaten& f) {
         Tc = f.Tc.Text();
-        dtVerfl_Wert = f.Anlage.dtVerfl_Wert;
+        dtVerfl = f.Anlage.dtVerfl.text;
         testing_ui::ClickAt(f.Command3D2, {3, 3});
     }));
     EXPECT_EQ(Tc, "47");  // the ambient of 32 °C and the difference typed
-    EXPECT_EQ(dtVerfl_Wert, 15);
+    EXPECT_EQ(dtVerfl, "15");
 }
 
 // The working state left in German comes back in English as the same plant entered in English: every list text as

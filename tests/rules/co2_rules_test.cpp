@@ -92,7 +92,6 @@ TEST_F(CO2RulesTest, TheGasCoolerPressureIsCheckedOnEnter) {
     TypeAndEnter(form.P_gasK, "74");
     EXPECT_TRUE(Boxes().empty());
     EXPECT_EQ(form.Anlage.pGasK_bar, 74);
-    EXPECT_EQ(form.Anlage.pGasK_Wert, 74);
 
     // A subcritical plant takes no pressure.
     form.Tc.SetText("30");

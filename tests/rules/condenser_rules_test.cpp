@@ -65,7 +65,6 @@ TEST_F(CondenserRulesTest, EachTypeSetsItsCondensingTemperature) {
         EXPECT_EQ(form.tambient.Text(), fall.tambient);
         EXPECT_EQ(form.tambient.Enabled(), fall.frei);
         EXPECT_EQ(form.dtVerfl.Text(), fall.dtVerfl);
-        EXPECT_DOUBLE_EQ(form.Anlage.dtVerfl_Wert, std::stod(fall.dtVerfl));
         EXPECT_EQ(form.Tc.Text(), fall.Tc);
         EXPECT_EQ(form.WinterRGart.Text(), fall.winter);
         EXPECT_EQ(form.t_K_wasser.Text(), fall.t_K_wasser);

@@ -71,9 +71,6 @@ TEST_F(PlantTypeTest, EachTypeSetsItsSystemRangesOperatingPointAndCondenserAndAs
         EXPECT_EQ(form.Vfl_typ.Text(), form.Vfl_typ.List(fall.vfl));
         EXPECT_EQ(form.Vfl_typ.ListCount(), 10);
         EXPECT_EQ(form.Tc.Text(), fall.Tc);
-        // The calculation takes the condenser temperature difference the form shows (4 K for the booster
-        // plant's water-cooled condenser, not the 10 K of the air-cooled type before it).
-        EXPECT_DOUBLE_EQ(form.Anlage_lesen().dtVerfl_Wert, rt::NumberOf(form.dtVerfl.Text()));
         EXPECT_EQ(form.RechPN2.Height(), 4500);
         EXPECT_EQ(form.Anlage.JahresSim_OK, 1);
         Boxes();
@@ -114,7 +111,6 @@ TEST_F(PlantTypeTest, TheBoosterTypeTakesTheBoosterForCO2InAnySpellingAndLeavesI
         EXPECT_EQ(form.Vfl_typ.Text(), t.Kaskade_Cap + " - Booster " + t.Direkt_Cap);
         EXPECT_EQ(form.Tc.Text(), "-6");
         EXPECT_EQ(form.dtVerfl.Text(), "0");
-        EXPECT_EQ(form.Anlage_lesen().dtVerfl_Wert, 0);
         EXPECT_EQ(form.WinterRGart.Text(), "-6");
         // The booster's -6 °C is no gas-cooler temperature.
         EXPECT_EQ(form.Anlage.CO2_Transkrit, 0);

@@ -56,7 +56,6 @@ void RulesTest::Plant(const std::string& kaeltemittel) {
     form.t_nutz.SetText("2");
     form.t0.SetText("-6");
     form.Anlage.dT_Sole = 6;
-    form.Anlage.t0_Wert = -6;
     recorder.boxen.clear();
 }
 

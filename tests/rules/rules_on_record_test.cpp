@@ -75,7 +75,6 @@ TEST_F(RulesOnRecordTest, TheApplicationRangeOffersItsRangesAndTheRangeSetsTheTe
         EXPECT_EQ(a.Tempbereich, Wahl::Eintrag(fall.bereich));
         EXPECT_EQ(a.t_nutz.text + " / " + a.t0.text + " / " + a.DT_v_combo.text,
                   fall.t_nutz + " / " + fall.t0 + " / " + fall.dt);
-        EXPECT_DOUBLE_EQ(a.t0_Wert, a.t0.Zahl());
         // The new difference leaves the evaporator fan power alone while the range is being set.
         EXPECT_EQ(a.LueftcapVerDa.text, "1.1");
         EXPECT_EQ(host.Anpass_Sperre, 0);
@@ -153,7 +152,6 @@ TEST_F(RulesOnRecordTest, EachCondenserTypeSetsItsTemperaturesAndTheFieldsItOffe
         EXPECT_EQ(a.t_K_wasser_sichtbar, fall.wasser_sichtbar);
         EXPECT_EQ(a.t_K_wasser_Kaskade, fall.kaskade);
         EXPECT_EQ(a.Tc.text + " / " + a.dtVerfl.text, fall.Tc + " / " + fall.dtVerfl);
-        EXPECT_DOUBLE_EQ(a.dtVerfl_Wert, a.dtVerfl.Zahl());
         EXPECT_EQ(rt::Trim(plant::Text(a, &Anlage::WinterRGart)), fall.winter);
     }
 }

@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "calculation_fixture.h"
+#include "checked_plant_for_tests.h"
 #include "plant/field_table.h"
+#include "platform/runtime/number_text.h"
 #include "shell/language_texts.h"
 #include "simulation/annual_results.h"
 #include "simulation/meps_test.h"
@@ -126,7 +128,7 @@ TEST_F(CalculationTest, CostOfColdCutToTheThousandth) {
 struct GridTest : CalculationTest {
     GridTest() { erg.Eff_Kennzahl = "SEPR"; }
     GridTexts Fuellen(const std::string& kWstunden) {
-        Erg_fuell(form, Verd_Faktor, kWstunden, erg);
+        Erg_fuell(Geprueft(form), Verd_Faktor, kWstunden, rt::NumberOf(kWstunden), erg);
         return Texte(erg.ERG_Spread);
     }
     double Verd_Faktor = 1;
@@ -208,7 +210,7 @@ TEST_F(GridTest, BackCalculationShowsTheConsumersAgainstTheTarget) {
     form.HeizCheck = 1;
     form.FreeC_Check = 1;
     form.Vfl_typ = plant::Wahl::Eintrag(plant::Kondensator::Luft_aussen);
-    Rueckrechnung_fuellen(form, 50000, " 50000", erg);
+    Rueckrechnung_fuellen(Geprueft(form), 50000, " 50000", erg);
     const GridTexts g = Texte(erg.ERG_Spread);
     EXPECT_EQ(g[1][2], " 30000 kWh/a");
     EXPECT_EQ(g[1][3], " 60 %");
@@ -225,7 +227,7 @@ TEST_F(GridTest, BackCalculationShowsTheConsumersAgainstTheTarget) {
     EXPECT_TRUE(erg.Rueckrechnung);
 
     form.Vfl_typ = plant::Wahl::Eintrag(plant::Kondensator::Kuehlturm);
-    Rueckrechnung_fuellen(form, 50000, " 50000", erg);
+    Rueckrechnung_fuellen(Geprueft(form), 50000, " 50000", erg);
     EXPECT_EQ(erg.ERG_Spread[7][1].text, texte.Verfluessiger_Cap + " Kühlturm : ");
 }
 
@@ -242,7 +244,7 @@ struct MepsTest : CalculationTest {
     }
     void Test(double eff) {
         erg.Jahr.Saison_Wert = eff;
-        MEPS_find(form, erg);
+        MEPS_find(Geprueft(form), erg);
     }
     plant::Anlage form;
     SimulationResults erg;
@@ -250,11 +252,11 @@ struct MepsTest : CalculationTest {
 
 TEST_F(MepsTest, MinimumOfTheClassCorrectedForThePlant) {
     const Caption_Texte& t = texte;
-    EXPECT_EQ(*Mindesteffizienz(form), 3.91);  // 5.3 - 10^0.144
+    EXPECT_EQ(*Mindesteffizienz(Geprueft(form)), 3.91);  // 5.3 - 10^0.144
     form.Q0.text = "650";
     form.Tempbereich = plant::Wahl::Eintrag(plant::Temperaturbereich::Tempb_p10);
     form.t_nutz.text = "22";
-    EXPECT_EQ(*Mindesteffizienz(form), 5.72);
+    EXPECT_EQ(*Mindesteffizienz(Geprueft(form)), 5.72);
 
     form.Q0.text = "70";
     form.Tempbereich = plant::Wahl::Eintrag(plant::Temperaturbereich::Tempb_m6);
@@ -262,20 +264,20 @@ TEST_F(MepsTest, MinimumOfTheClassCorrectedForThePlant) {
     form.Indir_opt = true;
     form.Vfl_typ = plant::Wahl::Eintrag(plant::Kondensator::Wasser);
     form.t_nutz.text = "0";
-    EXPECT_EQ(*Mindesteffizienz(form), 4.26);
+    EXPECT_EQ(*Mindesteffizienz(Geprueft(form)), 4.26);
     form.Rechart_combo = Choice(plant::Liste::Anlagentyp, " " + t.Rechart6_Txt + " ");
-    EXPECT_EQ(*Mindesteffizienz(form), 6.85);
+    EXPECT_EQ(*Mindesteffizienz(Geprueft(form)), 6.85);
     form.Tempbereich = plant::Wahl::Getippt("");  // class 2 as well
-    EXPECT_EQ(*Mindesteffizienz(form), 6.85);
+    EXPECT_EQ(*Mindesteffizienz(Geprueft(form)), 6.85);
 
     for (const std::string Q0 : {"0", "", "-5"}) {
         form.Q0.text = Q0;
-        EXPECT_FALSE(Mindesteffizienz(form)) << Q0;
+        EXPECT_FALSE(Mindesteffizienz(Geprueft(form))) << Q0;
     }
 }
 
 TEST_F(MepsTest, VerdictInGreenOrRed) {
-    const double M = *Mindesteffizienz(form);
+    const double M = *Mindesteffizienz(Geprueft(form));
     Test(M);  // equal passes
     EXPECT_TRUE(erg.Meps.gezeigt);
     EXPECT_EQ(erg.Meps.MEPS_OK_Label, "SEPR > MEPS");
@@ -296,7 +298,7 @@ TEST_F(MepsTest, VerdictInGreenOrRed) {
 TEST_F(MepsTest, ScaleTicksAndMarkers) {
     // M = 2.96: 3.907 at a use temperature 11.54 K below the class's 2 °C. Below 2 M the short range.
     form.t_nutz.text = "-9,54";
-    const double M = *Mindesteffizienz(form);
+    const double M = *Mindesteffizienz(Geprueft(form));
     ASSERT_EQ(M, 2.96);
     Test(3.5);
     const plant::MepsDisplay& m = erg.Meps;
@@ -310,7 +312,7 @@ TEST_F(MepsTest, ScaleTicksAndMarkers) {
     EXPECT_EQ(m.Ticks, (Ticks{"8.88", "5.92", "2.96", "1.48"}));
 
     form.Q0.text = "0,00655";  // a minimum of 0 judges nothing: no verdict and no scale
-    EXPECT_FALSE(Mindesteffizienz(form));
+    EXPECT_FALSE(Mindesteffizienz(Geprueft(form)));
     Test(1);
     EXPECT_FALSE(m.gezeigt);
     EXPECT_EQ(m.Ticks, (Ticks{"", "", "", ""}));

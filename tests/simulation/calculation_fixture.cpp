@@ -1,5 +1,6 @@
 #include "calculation_fixture.h"
 
+#include "checked_plant_for_tests.h"
 #include "platform/runtime/state_reset.h"
 #include "platform/runtime/str.h"
 #include "refrigerant/name_range.h"
@@ -45,7 +46,7 @@ plant::Anlage CalculationTest::Plant(const std::string& refrigerant, double t0, 
     form.RGart = Wahl::Eintrag(plant::Regelung::RGart2);
     form.WinterRGart = Wahl::Getippt(" 20 °C");
     form.AnwendBereich = Wahl::Eintrag(plant::Anwendung::Profil4);
-    form.dtVerfl_Wert = 10;
+    form.dtVerfl.text = "10";
     return form;
 }
 
@@ -63,7 +64,7 @@ bool CalculationTest::Run(std::int16_t modus, const plant::Anlage& form, simulat
     if (modus == 5) vorgabe.Jahr = jahr;
     plant::Anlage anlage = form;
     simulation::Einstellungen_uebernehmen(anlage, einstellungen);
-    const bool berechnet = simulation::Kreis_Rech(modus, vorgabe, anlage, energie, kreis, punkt, host);
+    const bool berechnet = simulation::Kreis_Rech(modus, vorgabe, Geprueft(anlage), energie, kreis, punkt, host);
     einstellungen = punkt.Einstellungen;
     return berechnet;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "calculation_fixture.h"
+#include "checked_plant_for_tests.h"
 #include "simulation/design_pressures.h"
 #include "year_fixture.h"
 
@@ -22,7 +23,7 @@ TEST_F(CalculationTest, TheDesignPressuresAreThoseOfThePlantsTemperatures) {
         plant::Anlage a = Plant(c.refrigerant, -6, c.tc, 20);
         a.KaelteM_Name = einstellungen.KaelteM_Name;
         a.P_gasK.text = "89";
-        const simulation::Auslegungsdruecke d = simulation::Auslegungsdruecke_der_Anlage(a);
+        const simulation::Auslegungsdruecke d = simulation::Auslegungsdruecke_der_Anlage(Geprueft(a));
         EXPECT_NEAR(d.p0, c.p0, 1e-9) << c.refrigerant << " " << c.tc;
         EXPECT_NEAR(d.pc, c.pc, 1e-9) << c.refrigerant << " " << c.tc;
     }

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "calculation_fixture.h"
+#include "checked_plant_for_tests.h"
 #include "platform/runtime/str.h"
 #include "shell/language_texts.h"
 #include "simulation/energy_summary.h"
@@ -13,11 +14,13 @@ using shell::texte;
 using simulation::Energie_Kosten;
 using simulation::PointResults;
 
+simulation::Anlagenzahlen Zahlen(const plant::Anlage& a) { return simulation::Zahlen_der_Anlage(Geprueft(a)); }
+
 struct Summary : CalculationTest {
     // The summary of P kW with H = 10 h/d, D = 20 d/a, F = 0.5, 0.3 per kWh and 0.58 kg CO2 per kWh.
     double Point(const std::string& refrigerant, double P, std::int16_t modus) {
         form.KaelteM = refrigerant;
-        Energie_Kosten(P, kreis.Q0_kW, 10, 20, 0.3, 0.5, 0.58, modus, simulation::Zahlen_der_Anlage(form), punkt);
+        Energie_Kosten(P, kreis.Q0_kW, 10, 20, 0.3, 0.5, 0.58, modus, Zahlen(form), punkt);
         return P;
     }
     plant::Anlage form;
@@ -72,7 +75,7 @@ TEST_F(Summary, TheCO2FigureIsCutNotRounded) {
     kreis.Q0_kW = 5;
     form.KaelteM = "R744";
     double P = 1;
-    Energie_Kosten(P, kreis.Q0_kW, 10, 10, 0.3, 1, 0.58, 3, simulation::Zahlen_der_Anlage(form), punkt);  // 100 kWh * 0.58 lies just below 58
+    Energie_Kosten(P, kreis.Q0_kW, 10, 10, 0.3, 1, 0.58, 3, Zahlen(form), punkt);  // 100 kWh * 0.58 lies just below 58
     EXPECT_EQ(results.kWstunden, " 100");
     EXPECT_EQ(results.co2consum, rt::CStr(0.057));
 }
@@ -87,7 +90,7 @@ TEST_F(Summary, AnnualModeTakesTheYearSimulationsEnergies) {
     werte.EER_Punkt = 3;
     form.KaelteM = "R744";
     double P = 7;
-    Energie_Kosten(P, kreis.Q0_kW, 0, 0, 0.2, 0, 0.5, 5, simulation::Zahlen_der_Anlage(form), punkt,
+    Energie_Kosten(P, kreis.Q0_kW, 0, 0, 0.2, 0, 0.5, 5, Zahlen(form), punkt,
                    simulation::Jahresenergie(jahr, energie.Verd_Faktor));
     EXPECT_EQ(results.kWstunden, " 510");
     EXPECT_DOUBLE_EQ(werte.Betr_Kosten, 102);
@@ -103,18 +106,18 @@ TEST_F(Summary, FiguresThatCannotBeFormedAreCleared) {
     kreis.Q0_kW = 20;
     form.KaelteM = "R744";
     double P = 8;
-    Energie_Kosten(P, kreis.Q0_kW, 10, 300, 0.3, 1, 0.58, 7, simulation::Zahlen_der_Anlage(form), punkt);
+    Energie_Kosten(P, kreis.Q0_kW, 10, 300, 0.3, 1, 0.58, 7, Zahlen(form), punkt);
     EXPECT_EQ(results.kWstunden, " 24000");
     EXPECT_NE(results.Kaelte_P, "");
 
     P = 5;
-    Energie_Kosten(P, kreis.Q0_kW, 0, 0, 0.3, 0, 0.58, 7, simulation::Zahlen_der_Anlage(form), punkt);
+    Energie_Kosten(P, kreis.Q0_kW, 0, 0, 0.3, 0, 0.58, 7, Zahlen(form), punkt);
     EXPECT_EQ(results.LeistZ, "4");
     for (const auto* feld : {&results.Kaelte_P, &results.BetrKo, &results.kWstunden, &results.co2consum})
         EXPECT_EQ(*feld, "");
 
     P = 0;  // no power: no efficiency either, nor an annual energy
-    Energie_Kosten(P, kreis.Q0_kW, 10, 300, 0.3, 1, 0.58, 7, simulation::Zahlen_der_Anlage(form), punkt);
+    Energie_Kosten(P, kreis.Q0_kW, 10, 300, 0.3, 1, 0.58, 7, Zahlen(form), punkt);
     EXPECT_EQ(results.LeistZ, "");
     EXPECT_EQ(results.kWstunden, "");
     EXPECT_EQ(werte.EER_Punkt, 4);

@@ -1,7 +1,8 @@
 // Every row of the field table that says for which plants the calculation reads its box holds to what the engine
 // does: on a plant the row names, another value in the box changes the year (its hourly file, its annual figures or
-// the design pressures it leaves for the protocol); on a plant it does not name, the year stays the same to the
-// byte. The free-cooling difference is read with free cooling ticked and for the water of every wetted condenser.
+// the design pressures it leaves for the protocol); on a plant it does not name, the box's lowest value, a blank and
+// its highest value give the same year to the byte. The free-cooling difference is read with free cooling ticked
+// and for the water of every wetted condenser.
 #include <algorithm>
 #include <set>
 #include <string>
@@ -73,15 +74,19 @@ TEST_F(FieldReading, EveryRowIsReadForThePlantsItNamesAndForNoOther) {
             std::find_if(std::begin(arten), std::end(arten), [&](const auto& a) { return a.gilt == feld.gilt; });
         ASSERT_NE(art, std::end(arten)) << "a row for plants no case names";
         gesehen.insert(feld.gilt);
-        for (const bool liest : {true, false}) {
-            for (const plant::Anlage& a : liest ? art->liest : art->liest_nicht) {
-                SCOPED_TRACE(a.ProjektNam + (liest ? ", reads it" : ", does not read it"));
-                EXPECT_EQ(simulation::Gilt_fuer(a, feld.gilt), liest);
-                const double wert = plant::Zahl(a, box);
-                const double anderer = feld.bis && wert + 1 > *feld.bis ? wert - 1 : wert + 1;
-                EXPECT_EQ(Jahr(a, box, rt::CStr(wert)) != Jahr(a, box, rt::CStr(anderer)), liest)
-                    << wert << " and " << anderer;
-            }
+        for (const plant::Anlage& a : art->liest) {
+            SCOPED_TRACE(a.ProjektNam + ", reads it");
+            EXPECT_TRUE(simulation::Gilt_fuer(a, feld.gilt));
+            const double wert = plant::Zahl(a, box);
+            const double anderer = feld.bis && wert + 1 > *feld.bis ? wert - 1 : wert + 1;
+            EXPECT_NE(Jahr(a, box, rt::CStr(wert)), Jahr(a, box, rt::CStr(anderer))) << wert << " and " << anderer;
+        }
+        for (const plant::Anlage& a : art->liest_nicht) {
+            SCOPED_TRACE(a.ProjektNam + ", does not read it");
+            EXPECT_FALSE(simulation::Gilt_fuer(a, feld.gilt));
+            const std::string leer = Jahr(a, box, "");
+            EXPECT_EQ(Jahr(a, box, rt::CStr(*feld.ab)), leer) << "lowest value " << *feld.ab;
+            EXPECT_EQ(Jahr(a, box, rt::CStr(*feld.bis)), leer) << "highest value " << *feld.bis;
         }
     }
     EXPECT_EQ(gesehen.size(), std::size(arten));

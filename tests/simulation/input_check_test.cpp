@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "calculation_fixture.h"
@@ -20,6 +21,22 @@ namespace {
 using simulation::Eingaben_Meldung;
 using simulation::Eingaben_pruefen;
 using shell::texte;
+
+// A change of a plant: a box set to a text, two changes one after the other, free cooling ticked with its fans.
+using Aenderung = std::function<void(plant::Anlage&)>;
+Aenderung box(plant::Zahlfeld plant::Anlage::*b, const char* text) {
+    return [=](plant::Anlage& a) { (a.*b).text = text; };
+}
+Aenderung mit(Aenderung vorher, Aenderung dann) {
+    return [=](plant::Anlage& a) {
+        vorher(a);
+        dann(a);
+    };
+}
+void freie_Kuehlung(plant::Anlage& a) {
+    a.FreeC_Check = plant::kAn;
+    a.Pel_freeCool.text = "2";
+}
 
 struct InputCheck : YearTest {
     // The message for a plant: empty when it passes.
@@ -175,17 +192,6 @@ TEST_F(InputCheck, EachBoxIsJudgedByItsRowAndThePlantThatReadsIt) {
         std::function<void(A&)> aendern;
         std::string meldung;  // the line of the message, or nothing
     };
-    const auto box = [](plant::Zahlfeld A::*b, const char* text) { return [=](A& a) { (a.*b).text = text; }; };
-    const auto mit = [](std::function<void(A&)> vorher, std::function<void(A&)> dann) {
-        return [=](A& a) {
-            vorher(a);
-            dann(a);
-        };
-    };
-    const auto freie_Kuehlung = [](A& a) {
-        a.FreeC_Check = plant::kAn;
-        a.Pel_freeCool.text = "2";
-    };
     const auto Sole = [](A& a) { a.Rechart_combo = plant::Wahl::Eintrag(plant::Anlagentyp::Rechart2); };
     const auto adiabat = [](A& a) { a.Vfl_typ = plant::Wahl::Eintrag(plant::Kondensator::Fam2_adiabat); };
     const auto Kuehlturm = [](A& a) { a.Vfl_typ = plant::Wahl::Eintrag(plant::Kondensator::Kuehlturm); };
@@ -271,6 +277,60 @@ TEST_F(InputCheck, EachBoxIsJudgedByItsRowAndThePlantThatReadsIt) {
     plant::Anlage regel = Ausgefuellt("R290", "-10", "40", "25");
     regel.t_nutz.text = "12";
     EXPECT_EQ(Meldung(regel, simulation::Umfang::Regel), "");
+}
+
+// Only the input check makes the plant a calculation takes.
+static_assert(!std::is_default_constructible_v<simulation::CheckedPlant>);
+static_assert(!std::is_constructible_v<simulation::CheckedPlant, const plant::Anlage&>);
+
+// What the check admits is the plant the calculation takes: each number as its row reads it, nothing where the plant
+// does not read the box or a blank box is left open; nothing at all for a plant the check refuses.
+TEST_F(InputCheck, TheAdmittedPlantHoldsTheNumbersAsItsRowsReadThem) {
+    using A = plant::Anlage;
+    using C = simulation::CheckedPlant;
+    struct Fall {
+        std::function<void(A&)> aendern;
+        std::optional<double> C::*zahl;
+        std::optional<double> erwartet;
+        simulation::Umfang umfang = simulation::Umfang::Befehl;
+    };
+    const auto gaskuehler = [](A& a) {
+        a.KaelteM = "R744";
+        a.t0.text = "-6";
+        a.Tc.text = "35";
+        a.t_nutz.text = "2";
+    };
+    const auto innen = [](A& a) { a.Vfl_typ = plant::Wahl::Eintrag(plant::Kondensator::Luft_innen); };
+    const auto winter = [](const std::string& text) {
+        return [=](A& a) { a.WinterRGart = Choice(plant::Liste::Winterregelung, text); };
+    };
+    const Fall faelle[] = {
+        {box(&A::Q0, "25,5"), &C::Q0, 25.5},
+        {box(&A::P_gasK, ""), &C::P_gasK, std::nullopt},  // propane has no gas cooler
+        {box(&A::P_gasK, "120"), &C::P_gasK, std::nullopt},
+        {mit(gaskuehler, box(&A::P_gasK, "")), &C::P_gasK, 95},  // the row's default
+        {mit(gaskuehler, box(&A::P_gasK, "120")), &C::P_gasK, 120},
+        {box(&A::dt_freeC, "7"), &C::dt_freeC, std::nullopt},
+        {mit(freie_Kuehlung, box(&A::dt_freeC, "")), &C::dt_freeC, 5},
+        {box(&A::tambient, "20"), &C::tambient, std::nullopt},
+        {mit(innen, box(&A::tambient, "20")), &C::tambient, 20},
+        {box(&A::kWstunden, ""), &C::kWstunden, std::nullopt},  // left open
+        {box(&A::kWstunden, "91000"), &C::kWstunden, 91000},
+        {box(&A::dtVerfl, ""), &C::dtVerfl, 0, simulation::Umfang::Regel},
+        {winter(" 20 °C"), &C::WinterRGart, 20},
+        {winter(""), &C::WinterRGart, 0},
+        {winter(texte.WinterRG_ohne_Txt), &C::WinterRGart, std::nullopt},
+    };
+    for (const Fall& fall : faelle) {
+        plant::Anlage form = Ausgefuellt("R290", "-10", "40", "25");
+        fall.aendern(form);
+        const std::optional<C> geprueft = simulation::CheckPlant(form, fall.umfang);
+        ASSERT_TRUE(geprueft) << Meldung(form, fall.umfang);
+        EXPECT_EQ((*geprueft).*fall.zahl, fall.erwartet) << Meldung(form);
+    }
+    plant::Anlage abgelehnt = Ausgefuellt("R290", "-10", "40", "25");
+    abgelehnt.dtVerfl.text = "";
+    EXPECT_FALSE(simulation::CheckPlant(abgelehnt));
 }
 
 TEST_F(InputCheck, EveryReferencePlantAndShippedSamplePasses) {

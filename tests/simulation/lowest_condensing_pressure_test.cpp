@@ -3,6 +3,7 @@
 #include <string>
 
 #include "calculation_fixture.h"
+#include "checked_plant_for_tests.h"
 #include "refrigerant/fluid.h"
 #include "shell/language_texts.h"
 #include "simulation/lowest_condensing_pressure.h"
@@ -22,8 +23,8 @@ constexpr std::array<double, 4> kTalvOpt_Vorgabe{7, 3, 1, 1};
 struct LowestPressure : CalculationTest {
     bool Block(std::int16_t modus, double p0, double t0, const std::array<double, 4>& talvOpt = kTalvOpt_Vorgabe) {
         kreis.Satt_t0.p0 = p0;
-        return LowestCondensingPressure(*refrigerant::Fluid_von(einstellungen.KaelteM_Name), kreis, modus, t0, talvOpt, form,
-                                        punkt);
+        return LowestCondensingPressure(*refrigerant::Fluid_von(einstellungen.KaelteM_Name), kreis, modus, t0, talvOpt,
+                                        Geprueft(form), punkt);
     }
     plant::Anlage form = Plant("R290", -10, 35, 10);
 };

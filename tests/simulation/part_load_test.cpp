@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calculation_fixture.h"
+#include "checked_plant_for_tests.h"
 #include "shell/language_texts.h"
 #include "simulation/part_load.h"
 
@@ -27,11 +28,13 @@ Wahl Control(int n, const std::string& blanks = "") {
 }
 
 std::optional<double> Teillast_dt(const plant::Anlage& a, double last, double dt, std::int16_t art, rt::Var t0) {
-    return simulation::Teillast_dt(a, simulation::Zahlen_der_Anlage(a), last, dt, art, t0);
+    const simulation::CheckedPlant geprueft = Geprueft(a);
+    return simulation::Teillast_dt(geprueft, simulation::Zahlen_der_Anlage(geprueft), last, dt, art, t0);
 }
 
 simulation::Winterabsenkung Winter_Korr(const plant::Anlage& a, double tc) {
-    return simulation::Winter_Korr(a, simulation::Zahlen_der_Anlage(a), tc);
+    const simulation::CheckedPlant geprueft = Geprueft(a);
+    return simulation::Winter_Korr(geprueft, simulation::Zahlen_der_Anlage(geprueft), tc);
 }
 
 TEST_F(CalculationTest, EvaporatorDifferenceAtFixedEvaporatingTemperatureFollowsTheControlType) {
@@ -116,7 +119,7 @@ TEST_F(CalculationTest, WinterLoweringFollowsProfileAndControlType) {
         {Profil4, 2, 40, " " + texte.WinterRG_ohne_Txt, std::pow(24.0, 0.833)},  // 8 K + 10 = 18 °C
     };
     plant::Anlage form;
-    form.dtVerfl_Wert = 8;
+    form.dtVerfl.text = "8";
     for (const auto& c : cases) {
         form.AnwendBereich = Wahl::Eintrag(c.profile);
         form.RGart = Control(c.control);

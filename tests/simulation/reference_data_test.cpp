@@ -76,7 +76,7 @@ TEST_F(ReferenceDataTest, TheCommandCheckRefusesAPlantWhoseCalculationReadsAFile
             WriteBytes(folder / fall.datei, fall.inhalt);
         messages.clear();
 
-        EXPECT_EQ(simulation::Eingaben_annehmen(anlage), fall.meldung.empty());
+        EXPECT_EQ(simulation::Eingaben_annehmen(anlage).has_value(), fall.meldung.empty());
         EXPECT_EQ(messages, fall.meldung.empty() ? std::vector<std::string>{} : std::vector<std::string>{fall.meldung});
         WriteBytes(folder / fall.datei, ShippedBytes(fall.datei));
     }

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "checked_plant_for_tests.h"
 #include "platform/runtime/cp1252.h"
 #include "project/project_reading.h"
 #include "simulation/calculation_start.h"
@@ -21,7 +22,10 @@ bool YearTest::Rechnen(const plant::Anlage& form) { return simulation::Rech_star
 
 bool YearTest::Jahr(plant::Anlage& form) {
     refrigerant::Kreislauf kreis;
-    return simulation::Jahres_Sim(form, energie, erg, sim_host, kreis);
+    simulation::CheckedPlant geprueft = Geprueft(form);
+    const bool gerechnet = simulation::Jahres_Sim(geprueft, energie, erg, sim_host, kreis);
+    simulation::TakeBackFromYear(form, geprueft);
+    return gerechnet;
 }
 
 std::vector<std::string> YearTest::Ergebnisdatei() const {

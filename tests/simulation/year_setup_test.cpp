@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calculation_fixture.h"
+#include "checked_plant_for_tests.h"
 #include "platform/runtime/str.h"
 #include "climate/annual_course.h"
 #include "shell/language_texts.h"
@@ -68,11 +69,7 @@ TEST_F(CalculationTest, DefrostKindIsTheCodeOfTheOptionOn) {
         plant::Abtauung option;
         std::int16_t art;
     } cases[] = {{ELABTau, 0}, {HeissGAbt, 1}, {KaltGAbt, 2}, {Umluft_Abt, 3}, {WSoleAbt, 4}, {ohneAbt, 5}};
-    plant::Anlage form;
-    for (const auto& c : cases) {
-        form.Abtauoption = c.option;
-        EXPECT_EQ(Abtau_Art_der_Optionen(form), c.art);
-    }
+    for (const auto& c : cases) EXPECT_EQ(Abtau_Art_der_Optionen(c.option), c.art);
 }
 
 TEST_F(CalculationTest, DefrostTimeShrinksWithTheWarmerEvaporator) {
@@ -95,9 +92,9 @@ TEST_F(CalculationTest, HotWaterHeatFollowsAmountAndTemperatureRise) {
     plant::Anlage form;
     form.M_enth.text = "200";
     form.T_enth.text = "60";
-    const YearInputs w = Laufwerte_lesen(form, 8);
-    EXPECT_NEAR(w.Q_WW_Tag, 4.19 * 200 * 45 / 3600, 1e-12);  // about 10.5 kWh a day
-    EXPECT_NEAR(w.Q_WW_h, 0.4365, 1e-4);
+    const YearInputs w = Laufwerte_lesen(Geprueft(form), 8);
+    EXPECT_NEAR(w.Q_WW_Tag.value(), 4.19 * 200 * 45 / 3600, 1e-12);  // about 10.5 kWh a day
+    EXPECT_NEAR(w.Q_WW_h.value(), 0.4365, 1e-4);
     EXPECT_EQ(w.dt_WTenth, 6);
 }
 
@@ -112,13 +109,7 @@ TEST_F(CalculationTest, TemperatureRangeFollowsTheUseTemperature) {
         {-24, 8, false, Tempb_m6}, {-36, 8, false, Tempb_m28}, {-36.1, 8, false, Tempb_m40},
         {-13, 5, true, Tempb_m6},  {3, 8, true, Tempb_p10},
     };
-    for (const auto& c : cases) {
-        plant::Anlage form;
-        form.t0.text = rt::CStr(c.t0);
-        form.DT_v_combo.text = rt::CStr(c.DT_v);
-        form.Indir_opt = c.indirekt;
-        EXPECT_EQ(Tempbereich_find(form), c.range) << c.t0;
-    }
+    for (const auto& c : cases) EXPECT_EQ(Tempbereich_find(c.t0, c.DT_v, c.indirekt), c.range) << c.t0;
 }
 
 TEST_F(CalculationTest, RefrigerantFactorOnTheEvaporatorDifference) {
@@ -134,10 +125,7 @@ TEST_F(CalculationTest, EnergyDataTakePriceAndEmissionAndZeroTheRest) {
     energie.Betr_Std = 18;
     energie.Betr_Tage = 365;
     energie.Energie_Faktor = 0.9;
-    plant::Anlage form;
-    form.EnergKost.text = ",25";
-    form.Spezco2emission.text = ".38";
-    energk_schreib(form, energie);
+    energk_schreib(0.25, 0.38, energie);
     EXPECT_EQ(energie.Betr_Std, 0);
     EXPECT_EQ(energie.Betr_Tage, 0);
     EXPECT_EQ(energie.Energie_Faktor, 0);

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "checked_plant_for_tests.h"
 #include "climate/annual_course.h"
 #include "climate/climate_state.h"
 #include "project/project_reading.h"
@@ -219,7 +220,6 @@ TEST_F(YearTest, AYearWithHoursThatCannotBeComputedEndsWithoutResultNamingAValue
     EXPECT_EQ(testing_files::ReadBytes(folder / "ERG_TEMP.DAT"), "earlier\r\n");
 
     form.dtVerfl.text = wert;
-    form.dtVerfl_Wert = rt::NumberOf(wert);
     messages.clear();
     erg = SimulationResults{};
     EXPECT_TRUE(Jahr(form));
@@ -288,7 +288,7 @@ TEST_F(YearTest, TheAnnualSummaryRunsAtTheDesignPointInTheRegimeOfThatPoint) {
     Punktergebnis summe;
     Punktvorgabe am_Ende;
     am_Ende.dtV_K = 6 * 0.88;  // the run's evaporator difference: the plant's times the refrigerant's factor
-    ASSERT_TRUE(Kreis_Rech(5, am_Ende, form, energie, kreis, summe, sim_host));
+    ASSERT_TRUE(Kreis_Rech(5, am_Ende, Geprueft(form), energie, kreis, summe, sim_host));
     EXPECT_EQ(summe.Werte.EER_Punkt, EER_Jahr);  // not the last hour's point at 20 °C
     EXPECT_EQ(summe.Einstellungen.CO2_Transkrit, 0);
 }
@@ -359,7 +359,7 @@ TEST_F(YearTest, HeatRecoveryTakesTheDischargeGasOfBothCompressorsOfAParallelPla
     double Q[2] = {};
     for (std::int16_t paral : {0, 1}) {
         form.ParaL_flag = paral;
-        ASSERT_TRUE(Kreis_Rech(3, stunde, form, energie, kreis, punkt, sim_host));
+        ASSERT_TRUE(Kreis_Rech(3, stunde, Geprueft(form), energie, kreis, punkt, sim_host));
         Q[paral] = kreis.Kreis_Zustand.Q_Enthitz_kW;
     }
     // The parallel compressor's gas leaves cooler, so the total is somewhat less than with the main compressors

@@ -16,7 +16,7 @@ public:
         simulation::Punktergebnis ergebnis;
         refrigerant::Kreislauf kreis;
         simulation::HeadlessHost host;
-        rules::Auslegungspunkt(a, 1, true, Energie, kreis, host, ergebnis);
+        rules::Auslegungspunkt(a, 1, true, simulation::Umfang::Befehl, Energie, kreis, host, ergebnis);
     }
 };
 

@@ -3,8 +3,6 @@
 #include "diagram/chart_table.h"
 #include "diagram/diagram_state.h"
 #include "logph_window.h"
-#include "platform/runtime/number_text.h"
-#include "platform/runtime/text_functions.h"
 #include "plant/plant_lists.h"
 #include "platform/ui/form.h"
 #include "refrigerant/fluid.h"
@@ -14,7 +12,7 @@
 #include "shell/program_state.h"
 #include "shell/text_handover.h"
 #include "simulation/reference_data.h"
-#include "simulation/year_inputs.h"
+#include "simulation/transcritical_co2.h"
 
 namespace diagram {
 
@@ -48,8 +46,8 @@ void LogPh_zeig(const DiagrammEingaben& e, shell::Eingabeform& form) {
     if (e.Check3D1) kreis.WT_SLFL_flag = 1;
     Stufen(e.Anlagenart_Combo);
     dia.LogPh_Modus = 2;
-    kreis.Kreis_Zustand.t0_K = rt::NumberOf(e.t0) + 273.15;
-    kreis.Kreis_Zustand.tc_K = rt::NumberOf(e.Tc) + 273.15;
+    kreis.Kreis_Zustand.t0_K = e.t0 + 273.15;
+    kreis.Kreis_Zustand.tc_K = e.Tc + 273.15;
     if (e.ECO_OPT) kreis.ECO_flag = 1;
     if (KM_erlaubt(e.KaelteM_Name, shell::KM_Sprachtexte_jetzt()) == 1) {
         form.KaelteM_zeigen(e.KaelteM_Name);
@@ -57,8 +55,8 @@ void LogPh_zeig(const DiagrammEingaben& e, shell::Eingabeform& form) {
         return;
     }
     form.energk_schreib();
-    const double tc_Winter = simulation::Winter_Temperatur(e.WinterRGart);
-    if (e.CO2_Transkrit == 1) kreis.Satt_t0.pc = rt::NumberOf(e.P_gasK);
+    const double tc_Winter = e.WinterRGart.value_or(0);
+    if (e.CO2_Transkrit == 1 && e.P_gasK) kreis.Satt_t0.pc = simulation::GasCoolerPressure(*e.P_gasK);
     form.Kreis_Rech(kreis);
     const std::shared_ptr<const refrigerant::Fluid> fluid = refrigerant::Fluid_von(KM_Bereich(e.KaelteM_Name).Name);
     // Without its table the chart would be an empty frame: the refrigerant routines' message says what is

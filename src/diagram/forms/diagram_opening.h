@@ -7,6 +7,7 @@
 // form's design point carries the plant's cycle settings (the gas-cooler pressure, the parallel compression the
 // drawings follow, the compressor codes), and every drawing of the window starts from it.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "plant/plant_record.h"
@@ -16,15 +17,16 @@
 namespace diagram {
 
 // What the opening reads of the plant input form: each field carries the name of the control it stands for
-// and holds its text as shown, a list's choice as the plant holds it, or for a check box whether it is ticked.
+// and holds its number as the input check took it, a list's choice as the plant holds it, or for a check box
+// whether it is ticked.
 struct DiagrammEingaben {
     plant::Wahl Combo1;            // evaporation type
     bool Check3D1 = false;         // suction-line/liquid-line heat exchanger
     plant::Wahl Anlagenart_Combo;  // plant kind
-    std::string t0, Tc;            // evaporating and condensing temperature, °C
+    double t0 = 0, Tc = 0;         // evaporating and condensing temperature, °C
     bool ECO_OPT = false;          // economiser
-    std::string WinterRGart;       // winter regulation: the lowest condensing temperature with "°C"
-    std::string P_gasK;            // gas-cooler pressure, bar
+    std::optional<double> WinterRGart;  // the lowest condensing temperature of the winter control, °C; none without
+    std::optional<double> P_gasK;       // gas-cooler pressure of a transcritical plant, bar (0: its box's default)
     std::string KaelteM_Name;      // the plant's refrigerant, as the plant is keyed on it
     std::int16_t CO2_Transkrit = 0;  // 1 while the CO2 plant runs transcritical
     shell::Seitenkopf Kopf;          // the plant's project and site, named in the printed page's head
