@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "dialogs/heat_recovery_file.h"
-#include "platform/runtime/number_text.h"
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "refrigerant/guarded_math.h"
@@ -76,9 +75,9 @@ void Jahresergebnisse_leeren(FieldTexts& felder) {
     felder.Punkt.LeistZ = "";
 }
 
-std::optional<std::string> Kaeltepreis(double Betr_Kosten, double Saison_Wert, const std::string& kWstunden) {
+std::optional<std::string> Kaeltepreis(double Betr_Kosten, double Saison_Wert, double kWstunden) {
     double preis = 0;
-    if (!Teile(1000 * Betr_Kosten, Saison_Wert * rt::NumberOf(kWstunden), preis)) return std::nullopt;
+    if (!Teile(1000 * Betr_Kosten, Saison_Wert * kWstunden, preis)) return std::nullopt;
     return rt::CStr(rt::Int(preis) / 1000);
 }
 

@@ -119,9 +119,9 @@ TEST_F(CalculationTest, HeatRecoverySavesFuelMoneyAndCO2) {
 }
 
 TEST_F(CalculationTest, CostOfColdCutToTheThousandth) {
-    EXPECT_EQ(Kaeltepreis(1000, 2.4, " 10000"), "0.041");  // 1000 / 24000 cut
-    EXPECT_EQ(Kaeltepreis(1000, 0, " 10000"), std::nullopt);
-    EXPECT_EQ(Kaeltepreis(1000, 2.4, ""), std::nullopt);
+    EXPECT_EQ(Kaeltepreis(1000, 2.4, 10000), "0.041");  // 1000 / 24000 cut
+    EXPECT_EQ(Kaeltepreis(1000, 0, 10000), std::nullopt);
+    EXPECT_EQ(Kaeltepreis(1000, 2.4, 0), std::nullopt);
 }
 
 // The grid's figures of a calculation.
