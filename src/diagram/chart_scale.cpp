@@ -30,9 +30,8 @@ bool Dia_Skala::P(double y, double& p) const {
     return Setze(std::exp(std::log(pDia_max) - std::log(10.0) * pDia_Dekaden * r), p);
 }
 
-Dia_Skala Dia_Skala_finden(const std::vector<Dia_Zeile>& zeilen, const std::string& datei) {
+Dia_Skala Dia_Skala_finden(const std::vector<Dia_Zeile>& zeilen, const refrigerant::Diagrammform& k) {
     Dia_Skala s;
-    const Dia_Tabellen_Konstanten k = Dia_Konstanten(datei);
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
         if (zeilen[i].h1 < s.hDia_min) s.hDia_min = std::floor(zeilen[i].h1);
         if (zeilen[i].h2 > s.hDia_max) s.hDia_max = zeilen[i].h2;
@@ -41,7 +40,7 @@ Dia_Skala Dia_Skala_finden(const std::vector<Dia_Zeile>& zeilen, const std::stri
     if (!zeilen.empty()) s.pDia_max = k.p_Faktor * zeilen.back().p3;
     if (s.pDia_max > 0 && s.pDia_min > 0) s.pDia_Dekaden = std::log10(s.pDia_max) - std::log10(s.pDia_min);
     s.hDia_Spanne = std::fabs(s.hDia_max - s.hDia_min);
-    s.hDia_Schritt = k.hDia_Schritt;
+    s.hDia_Schritt = k.h_Schritt;
     s.h_Start = k.h_Erster_aus_min ? s.hDia_min - std::fmod(s.hDia_min, 100) : k.h_Erster;
     s.letzte_Isobare = k.letzte_Isobare;
     return s;

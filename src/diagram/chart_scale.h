@@ -2,7 +2,6 @@
 // The scales of the log p-h chart found from the saturation table, and the mapping of an enthalpy and
 // a pressure to chart units: the plot runs from x = 41 (hDia_min) to 525 (hDia_max) and from
 // y = 24 (pDia_max) down to 456 (pDia_min), logarithmic in the pressure.
-#include <string>
 #include <vector>
 
 #include "chart_table.h"
@@ -28,8 +27,8 @@ struct Dia_Skala {
     bool P(double y, double& p) const;
 };
 
-// The scale pass over the used rows of table file `datei`.
-Dia_Skala Dia_Skala_finden(const std::vector<Dia_Zeile>& zeilen, const std::string& datei);
+// The scale pass over the used rows of a fluid's table, with the chart's constants of that fluid `form`.
+Dia_Skala Dia_Skala_finden(const std::vector<Dia_Zeile>& zeilen, const refrigerant::Diagrammform& form);
 
 // The bar grid values and the psi scale values of the chart.
 inline constexpr double pDia_Isobaren[12] = {0.2, 0.5, 1, 2, 5, 10, 15, 20, 30, 50, 100, 150};

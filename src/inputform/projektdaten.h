@@ -76,7 +76,7 @@ public:
     shell::Seitenkopf Kopf_der_Anlage() const;
     // The diagram's numbers are those of the plant as the input check admitted it.
     diagram::DiagrammEingaben Eingaben_fuer_Diagramm(const simulation::CheckedPlant& geprueft) const;
-    protocol::ProtokollEingaben Eingaben_fuer_Protokoll(const protocol::Sim_Kennwerte& kennwerte) const;
+    protocol::ProtokollEingaben Eingaben_fuer_Protokoll() const;
     results::ErgebnisEingaben Eingaben_fuer_Ergebnisse() const;
     dialogs::WRG_Eingaben Eingaben_fuer_WRG() const;
 

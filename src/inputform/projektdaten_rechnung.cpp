@@ -126,19 +126,6 @@ void Projektdaten::MEPS_find() {
     Rechnung_zeigen();
 }
 
-void Projektdaten::Erg_start() {
-    const simulation::SimulationResults& r = Rechnung;
-    protocol::Sim_Kennwerte kennwerte;
-    kennwerte.COP_min = r.Jahr.COP_min;
-    kennwerte.COP_max = r.Jahr.COP_max;
-    kennwerte.MEPS_Wert = r.Meps.MEPS_Wert;
-    kennwerte.Eff_Wert = r.Meps.Eff_Wert;
-    kennwerte.Eff_Kennzahl = r.Eff_Kennzahl;
-    kennwerte.Abtau_Art = r.Abtau_Art;
-    kennwerte.Stunden_ueber_Carnot = r.Jahr.Stunden_ueber_Carnot;
-    kennwerte.Kaelte_ueber_Carnot = r.Jahr.Kaelte_ueber_Carnot;
-    protocol::ProtokollEingaben eingaben = Eingaben_fuer_Protokoll(kennwerte);
-    protocol::Erg_start(eingaben);
-}
+void Projektdaten::Erg_start() { protocol::Erg_start(Eingaben_fuer_Protokoll()); }
 
 }  // namespace inputform

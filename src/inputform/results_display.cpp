@@ -6,13 +6,13 @@
 #include "form_layout.h"
 #include "plant_calculation.h"
 #include "plant/plant_lists.h"
+#include "plant/result_texts.h"
 #include "platform/draw/picture.h"
 #include "platform/files/helper_state.h"
 #include "platform/ui/twips.h"
 #include "projektdaten.h"
 #include "protocol/forms/efficiency_chart.h"
 #include "rules/design_point.h"
-#include "simulation/ideal_cycle_note.h"
 #include "shell/language_texts.h"
 
 namespace inputform {
@@ -29,13 +29,13 @@ constexpr double kPanelBreite = 7185, kRechterRand = 475, kPanelRand = 60, kGitt
 constexpr double kFortschritt_Rueckrechnung = 7400;
 // The grid's columns and rows: widths and heights; row 0 keeps the grid's own height, rows 8 and 12 are thin
 // separators. Its font value; its cells of columns 2 and 3 in rows 1 to 13 are right-aligned and vertically centred.
-constexpr std::array<double, simulation::kGitterSpalten> kGitterSpaltenBreite = {350, 2800, 1800, 1400};
-constexpr std::array<double, simulation::kGitterZeilen> kGitterZeilenHoehe = {0,   300, 300, 300, 300, 300, 300,
+constexpr std::array<double, plant::kGitterSpalten> kGitterSpaltenBreite = {350, 2800, 1800, 1400};
+constexpr std::array<double, plant::kGitterZeilen> kGitterZeilenHoehe = {0,   300, 300, 300, 300, 300, 300,
                                                                              300, 50,  300, 300, 300, 50,  300};
 constexpr double kGitterSchrift = 10;
 
 // The background of the seasonal ratio and of the verdict: by the verdict, without one white.
-ui::Color Urteilsfarbe(const simulation::MepsDisplay& m) {
+ui::Color Urteilsfarbe(const plant::MepsDisplay& m) {
     if (!m.gezeigt) return kErgebnisfarbe;
     return m.erfuellt ? kMEPS_erreicht : kMEPS_verfehlt;
 }
@@ -53,7 +53,7 @@ void Zentriert(ui::Label& l, double x, double W) { l.SetLeft(std::clamp(x - l.Wi
 
 // The tick values and the markers at the places the protocol's chart gives them, as shares of the scale picture,
 // which shows the chart's bars stretched over its box.
-void Skala_zeigen(Projektdaten& f, const simulation::MepsDisplay& m) {
+void Skala_zeigen(Projektdaten& f, const plant::MepsDisplay& m) {
     ui::Label* ticks[4] = {&f.MEPS_label_l, &f.MEPS_label_m, &f.MEPS_label, &f.MEPS_label_r};
     for (int i = 0; i < 4; ++i) ticks[i]->SetCaption(m.Ticks[i]);
     if (!m.gezeigt) return;
@@ -113,14 +113,14 @@ void Projektdaten::Rechnung_zeigen() {
         RechPN2.ZOrder(0);
         Label45.SetCaption(r.Label45);
 
-        ERG_Spread.SetCols(simulation::kGitterSpalten);
-        ERG_Spread.SetRows(simulation::kGitterZeilen);
+        ERG_Spread.SetCols(plant::kGitterSpalten);
+        ERG_Spread.SetRows(plant::kGitterZeilen);
         ERG_Spread.SetFont({ERG_Spread.Font().name, kGitterSchrift, false});
-        for (int zeile = 0; zeile < simulation::kGitterZeilen; ++zeile)
-            for (int spalte = 0; spalte < simulation::kGitterSpalten; ++spalte)
-                ERG_Spread.SetTextMatrix(zeile, spalte, r.ERG_Spread[zeile][spalte]);
+        for (int zeile = 0; zeile < plant::kGitterZeilen; ++zeile)
+            for (int spalte = 0; spalte < plant::kGitterSpalten; ++spalte)
+                ERG_Spread.SetTextMatrix(zeile, spalte, r.ERG_Spread[zeile][spalte].text);
         for (int spalte : {2, 3}) ERG_Spread.SetColAlignment(spalte, ui::flexAlignRightCenter);
-        for (int zeile = 1; zeile < simulation::kGitterZeilen; ++zeile)
+        for (int zeile = 1; zeile < plant::kGitterZeilen; ++zeile)
             ERG_Spread.SetRowHeight(zeile, kGitterZeilenHoehe[zeile]);
         Raster_einpassen();
         if (Picture3.Picture().isNull()) Skala_laden(Picture3);
@@ -133,15 +133,15 @@ void Projektdaten::Rechnung_zeigen() {
 // included.
 void Projektdaten::Urteil_zeigen() {
     const bool urteil = Ergebnis_passt();
-    const simulation::MepsDisplay kein_Urteil;
-    const simulation::MepsDisplay& m = urteil ? Rechnung.Meps : kein_Urteil;
+    const plant::MepsDisplay kein_Urteil;
+    const plant::MepsDisplay& m = urteil ? Rechnung.Meps : kein_Urteil;
     LeistZ.SetBackColor(Urteilsfarbe(m));
     MEPS_OK_Label.SetCaption(m.MEPS_OK_Label);
     MEPS_OK_Label.SetBackColor(Urteilsfarbe(m));
     // Beside the verdict, hours the method's factors rate above the ideal cycle, while the figures stand.
-    const simulation::Jahreswerte& j = Rechnung.Jahr;
+    const plant::Jahreswerte& j = Rechnung.Jahr;
     const std::string carnot = urteil && Rechnung.Saisonwert_gueltig
-                                   ? simulation::Carnot_Hinweis(j.Stunden_ueber_Carnot, j.Kaelte_ueber_Carnot)
+                                   ? plant::Carnot_Hinweis(j.Stunden_ueber_Carnot, j.Kaelte_ueber_Carnot)
                                    : "";
     Label2.SetCaption(m.Label2 + (!m.Label2.empty() && !carnot.empty() ? " " : "") + carnot);
     act_meps.SetCaption(m.act_meps);
@@ -155,20 +155,20 @@ void Projektdaten::Urteil_zeigen() {
 void Projektdaten::Raster_einpassen() {
     const double rechts = VScroll1.Left() - Frame3D1.Left() - kPanelRand;
     double platz = rechts - RechPN2.Left() - ERG_Spread.Left() - kGitterRahmen - kRechterRand;
-    std::array<double, simulation::kGitterSpalten> text{}, breite{};
-    for (int spalte = 0; spalte < simulation::kGitterSpalten; ++spalte) {
+    std::array<double, plant::kGitterSpalten> text{}, breite{};
+    for (int spalte = 0; spalte < plant::kGitterSpalten; ++spalte) {
         text[spalte] = ERG_Spread.ColTextWidth(spalte);
         breite[spalte] = std::max(kGitterSpaltenBreite[spalte], text[spalte]);
         platz -= breite[spalte];
     }
     // Short of room: the columns give up what they have beyond their texts.
-    for (int spalte = 0; spalte < simulation::kGitterSpalten && platz < 0; ++spalte) {
+    for (int spalte = 0; spalte < plant::kGitterSpalten && platz < 0; ++spalte) {
         const double frei = std::min(-platz, breite[spalte] - text[spalte]);
         breite[spalte] -= frei;
         platz += frei;
     }
     double summe = 0;
-    for (int spalte = 0; spalte < simulation::kGitterSpalten; ++spalte) {
+    for (int spalte = 0; spalte < plant::kGitterSpalten; ++spalte) {
         ERG_Spread.SetColWidth(spalte, breite[spalte]);
         summe += breite[spalte];
     }

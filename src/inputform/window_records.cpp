@@ -2,6 +2,7 @@
 #include "inputform/projektdaten.h"
 #include "plant/field_table.h"
 #include "rules/energy_data_file.h"
+#include "simulation/input_check.h"
 #include "simulation/hour_energies.h"
 #include "simulation/year_inputs.h"
 
@@ -33,21 +34,17 @@ diagram::DiagrammEingaben Projektdaten::Eingaben_fuer_Diagramm(const simulation:
     return e;
 }
 
-protocol::ProtokollEingaben Projektdaten::Eingaben_fuer_Protokoll(const protocol::Sim_Kennwerte& kennwerte) const {
+protocol::ProtokollEingaben Projektdaten::Eingaben_fuer_Protokoll() const {
     const plant::Anlage a = Anlage_lesen();
     protocol::ProtokollEingaben e;
     e.Caption = Caption();
     e.Anlage = a;
     e.Kopf = Kopf_der_Anlage();
-    e.LeistZ = LeistZ.Caption();
-    e.co2consum = co2consum.Caption();
-    for (int zeile = 1; zeile < static_cast<int>(e.ERG_Spread.size()); ++zeile)
-        for (int spalte = 1; spalte < static_cast<int>(e.ERG_Spread[zeile].size()); ++spalte)
-            e.ERG_Spread[zeile][spalte] = ERG_Spread.TextMatrix(zeile, spalte);
-    e.Kennwerte = kennwerte;
+    e.Ergebnis = Rechnung;
     // The defrost the form's options choose, read as the year simulation reads them: a run without hours (the
     // VDI method) leaves the calculation's defrost kind from an earlier run.
-    e.Kennwerte.Abtau_Art = simulation::Abtau_Art_der_Optionen(a.Abtauoption);
+    e.Abtau_Art = simulation::Abtau_Art_der_Optionen(a.Abtauoption);
+    e.Sole_Pumpen = simulation::Gilt_fuer(a, plant::Gilt::Sole);
     e.p0 = Rechnung.Druecke.p0;
     e.pc = Rechnung.Druecke.pc;
     e.pc_min = Rechnung.pc_min;
@@ -58,9 +55,9 @@ results::ErgebnisEingaben Projektdaten::Eingaben_fuer_Ergebnisse() const {
     const plant::Anlage a = Anlage_lesen();
     std::vector<bool> ueber_Carnot;
     for (const simulation::HourRow& stunde : Rechnung.Stunden) ueber_Carnot.push_back(simulation::Ueber_Carnot(stunde.p));
-    return {a.KaelteM_Name,      Text(a, &A::Combo1), Text(a, &A::RGart),
-            WRGEinsp[0].Caption(), WRGspar.Caption(),   Label_t[3].Caption(),
-            WRgCO2.Caption(),      simulation::Abtau_Faktor(Rechnung.Abtau_Art), Kopf_der_Anlage(),
+    return {a.KaelteM_Name,         Text(a, &A::Combo1),           Text(a, &A::RGart),
+            WRGEinsp[0].Caption(),  Rechnung.Jahr.WRG_Ersparnis,   Label_t[3].Caption(),
+            Rechnung.Jahr.WRG_CO2,  simulation::Abtau_Faktor(Rechnung.Abtau_Art), Kopf_der_Anlage(),
             ueber_Carnot};
 }
 

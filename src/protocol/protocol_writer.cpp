@@ -1,12 +1,12 @@
 #include "protocol_writer.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "climate/climate_state.h"
 #include "platform/files/file_io.h"
 #include "platform/runtime/cp1252.h"
-#include "platform/runtime/number_text.h"
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "protocol_inputs.h"
@@ -15,11 +15,9 @@
 #include "platform/runtime/text_functions.h"
 #include "plant/field_table.h"
 #include "plant/plant_lists.h"
+#include "plant/result_texts.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
-#include "simulation/ideal_cycle_note.h"
-#include "simulation/input_check.h"
-#include "simulation/meps_test.h"
 
 namespace protocol {
 
@@ -149,7 +147,7 @@ void Anlage_schreiben(Schreiber& s, const ProtokollEingaben& e) {
     s.Zeile(t.Nutztemp_Cap + " " + t.Nutztemp2_Cap + T + F(&A::t_nutz) + " °C" + kZweispaltig + t.Verdampfung_Cap + T +
             (e.Anlage.Indir_opt ? t.Indirekt_Cap : t.Direkt_Cap));
     s.Item(kEinzug + t.Lamellen_Cap + T + F(&A::Lamm_AB_combo) + " mm" + kZweispaltig + t.AirCoCap_52 + T +
-           Abtau_Text(e.Kennwerte.Abtau_Art));
+           Abtau_Text(e.Abtau_Art));
     s.Zeile(t.Leistung_Cap + " " + t.Luefter_Cap + T + " " + F(&A::LueftcapVerDa) + " kW" + kZweispaltig +
             t.ExpVentil_Cap + T + " " + F(&A::Combo1));
     s.Linie();
@@ -181,7 +179,7 @@ void Aggregate_schreiben(Schreiber& s, const ProtokollEingaben& e) {
                t.TalvCap_47 + T + " pc min = " + Druck(e.pc_min) +
                " bar, pc / po = " + rt::Str(rt::Int(e.pc_min * 100 / e.p0) / 100));
     // The pumps the year counts: those of a plant with a brine circuit.
-    if (simulation::Gilt_fuer(e.Anlage, plant::Gilt::Sole) && plant::Zahl(e.Anlage, &A::PumpCap) > 0) {
+    if (e.Sole_Pumpen && plant::Zahl(e.Anlage, &A::PumpCap) > 0) {
         s.Trenner();
         s.Item(kEinzug + t.Leistung_Cap + " " + t.Caption_300 + " " + t.SoleCapt_11 + T + " " + F(&A::PumpCap) +
                " kW, " + F(&A::RGartP) + kZweispaltig);
@@ -189,53 +187,52 @@ void Aggregate_schreiben(Schreiber& s, const ProtokollEingaben& e) {
     s.Linie();
 }
 
-bool Urteil_moeglich(const ProtokollEingaben& e) {
-    std::string leistung = e.LeistZ;
-    return e.Kennwerte.MEPS_Wert > 0 && rt::Val_Komma(leistung) > 0;
-}
+// The verdict the calculation formed, when there is one to state: a minimum and an achieved seasonal value above 0.
+bool Urteil_moeglich(const plant::PlantResults& r) { return r.Meps.gezeigt && r.Meps.Eff_Wert > 0; }
+
+// A figure as the input form's labels show it: the number in the regional form, nothing without one.
+std::string Anzeige(std::optional<double> zahl) { return zahl ? rt::CStr(*zahl) : ""; }
 
 // CO2, energy parts, seasonal ratio and verdict.
 void Ergebnis_schreiben(Schreiber& s, const ProtokollEingaben& e) {
     const auto F = [&e](plant::Ort feld) { return Feldtext(e.Anlage, feld); };
     const Caption_Texte& t = texte;
     const std::string& T = prog.Trenn;
-    const Sim_Kennwerte& k = e.Kennwerte;
+    const plant::PlantResults& r = e.Ergebnis;
+    const std::optional<double> saison = r.Saisonwert();
     const Protokoll_Texte& p = Protokoll_Texte_jetzt();
     s.Linie();
     s.Trenner();
     s.Zeile(p.Spezifisch + t.Emission_Cap + " CO2" + T + kZweispaltig + F(&A::Spezco2emission) + " kg CO2/kWh");
     s.Zeile(p.Jahresenergiebedarf + T + kZweispaltig + F(&A::kWstunden) + "   kWh/a");
-    s.Item(kEinzug + t.Emission_Cap + " CO2" + T + kZweispaltig + e.co2consum + " t/a" + kCrLf);
+    s.Item(kEinzug + t.Emission_Cap + " CO2" + T + kZweispaltig + Anzeige(r.CO2_Jahr) + " t/a" + kCrLf);
     s.Linie();
     s.Trenner();
+    // The rows of the result grid that show a figure above 0.
     for (int zeile = 1; zeile <= 13; ++zeile) {
-        std::string kwh = e.ERG_Spread[zeile][2];
-        std::string anteil = e.ERG_Spread[zeile][3];
-        const bool kwh_positiv = rt::Val_Komma(kwh) > 0;
-        const bool anteil_positiv = rt::Val_Komma(anteil) > 0;
-        if (!kwh_positiv && !anteil_positiv) continue;
-        s.Item("             " + e.ERG_Spread[zeile][1] + kZweispaltig + kwh + " / " + anteil);
+        const auto& z = r.ERG_Spread[zeile];
+        if (!(z[2].zahl > 0) && !(z[3].zahl > 0)) continue;
+        s.Item("             " + z[1].text + kZweispaltig + z[2].text + " / " + z[3].text);
         s.Trenner();
     }
     s.Linie();
-    s.Zeile(k.Eff_Kennzahl + T + e.LeistZ + kZweispaltig + "COP Min / Max [" + rt::Str(k.COP_min) + " /" +
-            rt::Str(k.COP_max) + "]");
-    // A minimum of 0 is none: the plant has no minimum to be judged against (its method simulates no year, or its
+    s.Zeile(r.Eff_Kennzahl + T + Anzeige(saison) + kZweispaltig + "COP Min / Max [" + rt::Str(r.Jahr.COP_min) + " /" +
+            rt::Str(r.Jahr.COP_max) + "]");
+    // A plant without a minimum above 0 has none to be judged against (its method simulates no year, or its
     // capacity lies below the class's formula), and no such figure is printed.
-    if (k.MEPS_Wert > 0)
-        s.Paar(kEinzug + "MEPS" + T + rt::Str(k.MEPS_Wert));
-    else if (std::string leistung = e.LeistZ; rt::Val_Komma(leistung) > 0)
-        s.Zeile(simulation::Kein_Nachweis());
+    if (r.Meps.gezeigt)
+        s.Paar(kEinzug + "MEPS" + T + rt::Str(r.Meps.MEPS_Wert));
+    else if (saison && *saison > 0)
+        s.Zeile(plant::Kein_Nachweis());
     // Hours the method's factors rate above the ideal cycle: said beside the figures, which stand.
-    const std::string carnot = simulation::Carnot_Hinweis(k.Stunden_ueber_Carnot, k.Kaelte_ueber_Carnot);
+    const std::string carnot = plant::Carnot_Hinweis(r.Jahr.Stunden_ueber_Carnot, r.Jahr.Kaelte_ueber_Carnot);
     if (!carnot.empty())
         for (const std::string& zeile : Umbrochen(carnot)) s.Zeile(zeile);
     s.Linie();
     s.Trenner();
     // Without a minimum or an achieved seasonal value there is nothing to judge.
-    if (!Urteil_moeglich(e)) return;
-    std::string leistung = e.LeistZ;
-    for (const std::string& zeile : simulation::Urteil_Zeilen(rt::Val_Komma(leistung) >= k.MEPS_Wert)) s.Zeile(zeile);
+    if (!Urteil_moeglich(r)) return;
+    for (const std::string& zeile : plant::Urteil_Zeilen(r.Meps.erfuellt)) s.Zeile(zeile);
 }
 
 // The chart place or, for the VDI method, its info texts; then the fixed footer.
@@ -243,7 +240,7 @@ void Schluss_schreiben(Schreiber& s, const ProtokollEingaben& e) {
     const Caption_Texte& t = texte;
     const Protokoll_Texte& p = Protokoll_Texte_jetzt();
     if (!(e.Anlage.Rechart_combo == plant::Anlagentyp::Methode_VDI)) {
-        if (Urteil_moeglich(e)) s.Item(kEinzug + kDiagramm);
+        if (Urteil_moeglich(e.Ergebnis)) s.Item(kEinzug + kDiagramm);
     } else {
         for (int nr : {41, 42, 43, 44, 45, 40}) s.Zeile(t.Info_Txt[nr]);
         if (!t.Info_Txt[39].empty()) s.Zeile(t.Info_Txt[39]);

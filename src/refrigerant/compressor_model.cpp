@@ -1,7 +1,6 @@
 #include "compressor_model.h"
 
 #include "guarded_math.h"
-#include "pressure_ratio.h"
 
 namespace refrigerant {
 
@@ -58,7 +57,7 @@ double Verd_Endtemp(const Fluid& fluid, const Kreislauf& k, double x, double p1,
     const double tc_K = k.Kreis_Zustand.tc_K;
     double e_n = 0;
     Teile(n - 1, n, e_n);
-    const double pi_opt = KM_Druckverh_opt(fluid.Name);
+    const double pi_opt = fluid.Fakten.Druckverh_opt;
 
     double pi = 0;
     Teile(p2, p1, pi);

@@ -16,7 +16,7 @@ std::shared_ptr<const Fluid> Fluid_von(const std::string& name) {
     static std::map<std::string, std::shared_ptr<const Fluid>> gelesen;
     static const auto keine = std::make_shared<const std::vector<Tabellenzeile>>();
     const Registereintrag* e = KM_Register(name);
-    const auto zeilen = e != nullptr ? Satt_Tabelle_lesen(e->datei) : keine;
+    const auto zeilen = e != nullptr ? Satt_Tabelle_lesen(e->datei, e->fakten.Tabelle) : keine;
     std::shared_ptr<const Fluid>& fluid = gelesen[name];
     if (fluid && fluid->Zeilen == zeilen) return fluid;
     auto neu = std::make_shared<Fluid>();
@@ -25,6 +25,7 @@ std::shared_ptr<const Fluid> Fluid_von(const std::string& name) {
         neu->Satt_Zeilen = e->zeilen;
         neu->GWP = e->gwp;
         neu->Tabellen_Datei = e->datei;
+        neu->Fakten = e->fakten;
     }
     neu->Zeilen = zeilen;
     fluid = std::move(neu);

@@ -1,11 +1,14 @@
 #pragma once
-// A refrigerant as the calculations read it: its registry entry and its saturation table. Read-only and shared:
-// Fluid_von gives the fluid of a name, the same one for as long as its table file stays as it is.
+// A refrigerant as the calculations read it: its registry entry with its facts, and its saturation table. Read-only
+// and shared: Fluid_von gives the fluid of a name, the same one for as long as its table file stays as it is. Every
+// fact of a refrigerant is one of its fluid: no caller asks its name.
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "refrigerant_facts.h"
 
 namespace refrigerant {
 
@@ -21,6 +24,7 @@ struct Fluid {
     // The rows of the table; empty when the refrigerant is not registered or its file is missing, holds no row or
     // is no table.
     std::shared_ptr<const std::vector<Tabellenzeile>> Zeilen;
+    Stofffakten Fakten;
 
     bool hat_Tabelle() const { return !Zeilen->empty(); }
     // The table file a lookup looked for: the registered one, or for an unknown name the name in capitals & ".DAT".

@@ -1,5 +1,5 @@
 #pragma once
-// Which refrigerants this program calculates: the natural ones.
+// Which refrigerants this program calculates: the natural ones, a fact of their fluid.
 #include <cstdint>
 #include <string>
 
@@ -12,9 +12,9 @@ struct KM_Sprachtexte {
     std::string Hinweis_Cap_61;    // element 61 of the hint texts
 };
 
-// 0 when the name (in capitals, without trailing blanks) is one of the permitted refrigerants;
-// otherwise shows the refusal box in the language of `texte` and returns 1. Reads the message file of the
-// language every time.
+// 0 when the name (without a blank before it; in any case, trailing blanks aside) names a permitted refrigerant
+// (Stofffakten::erlaubt); otherwise shows the refusal box in the language of `texte` and returns 1. Reads the
+// message file of the language every time.
 int16_t KM_erlaubt(const std::string& name, const KM_Sprachtexte& texte);
 
 }  // namespace refrigerant

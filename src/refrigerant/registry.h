@@ -1,7 +1,9 @@
 #pragma once
-// The refrigerant registry: table file, registered row count and GWP of a refrigerant name.
+// The refrigerant registry: table file, registered row count, GWP and the facts of a refrigerant name.
 #include <cstdint>
 #include <string_view>
+
+#include "refrigerant_facts.h"
 
 namespace refrigerant {
 
@@ -12,6 +14,7 @@ struct Registereintrag {
     const char* datei;       // the saturation table's file
     std::int16_t zeilen;     // registered row count
     std::int16_t gwp;
+    Stofffakten fakten{};
 };
 
 // The entry of a name or alias, compared with the name trimmed and in capitals; nullptr for a name the registry

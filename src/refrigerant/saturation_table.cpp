@@ -14,22 +14,21 @@ namespace {
 constexpr std::size_t kSpalten = 7;
 
 // Rows up to the end of the file or the end row (first and third number 0), with the unit fixes
-// of the files that do not hold K and kg/m3, and the densities cut to 0.01. None, so that the file
+// of a file written in the form `form`, and the densities cut to 0.01. None, so that the file
 // counts as no table, when a value is not finite after the fixes (a volume of 1E-310) or the
 // temperatures do not increase from row to row (a row of six numbers shifts every row after it).
-std::vector<Tabellenzeile> Zeilen(const std::vector<double>& zahlen, const std::string& datei) {
-    const bool volumen = datei == "R11.DAT" || datei == "R12.DAT" || datei == "R23.DAT" || datei == "AMMONIAK.DAT";
+std::vector<Tabellenzeile> Zeilen(const std::vector<double>& zahlen, const Tabellenform& form) {
     std::vector<Tabellenzeile> zeilen;
     for (std::size_t i = 0; i + kSpalten <= zahlen.size(); i += kSpalten) {
         Tabellenzeile c;
         std::copy_n(zahlen.begin() + static_cast<std::ptrdiff_t>(i), 7, c.begin());
         if (c[0] == 0 && c[2] == 0) break;
-        if (datei == "AMMONIAK.DAT" && zeilen.size() < 8) c[3] = -c[3];  // rows 1 to 8 hold h' with the wrong sign
-        if (volumen) {                                                  // specific volumes in l/kg
+        if (static_cast<int>(zeilen.size()) < form.h_Fluessig_umgekehrt) c[3] = -c[3];
+        if (form.Volumen_l_kg) {
             if (c[5] != 0) c[5] = 1000 / c[5];
             if (c[6] != 0) c[6] = 1000 / c[6];
         }
-        if (datei == "R123.DAT") c[0] += 273.15;  // temperatures in °C
+        if (form.Grad_Celsius) c[0] += 273.15;
         c[5] = std::floor(c[5] * 100) / 100;
         c[6] = std::floor(c[6] * 100) / 100;
         const bool endlich = std::all_of(c.begin(), c.end(), [](double v) { return std::isfinite(v); });
@@ -49,7 +48,8 @@ int Schluessel_Spalte(int mode) { return mode == 1 ? 1 : mode == 2 ? 2 : 0; }
 
 }  // namespace
 
-std::shared_ptr<const std::vector<Tabellenzeile>> Satt_Tabelle_lesen(const std::string& datei) {
+std::shared_ptr<const std::vector<Tabellenzeile>> Satt_Tabelle_lesen(const std::string& datei,
+                                                                     const Tabellenform& form) {
     // The rows are converted once for each reading of the file.
     struct Umgerechnet {
         std::shared_ptr<const std::vector<double>> zahlen;
@@ -61,7 +61,7 @@ std::shared_ptr<const std::vector<Tabellenzeile>> Satt_Tabelle_lesen(const std::
     if (!zahlen) return keine;
     Umgerechnet& u = umgerechnet[datei];
     if (u.zahlen != zahlen) {
-        auto zeilen = Zeilen(*zahlen, datei);
+        auto zeilen = Zeilen(*zahlen, form);
         u = {zahlen, zeilen.empty() ? keine : std::make_shared<const std::vector<Tabellenzeile>>(std::move(zeilen))};
     }
     return u.zeilen;

@@ -12,11 +12,12 @@
 
 namespace refrigerant {
 
-// The rows of the table file `datei` (a bare name in the current folder) up to the end of the file or the end row
-// (first and third number 0): empty when the file is missing, holds no row or is no table (an item that is not a
-// number, a count that is not a multiple of seven, a value that is not finite after the unit fixes, temperatures
-// that do not increase). The same rows for as long as the file stays as it is.
-std::shared_ptr<const std::vector<Tabellenzeile>> Satt_Tabelle_lesen(const std::string& datei);
+// The rows of the table file `datei` (a bare name in the current folder), written in the form `form`, up to the end
+// of the file or the end row (first and third number 0): empty when the file is missing, holds no row or is no table
+// (an item that is not a number, a count that is not a multiple of seven, a value that is not finite after the unit
+// fixes, temperatures that do not increase). The same rows for as long as the file stays as it is.
+std::shared_ptr<const std::vector<Tabellenzeile>> Satt_Tabelle_lesen(const std::string& datei,
+                                                                     const Tabellenform& form);
 
 // The two rows of a lookup: `unten` below the key, `oben` at or above it.
 struct Satt_Klammer {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "dialogs/heat_recovery_file.h"
-#include "platform/runtime/number_text.h"
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "refrigerant/guarded_math.h"
@@ -63,8 +62,10 @@ Jahreswerte Jahresergebnisse(const YearSums& s, const HourPlant& anlage, double 
     const SPEZBK_Brennstoffwerte b = SPEZBK_Brennstoffwerte_lesen();
     double B = 0;
     Teile(j.WRG_WW_kWh + j.WRG_Heiz_kWh, b.Heizwert, B);
-    felder.WRGspar = rt::CStr(rt::Int(100 * B * b.Preis + 0.005) / 100);
-    felder.WRgCO2 = rt::CStr(rt::Int(B * b.CO2_Faktor) / 1000);
+    j.WRG_Ersparnis = rt::Int(100 * B * b.Preis + 0.005) / 100;
+    j.WRG_CO2 = rt::Int(B * b.CO2_Faktor) / 1000;
+    felder.WRGspar = rt::CStr(j.WRG_Ersparnis);
+    felder.WRgCO2 = rt::CStr(j.WRG_CO2);
     return j;
 }
 
@@ -74,9 +75,9 @@ void Jahresergebnisse_leeren(FieldTexts& felder) {
     felder.Punkt.LeistZ = "";
 }
 
-std::optional<std::string> Kaeltepreis(double Betr_Kosten, double Saison_Wert, const std::string& kWstunden) {
+std::optional<std::string> Kaeltepreis(double Betr_Kosten, double Saison_Wert, double kWstunden) {
     double preis = 0;
-    if (!Teile(1000 * Betr_Kosten, Saison_Wert * rt::NumberOf(kWstunden), preis)) return std::nullopt;
+    if (!Teile(1000 * Betr_Kosten, Saison_Wert * kWstunden, preis)) return std::nullopt;
     return rt::CStr(rt::Int(preis) / 1000);
 }
 

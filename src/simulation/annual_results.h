@@ -21,8 +21,8 @@ Jahreswerte Jahresergebnisse(const YearSums& s, const HourPlant& anlage, double 
 // labels, so that nothing of an earlier run is shown, judged or printed as this plant's.
 void Jahresergebnisse_leeren(FieldTexts& felder);
 
-// The cost of one kWh of cold from the annual cost and the annual energy text of the annual summary; none when
-// it cannot be formed.
-std::optional<std::string> Kaeltepreis(double Betr_Kosten, double Saison_Wert, const std::string& kWstunden);
+// The cost of one kWh of cold from the annual cost and the annual electric energy, kWh/a, of the annual summary;
+// none when it cannot be formed.
+std::optional<std::string> Kaeltepreis(double Betr_Kosten, double Saison_Wert, double kWstunden);
 
 }  // namespace simulation

@@ -11,7 +11,6 @@
 #include "lowest_condensing_pressure.h"
 #include "part_load.h"
 #include "platform/runtime/msgbox.h"
-#include "platform/runtime/number_text.h"
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "platform/runtime/text_functions.h"

@@ -47,7 +47,10 @@ void Energie_Kosten(double& P, double Q0_kW, double H, double D, double preis, d
     felder.Kaelte_P = Label(rt::Int(kosten_je_kWh) / 1000, energie_formed && preis_formed);
     felder.BetrKo = Label(rt::Int(w.Betr_Kosten), energie_formed);
     felder.kWstunden = energie_formed && std::isfinite(E) ? rt::Str(rt::Int(E)) : "";
-    felder.co2consum = Label(rt::Int(E * co2) / 1000, energie_formed);
+    w.kWh_Jahr = energie_formed && std::isfinite(E) ? std::optional<double>(rt::Int(E)) : std::nullopt;
+    const double CO2 = rt::Int(E * co2) / 1000;
+    w.CO2_Jahr = energie_formed && std::isfinite(CO2) ? std::optional<double>(CO2) : std::nullopt;
+    felder.co2consum = Label(CO2, energie_formed);
 }
 
 }  // namespace simulation

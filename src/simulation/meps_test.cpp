@@ -7,6 +7,7 @@
 #include "plant/field_table.h"
 #include "shell/language_texts.h"
 #include "plant/plant_lists.h"
+#include "plant/result_texts.h"
 #include "platform/runtime/msgbox.h"
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
@@ -16,6 +17,9 @@
 
 namespace simulation {
 
+using plant::Kein_Nachweis;
+using plant::MepsDisplay;
+using plant::Urteil_Zeilen;
 using refrigerant::Potenz;
 using shell::Deutsch_oder_Englisch;
 
@@ -128,24 +132,6 @@ std::string Keine_Mindesteffizienz(const CheckedPlant& a) {
 }
 
 }  // namespace
-
-std::vector<std::string> Urteil_Zeilen(bool erfuellt) {
-    if (shell::Programm_deutsch()) {
-        const std::string satz = "hinsichtlich der Energieeffizienz nach der Kälte-Klima-Richtlinie.";
-        if (erfuellt) return {"Die gewählte Anlagenauslegung erfüllt die Mindestanforderungen", satz};
-        return {"Die gewählte Anlagenauslegung erfüllt nicht die Mindestanforderungen", satz,
-                "Bitte passen Sie die Anlagenkonfiguration an."};
-    }
-    const std::string satz = "for energy efficiency under the refrigeration and air-conditioning directive.";
-    if (erfuellt) return {"The chosen plant design meets the minimum requirements", satz};
-    return {"The chosen plant design does not meet the minimum requirements", satz,
-            "Please adjust the plant configuration."};
-}
-
-std::string Kein_Nachweis() {
-    return Deutsch_oder_Englisch("Ein Nachweis der Mindesteffizienz ist für diese Anlage nicht möglich.",
-                                 "The minimum efficiency cannot be shown for this plant.");
-}
 
 std::optional<double> Mindesteffizienz(const CheckedPlant& a) {
     return Gerundet_ueber_0(Minimum_bei(a, a.Q0.value()));

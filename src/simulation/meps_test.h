@@ -3,8 +3,6 @@
 // corrected for the evaporator fans, an indirect system, the condenser type and the use temperature, and the
 // verdict on the seasonal ratio of the last run with its scale.
 #include <optional>
-#include <string>
-#include <vector>
 
 #include "checked_plant.h"
 #include "simulation_results.h"
@@ -14,12 +12,6 @@ namespace simulation {
 // The plant's minimum, rounded half up to 0.01; none where the class's formula gives none above 0: at a small
 // capacity a - (Q_ref / Q0)^c falls to 0 and below, and a minimum of 0 or less judges nothing.
 std::optional<double> Mindesteffizienz(const CheckedPlant& a);
-
-// The verdict's sentences in the program's language, whether the seasonal ratio reaches the minimum or not: the
-// protocol prints one a line, the results panel joins the first two.
-std::vector<std::string> Urteil_Zeilen(bool erfuellt);
-// What is said of a plant that has no minimum to be judged against.
-std::string Kein_Nachweis();
 
 // The verdict on the seasonal ratio of the last complete run (erg.Jahr), when it belongs to the inputs shown: whether
 // it reaches the minimum, the verdict label and words, the scale's ticks, the minimum and the achieved value.

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/runtime/text_functions.h"
-#include "refrigerant/refrigerant_name.h"
+#include "refrigerant/fluid.h"
 #include "shell/language_texts.h"
 
 namespace simulation {
@@ -11,11 +11,7 @@ namespace simulation {
 namespace {
 
 double Kaeltemittel_Faktor(const std::string& name) {
-    using refrigerant::KM_in_Liste;
-    const std::string key = refrigerant::KM_Schluessel(name);
-    if (KM_in_Liste("AMMONIAK|R717|R723", key)) return 0.89;
-    if (KM_in_Liste("R290|PROPAN|R600A|R290_600|ETHAN|ETHYLEN|METHAN|R50|R170|R1150", key)) return 0.9;
-    return 1;
+    return refrigerant::Fluid_von(name)->Fakten.Verdichter_Faktor;
 }
 
 }  // namespace

@@ -37,6 +37,11 @@ struct Punktwerte {
     bool gehalten = false;
     std::optional<double> tc_gehalten;
     double Betr_Kosten = 0;  // annual operating cost
+    // The annual CO2 of the point's annual energy, t, cut to the kg (the label co2consum); none where that energy
+    // cannot be formed.
+    std::optional<double> CO2_Jahr;
+    // The point's annual electric energy, kWh/a, cut to the kWh (the box kWstunden); none where it cannot be formed.
+    std::optional<double> kWh_Jahr;
     double dtc_Winter = 0;   // winter lowering of the condensing temperature, K
     // The lowest winter condensing temperature, °C: the one the winter block found (its saturation temperature
     // + 0.5 K), else the temperature the winter box holds, when the call read it.

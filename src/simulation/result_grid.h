@@ -1,7 +1,7 @@
 #pragma once
 // The result grid ERG_Spread on the results panel: the plant's annual electric energy by consumer with its
-// shares, the water of a wetted condenser, the heat of heat recovery and the saving of free cooling. The
-// protocol reads its cells back, so their texts begin with their numbers.
+// shares, the water of a wetted condenser, the heat of heat recovery and the saving of free cooling. Each cell holds
+// its text and the figure it shows: the protocol prints the rows that show a figure above 0.
 #include <string>
 
 #include "checked_plant.h"
@@ -10,7 +10,7 @@
 namespace simulation {
 
 // The empty grid: the head of the text column and the running numbers of the rows that can carry content.
-GridTexts ERG_Spread_config();
+plant::ResultGrid ERG_Spread_config();
 
 // The results panel without figures, as the panel's button shows it before any run and after a run's results were
 // taken off the form: the method name and the empty grid. Its visibility stays.

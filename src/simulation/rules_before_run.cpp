@@ -1,13 +1,9 @@
 #include "rules_before_run.h"
 
 #include "platform/files/file_io.h"
-#include "platform/runtime/text_functions.h"
-#include "shell/language_texts.h"
+#include "refrigerant/fluid.h"
 
 namespace simulation {
-
-using rt::Trim;
-using shell::texte;
 
 plant::Temperaturbereich Tempbereich_find(double t0, double DT_v, bool indirekt) {
     using enum plant::Temperaturbereich;
@@ -20,16 +16,7 @@ plant::Temperaturbereich Tempbereich_find(double t0, double DT_v, bool indirekt)
 }
 
 double Verdampfer_Faktor(const std::string& KaelteM) {
-    const std::string name = rt::Upper(Trim(KaelteM));
-    for (const char* r : {"R12", "R11", "R409A", "R401A", "R401B", "ISC_49", "R413A", "R134A"})
-        if (name == r) return 1;
-    if (name == rt::Upper(Trim(texte.TalvCap_35))) return 1;
-    for (const char* r : {"AMMONIAK", "R717", "R723", "CO2", "R744"})
-        if (name == r) return 0.88;
-    for (const char* r : {"R290", "PROPAN", "R600A", "R290_600", "ETHAN", "ETHYLEN", "METHAN", "R50", "R170", "R1150",
-                          "R1270", "PROPYLEN"})
-        if (name == r) return 0.92;
-    return 1;
+    return refrigerant::Fluid_von(KaelteM)->Fakten.Verdampfer_Faktor;
 }
 
 void energk_schreib(double Strompreis, double CO2_Faktor, Energiedaten& energie) {

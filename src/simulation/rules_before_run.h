@@ -13,8 +13,9 @@ namespace simulation {
 // +10 °C from 15, +4 °C from 7, -6 °C from -16, -28 °C from -28, -40 °C below.
 plant::Temperaturbereich Tempbereich_find(double t0, double DT_v, bool indirekt);
 
-// The refrigerant's factor on the evaporator temperature difference, by the KaelteM text trimmed and in capitals
-// (so "R600a" of the form's list is R600A): 0.88 for ammonia and CO2, 0.92 for the hydrocarbons, 1 otherwise.
+// The refrigerant's factor on the evaporator temperature difference, of the refrigerant the KaelteM text names as
+// the registry takes a name (so "R600a" of the form's list is R600A): 0.88 for ammonia and CO2, 0.92 for the
+// hydrocarbons, 1 otherwise.
 double Verdampfer_Faktor(const std::string& KaelteM);
 
 // The energy data of the form: the operating hours, energy factor and days become 0, the price and the CO2

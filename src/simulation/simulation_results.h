@@ -1,10 +1,10 @@
 #pragma once
-// What the calculation start, the year simulation, the MEPS test and the back-calculation give: the results of
-// the last run (its design point, annual figures, failed hours, lowest condensing pressure, the texts of the
-// input form's fields it changed, the result grid and the verdict) and the words the runs share with the input
-// form. The form keeps one instance for as long as it is open (fresh at its load), passes it to every call and
-// shows it afterwards; the protocol and the results viewer read the results from it.
-#include <array>
+// What the calculation start, the year simulation, the MEPS test and the back-calculation give: the results record
+// of the last run (plant/plant_results.h: its annual figures, the result grid and the verdict) with what else the
+// run left (its design point, failed hours and hours, lowest condensing pressure, the texts of the input form's
+// fields it changed), and the words the runs share with the input form. The form keeps one instance for as long as
+// it is open (fresh at its load), passes it to every call and shows it afterwards; the protocol and the results
+// viewer read the results record from it.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,6 +14,7 @@
 #include "annual_figures.h"
 #include "design_pressures.h"
 #include "hour_energies.h"
+#include "plant/plant_results.h"
 #include "point_results.h"
 
 namespace simulation {
@@ -33,26 +34,7 @@ struct FieldTexts {
     bool VScroll1_oben = false;                  // the input page scrolls to the top
 };
 
-// The result grid ERG_Spread: 14 rows, 4 columns; row 0 the heads, column 0 the running numbers; rows 8 and 12
-// are separators.
-inline constexpr int kGitterZeilen = 14;
-inline constexpr int kGitterSpalten = 4;
-using GridTexts = std::array<std::array<std::string, kGitterSpalten>, kGitterZeilen>;
-
-// The verdict of the MEPS test and its scale under the grid: the tick values and the two values the scale marks,
-// which the form places as the protocol's chart does.
-struct MepsDisplay {
-    bool gezeigt = false;      // false: no verdict (no complete run for the inputs shown); the controls stay empty
-    bool erfuellt = false;     // the achieved value reaches the minimum
-    std::string MEPS_OK_Label;  // "SEPR > MEPS", "SEPR < MEPS"
-    std::string Label2;        // the verdict in words, two lines when it fails
-    std::array<std::string, 4> Ticks;  // the scale's tick values, from high at the left to low at the right
-    double MEPS_Wert = 0;      // the minimum, marked on the scale
-    double Eff_Wert = 0;       // the achieved value, marked on the scale
-    std::string act_meps;      // the achieved value
-};
-
-struct SimulationResults {
+struct SimulationResults : plant::PlantResults {
     // Words the runs share with the form. The form sets Eingabe_geaendert to 1 when an input changes; a complete
     // run sets it back to 0.
     std::int16_t Eingabe_geaendert = 0;
@@ -68,19 +50,14 @@ struct SimulationResults {
     bool Start_abgelehnt = false;
     bool laeuft = false;          // a run is in progress: a second start is refused
 
-    // The method of the plant type and whether it simulates the year hour by hour; the defrost kind of the run.
-    std::string Eff_Kennzahl;       // "SEPR", "SEER" or "ESEER"
+    // Whether the plant type's method simulates the year hour by hour; the defrost kind of the run.
     std::int16_t JahresSim_OK = 0;  // 1 when the method uses the hourly simulation, 0 for "ESEER"
     std::int16_t Abtau_Art = 0;     // defrost: 0 electric, 1 hot gas, 2 cold gas, 3 circulating air, 4 brine, 5 none
     // The figures of the design point the last calculation left (the annual summary's after a run).
     Punktwerte Punkt;
     Anlageneinstellungen Einstellungen;  // the plant's settings as the last calculation left them
-    Jahreswerte Jahr;      // the annual figures of the last run with hours; none after a run without
     double pc_min = 0;     // the lowest condensing pressure of the last calculation that found it, bar
     Auslegungsdruecke Druecke;  // the design point's pressures of the last run that reached its results
-    // LeistZ shows the seasonal ratio of a run whose every hour was computed. The form clears it when anything
-    // else writes LeistZ (a design-point calculation); the MEPS test then shows no verdict.
-    bool Saisonwert_gueltig = false;
     int Fehlstunden = 0;  // hours of the last run whose cycle could not be computed; such a run ends without a result
     // The hours of the last run that reached its results, in the order of the hourly result file; an hour without
     // load with an efficiency of 0.
@@ -93,8 +70,6 @@ struct SimulationResults {
     bool Rueckrechnung = false;
     bool Jahresraster = false;
     std::string Label45;  // the method name above the scale, as the grid was filled
-    GridTexts ERG_Spread{};
-    MepsDisplay Meps;
 };
 
 }  // namespace simulation

@@ -31,7 +31,6 @@
 #include "platform/files/input_snapshot.h"
 #include "platform/files/file_messages.h"
 #include "platform/runtime/msgbox.h"
-#include "platform/runtime/number_text.h"
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "platform/runtime/text_functions.h"
@@ -122,8 +121,8 @@ struct GridEnergy {
     double kWh = 0;
 };
 
-GridEnergy GridEnergyOf(const PointResults& felder, const CheckedPlant& a) {
-    if (felder.kWstunden) return {*felder.kWstunden, rt::NumberOf(*felder.kWstunden)};
+GridEnergy GridEnergyOf(const Punktergebnis& punkt, const CheckedPlant& a) {
+    if (punkt.Felder.kWstunden) return {*punkt.Felder.kWstunden, punkt.Werte.kWh_Jahr.value_or(0)};
     return {a.Typed(&A::kWstunden), a.kWstunden.value_or(0)};
 }
 
@@ -134,6 +133,8 @@ void Ende(const RunStart& start, CheckedPlant& a, double Verd_Faktor, const Grid
           SimulationResults& erg, SimulationHost& host) {
     host.Lauf(false);
     erg.Eingabe_geaendert = 0;
+    // The annual CO2 of the year's energy, as the annual summary found it; the design-point method has none.
+    erg.CO2_Jahr = erg.JahresSim_OK == 1 ? erg.Punkt.CO2_Jahr : std::nullopt;
     Erg_fuell(a, Verd_Faktor, kWstunden.text, kWstunden.kWh, erg);
     MEPS_find(a, erg);
     Zustand_zurueck(start, a);
@@ -245,8 +246,8 @@ bool YearRun::Ausfuehren() {
     if (const auto fehler = CostOutOfBounds(Betr_Kosten)) return Abbrechen(*fehler, start_, a_, erg_, host_);
     Uebernehmen(punkt.Felder, erg_.Felder.Punkt);
     erg_.Felder.Punkt.LeistZ = rt::CStr(rt::Round2(erg_.Jahr.Saison_Wert));
-    const GridEnergy kWstunden = GridEnergyOf(punkt.Felder, a_);
-    if (auto preis = Kaeltepreis(Betr_Kosten, erg_.Jahr.Saison_Wert, kWstunden.text))
+    const GridEnergy kWstunden = GridEnergyOf(punkt, a_);
+    if (auto preis = Kaeltepreis(Betr_Kosten, erg_.Jahr.Saison_Wert, kWstunden.kWh))
         erg_.Felder.Punkt.Kaelte_P = preis;
     erg_.Felder.Tc = a_.Typed(&A::Tc);
     // A year without load has no seasonal ratio to judge.
@@ -426,7 +427,7 @@ bool Jahres_Sim(CheckedPlant& a, Energiedaten& energie, SimulationResults& erg, 
         Uebernehmen(punkt.Felder, erg.Felder.Punkt);
         erg.Jahr = {};
         Jahresergebnisse_leeren(erg.Felder);
-        Ende(start, a, energie.Verd_Faktor, GridEnergyOf(punkt.Felder, a), erg, host);
+        Ende(start, a, energie.Verd_Faktor, GridEnergyOf(punkt, a), erg, host);
         return true;
     }
     return YearRun(a, DT_v, energie, erg, host, kreis, start).Ausfuehren();

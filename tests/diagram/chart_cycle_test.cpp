@@ -60,7 +60,7 @@ struct DiagrammKreisTest : DiagrammTest {
         ziel.werte = {std::to_string(t0), std::to_string(tc), "6", "5", "2", "5"};
     }
     Dia_Skala Skala() const {
-        return Dia_Skala_finden(Dia_Zeilen_lesen(fluid->Name), Dia_Tabelle(fluid->Name));
+        return Dia_Skala_finden(Dia_Zeilen_lesen(*fluid), fluid->Fakten.Diagramm);
     }
     double X(double h) const {
         double x = 0;

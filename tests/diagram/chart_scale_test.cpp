@@ -23,6 +23,8 @@ namespace diagram {
 
 namespace {
 
+const refrigerant::Fluid& Fluid(const std::string& name) { return *refrigerant::Fluid_von(name); }
+
 // Every row of a shipped table, read independently of the chart.
 std::vector<std::array<double, 7>> Tabelle(const std::string& datei) {
     std::ifstream in(std::string(WENDRASOL_DATA_DIR) + "/" + datei);
@@ -54,30 +56,41 @@ struct DiagrammSkalaTest : ::testing::Test, ModalRecorder {
     testing_files::TempFolder folder;
 };
 
-TEST_F(DiagrammSkalaTest, TableFileAndConstantsFollowTheNameExactly) {
+// The table file and the chart's constants are the fluid's: every name the registry takes for a refrigerant (its
+// alias, in any case) reads that refrigerant's table with its constants.
+TEST_F(DiagrammSkalaTest, TableFileAndConstantsAreTheFluids) {
     struct Fall {
         std::string name, datei;
         double schritt;
+        bool alle;
     };
-    for (const Fall& f : {Fall{"R290", "PROPAN.DAT", 100}, Fall{"r290", "R290.DAT", 50}, Fall{"R744", "CO2.DAT", 100},
-                          Fall{"R717", "AMMONIAK.DAT", 200}, Fall{"METHAN", "R50.dat", 50}, Fall{"R134a", "R134A.DAT", 50},
-                          Fall{"PROPYLEN", "PROPYLEN.DAT", 100}}) {
-        EXPECT_EQ(Dia_Tabelle(f.name), f.datei) << f.name;
-        EXPECT_EQ(Dia_Konstanten(f.datei).hDia_Schritt, f.schritt) << f.name;
+    for (const Fall& f : {Fall{"R290", "PROPAN.DAT", 100, false}, Fall{"r290", "PROPAN.DAT", 100, false},
+                          Fall{"R744", "CO2.DAT", 100, true}, Fall{"R717", "AMMONIAK.DAT", 200, false},
+                          Fall{"METHAN", "R50.DAT", 50, true}, Fall{"R134a", "R134A.DAT", 50, false},
+                          Fall{"PROPYLEN", "PROPYLEN.DAT", 100, false}, Fall{"ETHAN", "R170.DAT", 50, true},
+                          Fall{"AC9000", "R407C.DAT", 50, true}, Fall{"KURZ", "KURZ.DAT", 50, false}}) {
+        SCOPED_TRACE(f.name);
+        const auto fluid = refrigerant::Fluid_von(f.name);
+        EXPECT_EQ(fluid->Tabelle_gesucht(), f.datei);
+        EXPECT_EQ(fluid->Fakten.Diagramm.h_Schritt, f.schritt);
+        EXPECT_EQ(fluid->Fakten.Diagramm.alle_Zeilen, f.alle);
     }
-    EXPECT_EQ(Dia_Konstanten("CO2.DAT").p_Faktor, 1.5);
-    EXPECT_EQ(Dia_Konstanten("CO2.DAT").letzte_Isobare, 11);
-    EXPECT_EQ(Dia_Konstanten("AMMONIAK.DAT").h_Erster, -400);
+    const refrigerant::Diagrammform co2 = refrigerant::Fluid_von("CO2")->Fakten.Diagramm;
+    EXPECT_EQ(co2.p_Faktor, 1.5);
+    EXPECT_EQ(co2.letzte_Isobare, 11);
+    EXPECT_FALSE(co2.Isothermen_ueberhitzt);
+    EXPECT_EQ(refrigerant::Fluid_von("AMMONIAK")->Fakten.Diagramm.h_Erster, -400);
+    EXPECT_TRUE(refrigerant::Fluid_von("PROPYLEN")->Fakten.Diagramm.h_Erster_aus_min);
 }
 
 TEST_F(DiagrammSkalaTest, PropaneScalesComeFromItsTableFromRowThreeOn) {
     const auto roh = Tabelle("PROPAN.DAT");
     ASSERT_GT(roh.size(), 10u);
-    const auto zeilen = Dia_Zeilen_lesen("PROPAN");
+    const auto zeilen = Dia_Zeilen_lesen(Fluid("PROPAN"));
     ASSERT_EQ(zeilen.size(), roh.size() - 2);
     EXPECT_EQ(zeilen.front().t_K, roh[2][0]);
 
-    const Dia_Skala s = Dia_Skala_finden(zeilen, "PROPAN.DAT");
+    const Dia_Skala s = Dia_Skala_finden(zeilen, Fluid("PROPAN").Fakten.Diagramm);
     double hmin = 1e9, hmax = 0;
     for (std::size_t i = 2; i < roh.size(); ++i) {
         hmin = std::min(hmin, roh[i][3]);
@@ -112,26 +125,26 @@ TEST_F(DiagrammSkalaTest, PropaneScalesComeFromItsTableFromRowThreeOn) {
 }
 
 TEST_F(DiagrammSkalaTest, AllRowListAndCarbonDioxideTop) {
-    EXPECT_EQ(Dia_Zeilen_lesen("ETHAN").size(), Tabelle("R170.DAT").size());
+    EXPECT_EQ(Dia_Zeilen_lesen(Fluid("ETHAN")).size(), Tabelle("R170.DAT").size());
     const auto co2 = Tabelle("CO2.DAT");
-    const Dia_Skala s = Dia_Skala_finden(Dia_Zeilen_lesen("R744"), "CO2.DAT");
+    const Dia_Skala s = Dia_Skala_finden(Dia_Zeilen_lesen(Fluid("R744")), Fluid("R744").Fakten.Diagramm);
     EXPECT_DOUBLE_EQ(s.pDia_max, 1.5 * (co2.back()[2] != 0 ? co2.back()[2] : co2.back()[1]));
     EXPECT_EQ(s.pDia_min, co2.front()[1]);
 }
 
 TEST_F(DiagrammSkalaTest, MissingOrShortTablesEndTheReading) {
-    EXPECT_TRUE(Dia_Zeilen_lesen("GIBTESNICHT").empty());
-    EXPECT_TRUE(Dia_Zeilen_lesen("../PROPAN").empty());
+    EXPECT_TRUE(Dia_Zeilen_lesen(Fluid("GIBTESNICHT")).empty());
+    EXPECT_TRUE(Dia_Zeilen_lesen(Fluid("../PROPAN")).empty());
     testing_files::WriteBytes(folder / "KURZ.DAT", "250,1,0,100,300,1,2\r\n255,2,0,110,310,1,2\r\n");
-    const auto zeilen = Dia_Zeilen_lesen("KURZ");
+    const auto zeilen = Dia_Zeilen_lesen(Fluid("KURZ"));
     ASSERT_EQ(zeilen.size(), 1u);  // the last row that could be read stands for row 3
     EXPECT_EQ(zeilen[0].t_K, 255);
     EXPECT_EQ(zeilen[0].p3, 2);  // a 0 in column 3 reads as column 2
 }
 
 TEST_F(DiagrammSkalaTest, FrameGridAndNumbersForPropane) {
-    const auto zeilen = Dia_Zeilen_lesen("PROPAN");
-    const Dia_Skala s = Dia_Skala_finden(zeilen, "PROPAN.DAT");
+    const auto zeilen = Dia_Zeilen_lesen(Fluid("PROPAN"));
+    const Dia_Skala s = Dia_Skala_finden(zeilen, Fluid("PROPAN").Fakten.Diagramm);
     Aufnahme a;
     Dia_Rahmen_zeichnen(a.c, s, false);
     const auto texte = a.Texte();
@@ -162,10 +175,10 @@ TEST_F(DiagrammSkalaTest, FrameGridAndNumbersForPropane) {
 }
 
 TEST_F(DiagrammSkalaTest, DomeIsothermsEveryTenKelvin) {
-    const auto zeilen = Dia_Zeilen_lesen("PROPAN");
-    const Dia_Skala s = Dia_Skala_finden(zeilen, "PROPAN.DAT");
+    const auto zeilen = Dia_Zeilen_lesen(Fluid("PROPAN"));
+    const Dia_Skala s = Dia_Skala_finden(zeilen, Fluid("PROPAN").Fakten.Diagramm);
     Aufnahme a;
-    const Dia_Isothermen isothermen = Dia_Dom_zeichnen(a.c, s, zeilen, "PROPAN", false);
+    const Dia_Isothermen isothermen = Dia_Dom_zeichnen(a.c, s, zeilen, Fluid("PROPAN").Fakten.Diagramm, false);
     EXPECT_EQ(a.Linien(draw::ToQColor(draw::QBColor(3))).size(), 2 * (zeilen.size() - 1));
     // The -40 °C row is an isotherm: its line joins the liquid and the vapour point.
     for (std::size_t i = 1; i < zeilen.size(); ++i) {
@@ -193,11 +206,11 @@ TEST_F(DiagrammSkalaTest, DomeIsothermsEveryTenKelvin) {
 TEST_F(DiagrammSkalaTest, IsothermsEndAtTheVapourLineWhereItTurnsBackNearTheCriticalPoint) {
     for (const char* name : {"PROPAN", "AMMONIAK", "ETHYLEN", "R744"}) {
         SCOPED_TRACE(name);
-        const auto zeilen = Dia_Zeilen_lesen(name);
+        const auto zeilen = Dia_Zeilen_lesen(Fluid(name));
         ASSERT_FALSE(zeilen.empty());
-        const Dia_Skala s = Dia_Skala_finden(zeilen, Dia_Tabelle(name));
+        const Dia_Skala s = Dia_Skala_finden(zeilen, Fluid(name).Fakten.Diagramm);
         Aufnahme a;
-        Dia_Dom_zeichnen(a.c, s, zeilen, name, false);
+        Dia_Dom_zeichnen(a.c, s, zeilen, Fluid(name).Fakten.Diagramm, false);
         // No isotherm piece runs from high up the dome down across the chart to the enthalpy axis.
         for (const auto& l : a.Linien(draw::ToQColor(draw::QBColor(4)))) EXPECT_LT(std::abs(l.a.y() - l.b.y()), 100);
     }

@@ -78,7 +78,8 @@ struct Wert {
 class Pruefung {
 public:
     Pruefung(const Aufgezeichnet& a, const Dia_Beschriftung& b, const std::string& name)
-        : a_(a), b_(b), zeilen_(Dia_Zeilen_lesen(name)), s_(Dia_Skala_finden(zeilen_, Dia_Tabelle(name))) {
+        : a_(a), b_(b), zeilen_(Dia_Zeilen_lesen(*refrigerant::Fluid_von(name))),
+          s_(Dia_Skala_finden(zeilen_, refrigerant::Fluid_von(name)->Fakten.Diagramm)) {
         einheit_ = Punkt(QPointF(0, 1)).y() - Punkt(QPointF(0, 0)).y();
         for (const DrawCall& t : a.flaeche.Calls())
             if (t.kind == DrawCall::Text && t.text.find_first_not_of(' ') != std::string::npos)

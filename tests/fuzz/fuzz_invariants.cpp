@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "plant/result_texts.h"
 #include "platform/files/file_io.h"
 #include "platform/files/item_reader.h"
 #include "platform/runtime/number_text.h"
@@ -17,7 +18,6 @@
 #include "refrigerant/fluid.h"
 #include "refrigerant/isentropic_compression.h"
 #include "simulation/hourly_result_output.h"
-#include "simulation/ideal_cycle_note.h"
 
 namespace fuzz {
 
@@ -82,7 +82,7 @@ void Hours(const simulation::SimulationResults& erg) {
     const simulation::Jahreswerte& j = erg.Jahr;
     Must(j.Stunden_ueber_Carnot == ueber);
     if (last > 0) Must(std::fabs(j.Kaelte_ueber_Carnot - 100 * last_ueber / last) <= 0.05 + 1e-9);
-    Must(simulation::Carnot_Hinweis(j.Stunden_ueber_Carnot, j.Kaelte_ueber_Carnot).empty() == (ueber == 0));
+    Must(plant::Carnot_Hinweis(j.Stunden_ueber_Carnot, j.Kaelte_ueber_Carnot).empty() == (ueber == 0));
 
     const int nr = files::FreeFile();
     files::Open_Input(simulation::kErgebnisDatei, nr);
@@ -133,7 +133,7 @@ void Point_invariants(const simulation::Punktergebnis& ergebnis, const refrigera
 void Year_invariants(const simulation::SimulationResults& erg) {
     // A verdict stands only on a seasonal ratio from a complete year and a minimum above 0, and it is that ratio,
     // rounded to 0.01, against the minimum.
-    const simulation::MepsDisplay& m = erg.Meps;
+    const plant::MepsDisplay& m = erg.Meps;
     if (m.gezeigt) {
         Must(erg.Saisonwert_gueltig);
         Must(Figure(m.MEPS_Wert) && m.MEPS_Wert > 0);
@@ -146,8 +146,13 @@ void Year_invariants(const simulation::SimulationResults& erg) {
     const simulation::FieldTexts& f = erg.Felder;
     for (const auto* text : {&f.Punkt.LeistZ, &f.Punkt.BetrKo, &f.Punkt.kWstunden, &f.WRGspar}) Shown(*text, true);
     for (const auto* text : {&f.Punkt.Kaelte_P, &f.Punkt.co2consum, &f.WRgCO2}) Shown(*text, false);
+    // Each cell of the grid: its text, and the figure the protocol reads of it.
     for (const auto& zeile : erg.ERG_Spread)
-        for (std::size_t spalte = 1; spalte < zeile.size(); ++spalte) Shown(zeile[spalte], spalte == 2);
+        for (std::size_t spalte = 1; spalte < zeile.size(); ++spalte) {
+            Shown(zeile[spalte].text, spalte == 2);
+            Must(spalte == 2 ? Amount(zeile[spalte].zahl) : Figure(zeile[spalte].zahl));
+        }
+    if (erg.CO2_Jahr) Must(Amount(*erg.CO2_Jahr));
     // A year whose hours reached its end: its hours and their file.
     if (!erg.Stunden.empty()) Hours(erg);
     if (!erg.Saisonwert_gueltig) return;

@@ -416,6 +416,16 @@ TEST_F(ProjektdatenTest, TheWindowsRecordsTakeTheFieldsAsTheyAreShown) {
     form.ERG_Spread.SetCols(4);
     form.ERG_Spread.SetTextMatrix(1, 1, "Verdichter");
     form.ERG_Spread.SetTextMatrix(13, 3, "12,1");
+    // The results of the last calculation, which the protocol and the results viewer take, not the captions.
+    form.Rechnung.Eff_Kennzahl = "SEPR";
+    form.Rechnung.Jahr.Saison_Wert = 2.734;
+    form.Rechnung.Saisonwert_gueltig = true;
+    form.Rechnung.Jahr.WRG_Ersparnis = 830.5;
+    form.Rechnung.Jahr.WRG_CO2 = 2.4;
+    form.Rechnung.ERG_Spread[1][1] = {"Verdampfer : "};
+    form.Rechnung.ERG_Spread[13][3] = {" 12.3 %", 12.3};
+    form.Rechnung.Meps.gezeigt = true;
+    form.Rechnung.Meps.MEPS_Wert = 2.5;
 
     // The diagram takes its numbers from the plant as the input check admits it.
     const diagram::DiagrammEingaben d = form.Eingaben_fuer_Diagramm(Geprueft(form.Anlage_lesen()));
@@ -428,9 +438,7 @@ TEST_F(ProjektdatenTest, TheWindowsRecordsTakeTheFieldsAsTheyAreShown) {
     EXPECT_TRUE(d.Check3D1);
     EXPECT_FALSE(d.ECO_OPT);
 
-    protocol::Sim_Kennwerte k;
-    k.MEPS_Wert = 2.5;
-    const protocol::ProtokollEingaben p = form.Eingaben_fuer_Protokoll(k);
+    const protocol::ProtokollEingaben p = form.Eingaben_fuer_Protokoll();
     EXPECT_EQ(p.Caption, "Wendrasol Kühlhaus");
     const plant::Anlage& pa = p.Anlage;
     EXPECT_EQ(pa.ProjektNam, "Kühlhaus Nord");
@@ -441,16 +449,19 @@ TEST_F(ProjektdatenTest, TheWindowsRecordsTakeTheFieldsAsTheyAreShown) {
     EXPECT_EQ(plant::Text(pa, &plant::Anlage::Combo1), "Teilüberflutete Verdampfung");
     EXPECT_EQ(plant::Text(pa, &plant::Anlage::RGart), form.RGart.List(1));
     EXPECT_TRUE(pa.Indir_opt);
-    EXPECT_EQ(p.LeistZ, "3,10");
     EXPECT_EQ(pa.kWstunden.text, "91000");
-    EXPECT_EQ(p.ERG_Spread[1][1], "Verdichter");
-    EXPECT_EQ(p.ERG_Spread[13][3], "12,1");
-    EXPECT_EQ(p.Kennwerte.MEPS_Wert, 2.5);
+    EXPECT_EQ(p.Ergebnis.Eff_Kennzahl, "SEPR");
+    EXPECT_EQ(p.Ergebnis.Saisonwert(), 2.73);
+    EXPECT_EQ(p.Ergebnis.ERG_Spread[1][1].text, "Verdampfer : ");
+    EXPECT_EQ(p.Ergebnis.ERG_Spread[13][3], (plant::GridCell{" 12.3 %", 12.3}));
+    EXPECT_EQ(p.Ergebnis.Meps.MEPS_Wert, 2.5);
 
     const results::ErgebnisEingaben r = form.Eingaben_fuer_Ergebnisse();
     EXPECT_EQ(r.Combo1, plant::Text(pa, &plant::Anlage::Combo1));
     EXPECT_EQ(r.RGart, plant::Text(pa, &plant::Anlage::RGart));
-    EXPECT_EQ(r.WRGEinsp0 + " " + r.WRGspar + " " + r.Label_t3 + " / " + r.WRgCO2, "Ersparnis 830.5 EUR/a / 2.4");
+    EXPECT_EQ(r.WRGEinsp0 + " " + r.Label_t3, "Ersparnis EUR/a");
+    EXPECT_EQ(r.WRG_Ersparnis, 830.5);
+    EXPECT_EQ(r.WRG_CO2, 2.4);
     // Every printed page names the plant on the form.
     for (const shell::Seitenkopf& kopf : {p.Kopf, r.Kopf, d.Kopf}) {
         EXPECT_EQ(kopf.Proj_Name, "Kühlhaus Nord");
@@ -504,13 +515,12 @@ TEST_F(ProjektdatenTest, TheProtocolsRecordTakesTheDesignPressuresAndTheDefrostO
         form.HeissGAbt.SetValue(true);
         form.Rechnung.Druecke = {f.p0, f.pc};
         form.Rechnung.pc_min = 9.52075;
-        protocol::Sim_Kennwerte k;
-        k.Abtau_Art = 0;  // what a run without hours leaves from before
-        const protocol::ProtokollEingaben p = form.Eingaben_fuer_Protokoll(k);
+        form.Rechnung.Abtau_Art = 0;  // what a run without hours leaves from before
+        const protocol::ProtokollEingaben p = form.Eingaben_fuer_Protokoll();
         EXPECT_EQ(p.p0, f.p0);
         EXPECT_EQ(p.pc, f.pc);
         EXPECT_EQ(p.pc_min, 9.52075);
-        EXPECT_EQ(p.Kennwerte.Abtau_Art, 1);
+        EXPECT_EQ(p.Abtau_Art, 1);
 
         protocol::Protokoll_schreib(p, 0);
         // The printed two-column lines: label, a bar, value.

@@ -27,6 +27,12 @@ using plant::Wahl;
 
 const std::string kLinie = "        " + std::string(155, '-') + "\r\n";
 
+// A calculation without a seasonal ratio (the design-point method): no verdict either.
+void Ohne_Saisonwert(ProtokollEingaben& e) {
+    e.Ergebnis.Saisonwert_gueltig = false;
+    e.Ergebnis.Meps = {};
+}
+
 // One line of the listing: the class and the texts that are shown.
 std::string Kurz(const Protokoll_Zeile& z) {
     const std::string h = z.ueberschrift ? "H " : "";
@@ -101,12 +107,12 @@ TEST_F(ProtocolFileTest, WritesThePlantAsMarkedItems) {
         "----",
         "Spez. Emission CO2 :  | 0.48 kg CO2/kWh",
         "Jahresenergiebedarf :  | 91000   kWh/a",
-        "Emission CO2 :  | 43,7 t/a\r\n",
+        "Emission CO2 :  | " + rt::CStr(43.7) + " t/a\r\n",  // the figures as the form's labels show them
         "----",
         "Verdichter | 80000 / 87.9",
         "Lüfter | 11000 / 12.1",
         "----",
-        "SEPR : 3,10 | COP Min / Max [ 2.15 / 5.5]",
+        "SEPR : " + rt::CStr(3.1) + " | COP Min / Max [ 2.15 / 5.5]",
         "MEPS :  2.5",
         "----",
         "Die gewählte Anlagenauslegung erfüllt die Mindestanforderungen",
@@ -139,23 +145,34 @@ TEST_F(ProtocolFileTest, OptionalItemsAndVerdict) {
         {"a number typed otherwise", [](ProtokollEingaben& e) { e.Anlage.Lueftcap.text = "+2,50E0"; },
          "Lst Lü :  2.5 kW | Regelung : Drehzahl"},
         // The year counts the pumps of a brine circuit alone.
-        {"pumps of a direct plant", [](ProtokollEingaben& e) { e.Anlage.Indirekt_Anlage = 0; },
+        {"pumps of a direct plant", [](ProtokollEingaben& e) { e.Sole_Pumpen = false; },
          "!Lst Sek Pumpe :  0.75 kW, konstant | "},
-        {"ratio equals MEPS", [](ProtokollEingaben& e) { e.LeistZ = "2,50"; },
+        // The verdict is the MEPS test's: the protocol states it as the test formed it.
+        {"verdict met", [](ProtokollEingaben& e) { Urteil(e, 2.5, 2.5); },
          "Die gewählte Anlagenauslegung erfüllt die Mindestanforderungen"},
-        {"ratio a hundredth below", [](ProtokollEingaben& e) { e.LeistZ = "2,49"; },
+        {"verdict not met", [](ProtokollEingaben& e) { Urteil(e, 2.5, 2.49); },
          "Bitte passen Sie die Anlagenkonfiguration an."},
         // Without an achieved value or a minimum there is nothing to judge: no verdict and no chart.
-        {"empty ratio", [](ProtokollEingaben& e) { e.LeistZ = ""; }, "!hinsichtlich der Energieeffizienz nach der Kälte-Klima-Richtlinie."},
-        {"empty ratio, chart", [](ProtokollEingaben& e) { e.LeistZ = ""; }, "!CHART"},
-        {"no minimum", [](ProtokollEingaben& e) { e.Kennwerte.MEPS_Wert = 0; }, "!hinsichtlich der Energieeffizienz nach der Kälte-Klima-Richtlinie."},
-        {"no minimum, chart", [](ProtokollEingaben& e) { e.Kennwerte.MEPS_Wert = 0; }, "!CHART"},
-        // A minimum of 0 is printed as none: the protocol says that no minimum can be shown for the plant.
-        {"no minimum, no figure", [](ProtokollEingaben& e) { e.Kennwerte.MEPS_Wert = 0; }, "!MEPS :  0"},
-        {"no minimum, said", [](ProtokollEingaben& e) { e.Kennwerte.MEPS_Wert = 0; },
+        {"no ratio", [](ProtokollEingaben& e) { Ohne_Saisonwert(e); }, "!hinsichtlich der Energieeffizienz nach der Kälte-Klima-Richtlinie."},
+        {"no ratio, chart", [](ProtokollEingaben& e) { Ohne_Saisonwert(e); }, "!CHART"},
+        {"no ratio, no figure", [](ProtokollEingaben& e) { Ohne_Saisonwert(e); }, "SEPR :  | COP Min / Max [ 2.15 / 5.5]"},
+        {"no ratio, nothing said", [](ProtokollEingaben& e) { Ohne_Saisonwert(e); },
+         "!Ein Nachweis der Mindesteffizienz ist für diese Anlage nicht möglich."},
+        {"ratio of 0", [](ProtokollEingaben& e) { Urteil(e, 2.5, 0); }, "!CHART"},
+        {"no minimum", [](ProtokollEingaben& e) { e.Ergebnis.Meps = {}; }, "!hinsichtlich der Energieeffizienz nach der Kälte-Klima-Richtlinie."},
+        {"no minimum, chart", [](ProtokollEingaben& e) { e.Ergebnis.Meps = {}; }, "!CHART"},
+        // A plant without a minimum: the protocol prints no minimum and says that none can be shown for the plant.
+        {"no minimum, no figure", [](ProtokollEingaben& e) { e.Ergebnis.Meps = {}; }, "!MEPS :  0"},
+        {"no minimum, said", [](ProtokollEingaben& e) { e.Ergebnis.Meps = {}; },
          "Ein Nachweis der Mindesteffizienz ist für diese Anlage nicht möglich."},
-        {"electric defrost", [](ProtokollEingaben& e) { e.Kennwerte.Abtau_Art = 0; }, "Lam : 7 mm | Abt : El. Abtauung"},
-        {"no defrost", [](ProtokollEingaben& e) { e.Kennwerte.Abtau_Art = 5; }, "Lam : 7 mm | Abt : ohne Abtauung"},
+        // A grid row is printed when one of its figures is above 0, as its texts show it.
+        {"a share alone", [](ProtokollEingaben& e) { e.Ergebnis.ERG_Spread[2][3] = {"0.5 %", 0.5}; },
+         "Wärmerückgewinnung | / 0.5 %"},
+        {"figures of 0", [](ProtokollEingaben& e) { e.Ergebnis.ERG_Spread[3][2].zahl = e.Ergebnis.ERG_Spread[3][3].zahl = 0; },
+         "!Lüfter | 11000 / 12.1"},
+        {"no annual CO2", [](ProtokollEingaben& e) { e.Ergebnis.CO2_Jahr.reset(); }, "Emission CO2 :  | t/a\r\n"},
+        {"electric defrost", [](ProtokollEingaben& e) { e.Abtau_Art = 0; }, "Lam : 7 mm | Abt : El. Abtauung"},
+        {"no defrost", [](ProtokollEingaben& e) { e.Abtau_Art = 5; }, "Lam : 7 mm | Abt : ohne Abtauung"},
         {"indirect", [](ProtokollEingaben& e) { e.Anlage.Indir_opt = true; }, "Nutz temp : -2 °C | Verd : indirekt"},
         {"VDI method",
          [](ProtokollEingaben& e) { e.Anlage.Rechart_combo = Wahl::Eintrag(plant::Anlagentyp::Methode_VDI); },
@@ -180,18 +197,18 @@ TEST_F(ProtocolFileTest, TheEnglishProgramWritesItsOwnSentencesInEnglish) {
     kparam.Sprache = "ENG";
     const ProtokollEingaben vorher = eingaben;
     const std::vector<std::pair<std::function<void(ProtokollEingaben&)>, std::vector<std::string>>> faelle = {
-        {[](ProtokollEingaben& e) { e.LeistZ = "2,50"; },
+        {[](ProtokollEingaben& e) { Urteil(e, 2.5, 2.5); },
          {"H Verdampfer efficiency class : B", "Annual energy demand :  | 91000   kWh/a",
           "The chosen plant design meets the minimum requirements",
           "for energy efficiency under the refrigeration and air-conditioning directive.", "Implementation :",
           "Wendrasol - efficiency certificate for refrigeration and air-conditioning plants"}},
-        {[](ProtokollEingaben& e) { e.LeistZ = "2,49"; },
+        {[](ProtokollEingaben& e) { Urteil(e, 2.5, 2.49); },
          {"The chosen plant design does not meet the minimum requirements", "Please adjust the plant configuration."}},
-        {[](ProtokollEingaben& e) { e.Kennwerte.MEPS_Wert = 0; },
+        {[](ProtokollEingaben& e) { e.Ergebnis.Meps = {}; },
          {"The minimum efficiency cannot be shown for this plant."}},
-        {[](ProtokollEingaben& e) { e.Kennwerte.Abtau_Art = 3; }, {"Lam : 7 mm | Abt : Off-cycle"}},
-        {[](ProtokollEingaben& e) { e.Kennwerte.Abtau_Art = 4; }, {"Lam : 7 mm | Abt : Warm/cold brine"}},
-        {[](ProtokollEingaben& e) { e.Kennwerte.Abtau_Art = 5; }, {"Lam : 7 mm | Abt : no defrost"}},
+        {[](ProtokollEingaben& e) { e.Abtau_Art = 3; }, {"Lam : 7 mm | Abt : Off-cycle"}},
+        {[](ProtokollEingaben& e) { e.Abtau_Art = 4; }, {"Lam : 7 mm | Abt : Warm/cold brine"}},
+        {[](ProtokollEingaben& e) { e.Abtau_Art = 5; }, {"Lam : 7 mm | Abt : no defrost"}},
     };
     // The words of the German program's own texts; the fixture's caption words stand for the language files'.
     const char* deutsch[] = {"Effizienzklasse", "Jahresenergiebedarf", "gewählte", "Mindest", "Richtlinie",
@@ -354,8 +371,8 @@ TEST_F(ProtocolFileTest, HoursAboveTheIdealCycleAreSaidBesideTheFigures) {
         return std::vector<std::string>(a, std::find(a, z.end(), "----"));
     };
     EXPECT_EQ(Block(), std::vector<std::string>{});
-    eingaben.Kennwerte.Stunden_ueber_Carnot = 12;
-    eingaben.Kennwerte.Kaelte_ueber_Carnot = 3.4;
+    eingaben.Ergebnis.Jahr.Stunden_ueber_Carnot = 12;
+    eingaben.Ergebnis.Jahr.Kaelte_ueber_Carnot = 3.4;
     kparam.Sprache = "GER";
     const std::string anteil = rt::CStr(3.4) + " %";  // in the regional form
     EXPECT_EQ(Block(), (std::vector<std::string>{

@@ -10,6 +10,15 @@
 
 namespace protocol {
 
+// The verdict of the MEPS test on the achieved value `E` against the minimum `M`.
+inline void Urteil(ProtokollEingaben& e, double M, double E) {
+    plant::MepsDisplay& m = e.Ergebnis.Meps;
+    m.gezeigt = true;
+    m.erfuellt = E >= M;
+    m.MEPS_Wert = M;
+    m.Eff_Wert = E;
+}
+
 inline ProtokollEingaben Protokoll_Beispiel() {
     rt::ResetProgramState();
     shell::kparam.Sprache = "GER";
@@ -90,23 +99,27 @@ inline ProtokollEingaben Protokoll_Beispiel() {
     a.RGart = plant::Wahl::Getippt("Stufen");
     a.WinterRGart = plant::Wahl::Getippt("  20 °C");
     a.PumpCap.text = "0,75";
-    a.Indirekt_Anlage = 1;  // a plant with a brine circuit, whose pumps the year counts
+    e.Sole_Pumpen = true;  // a plant with a brine circuit, whose pumps the year counts
     a.RGartP = plant::Wahl::Getippt("konstant");
     a.Spezco2emission.text = ".48";
-    e.LeistZ = "3,10";
     a.kWstunden.text = "91000";
-    e.co2consum = "43,7";
-    e.ERG_Spread[1] = {"", "Verdichter", "80000", "87,9"};
-    e.ERG_Spread[2] = {"", "Wärmerückgewinnung", "", ""};
-    e.ERG_Spread[3] = {"", "Lüfter", "11000", "12,1"};
+    e.Abtau_Art = 1;
     e.p0 = 3.459;
     e.pc = 15.5;
     e.pc_min = 8.25;
-    e.Kennwerte.COP_min = 2.15;
-    e.Kennwerte.COP_max = 5.5;
-    e.Kennwerte.MEPS_Wert = 2.5;
-    e.Kennwerte.Eff_Kennzahl = "SEPR";
-    e.Kennwerte.Abtau_Art = 1;
+
+    // The results: a seasonal ratio of 3.1 that meets the minimum of 2.5.
+    plant::PlantResults& r = e.Ergebnis;
+    r.Eff_Kennzahl = "SEPR";
+    r.Jahr.COP_min = 2.15;
+    r.Jahr.COP_max = 5.5;
+    r.Jahr.Saison_Wert = 3.1;
+    r.Saisonwert_gueltig = true;
+    r.CO2_Jahr = 43.7;
+    r.ERG_Spread[1] = {plant::GridCell{}, {"Verdichter"}, {"80000", 80000}, {"87.9", 87.9}};
+    r.ERG_Spread[2] = {plant::GridCell{}, {"Wärmerückgewinnung"}, {}, {}};
+    r.ERG_Spread[3] = {plant::GridCell{}, {"Lüfter"}, {"11000", 11000}, {"12.1", 12.1}};
+    Urteil(e, 2.5, 3.1);
     return e;
 }
 
@@ -117,11 +130,14 @@ inline void Alle_Zeilen(ProtokollEingaben& e) {
                            "Steuerung", "Kurbelwannenheizung", "Ölsumpfheizung", "Gesamt", "Wasserverbrauch",
                            "Wärmerückgewinnung Warmwasser", "Wärmerückgewinnung Heizung", "Freie Kühlung"};
     for (int zeile = 1; zeile <= 13; ++zeile)
-        e.ERG_Spread[zeile] = {"", teile[zeile - 1], std::to_string(1000 * zeile), std::to_string(zeile) + ",5"};
+        e.Ergebnis.ERG_Spread[zeile] = {plant::GridCell{},
+                                        {teile[zeile - 1]},
+                                        {std::to_string(1000 * zeile), 1000.0 * zeile},
+                                        {std::to_string(zeile) + ".5", zeile + 0.5}};
     e.Anlage.Zus_Bez = "Erweiterung der Tiefkühlzelle 3 im Hochregallager Halle 2, Anschluss an die bestehende "
                 "Wärmerückgewinnung für das Brauchwasser der Kantine und die Fußbodenheizung der Werkstatt";
-    e.LeistZ = "2,31";
-    e.Kennwerte.Eff_Wert = 2.31;
+    e.Ergebnis.Jahr.Saison_Wert = 2.31;
+    Urteil(e, 2.5, 2.31);
 }
 
 }  // namespace protocol

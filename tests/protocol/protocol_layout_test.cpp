@@ -504,9 +504,9 @@ TEST(EfficiencyChart, PaperPlacesTheAchievedValueByTheTicksItDraws) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.E);
-        Sim_Kennwerte k;
-        k.MEPS_Wert = f.M;
-        k.Eff_Wert = f.E;
+        plant::PlantResults k;
+        k.Meps.MEPS_Wert = f.M;
+        k.Meps.Eff_Wert = f.E;
         k.Eff_Kennzahl = "SEPR";
         Seite s;
         double y = 0.5;
@@ -532,7 +532,7 @@ TEST(EfficiencyChart, PaperPlacesTheAchievedValueByTheTicksItDraws) {
     // Without a minimum efficiency only the picture, the ticks and the MEPS caption are drawn.
     Seite s;
     double y = 0;
-    Diagramm_drucken(s.c, y, 1000, 1000, drawtest::SamplePicture(), Sim_Kennwerte{});
+    Diagramm_drucken(s.c, y, 1000, 1000, drawtest::SamplePicture(), plant::PlantResults{});
     EXPECT_TRUE(s.Linien().empty());
     EXPECT_EQ(s.Texte().size(), 5u);
 }
@@ -545,7 +545,6 @@ TEST(ProtocolPrintout, ALongProtocolGoesOnOnASecondPageAndEveryPageIsFramed) {
         return rt::vbOK;
     });
     ProtokollEingaben kurz = Protokoll_Beispiel();
-    kurz.Kennwerte.Eff_Wert = 3.1;
     ProtokollEingaben voll = kurz;
     Alle_Zeilen(voll);
     for (const auto& [name, eingaben, seiten] :
@@ -576,7 +575,7 @@ TEST(ProtocolPrintout, ALongProtocolGoesOnOnASecondPageAndEveryPageIsFramed) {
         printer.UsePdfFile(pdf);
         printer.SetOrientation(draw::vbPRORLandscape);
         Protokoll_drucken(printer, "ergEN1.DAT", "Dovo Wendrasol",
-                          draw::LoadPicture(std::string(WENDRASOL_DATA_DIR) + "/effbar.bmp"), eingaben.Kennwerte);
+                          draw::LoadPicture(std::string(WENDRASOL_DATA_DIR) + "/effbar.bmp"), eingaben.Ergebnis);
         EXPECT_EQ(drawtest::PdfPageCount(pdf), seiten);
         EXPECT_EQ(printer.Orientation(), draw::vbPRORPortrait);
         EXPECT_NE(drawtest::ReadFile(pdf).find("/MediaBox [0 0 595.000000 842.000000]"), std::string::npos);

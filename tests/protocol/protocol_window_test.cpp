@@ -97,11 +97,10 @@ TEST_F(ProtocolWindowTest, ShowsTheProtocolWithItsChartAndClosesWithOK) {
         EXPECT_EQ(f.Label3.Caption(), texte.Projekt_Cap + " : ");
         EXPECT_EQ(f.PrintHead.Value(), ui::vbChecked);
         EXPECT_EQ(f.VScroll1.Max(), 1);
-        // The chart box left its designed place for the chart's; the achieved value is read from LeistZ.
+        // The chart box left its designed place for the chart's; the achieved value is the verdict's.
         EXPECT_NE(f.Picture_g.Top(), 11460);
         EXPECT_FALSE(f.Picture_g.Picture().isNull());
         EXPECT_EQ(f.act_meps.Caption(), "3.1");
-        EXPECT_EQ(eingaben.Kennwerte.Eff_Wert, 3.1);
         EXPECT_EQ(f.MEPS_label_l.Caption(), "5");
         EXPECT_EQ(f.MEPS_label_r.Caption(), rt::CStr(1.25));
         // Narrow scale: the achieved marker lies left of the MEPS marker.
@@ -110,11 +109,11 @@ TEST_F(ProtocolWindowTest, ShowsTheProtocolWithItsChartAndClosesWithOK) {
         QDir().mkpath(WENDRASOL_TEST_OUTPUT_DIR);
         f.Window()->grab().save(QString(WENDRASOL_TEST_OUTPUT_DIR) + "/protocol_window.png");
         // E = M on the narrow scale: both markers at one place; E = 2 M takes the wide scale.
-        eingaben.LeistZ = "2,5";
+        eingaben.Ergebnis.Meps.Eff_Wert = 2.5;
         Diagramm_zeigen(f, 0.5, 11906, 16838);
         EXPECT_EQ(f.Line3.X1(), f.Line4.X1());
         EXPECT_EQ(f.MEPS_label_l.Caption(), "5");
-        eingaben.LeistZ = "5";
+        eingaben.Ergebnis.Meps.Eff_Wert = 5;
         Diagramm_zeigen(f, 0.5, 11906, 16838);
         EXPECT_EQ(f.MEPS_label_l.Caption(), rt::CStr(7.5));
         EXPECT_EQ(f.MEPS_label_m.Caption(), "5");
@@ -229,8 +228,7 @@ TEST_F(ProtocolWindowTest, ALongProtocolPagesOnScreenAndPrintsEveryPage) {
         Texte_beim_Start_laden();
         Alle_Zeilen(eingaben);
         eingaben.Anlage.Rechart_combo = plant::Wahl::Eintrag(plant::Anlagentyp::Rechart1);
-        eingaben.Kennwerte.MEPS_Wert = 2.46;
-        eingaben.Kennwerte.Eff_Kennzahl = "SEPR";
+        Urteil(eingaben, 2.46, eingaben.Ergebnis.Jahr.Saison_Wert);
         for (const auto& groesse : {std::pair{1024, 768}, std::pair{1366, 768}, std::pair{1920, 1080}}) {
             const int breite = groesse.first, hoehe = groesse.second;  // named: lambdas below capture them
             SCOPED_TRACE(std::string(sprache) + " " + std::to_string(breite));

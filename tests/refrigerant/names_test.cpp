@@ -1,6 +1,6 @@
-// Registry, name normalisation and the optimum pressure ratio table.
+// Registry, name normalisation and the facts of each refrigerant.
+#include "refrigerant/fluid.h"
 #include "refrigerant/name_range.h"
-#include "refrigerant/pressure_ratio.h"
 #include "refrigerant/registry.h"
 #include "refrigerant_test_state.h"
 
@@ -112,7 +112,34 @@ TEST(PressureRatio, TableAndDefault) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        EXPECT_EQ(KM_Druckverh_opt(f.name), f.pi_opt);
+        EXPECT_EQ(Fluid_von(f.name)->Fakten.Druckverh_opt, f.pi_opt);
+    }
+}
+
+// The natural refrigerants are the ones this program calculates; every spelling of one has its factors on the
+// compressor power and on the evaporator difference. Propylene's compressor power takes no factor.
+TEST(RefrigerantFacts, NaturalRefrigerantsAndTheirFactors) {
+    struct Fall {
+        const char* name;
+        bool erlaubt;
+        double Verdichter, Verdampfer;
+    };
+    const Fall faelle[] = {
+        {"AMMONIAK", true, 0.89, 0.88}, {"r717", true, 0.89, 0.88},   {"R723", true, 0.89, 0.88},
+        {"CO2", true, 1, 0.88},         {" R744 ", true, 1, 0.88},    {"PROPAN", true, 0.9, 0.92},
+        {"R290", true, 0.9, 0.92},      {"R290_600", true, 0.9, 0.92}, {"R600a", true, 0.9, 0.92},
+        {"PROPYLEN", true, 1, 0.92},    {"R1270", true, 1, 0.92},     {"ETHAN", true, 0.9, 0.92},
+        {"R170", true, 0.9, 0.92},      {"ETHYLEN", true, 0.9, 0.92}, {"R1150", true, 0.9, 0.92},
+        {"METHAN", true, 0.9, 0.92},    {"R50", true, 0.9, 0.92},     {"R134A", false, 1, 1},
+        {"R404A", false, 1, 1},         {"ISC_49", false, 1, 1},      {"HFKW", false, 1, 1},
+        {"", false, 1, 1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const Stofffakten& fakten = Fluid_von(f.name)->Fakten;
+        EXPECT_EQ(fakten.erlaubt, f.erlaubt);
+        EXPECT_EQ(fakten.Verdichter_Faktor, f.Verdichter);
+        EXPECT_EQ(fakten.Verdampfer_Faktor, f.Verdampfer);
     }
 }
 

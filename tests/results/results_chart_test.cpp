@@ -43,7 +43,7 @@ struct Strich {
 double Y(double pixel) { return pixel * 13500 / 1250 - 1000; }
 
 struct ResultsChartTest : ::testing::Test {
-    ErgebnisEingaben eingaben{"R290", "thermostatisch", "Drehzahl", "Ersparnis :", "830.5", "EUR/a", "2.4"};
+    ErgebnisEingaben eingaben{"R290", "thermostatisch", "Drehzahl", "Ersparnis :", 830.5, "EUR/a", 2.4};
 
     ResultsChartTest() {
         rt::ResetProgramState();
@@ -475,12 +475,14 @@ TEST_F(ResultsChartTest, EveryScaleNumberStandsApartFromItsTick) {
 
 // The heading's last line names what the heat recovery saves; a plant without savings leaves it out.
 TEST_F(ResultsChartTest, TheHeatRecoveryLineShowsItsSavingsOrNothing) {
-    for (const auto& [spar, zeile] : {std::pair{"0", ""}, std::pair{"", ""},
-                                      std::pair{"1234,56", "Ersparnis : 1234,56 EUR/a / 2.4 t CO2/a"}}) {
+    // The figures in the regional form, as the form's labels show them.
+    for (const auto& [spar, zeile] : {std::pair{0.0, std::string()}, std::pair{-1.0, std::string()},
+                                      std::pair{1234.56, "Ersparnis : " + rt::CStr(1234.56) + " EUR/a / " +
+                                                             rt::CStr(2.4) + " t CO2/a"}}) {
         SCOPED_TRACE(spar);
         draw::RecordingSurface flaeche{1080, 1250, 96};
         draw::Canvas c{flaeche};
-        eingaben.WRGspar = spar;
+        eingaben.WRG_Ersparnis = spar;
         Grafik_zeichnen(c, Reihen(12), true, Grafik_Ziel::Fenster, eingaben, "Januar - Dezember");
         int ersparnis = 0;
         for (const draw::DrawCall& c : flaeche.Calls())

@@ -47,7 +47,7 @@ using shell::texte;
 namespace {
 
 struct ResultsWindowTest : ::testing::Test {
-    const ErgebnisEingaben eingaben{"PROPAN", "thermostatisch", "Drehzahl", "Ersparnis :", "830.5", "EUR/a", "2.4"};
+    const ErgebnisEingaben eingaben{"PROPAN", "thermostatisch", "Drehzahl", "Ersparnis :", 830.5, "EUR/a", 2.4};
 
     ResultsWindowTest() {
         rt::ResetProgramState();

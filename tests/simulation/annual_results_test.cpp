@@ -1,6 +1,8 @@
 // The annual results from the hours' sums, the result grid that shows them and the MEPS verdict on them.
+#include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "calculation_fixture.h"
 #include "checked_plant_for_tests.h"
@@ -18,6 +20,15 @@ using shell::texte;
 namespace {
 
 using namespace simulation;
+
+// The result grid's texts, as the panel shows them.
+using GridTexts = std::array<std::array<std::string, plant::kGitterSpalten>, plant::kGitterZeilen>;
+GridTexts Texte(const plant::ResultGrid& g) {
+    GridTexts t;
+    for (int r = 0; r < plant::kGitterZeilen; ++r)
+        for (int c = 0; c < plant::kGitterSpalten; ++c) t[r][c] = g[r][c].text;
+    return t;
+}
 
 // Every hour with EER 3 and no free cooling: 40000 kWh of compressors, 10000 of the other consumers.
 YearSums Summen(double E_V = 40000) {
@@ -108,9 +119,9 @@ TEST_F(CalculationTest, HeatRecoverySavesFuelMoneyAndCO2) {
 }
 
 TEST_F(CalculationTest, CostOfColdCutToTheThousandth) {
-    EXPECT_EQ(Kaeltepreis(1000, 2.4, " 10000"), "0.041");  // 1000 / 24000 cut
-    EXPECT_EQ(Kaeltepreis(1000, 0, " 10000"), std::nullopt);
-    EXPECT_EQ(Kaeltepreis(1000, 2.4, ""), std::nullopt);
+    EXPECT_EQ(Kaeltepreis(1000, 2.4, 10000), "0.041");  // 1000 / 24000 cut
+    EXPECT_EQ(Kaeltepreis(1000, 0, 10000), std::nullopt);
+    EXPECT_EQ(Kaeltepreis(1000, 2.4, 0), std::nullopt);
 }
 
 // The grid's figures of a calculation.
@@ -118,7 +129,7 @@ struct GridTest : CalculationTest {
     GridTest() { erg.Eff_Kennzahl = "SEPR"; }
     GridTexts Fuellen(const std::string& kWstunden) {
         Erg_fuell(Geprueft(form), Verd_Faktor, kWstunden, rt::NumberOf(kWstunden), erg);
-        return erg.ERG_Spread;
+        return Texte(erg.ERG_Spread);
     }
     double Verd_Faktor = 1;
     plant::Anlage form;
@@ -144,6 +155,14 @@ TEST_F(GridTest, EnergiesAreCutAndSharesTruncated) {
     EXPECT_EQ(g[7][1], "Kühlturm : ");
     EXPECT_EQ(g[7][2], " .9 m³  ");
     EXPECT_EQ(g[7][3], texte.HXCapt_17 + " /a");
+    // Each figure carries the number its text shows, which the protocol reads; words and units carry none.
+    const plant::ResultGrid& z = erg.ERG_Spread;
+    EXPECT_EQ(z[1][2].zahl, 1);
+    EXPECT_EQ(z[1][3].zahl, 12.66);
+    EXPECT_EQ(z[6][2].zahl, 15);
+    EXPECT_EQ(z[6][3].zahl, 100);
+    EXPECT_EQ(z[7][2].zahl, 0.9);
+    for (const auto& [r, c] : {std::pair{0, 1}, {1, 0}, {1, 1}, {6, 1}, {7, 3}}) EXPECT_EQ(z[r][c].zahl, 0) << r << c;
     erg.Jahr.kWh_Verd = 1;
     EXPECT_EQ(Fuellen("15")[1][3], " 6.66 %");
     erg.Jahr.kWh_Verd = 3;
@@ -192,7 +211,7 @@ TEST_F(GridTest, BackCalculationShowsTheConsumersAgainstTheTarget) {
     form.FreeC_Check = 1;
     form.Vfl_typ = plant::Wahl::Eintrag(plant::Kondensator::Luft_aussen);
     Rueckrechnung_fuellen(Geprueft(form), 50000, " 50000", erg);
-    const GridTexts& g = erg.ERG_Spread;
+    const GridTexts g = Texte(erg.ERG_Spread);
     EXPECT_EQ(g[1][2], " 30000 kWh/a");
     EXPECT_EQ(g[1][3], " 60 %");
     EXPECT_EQ(g[2][3], " 20 %");
@@ -209,7 +228,7 @@ TEST_F(GridTest, BackCalculationShowsTheConsumersAgainstTheTarget) {
 
     form.Vfl_typ = plant::Wahl::Eintrag(plant::Kondensator::Kuehlturm);
     Rueckrechnung_fuellen(Geprueft(form), 50000, " 50000", erg);
-    EXPECT_EQ(erg.ERG_Spread[7][1], texte.Verfluessiger_Cap + " Kühlturm : ");
+    EXPECT_EQ(erg.ERG_Spread[7][1].text, texte.Verfluessiger_Cap + " Kühlturm : ");
 }
 
 // A plant whose last run gave the seasonal ratio `eff`.
@@ -282,7 +301,7 @@ TEST_F(MepsTest, ScaleTicksAndMarkers) {
     const double M = *Mindesteffizienz(Geprueft(form));
     ASSERT_EQ(M, 2.96);
     Test(3.5);
-    const MepsDisplay& m = erg.Meps;
+    const plant::MepsDisplay& m = erg.Meps;
     using Ticks = std::array<std::string, 4>;
     EXPECT_EQ(m.Ticks, (Ticks{"5.92", "4.44", "2.96", "1.48"}));
     EXPECT_EQ(m.MEPS_Wert, M);

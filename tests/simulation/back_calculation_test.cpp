@@ -38,16 +38,16 @@ TEST_F(YearTest, TheCapacityThatNeedsTheTargetEnergy) {
     // The grid: the consumers of the second run against the target, and the heat it recovers as the calculation
     // at that capacity shows it.
     EXPECT_EQ(erg.Felder.Punkt.kWstunden, " 50000");
-    const GridTexts g = erg.ERG_Spread;
-    EXPECT_EQ(g[6][2], " 50000 kWh/a");
-    EXPECT_EQ(g[1][3], rt::Str(std::floor(erg.Jahr.kWh_Verd * 10000 / 50000) / 100) + " %");
-    EXPECT_EQ(g[7][1], plant::Text(form, &plant::Anlage::Vfl_typ) + " : ");
+    const plant::ResultGrid g = erg.ERG_Spread;
+    EXPECT_EQ(g[6][2].text, " 50000 kWh/a");
+    EXPECT_EQ(g[1][3].text, rt::Str(std::floor(erg.Jahr.kWh_Verd * 10000 / 50000) / 100) + " %");
+    EXPECT_EQ(g[7][1].text, plant::Text(form, &plant::Anlage::Vfl_typ) + " : ");
     EXPECT_TRUE(erg.Rueckrechnung);
     EXPECT_TRUE(erg.Meps.gezeigt);  // the second run's verdict
     EXPECT_FALSE(erg.laeuft);
     form.Q0.text = *erg.Felder.Q0;
     ASSERT_TRUE(Rechnen(form));
-    ASSERT_NE(erg.ERG_Spread[10][2], "");  // the fixture recovers heat for hot water
+    ASSERT_NE(erg.ERG_Spread[10][2].text, "");  // the fixture recovers heat for hot water
     for (int r = 9; r <= 13; ++r) EXPECT_EQ(g[r], erg.ERG_Spread[r]) << r;
 }
 

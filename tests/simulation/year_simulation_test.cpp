@@ -499,10 +499,12 @@ TEST_F(YearTest, AFreeCoolingHourRecoversNoHeat) {
     ASSERT_TRUE(erg.Saisonwert_gueltig);
     EXPECT_NEAR(erg.Jahr.WRG_Heiz_kWh, 98827.89, 0.01);
     EXPECT_EQ(erg.Jahr.WRG_Heiz_Anteil, 57.5);
-    EXPECT_EQ(erg.ERG_Spread[11][2], " 98827 kWh/a");
-    EXPECT_EQ(erg.ERG_Spread[11][3], " 57.5 %");
+    EXPECT_EQ(erg.ERG_Spread[11][2].text, " 98827 kWh/a");
+    EXPECT_EQ(erg.ERG_Spread[11][3].text, " 57.5 %");
     EXPECT_EQ(erg.Felder.WRGspar, "5176.69");
     EXPECT_EQ(erg.Felder.WRgCO2, "25.036");
+    EXPECT_EQ(erg.Jahr.WRG_Ersparnis, 5176.69);
+    EXPECT_EQ(erg.Jahr.WRG_CO2, 25.036);
     const auto zeilen = Ergebnisdatei();
     ASSERT_EQ(erg.Stunden.size(), 288u);
     int frei = 0, stunde = 0;
@@ -552,7 +554,7 @@ TEST_F(YearTest, AYearThatDrawsNoEnergyIsRefused) {
                            "(Jahreswert). Die Berechnung wird ohne Ergebnis beendet; bitte die Eingaben prüfen.");
     EXPECT_FALSE(erg.Saisonwert_gueltig);
     EXPECT_FALSE(erg.Meps.gezeigt);
-    EXPECT_EQ(erg.ERG_Spread[13][2], "");
+    EXPECT_EQ(erg.ERG_Spread[13][2].text, "");
     EXPECT_EQ(testing_files::ReadBytes(folder / "ERG_TEMP.DAT"), "earlier\r\n");
 }
 

@@ -71,7 +71,7 @@ std::string Jahresbericht(const simulation::SimulationResults& erg) {
     out << "ERG_Spread:\n";
     for (const auto& zeile : erg.ERG_Spread) {
         out << " ";
-        for (const std::string& zelle : zeile) out << "| " << zelle << " ";
+        for (const plant::GridCell& zelle : zeile) out << "| " << zelle.text << " ";
         out << "|\n";
     }
     return out.str();

@@ -35,9 +35,8 @@ void Ueberhitzt(draw::Canvas& c, const Domlage& jetzt, double xDa_vorher, bool p
 }  // namespace
 
 Dia_Isothermen Dia_Dom_zeichnen(draw::Canvas& c, const Dia_Skala& s, const std::vector<Dia_Zeile>& zeilen,
-                                const std::string& KaelteM_Name, bool papier, Dia_Belegt* belegt) {
+                                const refrigerant::Diagrammform& form, bool papier, Dia_Belegt* belegt) {
     const draw::Color cyan = draw::QBColor(3), rot = draw::QBColor(4);
-    const bool co2 = KaelteM_Name == "CO2" || KaelteM_Name == "R744";
     Dia_Isothermen isothermen;
     Domlage vorher, jetzt;
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
@@ -62,7 +61,7 @@ Dia_Isothermen Dia_Dom_zeichnen(draw::Canvas& c, const Dia_Skala& s, const std::
                     zahl.verzichtbar = true;
                     isothermen.zahlen.push_back(std::move(zahl));
                 }
-                if (!co2) Ueberhitzt(c, jetzt, vorher.xDa, papier, belegt);
+                if (form.Isothermen_ueberhitzt) Ueberhitzt(c, jetzt, vorher.xDa, papier, belegt);
             }
         }
         vorher = jetzt;

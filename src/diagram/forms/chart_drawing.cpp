@@ -85,13 +85,12 @@ void LogPh_zeichnen(Dia_Ziel& ziel) {
     ziel.anzeige.KondTemp = rt::CStr(tc);
 
     Seite_einrichten(ziel, c, papier);
-    const std::string datei = Dia_Tabelle(fluid.Name);
-    const std::vector<Dia_Zeile> zeilen = Dia_Zeilen_lesen(fluid.Name);
-    l.s = Dia_Skala_finden(zeilen, datei);
+    const std::vector<Dia_Zeile> zeilen = Dia_Zeilen_lesen(fluid);
+    l.s = Dia_Skala_finden(zeilen, fluid.Fakten.Diagramm);
     logpH_Var.pDia_max = l.s.pDia_max;
     logpH_Var.pDia_Dekaden = l.s.pDia_Dekaden;
     const std::vector<Dia_Wert> psi = Dia_Rahmen_zeichnen(c, l.s, papier, &l.belegt);
-    const Dia_Isothermen isothermen = Dia_Dom_zeichnen(c, l.s, zeilen, fluid.Name, papier, &l.belegt);
+    const Dia_Isothermen isothermen = Dia_Dom_zeichnen(c, l.s, zeilen, fluid.Fakten.Diagramm, papier, &l.belegt);
     l.beschriftung.bezuege = isothermen.bezuege;
     for (const Dia_Wert& zahl : psi) l.beschriftung.bezuege.push_back(zahl.bezug);
     if (modus != 1 && modus != 4) Kreislauf(l);

@@ -61,8 +61,8 @@ void LogPh_zeig(const DiagrammEingaben& e, shell::Eingabeform& form) {
     const std::shared_ptr<const refrigerant::Fluid> fluid = refrigerant::Fluid_von(KM_Bereich(e.KaelteM_Name).Name);
     // Without its table the chart would be an empty frame: the refrigerant routines' message says what is
     // missing instead.
-    if (Dia_Zeilen_lesen(fluid->Name).size() < 2) {
-        Stofftabelle_fehlt_melden(fluid->Name, Dia_Tabelle(fluid->Name), kreis.Tabelle_gemeldet);
+    if (Dia_Zeilen_lesen(*fluid).size() < 2) {
+        Stofftabelle_fehlt_melden(fluid->Name, fluid->Tabelle_gesucht(), kreis.Tabelle_gemeldet);
         form.Mauszeiger(ui::vbDefault);
         return;
     }

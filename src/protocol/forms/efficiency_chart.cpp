@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "form_elements.h"
-#include "platform/runtime/number_text.h"
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "protocol/protocol_inputs.h"
@@ -52,9 +51,9 @@ double Effizienz_Ort(double wert, double E, double M) {
 }
 
 void Diagramm_drucken(draw::Canvas& c, double& y, double W, double H, const draw::Picture& balken,
-                      const Sim_Kennwerte& k) {
-    const double M = k.MEPS_Wert;
-    const double E = k.Eff_Wert;
+                      const plant::PlantResults& r) {
+    const double M = r.Meps.MEPS_Wert;
+    const double E = r.Meps.Eff_Wert;
     y += 0.02;
     // On the span of the ticks, whatever the printer's margins make of a picture's natural size.
     c.PaintPicture(balken, kBalkenLinks * W, y * H, kBalkenBreite * W, kBalkenHoehe * H);
@@ -67,7 +66,7 @@ void Diagramm_drucken(draw::Canvas& c, double& y, double W, double H, const draw
         const double xe = Effizienz_Ort(E, E, M) * W;
         c.SetDrawWidth(12);
         c.Line(xm, (y + 0.045) * H, xm, (y + 0.076) * H);
-        Zentriert(c, xe, (y - 0.012) * H, k.Eff_Kennzahl, W);
+        Zentriert(c, xe, (y - 0.012) * H, r.Eff_Kennzahl, W);
         Zentriert(c, xe, (y + 0.005) * H, rt::StrTrimmed(E), W);
         c.Line(xe, (y + 0.02) * H, xe, (y + 0.076) * H);
     }
@@ -76,7 +75,7 @@ void Diagramm_drucken(draw::Canvas& c, double& y, double W, double H, const draw
 }
 
 void Diagramm_zeigen(ErgebEdit& f, double y, double W, double H) {
-    ProtokollEingaben& e = f.Eingaben();
+    const plant::PlantResults& ergebnis = f.Eingaben().Ergebnis;
     const double top = (y + 0.02) * H;
     const double links = f.Twips_X(kBalkenLinks * W);
     f.Balken_einpassen(f.Twips_X((kBalkenLinks + kBalkenBreite) * W) - links,
@@ -93,12 +92,10 @@ void Diagramm_zeigen(ErgebEdit& f, double y, double W, double H) {
     const double marke_oben = std::max(720 * hoch, tick_oben + f.MEPS_label.Height());
     const double marke_unten = std::clamp(960 * hoch, std::min(marke_oben + 120, meps_oben), meps_oben);
 
-    std::string leistung = e.LeistZ;
-    const double E = rt::Val_Komma(leistung);
-    e.Kennwerte.Eff_Wert = E;
+    const double E = ergebnis.Meps.Eff_Wert;
     f.act_meps.SetCaption(rt::StrTrimmed(E));
 
-    const double M = e.Kennwerte.MEPS_Wert;
+    const double M = ergebnis.Meps.MEPS_Wert;
     const bool breit = Breite_Skala(E, M);
     const double l = rt::Int((breit ? 300 : 200) * M) / 100;
     const double m = rt::Int((breit ? 200 : 150) * M) / 100;
@@ -113,7 +110,7 @@ void Diagramm_zeigen(ErgebEdit& f, double y, double W, double H) {
     const double x4 = Im_Kasten(kTickOrte[2], w);
     f.Line4.SetPoints(x4, marke_oben, x4, marke_unten);
     f.MEPS.Move(x4 - f.MEPS.Width() / 2, meps_oben);
-    f.Label45.SetCaption(e.Kennwerte.Eff_Kennzahl.empty() ? "SEPR" : e.Kennwerte.Eff_Kennzahl);
+    f.Label45.SetCaption(ergebnis.Eff_Kennzahl.empty() ? "SEPR" : ergebnis.Eff_Kennzahl);
     // Without a minimum efficiency the achieved value has no place on the scale.
     const bool markiert = M > 0;
     for (ui::Control* c : std::initializer_list<ui::Control*>{&f.Line3, &f.Line4, &f.act_meps, &f.Label45})

@@ -8,7 +8,7 @@
 
 #include "platform/draw/canvas.h"
 #include "platform/draw/picture.h"
-#include "protocol/protocol_inputs.h"
+#include "plant/plant_results.h"
 
 namespace protocol {
 
@@ -31,14 +31,13 @@ double Effizienz_Ort(double wert, double E, double M);
 // where a picture of the bars alone, stretched over any box, shows that place.
 double Im_Balken(double ort);
 
-// Paper: the chart of the values `k` in line with the text at the running height y (a fraction of H), which
-// grows by 0.12. Uses the stored achieved value Eff_Wert.
+// Paper: the chart of the minimum and the achieved value of the verdict of `r` in line with the text at the running
+// height y (a fraction of H), which grows by 0.12.
 void Diagramm_drucken(draw::Canvas& c, double& y, double W, double H, const draw::Picture& balken,
-                      const Sim_Kennwerte& k);
+                      const plant::PlantResults& r);
 
 // Screen: places the window's chart box in line with the text at the running height y, sized to the bars'
-// share of the page, and places its labels and markers. Reads the achieved value anew from the window's
-// LeistZ and stores it in its Eff_Wert.
+// share of the page, and places its labels and markers, of the verdict of the window's results.
 void Diagramm_zeigen(ErgebEdit& fenster, double y, double W, double H);
 
 }  // namespace protocol

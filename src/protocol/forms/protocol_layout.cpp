@@ -230,12 +230,12 @@ int Protokoll_zeigen(ErgebEdit& fenster, const std::string& titel, int seite) {
 }
 
 void Protokoll_drucken(draw::Printer& printer, const std::string& datei, const std::string& titel,
-                       const draw::Picture& balken, const Sim_Kennwerte& kennwerte) {
+                       const draw::Picture& balken, const plant::PlantResults& ergebnis) {
     printer.SetOrientation(draw::vbPRORPortrait);
     const double W = printer.Width();
     const double H = printer.Height();
     const std::vector<std::string> items = Protokoll_Items(datei);
-    const auto diagramm = [&](double& y) { Diagramm_drucken(printer, y, W, H, balken, kennwerte); };
+    const auto diagramm = [&](double& y) { Diagramm_drucken(printer, y, W, H, balken, ergebnis); };
     int anzahl = 1;
     for (int seite = 1; seite <= anzahl; ++seite) {
         if (seite > 1) printer.NewPage();

@@ -55,8 +55,9 @@ Protokoll_Seiten Protokoll_Zeilen(draw::Canvas& c, const Seiten_Masse& m, double
 int Protokoll_zeigen(ErgebEdit& fenster, const std::string& titel, int seite);
 
 // Prints the protocol file `datei` on the printer in portrait, every page with the printed head and its page
-// number: `titel` is the head's title, `balken` the chart picture, `kennwerte` the values of the chart.
+// number: `titel` is the head's title, `balken` the chart picture, `ergebnis` the results whose verdict the chart
+// shows.
 void Protokoll_drucken(draw::Printer& printer, const std::string& datei, const std::string& titel,
-                       const draw::Picture& balken, const Sim_Kennwerte& kennwerte);
+                       const draw::Picture& balken, const plant::PlantResults& ergebnis);
 
 }  // namespace protocol

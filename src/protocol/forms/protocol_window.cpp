@@ -55,7 +55,7 @@ ui::FormSlot<ErgebEdit>& ErgebEditForm() {
     return slot;
 }
 
-void Erg_start(ProtokollEingaben& e) {
+void Erg_start(const ProtokollEingaben& e) {
     protokoll.Kopf = e.Kopf;
     if (!Protokoll_schreib(e, 0)) {
         files::ReportSaveFailure(Protokoll_Datei);
@@ -220,7 +220,7 @@ void ErgebEdit::Protokoll_Ansicht() {
 }
 
 void ErgebEdit::Protokoll_drucken(const std::string& datei) {
-    protocol::Protokoll_drucken(draw::ThePrinter(), datei, Caption(), balken_, Eingaben().Kennwerte);
+    protocol::Protokoll_drucken(draw::ThePrinter(), datei, Caption(), balken_, Eingaben().Ergebnis);
 }
 
 void ErgebEdit::Balken_einpassen(double breite, double hoehe) {

@@ -70,10 +70,10 @@ public:
 
     std::int16_t Aktiv_Flag = 0;
 
-    // The record the window shows, handed in by its opening routine: the title, the achieved value and the
-    // efficiency results. The window refreshes Kennwerte.Eff_Wert in it from LeistZ.
-    ProtokollEingaben& Eingaben() { return *eingaben_; }
-    void Eingaben_setzen(ProtokollEingaben& eingaben) { eingaben_ = &eingaben; }
+    // The record the window shows, handed in by its opening routine: the title and the results whose verdict the
+    // efficiency chart shows.
+    const ProtokollEingaben& Eingaben() const { return *eingaben_; }
+    void Eingaben_setzen(const ProtokollEingaben& eingaben) { eingaben_ = &eingaben; }
 
 private:
     void Design_setzen();
@@ -83,7 +83,7 @@ private:
     draw::Picture balken_;  // the chart picture as loaded; the box shows it fitted to the page
     bool gezeichnet_ = false;  // the page has been drawn since the window was loaded
     ProtokollEingaben ohne_Eingaben_;  // shown until an opening routine hands a record in
-    ProtokollEingaben* eingaben_ = &ohne_Eingaben_;
+    const ProtokollEingaben* eingaben_ = &ohne_Eingaben_;
 };
 
 ui::FormSlot<ErgebEdit>& ErgebEditForm();
@@ -91,6 +91,6 @@ ui::FormSlot<ErgebEdit>& ErgebEditForm();
 // The input form's print buttons: fills the head variables, writes the protocol file of `eingaben` and shows
 // the window on it. Sets Sub_Form_shown to 1 once the window has closed. When the protocol file cannot be
 // written, a message says so and no window shows an earlier protocol.
-void Erg_start(ProtokollEingaben& eingaben);
+void Erg_start(const ProtokollEingaben& eingaben);
 
 }  // namespace protocol

@@ -12,7 +12,6 @@
 #include "climate/climate_state.h"
 #include "platform/draw/colors.h"
 #include "platform/runtime/cp1252.h"
-#include "platform/runtime/number_text.h"
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "shell/language_texts.h"
@@ -339,8 +338,9 @@ private:
         Text(2000, 350, t.Kaeltemittel_Cap + prog.Trenn + " " + e_.KaelteM_Name);
         Text(2000, 600, t.ExpVentil_Cap + prog.Trenn + " " + e_.Combo1 + " ; " + e_.RGart);
         // The savings of the heat recovery, where the plant has any.
-        if (rt::NumberOf(e_.WRGspar) > 0)
-            Text(2000, 850, e_.WRGEinsp0 + " " + e_.WRGspar + " " + e_.Label_t3 + " / " + e_.WRgCO2 + " t CO2/a");
+        if (e_.WRG_Ersparnis > 0)
+            Text(2000, 850, e_.WRGEinsp0 + " " + rt::CStr(e_.WRG_Ersparnis) + " " + e_.Label_t3 + " / " +
+                                rt::CStr(e_.WRG_CO2) + " t CO2/a");
         Text(350, 500, "EER/COP /[-]");
         Strich(10300, 1000, 10300, 10300, b_.rechts);
         for (double temp = t_unten_; Temp_y(temp) >= kAchseOben; temp += 5) {

@@ -1,0 +1,41 @@
+#include "result_texts.h"
+
+#include "platform/runtime/str.h"
+#include "shell/fixed_texts.h"
+
+namespace plant {
+
+using shell::Deutsch_oder_Englisch;
+
+std::vector<std::string> Urteil_Zeilen(bool erfuellt) {
+    if (shell::Programm_deutsch()) {
+        const std::string satz = "hinsichtlich der Energieeffizienz nach der Kälte-Klima-Richtlinie.";
+        if (erfuellt) return {"Die gewählte Anlagenauslegung erfüllt die Mindestanforderungen", satz};
+        return {"Die gewählte Anlagenauslegung erfüllt nicht die Mindestanforderungen", satz,
+                "Bitte passen Sie die Anlagenkonfiguration an."};
+    }
+    const std::string satz = "for energy efficiency under the refrigeration and air-conditioning directive.";
+    if (erfuellt) return {"The chosen plant design meets the minimum requirements", satz};
+    return {"The chosen plant design does not meet the minimum requirements", satz,
+            "Please adjust the plant configuration."};
+}
+
+std::string Kein_Nachweis() {
+    return Deutsch_oder_Englisch("Ein Nachweis der Mindesteffizienz ist für diese Anlage nicht möglich.",
+                                 "The minimum efficiency cannot be shown for this plant.");
+}
+
+std::string Carnot_Hinweis(int stunden, double anteil) {
+    if (stunden <= 0) return "";
+    const std::string n = std::to_string(stunden);
+    const std::string prozent = rt::CStr(anteil) + " %";
+    return Deutsch_oder_Englisch(
+        "In " + n + (stunden == 1 ? " Stunde (" : " Stunden (") + prozent +
+            " der Jahreskälte) bewerten die Faktoren des Verfahrens die Anlage über dem idealen Kreisprozess "
+            "(Carnot) ihrer Temperaturen. Die Werte sind die des Verfahrens.",
+        "In " + n + (stunden == 1 ? " hour (" : " hours (") + prozent +
+            " of the year's cold) the method's factors rate the plant above the ideal (Carnot) cycle of its "
+            "temperatures. The figures are the method's.");
+}
+
+}  // namespace plant

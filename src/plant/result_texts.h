@@ -1,0 +1,23 @@
+#pragma once
+// What is said of a plant's results in the program's language: the verdict on its seasonal ratio, a plant without a
+// minimum to be judged against, and the hours the method rates above the ideal cycle. The results panel and the
+// protocol say the same.
+#include <string>
+#include <vector>
+
+namespace plant {
+
+// The verdict's sentences, whether the seasonal ratio reaches the minimum or not: the protocol prints one a line,
+// the results panel joins the first two.
+std::vector<std::string> Urteil_Zeilen(bool erfuellt);
+
+// What is said of a plant that has no minimum to be judged against.
+std::string Kein_Nachweis();
+
+// What is said beside a year's figures where the method's factors rate hours at or above the ideal (Carnot)
+// efficiency of their temperatures: those figures are the method's, which the funding programme relies on, and they
+// stand; the note says how many hours it concerns and their share of the year's cold. The note for `stunden` hours
+// carrying `anteil` % of the year's cold; empty without such an hour.
+std::string Carnot_Hinweis(int stunden, double anteil);
+
+}  // namespace plant
