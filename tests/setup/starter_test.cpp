@@ -322,11 +322,15 @@ TEST_F(StarterTest, TheProgramRefusesToCalculateWithADamagedTableAndNamesWhatRes
                                     " ist beschädigt: ihr Inhalt ist nicht der mit Wendrasol gelieferte. Mit ihr "
                                     "wird nicht gerechnet. ";
 
+    // The start names it in both languages, the press refuses the calculation.
     testing_program::Lauf lauf = Rechnen_im_Datenordner();
-    EXPECT_EQ(lauf.Meldungen(),
-              std::vector<std::string>{beschaedigt +
-                                       "Ein Start über den Eintrag „DOVO-Wendrasol“ im Anwendungsmenü stellt sie "
-                                       "wieder her."});
+    ASSERT_EQ(lauf.Meldungen().size(), 2u) << testing::PrintToString(lauf.Meldungen());
+    EXPECT_TRUE(Enthaelt(lauf.Meldungen()[0], "Datei „PROPAN.DAT“ beschädigt: ihr Inhalt ist nicht der gelieferte. Ein "
+                                              "Start über den Eintrag „DOVO-Wendrasol“ im Anwendungsmenü stellt sie "
+                                              "wieder her."))
+        << lauf.Meldungen()[0];
+    EXPECT_EQ(lauf.Meldungen()[1], beschaedigt + "Ein Start über den Eintrag „DOVO-Wendrasol“ im Anwendungsmenü stellt "
+                                                 "sie wieder her.");
     EXPECT_EQ(lauf.Fenster(), std::vector<std::string>{"Projektdaten"});
 
     // The menu entry restores it: the same press then goes on to the annual course.
@@ -338,11 +342,11 @@ TEST_F(StarterTest, TheProgramRefusesToCalculateWithADamagedTableAndNamesWhatRes
     WriteBytes(installiert + "/PROPAN.DAT", DamagedPropaneTable());
     WriteBytes(daten + "/PROPAN.DAT", DamagedPropaneTable());
     lauf = Rechnen_im_Datenordner();
-    EXPECT_EQ(lauf.Meldungen(),
-              std::vector<std::string>{beschaedigt + "Auch die Installation in " + installiert +
+    ASSERT_EQ(lauf.Meldungen().size(), 2u) << testing::PrintToString(lauf.Meldungen());
+    EXPECT_EQ(lauf.Meldungen()[1], beschaedigt + "Auch die Installation in " + installiert +
                                        " hat sie nicht wie geliefert: eine neue Installation von Wendrasol (durch Ihren "
                                        "Systemverwalter) stellt sie dort wieder her, danach ein Start über den Eintrag "
-                                       "„DOVO-Wendrasol“ im Anwendungsmenü in Ihrem Datenordner."});
+                                       "„DOVO-Wendrasol“ im Anwendungsmenü in Ihrem Datenordner.");
 }
 
 }  // namespace
@@ -358,42 +362,38 @@ std::string Beschaedigtes_Klima() {
 }
 
 // A damaged copy of the installation reached a user's new folder without a word, and a re-install that put the
-// shipped file back with its older date left her damaged copy in place: the starter says what it copied and what
-// both copies carry alike, with what to do, and after installing again it repairs her copy whatever its date.
+// shipped file back with its older date left her damaged copy in place: the program the starter starts names what
+// both copies carry, with what to do, and after installing again the starter repairs her copy whatever its date.
 TEST_F(StarterTest, ADamagedClimateOfTheInstallationIsSaidAndInstallingAgainRepairsTheUsersCopy) {
+    Mit_Programm();
     WriteBytes(installiert + "/AC_CITY.DAT", Beschaedigtes_Klima());
     Datum(installiert + "/AC_CITY.DAT", ::time(nullptr) + 86400);
-    const std::string was_tun =
-        "Mit einer beschädigten Datei rechnet Wendrasol nicht. Bitten Sie Ihren Systemverwalter, Wendrasol neu zu "
-        "installieren (" + installiert + "); danach bringt ein Start über seinen Eintrag „DOVO-Wendrasol“ im "
-        "Anwendungsmenü die Dateien wie geliefert in Ihren Datenordner.";
+    const std::vector<std::string> teile = {
+        "Im Datenordner " + daten + " ist die mit Wendrasol gelieferte Datei „AC_CITY.DAT“ beschädigt",
+        "Auch die Installation in " + installiert + " hat sie nicht wie geliefert: eine neue Installation von Wendrasol "
+        "(durch Ihren Systemverwalter) stellt sie dort wieder her, danach ein Start über den Eintrag „DOVO-Wendrasol“ "
+        "im Anwendungsmenü in Ihrem Datenordner.",
+        "In the data folder " + daten + " the file \"AC_CITY.DAT\" shipped with Wendrasol is damaged",
+        "The installation in " + installiert + " does not hold it as shipped either"};
 
-    testing_program::Lauf lauf = Starten(0, "starter_damaged_copied");
-    EXPECT_EQ(lauf.status, 0);
-    ASSERT_EQ(lauf.Meldungen().size(), 1u);
-    for (const std::string& teil :
-         {std::string("\naus der Installation kopiert, aber dort beschädigt (anders als geliefert): AC_CITY.DAT\n"),
-          was_tun,
-          std::string("\ncopied from the installation, but damaged there (it differs from the one shipped): "
-                      "AC_CITY.DAT\n"),
-          "Please ask your system administrator to install Wendrasol again (" + installiert + ")"})
-        EXPECT_TRUE(Enthaelt(lauf.Meldungen()[0], teil)) << teil << "\n" << lauf.Meldungen()[0];
-    EXPECT_EQ(ReadBytes(daten + "/AC_CITY.DAT"), Beschaedigtes_Klima());
-
-    lauf = Starten(0, "starter_damaged_alike");
-    ASSERT_EQ(lauf.Meldungen().size(), 1u);
-    for (const std::string& teil :
-         {std::string("\nhier wie in der Installation gleich beschädigt (anders als geliefert): AC_CITY.DAT\n"),
-          was_tun,
-          std::string("\ndamaged alike here and in the installation (it differs from the one shipped): AC_CITY.DAT")})
-        EXPECT_TRUE(Enthaelt(lauf.Meldungen()[0], teil)) << teil << "\n" << lauf.Meldungen()[0];
+    // Copied where her folder had none, then carried alike: said once at each start, by the program.
+    for (const char* bilder : {"starter_damaged_copied", "starter_damaged_alike"}) {
+        SCOPED_TRACE(bilder);
+        const testing_program::Lauf lauf = Starten(0, bilder);
+        EXPECT_EQ(lauf.status, 0);
+        ASSERT_EQ(lauf.Meldungen().size(), 1u) << testing::PrintToString(lauf.Meldungen());
+        for (const std::string& teil : teile)
+            EXPECT_TRUE(Enthaelt(lauf.Meldungen()[0], teil)) << teil << "\n" << lauf.Meldungen()[0];
+        EXPECT_EQ(lauf.Fenster(), std::vector<std::string>{"Projektdaten"});
+        EXPECT_EQ(ReadBytes(daten + "/AC_CITY.DAT"), Beschaedigtes_Klima());
+    }
 
     // The administrator installs again: the shipped file, older than both damaged copies.
     Neu_installieren();
     EXPECT_EQ(ReadBytes(installiert + "/AC_CITY.DAT"), ShippedBytes("AC_CITY.DAT"));
     Datum(daten + "/AC_CITY.DAT", ::time(nullptr) + 2 * 86400);
 
-    lauf = Starten();
+    const testing_program::Lauf lauf = Starten();
     EXPECT_EQ(lauf.status, 0);
     EXPECT_TRUE(lauf.Meldungen().empty()) << lauf.Meldungen()[0];
     EXPECT_EQ(ReadBytes(daten + "/AC_CITY.DAT"), ShippedBytes("AC_CITY.DAT"));

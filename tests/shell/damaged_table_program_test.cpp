@@ -31,11 +31,14 @@ TEST_F(DamagedTableProgramTest, ATableCutShortIsRefusedInEnglishUnderEnglishSett
     const testing_program::Lauf lauf = testing_program::Starten(start);
 
     EXPECT_EQ(lauf.status, 0);
-    EXPECT_EQ(lauf.Meldungen(),
-              std::vector<std::string>{"The property table PROPAN.DAT of the refrigerant R290 in the data folder " +
-                                       daten +
+    // The start names it in both languages, the press refuses in the language of the settings.
+    ASSERT_EQ(lauf.Meldungen().size(), 2u) << testing::PrintToString(lauf.Meldungen());
+    EXPECT_TRUE(testing_program::Enthaelt(lauf.Meldungen()[0], "In the data folder " + daten + " the file \"PROPAN.DAT\" "
+                                                               "shipped with Wendrasol is damaged"))
+        << lauf.Meldungen()[0];
+    EXPECT_EQ(lauf.Meldungen()[1], "The property table PROPAN.DAT of the refrigerant R290 in the data folder " + daten +
                                        " is damaged: its content is not the one shipped with Wendrasol. Wendrasol "
-                                       "does not calculate with it. Installing Wendrasol again restores it."});
+                                       "does not calculate with it. Installing Wendrasol again restores it.");
     EXPECT_EQ(lauf.Fenster(), std::vector<std::string>{"Projektdaten"});
 }
 

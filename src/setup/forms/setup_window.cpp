@@ -285,7 +285,10 @@ void Start::Texte_Sprache(const std::string& code) {
     Command6_l.SetCaption(t.Abbrechen);
     Command7_l.SetCaption(t.Suchen);
     Label1.SetCaption(t.Ordner_Titel);
-    label6.SetCaption(Lauf_Fehler ? Fehler_Text(code, Prog_Name, setupZustand.Ziel_Ordner, Lauf_Fehler) : t.Fertig_Text);
+    std::string ergebnis = Lauf_Fehler ? Fehler_Text(code, Prog_Name, setupZustand.Ziel_Ordner, Lauf_Fehler) : t.Fertig_Text;
+    if (Schreibgeschuetzte) ergebnis += " " + Schreibschutz_Text(code);
+    if (!Verschobene_Projekte.empty()) ergebnis += "\r\n\r\n" + Projekte_Text(code, Projektordner, Verschobene_Projekte);
+    label6.SetCaption(ergebnis);
     Admin_Meldung = t.Admin_Meldung;
     Label4.SetCaption("DOVO-Wendrasol");
     Label9.SetCaption("DOVO-Wendrasol");
@@ -336,6 +339,9 @@ void Start::Installieren() {
     SetMousePointer(ui::vbDefault);
 
     Lauf_Fehler = lauf.Fehler;
+    Schreibgeschuetzte = lauf.Schreibgeschuetzte;
+    Projektordner = lauf.Projektordner;
+    Verschobene_Projekte = lauf.Verschobene_Projekte;
     Fehler_Zahl = static_cast<std::int16_t>(Fehler_Zahl + lauf.Fehler);
     Texte_Sprache(Setup_Sprache);
     if (Lauf_Fehler) {
