@@ -102,6 +102,9 @@ private:
     // installer is to end.
     bool IsAdmin();
     void Log_zeigen(bool sichtbar);
+    // The result text runs as long as it needs (a long install folder, moved projects): the finish page grows below
+    // it, its buttons with it.
+    void Ergebnisseite_einpassen();
     void Bild_zeigen(const std::string& name);
     std::string Setup_Datei(const std::string& name) const;
 };
