@@ -232,6 +232,29 @@ TEST_F(StartInDataFolderTest, AFolderTheFileSystemCannotLockIsHeldByALockFile) {
     }
 }
 
+// A crash between making the lock file and writing it left an empty one, which a start within 10 s took for a running
+// program ("go on in its window") where no window was: a lock file that names no program holds nothing, and the one a
+// program makes is whole from the moment it is there.
+TEST_F(StartInDataFolderTest, AnEmptyLockFileHoldsNothingAndTheProgramsOwnIsWhole) {
+    const std::string sperrdatei = daten + "/.Wendrasol.lock";
+    WriteBytes(sperrdatei, "");
+    testing_program::Start start = Start_in(daten);
+    start.bibliotheken = {WENDRASOL_TEST_LOCK_REFUSED};
+    {
+        testing_program::Laufendes_Programm laeuft(start);
+        ASSERT_TRUE(laeuft.Warten_auf_Fenster("Projektdaten"));
+        EXPECT_EQ(ReadBytes(sperrdatei).rfind("Wendrasol ", 0), 0u) << ReadBytes(sperrdatei);
+        // Nothing but the lock file itself: no draft of it beside.
+        EXPECT_EQ(testing_files::Listing(daten).find(".Wendrasol.lock."), std::string::npos);
+    }
+    WriteBytes(sperrdatei, "");
+    const testing_program::Lauf lauf = testing_program::Starten(start);
+    EXPECT_EQ(lauf.status, 0);
+    EXPECT_TRUE(lauf.Meldungen().empty()) << lauf.Meldungen()[0];
+    EXPECT_EQ(lauf.Fenster(), std::vector<std::string>{"Projektdaten"});
+    EXPECT_FALSE(testing_files::Exists(sperrdatei));
+}
+
 // Where neither the file system nor a lock file can hold the folder, the program says at start that nothing keeps a
 // second one out, and why.
 TEST_F(StartInDataFolderTest, AFolderThatCannotBeHeldAtAllIsSaidAtStart) {
