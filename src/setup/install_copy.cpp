@@ -127,7 +127,8 @@ void Datei_installieren(const std::string& quelle, const std::string& ziel, Inst
     }
     if (beschaedigt && Regulaere_Datei_ohne_Link(ziel))
         return Fehlschlag(lauf, anzeige, {Fehlschritt::Art::Beschaedigt, quelle});
-    if (Bleibt_schreibgeschuetzt(lauf, ziel)) return Fehlschlag(lauf, anzeige, {Fehlschritt::Art::Schreibgeschuetzt, ziel});
+    if (Bleibt_schreibgeschuetzt(lauf, ziel))
+        return Fehlschlag(lauf, anzeige, {Fehlschritt::Art::Schreibgeschuetzt, ziel});
     int fehler = 0;
     if (Datei_kopieren(quelle, ziel, lauf.Systemweit, &fehler)) {
         if (beschaedigt) Fehlschlag(lauf, anzeige, {Fehlschritt::Art::Beschaedigt_kopiert, ziel});

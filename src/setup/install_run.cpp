@@ -17,7 +17,8 @@ namespace {
 void Programmdatei_installieren(Installation& lauf, const std::string& quelle, const char* name,
                                 Installations_Anzeige& anzeige) {
     const std::string ziel = Pfad_in(lauf.Ziel_Ordner, name);
-    if (Bleibt_schreibgeschuetzt(lauf, ziel)) return Fehlschlag(lauf, anzeige, {Fehlschritt::Art::Schreibgeschuetzt, ziel});
+    if (Bleibt_schreibgeschuetzt(lauf, ziel))
+        return Fehlschlag(lauf, anzeige, {Fehlschritt::Art::Schreibgeschuetzt, ziel});
     int fehler = 0;
     if (!Datei_kopieren(quelle, ziel, lauf.Systemweit, &fehler))
         Fehlschlag(lauf, anzeige, {Fehlschritt::Art::Nicht_kopiert, ziel, fehler});

@@ -158,13 +158,15 @@ std::string Schreibschutz_Text(const std::string& code) {
     if (code == "ITA")
         return "Rendete scrivibili i file protetti da scrittura (vedi l'elenco) con «chmod u+w» o cancellateli, poi "
                "installate di nuovo.";
-    return "Make the write-protected files (see the log) writable with \"chmod u+w\" or delete them, then install again.";
+    return "Make the write-protected files (see the log) writable with \"chmod u+w\" or delete them, then install "
+           "again.";
 }
 
 std::string Projekte_Text(const std::string& code, const std::string& ordner, const std::vector<std::string>& namen) {
     std::string liste;
     for (const std::string& name : namen) liste += (liste.empty() ? "" : ", ") + name;
-    if (code == "ESP") return "Los proyectos que estaban en el directorio de instalación están ahora en " + ordner + ": " + liste + ".";
+    if (code == "ESP")
+        return "Los proyectos que estaban en el directorio de instalación están ahora en " + ordner + ": " + liste + ".";
     if (code == "GER") return "Projekte, die im Installationsordner lagen, liegen jetzt in " + ordner + ": " + liste + ".";
     if (code == "FRA")
         return "Les projets qui se trouvaient dans le répertoire d’installation sont maintenant dans " + ordner + " : " +

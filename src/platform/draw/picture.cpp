@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <cstdint>
 
 #include "platform/files/file_io.h"
 
@@ -34,7 +35,8 @@ bool CutShort(const QByteArray& bytes) {
         const qsizetype end = bytes.lastIndexOf("IEND");
         return end < 0 || end + 8 > bytes.size();
     }
-    if (bytes.startsWith("BM") && bytes.size() >= 6) return bytes.size() < static_cast<qsizetype>(LittleEndian32(bytes, 2));
+    if (bytes.startsWith("BM") && bytes.size() >= 6)
+        return bytes.size() < static_cast<qsizetype>(LittleEndian32(bytes, 2));
     if (bytes.startsWith("GIF8")) return !WithoutPadding(bytes).endsWith(";");
     return false;
 }

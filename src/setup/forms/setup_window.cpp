@@ -286,9 +286,11 @@ void Start::Texte_Sprache(const std::string& code) {
     Command6_l.SetCaption(t.Abbrechen);
     Command7_l.SetCaption(t.Suchen);
     Label1.SetCaption(t.Ordner_Titel);
-    std::string ergebnis = Lauf_Fehler ? Fehler_Text(code, Prog_Name, setupZustand.Ziel_Ordner, Lauf_Fehler) : t.Fertig_Text;
+    std::string ergebnis =
+        Lauf_Fehler ? Fehler_Text(code, Prog_Name, setupZustand.Ziel_Ordner, Lauf_Fehler) : t.Fertig_Text;
     if (Schreibgeschuetzte) ergebnis += " " + Schreibschutz_Text(code);
-    if (!Verschobene_Projekte.empty()) ergebnis += "\r\n\r\n" + Projekte_Text(code, Projektordner, Verschobene_Projekte);
+    if (!Verschobene_Projekte.empty())
+        ergebnis += "\r\n\r\n" + Projekte_Text(code, Projektordner, Verschobene_Projekte);
     label6.SetCaption(ergebnis);
     Ergebnisseite_einpassen();
     Admin_Meldung = t.Admin_Meldung;
