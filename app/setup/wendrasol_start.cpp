@@ -1,7 +1,8 @@
 // Wendrasol-start: starts Wendrasol in the user's own data folder. A system-wide installation keeps the
 // program and the shipped data read-only beside this starter; each start first brings the user's folder
-// up to date with them (missing files copied, tables and coefficients that differ from the installation's
-// refreshed, other newer shipped files too, the user's files kept).
+// up to date with them (missing files copied, every shipped file that differs from the installation's sound copy
+// refreshed whatever its date, the user's files and logo kept). A file that stays damaged there the program names at
+// its start, with what restores it.
 // What fails is shown in a window, with the system's reason in each of its languages, since the starter runs from
 // the applications menu, where no one reads its error output; the program starts only in a folder that holds all its
 // data. A folder where the program runs already is left as it is. Where the user's folder cannot be made or written,
@@ -84,8 +85,18 @@ bool Beschaedigung(const Fehlschritt& s) {
 
 bool Kein_Platz(const Fehlschritt& s) { return s.Fehler == ENOSPC || s.Fehler == EFBIG || s.Fehler == EDQUOT; }
 
+bool Schreibgeschuetzt(const Fehlschritt& s) { return s.Was == Fehlschritt::Art::Schreibgeschuetzt; }
+
+// A file of the data folder that differs from the one shipped: the program, started there, names it with what
+// restores it, so the starter does not say it before.
+bool Sagt_das_Programm(const Fehlschritt& s) {
+    using enum Fehlschritt::Art;
+    return s.Was == Beschaedigt_kopiert || s.Was == Beide_beschaedigt;
+}
+
 // What the user can do about the failed steps: for damaged files of the installation, have it installed again;
-// for a full disk, free space; then start again from the menu entry.
+// for write-protected files, make them writable or delete them; for a full disk, free space; then start again from
+// the menu entry.
 std::string Abhilfe(const std::vector<Fehlschritt>& schritte, const std::string& ordner, const std::string& installation,
                     Sprache sprache) {
     const bool d = sprache == Sprache::Deutsch;
@@ -99,6 +110,11 @@ std::string Abhilfe(const std::vector<Fehlschritt>& schritte, const std::string&
                   : "\nWendrasol does not calculate with a damaged file. Please ask your system administrator to install "
                     "Wendrasol again (" + installation + "); then starting Wendrasol " + eintrag +
                         " brings the files as shipped into your data folder.";
+    if (std::any_of(schritte.begin(), schritte.end(), Schreibgeschuetzt))
+        text += d ? "\nMachen Sie die schreibgeschützten Dateien mit „chmod u+w“ beschreibbar oder löschen Sie sie; "
+                    "danach bringt ein Start " + eintrag + " sie auf den gelieferten Stand."
+                  : "\nMake the write-protected files writable with \"chmod u+w\" or delete them; then starting "
+                    "Wendrasol " + eintrag + " brings them up to the shipped state.";
     if (std::any_of(schritte.begin(), schritte.end(), Kein_Platz))
         text += d ? "\nGeben Sie auf dem Datenträger von " + ordner + " Speicherplatz frei und starten Sie Wendrasol " +
                         "erneut " + eintrag + "."
@@ -238,6 +254,7 @@ int main(int argc, char** argv) {
                        fehler.Schritte, rt::vbCritical, entfernt);
         return 1;
     }
+    std::erase_if(fehler.Schritte, Sagt_das_Programm);
     if (!fehler.Schritte.empty())
         fenster.Zeigen(
             "Wendrasol konnte in Ihrem Datenordner " + ordner +

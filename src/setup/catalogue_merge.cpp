@@ -57,7 +57,7 @@ void Umbenennen(const std::string& von, const std::string& nach) {
 void Liste_schreiben(Installation& lauf, Installations_Anzeige& anzeige, const std::string& liste,
                      const std::string& inhalt) {
     int fehler = 0;
-    if (!Datei_schreiben(liste, inhalt, 0644, &fehler))
+    if (!Datei_schreiben(liste, inhalt, 0644, &fehler, lauf.Systemweit))
         Fehlschlag(lauf, anzeige, {Fehlschritt::Art::Nicht_geschrieben, liste, fehler});
 }
 
@@ -83,10 +83,12 @@ void Katalog_installieren(Installation& lauf, const std::string& name, Installat
     for (Datei& d : paar)
         if (!Datei_lesen(d.quelle, d.inhalt, d.st)) return Fehlschlag(lauf, anzeige, {Fehlschritt::Art::Fehlt, d.quelle});
     for (const Datei& d : paar)
-        if (Schreibgeschuetzt(d.ziel))
+        if (Bleibt_schreibgeschuetzt(lauf, d.ziel))
             return Fehlschlag(lauf, anzeige, {Fehlschritt::Art::Schreibgeschuetzt, d.ziel});
-    Neue_Datei n(paar[0].ziel, paar[0].inhalt, Rechte_der_Kopie(paar[0].st, lauf.Systemweit), &paar[0].st.st_mtim);
-    Neue_Datei i(paar[1].ziel, paar[1].inhalt, Rechte_der_Kopie(paar[1].st, lauf.Systemweit), &paar[1].st.st_mtim);
+    Neue_Datei n(paar[0].ziel, paar[0].inhalt, Rechte_der_Kopie(paar[0].st, lauf.Systemweit), &paar[0].st.st_mtim,
+                 lauf.Systemweit);
+    Neue_Datei i(paar[1].ziel, paar[1].inhalt, Rechte_der_Kopie(paar[1].st, lauf.Systemweit), &paar[1].st.st_mtim,
+                 lauf.Systemweit);
     if (!(n.Bereit() && i.Bereit() && n.Einsetzen() && i.Einsetzen()))
         Fehlschlag(lauf, anzeige,
                    {Fehlschritt::Art::Nicht_kopiert, paar[0].ziel, n.Fehler() != 0 ? n.Fehler() : i.Fehler()});

@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -11,6 +13,8 @@
 #include <vector>
 
 #include "platform/files/path_resolution.h"
+#include "platform/files/safe_replace.h"
+#include "platform/files/shipped_files.h"
 
 namespace setup {
 
@@ -22,11 +26,20 @@ bool Schreibgeschuetzt(const std::string& pfad) {
 namespace {
 
 // 0 when nothing at the target keeps a new file from taking its place; else the error number of what does.
-int Ersetzbar(const std::string& ziel) {
+int Ersetzbar(const std::string& ziel, bool schreibgeschuetzte_ersetzen) {
     struct stat st {};
     if (::lstat(ziel.c_str(), &st) != 0) return errno == ENOENT ? 0 : errno;
     if (S_ISDIR(st.st_mode)) return EISDIR;
-    return Schreibgeschuetzt(ziel) ? EACCES : 0;
+    return !schreibgeschuetzte_ersetzen && Schreibgeschuetzt(ziel) ? EACCES : 0;
+}
+
+// Whether a name is one that starters and installers gave their temporary files before they named them as the
+// program does: "." & a shipped file & "." & six characters of mkstemp.
+bool Frueherer_Zwischenname(const std::string& name) {
+    if (name.size() < 9 || name[0] != '.' || name[name.size() - 7] != '.') return false;
+    const std::string zufall = name.substr(name.size() - 6);
+    return std::all_of(zufall.begin(), zufall.end(), [](unsigned char c) { return std::isalnum(c); }) &&
+           files::Ist_Lieferdatei(name.substr(1, name.size() - 8));
 }
 
 // A file that grows beyond the process's file-size limit raises a signal whose default action ends the
@@ -53,13 +66,15 @@ int Fehler_aus(int bisher, bool gut) { return bisher != 0 || gut ? bisher : errn
 
 }  // namespace
 
-Neue_Datei::Neue_Datei(const std::string& ziel, std::string_view inhalt, mode_t rechte, const timespec* geaendert)
-    : ziel_(ziel) {
+Neue_Datei::Neue_Datei(const std::string& ziel, std::string_view inhalt, mode_t rechte, const timespec* geaendert,
+                       bool schreibgeschuetzte_ersetzen)
+    : ziel_(ziel), schreibgeschuetzte_ersetzen_(schreibgeschuetzte_ersetzen) {
     Schreibfehler_statt_Ende();
-    if ((fehler_ = Ersetzbar(ziel)) != 0) return;
+    if ((fehler_ = Ersetzbar(ziel, schreibgeschuetzte_ersetzen_)) != 0) return;
     const std::filesystem::path pfad(ziel);
     const std::string ordner = pfad.has_parent_path() ? pfad.parent_path().string() : ".";
-    std::string muster = ordner + "/." + pfad.filename().string() + ".XXXXXX";
+    files::detail::RemoveStaleTemporaries(ordner, pfad.filename().string());
+    std::string muster = files::detail::TempFilePattern(ordner, pfad.filename().string());
     std::vector<char> name(muster.begin(), muster.end());
     name.push_back('\0');
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);
@@ -86,7 +101,7 @@ Neue_Datei::~Neue_Datei() {
 
 bool Neue_Datei::Einsetzen() {
     if (temp_.empty()) return false;
-    if ((fehler_ = Ersetzbar(ziel_)) != 0) return false;
+    if ((fehler_ = Ersetzbar(ziel_, schreibgeschuetzte_ersetzen_)) != 0) return false;
     // A rename replaces a link itself, never the file it points to.
     if (std::rename(temp_.c_str(), ziel_.c_str()) != 0) {
         fehler_ = errno;
@@ -100,8 +115,21 @@ std::string Fehlergrund(int fehler) {
     return fehler != 0 ? std::string(std::strerror(fehler)) : std::string("Unknown error");
 }
 
-bool Datei_schreiben(const std::string& ziel, std::string_view inhalt, mode_t rechte, int* fehler) {
-    Neue_Datei neu(ziel, inhalt, rechte);
+void Verwaiste_Zwischendateien_entfernen(const std::string& ordner) {
+    files::detail::RemoveStaleTemporaries(ordner);
+    std::vector<std::string> verwaist;
+    std::error_code ec;
+    for (const auto& eintrag : std::filesystem::directory_iterator(ordner, ec)) {
+        struct stat st {};
+        if (Frueherer_Zwischenname(eintrag.path().filename().string()) && ::lstat(eintrag.path().c_str(), &st) == 0 &&
+            S_ISREG(st.st_mode))
+            verwaist.push_back(eintrag.path().string());
+    }
+    for (const std::string& pfad : verwaist) ::unlink(pfad.c_str());
+}
+
+bool Datei_schreiben(const std::string& ziel, std::string_view inhalt, mode_t rechte, int* fehler, bool fuer_alle) {
+    Neue_Datei neu(ziel, inhalt, rechte, nullptr, fuer_alle);
     if (neu.Einsetzen()) return true;
     if (fehler) *fehler = neu.Fehler();
     return false;
@@ -137,7 +165,7 @@ bool Datei_kopieren(const std::string& quelle, const std::string& ziel, bool fue
         if (fehler) *fehler = errno != 0 ? errno : EINVAL;
         return false;
     }
-    Neue_Datei neu(ziel, inhalt, Rechte_der_Kopie(st, fuer_alle), &st.st_mtim);
+    Neue_Datei neu(ziel, inhalt, Rechte_der_Kopie(st, fuer_alle), &st.st_mtim, fuer_alle);
     if (neu.Einsetzen()) return true;
     if (fehler) *fehler = neu.Fehler();
     return false;

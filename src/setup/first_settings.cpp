@@ -48,7 +48,7 @@ void Erste_Einstellungen(Installation& lauf, Installations_Anzeige& anzeige) {
     }
     files::Close(nr);
     int fehler = 0;
-    if (!Datei_schreiben(ziel, zeile + "\r\n", 0644, &fehler))
+    if (!Datei_schreiben(ziel, zeile + "\r\n", 0644, &fehler, lauf.Systemweit))
         Fehlschlag(lauf, anzeige, {Fehlschritt::Art::Nicht_geschrieben, ziel, fehler});
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cctype>
+#include <ctime>
 #include <filesystem>
 
 #include "file_replace.h"
@@ -46,15 +47,19 @@ bool Gleicher_Inhalt(const std::string& a, const std::string& b) {
     return Inhalt(a, inhalt_a) && Inhalt(b, inhalt_b) && inhalt_a == inhalt_b;
 }
 
-// A setup's copy of reference data whose content is not the shipped one: it only fills a gap, and never takes
+// A setup's copy of a file checked by its content that is not the shipped one: it only fills a gap, and never takes
 // the place of a file that is there, which may well be sound.
 bool Beschaedigte_Lieferung(const std::string& quelle, const std::string& ziel) {
     std::string inhalt;
     const std::string name = Dateiname(ziel);
-    return files::Referenzdatei(name) && !(Inhalt(quelle, inhalt) && files::Wie_geliefert(name, inhalt));
+    return files::Inhaltsgeprueft(name) && !(Inhalt(quelle, inhalt) && files::Wie_geliefert(name, inhalt));
 }
 
 }  // namespace
+
+bool Bleibt_schreibgeschuetzt(const Installation& lauf, const std::string& ziel) {
+    return !lauf.Systemweit && Schreibgeschuetzt(ziel);
+}
 
 std::string Pfad_in(const std::string& ordner, const std::string& name) {
     return files::ResolveExisting(files::detail::JoinFolder(ordner, name));
@@ -84,10 +89,10 @@ bool Installation_faellig(const std::string& quelle, const std::string& ziel, bo
     // The install folder for every user is no one's working folder: a new installation repairs every file
     // there, whatever its date, but the first settings file, which it writes itself.
     if (systemweit) return !Passt(name, "kparam.dat");
-    if (Nutzerdatei(name)) return false;
+    if (Nutzerdatei(name) || files::Logo(name)) return false;
     if (S_ISLNK(z.st_mode)) return true;
-    // Reference data is as shipped or damaged, whatever its date says.
-    if (files::Referenzdatei(name)) return !Gleicher_Inhalt(quelle, ziel);
+    // A file checked by its content is as shipped or damaged, whatever its date says.
+    if (files::Inhaltsgeprueft(name)) return !Gleicher_Inhalt(quelle, ziel);
     struct stat q {};
     return ::lstat(quelle.c_str(), &q) != 0 || Neuer(q.st_mtim, z.st_mtim);
 }
@@ -97,7 +102,8 @@ std::string Log_Zeile(const Fehlschritt& schritt) {
     const std::string grund = schritt.Fehler != 0 ? ": " + Fehlergrund(schritt.Fehler) + "." : ".";
     switch (schritt.Was) {
         case Art::Nicht_kopiert: return schritt.Pfad + ":  File not copied: " + Fehlergrund(schritt.Fehler) + ".";
-        case Art::Schreibgeschuetzt: return schritt.Pfad + ":  File still write protected.";
+        case Art::Schreibgeschuetzt:
+            return schritt.Pfad + ":  File still write protected; make it writable (chmod u+w) or delete it.";
         case Art::Nicht_geschrieben: return schritt.Pfad + ":  File not written" + grund;
         case Art::Ordner_nicht_angelegt: return schritt.Pfad + ":  Folder not created" + grund;
         case Art::Fehlt: return schritt.Pfad + ":  File missing.";
@@ -121,7 +127,8 @@ void Datei_installieren(const std::string& quelle, const std::string& ziel, Inst
     }
     if (beschaedigt && Regulaere_Datei_ohne_Link(ziel))
         return Fehlschlag(lauf, anzeige, {Fehlschritt::Art::Beschaedigt, quelle});
-    if (Schreibgeschuetzt(ziel)) return Fehlschlag(lauf, anzeige, {Fehlschritt::Art::Schreibgeschuetzt, ziel});
+    if (Bleibt_schreibgeschuetzt(lauf, ziel))
+        return Fehlschlag(lauf, anzeige, {Fehlschritt::Art::Schreibgeschuetzt, ziel});
     int fehler = 0;
     if (Datei_kopieren(quelle, ziel, lauf.Systemweit, &fehler)) {
         if (beschaedigt) Fehlschlag(lauf, anzeige, {Fehlschritt::Art::Beschaedigt_kopiert, ziel});
@@ -154,11 +161,73 @@ bool Ordner_anlegen(const std::string& ordner, bool fuer_alle, int* fehler) {
     return false;
 }
 
-void Arbeitsdateien_entfernen(const std::string& ordner) {
+namespace {
+
+// A folder beside the install folder, named for the day, for the projects a user left in it; a new one for each run.
+std::string Projektordner_fuer(const std::string& ziel) {
+    const std::time_t jetzt = std::time(nullptr);
+    char datum[16] = {};
+    std::strftime(datum, sizeof datum, "%Y-%m-%d", std::localtime(&jetzt));
+    const std::string basis = ziel + "-projects-" + datum;
+    std::string ordner = basis;
+    struct stat st {};
+    for (int n = 2; ::lstat(ordner.c_str(), &st) == 0; ++n) ordner = basis + "-" + std::to_string(n);
+    return ordner;
+}
+
+// A project a user left in the folder: a project file that is not a shipped sample as shipped.
+bool Projekt_eines_Nutzers(const std::string& pfad) {
+    const std::string name = Dateiname(pfad);
+    std::string inhalt;
+    return Passt(name, "*.prj") && Regulaere_Datei_ohne_Link(pfad) &&
+           !(files::Ist_Lieferdatei(name) && Inhalt(pfad, inhalt) && files::Wie_geliefert(name, inhalt));
+}
+
+// Moves the projects into a folder of their own beside the install folder, each named in the log; one that cannot be
+// moved stays where it is.
+void Projekte_verschieben(const std::vector<std::string>& projekte, Installation& lauf,
+                          Installations_Anzeige& anzeige) {
+    const std::string ordner = Projektordner_fuer(lauf.Ziel_Ordner);
+    int fehler = 0;
+    if (!Ordner_anlegen(ordner, lauf.Systemweit, &fehler)) {
+        for (const std::string& pfad : projekte)
+            Fehlschlag(lauf, anzeige, pfad + ":  Project kept: folder " + ordner + " not created: " +
+                                          Fehlergrund(fehler) + ".");
+        return;
+    }
+    for (const std::string& pfad : projekte) {
+        const std::string neu = files::detail::JoinFolder(ordner, Dateiname(pfad));
+        if (::rename(pfad.c_str(), neu.c_str()) == 0) {
+            lauf.Verschobene_Projekte.push_back(Dateiname(pfad));
+            anzeige.Log(pfad + ":  Project moved to " + neu + ".");
+        } else {
+            Fehlschlag(lauf, anzeige, pfad + ":  Project kept: " + Fehlergrund(errno) + ".");
+        }
+    }
+    if (lauf.Verschobene_Projekte.empty())
+        ::rmdir(ordner.c_str());
+    else
+        lauf.Projektordner = ordner;
+}
+
+}  // namespace
+
+void Arbeitsdateien_entfernen(Installation& lauf, Installations_Anzeige& anzeige) {
+    std::vector<std::string> projekte, entfernen;
     std::error_code ec;
-    for (const auto& eintrag : std::filesystem::directory_iterator(ordner, ec)) {
-        const std::string name = eintrag.path().filename().string();
-        if (Nutzerdatei(name) || name == sys::kSperrdatei) Datei_entfernen(eintrag.path().string());
+    for (const auto& eintrag : std::filesystem::directory_iterator(lauf.Ziel_Ordner, ec)) {
+        const std::string pfad = eintrag.path().string(), name = eintrag.path().filename().string();
+        if (Projekt_eines_Nutzers(pfad))
+            projekte.push_back(pfad);
+        else if (Nutzerdatei(name) || name == sys::kSperrdatei)
+            entfernen.push_back(pfad);
+    }
+    std::sort(projekte.begin(), projekte.end());
+    if (!projekte.empty()) Projekte_verschieben(projekte, lauf, anzeige);
+    // The folder is no one's: what a program left goes whatever its permissions.
+    for (const std::string& pfad : entfernen) {
+        struct stat st {};
+        if (::lstat(pfad.c_str(), &st) == 0 && (S_ISLNK(st.st_mode) || S_ISREG(st.st_mode))) ::unlink(pfad.c_str());
     }
 }
 

@@ -29,17 +29,22 @@ std::string Dateiname(const std::string& pfad);
 
 // True when the source is to be installed onto the target: the target is missing; or, in the install
 // folder of a system-wide installation, which holds no user's files, it is any file but the first settings
-// file, whatever its date (a new installation repairs a damaged file); or else it is no user file and is a
-// link, or reference data (files::Referenzdatei) whose content differs from the source's, or another file older
-// than the source. A user file that is there stays, even as a link.
+// file, whatever its date (a new installation repairs a damaged file); or else it is neither a user file nor the logo
+// and is a link, or a file checked by its content (files::Inhaltsgeprueft) whose content differs from the source's,
+// whatever the dates, or another file older than the source. A user file or logo that is there stays, even as a
+// link.
 bool Installation_faellig(const std::string& quelle, const std::string& ziel, bool systemweit);
 
 
+// Whether a target stays as it is because its write permission is off: everywhere but in the install folder of an
+// installation for every user, which is no one's and whose files are replaced as new ones.
+bool Bleibt_schreibgeschuetzt(const Installation& lauf, const std::string& ziel);
+
 // Installs one file when it is due, letting pending events through first. A target that cannot be
 // replaced (write-protected, a folder, no room) is logged and counted as a failure; one that is missing
-// after the failure marks the run's folder as not complete. A setup copy of reference data that differs from
-// the one shipped (damaged) fills a gap but replaces no file that is there: that is logged and counted too, as is
-// a gap it filled and a file that carries the same damage.
+// after the failure marks the run's folder as not complete. A setup copy of a file checked by its content that
+// differs from the one shipped (damaged) fills a gap but replaces no file that is there: that is logged and counted
+// too, as is a gap it filled and a file that carries the same damage.
 void Datei_installieren(const std::string& quelle, const std::string& ziel, Installation& lauf,
                         Installations_Anzeige& anzeige);
 
@@ -47,9 +52,12 @@ void Datei_installieren(const std::string& quelle, const std::string& ziel, Inst
 // False when the folder is not there afterwards; `fehler`, when given, then takes the system's error number of why.
 bool Ordner_anlegen(const std::string& ordner, bool fuer_alle, int* fehler = nullptr);
 
-// Deletes the files of a folder that a program working there writes (settings, working state, parameter and result
-// files, lists, projects, its lock file), as Datei_entfernen deletes; the shipped ones among them are installed anew.
-void Arbeitsdateien_entfernen(const std::string& ordner);
+// Clears the install folder of an installation for every user of what a program working there wrote (settings,
+// working state, parameter and result files, lists, its lock file), whatever their permissions; the shipped ones among
+// them are installed anew. A project a user left there (any project file but a shipped sample as shipped) is moved
+// into a folder of its own beside the install folder, named for the day (lauf.Projektordner, its name in
+// lauf.Verschobene_Projekte); each is named in the log, and one that cannot be moved stays where it is.
+void Arbeitsdateien_entfernen(Installation& lauf, Installations_Anzeige& anzeige);
 
 // Deletes a link, or a file that is not write-protected; anything else is left alone.
 void Datei_entfernen(const std::string& pfad);

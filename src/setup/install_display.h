@@ -4,6 +4,7 @@
 // without a window leaves them out.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace setup {
 
@@ -77,12 +78,19 @@ struct Installation {
     bool Lieferung_fehlt = false;
     // A user's data folder: only what the program reads is copied, not the installer's own pictures.
     bool Nur_Programmdaten = false;
+    // Files that stayed because their write permission is off (counted among the failed steps).
+    int Schreibgeschuetzte = 0;
+    // The projects a user had left in the install folder of an installation for every user, moved to a folder of
+    // their own beside it (Projektordner): their names there.
+    std::string Projektordner{};
+    std::vector<std::string> Verschobene_Projekte{};
 };
 
 // Logs a step that failed and counts it.
 inline void Fehlschlag(Installation& lauf, Installations_Anzeige& anzeige, const Fehlschritt& schritt) {
     anzeige.Fehlgeschlagen(schritt);
     ++lauf.Fehler;
+    if (schritt.Was == Fehlschritt::Art::Schreibgeschuetzt) ++lauf.Schreibgeschuetzte;
 }
 inline void Fehlschlag(Installation& lauf, Installations_Anzeige& anzeige, const std::string& zeile) {
     anzeige.Log(zeile);

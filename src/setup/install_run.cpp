@@ -17,7 +17,8 @@ namespace {
 void Programmdatei_installieren(Installation& lauf, const std::string& quelle, const char* name,
                                 Installations_Anzeige& anzeige) {
     const std::string ziel = Pfad_in(lauf.Ziel_Ordner, name);
-    if (Schreibgeschuetzt(ziel)) return Fehlschlag(lauf, anzeige, {Fehlschritt::Art::Schreibgeschuetzt, ziel});
+    if (Bleibt_schreibgeschuetzt(lauf, ziel))
+        return Fehlschlag(lauf, anzeige, {Fehlschritt::Art::Schreibgeschuetzt, ziel});
     int fehler = 0;
     if (!Datei_kopieren(quelle, ziel, lauf.Systemweit, &fehler))
         Fehlschlag(lauf, anzeige, {Fehlschritt::Art::Nicht_kopiert, ziel, fehler});
@@ -31,6 +32,8 @@ bool Laeuft(const std::string& pfad) {
 }  // namespace
 
 void Daten_installieren(Installation& lauf, Installations_Anzeige& anzeige, Aktivitaetsbalken& balken) {
+    // What a run killed while it wrote left behind.
+    Verwaiste_Zwischendateien_entfernen(lauf.Daten_Ordner);
     Datei_entfernen(Pfad_in(lauf.Daten_Ordner, "I300.dat"));
     Katalog_Mischen_vorbereiten(lauf.Daten_Ordner);
     // Before the data files, so that the shipped settings file does not take the first one's place.
@@ -56,8 +59,9 @@ void Dateien_Kopieren(Installation& lauf, Installations_Anzeige& anzeige) {
         return Fehlschlag(lauf, anzeige, {Fehlschritt::Art::Ordner_nicht_angelegt, lauf.Ziel_Ordner, fehler});
     anzeige.Bild_Wechsel();
     // An installation for every user is no one's working folder: what a program left there (one started in it
-    // before that was so) goes, and the shipped files among it come anew, the first settings file too.
-    if (lauf.Systemweit && Laeuft(Pfad_in(lauf.Ziel_Ordner, kStarterdatei))) Arbeitsdateien_entfernen(lauf.Ziel_Ordner);
+    // before that was so) goes, and the shipped files among it come anew, the first settings file too; a user's
+    // projects move beside it.
+    if (lauf.Systemweit && Laeuft(Pfad_in(lauf.Ziel_Ordner, kStarterdatei))) Arbeitsdateien_entfernen(lauf, anzeige);
 
     Aktivitaetsbalken balken;
     Daten_installieren(lauf, anzeige, balken);

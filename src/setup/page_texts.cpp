@@ -145,4 +145,35 @@ std::string Fehler_Text(const std::string& code, const std::string& P, const std
     return P + satz->vor_ordner + D + satz->vor_zahl + std::to_string(fehler) + satz->schluss;
 }
 
+std::string Schreibschutz_Text(const std::string& code) {
+    if (code == "ESP")
+        return "Haga escribibles los archivos protegidos contra escritura (ver la lista) con «chmod u+w» o bórrelos, y "
+               "vuelva a instalar.";
+    if (code == "GER")
+        return "Machen Sie die schreibgeschützten Dateien (siehe Liste) mit „chmod u+w“ beschreibbar oder löschen Sie "
+               "sie, und installieren Sie erneut.";
+    if (code == "FRA")
+        return "Rendez modifiables les fichiers protégés en écriture (voir la liste) avec « chmod u+w » ou supprimez-les, "
+               "puis installez de nouveau.";
+    if (code == "ITA")
+        return "Rendete scrivibili i file protetti da scrittura (vedi l'elenco) con «chmod u+w» o cancellateli, poi "
+               "installate di nuovo.";
+    return "Make the write-protected files (see the log) writable with \"chmod u+w\" or delete them, then install "
+           "again.";
+}
+
+std::string Projekte_Text(const std::string& code, const std::string& ordner, const std::vector<std::string>& namen) {
+    std::string liste;
+    for (const std::string& name : namen) liste += (liste.empty() ? "" : ", ") + name;
+    if (code == "ESP")
+        return "Los proyectos que estaban en el directorio de instalación están ahora en " + ordner + ": " + liste + ".";
+    if (code == "GER") return "Projekte, die im Installationsordner lagen, liegen jetzt in " + ordner + ": " + liste + ".";
+    if (code == "FRA")
+        return "Les projets qui se trouvaient dans le répertoire d’installation sont maintenant dans " + ordner + " : " +
+               liste + ".";
+    if (code == "ITA")
+        return "I progetti che si trovavano nella directory di installazione sono ora in " + ordner + ": " + liste + ".";
+    return "Projects that lay in the install folder are now in " + ordner + ": " + liste + ".";
+}
+
 }  // namespace setup

@@ -2,6 +2,7 @@
 // The installer's own texts in English, German, Italian, French and Spanish; it reads no language
 // files.
 #include <string>
+#include <vector>
 
 namespace setup {
 
@@ -28,5 +29,13 @@ Seitentexte Texte_der_Sprache(const std::string& code, const std::string& Prog_N
 // log lists them.
 std::string Fehler_Text(const std::string& code, const std::string& Prog_Name, const std::string& Ziel_Ordner,
                         int fehler);
+
+// The sentence of the finish page after files stayed because their write permission is off (the log lists them):
+// make them writable with "chmod u+w" or delete them, then install again; for a language code as above.
+std::string Schreibschutz_Text(const std::string& code);
+
+// The sentence of the finish page that names the projects a user had left in the install folder and the folder beside
+// it that they were moved to, for a language code as above.
+std::string Projekte_Text(const std::string& code, const std::string& ordner, const std::vector<std::string>& namen);
 
 }  // namespace setup

@@ -19,6 +19,7 @@
 #include "platform/system/folder_lock.h"
 #include "platform/system/process_start.h"
 #include "settings.h"
+#include "shipped_file_check.h"
 #include "shipped_file_restore.h"
 #include "startup.h"
 
@@ -100,57 +101,64 @@ void Datenordner_fehlt(const std::string& programm_ordner) {
 void Nur_lesen_melden(const std::string& ordner) {
     using files::Sprache;
     const std::string nutzer = files::Nutzer_Datenordner();
-    std::string deutsch = "Wendrasol arbeitet im Ordner " + ordner + ", in dem es nichts speichern kann (" +
-                          Grund(ordner, Sprache::Deutsch) +
-                          "): Einstellungen, Projekte und Ergebnisse dieser Sitzung gehen verloren. ";
-    std::string englisch = "Wendrasol works in the folder " + ordner + ", where it cannot save anything (" +
-                           Grund(ordner, Sprache::Englisch) +
-                           "): settings, projects and results of this session are lost. ";
+    // What the user can do, before it what the folders are when that is not said already.
+    std::string kontext_d, kontext_e, abhilfe_d, abhilfe_e;
+    bool kontext_im_Grund = false;
     const int nutzer_grund = nutzer.empty() ? 0 : Schreibgrund(nutzer);
     std::error_code ec;
     if (!nutzer.empty() && nutzer != ordner && nutzer_grund == 0) {
         // The menu entry's starter can set up or complete the user's own folder.
-        deutsch += std::string("Starten Sie Wendrasol über seinen Eintrag „") + kMenueeintrag +
-                   "“ im Anwendungsmenü; er richtet Ihnen Ihren eigenen Datenordner ein (" + nutzer + ").";
-        englisch += std::string("Start Wendrasol from its entry \"") + kMenueeintrag +
+        abhilfe_d = std::string("Starten Sie Wendrasol über seinen Eintrag „") + kMenueeintrag +
+                    "“ im Anwendungsmenü; er richtet Ihnen Ihren eigenen Datenordner ein (" + nutzer + ").";
+        abhilfe_e = std::string("Start Wendrasol from its entry \"") + kMenueeintrag +
                     "\" in the applications menu; it sets up your own data folder (" + nutzer + ").";
     } else if (const std::optional<unsigned> uid = files::Fremder_Eigentuemer(nutzer)) {
-        // The administrator with another user's home folder (su without "-").
+        // The administrator with another user's home folder (su without "-"); working in her folder, the reason
+        // already says so when a later message repeats it.
         const std::string name = files::Benutzername(*uid);
-        deutsch += "Der Datenordner " + nutzer + " liegt beim Benutzer " + name +
-                   ": als Systemverwalter legt Wendrasol dort nichts an und schreibt dort nichts. Damit Wendrasol "
-                   "speichern kann, starten Sie es als " + name +
-                   ", oder als Systemverwalter mit Ihrem eigenen persönlichen Ordner (etwa nach „su -“).";
-        englisch += "The data folder " + nutzer + " lies with the user " + name +
-                    ": as the administrator Wendrasol makes and writes nothing there. So that Wendrasol can save, "
-                    "start it as " + name + ", or as the administrator with your own home folder (after \"su -\", "
-                    "say).";
+        kontext_d = "Der Datenordner " + nutzer + " liegt beim Benutzer " + name +
+                    ": als Systemverwalter legt Wendrasol dort nichts an und schreibt dort nichts. ";
+        kontext_e = "The data folder " + nutzer + " lies with the user " + name +
+                    ": as the administrator Wendrasol makes and writes nothing there. ";
+        kontext_im_Grund = nutzer == ordner;
+        abhilfe_d = "Damit Wendrasol speichern kann, starten Sie es als " + name +
+                    ", oder als Systemverwalter mit Ihrem eigenen persönlichen Ordner (etwa nach „su -“).";
+        abhilfe_e = "So that Wendrasol can save, start it as " + name +
+                    ", or as the administrator with your own home folder (after \"su -\", say).";
     } else if (nutzer.empty() || nutzer == ordner) {
-        deutsch += "Damit Wendrasol speichern kann, machen Sie diesen Ordner für sich beschreibbar (oder lassen Sie "
-                   "ihn von Ihrem Systemverwalter beschreibbar machen) und starten Sie Wendrasol neu.";
-        englisch += "So that Wendrasol can save, make this folder writable for you (or have your system "
+        abhilfe_d = "Damit Wendrasol speichern kann, machen Sie diesen Ordner für sich beschreibbar (oder lassen Sie "
+                    "ihn von Ihrem Systemverwalter beschreibbar machen) und starten Sie Wendrasol neu.";
+        abhilfe_e = "So that Wendrasol can save, make this folder writable for you (or have your system "
                     "administrator make it writable) and start Wendrasol again.";
     } else if (std::filesystem::exists(nutzer, ec)) {
-        deutsch += "Ihr eigener Datenordner " + nutzer + " kann ebenfalls nicht beschrieben werden (" +
-                   Grund(nutzer, Sprache::Deutsch) +
-                   "). Damit Wendrasol speichern kann, machen Sie ihn oder den Ordner " + ordner +
-                   " für sich beschreibbar (oder lassen Sie das Ihren Systemverwalter tun) und starten Sie Wendrasol "
-                   "neu.";
-        englisch += "Your own data folder " + nutzer + " cannot be written either (" +
-                    Grund(nutzer, Sprache::Englisch) +
-                    "). So that Wendrasol can save, make it or the folder " + ordner +
+        kontext_d = "Ihr eigener Datenordner " + nutzer + " kann ebenfalls nicht beschrieben werden (" +
+                    Grund(nutzer, Sprache::Deutsch) + "). ";
+        kontext_e = "Your own data folder " + nutzer + " cannot be written either (" + Grund(nutzer, Sprache::Englisch) +
+                    "). ";
+        abhilfe_d = "Damit Wendrasol speichern kann, machen Sie ihn oder den Ordner " + ordner +
+                    " für sich beschreibbar (oder lassen Sie das Ihren Systemverwalter tun) und starten Sie Wendrasol "
+                    "neu.";
+        abhilfe_e = "So that Wendrasol can save, make it or the folder " + ordner +
                     " writable for you (or have your system administrator do so) and start Wendrasol again.";
     } else {
-        deutsch += "Ihr eigener Datenordner " + nutzer + " kann nicht angelegt werden (" +
-                   files::Systemgrund(nutzer_grund, Sprache::Deutsch) +
-                   "). Damit Wendrasol speichern kann, sorgen Sie dafür, dass er angelegt werden kann (oder lassen Sie "
-                   "das Ihren Systemverwalter tun), und starten Sie Wendrasol neu.";
-        englisch += "Your own data folder " + nutzer + " cannot be created (" +
-                    files::Systemgrund(nutzer_grund, Sprache::Englisch) +
-                    "). So that Wendrasol can save, see to it that it can be created (or have your system "
+        kontext_d = "Ihr eigener Datenordner " + nutzer + " kann nicht angelegt werden (" +
+                    files::Systemgrund(nutzer_grund, Sprache::Deutsch) + "). ";
+        kontext_e = "Your own data folder " + nutzer + " cannot be created (" +
+                    files::Systemgrund(nutzer_grund, Sprache::Englisch) + "). ";
+        abhilfe_d = "Damit Wendrasol speichern kann, sorgen Sie dafür, dass er angelegt werden kann (oder lassen Sie "
+                    "das Ihren Systemverwalter tun), und starten Sie Wendrasol neu.";
+        abhilfe_e = "So that Wendrasol can save, see to it that it can be created (or have your system "
                     "administrator do so) and start Wendrasol again.";
     }
-    Zweisprachig(deutsch, englisch, rt::vbExclamation);
+    const std::string grund_d = Grund(ordner, Sprache::Deutsch), grund_e = Grund(ordner, Sprache::Englisch);
+    // Every later message about a file there that cannot be saved says the same.
+    files::fileHelpers.readOnlyFolder = {ordner, grund_d, grund_e, (kontext_im_Grund ? "" : kontext_d) + abhilfe_d,
+                                         (kontext_im_Grund ? "" : kontext_e) + abhilfe_e};
+    Zweisprachig("Wendrasol arbeitet im Ordner " + ordner + ", in dem es nichts speichern kann (" + grund_d +
+                     "): Einstellungen, Projekte und Ergebnisse dieser Sitzung gehen verloren. " + kontext_d + abhilfe_d,
+                 "Wendrasol works in the folder " + ordner + ", where it cannot save anything (" + grund_e +
+                     "): settings, projects and results of this session are lost. " + kontext_e + abhilfe_e,
+                 rt::vbExclamation);
 }
 
 void Schreibschutz_melden() {
@@ -223,6 +231,8 @@ void Datei_fehlt_melden(const std::string& datei) {
     using namespace files::detail;
     const std::string ordner = files::Data_Folder();
     const bool da = IsRegularFile(ResolvePath(JoinFolder(ordner, datei)));
+    // The start has named it with what restores it.
+    if (da && Beim_Start_gemeldet(datei)) return;
     // The menu entry's starter brings the user's own folder up to date from the installation: it restores only a
     // file the installation holds.
     const std::string installation = files::Lieferordner(sys::Eigener_Ordner());
@@ -240,10 +250,8 @@ void Datei_fehlt_melden(const std::string& datei) {
     if (wiederherstellbar) {
         const std::string eintrag_d = std::string("Eintrag „") + kMenueeintrag + "“ im Anwendungsmenü",
                           eintrag_e = std::string("entry \"") + kMenueeintrag + "\" in the applications menu";
-        deutsch += da ? "Löschen Sie sie; danach stellt ein Start über den " + eintrag_d + " sie wieder her."
-                      : "Ein Start über den " + eintrag_d + " stellt sie wieder her.";
-        englisch += da ? "Delete it; then starting Wendrasol from its " + eintrag_e + " restores it."
-                       : "Starting Wendrasol from its " + eintrag_e + " restores it.";
+        deutsch += "Ein Start über den " + eintrag_d + " stellt sie wieder her.";
+        englisch += "Starting Wendrasol from its " + eintrag_e + " restores it.";
     } else if (Beschreibbar(installation)) {
         deutsch += "Eine neue Installation von Wendrasol stellt sie wieder her.";
         englisch += "Installing Wendrasol again restores it.";

@@ -55,7 +55,8 @@ void Ungeschuetzt_melden(const std::string& ordner, int fehler);
 // Tells the user, in German and in English, that a file the program needs cannot be loaded from the data
 // folder, and what restores it: a start from the menu entry in the user's own data folder, which the
 // entry's starter brings up to date from the installation, when the installation holds the file; else installing
-// the program again, which for an installation the user cannot write is the system administrator's.
+// the program again, which for an installation the user cannot write is the system administrator's. Nothing for a
+// damaged file that the start has named already.
 void Datei_fehlt_melden(const std::string& datei);
 
 }  // namespace shell

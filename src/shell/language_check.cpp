@@ -14,6 +14,7 @@
 #include "platform/runtime/msgbox.h"
 #include "platform/runtime/text_functions.h"
 #include "settings.h"
+#include "shipped_file_check.h"
 #include "startup.h"
 
 namespace shell {
@@ -90,6 +91,14 @@ Sprachmangel Sprachdatei_pruefen(const std::string& name) {
     return Ist_Text(inhalt) ? Sprachmangel::Keiner : Sprachmangel::Kein_Text;
 }
 
+bool Ist_Textliste(const std::string& name) {
+    const std::string gross = rt::Upper(name);
+    for (const char* stamm : kSprachdateien)
+        for (const char* code : kSprachcodes)
+            if (gross == rt::Upper(std::string(stamm) + code)) return true;
+    return false;
+}
+
 Sprachbefund Sprache_pruefen(const std::string& code) {
     if (std::find(kSprachcodes.begin(), kSprachcodes.end(), rt::Upper(code)) == kSprachcodes.end())
         return {Sprachmangel::Unbekannt, ""};
@@ -109,6 +118,7 @@ void Sprache_sichern() {
     const Sprachbefund befund = Sprache_pruefen(code);
     if (befund.Mangel == Sprachmangel::Keiner) return;
     std::string deutsch, englisch;
+    Beim_Start_gemeldet_vermerken(befund.Datei);
     if (rt::Upper(code) != kErsatzsprache) {
         einstellungsStand.Sprache_der_Datei = code;
         kparam.Sprache = kErsatzsprache;
@@ -120,6 +130,7 @@ void Sprache_sichern() {
     }
     // German is the language every data folder ships; without it the captions it cannot load stay empty.
     if (const Sprachbefund ersatz = Sprache_pruefen(kErsatzsprache); ersatz.Mangel != Sprachmangel::Keiner) {
+        Beim_Start_gemeldet_vermerken(ersatz.Datei);
         const Grund grund = Grund_von(kErsatzsprache, ersatz);
         deutsch += (deutsch.empty() ? "" : " ") +
                    std::string("Die deutschen Texte können nicht vollständig geladen werden: ") + grund.deutsch + ".";

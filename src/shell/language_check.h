@@ -23,6 +23,11 @@ inline constexpr const char* kErsatzsprache = "GER";
 // The state of one language text file of the data folder, by its bare name ("Caption.GER").
 Sprachmangel Sprachdatei_pruefen(const std::string& name);
 
+// True for a text file of a language that the program reads by position (a stem the start-up loads and a language
+// code, "TalvCap.GER"): its entries are the captions and the lists that a plant's choices and a project's texts are
+// matched to, so a damaged one can change figures. Compared without regard to case.
+bool Ist_Textliste(const std::string& name);
+
 // The first text file of the language that the start-up cannot load, or an unknown code.
 Sprachbefund Sprache_pruefen(const std::string& code);
 

@@ -1,6 +1,7 @@
 #include "language_loaders.h"
 
 #include <array>
+#include <map>
 #include <span>
 #include <string>
 #include <vector>
@@ -28,6 +29,15 @@ const std::string& Caption_Texte::Monat_Txt(int m) const {
 
 namespace {
 
+// The state of each shipped text file when it was last read, by its name.
+std::map<std::string, files::Lieferstand> gelesen_als;
+[[maybe_unused]] const bool gelesen_registriert = rt::ResetsToDefault(gelesen_als);
+
+// Notes the state of a text file of the data folder as it is read.
+void Lesen_vermerken(const std::string& name) {
+    if (files::Ist_Lieferdatei(name)) gelesen_als[name] = files::Lieferstand_in(files::Data_Folder(), name);
+}
+
 using T = Caption_Texte;
 
 struct Zuordnung {
@@ -39,6 +49,7 @@ struct Zuordnung {
 // returns the number of the last entry read; the entries after it keep their texts. A file that holds no text
 // is read like a missing one.
 int Eintraege_lesen(const std::string& stamm, const std::string& code, std::vector<std::string>& eintraege) {
+    Lesen_vermerken(stamm + code);
     if (Sprachdatei_pruefen(stamm + code) == Sprachmangel::Kein_Text) return 0;
     const int nr = files::FreeFile();
     files::Open_Input_Data(stamm + code, nr);
@@ -240,6 +251,7 @@ void TalvCap_laden() {
 void InfoTXT_laden() {
     texte.Info_Txt = {};
     const std::string name = "infoTXT." + kparam.Sprache;
+    Lesen_vermerken(name);
     if (Sprachdatei_pruefen(name) == Sprachmangel::Kein_Text) return;
     const int nr = files::FreeFile();
     files::Open_Input_Data(name, nr);
@@ -250,6 +262,16 @@ void InfoTXT_laden() {
 
 void CO2_Caption(int CO2_Transkrit) {
     texte.Verfluessiger_Cap = CO2_Transkrit == 1 ? texte.GasK_Cap : texte.Caption_Eintrag[kVerfluessiger];
+}
+
+std::vector<std::pair<std::string, files::Lieferstand>> Nicht_wie_geliefert_gelesen() {
+    std::vector<std::pair<std::string, files::Lieferstand>> dateien;
+    const std::string gezeigt = "." + rt::Upper(kparam.Sprache);
+    for (const auto& [name, stand] : gelesen_als)
+        if (stand == files::Lieferstand::Abweichend ||
+            (stand == files::Lieferstand::Fehlt && rt::Upper(name).ends_with(gezeigt)))
+            dateien.emplace_back(name, stand);
+    return dateien;
 }
 
 Caption_Texte Texte_der_Sprache(const std::string& code) {

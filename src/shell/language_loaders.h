@@ -4,6 +4,10 @@
 // A missing file, or one that holds no text, changes nothing; a short file fills its first entries only.
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/files/shipped_files.h"
 
 #include "language_texts.h"
 
@@ -34,6 +38,11 @@ void CO2_Caption(int CO2_Transkrit);
 
 // The caption files in start-up order, with the two copies the start-up takes between them.
 void Texte_beim_Start_laden();
+
+// The text files whose texts the program has read although they were not as shipped then, with their state at that
+// read: a damaged one of any language read (the language shown, or another whose texts a project was read in), and a
+// missing one of the language shown. In name order; a file read again as shipped leaves the list.
+std::vector<std::pair<std::string, files::Lieferstand>> Nicht_wie_geliefert_gelesen();
 
 // The texts of another language as the start-up would load them, without changing the program's texts or anything
 // they are handed to: for reading what a file written in that language holds.

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/files/file_queries.h"
+#include "platform/files/path_resolution.h"
 #include "platform/files/shipped_files.h"
 #include "platform/system/process_start.h"
 
@@ -17,23 +18,34 @@ bool Derselbe_Ordner(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-Zweisprachiger_Text Wiederherstellung(const std::string& datei, const std::string& ordner) {
+Zweisprachiger_Text Wiederherstellung(const std::string& datei, const std::string& ordner, bool mehrere) {
     if (!files::Ist_Lieferdatei(datei)) return {};
     const std::string installation = files::Lieferordner(sys::Eigener_Ordner());
     const std::string eintrag_d = std::string("über den Eintrag „") + kMenueeintrag + "“ im Anwendungsmenü",
                       eintrag_e = std::string("from its entry \"") + kMenueeintrag + "\" in the applications menu";
+    const std::string es = mehrere ? "them" : "it";
     if (!Derselbe_Ordner(ordner, files::Nutzer_Datenordner()) || Derselbe_Ordner(ordner, installation))
         return {"Eine neue Installation von Wendrasol stellt sie wieder her.",
-                "Installing Wendrasol again restores it."};
-    if (files::Lieferstand_in(installation, datei) == files::Lieferstand::Wie_geliefert)
+                "Installing Wendrasol again restores " + es + "."};
+    if (files::Lieferstand_in(installation, datei) == files::Lieferstand::Wie_geliefert) {
+        using namespace files::detail;
+        // The start from the menu entry replaces no file whose write permission is off.
+        if (IsWriteProtected(ResolvePath(JoinFolder(ordner, datei))) && !IsWriteProtected(ordner))
+            return {std::string(mehrere ? "Sie sind" : "Sie ist") +
+                        " schreibgeschützt: machen Sie sie mit „chmod u+w“ beschreibbar oder löschen Sie sie; danach "
+                        "stellt ein Start " + eintrag_d + " sie wieder her.",
+                    std::string(mehrere ? "They are" : "It is") + " write-protected: make " + es +
+                        " writable with \"chmod u+w\" or delete " + es + "; then starting Wendrasol " + eintrag_e +
+                        " restores " + es + "."};
         return {"Ein Start " + eintrag_d + " stellt sie wieder her.",
-                "Starting Wendrasol " + eintrag_e + " restores it."};
+                "Starting Wendrasol " + eintrag_e + " restores " + es + "."};
+    }
     return {"Auch die Installation in " + installation +
                 " hat sie nicht wie geliefert: eine neue Installation von Wendrasol (durch Ihren Systemverwalter) "
                 "stellt sie dort wieder her, danach ein Start " + eintrag_d + " in Ihrem Datenordner.",
-            "The installation in " + installation +
-                " does not hold it as shipped either: installing Wendrasol again (by your system administrator) "
-                "restores it there, then starting Wendrasol " + eintrag_e + " restores it in your data folder."};
+            "The installation in " + installation + " does not hold " + es +
+                " as shipped either: installing Wendrasol again (by your system administrator) restores " + es +
+                " there, then starting Wendrasol " + eintrag_e + " restores " + es + " in your data folder."};
 }
 
 }  // namespace shell

@@ -13,6 +13,8 @@
 #include "refrigerant/registry.h"
 #include "shell/design_defaults.h"
 #include "shell/fixed_texts.h"
+#include "shell/language_check.h"
+#include "shell/language_loaders.h"
 #include "shell/shipped_file_restore.h"
 
 namespace simulation {
@@ -32,6 +34,10 @@ shell::Zweisprachiger_Text Was(const std::string& datei, const std::string& kael
         return {"Die Länderliste " + datei, "The country list " + datei};
     if (Gleich(datei, climate::Klima_Datei("")))
         return {"Die Klimadatei " + datei, "The climate file " + datei};
+    if (Gleich(datei, shell::Armstd_Datei))
+        return {"Die Datei " + datei + " mit den Auslegungsstandards (aus ihr ist " + shell::SubAct_Datei + " gemacht)",
+                "The file " + datei + " of the design standards (" + shell::SubAct_Datei + " is made from it)"};
+    if (shell::Ist_Textliste(datei)) return {"Die Textliste " + datei, "The list file " + datei};
     return {"Die Stofftabelle " + datei + " für das Kältemittel " + kaeltemittel,
             "The property table " + datei + " of the refrigerant " + kaeltemittel};
 }
@@ -70,15 +76,26 @@ std::vector<std::string> Referenzdateien_der_Anlage(const plant::Anlage& a) {
 std::optional<std::string> Referenzdaten_Meldung(const plant::Anlage& a) {
     // The design values are rebuilt from the design standards when they are missing, as every reader does.
     shell::SubAct_pruef();
+    const std::string ordner = files::CurrentFolder();
     std::string meldung;
-    for (const std::string& datei : Referenzdateien_der_Anlage(a)) {
-        if (!files::Referenzdatei(datei)) continue;
-        const files::Lieferstand stand = files::Lieferstand_in(files::CurrentFolder(), datei);
-        if (stand == files::Lieferstand::Wie_geliefert) continue;
+    const auto melden = [&](const std::string& datei, files::Lieferstand stand) {
         if (!meldung.empty()) meldung += "\r\n\r\n";
         meldung += Datei_Meldung(datei, rt::Trim(a.KaelteM),
                                  stand == files::Lieferstand::Fehlt ? Dateifehler::Fehlt : Dateifehler::Abweichend);
+    };
+    for (const std::string& datei : Referenzdateien_der_Anlage(a)) {
+        if (!files::Referenzdatei(datei)) continue;
+        const files::Lieferstand stand = files::Lieferstand_in(ordner, datei);
+        if (stand == files::Lieferstand::Wie_geliefert) continue;
+        // Design values rebuilt from damaged design standards: what restores them is the standards file.
+        if (Gleich(datei, shell::SubAct_Datei) && stand == files::Lieferstand::Abweichend &&
+            files::Lieferstand_in(ordner, shell::Armstd_Datei) == files::Lieferstand::Abweichend)
+            melden(shell::Armstd_Datei, files::Lieferstand::Abweichend);
+        else
+            melden(datei, stand);
     }
+    // The lists that the plant's choices and a project's texts were matched to, as the program read them.
+    for (const auto& [datei, stand] : shell::Nicht_wie_geliefert_gelesen()) melden(datei, stand);
     if (meldung.empty()) return std::nullopt;
     return meldung;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The shipped reference data a calculation reads (the refrigerant's saturation table, the transcritical CO2
-// table, the humid-air coefficients, the design values, the reference climate) is used only as shipped: a calculation with such a file that is missing,
+// table, the humid-air coefficients, the design values, the reference climate) and the lists its choices are matched
+// to are used only as shipped: a calculation with such a file that is missing,
 // cannot be read or differs from the one shipped is refused, and the message names the file, the folder it lies
 // in and what restores it, in the user's language.
 #include <optional>
@@ -17,8 +18,9 @@ namespace simulation {
 std::vector<std::string> Referenzdateien_der_Anlage(const plant::Anlage& a);
 
 // The message that refuses the calculation of the plant for those of its reference files in the data folder (the
-// current folder) that are missing or whose content is not the shipped one; none when every one is as shipped.
-// Design values that are missing are rebuilt first from the design standards, as their readers do.
+// current folder) that are missing or whose content is not the shipped one, and for the lists its choices were matched
+// to, when the program read them (shell::Nicht_wie_geliefert_gelesen); none when every one is as shipped. Design values that are missing are rebuilt first from the design
+// standards, as their readers do; rebuilt from damaged standards, the message names the standards file.
 std::optional<std::string> Referenzdaten_Meldung(const plant::Anlage& a);
 
 // True when every reference file of the plant is as shipped; otherwise shows the message and gives false.

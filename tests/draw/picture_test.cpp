@@ -3,7 +3,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QBuffer>
+#include <QImage>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +25,53 @@ TEST(Picture, LoadsOnlyFromARegularFile) {
     const std::string fifo = (folder / "logo.jpg").string();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     EXPECT_TRUE(draw::LoadPicture(fifo).Empty());
+    std::filesystem::remove_all(folder);
+}
+
+// A copy broken off on its way (a logo copied from a stick pulled too early) would be drawn in part, its lower rows
+// grey: it is told as cut short and gives no picture, in each format a logo comes in; a whole one, even with padding
+// after its end, is drawn.
+TEST(Picture, APictureCutShortIsToldAndNotDrawnInPart) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("picture_cut_" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const auto bytes = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const auto made = [](const char* format) {
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        QByteArray data;
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, format);
+        return data.toStdString();
+    };
+    const struct {
+        const char* name;
+        std::string whole;
+    } pictures[] = {
+        {"logo.jpg", bytes(std::string(WENDRASOL_DATA_DIR) + "/qzsample.jpg")},
+        {"button.bmp", bytes(std::string(WENDRASOL_DATA_DIR) + "/brcap.bmp")},
+        {"logo.png", made("PNG")},
+        // Qt writes no GIF: the smallest one there is, one pixel.
+        {"logo.gif", std::string("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00!\xf9\x04\x01\x00\x00\x00"
+                                 "\x00,\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;",
+                                 43)},
+    };
+    for (const auto& picture : pictures) {
+        SCOPED_TRACE(picture.name);
+        const std::string path = (folder / picture.name).string();
+        for (const std::string& padding : {std::string(), std::string("\0\0\r\n", 4)}) {
+            std::ofstream(path, std::ios::binary) << picture.whole << padding;
+            EXPECT_FALSE(draw::IsCutShort(path));
+            EXPECT_FALSE(draw::LoadPicture(path).Empty());
+        }
+        std::ofstream(path, std::ios::binary) << picture.whole.substr(0, picture.whole.size() * 2 / 3);
+        EXPECT_TRUE(draw::IsCutShort(path));
+        EXPECT_TRUE(draw::LoadPicture(path).Empty());
+    }
     std::filesystem::remove_all(folder);
 }
 

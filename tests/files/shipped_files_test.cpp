@@ -41,6 +41,17 @@ TEST(ShippedFiles, EveryFileOfTheDataFolderIsListedAsShippedAndAChangedByteIsTol
     EXPECT_FALSE(files::Wie_geliefert("Anlage.prj", ""));
 }
 
+// What is checked by its content: every shipped file that no window edits and no user replaces on purpose; not the
+// user's files, nor the logo the user replaces with the firm's own, nor a file that was not shipped.
+TEST(ShippedFiles, EveryShippedFileButTheUsersFilesAndTheLogoIsCheckedByItsContent) {
+    for (const char* name : {"TalvCap.GER", "caption.eng", "HXCapt.GER", "GER.dat", "Helvarin.ENG", "brcap.bmp",
+                             "QZ_Back01.jpg", "headline.bmp", "PROPAN.DAT", "Armstd.rdm", "SubAct.dat", "iceCube.bmp"})
+        EXPECT_TRUE(files::Inhaltsgeprueft(name)) << name;
+    for (const char* name : {"qzsample.jpg", "kparam.dat", "TalvOpt.dat", "Beispiel Propan Gewerbekaelte.prj",
+                             "Mein Projekt.prj", "SPEZBK.DAT", "Extra.GER"})
+        EXPECT_FALSE(files::Inhaltsgeprueft(name)) << name;
+}
+
 // The content is read once for each state of the file and the answer kept: a file changed in place, even to the same
 // size and with its modification time set back, or replaced by another, is read again.
 TEST(ShippedFiles, AFileThatChangesIsCheckedAgain) {

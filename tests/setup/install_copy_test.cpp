@@ -1,7 +1,7 @@
-// An installation run from a small setup folder into a temporary install folder: tables and coefficients that
-// differ from the setup's are replaced by a sound setup copy, other newer shipped files replace older ones (for
-// every user all of them), the user's files stay, links are never followed, failures are counted, and the file
-// groups show their progress.
+// An installation run from a small setup folder into a temporary install folder: shipped files that differ from the
+// setup's are replaced by a sound setup copy whatever their date, other newer files replace older ones (for every user
+// all of them), the user's files and logo stay, links are never followed, failures are counted, and the file groups
+// show their progress.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -58,15 +58,21 @@ struct InstallRunTest : ::testing::Test {
 };
 
 TEST_F(InstallRunTest, AReinstallRefreshesOlderReferenceDataAndKeepsTheUsersFiles) {
-    for (const char* name : {"DrawCap.GER", "Caption.GER", "SPEZBK.DAT", "Sample.PRJ"})
+    for (const char* name : {"Extra.GER", "Notiz.GER", "SPEZBK.DAT", "Sample.PRJ"})
         Setup_Datei(name, std::string("new ") + name);
-    for (const char* name : {"R22.DAT", "Armstd.rdm"}) Setup_Datei(name, ShippedBytes(name));
+    for (const char* name : {"R22.DAT", "Armstd.rdm", "DrawCap.GER", "Caption.GER", "qzsample.jpg"})
+        Setup_Datei(name, ShippedBytes(name));
     Setup_Datei("kparam.dat", "\"\",\"\",\"\",\"GER\",\"EUR\",\"Arial\",\"\",0\r\n");
     const std::string ziel = lauf.Ziel_Ordner;
     Installiert("r22.dat", "old table", kAlt);
     Installiert("DrawCap.GER", "old captions", kAlt);
     Installiert("Armstd.rdm", "old standards", kAlt);
+    // A shipped list is as shipped or damaged, whatever its date; the logo is the user's own.
     Installiert("Caption.GER", "captions edited later", kSpaeter);
+    Installiert("qzsample.jpg", "the firm's logo", kAlt);
+    // A file that was not shipped is replaced by a newer one only.
+    Installiert("Extra.GER", "old extra", kAlt);
+    Installiert("Notiz.GER", "note edited later", kSpaeter);
     Installiert("spezbk.dat", "user parameters", kAlt);
     Installiert("Sample.prj", "user project", kAlt);
     Installiert("kparam.dat", "user settings", kAlt);
@@ -78,9 +84,11 @@ TEST_F(InstallRunTest, AReinstallRefreshesOlderReferenceDataAndKeepsTheUsersFile
     EXPECT_EQ(lauf.Daten_Ordner, ziel);
     EXPECT_EQ(ReadBytes(ziel + "/r22.dat"), ShippedBytes("R22.DAT"));
     EXPECT_FALSE(Exists(ziel + "/R22.DAT"));
-    EXPECT_EQ(ReadBytes(ziel + "/DrawCap.GER"), "new DrawCap.GER");
-    EXPECT_EQ(ReadBytes(ziel + "/Armstd.rdm"), ShippedBytes("Armstd.rdm"));
-    EXPECT_EQ(ReadBytes(ziel + "/Caption.GER"), "captions edited later");
+    for (const char* name : {"DrawCap.GER", "Armstd.rdm", "Caption.GER"})
+        EXPECT_EQ(ReadBytes(ziel + "/" + name), ShippedBytes(name)) << name;
+    EXPECT_EQ(ReadBytes(ziel + "/qzsample.jpg"), "the firm's logo");
+    EXPECT_EQ(ReadBytes(ziel + "/Extra.GER"), "new Extra.GER");
+    EXPECT_EQ(ReadBytes(ziel + "/Notiz.GER"), "note edited later");
     EXPECT_EQ(ReadBytes(ziel + "/spezbk.dat"), "user parameters");
     EXPECT_EQ(ReadBytes(ziel + "/Sample.prj"), "user project");
     EXPECT_EQ(ReadBytes(ziel + "/kparam.dat"), "user settings");
@@ -90,10 +98,10 @@ TEST_F(InstallRunTest, AReinstallRefreshesOlderReferenceDataAndKeepsTheUsersFile
     EXPECT_FALSE(Exists(ziel + "/Wendrasol-start"));
     EXPECT_TRUE(Programm_angekommen(lauf));
 
-    // A refreshed copy carries the setup's date, so the next run from the same setup copies nothing.
-    Installiert("DrawCap.GER", "edited by hand", kNeu);
+    // A refreshed copy carries the setup's date, so the next run from the same setup copies nothing by date.
+    Installiert("Extra.GER", "edited by hand", kNeu);
     Dateien_Kopieren(lauf, anzeige);
-    EXPECT_EQ(ReadBytes(ziel + "/DrawCap.GER"), "edited by hand");
+    EXPECT_EQ(ReadBytes(ziel + "/Extra.GER"), "edited by hand");
 
     ASSERT_FALSE(anzeige.prozente.empty());
     EXPECT_EQ(anzeige.prozente.front(), " 2 %");
@@ -154,7 +162,7 @@ TEST_F(InstallRunTest, AFirstInstallationCreatesTheFolderWithItsParents) {
 }
 
 TEST_F(InstallRunTest, AWriteProtectedTargetIsLoggedCountedAndKept) {
-    Setup_Datei("Caption.ENG", "new");
+    Setup_Datei("Caption.ENG", ShippedBytes("Caption.ENG"));
     Installiert("Caption.ENG", "old", kAlt);
     lauf.Daten_Ordner = lauf.Ziel_Ordner;
     const std::string ziel = lauf.Ziel_Ordner + "/Caption.ENG";
@@ -164,7 +172,9 @@ TEST_F(InstallRunTest, AWriteProtectedTargetIsLoggedCountedAndKept) {
 
     EXPECT_EQ(ReadBytes(ziel), "old");
     EXPECT_EQ(lauf.Fehler, 1);
-    EXPECT_EQ(anzeige.log, std::vector<std::string>{ziel + ":  File still write protected."});
+    EXPECT_EQ(lauf.Schreibgeschuetzte, 1);
+    EXPECT_EQ(anzeige.log, std::vector<std::string>{ziel + ":  File still write protected; make it writable (chmod u+w) "
+                                                           "or delete it."});
 }
 
 TEST_F(InstallRunTest, ForEveryUserTheFilesAreWritableByTheirOwnerOnlyAndTheStarterComesAlong) {

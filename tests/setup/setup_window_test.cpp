@@ -17,6 +17,7 @@
 #include <QWidget>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <thread>
@@ -396,6 +397,81 @@ TEST_F(SetupWindowTest, InstallingForEveryUserAgainRefreshesTheSampleProjects) {
         s.Unload();
     }
     EXPECT_EQ(ReadBytes(ziel + beispiel), "the sample of a newer version");
+}
+
+// Installing for every user again removed a project left in the install folder without a word, and stopped at a file
+// the administrator had made read-only: projects move to a folder of the day beside the installation, named on the
+// last page and in the log, and a read-only file is replaced as a new one.
+TEST_F(SetupWindowTest, InstallingForEveryUserAgainMovesProjectsBesideItAndReplacesReadOnlyFiles) {
+    setupZustand.Systemweit = true;
+    const std::string ziel = folder / "opt/DOVO-Ostrevel";
+    const std::string beispiel = "Beispiel Propan Gewerbekaelte.prj";
+    {
+        Start& s = Fenster();
+        Zur_Ordnerseite(s, ziel);
+        Klicken(s.Command1);
+        ASSERT_EQ(s.Lauf_Fehler, 0) << Log(s);
+        s.Unload();
+    }
+    WriteBytes(ziel + "/Mein Projekt.prj", "a project an older version left here");
+    WriteBytes(ziel + "/" + beispiel, "the sample, changed and saved here");
+    WriteBytes(ziel + "/R22.DAT", "old table");
+    WriteBytes(ziel + "/kparam.dat", "the administrator's settings");
+    for (const char* name : {"R22.DAT", "kparam.dat", "Caption.GER"}) testing_files::MakeReadOnly(ziel + "/" + name);
+
+    Start& s = Fenster();
+    Zur_Ordnerseite(s, ziel);
+    Klicken(s.Command1);
+
+    EXPECT_EQ(s.Lauf_Fehler, 0) << Log(s);
+    EXPECT_EQ(ReadBytes(ziel + "/R22.DAT"), ReadBytes(std::string(WENDRASOL_DATA_DIR) + "/R22.DAT"));
+    EXPECT_EQ(Rechte(ziel + "/R22.DAT"), 0644u);
+    EXPECT_EQ(ReadBytes(ziel + "/kparam.dat").rfind("\"\",\"" + ziel + "\",\"\",\"GER\"", 0), 0u);
+    EXPECT_EQ(ReadBytes(ziel + "/" + beispiel), ReadBytes(std::string(WENDRASOL_DATA_DIR) + "/" + beispiel));
+    EXPECT_FALSE(Exists(ziel + "/Mein Projekt.prj"));
+    const std::time_t jetzt = std::time(nullptr);
+    char datum[16] = {};
+    std::strftime(datum, sizeof datum, "%Y-%m-%d", std::localtime(&jetzt));
+    const std::string projekte = ziel + "-projects-" + datum;
+    EXPECT_EQ(ReadBytes(projekte + "/Mein Projekt.prj"), "a project an older version left here");
+    EXPECT_EQ(ReadBytes(projekte + "/" + beispiel), "the sample, changed and saved here");
+    EXPECT_EQ(s.label6.Caption().substr(s.label6.Caption().find("\r\n\r\nProjekte")),
+              "\r\n\r\nProjekte, die im Installationsordner lagen, liegen jetzt in " + projekte + ": " + beispiel +
+                  ", Mein Projekt.prj.");
+    const std::string log = Log(s);
+    for (const std::string& name : {beispiel, std::string("Mein Projekt.prj")})
+        EXPECT_NE(log.find(ziel + "/" + name + ":  Project moved to " + projekte + "/" + name + ".\n"), std::string::npos)
+            << log;
+    s.Move(0, 0, 15360, 11520);  // 1024 pixels wide
+    Bild(s, "setup_finish_page_projects_moved.png");
+}
+
+// An installation for one user leaves a write-protected file as it is: the last page says how to free it, in the
+// installer's language.
+TEST_F(SetupWindowTest, AReinstallationOverAWriteProtectedFileSaysHowToFreeIt) {
+    const std::string ziel = folder / "inst";
+    std::filesystem::create_directories(ziel);
+    for (const auto& [code, satz] : {std::pair<const char*, const char*>{"GER", "mit „chmod u+w“ beschreibbar"},
+                                     {"ENG", "writable with \"chmod u+w\" or delete them"}}) {
+        SCOPED_TRACE(code);
+        Sprache(code);
+        WriteBytes(ziel + "/R22.DAT", "old table");
+        testing_files::MakeReadOnly(ziel + "/R22.DAT");
+        Start& s = Fenster();
+        Zur_Ordnerseite(s, ziel);
+        Klicken(s.Command1);
+
+        EXPECT_EQ(s.Lauf_Fehler, 1) << Log(s);
+        EXPECT_EQ(ReadBytes(ziel + "/R22.DAT"), "old table");
+        EXPECT_NE(s.label6.Caption().find(satz), std::string::npos) << s.label6.Caption();
+        EXPECT_NE(Log(s).find(ziel + "/R22.DAT:  File still write protected; make it writable (chmod u+w) or delete "
+                                     "it."),
+                  std::string::npos)
+            << Log(s);
+        Bild(s, (std::string("setup_write_protected_") + code + ".png").c_str());
+        s.Unload();
+        ::chmod((ziel + "/R22.DAT").c_str(), 0644);
+    }
 }
 
 // The installed program stands in as a script that adds a line for every start; each click starts it once.

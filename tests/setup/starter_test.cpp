@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <ctime>
@@ -28,6 +29,14 @@ using testing_files::ShippedBytes;
 using testing_files::WriteBytes;
 
 bool Enthaelt(const std::string& text, const std::string& teil) { return text.find(teil) != std::string::npos; }
+
+// The number of a process that has ended, as a killed run's temporary file names it.
+std::string Toter_Prozess() {
+    const pid_t kind = ::fork();
+    if (kind == 0) ::_exit(0);
+    ::waitpid(kind, nullptr, 0);
+    return std::to_string(kind);
+}
 
 struct StarterTest : ::testing::Test {
     StarterTest() {
@@ -163,6 +172,14 @@ TEST_F(StarterTest, AFolderThatCannotBeMadeStartsTheProgramReadOnlyWithTheInstal
               "Your own data folder " + daten + " cannot be created (" + fall.englisch + ")"})
             EXPECT_TRUE(Enthaelt(meldung, teil)) << teil << "\n" << meldung;
         EXPECT_EQ(lauf.Fenster(), std::vector<std::string>{"Projektdaten"});
+        // The exit, which cannot save, gives the start's reason and remedy, not only the reason.
+        ASSERT_EQ(lauf.Meldungen().size(), 2u) << testing::PrintToString(lauf.Meldungen());
+        EXPECT_TRUE(Enthaelt(lauf.Meldungen()[1],
+                             "Wendrasol kann im Ordner " + installiert + " nichts speichern (es ist die Installation für "
+                             "alle Benutzer, in der niemand arbeitet). Ihr eigener Datenordner " + daten + " kann nicht "
+                             "angelegt werden (" + fall.deutsch + "). Damit Wendrasol speichern kann, sorgen Sie dafür, "
+                             "dass er angelegt werden kann"))
+            << lauf.Meldungen()[1];
         EXPECT_EQ(testing_files::State(installiert), vorher);
         ::chmod(home.c_str(), 0755);
     }
@@ -189,7 +206,13 @@ TEST_F(StarterTest, AFileThatCouldNotBeRefreshedIsSaidAndTheProgramStartsWithThe
          {std::string("nicht alle gelieferten Dateien auf den neuesten Stand bringen; es startet mit den vorhandenen."),
           std::string("up to date; it starts with the files there."),
           std::string("\nschreibgeschützt, nicht ersetzt: R22.DAT\n"),
-          std::string("\nwrite-protected, not replaced: R22.DAT")})
+          std::string("\nMachen Sie die schreibgeschützten Dateien mit „chmod u+w“ beschreibbar oder löschen Sie sie; "
+                      "danach bringt ein Start über seinen Eintrag „DOVO-Wendrasol“ im Anwendungsmenü sie auf den "
+                      "gelieferten Stand."),
+          std::string("\nwrite-protected, not replaced: R22.DAT"),
+          std::string("\nMake the write-protected files writable with \"chmod u+w\" or delete them; then starting "
+                      "Wendrasol from its entry \"DOVO-Wendrasol\" in the applications menu brings them up to the "
+                      "shipped state.")})
         EXPECT_TRUE(Enthaelt(lauf.Meldungen()[0], teil)) << teil << "\n" << lauf.Meldungen()[0];
     EXPECT_EQ(ReadBytes(daten + "/started.txt"), daten + "\n");
     EXPECT_EQ(ReadBytes(daten + "/R22.DAT"), "old table");
@@ -283,30 +306,44 @@ TEST_F(StarterTest, AReinstallRepairsADamagedTableSoThatNoUsersFolderGetsIt) {
     EXPECT_EQ(ReadBytes(daten + "/R22.DAT"), gut);
 }
 
-// A table is sound or damaged whatever its date: a copy in the user's folder that differs from the installation's
-// is refreshed, even when it is newer; a damaged copy of the installation never replaces the user's sound one,
-// and the window names it.
-TEST_F(StarterTest, TablesAreRefreshedByContentAndOnlyFromASoundInstallation) {
+// A shipped file is sound or damaged whatever its date: a table, a list with two lines swapped, a button picture cut
+// short in the user's folder that differs from the installation's is refreshed, even when it is newer; a damaged copy
+// of the installation never replaces the user's sound one, and the window names it.
+TEST_F(StarterTest, ShippedFilesAreRefreshedByContentAndOnlyFromASoundInstallation) {
+    const std::string knopf = ShippedBytes("brcap.bmp");
+    const struct {
+        const char* datei;
+        std::string beschaedigt;
+    } faelle[] = {
+        {"PROPAN.DAT", DamagedPropaneTable()},
+        {"TalvCap.GER", testing_files::SwappedGermanList()},
+        {"brcap.bmp", knopf.substr(0, knopf.size() - 100)},
+    };
     ASSERT_EQ(Starten().status, 0);
-    WriteBytes(daten + "/PROPAN.DAT", DamagedPropaneTable());
-    Datum(daten + "/PROPAN.DAT", ::time(nullptr) + 86400);
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.datei);
+        const std::string datei = std::string("/") + fall.datei;
+        WriteBytes(daten + datei, fall.beschaedigt);
+        Datum(daten + datei, ::time(nullptr) + 86400);
 
-    testing_program::Lauf lauf = Starten();
-    EXPECT_EQ(lauf.status, 0);
-    EXPECT_TRUE(lauf.Meldungen().empty()) << lauf.Meldungen()[0];
-    EXPECT_EQ(ReadBytes(daten + "/PROPAN.DAT"), ShippedBytes("PROPAN.DAT"));
+        testing_program::Lauf lauf = Starten();
+        EXPECT_EQ(lauf.status, 0);
+        EXPECT_TRUE(lauf.Meldungen().empty()) << lauf.Meldungen()[0];
+        EXPECT_EQ(ReadBytes(daten + datei), ShippedBytes(fall.datei));
 
-    WriteBytes(installiert + "/PROPAN.DAT", DamagedPropaneTable());
-    Datum(installiert + "/PROPAN.DAT", ::time(nullptr) + 2 * 86400);
-    std::filesystem::remove(daten + "/started.txt");
-    lauf = Starten();
-    EXPECT_EQ(lauf.status, 0);
-    ASSERT_EQ(lauf.Meldungen().size(), 1u);
-    EXPECT_TRUE(Enthaelt(lauf.Meldungen()[0], "\ndamaged in the installation (it differs from the one shipped), not "
-                                              "copied: " + installiert + "/PROPAN.DAT"))
-        << lauf.Meldungen()[0];
-    EXPECT_EQ(ReadBytes(daten + "/PROPAN.DAT"), ShippedBytes("PROPAN.DAT"));
-    EXPECT_EQ(ReadBytes(daten + "/started.txt"), daten + "\n");
+        WriteBytes(installiert + datei, fall.beschaedigt);
+        Datum(installiert + datei, ::time(nullptr) + 2 * 86400);
+        std::filesystem::remove(daten + "/started.txt");
+        lauf = Starten();
+        EXPECT_EQ(lauf.status, 0);
+        ASSERT_EQ(lauf.Meldungen().size(), 1u);
+        EXPECT_TRUE(Enthaelt(lauf.Meldungen()[0], "\ndamaged in the installation (it differs from the one shipped), not "
+                                                  "copied: " + installiert + datei))
+            << lauf.Meldungen()[0];
+        EXPECT_EQ(ReadBytes(daten + datei), ShippedBytes(fall.datei));
+        EXPECT_EQ(ReadBytes(daten + "/started.txt"), daten + "\n");
+        WriteBytes(installiert + datei, ShippedBytes(fall.datei));
+    }
 }
 
 // The propane sample with one flipped bit in the user's table gave 4.48 instead of 4.07 without a word: the program
@@ -322,11 +359,15 @@ TEST_F(StarterTest, TheProgramRefusesToCalculateWithADamagedTableAndNamesWhatRes
                                     " ist beschädigt: ihr Inhalt ist nicht der mit Wendrasol gelieferte. Mit ihr "
                                     "wird nicht gerechnet. ";
 
+    // The start names it in both languages, the press refuses the calculation.
     testing_program::Lauf lauf = Rechnen_im_Datenordner();
-    EXPECT_EQ(lauf.Meldungen(),
-              std::vector<std::string>{beschaedigt +
-                                       "Ein Start über den Eintrag „DOVO-Wendrasol“ im Anwendungsmenü stellt sie "
-                                       "wieder her."});
+    ASSERT_EQ(lauf.Meldungen().size(), 2u) << testing::PrintToString(lauf.Meldungen());
+    EXPECT_TRUE(Enthaelt(lauf.Meldungen()[0], "Datei „PROPAN.DAT“ beschädigt: ihr Inhalt ist nicht der gelieferte. Ein "
+                                              "Start über den Eintrag „DOVO-Wendrasol“ im Anwendungsmenü stellt sie "
+                                              "wieder her."))
+        << lauf.Meldungen()[0];
+    EXPECT_EQ(lauf.Meldungen()[1], beschaedigt + "Ein Start über den Eintrag „DOVO-Wendrasol“ im Anwendungsmenü stellt "
+                                                 "sie wieder her.");
     EXPECT_EQ(lauf.Fenster(), std::vector<std::string>{"Projektdaten"});
 
     // The menu entry restores it: the same press then goes on to the annual course.
@@ -338,11 +379,11 @@ TEST_F(StarterTest, TheProgramRefusesToCalculateWithADamagedTableAndNamesWhatRes
     WriteBytes(installiert + "/PROPAN.DAT", DamagedPropaneTable());
     WriteBytes(daten + "/PROPAN.DAT", DamagedPropaneTable());
     lauf = Rechnen_im_Datenordner();
-    EXPECT_EQ(lauf.Meldungen(),
-              std::vector<std::string>{beschaedigt + "Auch die Installation in " + installiert +
+    ASSERT_EQ(lauf.Meldungen().size(), 2u) << testing::PrintToString(lauf.Meldungen());
+    EXPECT_EQ(lauf.Meldungen()[1], beschaedigt + "Auch die Installation in " + installiert +
                                        " hat sie nicht wie geliefert: eine neue Installation von Wendrasol (durch Ihren "
                                        "Systemverwalter) stellt sie dort wieder her, danach ein Start über den Eintrag "
-                                       "„DOVO-Wendrasol“ im Anwendungsmenü in Ihrem Datenordner."});
+                                       "„DOVO-Wendrasol“ im Anwendungsmenü in Ihrem Datenordner.");
 }
 
 }  // namespace
@@ -357,46 +398,70 @@ std::string Beschaedigtes_Klima() {
     return klima;
 }
 
-// A damaged copy of the installation reached a user's new folder without a word, and a re-install that put the
-// shipped file back with its older date left her damaged copy in place: the starter says what it copied and what
-// both copies carry alike, with what to do, and after installing again it repairs her copy whatever its date.
-TEST_F(StarterTest, ADamagedClimateOfTheInstallationIsSaidAndInstallingAgainRepairsTheUsersCopy) {
-    WriteBytes(installiert + "/AC_CITY.DAT", Beschaedigtes_Klima());
-    Datum(installiert + "/AC_CITY.DAT", ::time(nullptr) + 86400);
-    const std::string was_tun =
-        "Mit einer beschädigten Datei rechnet Wendrasol nicht. Bitten Sie Ihren Systemverwalter, Wendrasol neu zu "
-        "installieren (" + installiert + "); danach bringt ein Start über seinen Eintrag „DOVO-Wendrasol“ im "
-        "Anwendungsmenü die Dateien wie geliefert in Ihren Datenordner.";
+// A damaged copy of the installation (the reference climate, a list with two lines swapped) reached a user's new
+// folder without a word, and a re-install that put the shipped file back with its older date left her damaged copy in
+// place: the program the starter starts names what both copies carry, with what to do, and after installing again the
+// starter repairs her copy whatever its date.
+TEST_F(StarterTest, ADamagedFileOfTheInstallationIsSaidAndInstallingAgainRepairsTheUsersCopy) {
+    Mit_Programm();
+    const struct {
+        const char* datei;
+        std::string beschaedigt;
+    } faelle[] = {{"AC_CITY.DAT", Beschaedigtes_Klima()}, {"TalvCap.GER", testing_files::SwappedGermanList()}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.datei);
+        std::filesystem::remove_all(daten);
+        const std::string datei = std::string("/") + fall.datei;
+        WriteBytes(installiert + datei, fall.beschaedigt);
+        Datum(installiert + datei, ::time(nullptr) + 86400);
+        const std::vector<std::string> teile = {
+            "Im Datenordner " + daten + " ist die mit Wendrasol gelieferte Datei „" + fall.datei + "“ beschädigt",
+            "Auch die Installation in " + installiert + " hat sie nicht wie geliefert: eine neue Installation von "
+            "Wendrasol (durch Ihren Systemverwalter) stellt sie dort wieder her, danach ein Start über den Eintrag "
+            "„DOVO-Wendrasol“ im Anwendungsmenü in Ihrem Datenordner.",
+            "In the data folder " + daten + " the file \"" + fall.datei + "\" shipped with Wendrasol is damaged",
+            "The installation in " + installiert + " does not hold it as shipped either"};
 
-    testing_program::Lauf lauf = Starten(0, "starter_damaged_copied");
-    EXPECT_EQ(lauf.status, 0);
-    ASSERT_EQ(lauf.Meldungen().size(), 1u);
-    for (const std::string& teil :
-         {std::string("\naus der Installation kopiert, aber dort beschädigt (anders als geliefert): AC_CITY.DAT\n"),
-          was_tun,
-          std::string("\ncopied from the installation, but damaged there (it differs from the one shipped): "
-                      "AC_CITY.DAT\n"),
-          "Please ask your system administrator to install Wendrasol again (" + installiert + ")"})
-        EXPECT_TRUE(Enthaelt(lauf.Meldungen()[0], teil)) << teil << "\n" << lauf.Meldungen()[0];
-    EXPECT_EQ(ReadBytes(daten + "/AC_CITY.DAT"), Beschaedigtes_Klima());
+        // Copied where her folder had none, then carried alike: said once at each start, by the program.
+        for (const char* bilder : {"starter_damaged_copied", "starter_damaged_alike"}) {
+            SCOPED_TRACE(bilder);
+            const testing_program::Lauf lauf = Starten(0, bilder);
+            EXPECT_EQ(lauf.status, 0);
+            ASSERT_EQ(lauf.Meldungen().size(), 1u) << testing::PrintToString(lauf.Meldungen());
+            for (const std::string& teil : teile)
+                EXPECT_TRUE(Enthaelt(lauf.Meldungen()[0], teil)) << teil << "\n" << lauf.Meldungen()[0];
+            EXPECT_EQ(lauf.Fenster(), std::vector<std::string>{"Projektdaten"});
+            EXPECT_EQ(ReadBytes(daten + datei), fall.beschaedigt);
+        }
 
-    lauf = Starten(0, "starter_damaged_alike");
-    ASSERT_EQ(lauf.Meldungen().size(), 1u);
-    for (const std::string& teil :
-         {std::string("\nhier wie in der Installation gleich beschädigt (anders als geliefert): AC_CITY.DAT\n"),
-          was_tun,
-          std::string("\ndamaged alike here and in the installation (it differs from the one shipped): AC_CITY.DAT")})
-        EXPECT_TRUE(Enthaelt(lauf.Meldungen()[0], teil)) << teil << "\n" << lauf.Meldungen()[0];
+        // The administrator installs again: the shipped file, older than both damaged copies.
+        Neu_installieren();
+        EXPECT_EQ(ReadBytes(installiert + datei), ShippedBytes(fall.datei));
+        Datum(daten + datei, ::time(nullptr) + 2 * 86400);
 
-    // The administrator installs again: the shipped file, older than both damaged copies.
-    Neu_installieren();
-    EXPECT_EQ(ReadBytes(installiert + "/AC_CITY.DAT"), ShippedBytes("AC_CITY.DAT"));
-    Datum(daten + "/AC_CITY.DAT", ::time(nullptr) + 2 * 86400);
+        const testing_program::Lauf lauf = Starten();
+        EXPECT_EQ(lauf.status, 0);
+        EXPECT_TRUE(lauf.Meldungen().empty()) << lauf.Meldungen()[0];
+        EXPECT_EQ(ReadBytes(daten + datei), ShippedBytes(fall.datei));
+    }
+}
 
-    lauf = Starten();
-    EXPECT_EQ(lauf.status, 0);
-    EXPECT_TRUE(lauf.Meldungen().empty()) << lauf.Meldungen()[0];
-    EXPECT_EQ(ReadBytes(daten + "/AC_CITY.DAT"), ShippedBytes("AC_CITY.DAT"));
+// A kill while the starter filled the folder left its temporary file for good, one more for each kill: the next start
+// removes what a run that no longer runs left, and what starters before named alike; a user's own hidden file stays.
+TEST_F(StarterTest, TemporaryFilesOfAKilledStartAreRemovedByTheNext) {
+    ASSERT_EQ(Starten().status, 0);
+    std::filesystem::remove(daten + "/R427A.DAT");
+    const std::vector<std::string> reste = {".R427A.DAT.gwTT4g", ".R427A.DAT." + Toter_Prozess() + ".Q0fr3s",
+                                            ".Caption.GER." + Toter_Prozess() + ".Zz9aB1"};
+    for (const std::string& rest : reste) WriteBytes(daten + "/" + rest, "half a file");
+    for (const char* eigene : {".R427A.DAT.backup1", ".notizen.txt.abcdef"}) WriteBytes(daten + "/" + eigene, "mine");
+
+    ASSERT_EQ(Starten().status, 0);
+
+    for (const std::string& rest : reste) EXPECT_FALSE(Exists(daten + "/" + rest)) << rest;
+    for (const char* eigene : {".R427A.DAT.backup1", ".notizen.txt.abcdef"})
+        EXPECT_EQ(ReadBytes(daten + "/" + eigene), "mine") << eigene;
+    EXPECT_EQ(ReadBytes(daten + "/R427A.DAT"), ShippedBytes("R427A.DAT"));
 }
 
 // A first start that cannot copy everything says what to do and leaves no folder with part of the data behind.
@@ -513,16 +578,58 @@ TEST_F(StarterTest, TheAdministratorWithAnotherUsersHomeWritesNothingThere) {
     }
 }
 
+// Root working in a user's folder (su without "-") was told at start why nothing is saved and what helps; every later
+// box then blamed a permission and sent root to the system administrator: the annual course's and the exit's name the
+// rule and the start's remedy.
+TEST_F(StarterTest, ToTheAdministratorInAUsersFolderEveryLaterBoxNamesTheRuleAndItsRemedy) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs the administrator";
+    Mit_Programm();
+    Als_Benutzer();
+    ASSERT_EQ(Starten().status, 0);
+    const std::string beispiel = ShippedBytes("Beispiel Propan Gewerbekaelte.prj");
+    WriteBytes(daten + "/Temp_Sim.dat", beispiel.substr(beispiel.find('\n') + 1));
+    ::lchown((daten + "/Temp_Sim.dat").c_str(), benutzer, benutzer);
+    const std::string name = files::Benutzername(benutzer);
+    const std::string vorher = testing_files::State(home);
+    benutzer = 0;
+    testing_program::Start start = Start(0, "root_later_boxes");
+    start.programm = installiert + "/Wendrasol";
+    start.ordner = daten;
+    start.umgebung["WENDRASOL_TEST_PRESS"] = "Projektdaten/Rechbutt_l";
+
+    const testing_program::Lauf lauf = testing_program::Starten(start);
+
+    EXPECT_EQ(lauf.status, 0);
+    ASSERT_GE(lauf.Meldungen().size(), 2u) << testing::PrintToString(lauf.Meldungen());
+    const std::string regel = "Wendrasol kann im Ordner " + daten + " nichts speichern (er gehört dem Benutzer " + name +
+                              ", und als Systemverwalter schreibt Wendrasol nichts in den Ordner eines anderen "
+                              "Benutzers). Damit Wendrasol speichern kann, starten Sie es als " + name +
+                              ", oder als Systemverwalter mit Ihrem eigenen persönlichen Ordner (etwa nach „su -“).";
+    for (std::size_t i = 1; i < lauf.Meldungen().size(); ++i) {
+        const std::string& meldung = lauf.Meldungen()[i];
+        EXPECT_TRUE(Enthaelt(meldung, regel)) << meldung;
+        for (const char* falsch : {"keine Berechtigung", "Systemverwalter prüfen"})
+            EXPECT_FALSE(Enthaelt(meldung, falsch)) << meldung;
+    }
+    EXPECT_EQ(testing_files::State(home), vorher);
+}
+
 // Installing for every user again removes what a program left in the installation before it was kept read-only: the
-// working state, results, projects, the lock file; the first settings file and the shipped files come anew.
+// working state, results, the lock file, what runs killed while they wrote left; the first settings file and the
+// shipped files come anew, and a project moves beside the installation.
 TEST_F(StarterTest, InstallingForEveryUserAgainRemovesWhatIsNoPartOfTheInstallation) {
-    for (const char* name : {"Temp_Sim.dat", "ERG_TEMP.DAT", "JG_Temp.dat", "energk.dat", "Anlage.prj", ".Wendrasol.lock"})
-        WriteBytes(installiert + "/" + name, "left by a program");
+    const std::vector<std::string> weg = {"Temp_Sim.dat", "ERG_TEMP.DAT", "JG_Temp.dat", "energk.dat",
+                                          ".Wendrasol.lock", ".R427A.DAT.gwTT4g", ".R22.DAT." + Toter_Prozess() + ".Xy12Ab"};
+    for (const std::string& name : weg) WriteBytes(installiert + "/" + name, "left by a program");
+    WriteBytes(installiert + "/Anlage.prj", "a project");
     WriteBytes(installiert + "/kparam.dat", "the administrator's settings");
 
-    EXPECT_EQ(Neu_installieren().Fehler, 0);
-    for (const char* name : {"Temp_Sim.dat", "ERG_TEMP.DAT", "JG_Temp.dat", "energk.dat", "Anlage.prj", ".Wendrasol.lock"})
-        EXPECT_FALSE(Exists(installiert + "/" + name)) << name;
+    const setup::Installation lauf = Neu_installieren();
+    EXPECT_EQ(lauf.Fehler, 0);
+    for (const std::string& name : weg) EXPECT_FALSE(Exists(installiert + "/" + name)) << name;
+    EXPECT_EQ(lauf.Verschobene_Projekte, std::vector<std::string>{"Anlage.prj"});
+    EXPECT_EQ(ReadBytes(lauf.Projektordner + "/Anlage.prj"), "a project");
+    EXPECT_EQ(std::filesystem::path(lauf.Projektordner).parent_path(), std::filesystem::path(installiert).parent_path());
     EXPECT_NE(ReadBytes(installiert + "/kparam.dat"), "the administrator's settings");
     EXPECT_EQ(ReadBytes(installiert + "/kparam.dat").rfind("\"\",\"" + installiert + "\",", 0), 0u);
     EXPECT_EQ(ReadBytes(installiert + "/Beispiel Propan Gewerbekaelte.prj"),

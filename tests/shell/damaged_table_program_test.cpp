@@ -1,8 +1,11 @@
 // The program started as a real process in a data folder that is no user's own (an installation's), a person at
-// its screen pressing the calculate button: a table there that is not as shipped is refused, in the language of the
-// settings, naming the file, the folder and that installing again restores it.
+// its screen pressing the calculate button: a table, a list or the design standards there that are not as shipped are
+// named at start in German and English and refused by the calculation, in the language of the settings, naming the
+// file, the folder and that installing again restores it; a logo cut short is named at start.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,11 +34,85 @@ TEST_F(DamagedTableProgramTest, ATableCutShortIsRefusedInEnglishUnderEnglishSett
     const testing_program::Lauf lauf = testing_program::Starten(start);
 
     EXPECT_EQ(lauf.status, 0);
-    EXPECT_EQ(lauf.Meldungen(),
-              std::vector<std::string>{"The property table PROPAN.DAT of the refrigerant R290 in the data folder " +
-                                       daten +
+    // The start names it in both languages, the press refuses in the language of the settings.
+    ASSERT_EQ(lauf.Meldungen().size(), 2u) << testing::PrintToString(lauf.Meldungen());
+    EXPECT_TRUE(testing_program::Enthaelt(lauf.Meldungen()[0], "In the data folder " + daten + " the file \"PROPAN.DAT\" "
+                                                               "shipped with Wendrasol is damaged"))
+        << lauf.Meldungen()[0];
+    EXPECT_EQ(lauf.Meldungen()[1], "The property table PROPAN.DAT of the refrigerant R290 in the data folder " + daten +
                                        " is damaged: its content is not the one shipped with Wendrasol. Wendrasol "
-                                       "does not calculate with it. Installing Wendrasol again restores it."});
+                                       "does not calculate with it. Installing Wendrasol again restores it.");
+    EXPECT_EQ(lauf.Fenster(), std::vector<std::string>{"Projektdaten"});
+}
+
+// A German list with two lines swapped (same size, same line count) ran the propane sample's fans at the other
+// control, 4.07 becoming 4.43 without a word; design values rebuilt from damaged standards were refused as if the
+// design values themselves were damaged.
+TEST_F(DamagedTableProgramTest, AListOrStandardsFileNotAsShippedIsNamedAtStartAndNoCalculationRunsOnIt) {
+    const std::string beispiel = ShippedBytes("Beispiel Propan Gewerbekaelte.prj");
+    const struct {
+        const char* datei;
+        std::function<void(const std::string&)> beschaedigen;
+        const char* als;  // how the refusal begins to name it
+    } faelle[] = {
+        {"TalvCap.GER", [](const std::string& d) { WriteBytes(d + "/TalvCap.GER", testing_files::SwappedGermanList()); },
+         "Die Textliste TalvCap.GER"},
+        {"Armstd.rdm",
+         [](const std::string& d) {
+             // The evaporator superheat of record 23 read as 8 K; the design values made anew from it.
+             std::string standards = ShippedBytes("Armstd.rdm");
+             standards[22 * 128 + standards.substr(22 * 128, 5).find('6')] = '8';
+             WriteBytes(d + "/Armstd.rdm", standards);
+             std::filesystem::remove(d + "/SubAct.dat");
+         },
+         "Die Datei Armstd.rdm mit den Auslegungsstandards (aus ihr ist SubAct.dat gemacht)"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.datei);
+        std::filesystem::remove_all(daten);
+        std::filesystem::create_directory(daten);
+        testing_files::CopyDataFolder(daten);
+        WriteBytes(daten + "/Temp_Sim.dat", beispiel.substr(beispiel.find('\n') + 1));
+        fall.beschaedigen(daten);
+
+        testing_program::Start start = Start_in(daten, std::string("damaged_") + fall.datei);
+        start.umgebung["WENDRASOL_TEST_PRESS"] = "Projektdaten/Rechbutt_l";
+        const testing_program::Lauf lauf = testing_program::Starten(start);
+
+        EXPECT_EQ(lauf.status, 0);
+        ASSERT_EQ(lauf.Meldungen().size(), 2u) << testing::PrintToString(lauf.Meldungen());
+        for (const std::string& teil :
+             {"Im Datenordner " + daten + " ist die mit Wendrasol gelieferte Datei „" + fall.datei + "“ beschädigt: ihr "
+              "Inhalt ist nicht der gelieferte. Eine neue Installation von Wendrasol stellt sie wieder her.\nMit einer "
+              "beschädigten Tabelle oder Textliste rechnet Wendrasol nicht.",
+              "In the data folder " + daten + " the file \"" + fall.datei + "\" shipped with Wendrasol is damaged: its "
+              "content is not the one shipped. Installing Wendrasol again restores it.\nWendrasol does not calculate "
+              "with a damaged table or list."})
+            EXPECT_TRUE(testing_program::Enthaelt(lauf.Meldungen()[0], teil)) << teil << "\n" << lauf.Meldungen()[0];
+        EXPECT_EQ(lauf.Meldungen()[1], std::string(fall.als) + " im Datenordner " + daten +
+                                           " ist beschädigt: ihr Inhalt ist nicht der mit Wendrasol gelieferte. Mit ihr "
+                                           "wird nicht gerechnet. Eine neue Installation von Wendrasol stellt sie wieder "
+                                           "her.");
+        // No annual course: nothing is calculated.
+        EXPECT_EQ(lauf.Fenster(), std::vector<std::string>{"Projektdaten"});
+    }
+}
+
+// A logo broken off on its way was drawn in part on every page head: it is named at start, and no page shows it.
+TEST_F(DamagedTableProgramTest, ALogoCutShortIsNamedAtStart) {
+    const std::string logo = ShippedBytes("qzsample.jpg");
+    WriteBytes(daten + "/qzsample.jpg", logo.substr(0, logo.size() / 2));
+
+    const testing_program::Lauf lauf = Starten(daten, "logo_cut_short");
+
+    EXPECT_EQ(lauf.status, 0);
+    ASSERT_EQ(lauf.Meldungen().size(), 1u) << testing::PrintToString(lauf.Meldungen());
+    for (const std::string& teil :
+         {"Das Logo „" + daten + "/qzsample.jpg“, das die Seitenköpfe drucken, ist unvollständig: die Datei ist "
+          "abgeschnitten.",
+          std::string("ersetzen oder in den Druckeinstellungen ein anderes Logo wählen."),
+          "The logo \"" + daten + "/qzsample.jpg\" that the page heads print is incomplete: the file is cut short."})
+        EXPECT_TRUE(testing_program::Enthaelt(lauf.Meldungen()[0], teil)) << teil << "\n" << lauf.Meldungen()[0];
     EXPECT_EQ(lauf.Fenster(), std::vector<std::string>{"Projektdaten"});
 }
 

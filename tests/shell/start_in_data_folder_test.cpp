@@ -50,9 +50,9 @@ TEST_F(StartInDataFolderTest, ASecondStartInTheSameFolderSaysSoAndLeavesTheFolde
 }
 
 // What restores a picture the form cannot load is named: the menu entry only where its starter can copy the file from
-// the installation (a damaged copy in the user's own folder; a missing one there sends the program to the complete
-// installation); installing again where the installation lacks it too, by the administrator for an installation for
-// every user.
+// the installation (a damaged copy in the user's own folder, which the start names, once; a missing one there sends
+// the program to the complete installation); installing again where the installation lacks it too, by the
+// administrator for an installation for every user.
 TEST_F(StartInDataFolderTest, AMissingPictureOfTheFormIsNamedWithWhatRestoresItAndClosingTheStartScreenEnds) {
     struct Fall {
         const char* name;
@@ -66,8 +66,8 @@ TEST_F(StartInDataFolderTest, AMissingPictureOfTheFormIsNamedWithWhatRestoresItA
         {"install folder", false, false, "missing", "Eine neue Installation von Wendrasol stellt sie wieder her.",
          "Installing Wendrasol again restores it."},
         {"user's folder", true, true, "damaged",
-         "Löschen Sie sie; danach stellt ein Start über den Eintrag „DOVO-Wendrasol“ im Anwendungsmenü sie wieder her.",
-         "Delete it; then starting Wendrasol from its entry \"DOVO-Wendrasol\" in the applications menu restores it."},
+         "Ein Start über den Eintrag „DOVO-Wendrasol“ im Anwendungsmenü stellt sie wieder her.",
+         "Starting Wendrasol from its entry \"DOVO-Wendrasol\" in the applications menu restores it."},
         {"user's folder of an installation that lacks it", true, false, "missing",
          "Bitten Sie Ihren Systemverwalter, Wendrasol neu zu installieren (",
          "Please ask your system administrator to install Wendrasol again ("},
@@ -96,11 +96,11 @@ TEST_F(StartInDataFolderTest, AMissingPictureOfTheFormIsNamedWithWhatRestoresItA
         ASSERT_EQ(lauf.Meldungen().size(), 1u) << testing::PrintToString(lauf.Meldungen());
         const std::string meldung = lauf.Meldungen()[0];
         for (const std::string& teil :
-             {"Wendrasol kann die Datei „QZ_Bk00.jpg“ aus seinem Datenordner " + ordner + " nicht laden: sie " +
-                  (fehlt ? "fehlt." : "ist beschädigt."),
+             {fehlt ? "Wendrasol kann die Datei „QZ_Bk00.jpg“ aus seinem Datenordner " + ordner + " nicht laden: sie fehlt."
+                    : "Im Datenordner " + ordner + " ist die mit Wendrasol gelieferte Datei „QZ_Bk00.jpg“ beschädigt",
               std::string(fall.deutsch),
-              "Wendrasol cannot load the file \"QZ_Bk00.jpg\" from its data folder " + ordner + ": it is " +
-                  (fehlt ? "missing." : "damaged."),
+              fehlt ? "Wendrasol cannot load the file \"QZ_Bk00.jpg\" from its data folder " + ordner + ": it is missing."
+                    : "In the data folder " + ordner + " the file \"QZ_Bk00.jpg\" shipped with Wendrasol is damaged",
               std::string(fall.englisch)})
             EXPECT_TRUE(Enthaelt(meldung, teil)) << teil << "\n" << meldung;
         EXPECT_EQ(lauf.Fenster(), std::vector<std::string>{"Start"});
@@ -230,6 +230,29 @@ TEST_F(StartInDataFolderTest, AFolderTheFileSystemCannotLockIsHeldByALockFile) {
         EXPECT_EQ(danach.Fenster(), std::vector<std::string>{"Projektdaten"});
         EXPECT_FALSE(testing_files::Exists(sperrdatei));
     }
+}
+
+// A crash between making the lock file and writing it left an empty one, which a start within 10 s took for a running
+// program ("go on in its window") where no window was: a lock file that names no program holds nothing, and the one a
+// program makes is whole from the moment it is there.
+TEST_F(StartInDataFolderTest, AnEmptyLockFileHoldsNothingAndTheProgramsOwnIsWhole) {
+    const std::string sperrdatei = daten + "/.Wendrasol.lock";
+    WriteBytes(sperrdatei, "");
+    testing_program::Start start = Start_in(daten);
+    start.bibliotheken = {WENDRASOL_TEST_LOCK_REFUSED};
+    {
+        testing_program::Laufendes_Programm laeuft(start);
+        ASSERT_TRUE(laeuft.Warten_auf_Fenster("Projektdaten"));
+        EXPECT_EQ(ReadBytes(sperrdatei).rfind("Wendrasol ", 0), 0u) << ReadBytes(sperrdatei);
+        // Nothing but the lock file itself: no draft of it beside.
+        EXPECT_EQ(testing_files::Listing(daten).find(".Wendrasol.lock."), std::string::npos);
+    }
+    WriteBytes(sperrdatei, "");
+    const testing_program::Lauf lauf = testing_program::Starten(start);
+    EXPECT_EQ(lauf.status, 0);
+    EXPECT_TRUE(lauf.Meldungen().empty()) << lauf.Meldungen()[0];
+    EXPECT_EQ(lauf.Fenster(), std::vector<std::string>{"Projektdaten"});
+    EXPECT_FALSE(testing_files::Exists(sperrdatei));
 }
 
 // Where neither the file system nor a lock file can hold the folder, the program says at start that nothing keeps a

@@ -71,6 +71,13 @@ std::string DamagedPropaneTable() {
     return tabelle;
 }
 
+std::string SwappedGermanList() {
+    std::string liste = ShippedBytes("TalvCap.GER");
+    const std::string ein = "\"Ein/Aus\"\r\n\"Drehzahlregelung (FU)\"\r\n";
+    liste.replace(liste.find(ein), ein.size(), "\"Drehzahlregelung (FU)\"\r\n\"Ein/Aus\"\r\n");
+    return liste;
+}
+
 bool Exists(const std::string& path) { return std::filesystem::exists(path); }
 
 void MakeReadOnly(const std::string& path) { ::chmod(path.c_str(), 0444); }

@@ -43,6 +43,9 @@ std::string ShippedBytes(const std::string& name);
 // The shipped propane table with one bit flipped on its way over a disk: the vapour enthalpy h'' at -5 °C reads
 // 579.304 instead of 569.304.
 std::string DamagedPropaneTable();
+// The shipped German list "TalvCap.GER" with the lines "Ein/Aus" and "Drehzahlregelung (FU)" swapped: the same size and
+// line count, but the fan control of each entry's place is the other one.
+std::string SwappedGermanList();
 std::string ReadBytes(const std::string& path);
 bool Exists(const std::string& path);
 void MakeReadOnly(const std::string& path);

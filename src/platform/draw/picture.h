@@ -18,8 +18,13 @@ private:
 };
 
 // The picture in the file (its name matched without regard to case, "\" read as a folder separator);
-// an empty picture when the file is missing, unreadable or not a regular file (a FIFO, a device).
+// an empty picture when the file is missing, unreadable, not a regular file (a FIFO, a device) or cut short, which
+// would be drawn in part.
 Picture LoadPicture(const std::string& path);
+
+// True when the file is a picture that ends before its format says it ends (a copy broken off): a JPEG without its
+// end mark, a PNG without its last chunk, a BMP shorter than its header says, a GIF without its trailer.
+bool IsCutShort(const std::string& path);
 
 // Pixels per inch at which a picture has its natural size.
 inline constexpr double kPictureDpi = 96.0;

@@ -41,12 +41,31 @@ bool OthersFilesToDelete(const std::vector<std::string>& paths) {
     return false;
 }
 
+// Whether some of the files lie in the folder where, as the start said, the program can save nothing.
+bool InReadOnlyWorkFolder(const std::vector<std::string>& paths) {
+    const std::string& folder = fileHelpers.readOnlyFolder.folder;
+    if (folder.empty()) return false;
+    return std::any_of(paths.begin(), paths.end(), [&](const std::string& path) {
+        std::error_code ec;
+        return std::filesystem::equivalent(std::filesystem::path(FullPath(path)).parent_path(), folder, ec);
+    });
+}
+
 // Why files could not be saved, and what the user can do about it.
 std::string WhyNotSaved(int error, const std::vector<std::string>& paths, Sprache sprache) {
     const FileMessageTexts& m = fileHelpers.messages;
     const bool deutsch = sprache == Sprache::Deutsch;
     const bool several = paths.size() > 1;
     const std::string them = several ? "them" : "it";
+    if (InReadOnlyWorkFolder(paths)) {
+        // The start's reason and remedy: to the administrator in another user's folder the cause is a rule, not a
+        // permission.
+        const ReadOnlyWorkFolder& r = fileHelpers.readOnlyFolder;
+        return deutsch ? "Wendrasol kann im Ordner " + r.folder + " nichts speichern (" + r.reasonGerman + "). " +
+                             r.remedyGerman
+                       : "Wendrasol cannot save anything in the folder " + r.folder + " (" + r.reasonEnglish + "). " +
+                             r.remedyEnglish;
+    }
     if (Datentraeger_voll(error)) return m.diskRefused + ".";
     const bool inInstallation = std::any_of(paths.begin(), paths.end(),
                                             [](const std::string& path) { return Nur_lesen_gehalten(FullPath(path)); });

@@ -34,6 +34,14 @@ std::string CurrentFolder();
 // the process; false, with the current folder unchanged, when it cannot be entered.
 bool ChDir(const std::string& folder);
 
+// Where the program can save nothing and why, as the start told the user: the folder it works in, the reason and what
+// the user can do, each in German and in English. An empty folder while it can save where it works.
+struct ReadOnlyWorkFolder {
+    std::string folder;
+    std::string reasonGerman, reasonEnglish;
+    std::string remedyGerman, remedyEnglish;
+};
+
 struct FileHelpers {
     // The folder of the program's data files: the current folder at start; the settings reader sets it.
     std::string Data_Folder = CurrentFolder();
@@ -43,6 +51,8 @@ struct FileHelpers {
     FileMessageTexts messages;
     // The files reported as too large in this run: each is reported once.
     std::set<std::string> tooLargeReported;
+    // Every later message about a file there that cannot be saved gives the start's reason and remedy.
+    ReadOnlyWorkFolder readOnlyFolder;
 };
 
 extern FileHelpers fileHelpers;

@@ -35,29 +35,21 @@ void FailWritesInsteadOfEnding() {
     (void)ignored;
 }
 
-// Temporary files are named "." & target & "." & process number & "." & six random characters. One left
-// behind by a process that no longer runs (a program that was killed while writing) is removed.
+// Temporary files are named "." & target & "." & process number & "." & six random characters.
 std::string TempPrefix(const std::string& fileName) { return "." + fileName + "."; }
 
-void RemoveStaleTemporaries(const std::string& folder, const std::string& fileName) {
-    const std::string prefix = TempPrefix(fileName);
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir) return;
-    std::vector<std::string> stale;
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (name.rfind(prefix, 0) != 0) continue;
-        const std::string rest = name.substr(prefix.size());
-        const std::size_t dot = rest.find('.');
-        if (dot == 0 || dot == std::string::npos || rest.size() - dot - 1 != 6 ||
-            rest.find_first_not_of("0123456789") != dot)
-            continue;
-        const long pid = std::strtol(rest.c_str(), nullptr, 10);
-        if (pid > 0 && pid != ::getpid() && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
-            stale.push_back(folder + "/" + name);
-    }
-    ::closedir(dir);
-    for (const std::string& path : stale) ::unlink(path.c_str());
+// The process number of a temporary file's name when it is one of a target of that name ("" for any target);
+// 0 when the name is no temporary file's.
+long TempFileProcess(const std::string& name, const std::string& fileName) {
+    if (name.size() < 2 || name[0] != '.') return 0;
+    const std::size_t random = name.rfind('.');
+    if (random == std::string::npos || name.size() - random - 1 != 6) return 0;
+    const std::size_t number = name.rfind('.', random - 1);
+    if (number == std::string::npos || number == 0 || number + 1 == random) return 0;
+    const std::string digits = name.substr(number + 1, random - number - 1);
+    if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9) return 0;
+    if (!fileName.empty() && name.compare(0, number + 1, TempPrefix(fileName)) != 0) return 0;
+    return std::strtol(digits.c_str(), nullptr, 10);
 }
 
 mode_t ModeForNewFile() {
@@ -68,13 +60,30 @@ mode_t ModeForNewFile() {
 
 }  // namespace
 
+std::string TempFilePattern(const std::string& folder, const std::string& fileName) {
+    return folder + "/" + TempPrefix(fileName) + std::to_string(::getpid()) + ".XXXXXX";
+}
+
+void RemoveStaleTemporaries(const std::string& folder, const std::string& fileName) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    std::vector<std::string> stale;
+    while (const dirent* entry = ::readdir(dir)) {
+        const long pid = TempFileProcess(entry->d_name, fileName);
+        if (pid > 0 && pid != ::getpid() && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+            stale.push_back(folder + "/" + entry->d_name);
+    }
+    ::closedir(dir);
+    for (const std::string& path : stale) ::unlink(path.c_str());
+}
+
 TempFile::TempFile(const std::string& target) : target_(RealTarget(target)) {
     FailWritesInsteadOfEnding();
     const std::filesystem::path path(target_);
     const std::string folder = path.has_parent_path() ? path.parent_path().string() : ".";
     const std::string fileName = path.filename().string();
     RemoveStaleTemporaries(folder, fileName);
-    std::string pattern = folder + "/" + TempPrefix(fileName) + std::to_string(::getpid()) + ".XXXXXX";
+    std::string pattern = TempFilePattern(folder, fileName);
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     fd_ = ::mkostemp(buffer.data(), O_CLOEXEC);

@@ -37,6 +37,14 @@ private:
     int error_ = 0;
 };
 
+// The name of a temporary file of this process for the target `fileName` in the folder, as a pattern whose last six
+// characters mkstemp fills: "." & the target & "." & the process number & "." & six random characters.
+std::string TempFilePattern(const std::string& folder, const std::string& fileName);
+
+// Removes the temporary files that a process which no longer runs left in the folder (one killed while writing): of
+// the target `fileName`, or with an empty name of every target.
+void RemoveStaleTemporaries(const std::string& folder, const std::string& fileName = "");
+
 // Replaces the target with the given content through a temporary file; `error` takes the system's error number
 // of a failure.
 bool ReplaceFile(const std::string& target, std::string_view content, int& error);

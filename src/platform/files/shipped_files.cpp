@@ -68,6 +68,10 @@ bool Nutzerdatei(const std::string& name) {
                               "jg_temp.dat", "erg_temp.dat", "ergen1.dat", "profil*.prf", "*.lst", "*.prj"});
 }
 
+bool Logo(const std::string& name) { return Passt_eines(name, {"qzsample.jpg"}); }
+
+bool Inhaltsgeprueft(const std::string& name) { return Ist_Lieferdatei(name) && !Nutzerdatei(name) && !Logo(name); }
+
 bool Referenzdatei(const std::string& name) {
     // Of the shipped data files, the language message files are none.
     return Ist_Lieferdatei(name) && Passt_eines(name, {"*.dat", "*.rdm"}) && !Nutzerdatei(name) &&

@@ -25,6 +25,17 @@ bool Ist_Lieferdatei(const std::string& name);
 // overwrites it, and the program makes or defaults it when it is missing.
 bool Nutzerdatei(const std::string& name);
 
+// True for the logo picture that the page heads print ("qzsample.jpg"), which a user replaces with the firm's own: it
+// stays the user's, and an installation copies it only when it is missing.
+bool Logo(const std::string& name);
+
+// True for a shipped file that no window of the program edits and no user replaces on purpose: the language and list
+// files, the about texts, the pictures of buttons, backgrounds and heads, the help texts and the reference data; every
+// shipped file but the user's files and the logo. It is as shipped or damaged, whatever its date: its content is
+// compared with the shipped one, an installation and the starter replace a copy that differs by a sound one, and
+// never a copy that is there by a damaged one. Names are compared without regard to case.
+bool Inhaltsgeprueft(const std::string& name);
+
 // True for the shipped reference data that the calculation takes as it is and that no window of the input form
 // edits: the refrigerants' saturation tables, the transcritical CO2 table, the humid-air coefficients, the
 // reference climate (the country list and the city climate file), the design standards and the design values

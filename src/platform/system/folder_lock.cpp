@@ -6,17 +6,24 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <thread>
 #include <utility>
+#include <vector>
 
 namespace sys {
 namespace {
 
-// A lock file that names no process is taken as held while it is this young: its writer is still writing.
+// A lock file that names no process is read again after this long, in case its writer (on a file system without hard
+// links) is between making and writing it.
+constexpr auto kSchreibpause = std::chrono::milliseconds(100);
+// A temporary file of a lock file's writer this old belongs to none that still writes.
 constexpr std::time_t kSchreibzeit_s = 10;
 
 // The process a lock file names: on which computer, its id and when it started (so that a later process with
@@ -75,15 +82,24 @@ std::optional<Inhaber> Inhaber_von(const std::string& inhalt) {
 }
 
 // Whether a lock file's process has ended: one of this computer whose id names no process or a later one. A
-// process of another computer cannot be looked at and counts as running.
-bool Verwaist(const std::string& datei, const std::string& inhalt) {
+// process of another computer cannot be looked at and counts as running. A file that names no process (empty, as a
+// crash between making and writing it leaves one) holds nothing.
+bool Verwaist(const std::string& inhalt) {
     if (const std::optional<Inhaber> i = Inhaber_von(inhalt))
         return i->rechner == Rechnername() && Startzeit(i->pid) != i->start;
-    struct stat st {};
-    return ::stat(datei.c_str(), &st) == 0 && std::time(nullptr) - st.st_mtime > kSchreibzeit_s;
+    return true;
 }
 
 bool Ist_dieser(const std::string& inhalt) { return inhalt == Inhalt(Dieser_Prozess()); }
+
+// The lock file's content, once its writer had time to write it: a file that names no process is read again after
+// a moment.
+std::optional<std::string> Geschrieben_lesen(const std::string& datei) {
+    const std::optional<std::string> inhalt = Lesen(datei);
+    if (!inhalt || Inhaber_von(*inhalt)) return inhalt;
+    std::this_thread::sleep_for(kSchreibpause);
+    return Lesen(datei);
+}
 
 // Writes the whole text; false with errno set when it could not. A write beyond the process's file-size limit
 // fails (its signal ignored) instead of ending the program.
@@ -100,6 +116,43 @@ bool Schreiben(int fd, const std::string& text) {
         geschrieben += static_cast<std::size_t>(n);
     }
     return ::fsync(fd) == 0;
+}
+
+// Removes the temporary files that writers of the lock file left when they ended before they had put it in place.
+void Verwaiste_Entwuerfe_entfernen(const std::string& ordner) {
+    const std::string anfang = std::string(kSperrdatei) + ".";
+    std::error_code ec;
+    std::vector<std::string> alt;
+    for (const auto& eintrag : std::filesystem::directory_iterator(ordner, ec)) {
+        const std::string name = eintrag.path().filename().string();
+        struct stat st {};
+        if (name.size() == anfang.size() + 6 && name.starts_with(anfang) && ::lstat(eintrag.path().c_str(), &st) == 0 &&
+            S_ISREG(st.st_mode) && std::time(nullptr) - st.st_mtime > kSchreibzeit_s)
+            alt.push_back(eintrag.path().string());
+    }
+    for (const std::string& pfad : alt) ::unlink(pfad.c_str());
+}
+
+// Makes the lock file with its whole content, so that no one sees it empty or half written: written beside it first
+// and then linked under its name, which fails when there is one. Where the file system has no hard links, it is
+// made and written at once. 0 when it is made; EEXIST when there is one; else the system's error number.
+int Sperrdatei_anlegen(const std::string& datei, const std::string& inhalt) {
+    std::string muster = datei + ".XXXXXX";
+    const int fd = ::mkostemp(muster.data(), O_CLOEXEC);
+    if (fd < 0) return errno;
+    const bool geschrieben = ::fchmod(fd, 0644) == 0 && Schreiben(fd, inhalt);
+    int fehler = geschrieben ? 0 : errno;
+    ::close(fd);
+    if (geschrieben) fehler = ::link(muster.c_str(), datei.c_str()) == 0 ? 0 : errno;
+    ::unlink(muster.c_str());
+    if (fehler != EPERM && fehler != EOPNOTSUPP && fehler != ENOSYS) return fehler;
+    // No hard links here.
+    const int direkt = ::open(datei.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (direkt < 0) return errno;
+    fehler = Schreiben(direkt, inhalt) ? 0 : errno;
+    ::close(direkt);
+    if (fehler != 0) ::unlink(datei.c_str());
+    return fehler;
 }
 
 }  // namespace
@@ -149,33 +202,26 @@ Ordner_Halt::Ergebnis Ordner_Halt::Nehmen(const std::string& ordner) {
 
 Ordner_Halt::Ergebnis Ordner_Halt::Sperrdatei_nehmen(const std::string& ordner) {
     const std::string datei = ordner + "/" + kSperrdatei;
+    Verwaiste_Entwuerfe_entfernen(ordner);
     // A lock file whose process has gone is removed, once, and the hold tried again.
     for (int versuch = 0; versuch < 2; ++versuch) {
-        const int fd = ::open(datei.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (fd >= 0) {
-            const bool geschrieben = Schreiben(fd, Inhalt(Dieser_Prozess()));
-            const int fehler = errno;
-            ::close(fd);
-            if (geschrieben) {
-                sperrdatei_ = datei;
-                return Ergebnis::Genommen;
-            }
-            ::unlink(datei.c_str());
+        const int fehler = Sperrdatei_anlegen(datei, Inhalt(Dieser_Prozess()));
+        if (fehler == 0) {
+            sperrdatei_ = datei;
+            return Ergebnis::Genommen;
+        }
+        if (fehler != EEXIST) {
             fehler_ = fehler;
             return Ergebnis::Ungeschuetzt;
         }
-        if (errno != EEXIST) {
-            fehler_ = errno;
-            return Ergebnis::Ungeschuetzt;
-        }
-        const std::optional<std::string> inhalt = Lesen(datei);
+        const std::optional<std::string> inhalt = Geschrieben_lesen(datei);
         if (!inhalt) continue;  // removed meanwhile
         if (Ist_dieser(*inhalt)) {
             // Left by the program this process replaced (the starter), whose hold goes on in it.
             sperrdatei_ = datei;
             return Ergebnis::Genommen;
         }
-        if (!Verwaist(datei, *inhalt)) {
+        if (!Verwaist(*inhalt)) {
             if (const auto i = Inhaber_von(*inhalt))
                 inhaber_ = Sperrinhaber{datei, i->rechner, i->pid, i->rechner != Rechnername()};
             return Ergebnis::Belegt;

@@ -2,9 +2,9 @@
 // One program per folder: a process holds a folder while it works there. The hold is a lock on the folder
 // itself, which belongs to the process and ends with it, however it ends, so a program that crashed never keeps
 // the next one out, and taking it writes nothing into the folder. Where the file system gives no such lock (a
-// network mount whose lock service is down), the hold is a lock file that names the process and its computer; a
-// lock file whose process of this computer is gone holds nothing. One of another computer cannot be looked into: it
-// holds until it is deleted.
+// network mount whose lock service is down), the hold is a lock file that names the process and its computer, put in
+// place whole so that it is never seen empty; a lock file whose process of this computer is gone, or that names no
+// process, holds nothing. One of another computer cannot be looked into: it holds until it is deleted.
 #include <optional>
 #include <string>
 

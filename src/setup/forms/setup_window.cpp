@@ -142,6 +142,7 @@ Start::Start() : ui::Form("Start") {
     Beschriftung(label6, 240, 3600, 6255, 2145);
     label6.SetFontBold(true);
     label6.SetWordWrap(true);
+    label6.SetAutoSize(true);
     Knopf(Command4, Command4_l, 900, 6030);
     Knopf(Command3, Command3_l, 3360, 6030);
     // The start button, or where there is none the end button, takes the focus at the end of the run and answers
@@ -285,7 +286,13 @@ void Start::Texte_Sprache(const std::string& code) {
     Command6_l.SetCaption(t.Abbrechen);
     Command7_l.SetCaption(t.Suchen);
     Label1.SetCaption(t.Ordner_Titel);
-    label6.SetCaption(Lauf_Fehler ? Fehler_Text(code, Prog_Name, setupZustand.Ziel_Ordner, Lauf_Fehler) : t.Fertig_Text);
+    std::string ergebnis =
+        Lauf_Fehler ? Fehler_Text(code, Prog_Name, setupZustand.Ziel_Ordner, Lauf_Fehler) : t.Fertig_Text;
+    if (Schreibgeschuetzte) ergebnis += " " + Schreibschutz_Text(code);
+    if (!Verschobene_Projekte.empty())
+        ergebnis += "\r\n\r\n" + Projekte_Text(code, Projektordner, Verschobene_Projekte);
+    label6.SetCaption(ergebnis);
+    Ergebnisseite_einpassen();
     Admin_Meldung = t.Admin_Meldung;
     Label4.SetCaption("DOVO-Wendrasol");
     Label9.SetCaption("DOVO-Wendrasol");
@@ -336,6 +343,9 @@ void Start::Installieren() {
     SetMousePointer(ui::vbDefault);
 
     Lauf_Fehler = lauf.Fehler;
+    Schreibgeschuetzte = lauf.Schreibgeschuetzte;
+    Projektordner = lauf.Projektordner;
+    Verschobene_Projekte = lauf.Verschobene_Projekte;
     Fehler_Zahl = static_cast<std::int16_t>(Fehler_Zahl + lauf.Fehler);
     Texte_Sprache(Setup_Sprache);
     if (Lauf_Fehler) {
@@ -366,6 +376,15 @@ void Start::start_QZ() {
         sys::Programm_starten(files::detail::JoinFolder(setupZustand.Ziel_Ordner, kProgrammdatei),
                               setupZustand.Ziel_Ordner);
     ui::End();
+}
+
+void Start::Ergebnisseite_einpassen() {
+    // The page as designed: the text's place ends above the buttons at 6030, the page 825 below them.
+    const double knoepfe = std::max(6030.0, label6.Top() + std::max(label6.Height(), 2145.0) + 285);
+    Command4.SetTop(knoepfe);
+    Command3.SetTop(knoepfe);
+    Frame2.SetHeight(knoepfe + 825);
+    Form_Resize();
 }
 
 void Start::Log_zeigen(bool sichtbar) {

@@ -3,6 +3,7 @@
 // and shown one at a time, with the installation run, the finishing steps and the log list.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/ui/buttons.h"
 #include "platform/ui/combobox.h"
@@ -41,8 +42,13 @@ public:
     std::string Link_Name;
     std::int16_t Fehler_Zahl = 0;
     std::string Admin_Meldung;
-    // The steps of the installation run that failed; the finish page says so when there are any.
+    // The steps of the installation run that failed; the finish page says so when there are any, and what to do
+    // about files that stayed write-protected.
     int Lauf_Fehler = 0;
+    int Schreibgeschuetzte = 0;
+    // The projects the run moved out of the install folder, and where to: the finish page names them.
+    std::string Projektordner;
+    std::vector<std::string> Verschobene_Projekte;
 
     // Language page.
     ui::PictureBox Frame3{*this, "Frame3"};
@@ -96,6 +102,9 @@ private:
     // installer is to end.
     bool IsAdmin();
     void Log_zeigen(bool sichtbar);
+    // The result text runs as long as it needs (a long install folder, moved projects): the finish page grows below
+    // it, its buttons with it.
+    void Ergebnisseite_einpassen();
     void Bild_zeigen(const std::string& name);
     std::string Setup_Datei(const std::string& name) const;
 };

@@ -17,4 +17,8 @@ void Datenbild(ui::Form& form, const std::string& datei);
 bool Hintergrundbild(ui::PictureContainer& box, const std::string& datei);
 void Hintergrundbild(ui::Form& form, const std::string& datei);
 
+// Loads the logo that the page heads print into its box; a logo file that is cut short is not drawn in part but
+// named, in German and English, with what helps: a whole picture in its place, or another logo.
+void Logo_laden(ui::PictureContainer& box, const std::string& pfad);
+
 }  // namespace shell

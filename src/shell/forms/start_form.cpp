@@ -20,6 +20,7 @@
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
 #include "shell/settings.h"
+#include "shell/shipped_file_check.h"
 #include "shell/startup.h"
 
 namespace shell {
@@ -132,6 +133,7 @@ void Start::Form_Load() {
     Start_Caption_setz();
     kparam_lesen();
     Schreibschutz_melden();
+    Beschaedigte_Lieferdateien_melden(files::Data_Folder());
     Start_Bilder(1);
     Label9.SetCaption("Created - 20/6/2023");
     Label9.SetLeft(425);
@@ -142,7 +144,7 @@ void Start::Form_Load() {
     // Drawn after the design pictures, which would clear them.
     Kreislauf_zeichnen(Panel3D4.Canvas(), kWeiss);
     Diagramm_zeichnen(InfoG_2.Canvas(), kSchwarz);
-    Bild_laden(Picture_p, kparam.Logo_Pfad);
+    Logo_laden(Picture_p, kparam.Logo_Pfad);
     SetMousePointer(ui::vbHourglass);
     Eingabeform_zeigen();
     SetMousePointer(ui::vbDefault);
