@@ -9,9 +9,11 @@
 // them checked here.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "hour_energies.h"
 #include "plant/field_table.h"
+#include "point_results.h"
 
 namespace simulation {
 
@@ -27,10 +29,23 @@ std::optional<std::string> YearOutOfBounds(const YearSums& s, double Saison_Wert
 // leaves the heat the water takes as it evaporates at 0 or below, the message names the box and what it holds.
 std::string Wasser_nicht_berechenbar(const std::string& dt_freeC);
 
-// A year with `stunden` hours whose cycle cannot be computed ends without a result: the message says so and, where
-// one was found, the value of the box `feld` (as it holds `text` now) with which every hour computes.
-std::string Stunden_nicht_berechenbar(int stunden, const plant::Feld& feld, const std::string& text,
-                                      std::optional<double> wert);
+// A box a refusal names: its caption, what it holds now, and the value (with its unit) with which every hour stands.
+struct NamedBox {
+    std::string caption, steht, wert;
+};
+
+// A year with hours that do not stand.
+struct HoursThatDoNotStand {
+    int stunden = 0;
+    std::string erste;                     // the first of them ("Juli, 15h")
+    Stundenmangel mangel = Stundenmangel::Kein_Ergebnis;  // why the first does not stand
+    std::vector<std::string> boxen;        // the captions of the boxes whose values were tried
+    std::optional<NamedBox> wert;          // a value with which every hour stands, where one does
+};
+
+// Such a year ends without a result: the message says how many hours, why the first does not stand, and the value
+// of a box with which every hour stands, or, where no value does, what the plant needs.
+std::string Stunden_nicht_berechenbar(const HoursThatDoNotStand& s);
 
 // The annual cost of the summary.
 std::optional<std::string> CostOutOfBounds(double Betr_Kosten);

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "calculation_fixture.h"
-#include "simulation/headless_host.h"
+#include "rules/headless_rules.h"
 #include "simulation/simulation_results.h"
 
-class RecordingSimulationHost : public simulation::HeadlessHost {
+class RecordingSimulationHost : public rules::JahrOhneFenster {
 public:
     simulation::Jahresgang_Antwort JahresGang_zeigen(std::int16_t modus,
                                                      const simulation::Jahresgang_Wahl& vorschlag) override {
@@ -19,7 +19,7 @@ public:
         simulation::Jahresgang_Wahl gezeigt = vorschlag;
         if (!anwendung_gewaehlt.empty()) gezeigt.Anwendung = anwendung_gewaehlt;
         simulation::Jahresgang_Antwort antwort{false, gezeigt};
-        if (bestaetigen) antwort = HeadlessHost::JahresGang_zeigen(modus, gezeigt);
+        if (bestaetigen) antwort = JahrOhneFenster::JahresGang_zeigen(modus, gezeigt);
         if (nach_Dialog) nach_Dialog();
         return antwort;
     }
