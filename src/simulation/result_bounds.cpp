@@ -5,7 +5,6 @@
 
 #include "input_check.h"
 #include "plant/field_table.h"
-#include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "shell/fixed_texts.h"
 
@@ -55,9 +54,6 @@ std::optional<std::string> HourOutOfBounds(const HourPoint& p, const HourValues&
                                  {"Wärme an die Heizung", "heat to the heating", v.Q_Hr}},
                                 stunde))
         return m;
-    // An efficiency that rounds to 0, as the hourly file and the efficiency range show it: a compressor power of
-    // hundreds of times the capacity, which no plant draws. An hour without load has none.
-    if (p.L > 0 && !(rt::Round2(p.EER) > 0)) return Message({"Leistungszahl", "efficiency", p.EER}, stunde);
     return std::nullopt;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Figures no plant can have: an energy, a power or a heat that is negative or no finite number, an efficiency that
-// shows as 0, a year with load that draws no energy.
+// Figures no plant can have: an energy, a power or a heat that is negative or no finite number, a year with load that
+// draws no energy.
 // The year simulation checks every hour before it goes on and the year before it writes, shows or prints
 // anything; where a figure lies outside, the run stops with the message these give, and no verdict is shown.
 //
@@ -17,8 +17,8 @@
 
 namespace simulation {
 
-// The hour's efficiency, its powers and its recovered heat; the efficiency lies above 0 as shown (0.005 or more).
-// `stunde` names the hour in the message ("Januar, 5h").
+// The hour's efficiency, its powers and its recovered heat (an hour with load stands only with an efficiency above 0
+// as shown, cycle_calculation.h). `stunde` names the hour in the message ("Januar, 5h").
 std::optional<std::string> HourOutOfBounds(const HourPoint& p, const HourValues& v, const std::string& stunde);
 
 // The year's energies per consumer, its free-cooling saving, its water and recovered heat, and the seasonal ratio;
