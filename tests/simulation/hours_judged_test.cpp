@@ -136,15 +136,17 @@ TEST_F(HoursJudged, TheRefusalSpeaksTheProgramsLanguage) {
               "calculated: the plant needs another refrigerant, a cascade or a booster (two compression stages).");
 }
 
-// Hours whose own cycle reached the ideal cycle (CO2 chilled water, up to an efficiency of 85.56: SEER 5.25 > 5.21)
-// or whose law gave no positive work (isobutane on a booster, up to 219.77: SEPR 25.50) stood as figures before. Held
-// and judged again they stand: the year keeps the figures of hours that stand, and says the hours above the ideal
-// cycle only where the method's factors alone put them there.
+// Hours whose own cycle reached the ideal cycle (CO2 evaporating at 12 °C with a winter control of 40 °C, every hour
+// unheld: SEPR 10.56; CO2 chilled water, up to an efficiency of 85.56: SEER 5.25 > 5.21) or whose law gave no
+// positive work (isobutane on a booster, up to 219.77: SEPR 25.50) stood as figures before. Held, or their gas-cooler
+// pressure raised, and judged again they stand: the year keeps the figures of hours that stand, and says the hours
+// above the ideal cycle only where the method's factors alone put them there.
 TEST_F(HoursJudged, HeldHoursStandOnlyOnceTheyPassTheJudgement) {
     const struct {
         const char* plant;
         const char* urteil;
-    } cases[] = {{"co2_chilled_water_floating", "2.43 SEER < MEPS 5.21 COP_max 9.92"},
+    } cases[] = {{"co2_evaporating_12_winter_40", "8.17 SEPR > MEPS 4.68 COP_max 12.43"},
+                 {"co2_chilled_water_floating", "2.43 SEER < MEPS 5.21 COP_max 9.92"},
                  {"isobutane_booster_floating", "14.84 SEPR > MEPS 9.32 COP_max 106.32"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.plant);
