@@ -11,7 +11,8 @@
 // of 0.005 kW), now and then as any number at all. The plants: the form's start plant and the shipped samples
 // (German and English, as the project reader takes them), then from the propane sample every refrigerant of the
 // list in every plant type, every condenser type (each with the winter control the calculation start names where it
-// refuses the plant's), and the ammonia sample with hot-water recovery beside its free cooling and heating;
+// refuses the plant's), the ammonia sample with hot-water recovery beside its free cooling and heating, and the
+// plants of tests/fixtures/hours_judged, whose hours are held or whose year is refused naming a value;
 // scripts/fuzz seeds one input per plant and one per city.
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -111,6 +112,13 @@ const std::vector<plant::Anlage>& Plants() {
         warmwasser.M_enth.text = "2000";
         warmwasser.T_enth.text = "55";
         p.push_back(warmwasser);
+        // Plants whose hours do not all stand as their air or water gives them: held, or refused naming a value.
+        for (const char* beurteilt : {"co2_evaporating_12_winter_40", "co2_chilled_water_floating",
+                                      "isobutane_booster_floating", "ethane_water_cooled_floating",
+                                      "ethane_cascade_floating", "ethane_indoor", "ethane_air_cooled"})
+            if (auto a = project::Projekt_lesen(std::string(WENDRASOL_FIXTURES_DIR) + "/hours_judged/" + beurteilt +
+                                                ".prj"))
+                p.push_back(*a);
         return p;
     }();
     return plants;
