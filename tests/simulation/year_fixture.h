@@ -1,7 +1,7 @@
 #pragma once
 // The year simulation on the reference plants in a copy of the shipped data folder: the plants as the input form
-// reads their project files, and a host that records what the run asked of the window and answers the
-// annual-course dialog as told.
+// reads their project files, and a host that records what the run asked of the window, answers the annual-course
+// dialog as told and runs the form's rule of a value typed.
 #include <functional>
 #include <string>
 #include <vector>
