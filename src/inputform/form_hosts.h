@@ -3,6 +3,7 @@
 // the annual-course dialog, the progress panel and the protocol.
 #include "plant_calculation.h"
 #include "projektdaten.h"
+#include "rules/headless_rules.h"
 #include "simulation/simulation_host.h"
 
 namespace inputform {
@@ -21,6 +22,10 @@ public:
     void Warte_ms(int ms) override;
     void DoEvents() override;
     void Erg_start() override { f_.Erg_start(); }
+    // A value typed as the form takes it, without changing the form: the search for a value that computes.
+    plant::Anlage Eingetippt(plant::Anlage a, plant::Ort box, const std::string& text) override {
+        return rules::Eingetippt(std::move(a), box, text);
+    }
 
 private:
     Projektdaten& f_;

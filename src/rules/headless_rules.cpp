@@ -1,6 +1,8 @@
 #include "headless_rules.h"
 
+#include "condenser_rules.h"
 #include "design_point.h"
+#include "shell/language_texts.h"
 #include "simulation/input_check.h"
 
 namespace rules {
@@ -20,6 +22,16 @@ double RegelnOhneFenster::Auslegungs_COP(plant::Anlage& a) {
     Auslegungspunkt_still(a, Energie, host_, ergebnis);
     werte_ = ergebnis.Werte;
     return werte_.EER_Punkt;
+}
+
+plant::Anlage Eingetippt(plant::Anlage a, plant::Ort box, const std::string& text) {
+    constexpr int kEnter = 13;
+    plant::Text_setzen(a, plant::Feld_von(box), text, shell::texte);
+    RegelnOhneFenster host;
+    if (box == plant::Ort{&plant::Anlage::dtVerfl}) dtVerfl_KeyPress(a, kEnter, host);
+    if (box == plant::Ort{&plant::Anlage::t_K_wasser}) t_K_wasser_KeyPress(a, kEnter, host);
+    if (box == plant::Ort{&plant::Anlage::tambient}) tambient_KeyPress(a, kEnter, host);
+    return a;
 }
 
 }  // namespace rules

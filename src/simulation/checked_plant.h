@@ -49,6 +49,8 @@ public:
 
     // The text of a number box as typed, for a message that quotes it.
     const std::string& Typed(plant::Zahlfeld plant::Anlage::*box) const { return (eingaben_.*box).text; }
+    // The plant as typed, which the check read: the search for a value that computes types its values into it.
+    const plant::Anlage& Eingaben() const { return eingaben_; }
 
     // The record's number of a number box.
     static std::optional<double> CheckedPlant::*Number(plant::Zahlfeld plant::Anlage::*box);

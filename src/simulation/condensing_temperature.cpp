@@ -68,8 +68,16 @@ HumidAir Verfluessigung(Verfluessigerart art, const CondenserAir& luft, Condense
     case LA: case LI: case FA: case FI: {
         double dte = (art == FA || art == FI) ? s.dtc + 3 : s.dtc;
         if (luft.co2_transkritisch) dte = s.t + s.dtc > 31 ? s.dtc : std::min(s.dtc + 3, 6.0);
-        if (art == LI || art == FI) s.t = luft.tambient.value();
-        luftgekuehlt(dte);
+        if (art == LI || art == FI) {
+            // The room that houses the condenser, held at the winter temperature.
+            s.t = luft.tambient.value();
+            luftgekuehlt(dte);
+        } else if (s.t + dte > luft.tc_Winter) {
+            // Outdoors the air plus the condenser's own difference, where it lies above the winter temperature;
+            // otherwise the rule for every condenser stands (a gas cooler whose difference lies below the
+            // condenser's keeps the air plus the condenser's difference there).
+            s.tc = s.t + dte;
+        }
         break;
     }
     case W:

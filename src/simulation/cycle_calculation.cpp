@@ -27,6 +27,7 @@
 #include "refrigerant/saturation_table.h"
 #include "shell/design_defaults.h"
 #include "shell/design_defaults_check.h"
+#include "shell/fixed_texts.h"
 #include "shell/language_texts.h"
 #include "shell/settings.h"
 #include "table_limits.h"
@@ -52,6 +53,7 @@ using refrigerant::Setze;
 using refrigerant::Teile;
 using refrigerant::Verd_Endtemp;
 using shell::Caption_Texte;
+using shell::Deutsch_oder_Englisch;
 using shell::Jenseits_der_Tabelle;
 using shell::kparam;
 using shell::Auslegungsvorgaben;
@@ -90,6 +92,9 @@ struct Point {
     bool s2_genutzt = false;  // the suction-line superheat comes from item 2 of "SubAct.dat"
     bool co2_vorab = false;   // CO2 far below its condensing temperature: a first cycle just above evaporation
     bool punkte = false;      // the state points of the point's own temperatures were found
+    // The work the compressor model's power law gave the point's main compression, kW, once the power steps
+    // reached it.
+    std::optional<double> P_Gesetz;
 };
 
 // A check box's value: 1 checked, 0 unchecked; grey leaves the flag as it is.
@@ -219,7 +224,7 @@ bool StatePoints(Point& p) {
     // CO2 above 30 °C as gas-cooler outlet at 31 °C or more, transcritical; below, the cycle is subcritical.
     if (co2 && (p.modus == 3 || p.modus == 5))
         k.CO2_Transkrit = p.einst.CO2_Transkrit = p.tc > kCO2_transkritisch_ab ? 1 : 0;
-    if (!WithinTables(p.fluid, k, p.t0, p.tc)) return false;
+    if (!WithinTables(p.fluid, p.a.KaelteM, k, p.t0, p.tc)) return false;
     if (co2_vorab && !StatePointsAt(p.fluid, k, p.t0, p.t0 + 7, vorgabe.tSaugEnd, vorgabe.Unterk_K)) return false;
     if (k.WT_SLFL_flag != 0) {
         const double extra = p.v.SubAct[3];
@@ -296,8 +301,10 @@ double CompressorTypeFactor(const plant::Wahl& type) {
 
 // The compressor model's power, held at least at the isentropic work of the point's mass flow between its evaporating
 // and its condensing pressure where the refrigerant's table gives that work: close under the critical point (CO2,
-// ethane, ethylene) the model's discharge state gives less, down to a negative work.
+// ethane, ethylene) the model's discharge state gives less. A law that gives no positive work at all is no
+// compression this floor could mend: that power stays as the law gave it.
 double AtLeastIsentropic(const Point& p, double P) {
+    if (!(P > 0)) return P;
     const Kreislauf& k = p.k;
     const double h1 = k.Satt_t0.hDa_t0 +
                       k.Stoffwerte.cpDa_Ueberh * (k.Kreis_Vorgabe.tSaugEnd - (k.Kreis_Zustand.t0_K - kKelvin));
@@ -307,17 +314,21 @@ double AtLeastIsentropic(const Point& p, double P) {
     return std::max(P, k.Kreis_Zustand.m_KM * *w);
 }
 
-// Far from any plant (a single stage over a very high pressure ratio), and for transcritical CO2, where no table
-// bounds the work, the compressor model's discharge state can give a negative compression work; the calculation
-// stops there rather than show it. The annual summary shows nothing of its point's power (its figures stand on the
-// year's energies), so it stops there without a message.
+// Far from any plant (a single stage over a very high pressure ratio), close under the critical point, and for
+// transcritical CO2, where no table bounds the work, the compressor model's discharge state can give a compression
+// no positive work; the calculation stops there rather than show it. The annual summary shows nothing of its
+// point's power (its figures stand on the year's energies), so it stops there without a message.
 bool PositivePower(const Point& p) {
-    if (p.k.Kreis_Zustand.P_Verd_kW >= 0) return true;
+    if (p.k.Kreis_Zustand.P_Verd_kW >= 0 && p.P_Gesetz.value_or(0) > 0) return true;
     if (p.modus == 5 || p.k.Tabelle_gemeldet) return false;
     p.k.Tabelle_gemeldet = true;
-    rt::MsgBox("Der Betriebspunkt (Verdampfung " + rt::CStr(rt::Round1(p.t0)) + " °C, Verflüssigung " +
-                   rt::CStr(rt::Round1(p.tc)) +
-                   " °C) liegt außerhalb des Bereichs des Verdichtermodells: die Verdichterleistung wird negativ.",
+    const std::string t0 = rt::CStr(rt::Round1(p.t0)) + " °C", tc = rt::CStr(rt::Round1(p.tc)) + " °C";
+    rt::MsgBox(Deutsch_oder_Englisch("Der Betriebspunkt (Verdampfung " + t0 + ", Verflüssigung " + tc +
+                                         ") liegt außerhalb des Bereichs des Verdichtermodells: es ergibt keine "
+                                         "positive Verdichterarbeit.",
+                                     "The operating point (evaporating at " + t0 + ", condensing at " + tc +
+                                         ") lies outside the range of the compressor model: it gives no positive "
+                                         "compression work."),
                rt::vbOKOnly + rt::vbExclamation);
     return false;
 }
@@ -333,8 +344,8 @@ bool PositiveCapacity(const CheckedPlant& a, Kreislauf& k) {
 }
 
 // Mass flow, discharge temperature, line pressure drops and compressor power of the point, with the factors of
-// the plant, and the energy summary. False when the power comes out negative.
-bool Power(const Point& p, Punktergebnis& ergebnis) {
+// the plant, and the energy summary. False when the compressor model gives no positive work.
+bool Power(Point& p, Punktergebnis& ergebnis) {
     Kreislauf& k = p.k;
     Energiedaten& e = p.energie;
     Punktwerte& w = p.werte;
@@ -362,9 +373,11 @@ bool Power(const Point& p, Punktergebnis& ergebnis) {
     Setze(500 * sc.dpdT_Verh * sc.dpdT_t0 * x2, k.dp_DL_mbar);
     if (transkritisch) k.dp_DL_mbar = 0;
 
-    const double P = AtLeastIsentropic(
-        p, Kreis_Leistung(p.fluid, k, s0.p0 - k.dp_SL_mbar / 1000, s0.pc + k.dp_DL_mbar / 1000, kz.t0_K, kz.tc_K,
-                          kz.m_KM, vorgabe.tSaugEnd, sc.hDa_tc, s0.hDa_t0));
+    const double P_Gesetz = Kreis_Leistung(p.fluid, k, s0.p0 - k.dp_SL_mbar / 1000, s0.pc + k.dp_DL_mbar / 1000,
+                                           kz.t0_K, kz.tc_K, kz.m_KM, vorgabe.tSaugEnd, sc.hDa_tc, s0.hDa_t0);
+    w.P_Gesetz = P_Gesetz;
+    p.P_Gesetz = P_Gesetz;
+    const double P = AtLeastIsentropic(p, P_Gesetz);
     kz.P_Verd_kW = P;
     if (transkritisch) ParallelCompressor(p.fluid, k, P, p.tc);
     if (!PositivePower(p)) return false;
@@ -391,15 +404,34 @@ bool Power(const Point& p, Punktergebnis& ergebnis) {
 // The point's power and efficiency.
 bool PowerSteps(Point& p, Punktergebnis& ergebnis) { return PositiveCapacity(p.a, p.k) && Power(p, ergebnis); }
 
-// Whether an hour computed as its air or water gives can stand: an efficiency above 0 as shown, a cycle whose own
-// efficiency (before the method's factors, which may rate it above the ideal cycle) lies below the ideal (Carnot)
-// efficiency of the hour's temperatures, a condensation above the evaporation, and for CO2 a lowest condensing
-// pressure within its table.
-bool HourStands(const Point& p) {
+// CO2 whose lowest condensing pressure lies above its table, at its critical point, runs transcritical at that
+// pressure at the least.
+bool CO2NeedsMoreThanItsCriticalPressure(const Point& p) {
+    return CO2MustRunTranscritical(p) &&
+           (p.k.CO2_Transkrit != 1 || p.k.pGasK_bar < LowestCondensingPressure(p));
+}
+
+// What keeps an hour from standing, as it was computed (`berechnet`: it gave a result): a condensation at or below
+// the evaporation, a compressor model's law that gives no positive work (before the isentropic floor), an
+// efficiency that does not show above 0, a cycle whose own efficiency (before the method's factors, which may rate it
+// above the ideal cycle) reaches the ideal (Carnot) efficiency of the hour's temperatures, CO2 whose compressor needs
+// more than the critical pressure and that does not run transcritical at that pressure.
+Stundenmangel HourFault(const Point& p, bool berechnet) {
+    using enum Stundenmangel;
+    if (!(p.tc > p.t0)) return Keine_Verfluessigung;
+    if (p.P_Gesetz && !(*p.P_Gesetz > 0)) return Keine_Arbeit;
+    if (!berechnet) return Kein_Ergebnis;
     const double eer = p.werte.EER_Std;
-    const double eer_Kreislauf = p.k.Q0_kW / p.werte.P_Kreislauf;
-    return std::isfinite(eer) && rt::Round2(eer) > 0 && eer_Kreislauf < p.werte.EER_Carnot && p.tc > p.t0 &&
-           !CO2MustRunTranscritical(p);
+    if (!(std::isfinite(eer) && rt::Round2(eer) > 0)) return Keine_Leistungszahl;
+    if (!(p.k.Q0_kW / p.werte.P_Kreislauf < p.werte.EER_Carnot)) return Idealer_Kreisprozess;
+    if (CO2NeedsMoreThanItsCriticalPressure(p)) return Ueberkritisch;
+    return Keiner;
+}
+
+// Judges the hour as computed: true where it stands; the reason where it does not stays with its figures.
+bool HourStands(Point& p, bool berechnet) {
+    p.werte.Mangel = HourFault(p, berechnet);
+    return p.werte.Mangel == Stundenmangel::Keiner;
 }
 
 // The calculation says nothing while it only tries an hour: what stops it is said when the hour is computed for good.
@@ -418,6 +450,7 @@ private:
 // The hour computed again with its settings as they stand now (after a hold), from the energy data it began with.
 bool Again(Point& p, const Energiedaten& energie, Punktergebnis& ergebnis) {
     p.energie = energie;
+    p.P_Gesetz.reset();
     p.co2_vorab = CO2FarBelow(p);
     SuperheatAndSubcooling(p);
     return StatePoints(p) && PowerSteps(p, ergebnis);
@@ -425,7 +458,7 @@ bool Again(Point& p, const Energiedaten& energie, Punktergebnis& ergebnis) {
 
 // A transcritical CO2 hour whose gas-cooler pressure leaves the gas cooler's outlet no colder than what the
 // evaporator gives (no refrigerating effect, no positive work): the high-pressure valve holds the lowest pressure of
-// the CO2 table, in whole bar, at which the hour shows an efficiency. False, the pressure as it was, where none does.
+// the CO2 table, in whole bar, at which the hour stands. False, the pressure as it was, where none does.
 bool RaiseGasCoolerPressure(Point& p, const Energiedaten& energie, Punktergebnis& ergebnis) {
     Kreislauf& k = p.k;
     double p_min = 0, p_max = 0;
@@ -434,38 +467,43 @@ bool RaiseGasCoolerPressure(Point& p, const Energiedaten& energie, Punktergebnis
     const double vorher = k.pGasK_bar, eingestellt = p.einst.pGasK_bar;
     for (double pGK = std::floor(vorher) + 1; pGK <= p_max; ++pGK) {
         k.pGasK_bar = p.einst.pGasK_bar = pGK;
-        if (Again(p, energie, ergebnis) && rt::Round2(p.werte.EER_Std) > 0) return true;
+        if (HourStands(p, Again(p, energie, ergebnis))) return true;
     }
     k.pGasK_bar = vorher;
     p.einst.pGasK_bar = eingestellt;
     return false;
 }
 
-// An hour of the year: computed first as the hour's air or water gives it. Only an hour that cannot stand so (no
-// result, an efficiency that rounds to 0 or reaches the ideal cycle, a condensation at or below the evaporation, CO2
-// that must run transcritical) is held at the lowest condensing pressure the plant can run at, and computed again.
-// An hour the hold cannot raise keeps what it gave; one that still has no result is computed once more to say why.
+// An hour of the year: computed first as the hour's air or water gives it. Only an hour that cannot stand so (see
+// HourFault) is held at the lowest condensing pressure the plant can run at, or its gas-cooler pressure raised, and
+// judged again by the same test. An hour that still does not stand has no result: it is computed once more to say
+// why, where the calculation has words for it, and its reason stays with its figures.
 bool Hour(Point& p, Punktergebnis& ergebnis) {
     const Energiedaten energie = p.energie;  // the power steps change the energy factor
+    Stundenmangel mangel = Stundenmangel::Keiner;
     {
         const Quietly still(p.k);
-        const bool berechnet = StatePoints(p) && PowerSteps(p, ergebnis);
-        if (berechnet && HourStands(p)) return true;
+        if (HourStands(p, StatePoints(p) && PowerSteps(p, ergebnis))) return true;
+        mangel = p.werte.Mangel;
         // Without the hour's own state points its evaporating pressure comes from a cycle without lift.
         const bool druck = p.punkte || StatePointsAt(p.fluid, p.k, p.t0, p.t0, p.k.Kreis_Vorgabe.tSaugEnd,
                                                      p.k.Kreis_Vorgabe.Unterk_K);
         const double tc = p.tc;
         const bool gehalten = druck && HoldCondensingPressure(p);
-        if (!gehalten && berechnet) return true;
         p.werte.gehalten = gehalten;
         if (p.tc != tc) p.werte.tc_gehalten = p.tc;
-        if (gehalten && Again(p, energie, ergebnis)) return true;
+        if (gehalten) {
+            if (HourStands(p, Again(p, energie, ergebnis))) return true;
+            mangel = p.werte.Mangel;
+        }
         if (RaiseGasCoolerPressure(p, energie, ergebnis)) {
             p.werte.gehalten = true;
             return true;
         }
     }
-    return Again(p, energie, ergebnis);
+    Again(p, energie, ergebnis);
+    p.werte.Mangel = mangel;
+    return false;
 }
 
 bool Calculate(Point& p, const Punktvorgabe& vorgabe, Punktergebnis& ergebnis) {
@@ -506,6 +544,7 @@ bool Kreis_Rech(std::int16_t modus, const Punktvorgabe& vorgabe, const CheckedPl
     ergebnis.Werte.pc_min.reset();
     ergebnis.Werte.gehalten = false;
     ergebnis.Werte.tc_gehalten.reset();
+    ergebnis.Werte.Mangel = Stundenmangel::Keiner;
     ergebnis.Einstellungen = a.Einstellungen;
     const std::shared_ptr<const Fluid> fluid = a.Fluid;
     ergebnis.Einstellungen.KaelteM_Name = fluid->Name;

@@ -71,7 +71,11 @@ struct Winterfrage {
 
 // Returns false when the calculation stopped with a message: the refrigerant has no saturation table, the
 // evaporating or condensing temperature or the gas-cooler pressure lies outside the refrigerant's tables, or the
-// compressor model gives a negative power for the point.
+// compressor model gives the point no positive work. An hour of the year (mode 3) is judged before it counts: its
+// condensation above its evaporation, positive work from the compressor model's law, an efficiency above 0 as shown,
+// its cycle's own efficiency below the ideal (Carnot) one of its temperatures. One that does not stand so is held
+// at the lowest condensing pressure the plant can run at (or, transcritical, at a higher gas-cooler pressure) and
+// judged again; where it still does not stand, false, and ergebnis.Werte.Mangel says why.
 // Each calculation says why it stopped once; the year simulation's hours (modes 3 and 5) belong to the run that
 // started them, whose cycle holds what was said, so a year says it once.
 // What the calculation derives from the plant is derived at the call, and the design defaults are read from their

@@ -4,6 +4,7 @@
 #include "climate/climate_file_name.h"
 #include "climate/climate_texts.h"
 #include "climate/load_profiles.h"
+#include "shell/language_texts.h"
 
 namespace simulation {
 
@@ -28,6 +29,11 @@ Jahresgang_Antwort HeadlessHost::JahresGang_zeigen(std::int16_t, const Jahresgan
     Profil_laden(jahr);
     const bool geschrieben = JG_Temp_schreib(jahr);
     return {geschrieben, {vorschlag.Anwendung, ort_, land}};
+}
+
+plant::Anlage HeadlessHost::Eingetippt(plant::Anlage a, plant::Ort box, const std::string& text) {
+    plant::Text_setzen(a, plant::Feld_von(box), text, shell::texte);
+    return a;
 }
 
 }  // namespace simulation

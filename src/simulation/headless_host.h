@@ -25,6 +25,9 @@ public:
     void Warte_ms(int) override {}
     void DoEvents() override {}
     void Erg_start() override {}
+    // The field takes the text, and no rule of the form runs: the form's rules lie above the calculation (the
+    // headless hosts of the rules run them, rules/headless_rules.h).
+    plant::Anlage Eingetippt(plant::Anlage a, plant::Ort box, const std::string& text) override;
 
 private:
     std::string ort_;

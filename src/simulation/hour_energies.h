@@ -24,6 +24,11 @@ struct HourPoint {
     // 0 when they give no lift.
     double t0 = 0;
     double EER_Carnot = 0;
+    // The efficiency of the hour's own cycle, before the method's factors (capacity over the compressor's work), and
+    // the work the compressor model's law gives it before the isentropic floor, kW: an hour stands only with a cycle
+    // below the ideal one, a condensation above the evaporation and positive work from the law.
+    double EER_Kreislauf = 0;
+    double P_Gesetz = 0;
     // The head-pressure control held the hour at the lowest condensing pressure the plant can run at: its air or
     // water gave no hour that could stand (tc is then the held temperature).
     bool gehalten = false;

@@ -20,6 +20,18 @@ struct PointResults {
     std::optional<std::string> WinterRGart;  // lowest winter condensing temperature, "20 °C" (combo box text)
 };
 
+// What keeps an hour of the year from standing as a figure: its cycle is judged before the hour counts, and an hour
+// that cannot stand is held at the lowest condensing pressure the plant can run at and judged again.
+enum class Stundenmangel {
+    Keiner,                // the hour stands
+    Kein_Ergebnis,         // its cycle gives no result (beyond the refrigerant's tables, say)
+    Keine_Arbeit,          // the compressor model's power law gives its compression no positive work
+    Keine_Verfluessigung,  // its condensation lies at or below its evaporation
+    Keine_Leistungszahl,   // its efficiency shows as 0
+    Idealer_Kreisprozess,  // its cycle's own efficiency reaches the ideal (Carnot) efficiency of its temperatures
+    Ueberkritisch,         // CO2 whose compressor needs more than the critical pressure, not run transcritical
+};
+
 // The figures of the operating point. A call leaves those it cannot form as the caller handed them in, and the
 // two the winter block finds unset when it does not find them.
 struct Punktwerte {
@@ -29,6 +41,9 @@ struct Punktwerte {
     // The compressor power of the cycle before the method's factors, kW: the compressor model's, at least the
     // isentropic work of its mass flow where the refrigerant's table gives that.
     double P_Kreislauf = 0;
+    // The work the compressor model's power law gives the point's main compression, kW, before that floor: the
+    // floor raises only a law that gives positive work, and an hour whose law gives none cannot stand.
+    double P_Gesetz = 0;
     double t0 = 0;          // the evaporating temperature of the point, °C
     double tEnd_Verd = 0;   // compressor discharge temperature, °C
     // An hour that could not run as its air or water gives it, held by the head-pressure control at the lowest
@@ -36,6 +51,8 @@ struct Punktwerte {
     // held it, none where it held only the gas-cooler pressure of transcritical CO2.
     bool gehalten = false;
     std::optional<double> tc_gehalten;
+    // Why an hour (mode 3) does not stand, as its last judgement found; Keiner for an hour that stands.
+    Stundenmangel Mangel = Stundenmangel::Keiner;
     double Betr_Kosten = 0;  // annual operating cost
     // The annual CO2 of the point's annual energy, t, cut to the kg (the label co2consum); none where that energy
     // cannot be formed.

@@ -5,7 +5,6 @@
 
 #include "input_check.h"
 #include "plant/field_table.h"
-#include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "shell/fixed_texts.h"
 
@@ -55,9 +54,6 @@ std::optional<std::string> HourOutOfBounds(const HourPoint& p, const HourValues&
                                  {"Wärme an die Heizung", "heat to the heating", v.Q_Hr}},
                                 stunde))
         return m;
-    // An efficiency that rounds to 0, as the hourly file and the efficiency range show it: a compressor power of
-    // hundreds of times the capacity, which no plant draws. An hour without load has none.
-    if (p.L > 0 && !(rt::Round2(p.EER) > 0)) return Message({"Leistungszahl", "efficiency", p.EER}, stunde);
     return std::nullopt;
 }
 
@@ -91,20 +87,80 @@ std::string Wasser_nicht_berechenbar(const std::string& dt_freeC) {
                                                     "is calculated with this temperature difference")}});
 }
 
-std::string Stunden_nicht_berechenbar(int stunden, const plant::Feld& feld, const std::string& text,
-                                      std::optional<double> wert) {
-    const std::string n = std::to_string(stunden);
-    std::string deutsch = n + " von 288 Stunden der Jahressimulation lassen sich nicht berechnen: der Kältekreis "
-                              "dieser Stunden ist nicht berechenbar. Die Berechnung wird ohne Ergebnis beendet.";
-    std::string englisch = n + " of the 288 hours of the year simulation cannot be calculated: the refrigerant cycle "
-                               "of these hours cannot be computed. The calculation ends without a result.";
-    if (wert) {
-        const std::string zahl = rt::CStr(*wert) + (*feld.einheit ? std::string(" ") + feld.einheit : "");
-        deutsch += std::string(" ") + feld.deutsch + ": \"" + text + "\"; mit " + zahl + " wird jede Stunde berechnet.";
-        englisch +=
-            std::string(" ") + feld.englisch + ": \"" + text + "\"; with " + zahl + " every hour is calculated.";
+namespace {
+
+// Why the first hour does not stand, said after "in the first (Juli, 15h)".
+std::string Grund(Stundenmangel mangel) {
+    using enum Stundenmangel;
+    switch (mangel) {
+    case Keine_Arbeit:
+        return Deutsch_oder_Englisch("gibt das Verdichtermodell der Verdichtung keine positive Arbeit",
+                                     "the compressor model gives the compression no positive work");
+    case Keine_Verfluessigung:
+        return Deutsch_oder_Englisch("liegt die Verflüssigung nicht über der Verdampfung",
+                                     "the condensation does not lie above the evaporation");
+    case Keine_Leistungszahl:
+        return Deutsch_oder_Englisch("liegt die Leistungszahl nicht über 0", "the efficiency does not lie above 0");
+    case Idealer_Kreisprozess:
+        return Deutsch_oder_Englisch("erreicht schon der Kältekreis selbst, ohne die Faktoren des Verfahrens, den "
+                                     "idealen (Carnot-)Kreisprozess seiner Temperaturen",
+                                     "the refrigerant cycle itself, before the method's factors, reaches the ideal "
+                                     "(Carnot) cycle of its temperatures");
+    case Keiner:
+    case Kein_Ergebnis:
+    case Ueberkritisch: break;
     }
-    return Deutsch_oder_Englisch(deutsch, englisch);
+    return Deutsch_oder_Englisch("ist der Kältekreis nicht berechenbar", "the refrigerant cycle cannot be computed");
+}
+
+// What a plant needs whose hours stand with no value of the boxes tried.
+std::string Braucht(Stundenmangel mangel) {
+    using enum Stundenmangel;
+    switch (mangel) {
+    case Keine_Arbeit:
+    case Keine_Leistungszahl:
+        return Deutsch_oder_Englisch("ein anderes Kältemittel, eine Kaskade oder einen Booster (zwei "
+                                     "Verdichtungsstufen)",
+                                     "another refrigerant, a cascade or a booster (two compression stages)");
+    case Keine_Verfluessigung:
+    case Idealer_Kreisprozess:
+        return Deutsch_oder_Englisch("einen anderen Anlagentyp oder einen anderen Verflüssiger",
+                                     "another plant type or another condenser");
+    case Keiner:
+    case Kein_Ergebnis:
+    case Ueberkritisch: break;
+    }
+    return Deutsch_oder_Englisch("ein anderes Kältemittel oder einen anderen Verflüssiger",
+                                 "another refrigerant or another condenser");
+}
+
+std::string Aufzaehlung(const std::vector<std::string>& namen) {
+    std::string text;
+    for (std::size_t i = 0; i < namen.size(); ++i) {
+        if (i > 0) text += i + 1 == namen.size() ? Deutsch_oder_Englisch(" oder ", " or ") : ", ";
+        text += namen[i];
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string Stunden_nicht_berechenbar(const HoursThatDoNotStand& s) {
+    const std::string n = std::to_string(s.stunden);
+    std::string text = Deutsch_oder_Englisch(
+        n + " von 288 Stunden der Jahressimulation lassen sich nicht berechnen; in der ersten (" + s.erste + ") " +
+            Grund(s.mangel) + ". Die Berechnung wird ohne Ergebnis beendet.",
+        n + " of the 288 hours of the year simulation cannot be calculated; in the first (" + s.erste + ") " +
+            Grund(s.mangel) + ". The calculation ends without a result.");
+    if (s.wert)
+        return text + " " + s.wert->caption + ": \"" + s.wert->steht + "\"; " +
+               Deutsch_oder_Englisch("mit " + s.wert->wert + " wird jede Stunde berechnet.",
+                                     "with " + s.wert->wert + " every hour is calculated.");
+    const std::string boxen = Aufzaehlung(s.boxen);
+    return text + " " + Deutsch_oder_Englisch("Mit keinem Wert von " + boxen + " wird jede Stunde berechnet: die "
+                                                  "Anlage braucht " + Braucht(s.mangel) + ".",
+                                              "No value of " + boxen + " has every hour calculated: the plant needs " +
+                                                  Braucht(s.mangel) + ".");
 }
 
 std::optional<std::string> CostOutOfBounds(double Betr_Kosten) {

@@ -1,6 +1,6 @@
 #pragma once
-// Figures no plant can have: an energy, a power or a heat that is negative or no finite number, an efficiency that
-// shows as 0, a year with load that draws no energy.
+// Figures no plant can have: an energy, a power or a heat that is negative or no finite number, a year with load that
+// draws no energy.
 // The year simulation checks every hour before it goes on and the year before it writes, shows or prints
 // anything; where a figure lies outside, the run stops with the message these give, and no verdict is shown.
 //
@@ -9,14 +9,16 @@
 // them checked here.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "hour_energies.h"
 #include "plant/field_table.h"
+#include "point_results.h"
 
 namespace simulation {
 
-// The hour's efficiency, its powers and its recovered heat; the efficiency lies above 0 as shown (0.005 or more).
-// `stunde` names the hour in the message ("Januar, 5h").
+// The hour's efficiency, its powers and its recovered heat (an hour with load stands only with an efficiency above 0
+// as shown, cycle_calculation.h). `stunde` names the hour in the message ("Januar, 5h").
 std::optional<std::string> HourOutOfBounds(const HourPoint& p, const HourValues& v, const std::string& stunde);
 
 // The year's energies per consumer, its free-cooling saving, its water and recovered heat, and the seasonal ratio;
@@ -27,10 +29,23 @@ std::optional<std::string> YearOutOfBounds(const YearSums& s, double Saison_Wert
 // leaves the heat the water takes as it evaporates at 0 or below, the message names the box and what it holds.
 std::string Wasser_nicht_berechenbar(const std::string& dt_freeC);
 
-// A year with `stunden` hours whose cycle cannot be computed ends without a result: the message says so and, where
-// one was found, the value of the box `feld` (as it holds `text` now) with which every hour computes.
-std::string Stunden_nicht_berechenbar(int stunden, const plant::Feld& feld, const std::string& text,
-                                      std::optional<double> wert);
+// A box a refusal names: its caption, what it holds now, and the value (with its unit) with which every hour stands.
+struct NamedBox {
+    std::string caption, steht, wert;
+};
+
+// A year with hours that do not stand.
+struct HoursThatDoNotStand {
+    int stunden = 0;
+    std::string erste;                     // the first of them ("Juli, 15h")
+    Stundenmangel mangel = Stundenmangel::Kein_Ergebnis;  // why the first does not stand
+    std::vector<std::string> boxen;        // the captions of the boxes whose values were tried
+    std::optional<NamedBox> wert;          // a value with which every hour stands, where one does
+};
+
+// Such a year ends without a result: the message says how many hours, why the first does not stand, and the value
+// of a box with which every hour stands, or, where no value does, what the plant needs.
+std::string Stunden_nicht_berechenbar(const HoursThatDoNotStand& s);
 
 // The annual cost of the summary.
 std::optional<std::string> CostOutOfBounds(double Betr_Kosten);

@@ -7,6 +7,8 @@
 
 #include "annual_course_choice.h"
 #include "calculation_host.h"
+#include "plant/field_table.h"
+#include "plant/plant_record.h"
 
 namespace simulation {
 
@@ -43,6 +45,10 @@ public:
     virtual void DoEvents() = 0;
     // Writes and shows the result protocol of the last calculation.
     virtual void Erg_start() = 0;
+    // The plant as the form leaves it when the user types `text` into the field `box` and takes it as Enter does: the
+    // field takes the text and its rule runs, asking and saying nothing. A year whose hours do not all stand names a
+    // value of a box that computes, found by typing values so.
+    virtual plant::Anlage Eingetippt(plant::Anlage a, plant::Ort box, const std::string& text) = 0;
 };
 
 }  // namespace simulation

@@ -15,6 +15,7 @@
 #include "design_pressures.h"
 #include "hour_energies.h"
 #include "plant/plant_results.h"
+#include "plant/field_table.h"
 #include "point_results.h"
 
 namespace simulation {
@@ -32,6 +33,12 @@ struct FieldTexts {
     std::optional<std::string> Label30;          // the location label: " Eschborn/GERMANY_ "
     std::optional<std::int16_t> Indirekt_Anlage;  // 1 once a run found an indirect plant type
     bool VScroll1_oben = false;                  // the input page scrolls to the top
+};
+
+// A value a refusal names: the box and the text that, typed there, computes ("5", "26 °C").
+struct NamedValue {
+    plant::Ort box;
+    std::string text;
 };
 
 struct SimulationResults : plant::PlantResults {
@@ -58,7 +65,10 @@ struct SimulationResults : plant::PlantResults {
     Anlageneinstellungen Einstellungen;  // the plant's settings as the last calculation left them
     double pc_min = 0;     // the lowest condensing pressure of the last calculation that found it, bar
     Auslegungsdruecke Druecke;  // the design point's pressures of the last run that reached its results
-    int Fehlstunden = 0;  // hours of the last run whose cycle could not be computed; such a run ends without a result
+    int Fehlstunden = 0;  // hours of the last run that did not stand; such a run ends without a result
+    // The value its message named, which typed into its box gives a year whose every hour stands; none where no
+    // value does.
+    std::optional<NamedValue> Wert_der_rechnet;
     // The hours of the last run that reached its results, in the order of the hourly result file; an hour without
     // load with an efficiency of 0.
     std::vector<HourRow> Stunden;

@@ -47,6 +47,7 @@
 #include "shell/design_defaults.h"
 #include "shell/language_texts.h"
 #include "shell/text_handover.h"
+#include "standing_value.h"
 #include "year_inputs.h"
 
 namespace simulation {
@@ -73,8 +74,6 @@ namespace {
 
 constexpr int kStunden = 24;
 constexpr double kKelvin = 273.15;
-// How far below a water or room temperature a value of it is sought with which every hour computes, K.
-constexpr double kSuchbereich = 100;
 
 double Monatstage(int monat) { return monat == 2 ? 28 : 30.63; }
 
@@ -144,8 +143,8 @@ void Ende(const RunStart& start, CheckedPlant& a, double Verd_Faktor, const Grid
 // The hours of the run and their sums.
 class YearRun {
 public:
-    // A dry run (`probe`) says and writes nothing and ends at the first hour it cannot compute: true when it
-    // computed every hour.
+    // A dry run (`probe`) says and writes nothing and ends at the first hour that does not stand: true when every
+    // hour stood and the year's figures lie within their bounds.
     YearRun(CheckedPlant& a, double DT_v, Energiedaten& energie, SimulationResults& erg, SimulationHost& host,
             Kreislauf& kreis, const RunStart& start, bool probe = false)
         : a_(a), zahlen_(Zahlen_der_Anlage(a)), vorgaben_(shell::Auslegungsvorgaben_lesen()), DT_v_(DT_v),
@@ -160,11 +159,9 @@ private:
     bool Stunde(int m, int h, const MonthCourse& monat, double phi_m);
     // The cycle of an hour with load into its point; false when it cannot be computed.
     bool Kreis_der_Stunde(HourPoint& p, Punktergebnis& punkt);
-    // The end of a run with hours whose cycle cannot be computed: it ends without a result, naming the box the
-    // year's condensing temperatures follow and a value of it with which every hour computes, where one does.
+    // The end of a run with hours that do not stand: it ends without a result, naming a box and a value of it with
+    // which every hour stands, or what the plant needs where no value does.
     bool Stunden_fehlen();
-    // Whether every hour computes with the plant as the run began, one number set to a value.
-    bool Jede_Stunde_mit(std::optional<double> CheckedPlant::*zahl, double wert) const;
 
     CheckedPlant& a_;
     const Anlagenzahlen zahlen_;                // what the hours derive from the plant, once for every hour
@@ -188,6 +185,9 @@ private:
     double phi_ = 0;       // outdoor humidity; likewise
     double letzte_p_ = 0;  // load-curve share of the last hour
     int fehlstunden_ = 0;
+    // The first hour that does not stand ("Juli, 15h") and why.
+    std::string erste_Fehlstunde_;
+    Stundenmangel mangel_ = Stundenmangel::Keiner;
     std::vector<HourRow> stunden_;  // the hours as the file writes them
 };
 
@@ -217,10 +217,10 @@ bool YearRun::Ausfuehren() {
     const files::InputSnapshot halten;
     for (int m = 1; m <= 12; ++m)
         if (!Monat(m, jahr[m - 1], *ort)) return false;
-    if (probe_) return true;
     if (fehlstunden_ > 0) return Stunden_fehlen();
     if (const auto fehler = YearOutOfBounds(summen_, Saisonwert(summen_, energie_.Verd_Faktor)))
-        return Abbrechen(*fehler, start_, a_, erg_, host_);
+        return !probe_ && Abbrechen(*fehler, start_, a_, erg_, host_);
+    if (probe_) return true;
 
     // The results viewer shows the hours of this file: a year whose hours could not be written stops, so that no
     // figure stands beside the hours of an earlier year.
@@ -256,33 +256,21 @@ bool YearRun::Ausfuehren() {
     return true;
 }
 
-bool YearRun::Jede_Stunde_mit(std::optional<double> CheckedPlant::*zahl, double wert) const {
-    CheckedPlant a = anfang_;
-    a.*zahl = wert;
-    Energiedaten energie = energie_anfang_;
-    SimulationResults erg;
-    HeadlessHost still;
-    Kreislauf kreis;
-    return YearRun(a, DT_v_, energie, erg, still, kreis, start_, true).Ausfuehren();
-}
-
 bool YearRun::Stunden_fehlen() {
     erg_.Fehlstunden = fehlstunden_;
-    // The box the hours' condensing temperatures follow: the cooling water's or the upper stage's temperature, the
-    // room's, or else the condenser's difference to the air. Whole degrees downwards from its value.
-    using enum Verfluessigerart;
-    plant::Zahlfeld A::*box = &A::dtVerfl;
-    double unten = 0;
-    if (art_ == W || art_ == KB || art_ == KI) box = &A::t_K_wasser;
-    if (art_ == LI || art_ == FI) box = &A::tambient;
-    const auto zahl = CheckedPlant::Number(box);
-    const double wert = (a_.*zahl).value();
-    if (box != &A::dtVerfl) unten = wert - kSuchbereich;
-    std::optional<double> rechnet;
-    for (double w = std::ceil(wert) - 1; w >= unten && !rechnet; --w)
-        if (Jede_Stunde_mit(zahl, w)) rechnet = w;
-    return Abbrechen(Stunden_nicht_berechenbar(fehlstunden_, plant::Feld_von(box), a_.Typed(box), rechnet), start_,
-                     a_, erg_, host_);
+    if (probe_) return false;
+    erg_.Wert_der_rechnet = ValueWithWhichEveryHourStands(anfang_, energie_anfang_, host_);
+    std::vector<std::string> boxen;
+    for (const plant::Ort& box : BoxesTheHoursFollow(anfang_)) boxen.push_back(BoxCaption(anfang_, box));
+    HoursThatDoNotStand stunden{fehlstunden_, erste_Fehlstunde_, mangel_, boxen, std::nullopt};
+    if (const auto& wert = erg_.Wert_der_rechnet) {
+        const auto zahl = std::get_if<plant::Zahlfeld A::*>(&wert->box);
+        const std::string steht = zahl ? a_.Typed(*zahl) : plant::Text(a_.Eingaben(), wert->box);
+        const char* einheit = plant::Feld_von(wert->box).einheit;
+        const std::string mit_Einheit = zahl && *einheit ? wert->text + " " + einheit : wert->text;
+        stunden.wert = NamedBox{BoxCaption(anfang_, wert->box), rt::Trim(steht), mit_Einheit};
+    }
+    return Abbrechen(Stunden_nicht_berechenbar(stunden), start_, a_, erg_, host_);
 }
 
 bool YearRun::Monat(int m, const MonthCourse& monat, const Klima_Satz& ort) {
@@ -315,6 +303,8 @@ bool YearRun::Kreis_der_Stunde(HourPoint& p, Punktergebnis& punkt) {
     p.Q_Enthitz = kreis_.Kreis_Zustand.Q_Enthitz_kW;
     p.t0 = werte_.t0;
     p.EER_Carnot = werte_.EER_Carnot;
+    refrigerant::Teile(kreis_.Q0_kW, werte_.P_Kreislauf, p.EER_Kreislauf);
+    p.P_Gesetz = werte_.P_Gesetz;
     return true;
 }
 
@@ -363,7 +353,10 @@ bool YearRun::Stunde(int m, int h, const MonthCourse& monat, double phi_m) {
         if (const auto fehler = HourOutOfBounds(p, v, wann))
             return !probe_ && Abbrechen(*fehler, start_, a_, erg_, host_);
     } else {
-        ++fehlstunden_;
+        if (fehlstunden_++ == 0) {
+            erste_Fehlstunde_ = monat.Items[0] + ", " + rt::LTrim(stunde);
+            mangel_ = punkt.Werte.Mangel == Stundenmangel::Keiner ? Stundenmangel::Kein_Ergebnis : punkt.Werte.Mangel;
+        }
         if (probe_) return false;
     }
     host_.DoEvents();
@@ -375,15 +368,15 @@ bool YearRun::Stunde(int m, int h, const MonthCourse& monat, double phi_m) {
     return true;
 }
 
-}  // namespace
-
-bool Jahres_Sim(CheckedPlant& a, Energiedaten& energie, SimulationResults& erg, SimulationHost& host,
-                Kreislauf& kreis) {
+// The year; a dry run (`probe`) only judges its hours.
+bool Jahr(CheckedPlant& a, Energiedaten& energie, SimulationResults& erg, SimulationHost& host, Kreislauf& kreis,
+          bool probe) {
     Anlageneinstellungen& e = a.Einstellungen;
     e.KaelteM_Name = a.KaelteM;
     if (KM_erlaubt(a.KaelteM, shell::KM_Sprachtexte_jetzt()) != 0) return false;
     const SeasonalMethod methode = Methode_der_Anlagenart(a.Rechart_combo);
     erg.Fehlstunden = 0;
+    erg.Wert_der_rechnet.reset();
     erg.Stunden.clear();
 
     RunStart start;
@@ -430,7 +423,21 @@ bool Jahres_Sim(CheckedPlant& a, Energiedaten& energie, SimulationResults& erg, 
         Ende(start, a, energie.Verd_Faktor, GridEnergyOf(punkt, a), erg, host);
         return true;
     }
-    return YearRun(a, DT_v, energie, erg, host, kreis, start).Ausfuehren();
+    return YearRun(a, DT_v, energie, erg, host, kreis, start, probe).Ausfuehren();
+}
+
+}  // namespace
+
+bool Jahres_Sim(CheckedPlant& a, Energiedaten& energie, SimulationResults& erg, SimulationHost& host,
+                Kreislauf& kreis) {
+    return Jahr(a, energie, erg, host, kreis, false);
+}
+
+bool Jede_Stunde_steht(CheckedPlant a, Energiedaten energie) {
+    SimulationResults erg;
+    HeadlessHost ohne_Fenster;
+    Kreislauf kreis;
+    return Jahr(a, energie, erg, ohne_Fenster, kreis, true);
 }
 
 }  // namespace simulation

@@ -1,7 +1,8 @@
 // The plant calculation on an input record as the input form hands it over, without the check of the form's
 // commands: the design point in every mode that computes one, then the whole year with the annual-course dialog
 // confirmed as it opens. Whatever the record holds, nothing shown, written or printed breaks the invariants of
-// fuzz_invariants.h: the engine stops with a message instead.
+// fuzz_invariants.h: the engine stops with a message instead. A year refused for hours that do not stand names a
+// value of a box: typed there as the form takes it, the year computes.
 //
 // The input encodes the record: its last byte picks the plant it starts from, the byte before it the city whose
 // climate the year takes (the first, Eschborn, when there is none), the bytes before them are edits, each a field
@@ -10,12 +11,14 @@
 // of 0.005 kW), now and then as any number at all. The plants: the form's start plant and the shipped samples
 // (German and English, as the project reader takes them), then from the propane sample every refrigerant of the
 // list in every plant type, every condenser type (each with the winter control the calculation start names where it
-// refuses the plant's), and the ammonia sample with hot-water recovery beside its free cooling and heating;
+// refuses the plant's), the ammonia sample with hot-water recovery beside its free cooling and heating, and the
+// plants of tests/fixtures/hours_judged, whose hours are held or whose year is refused naming a value;
 // scripts/fuzz seeds one input per plant and one per city.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <optional>
@@ -39,6 +42,7 @@
 #include "rules/co2_rules.h"
 #include "rules/compressor_rules.h"
 #include "rules/condenser_rules.h"
+#include "rules/headless_rules.h"
 #include "rules/plant_type_rules.h"
 #include "rules_answered_yes.h"
 #include "rules/temperature_rules.h"
@@ -108,6 +112,13 @@ const std::vector<plant::Anlage>& Plants() {
         warmwasser.M_enth.text = "2000";
         warmwasser.T_enth.text = "55";
         p.push_back(warmwasser);
+        // Plants whose hours do not all stand as their air or water gives them: held, or refused naming a value.
+        for (const char* beurteilt : {"co2_evaporating_12_winter_40", "co2_chilled_water_floating",
+                                      "isobutane_booster_floating", "ethane_water_cooled_floating",
+                                      "ethane_cascade_floating", "ethane_indoor", "ethane_air_cooled"})
+            if (auto a = project::Projekt_lesen(std::string(WENDRASOL_FIXTURES_DIR) + "/hours_judged/" + beurteilt +
+                                                ".prj"))
+                p.push_back(*a);
         return p;
     }();
     return plants;
@@ -240,7 +251,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzedDataProvider in(data, size);
     const Record record = Record_lesen(in);
     const plant::Anlage& form = record.anlage;
-    simulation::HeadlessHost host(record.ort);
+    rules::JahrOhneFenster host(record.ort);
     simulation::Energiedaten energie;
     // Each design point on the plant as the input check admits it for its road: the fan-power rule's as a rule's,
     // the others as a command's.
@@ -253,8 +264,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (simulation::Kreis_Rech(modus, {}, *geprueft, energie, kreis, ergebnis, host) && modus != 0)
             fuzz::Point_invariants(ergebnis, kreis);
     }
+    const simulation::Energiedaten energie_vorher = energie;
     simulation::SimulationResults erg;
     simulation::Rech_start(1, form, energie, erg, host);
     fuzz::Year_invariants(erg);
+    // A year whose hours do not all stand names a value: typed into its box as the form takes it, it computes.
+    if (const auto& wert = erg.Wert_der_rechnet) {
+        const plant::Anlage getippt = rules::Eingetippt(form, wert->box, wert->text);
+        simulation::Energiedaten nochmal = energie_vorher;
+        simulation::SimulationResults mit_Wert;
+        simulation::Rech_start(1, getippt, nochmal, mit_Wert, host);
+        fuzz::Year_invariants(mit_Wert);
+        if (mit_Wert.Start_abgelehnt || mit_Wert.Fehlstunden != 0 || mit_Wert.Stunden.size() != 288) std::abort();
+    }
     return 0;
 }

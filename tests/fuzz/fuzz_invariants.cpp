@@ -52,8 +52,10 @@ std::vector<std::string> Items(const std::string& zeile) {
     return items;
 }
 
-// The hours of a year that reached its end: none left out; an efficiency above 0 in every hour with load and none
-// in an hour without load, which is neither held nor counted; every hour with load whose efficiency reaches the ideal
+// The hours of a year that reached its end: none left out; every hour with load stands (its condensation above its
+// evaporation, its cycle's own efficiency below the ideal (Carnot) one of its temperatures, positive work from the
+// compressor model's law, an efficiency above 0 as shown), an hour without load has no efficiency and is neither held
+// nor counted; every hour with load whose efficiency reaches the ideal
 // (Carnot) efficiency of its temperatures counted, with its share of the year's cold (its load times its month's
 // days over the year's), and said; no heat recovered in an hour that free cooling carries. The hourly result file
 // writes them: an hour line of 16 items for each, every number finite, the powers, the energy, the load, the
@@ -68,7 +70,8 @@ void Hours(const simulation::SimulationResults& erg) {
     for (const simulation::HourRow& r : stunden) {
         Must(Figure(r.p.EER));
         if (r.p.L > 0) {
-            Must(r.p.EER > 0);
+            Must(rt::Round2(r.p.EER) > 0);
+            Must(r.p.EER_Carnot > 0 && r.p.EER_Kreislauf < r.p.EER_Carnot && r.p.P_Gesetz > 0);
             last += r.p.L * r.p.D;
             if (r.p.EER_Carnot > 0 && r.p.EER >= r.p.EER_Carnot) {
                 ++ueber;
@@ -153,6 +156,8 @@ void Year_invariants(const simulation::SimulationResults& erg) {
             Must(spalte == 2 ? Amount(zeile[spalte].zahl) : Figure(zeile[spalte].zahl));
         }
     if (erg.CO2_Jahr) Must(Amount(*erg.CO2_Jahr));
+    // A year with an hour that does not stand has no figures, no verdict and no hours.
+    if (erg.Fehlstunden > 0) Must(!erg.Saisonwert_gueltig && !m.gezeigt && erg.Stunden.empty());
     // A year whose hours reached its end: its hours and their file.
     if (!erg.Stunden.empty()) Hours(erg);
     if (!erg.Saisonwert_gueltig) return;

@@ -10,6 +10,7 @@
 #include "refrigerant/fluid.h"
 #include "refrigerant/isentropic_compression.h"
 #include "shell/language_texts.h"
+#include "shell/settings.h"
 
 namespace {
 
@@ -266,35 +267,50 @@ TEST_F(CycleCalculation, RefrigerantWithoutTableStopsWithTheMessageOncePerCalcul
     EXPECT_EQ(messages, std::vector<std::string>{meldung});  // the year simulation's run reports it once
 }
 
+// A point beyond the refrigerant's table, or where the compressor model gives no positive work, stops with a message
+// in the program's language that names the refrigerant as the form's list shows it; a value just beyond the table's
+// end is said with the digits that show it beyond.
 TEST_F(CycleCalculation, PointsNoPlantCanHaveStopWithAMessage) {
     const struct {
         const char* refrigerant;
         double t0, tc, pGasK;
+        const char* sprache;
         const char* message;  // none: the point is calculated
     } cases[] = {
-        {"ETHYLEN", -30, 20, 0,
-         "Die Verflüssigungstemperatur 20 °C liegt außerhalb der Tabelle R1150.DAT (-120 °C bis 5 °C)."},
-        {"ETHYLEN", -30, 33.395589646343, 0,  // an hour's condensing temperature: said to a tenth
-         "Die Verflüssigungstemperatur 33.4 °C liegt außerhalb der Tabelle R1150.DAT (-120 °C bis 5 °C)."},
-        {"R717", -85, 80, 0,
-         "Die Verdampfungstemperatur -85 °C liegt außerhalb der Tabelle AMMONIAK.DAT (-80 °C bis 75 °C)."},
-        {"R717", -80, 75, 0,  // inside the table, but over a pressure ratio of 741 in one stage
+        {"ETHYLEN", -30, 20, 0, "GER",
+         "Die Verflüssigungstemperatur 20 °C liegt außerhalb der Tabelle von ETHYLEN (-120 °C bis 5 °C)."},
+        {"ETHYLEN", -30, 33.395589646343, 0, "GER",  // an hour's condensing temperature: said to a tenth
+         "Die Verflüssigungstemperatur 33.4 °C liegt außerhalb der Tabelle von ETHYLEN (-120 °C bis 5 °C)."},
+        {"R1150", -30, 5.04, 0, "GER",  // to a tenth it would read as the table's end
+         "Die Verflüssigungstemperatur 5.04 °C liegt außerhalb der Tabelle von R1150 (-120 °C bis 5 °C)."},
+        {"R1150", -30, 5.000002, 0, "ENG",
+         "The condensing temperature 5.000002 °C lies outside the table of R1150 (-120 °C to 5 °C)."},
+        {"R717", -85, 80, 0, "ENG",
+         "The evaporating temperature -85 °C lies outside the table of R717 (-80 °C to 75 °C)."},
+        {"R717", -80, 75, 0, "GER",  // inside the table, but over a pressure ratio of 741 in one stage
          "Der Betriebspunkt (Verdampfung -80 °C, Verflüssigung 75 °C) liegt außerhalb des Bereichs des "
-         "Verdichtermodells: die Verdichterleistung wird negativ."},
-        {"R717", -40, 45, 0, nullptr},
-        {"R744", -10, 35, 180,
-         "Der Gaskühlerdruck 180 bar liegt außerhalb der Tabelle CO2_sh01.dat (30 bar bis 170 bar)."},
-        {"R744", -10, 35, 170, nullptr},
-        {"R744", -10, 30, 0, nullptr},  // the state points look 1 K past the table's end: that stays
+         "Verdichtermodells: es ergibt keine positive Verdichterarbeit."},
+        {"R170", -6, 26, 0, "ENG",  // close under the critical point
+         "The operating point (evaporating at -6 °C, condensing at 26 °C) lies outside the range of the compressor "
+         "model: it gives no positive compression work."},
+        {"R717", -40, 45, 0, "GER", nullptr},
+        {"R744", -10, 35, 180, "GER",
+         "Der Gaskühlerdruck 180 bar liegt außerhalb der transkritischen Tabelle von R744 (30 bar bis 170 bar)."},
+        {"R744", -10, 35, 171, "ENG",
+         "The gas-cooler pressure 171 bar lies outside the transcritical table of R744 (30 bar to 170 bar)."},
+        {"R744", -10, 35, 170, "GER", nullptr},
+        {"R744", -10, 30, 0, "GER", nullptr},  // the state points look 1 K past the table's end: that stays
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.refrigerant) + " " + rt::CStr(c.tc));
+        shell::kparam.Sprache = c.sprache;
         messages.clear();
         const Anlage form = Plant(c.refrigerant, c.t0, c.tc, 20);
         if (c.pGasK > 0) Transcritical(c.pGasK);
-        EXPECT_EQ(Run(7, form), c.message == nullptr) << c.refrigerant;
+        EXPECT_EQ(Run(7, form), c.message == nullptr);
         EXPECT_EQ(messages, c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
         if (!c.message) {
-            EXPECT_GT(kreis.Kreis_Zustand.P_Verd_kW, 0) << c.refrigerant;
+            EXPECT_GT(kreis.Kreis_Zustand.P_Verd_kW, 0);
         }
     }
 }
@@ -318,14 +334,14 @@ TEST_F(CycleCalculation, TheAnnualSummaryStandsWhenTheDesignPointCannotBeCompute
 }
 
 // Close under the critical point the compressor model's discharge state gives less work than isentropic compression
-// of the same mass flow, down to a negative work: the annual summary's point of a CO2 plant with floating
-// evaporation lies a whole evaporator difference above both design temperatures (4 / 30 °C). The point takes the
-// isentropic work from CO2's table, the method's factors on it; a point far from the critical point keeps the
-// model's work.
+// of the same mass flow: the annual summary's point of a CO2 plant with floating evaporation lies an evaporator
+// difference above both design temperatures (0 / 26 °C). The point takes the isentropic work from CO2's table, the
+// method's factors on it; a point far from the critical point keeps the model's work. Closer still (4 / 30 °C) the
+// law gives no positive work at all: no compression the floor could mend, the point stops.
 TEST_F(CycleCalculation, ACompressorNeverWorksBelowIsentropicCompression) {
     Anlage co2 = Plant("R744", -6, 20, 80);
     co2.Gleitopt = true;
-    dtV_K = 10;
+    dtV_K = 6;
     const auto isentrop = [&] {
         const refrigerant::Kreislauf& k = kreis;
         // The suction gas of the point's own evaporation (the cycle leaves the t0 box in its t0_K).
@@ -339,6 +355,8 @@ TEST_F(CycleCalculation, ACompressorNeverWorksBelowIsentropicCompression) {
     // Mode 7: the compressor type's factor 1.01 of the first type, no refrigerant factor.
     EXPECT_TRUE(Run(7, co2));
     EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_GT(werte.P_Gesetz, 0);
+    EXPECT_LT(werte.P_Gesetz, isentrop());
     EXPECT_NEAR(kreis.Kreis_Zustand.P_Verd_kW, 1.01 * isentrop(), 1e-9);
     EXPECT_GT(werte.EER_Punkt, 0);
 
@@ -352,6 +370,12 @@ TEST_F(CycleCalculation, ACompressorNeverWorksBelowIsentropicCompression) {
     EXPECT_TRUE(Run(7, weit));
     EXPECT_GT(kreis.Kreis_Zustand.P_Verd_kW, 1.01 * isentrop() * 1.1);
     EXPECT_TRUE(messages.empty());
+
+    dtV_K = 10;
+    EXPECT_FALSE(Run(7, co2));
+    EXPECT_LT(werte.P_Gesetz, 0);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("keine positive Verdichterarbeit"), std::string::npos) << messages[0];
 }
 
 // A zeotropic blend condenses at the mean of its dew and bubble pressure; its compression ends at the dew point of

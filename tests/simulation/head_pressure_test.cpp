@@ -111,7 +111,7 @@ TEST_F(HeldHour, ATranscriticalHourWithoutRefrigeratingEffectRunsAtTheLowestPres
     co2.P_gasK.text = "74";
     EXPECT_FALSE(Run(7, co2));
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].find("die Verdichterleistung wird negativ"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("keine positive Verdichterarbeit"), std::string::npos) << messages[0];
 
     messages.clear();
     kreis = {};
@@ -130,6 +130,25 @@ TEST_F(HeldHour, ATranscriticalHourWithoutRefrigeratingEffectRunsAtTheLowestPres
     co2.P_gasK.text = rt::CStr(pGK - 1);
     const bool eine_weniger = Run(7, co2);
     EXPECT_TRUE(!eine_weniger || !(rt::Round2(werte.EER_Punkt) > 0));
+}
+
+// An hour the hold cannot raise and that does not stand has no result, and says why: ethane evaporating at 8 °C above
+// water that would let it condense at 5 °C (its compressor's least condensing pressure lies above the table's end at
+// 30 °C), ethane at 0 / 24 °C close under its critical point, where the compressor model's law gives no positive work.
+// Such hours stood with the figures they gave before.
+TEST_F(HeldHour, AnHourThatStillDoesNotStandHasNoResult) {
+    using enum simulation::Stundenmangel;
+    const struct {
+        double t0, tc;
+        simulation::Stundenmangel mangel;
+    } cases[] = {{8, 5, Keine_Verfluessigung}, {0, 24, Keine_Arbeit}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tc);
+        const Anlage ethane = Plant("R170", c.t0, 12, 20);
+        EXPECT_FALSE(Hour(ethane, 100, c.tc));
+        EXPECT_EQ(werte.Mangel, c.mangel);
+        EXPECT_FALSE(werte.tc_gehalten);
+    }
 }
 
 struct HeldYear : YearTest {

@@ -51,6 +51,9 @@ TEST_F(CalculationTest, CondensingTemperatureByCondenserType) {
     EXPECT_EQ(Verfluessigung_bei(LI, 30, 8, luft).tc, 25);
 }
 
+// A gas cooler outdoors runs closer below the critical point: its own difference dte replaces the air plus the
+// condenser's difference only where the air plus dte lies above the winter temperature; where it does not, the air
+// plus the condenser's difference stands wherever that lies above the winter temperature.
 TEST_F(CalculationTest, TranscriticalGasCoolerRunsCloserBelowTheCriticalPoint) {
     CondenserAir luft;
     luft.co2_transkritisch = true;
@@ -58,7 +61,10 @@ TEST_F(CalculationTest, TranscriticalGasCoolerRunsCloserBelowTheCriticalPoint) {
     EXPECT_EQ(Verfluessigung_bei(LA, 20, 8, luft).tc, 26);   // t + dtc = 28: dte = min(8 + 3, 6)
     EXPECT_EQ(Verfluessigung_bei(LA, 20, 2, luft).tc, 25);   // dte = 2 + 3
     EXPECT_EQ(Verfluessigung_bei(LA, 25, 8, luft).tc, 33);   // t + dtc = 33 > 31: dte = dtc
-    EXPECT_EQ(Verfluessigung_bei(LA, 3, 8, luft).tc, 10);    // t + 6 below the winter temperature
+    EXPECT_EQ(Verfluessigung_bei(LA, 3, 8, luft).tc, 11);    // t + 6 below the winter temperature, t + 8 above
+    EXPECT_EQ(Verfluessigung_bei(LA, 1, 8, luft).tc, 10);    // both below it
+    luft.tc_Winter = 5;
+    EXPECT_EQ(Verfluessigung_bei(LA, -5, 15, luft).tc, 10);  // -5 + 6 below 5, -5 + 15 above
 }
 
 TEST_F(CalculationTest, WettedCondensersSeeTheWettedAirAndKeepToTheWinterTemperature) {

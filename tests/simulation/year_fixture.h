@@ -1,16 +1,16 @@
 #pragma once
 // The year simulation on the reference plants in a copy of the shipped data folder: the plants as the input form
-// reads their project files, and a host that records what the run asked of the window and answers the
-// annual-course dialog as told.
+// reads their project files, and a host that records what the run asked of the window, answers the annual-course
+// dialog as told and runs the form's rule of a value typed.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "calculation_fixture.h"
-#include "simulation/headless_host.h"
+#include "rules/headless_rules.h"
 #include "simulation/simulation_results.h"
 
-class RecordingSimulationHost : public simulation::HeadlessHost {
+class RecordingSimulationHost : public rules::JahrOhneFenster {
 public:
     simulation::Jahresgang_Antwort JahresGang_zeigen(std::int16_t modus,
                                                      const simulation::Jahresgang_Wahl& vorschlag) override {
@@ -19,7 +19,7 @@ public:
         simulation::Jahresgang_Wahl gezeigt = vorschlag;
         if (!anwendung_gewaehlt.empty()) gezeigt.Anwendung = anwendung_gewaehlt;
         simulation::Jahresgang_Antwort antwort{false, gezeigt};
-        if (bestaetigen) antwort = HeadlessHost::JahresGang_zeigen(modus, gezeigt);
+        if (bestaetigen) antwort = JahrOhneFenster::JahresGang_zeigen(modus, gezeigt);
         if (nach_Dialog) nach_Dialog();
         return antwort;
     }

@@ -93,8 +93,11 @@ TEST_F(YearTest, AFigureNoPlantCanHaveStopsTheRunWithoutAVerdict) {
     } cases[] = {
         {"Lueftcap", "-5", 0, kopf + "Leistung Verflüssigerlüfter = -", true},
         // An evaporator difference far below 0 (a finding of the engine's fuzz target) wrecks the CO2 cycle of a warm
-        // hour: an efficiency that the hourly file would show as 0.
-        {"DT_v_combo", "-244,2", 0, kopf + "Leistungszahl = 0.00039", true, "co2_transcritical"},
+        // hour: an efficiency that the hourly file would show as 0, an hour that does not stand.
+        {"DT_v_combo", "-244,2", 0,
+         "19 von 288 Stunden der Jahressimulation lassen sich nicht berechnen; in der ersten (Juni, 14h) liegt die "
+         "Leistungszahl nicht über 0.",
+         true, "co2_transcritical"},
         {"EnergKost", "-0,2", 0, kopf + "Betriebskosten = -", false},
         {"Q0", "-500", 0, "Die Kälteleistung Q0 = \"-500\" liegt nicht über 0 kW: es wird nicht gerechnet.", true},
         {nullptr, "-20", 5, "Jahresgang, Januar, Kälteleistung Nacht /[%]: \"-20\" liegt außerhalb von 0 bis 100 %.",
@@ -186,46 +189,6 @@ TEST_F(YearTest, MissingHumidAirCoefficientsStopTheRunOfAWettedCondenser) {
     EXPECT_FALSE(erg.Saisonwert_gueltig);
     EXPECT_EQ(erg.Felder.Punkt.LeistZ, "");  // no seasonal ratio, not the hour's efficiency it stopped at
     EXPECT_EQ(erg.Felder.Tc, form.Tc.text);       // the design value back in the Tc box
-}
-
-// A year with hours whose cycle cannot be computed ends without a result, not with hours left out: behind the
-// calculation start that refuses a table not as shipped, the propane table cut at 35 °C leaves the warmest afternoons
-// of July beyond it. The message names the condenser difference and a value with which every hour computes, and
-// with that value the year is whole.
-TEST_F(YearTest, AYearWithHoursThatCannotBeComputedEndsWithoutResultNamingAValueThatComputes) {
-    plant::Anlage form = Anlage("propane_air_cooled");
-    form.Tc.text = "35";
-    ASSERT_TRUE(Rechnen(form));  // the annual course
-    const std::string tabelle = testing_files::ReadBytes(folder / "PROPAN.DAT");
-    std::string gekuerzt;
-    std::istringstream in(tabelle);
-    for (std::string z; std::getline(in, z) && z.rfind("313.15", 0) != 0;) gekuerzt += z + "\n";
-    testing_files::WriteBytes(folder / "PROPAN.DAT", gekuerzt);
-    testing_files::WriteBytes(folder / "ERG_TEMP.DAT", "earlier\r\n");
-    messages.clear();
-    erg = SimulationResults{};
-    EXPECT_FALSE(Jahr(form));
-    ASSERT_EQ(messages.size(), 2u);  // the first hour beyond the table, and the end
-    EXPECT_NE(messages[0].find("außerhalb der Tabelle PROPAN.DAT"), std::string::npos);
-    const std::string ende = "6 von 288 Stunden der Jahressimulation lassen sich nicht berechnen: der Kältekreis dieser "
-                             "Stunden ist nicht berechenbar. Die Berechnung wird ohne Ergebnis beendet. "
-                             "Temperaturdifferenz Verflüssiger: \"8\"; mit ";
-    EXPECT_EQ(messages[1].substr(0, ende.size()), ende) << messages[1];
-    const std::size_t a = ende.size();
-    const std::string wert = messages[1].substr(a, messages[1].find(" K wird", a) - a);
-    EXPECT_EQ(messages[1].substr(a + wert.size()), " K wird jede Stunde berechnet.");
-    EXPECT_FALSE(erg.Saisonwert_gueltig);
-    EXPECT_FALSE(erg.Meps.gezeigt);
-    EXPECT_EQ(erg.Felder.Punkt.LeistZ, "");
-    EXPECT_EQ(testing_files::ReadBytes(folder / "ERG_TEMP.DAT"), "earlier\r\n");
-
-    form.dtVerfl.text = wert;
-    messages.clear();
-    erg = SimulationResults{};
-    EXPECT_TRUE(Jahr(form));
-    EXPECT_TRUE(messages.empty()) << messages.front();
-    EXPECT_EQ(erg.Fehlstunden, 0);
-    EXPECT_TRUE(erg.Saisonwert_gueltig);
 }
 
 TEST_F(YearTest, AYearWithoutLoadShowsNoEarlierSeasonalRatio) {

@@ -210,31 +210,36 @@ TEST_F(YearRunProgramTest, ARunWithoutASeasonalRatioOrMinimumPrintsNoFigureForIt
     }
 }
 
-// A year whose hours cannot all be computed ends without annual figures, as the form takes them off: the method and
-// the hours that could not be computed, nothing more, and a message that names the box and a value that computes.
-// The ethane table ends at 30 °C: an ethane plant evaporating at -40 °C and condensing at 25 °C meets the warmest
-// afternoons of summer beyond it with its condenser difference of 8 K; with the value the message names, the year
-// is whole.
-TEST_F(YearRunProgramTest, AYearWithHoursThatCannotBeComputedPrintsNoAnnualFiguresAndNamesAValueThatComputes) {
-    const std::string propan = testing_files::ReadBytes(kReferenz + std::string("propane_air_cooled.prj"));
-    const std::string ethan =
-        Mit_Eintrag(Mit_Eintrag(Mit_Eintrag(Mit_Eintrag(propan, 1, "R170"), 3, "-40"), 54, "-32"), 40, "25");
-    testing_files::WriteBytes(daten / "Anlage.prj", ethan);
-    const Lauf lauf = Starten({daten.path(), daten / "Anlage.prj"});
-    EXPECT_EQ(lauf.status, 1);
-    EXPECT_EQ(lauf.aus, "Methode = SEPR\nFehlstunden = 32\n");
-    EXPECT_NE(lauf.fehler.find("Die Verflüssigungstemperatur 31.7 °C liegt außerhalb der Tabelle R170.DAT"),
-              std::string::npos) << lauf.fehler;
-    const std::string ende = "32 von 288 Stunden der Jahressimulation lassen sich nicht berechnen: der Kältekreis "
-                             "dieser Stunden ist nicht berechenbar. Die Berechnung wird ohne Ergebnis beendet. "
-                             "Temperaturdifferenz Verflüssiger: \"8\"; mit 1 K wird jede Stunde berechnet.";
-    EXPECT_NE(lauf.fehler.find(ende), std::string::npos) << lauf.fehler;
+// A year whose hours do not all stand ends without annual figures, as the form takes them off: the method and the
+// hours that do not stand, nothing more, and a message that names a box and a value that computes, or what the
+// plant needs. Ethane close under its critical point on cooling water of 20 °C: with the 19 °C the message names,
+// typed into the box (the form's rule takes the condensing temperature and the winter control along, as the saved
+// project holds them), the year is whole. Ethane condensing outdoors at 30 °C: no condenser difference keeps its
+// design point within the table, no winter control its summer hours from the critical point.
+TEST_F(YearRunProgramTest, AYearWithHoursThatDoNotStandPrintsNoAnnualFiguresAndNamesAValueThatComputes) {
+    const std::string beurteilt = std::string(WENDRASOL_FIXTURES_DIR) + "/hours_judged/";
+    const Lauf wasser = Starten({daten.path(), beurteilt + "ethane_water_cooled_floating.prj"});
+    EXPECT_EQ(wasser.status, 1);
+    EXPECT_EQ(wasser.aus, "Methode = SEPR\nFehlstunden = 15\n");
+    EXPECT_NE(wasser.fehler.find("Temperatur Vorlauf (Kühlwasser): \"20\"; mit 19 °C wird jede Stunde berechnet."),
+              std::string::npos)
+        << wasser.fehler;
 
-    testing_files::WriteBytes(daten / "Anlage.prj", Mit_Eintrag(ethan, 41, "1"));
+    const std::string projekt = testing_files::ReadBytes(beurteilt + "ethane_water_cooled_floating.prj");
+    testing_files::WriteBytes(daten / "Anlage.prj",
+                              Mit_Eintrag(Mit_Eintrag(Mit_Eintrag(projekt, 48, "19"), 40, "21"), 18, "21°C"));
     const Lauf mit_Wert = Starten({daten.path(), daten / "Anlage.prj"});
     EXPECT_EQ(mit_Wert.status, 0) << mit_Wert.fehler;
     EXPECT_EQ(mit_Wert.fehler, "");
     EXPECT_NE(mit_Wert.aus.find("Fehlstunden = 0\n"), std::string::npos);
+
+    const Lauf luft = Starten({daten.path(), beurteilt + "ethane_air_cooled.prj"});
+    EXPECT_EQ(luft.status, 1);
+    EXPECT_EQ(luft.aus, "Methode = SEPR\nFehlstunden = 46\n");
+    EXPECT_NE(luft.fehler.find("die Anlage braucht ein anderes Kältemittel, eine Kaskade oder einen Booster"),
+              std::string::npos)
+        << luft.fehler;
+    EXPECT_EQ(luft.fehler.find(".DAT"), std::string::npos) << luft.fehler;
 }
 
 // Under a German locale the numbers of the regional format take a comma, as the program's do: the annual course's

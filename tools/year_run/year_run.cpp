@@ -4,14 +4,14 @@
 
 #include "platform/runtime/str.h"
 #include "simulation/calculation_start.h"
-#include "simulation/headless_host.h"
+#include "rules/headless_rules.h"
 
 namespace year_run {
 
 simulation::SimulationResults Jahr_rechnen(const plant::Anlage& anlage) {
     simulation::SimulationResults erg;
     simulation::Energiedaten energie;
-    simulation::HeadlessHost host;
+    rules::JahrOhneFenster host;
     simulation::Rech_start(1, anlage, energie, erg, host);
     return erg;
 }

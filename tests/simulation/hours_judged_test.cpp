@@ -1,0 +1,166 @@
+// Every hour of a year is judged before it counts: its condensation above its evaporation, its cycle's own efficiency
+// (before the method's factors) below the ideal (Carnot) efficiency of its temperatures, positive work from the
+// compressor model's law, an efficiency above 0. An hour that does not stand so is held (or its gas-cooler pressure
+// raised) and judged again; one that still does not stand ends the year without figures and verdict, and the message
+// names a box and a value with which every hour stands, typed as the form takes it, or what the plant needs.
+// The plants of tests/fixtures/hours_judged each took such hours as figures before.
+#include <string>
+#include <vector>
+
+#include "language_texts_fixture.h"
+#include "platform/files/file_io.h"
+#include "platform/runtime/str.h"
+#include "project/project_reading.h"
+#include "rules/headless_rules.h"
+#include "shell/settings.h"
+#include "year_fixture.h"
+
+namespace {
+
+using simulation::HourRow;
+using simulation::SimulationResults;
+
+struct HoursJudged : YearTest {
+    plant::Anlage Judged(const std::string& name) {
+        const auto a = project::Projekt_lesen(std::string(WENDRASOL_FIXTURES_DIR) + "/hours_judged/" + name + ".prj");
+        EXPECT_TRUE(a) << name;
+        return a.value_or(plant::Anlage{});
+    }
+    // The year of the plant from the calculate button, its messages and results fresh.
+    void Year(const plant::Anlage& form) {
+        messages.clear();
+        erg = SimulationResults{};
+        Rechnen(form);
+    }
+    // Every hour with load stands: the judgement the year passed, checked from the hour's own figures.
+    static void EveryHourStands(const SimulationResults& e) {
+        ASSERT_EQ(e.Stunden.size(), 288u);
+        int ueber = 0;
+        for (const HourRow& r : e.Stunden) {
+            if (r.p.L == 0) continue;
+            EXPECT_GT(r.p.EER_Carnot, 0);  // a condensation above the evaporation
+            EXPECT_LT(r.p.EER_Kreislauf, r.p.EER_Carnot);
+            EXPECT_GT(r.p.P_Gesetz, 0);
+            ueber += r.p.EER >= r.p.EER_Carnot;  // above the ideal cycle through the method's factors alone
+        }
+        EXPECT_EQ(e.Jahr.Stunden_ueber_Carnot, ueber);
+    }
+};
+
+// Ethane close under its critical point and in an indoor condenser above its table's end: each year ends without
+// figures, its hourly file and results left as they were, and the message names the box as the form shows it and a
+// value of it; typed there as the form takes it (its rule runs), that value gives a year whose every hour stands.
+// Where no value of the condenser difference or the winter control computes (the air-cooled condenser's design
+// point lies beyond the table at any difference), the message says what the plant needs, naming no data file.
+TEST_F(HoursJudged, AYearWithAnHourThatDoesNotStandEndsWithoutFiguresNamingAValueThatComputes) {
+    const std::string keine_Arbeit = "gibt das Verdichtermodell der Verdichtung keine positive Arbeit";
+    const struct {
+        const char* plant;
+        std::string meldung;  // the year's last message
+        std::vector<std::string> davor;  // the calculation's own words before it
+    } cases[] = {
+        {"ethane_water_cooled_floating",
+         "15 von 288 Stunden der Jahressimulation lassen sich nicht berechnen; in der ersten (Januar, 1h) " +
+             keine_Arbeit +
+             ". Die Berechnung wird ohne Ergebnis beendet. Temperatur Vorlauf (Kühlwasser): \"20\"; mit 19 °C wird "
+             "jede Stunde berechnet.",
+         {"Der Betriebspunkt (Verdampfung -2.4 °C, Verflüssigung 22.2 °C) liegt außerhalb des Bereichs des "
+          "Verdichtermodells: es ergibt keine positive Verdichterarbeit."}},
+        {"ethane_cascade_floating",
+         "10 von 288 Stunden der Jahressimulation lassen sich nicht berechnen; in der ersten (Januar, 1h) " +
+             keine_Arbeit +
+             ". Die Berechnung wird ohne Ergebnis beendet. Temperatur Verflüssigung (obere Stufe): \"-6\"; mit -5 °C "
+             "wird jede Stunde berechnet.",
+         {"Der Betriebspunkt (Verdampfung -2.4 °C, Verflüssigung -1.7 °C) liegt außerhalb des Bereichs des "
+          "Verdichtermodells: es ergibt keine positive Verdichterarbeit."}},
+        {"ethane_indoor",
+         "288 von 288 Stunden der Jahressimulation lassen sich nicht berechnen; in der ersten (Januar, 1h) ist der "
+         "Kältekreis nicht berechenbar. Die Berechnung wird ohne Ergebnis beendet. Umgebungstemperatur (Raum des "
+         "Verflüssigers): \"20\"; mit 17 °C wird jede Stunde berechnet.",
+         {"Die Verflüssigungstemperatur 30.8 °C liegt außerhalb der Tabelle von R170 (-105 °C bis 30 °C)."}},
+        {"ethane_air_cooled",
+         "46 von 288 Stunden der Jahressimulation lassen sich nicht berechnen; in der ersten (Juni, 11h) " +
+             keine_Arbeit +
+             ". Die Berechnung wird ohne Ergebnis beendet. Mit keinem Wert von Temperaturdifferenz Verflüssiger "
+             "oder Temperatur Verflüssigung Winterregelung wird jede Stunde berechnet: die Anlage braucht ein "
+             "anderes Kältemittel, eine Kaskade oder einen Booster (zwei Verdichtungsstufen).",
+         {"Der Betriebspunkt (Verdampfung -6.7 °C, Verflüssigung 28.1 °C) liegt außerhalb des Bereichs des "
+          "Verdichtermodells: es ergibt keine positive Verdichterarbeit."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.plant);
+        const plant::Anlage form = Judged(c.plant);
+        testing_files::WriteBytes(folder / "ERG_TEMP.DAT", "earlier\r\n");
+        Year(form);
+        std::vector<std::string> erwartet = c.davor;
+        erwartet.push_back(c.meldung);
+        EXPECT_EQ(messages, erwartet);
+        EXPECT_GT(erg.Fehlstunden, 0);
+        EXPECT_FALSE(erg.Saisonwert_gueltig);
+        EXPECT_FALSE(erg.Meps.gezeigt);
+        EXPECT_TRUE(erg.Stunden.empty());
+        EXPECT_EQ(erg.Felder.Punkt.LeistZ, "");
+        EXPECT_EQ(testing_files::ReadBytes(folder / "ERG_TEMP.DAT"), "earlier\r\n");
+        if (!erg.Wert_der_rechnet) continue;
+
+        const simulation::NamedValue wert = *erg.Wert_der_rechnet;
+        Year(rules::Eingetippt(form, wert.box, wert.text));
+        EXPECT_TRUE(messages.empty()) << messages.front();
+        EXPECT_EQ(erg.Fehlstunden, 0);
+        EXPECT_TRUE(erg.Saisonwert_gueltig);
+        EveryHourStands(erg);
+    }
+}
+
+// The English program says the same in English, the refrigerant as its list shows it and the boxes by their
+// captions.
+TEST_F(HoursJudged, TheRefusalSpeaksTheProgramsLanguage) {
+    shell::kparam.Sprache = "ENG";
+    shell::texte = testing_texts::Beide_Sprachen().ENG;
+    Year(Judged("ethane_indoor"));
+    EXPECT_EQ(messages, (std::vector<std::string>{
+                            "The condensing temperature 30.8 °C lies outside the table of R170 (-105 °C to 30 °C).",
+                            "288 of the 288 hours of the year simulation cannot be calculated; in the first (January, "
+                            "1h) the refrigerant cycle cannot be computed. The calculation ends without a result. "
+                            "Ambient temperature (room of the condenser): \"20\"; with 17 °C every hour is "
+                            "calculated."}));
+    Year(Judged("ethane_air_cooled"));
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0],
+              "The operating point (evaporating at -6.7 °C, condensing at 28.1 °C) lies outside the range of the "
+              "compressor model: it gives no positive compression work.");
+    EXPECT_EQ(messages[1],
+              "46 of the 288 hours of the year simulation cannot be calculated; in the first (June, 11h) the "
+              "compressor model gives the compression no positive work. The calculation ends without a result. No "
+              "value of Temperature difference Condenser or Temperature Condensation winter control has every hour "
+              "calculated: the plant needs another refrigerant, a cascade or a booster (two compression stages).");
+}
+
+// Hours whose own cycle reached the ideal cycle (CO2 evaporating at 12 °C with a winter control of 40 °C, every hour
+// unheld: SEPR 10.56; CO2 chilled water, up to an efficiency of 85.56: SEER 5.25 > 5.21) or whose law gave no
+// positive work (isobutane on a booster, up to 219.77: SEPR 25.50) stood as figures before. Held, or their gas-cooler
+// pressure raised, and judged again they stand: the year keeps the figures of hours that stand, and says the hours
+// above the ideal cycle only where the method's factors alone put them there.
+TEST_F(HoursJudged, HeldHoursStandOnlyOnceTheyPassTheJudgement) {
+    const struct {
+        const char* plant;
+        const char* urteil;
+    } cases[] = {{"co2_evaporating_12_winter_40", "8.17 SEPR > MEPS 4.68 COP_max 12.43"},
+                 {"co2_chilled_water_floating", "2.43 SEER < MEPS 5.21 COP_max 9.92"},
+                 {"isobutane_booster_floating", "14.84 SEPR > MEPS 9.32 COP_max 106.32"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.plant);
+        Year(Judged(c.plant));
+        EXPECT_TRUE(messages.empty()) << messages.front();
+        ASSERT_TRUE(erg.Saisonwert_gueltig);
+        EXPECT_EQ(erg.Felder.Punkt.LeistZ.value_or("") + " " + erg.Meps.MEPS_OK_Label + rt::Str(erg.Meps.MEPS_Wert) +
+                      " COP_max" + rt::Str(erg.Jahr.COP_max),
+                  c.urteil);
+        EveryHourStands(erg);
+        int gehalten = 0;
+        for (const HourRow& r : erg.Stunden) gehalten += r.p.gehalten;
+        EXPECT_GT(gehalten, 100);
+    }
+}
+
+}  // namespace
