@@ -147,9 +147,10 @@ void Projektdaten::Urteil_zeigen() {
     MEPS_OK_Label.SetBackColor(Urteilsfarbe(m));
     // Beside the verdict, hours the method's factors rate above the ideal cycle, while the figures stand.
     const plant::Jahreswerte& j = Rechnung.Jahr;
-    const std::string carnot = urteil && Rechnung.Saisonwert_gueltig
-                                   ? plant::Carnot_Hinweis(j.Stunden_ueber_Carnot, j.Kaelte_ueber_Carnot)
-                                   : "";
+    std::string carnot = urteil && Rechnung.Saisonwert_gueltig
+                             ? plant::Carnot_Hinweis(j.Stunden_ueber_Carnot, j.Kaelte_ueber_Carnot)
+                             : "";
+    if (!carnot.empty()) carnot += " " + plant::Carnot_Tabelle();
     Label2.SetCaption(m.Label2 + (!m.Label2.empty() && !carnot.empty() ? " " : "") + carnot);
     act_meps.SetCaption(m.act_meps);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&Picture3, &MEPS, &Line_M, &Line3, &act_meps})
