@@ -1,7 +1,6 @@
 #include "design_pressures.h"
 
 #include "refrigerant/cycle_state_points.h"
-#include "refrigerant/refrigerant_name.h"
 #include "transcritical_co2.h"
 
 namespace simulation {
@@ -13,7 +12,7 @@ Auslegungsdruecke Auslegungsdruecke_der_Anlage(const CheckedPlant& a) {
     kreis.VerdTyp_Nr = e.VerdTyp_Nr;
     kreis.VerdBauart_Nr = e.VerdBauart_Nr;
     // The box is read where the plant runs transcritical, the only case the state points take the pressure in.
-    kreis.pGasK_bar = GasCoolerPressure(refrigerant::KM_ist_CO2(a.Fluid->Name) ? a.P_gasK.value_or(0) : e.pGasK_bar);
+    kreis.pGasK_bar = GasCoolerPressure(a.Fluid->Fakten.Gaskuehler ? a.P_gasK.value_or(0) : e.pGasK_bar);
     const double t_Verdampfung = a.t0.value();
     double Unterkuehlung = 0;
     Auslegungsdruecke d;

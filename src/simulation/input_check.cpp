@@ -15,7 +15,7 @@
 #include "platform/runtime/str.h"
 #include "platform/runtime/text_functions.h"
 #include "refrigerant/co2_table.h"
-#include "refrigerant/refrigerant_name.h"
+#include "refrigerant/fluid.h"
 #include "refrigerant/saturation_table.h"
 #include "reference_data.h"
 #include "rules_before_run.h"
@@ -33,7 +33,6 @@ using Art = Eingabefehler::Art;
 namespace {
 
 constexpr double kKelvin = 273.15;
-constexpr double kCO2_Mindestdruck = 74;  // bar: a gas cooler works above CO2's critical pressure
 // Temperatures typed in °C meet the table's kelvin rows only up to rounding.
 constexpr double kRundung = 1e-6;
 // How far the use temperature may lie from what the evaporating temperature and the evaporator difference give:
@@ -236,6 +235,7 @@ void Temperaturen(Pruefung& p, const Anlage& a) {
     const bool transkritisch = Gilt_fuer(a, plant::Gilt::Transkritisch);
     const Feld tc_Feld = Zur_Meldung(a, plant::Feld_von(&Anlage::Tc));
     const Feld& t0_Feld = plant::Feld_von(&Anlage::t0);
+    const std::optional<refrigerant::Gaskuehlung>& gaskuehler = p.SoFar().Fluid->Fakten.Gaskuehler;
     const auto tabelle = refrigerant::KM_Tabellenbereich(a.KaelteM);
     if (tabelle && !Beschaedigt(tabelle->datei)) {
         const double t_erste = tabelle->T_erste_K - kKelvin, t_letzte = tabelle->T_letzte_K - kKelvin;
@@ -257,8 +257,7 @@ void Temperaturen(Pruefung& p, const Anlage& a) {
         // The winter control is the condensing temperature of the year's cold hours, where the condenser is air-
         // cooled (CO2 above its critical point runs its own gas-cooler rule).
         const std::string winter = plant::Text(a, &Anlage::WinterRGart);
-        if (!Gilt_fuer(a, plant::Gilt::Kuehlwasser) && !refrigerant::KM_ist_CO2(a.KaelteM) &&
-            Temperatur_vorn(winter))
+        if (!Gilt_fuer(a, plant::Gilt::Kuehlwasser) && !gaskuehler && Temperatur_vorn(winter))
             p.Im_Bereich(plant::Feld_von(&Anlage::WinterRGart), Winter_Temperatur(winter), t_erste, t_letzte,
                          tabelle->datei);
     }
@@ -268,12 +267,12 @@ void Temperaturen(Pruefung& p, const Anlage& a) {
         double t_min = 0, t_max = 0, p_min = 0, p_max = 0;
         using refrigerant::CO2_Tabellendatei;
         if (refrigerant::CO2_Tabelle_Bereich(t_min, t_max, p_min, p_max) && !Beschaedigt(CO2_Tabellendatei)) {
-            if (tc) p.Im_Bereich(tc_Feld, *tc, kCO2_transkritisch_ab, t_max, CO2_Tabellendatei);
+            if (tc) p.Im_Bereich(tc_Feld, *tc, gaskuehler->transkritisch_ab(), t_max, CO2_Tabellendatei);
             if (pGK && *pGK != 0) p.Im_Bereich(pGK_Feld, *pGK, p_min, p_max, CO2_Tabellendatei);
         }
-        if (pGK && *pGK != 0 && *pGK < kCO2_Mindestdruck)
+        if (pGK && *pGK != 0 && *pGK < gaskuehler->p_kritisch)
             p.Ablehnen(pGK_Feld,
-                       Deutsch_oder_Englisch("liegt unter ", "lies below ") + Mit_Einheit(kCO2_Mindestdruck, "bar"),
+                       Deutsch_oder_Englisch("liegt unter ", "lies below ") + Mit_Einheit(gaskuehler->p_kritisch, "bar"),
                        Art::Bezug);
     }
     if (t0 && tc && *t0 > *tc - 1)
@@ -331,7 +330,8 @@ bool Gilt_fuer(const Anlage& a, plant::Gilt gilt) {
     case plant::Gilt::Kuehlwasser: return art == W || art == KB || art == KI;
     case plant::Gilt::Transkritisch: {
         const std::optional<double> tc = rt::TypedNumber(a.Tc.text);
-        return refrigerant::KM_ist_CO2(a.KaelteM) && tc && *tc > kCO2_transkritisch_ab;
+        const auto& gaskuehler = refrigerant::Fluid_von(a.KaelteM)->Fakten.Gaskuehler;
+        return gaskuehler && tc && *tc > gaskuehler->transkritisch_ab();
     }
     case plant::Gilt::Sole:
         return a.Indirekt_Anlage == 1 || a.Rechart_combo == Anlagentyp::Rechart1 ||

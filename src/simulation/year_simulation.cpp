@@ -38,7 +38,6 @@
 #include "refrigerant/guarded_math.h"
 #include "refrigerant/name_range.h"
 #include "refrigerant/permitted.h"
-#include "refrigerant/refrigerant_name.h"
 #include "reference_data.h"
 #include "result_bounds.h"
 #include "result_grid.h"
@@ -65,7 +64,6 @@ using dialogs::SPEZBK_Default;
 using refrigerant::CO2_pGK_opt;
 using refrigerant::KM_Bereich;
 using refrigerant::KM_erlaubt;
-using refrigerant::KM_ist_CO2;
 using refrigerant::Kreislauf;
 using refrigerant::Teile;
 using shell::texte;
@@ -87,7 +85,7 @@ using A = plant::Anlage;
 // The gas-cooler pressure of a CO2 plant's design point: its box's where the plant runs transcritical, else none
 // (0).
 void DesignGasCoolerPressure(CheckedPlant& a) {
-    if (KM_ist_CO2(a.Einstellungen.KaelteM_Name)) a.Einstellungen.pGasK_bar = a.P_gasK.value_or(0);
+    if (a.Fluid->Fakten.Gaskuehler) a.Einstellungen.pGasK_bar = a.P_gasK.value_or(0);
 }
 
 // The plant's settings as they were before the hours set their own.
@@ -322,7 +320,8 @@ bool YearRun::Stunde(int m, int h, const MonthCourse& monat, double phi_m) {
     double anteil = 0;
     if (Teile(p.t_h - monat.tmin, monat.tmax - monat.tmin, anteil)) phi_ = phi_m + rt::Int((1 - anteil) * (92 - phi_m));
 
-    const CondenserAir luft{p.t_h, phi_, dtc_, w.tc_Winter, w.tambient, w.t_K_wasser, start_.CO2_Transkrit == 1};
+    CondenserAir luft{p.t_h, phi_, dtc_, w.tc_Winter, w.tambient, w.t_K_wasser, std::nullopt};
+    if (start_.CO2_Transkrit == 1) luft.t_kritisch = a_.Fluid->Fakten.Gaskuehler->t_kritisch;
     CondenserHour vfl;
     const HumidAir feucht = Verfluessigung(art_, luft, vfl);
     if (feucht == HumidAir::Koeffizienten_fehlen || feucht == HumidAir::Koeffizienten_fehlerhaft)
@@ -337,7 +336,7 @@ bool YearRun::Stunde(int m, int h, const MonthCourse& monat, double phi_m) {
 
     // An hour without load runs no compressor: no cycle of it is computed, judged or shown.
     const bool mit_Last = p.L > 0;
-    if (mit_Last && KM_ist_CO2(a_.Einstellungen.KaelteM_Name))
+    if (mit_Last && a_.Fluid->Fakten.Gaskuehler)
         a_.Einstellungen.pGasK_bar = CO2_pGK_opt(p.tc, a_.t0.value() + kKelvin).value_or(0);
     host_.DoEvents();
     Punktergebnis punkt;
@@ -382,7 +381,8 @@ bool Jahr(CheckedPlant& a, Energiedaten& energie, SimulationResults& erg, Simula
     RunStart start;
     erg.pc_min = 200;
     host.Lauf(true);
-    e.CO2_Transkrit = KM_ist_CO2(e.KaelteM_Name) && a.Tc.value() > 31 ? 1 : 0;
+    const std::optional<refrigerant::Gaskuehlung>& gaskuehler = a.Fluid->Fakten.Gaskuehler;
+    e.CO2_Transkrit = gaskuehler && a.Tc.value() > gaskuehler->t_kritisch ? 1 : 0;
     start.CO2_Transkrit = e.CO2_Transkrit;
 
     erg.Eff_Kennzahl = methode.Eff_Kennzahl;
