@@ -68,10 +68,12 @@ constexpr double kKelvin = 273.15;
 
 // The working values of one call, on the plant's fluid, the caller's energy data and cycle.
 struct Point {
-    Point(const CheckedPlant& anlage, const Anlagenzahlen& zahlen, const Auslegungsvorgaben& vorgaben, const Fluid& f,
-          Energiedaten& e, Kreislauf& kreis, Punktwerte& w, Anlageneinstellungen& s)
-        : a(anlage), z(zahlen), v(vorgaben), fluid(f), energie(e), k(kreis), werte(w), einst(s) {}
+    Point(const CheckedPlant& anlage, const RunRecord& run, const Anlagenzahlen& zahlen,
+          const Auslegungsvorgaben& vorgaben, const Fluid& f, Energiedaten& e, Kreislauf& kreis, Punktwerte& w,
+          Anlageneinstellungen& s)
+        : a(anlage), lauf(run), z(zahlen), v(vorgaben), fluid(f), energie(e), k(kreis), werte(w), einst(s) {}
     const CheckedPlant& a;
+    const RunRecord& lauf;
     const Anlagenzahlen& z;
     const Auslegungsvorgaben& v;  // the design defaults of "SubAct.dat" and "TalvOpt.dat"
     const Fluid& fluid;
@@ -180,7 +182,7 @@ void SetUp(const std::optional<double>& Tc_Stunde, double last, Point& p) {
     const double tc_Text = Tc_Stunde ? *Tc_Stunde : p.a.Tc.value();
     w.dtc_Winter = 0;
     if (p.modus == 0 || p.modus == 3 || p.modus == 5) {
-        const Winterabsenkung winter = Winter_Korr(p.a, p.z, tc_Text);
+        const Winterabsenkung winter = Winter_Korr(p.a, p.lauf.AnwendBereich, p.z, tc_Text);
         w.dtc_Winter = winter.dtc_Winter;
         if (winter.tcWinter_min) w.tcWinter_min = winter.tcWinter_min;
         if (p.energie.Verd_Faktor == 0) p.energie.Verd_Faktor = 1;
@@ -530,13 +532,18 @@ std::string Winterfrage::Titel(const std::string& KaelteM_Name) {
 
 bool Kreis_Rech(std::int16_t modus, const Punktvorgabe& vorgabe, const CheckedPlant& a, Energiedaten& energie,
                 Kreislauf& kreis, Punktergebnis& ergebnis, CalculationHost& host) {
-    return Kreis_Rech(modus, vorgabe, a, Zahlen_der_Anlage(a), Auslegungsvorgaben_lesen(), energie, kreis, ergebnis,
-                      host);
+    return Kreis_Rech(modus, vorgabe, a, Lauf_der_Anlage(a), energie, kreis, ergebnis, host);
 }
 
-bool Kreis_Rech(std::int16_t modus, const Punktvorgabe& vorgabe, const CheckedPlant& a, const Anlagenzahlen& z,
-                const Auslegungsvorgaben& vorgaben, Energiedaten& energie, Kreislauf& kreis, Punktergebnis& ergebnis,
-                CalculationHost& host) {
+bool Kreis_Rech(std::int16_t modus, const Punktvorgabe& vorgabe, const CheckedPlant& a, const RunRecord& lauf,
+                Energiedaten& energie, Kreislauf& kreis, Punktergebnis& ergebnis, CalculationHost& host) {
+    return Kreis_Rech(modus, vorgabe, a, lauf, Zahlen_der_Anlage(a), Auslegungsvorgaben_lesen(), energie, kreis,
+                      ergebnis, host);
+}
+
+bool Kreis_Rech(std::int16_t modus, const Punktvorgabe& vorgabe, const CheckedPlant& a, const RunRecord& lauf,
+                const Anlagenzahlen& z, const Auslegungsvorgaben& vorgaben, Energiedaten& energie, Kreislauf& kreis,
+                Punktergebnis& ergebnis, CalculationHost& host) {
     host.ShowHourglass(true);
     if (modus != 3 && modus != 5) kreis.Tabelle_gemeldet = false;
     ergebnis.Werte.tcWinter_min.reset();
@@ -544,10 +551,10 @@ bool Kreis_Rech(std::int16_t modus, const Punktvorgabe& vorgabe, const CheckedPl
     ergebnis.Werte.gehalten = false;
     ergebnis.Werte.tc_gehalten.reset();
     ergebnis.Werte.Mangel = Stundenmangel::Keiner;
-    ergebnis.Einstellungen = a.Einstellungen;
+    ergebnis.Einstellungen = lauf.Einstellungen;
     const std::shared_ptr<const Fluid> fluid = a.Fluid;
     ergebnis.Einstellungen.KaelteM_Name = fluid->Name;
-    Point p(a, z, vorgaben, *fluid, energie, kreis, ergebnis.Werte, ergebnis.Einstellungen);
+    Point p(a, lauf, z, vorgaben, *fluid, energie, kreis, ergebnis.Werte, ergebnis.Einstellungen);
     p.modus = modus;
     p.x = vorgabe.x;
     p.dtV_K = vorgabe.dtV_K;

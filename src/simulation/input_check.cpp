@@ -83,11 +83,11 @@ bool Temperatur_vorn(const std::string& text) {
 class Pruefung {
 public:
     Pruefung(const Anlage& a, Umfang umfang, std::vector<Eingabefehler>& fehler)
-        : a_(a), umfang_(umfang), fehler_(fehler), anlage_(a) {}
+        : a_(a), umfang_(umfang), fehler_(fehler) {}
 
     Umfang umfang() const { return umfang_; }
     // The record as far as the check has read it.
-    const CheckedPlant& SoFar() const { return anlage_; }
+    CheckedPlant SoFar() const { return CheckedPlant(a_, zahlen_, winter_); }
 
     // A number box by its row: refused when it holds no number, one written with the thousands separator, one
     // outside its range or a blank its row refuses; otherwise the record keeps its number (Wert) where the plant
@@ -113,7 +113,7 @@ public:
         } else {
             wert = zahl;
         }
-        if (gilt) anlage_.*CheckedPlant::Number(box) = wert;
+        if (gilt) zahlen_.Setzen(box, wert);
     }
 
     // A list or text box: refused blank where its row refuses a blank; a text of its own in a list that holds one
@@ -134,17 +134,17 @@ public:
     // The winter control's temperature: none for the entry without winter control; a blank box stands for 0.
     void WinterControl() {
         if (!(a_.WinterRGart == plant::Winterregelung::Ohne))
-            anlage_.WinterRGart = Winter_Temperatur(plant::Text(a_, &Anlage::WinterRGart));
+            winter_ = Winter_Temperatur(plant::Text(a_, &Anlage::WinterRGart));
     }
 
     // The number a box the plant reads was found to hold; nothing when it was refused or is blank without a number
     // in its place.
-    std::optional<double> Wert(plant::Zahlfeld Anlage::*box) const { return anlage_.*CheckedPlant::Number(box); }
+    std::optional<double> Wert(plant::Zahlfeld Anlage::*box) const { return zahlen_.Von(box); }
 
     // The record, when nothing was refused.
-    std::optional<CheckedPlant> Admitted() && {
+    std::optional<CheckedPlant> Admitted() const {
         if (!fehler_.empty()) return std::nullopt;
-        return std::move(anlage_);
+        return SoFar();
     }
 
     // Whether the box was refused, by its row, a table or another box.
@@ -190,7 +190,8 @@ private:
     const Anlage& a_;
     Umfang umfang_;
     std::vector<Eingabefehler>& fehler_;
-    CheckedPlant anlage_;
+    Boxzahlen zahlen_;
+    std::optional<double> winter_;
 };
 
 namespace {
@@ -220,7 +221,7 @@ void Felder(Pruefung& p, const Anlage& a) {
 // The lowest evaporating temperature of the year's hours, °C: the evaporator's difference at part load moves it
 // from t0 by the control type.
 std::optional<double> Tiefste_Stundenverdampfung(const CheckedPlant& a, double t0, double DT_v) {
-    const double dtV_K = DT_v * Verdampfer_Faktor(a.KaelteM);
+    const double dtV_K = DT_v * a.Fluid->Fakten.Verdampfer_Faktor;
     const std::optional<double> d = Teillast_dt(a, Zahlen_der_Anlage(a), kVolllast, dtV_K, 1, t0);
     if (!d) return std::nullopt;
     return std::min(t0, t0 + dtV_K - *d);
@@ -235,7 +236,7 @@ void Temperaturen(Pruefung& p, const Anlage& a) {
     const bool transkritisch = Gilt_fuer(a, plant::Gilt::Transkritisch);
     const Feld tc_Feld = Zur_Meldung(a, plant::Feld_von(&Anlage::Tc));
     const Feld& t0_Feld = plant::Feld_von(&Anlage::t0);
-    const std::optional<refrigerant::Gaskuehlung>& gaskuehler = p.SoFar().Fluid->Fakten.Gaskuehler;
+    const std::optional<refrigerant::Gaskuehlung> gaskuehler = refrigerant::Fluid_von(a.KaelteM)->Fakten.Gaskuehler;
     const auto tabelle = refrigerant::KM_Tabellenbereich(a.KaelteM);
     if (tabelle && !Beschaedigt(tabelle->datei)) {
         const double t_erste = tabelle->T_erste_K - kKelvin, t_letzte = tabelle->T_letzte_K - kKelvin;
@@ -272,7 +273,8 @@ void Temperaturen(Pruefung& p, const Anlage& a) {
         }
         if (pGK && *pGK != 0 && *pGK < gaskuehler->p_kritisch)
             p.Ablehnen(pGK_Feld,
-                       Deutsch_oder_Englisch("liegt unter ", "lies below ") + Mit_Einheit(gaskuehler->p_kritisch, "bar"),
+                       Deutsch_oder_Englisch("liegt unter ", "lies below ") +
+                           Mit_Einheit(gaskuehler->p_kritisch, "bar"),
                        Art::Bezug);
     }
     if (t0 && tc && *t0 > *tc - 1)
@@ -352,7 +354,7 @@ std::optional<CheckedPlant> CheckAll(const Anlage& a, Umfang umfang, std::vector
     Felder(p, a);
     Temperaturen(p, a);
     Nutztemperatur(p, a);
-    return std::move(p).Admitted();
+    return p.Admitted();
 }
 
 }  // namespace
