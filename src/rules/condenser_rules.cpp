@@ -5,6 +5,8 @@
 #include "co2_rules.h"
 #include "condenser_types.h"
 #include "fan_power_rules.h"
+#include "pick_rules.h"
+#include "plant_type_rules.h"
 #include "field_values.h"
 #include "plant/plant_lists.h"
 #include "platform/runtime/msgbox.h"
@@ -196,6 +198,7 @@ void Verfl_Anpass(Anlage& a, RuleHost& host) {
         a.t_K_wasser_sichtbar = true;
         a.t_K_wasser_Verfluessigung = true;
         a.Rechart_combo = Wahl::Eintrag(plant::Anlagentyp::Rechart6);
+        TypeOperatingPoint(a);
         return;
     }
     a.t_K_wasser_Verfluessigung = false;
@@ -204,12 +207,17 @@ void Verfl_Anpass(Anlage& a, RuleHost& host) {
     CO2_Anpass(a, 1);
 }
 
-void Vfl_typ_Click(Anlage& a, RuleHost& host) {
+void CondenserPresets(Anlage& a, RuleHost& host) {
     Verfl_Anpass(a, host);
     CO2_Anpass(a, 1);
     CondensingTemperature(a);
     CO2_Anpass(a, 1);
-    Eff_class(a, 1, host);
+}
+
+void Vfl_typ_Click(Anlage& a, RuleHost& host) {
+    a.Verfluessiger_vom_Kaskadentyp = false;
+    CondenserPresets(a, host);
+    FinishPick(a, host);
 }
 
 void VFlsize_Click(Anlage& a, RuleHost& host) {

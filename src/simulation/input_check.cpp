@@ -71,6 +71,12 @@ std::optional<std::string> Ausserhalb(const Feld& f, double wert, bool gilt) {
 
 std::string Fehlt() { return Deutsch_oder_Englisch("fehlt", "is missing"); }
 
+// The boxes only the year reads, never the design point: the brine pumps, the heat recovery, the free cooling.
+bool Nur_das_Jahr(plant::Gilt gilt) {
+    using enum plant::Gilt;
+    return gilt == Sole || gilt == Warmwasser || gilt == Heizung || gilt == Freie_Kuehlung;
+}
+
 // Whether a text begins with a temperature, as the calculation reads it: a number, whatever follows it ("25 °C",
 // "25°C", "25").
 bool Temperatur_vorn(const std::string& text) {
@@ -95,6 +101,7 @@ public:
     // reads the box, none for a blank box that is left open.
     void Zahl(const Feld& feld) {
         const auto box = std::get<plant::Zahlfeld Anlage::*>(feld.ort);
+        if (umfang_ == Umfang::Regel && Nur_das_Jahr(feld.gilt)) return;
         const bool gilt = Gilt_fuer(a_, feld.gilt);
         const std::string& text = (a_.*box).text;
         std::optional<double> wert;

@@ -39,8 +39,9 @@ struct Eingabefehler {
 // Who asks.
 enum class Umfang {
     Befehl,  // a command that calculates, or a plant read from a file
-    Regel,   // the design point a configuration rule computes: a box it may be about to fill can be blank, and the
-             // use temperature, which the rules set after the temperatures they are computing, is not compared
+    Regel,   // the design point a configuration rule computes: a box it may be about to fill can be blank, the use
+             // temperature, which the rules set after the temperatures they are computing, is not compared, and
+             // the boxes only the year reads (the brine pumps, the heat recovery, the free cooling) are not checked
 };
 
 // Whether the calculation reads the fields of that kind for this plant (plant::Gilt).
