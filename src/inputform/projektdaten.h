@@ -26,6 +26,7 @@
 #include "platform/ui/range_controls.h"
 #include "platform/ui/tab_strip.h"
 #include "platform/ui/textbox.h"
+#include "project/record_check.h"
 #include "protocol/protocol_inputs.h"
 #include "results/results_inputs.h"
 #include "rules/rule_host.h"
@@ -368,8 +369,9 @@ private:
     void ProjLad_Click();
     // The project name and description of the fields become the project's head before a save.
     void Projektkopf_uebernehmen();
-    // The start of a save: the typed values taken, and no input the file would not give back (a message names them).
-    bool Speichern_pruefen();
+    // The start of a save, of a project or of the working state at O.K.: the typed values taken, and no input the
+    // file would not give back (a message names them).
+    bool Speichern_pruefen(project::Ablage ablage = project::Ablage::Projekt);
     // A box whose typed text a rule or a pick takes: whether it holds such a text, when it was typed, its text, and
     // how it is taken (false when it was refused) or put back after a rule of another box wrote it.
     struct Getippte_Box {

@@ -63,10 +63,10 @@ void Projektdaten::ProjLad_Click() {
     SetMousePointer(ui::vbDefault);
 }
 
-// A plant is saved only when its file gives every input back as it stands.
-bool Projektdaten::Speichern_pruefen() {
+// A plant is kept only when its file gives every input back as it stands.
+bool Projektdaten::Speichern_pruefen(project::Ablage ablage) {
     if (!TakeTypedValues()) return false;
-    const std::optional<std::string> verloren = project::Nicht_wieder_lesbar(Anlage);
+    const std::optional<std::string> verloren = project::Nicht_wieder_lesbar(Anlage, ablage);
     if (verloren) rt::MsgBox(*verloren, rt::vbOKOnly + rt::vbExclamation);
     return !verloren;
 }

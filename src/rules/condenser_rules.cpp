@@ -68,10 +68,14 @@ double PresetDifference(const Anlage& a, double ambient) {
     return TranscriticalAt(a, ambient + gaskuehler) ? gaskuehler : CondenserSizeDifference(a.VFlsize, false);
 }
 
-// The winter control never lies above a new condensing temperature tc: a higher winter value becomes tc.
+// The winter control never lies above a new condensing temperature tc: a higher winter value becomes tc. A
+// condensing temperature the plant cannot calculate with (beyond its refrigerant's tables, not above its
+// evaporation) leaves the winter control as the user chose it, for when the value is corrected.
 void WinterClamp(Anlage& a, double tc) {
+    if (simulation::Verfluessigung_abgelehnt(a, tc)) return;
     const std::string w = rt::LTrim(T(a, &Anlage::WinterRGart));
-    if (w == texte.WinterRG_ohne_Txt || Winter_Temperatur(w) <= tc) return;
+    const std::optional<double> winter = Winter_Temperatur(w);
+    if (w == texte.WinterRG_ohne_Txt || !winter || *winter <= tc) return;
     SetWinter(a, rt::Str(tc) + " °C");
 }
 

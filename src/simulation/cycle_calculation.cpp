@@ -27,6 +27,7 @@
 #include "refrigerant/saturation_table.h"
 #include "shell/design_defaults.h"
 #include "shell/design_defaults_check.h"
+#include "shell/fixed_texts.h"
 #include "shell/language_texts.h"
 #include "shell/settings.h"
 #include "table_limits.h"
@@ -315,9 +316,12 @@ bool PositivePower(const Point& p) {
     if (p.k.Kreis_Zustand.P_Verd_kW >= 0) return true;
     if (p.modus == 5 || p.k.Tabelle_gemeldet) return false;
     p.k.Tabelle_gemeldet = true;
-    rt::MsgBox("Der Betriebspunkt (Verdampfung " + rt::CStr(rt::Round1(p.t0)) + " °C, Verflüssigung " +
-                   rt::CStr(rt::Round1(p.tc)) +
-                   " °C) liegt außerhalb des Bereichs des Verdichtermodells: die Verdichterleistung wird negativ.",
+    const std::string t0 = rt::CStr(rt::Round1(p.t0)), tc = rt::CStr(rt::Round1(p.tc));
+    rt::MsgBox(shell::Deutsch_oder_Englisch(
+                   "Der Betriebspunkt (Verdampfung " + t0 + " °C, Verflüssigung " + tc +
+                       " °C) liegt außerhalb des Bereichs des Verdichtermodells: die Verdichterleistung wird negativ.",
+                   "The operating point (evaporation " + t0 + " °C, condensation " + tc +
+                       " °C) lies outside the range of the compressor model: the compressor power becomes negative."),
                rt::vbOKOnly + rt::vbExclamation);
     return false;
 }
