@@ -55,10 +55,12 @@ std::optional<std::string> Nicht_wieder_lesbar(const plant::Anlage& a, Ablage ab
         meldung += "\r\n" + shell::Satzanfang(f.feld) + ": \"" + f.text + "\" " + f.grund + ".";
     return meldung + (projekt ? Deutsch_oder_Englisch("\r\nBitte berichtigen Sie sie und speichern Sie dann.",
                                                       "\r\nPlease correct them, then save.")
-                              : Deutsch_oder_Englisch("\r\nBitte berichtigen Sie sie. Abbrechen beendet das Programm, "
-                                                      "ohne die Eingaben für den nächsten Start zu behalten.",
-                                                      "\r\nPlease correct them. Cancel ends the program without "
-                                                      "keeping the inputs for the next start."));
+                              : Deutsch_oder_Englisch("\r\nBitte berichtigen Sie sie. \"" + shell::texte.Abbruch_Cap +
+                                                          "\" beendet das Programm, ohne die Eingaben für den "
+                                                          "nächsten Start zu behalten.",
+                                                      "\r\nPlease correct them. \"" + shell::texte.Abbruch_Cap +
+                                                          "\" ends the program without keeping the inputs for the "
+                                                          "next start."));
 }
 
 Satz_Pruefung Satz_pruefen(const Anlagen_Daten& gelesen, const std::string& pfad) {
