@@ -36,7 +36,9 @@ struct NamedValuesTest : FormSession, ::testing::WithParamInterface<const char*>
     static std::string Text(const char* deutsch, const char* englisch) {
         return shell::Deutsch_oder_Englisch(deutsch, englisch);
     }
-    std::string Kopf() const { return Text("Mit diesen Eingaben wird nicht gerechnet:", "These inputs cannot be calculated with:"); }
+    static std::string Kopf() {
+        return Text("Mit diesen Eingaben wird nicht gerechnet:", "These inputs cannot be calculated with:");
+    }
 
     // The one message of a calculation that refuses, which then shows no window.
     std::string Abgelehnt() {
@@ -46,7 +48,8 @@ struct NamedValuesTest : FormSession, ::testing::WithParamInterface<const char*>
         const std::vector<std::string> meldungen = Meldungen();
         EXPECT_EQ(meldungen.size(), 1u);
         const std::string meldung = meldungen.empty() ? "" : meldungen[0];
-        for (const char* datei : {".DAT", ".dat", "Temp_Sim"}) EXPECT_EQ(meldung.find(datei), std::string::npos) << meldung;
+        for (const char* datei : {".DAT", ".dat", "Temp_Sim"})
+            EXPECT_EQ(meldung.find(datei), std::string::npos) << meldung;
         return meldung;
     }
     // A calculation that runs its year to a seasonal ratio, without a message.
@@ -58,6 +61,7 @@ struct NamedValuesTest : FormSession, ::testing::WithParamInterface<const char*>
         EXPECT_TRUE(meldungen.empty()) << was << ": " << (meldungen.empty() ? "" : meldungen[0]);
         EXPECT_GT(rt::NumberOf(form.LeistZ.Caption()), 0) << was;
     }
+    // A text typed into a box with Enter; what that shows is not looked at.
     void Tippen(ui::Control& box, const std::string& text) {
         Zeigen(box);
         TypeAndEnter(box, text);

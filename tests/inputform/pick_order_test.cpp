@@ -19,6 +19,7 @@
 #include "inputform/projektdaten.h"
 #include "modal_recorder.h"
 #include "plant/field_table.h"
+#include "plant/plant_lists.h"
 #include "platform/runtime/number_text.h"
 #include "program_start.h"
 #include "project/plant_record.h"
@@ -174,8 +175,8 @@ protected:
     // no such entry now.
     bool Waehlen(Wahl wahl, int k) {
         ui::ComboBox& liste = Liste(wahl);
-        const std::string eintrag = wahl == Wahl::Kaeltemittel ? Kaeltemittel()[k] : k < liste.ListCount() ? liste.List(k) : "";
-        if (eintrag.empty()) return false;
+        if (wahl != Wahl::Kaeltemittel && k >= liste.ListCount()) return false;
+        const std::string eintrag = wahl == Wahl::Kaeltemittel ? Kaeltemittel()[k] : liste.List(k);
         Zeigen(liste);
         Pick(liste, eintrag);
         return true;
@@ -218,6 +219,39 @@ TEST_P(OpenedPlantPickOrderTest, EveryTwoPicksEndInTheSamePlantInEitherOrder) {
             }
         }
     }
+}
+
+// On the propane sample, CO2 picked after the commercial DX type gets what the type gives CO2, as in the other order:
+// a gas cooler at 40 °C with its 5 K, t0 2 K higher, partly flooded evaporation at a floating evaporating
+// temperature; and both orders calculate the same seasonal ratio.
+using CO2AfterThePlantTypeTest = FormSession;
+TEST_F(CO2AfterThePlantTypeTest, GetsTheCO2PresetsOfThePlantType) {
+    modal.antwort = rt::vbYes;
+    std::vector<std::string> LeistZ;
+    for (const bool typ_zuerst : {true, false}) {
+        Projekt_oeffnen(testing_samples::kPropan);
+        const std::function<void()> typ = [&] {
+            Zeigen(form.Rechart_combo);
+            Pick(form.Rechart_combo, form.Rechart_combo.List(2));
+        };
+        const std::function<void()> co2 = [&] {
+            Zeigen(form.KaelteM);
+            Pick(form.KaelteM, "R744");
+        };
+        (typ_zuerst ? typ : co2)();
+        (typ_zuerst ? co2 : typ)();
+        EXPECT_EQ(form.Anlage.Vfl_typ, plant::Kondensator::GasK_aussen);
+        EXPECT_EQ(form.Tc.Text() + " " + form.dtVerfl.Text() + " " + form.t0.Text(), "40 5 -4");
+        EXPECT_EQ(form.Anlage.Combo1, plant::Expansion::Teilueberflutet);
+        EXPECT_TRUE(form.Gleitopt.Value());
+        Meldungen();
+        Zeigen(form.Rechbutt_l);
+        ClickOn(form.Rechbutt_l);
+        EXPECT_TRUE(Meldungen().empty());
+        LeistZ.push_back(form.LeistZ.Caption());
+    }
+    EXPECT_EQ(LeistZ[0], LeistZ[1]);
+    EXPECT_GT(rt::NumberOf(LeistZ[0]), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
