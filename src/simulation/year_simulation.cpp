@@ -60,7 +60,6 @@ using climate::Klima_Satz_suchen;
 using climate::Klima_Wert;
 using climate::Lastprofil_h;
 using climate::Tagesgang_T;
-using climate::kJahresgangDatei;
 using dialogs::SPEZBK_Default;
 using refrigerant::CO2_pGK_opt;
 using refrigerant::KM_Bereich;
@@ -209,8 +208,7 @@ bool YearRun::Ausfuehren() {
         return Abbrechen(Klima_Bereich_Meldung(a_.Country_Name, a_.City_Name, *fehler), start_, a_, erg_, host_);
     const AnnualCourse jahr = Jahresgang_lesen();
     if (const auto fehler = Jahresgang_pruefen(jahr))
-        return Abbrechen(climate::Jahresgang_Meldung(*fehler) + " (" + kJahresgangDatei + ")", start_, a_, erg_,
-                         host_);
+        return Abbrechen(climate::Jahresgang_Meldung(*fehler), start_, a_, erg_, host_);
 
     kreis_.Tabelle_gemeldet = probe_;
     // The hours read the same design defaults, pressure settings and tables again and again: from memory.

@@ -70,7 +70,7 @@ TEST_F(YearTest, AnIncompleteAnnualCourseStopsTheRun) {
     };
     ASSERT_TRUE(Rechnen(form));
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "Jahresgang, Juli, Temperatur Tag (15:00) /[°C]: der Wert fehlt. (JG_Temp.dat)");
+    EXPECT_EQ(messages[0], "Jahresgang, Juli, Temperatur Tag (15:00) /[°C]: der Wert fehlt.");
     EXPECT_EQ(sim_host.laeufe, (std::vector<bool>{true, false}));
     EXPECT_TRUE(sim_host.stunden.empty());
     EXPECT_EQ(testing_files::ReadBytes(folder / "ERG_TEMP.DAT"), "earlier\r\n");
