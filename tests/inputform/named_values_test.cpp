@@ -243,7 +243,7 @@ TEST_P(NamedValuesTest, TheProgramsOwnMessagesSpeakItsLanguage) {
                                  "The back-calculation needs a year's simulation; the method ESEER calculates the "
                                  "design point only."));
 
-    // A gas cooler at 200 °C is beyond the compressor model: its power would come out negative.
+    // A gas cooler at 200 °C is beyond the compressor model: it gives no positive work.
     Projekt_oeffnen(testing_samples::kCO2);
     Tippen(form.Tc, "200");
     Zeigen(form.Leistbutt);
@@ -252,9 +252,9 @@ TEST_P(NamedValuesTest, TheProgramsOwnMessagesSpeakItsLanguage) {
     ASSERT_EQ(meldungen.size(), 2u);
     EXPECT_EQ(meldungen[0], simulation::Winterfrage::Text());
     EXPECT_EQ(meldungen[1], Text("Der Betriebspunkt (Verdampfung -6 °C, Verflüssigung 200 °C) liegt außerhalb des "
-                                 "Bereichs des Verdichtermodells: die Verdichterleistung wird negativ.",
-                                 "The operating point (evaporation -6 °C, condensation 200 °C) lies outside the range "
-                                 "of the compressor model: the compressor power becomes negative."));
+                                 "Bereichs des Verdichtermodells: es ergibt keine positive Verdichterarbeit.",
+                                 "The operating point (evaporating at -6 °C, condensing at 200 °C) lies outside the "
+                                 "range of the compressor model: it gives no positive compression work."));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, NamedValuesTest, ::testing::Values("GER", "ENG"));

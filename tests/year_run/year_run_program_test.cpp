@@ -227,7 +227,7 @@ TEST_F(YearRunProgramTest, AYearWithHoursThatDoNotStandPrintsNoAnnualFiguresAndN
 
     const std::string projekt = testing_files::ReadBytes(beurteilt + "ethane_water_cooled_floating.prj");
     testing_files::WriteBytes(daten / "Anlage.prj",
-                              Mit_Eintrag(Mit_Eintrag(Mit_Eintrag(projekt, 48, "19"), 40, "21"), 18, "21°C"));
+                              Mit_Eintrag(Mit_Eintrag(Mit_Eintrag(projekt, 48, "19"), 40, "21"), 18, "21 \xB0" "C"));
     const Lauf mit_Wert = Starten({daten.path(), daten / "Anlage.prj"});
     EXPECT_EQ(mit_Wert.status, 0) << mit_Wert.fehler;
     EXPECT_EQ(mit_Wert.fehler, "");
