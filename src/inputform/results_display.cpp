@@ -48,25 +48,32 @@ void Skala_laden(ui::PictureBox& box) {
                                        Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
+// How far a number of the scale keeps from the achieved value's marker: half its pen and a pixel, in twips.
+constexpr double kMarkenAbstand = 45;
+
 // Centres a label over x inside the width W, whole.
-void Zentriert(ui::Label& l, double x, double W) { l.SetLeft(std::clamp(x - l.Width() / 2, 0.0, W - l.Width())); }
+void Zentriert(ui::Label& l, double x, double W) { l.SetLeft(protocol::Mittig_links(x, l.Width(), 0, W)); }
 
 // The tick values and the markers at the places the protocol's chart gives them, as shares of the scale picture,
-// which shows the chart's bars stretched over its box.
+// which shows the chart's bars stretched over its box; the tick values clear of the achieved value's marker, the
+// achieved value and the method's name above it sized to their texts and whole on the scale and the panel.
 void Skala_zeigen(Projektdaten& f, const plant::MepsDisplay& m) {
     ui::Label* ticks[4] = {&f.MEPS_label_l, &f.MEPS_label_m, &f.MEPS_label, &f.MEPS_label_r};
     for (int i = 0; i < 4; ++i) ticks[i]->SetCaption(m.Ticks[i]);
     if (!m.gezeigt) return;
     const double W = f.Picture3.Width();
     const auto x = [&](double ort) { return W * protocol::Im_Balken(ort); };
-    for (int i = 0; i < 4; ++i) Zentriert(*ticks[i], x(protocol::kTickOrte[i]), W);
+    const double xe = x(protocol::Effizienz_Ort(m.Eff_Wert, m.Eff_Wert, m.MEPS_Wert));
+    for (int i = 0; i < 4; ++i)
+        ticks[i]->SetLeft(
+            protocol::Zahl_links(x(protocol::kTickOrte[i]), ticks[i]->Width(), 0, W, xe, kMarkenAbstand));
     const double xm = x(protocol::kTickOrte[2]);
     f.Line_M.SetPoints(xm, f.Line_M.Y1(), xm, f.Line_M.Y2());
     Zentriert(f.MEPS, xm, W);
-    const double xe = x(protocol::Effizienz_Ort(m.Eff_Wert, m.Eff_Wert, m.MEPS_Wert));
     f.Line3.SetPoints(xe, f.Line3.Y1(), xe, f.Line3.Y2());
+    for (ui::Label* l : {&f.act_meps, &f.Label45}) l->SetAutoSize(true);
     Zentriert(f.act_meps, xe, W);
-    f.Label45.SetLeft(f.Picture3.Left() + xe - f.Label45.Width() / 2);
+    f.Label45.SetLeft(protocol::Mittig_links(f.Picture3.Left() + xe, f.Label45.Width(), 0, f.RechPN2.Width()));
 }
 
 }  // namespace
@@ -140,9 +147,10 @@ void Projektdaten::Urteil_zeigen() {
     MEPS_OK_Label.SetBackColor(Urteilsfarbe(m));
     // Beside the verdict, hours the method's factors rate above the ideal cycle, while the figures stand.
     const plant::Jahreswerte& j = Rechnung.Jahr;
-    const std::string carnot = urteil && Rechnung.Saisonwert_gueltig
-                                   ? plant::Carnot_Hinweis(j.Stunden_ueber_Carnot, j.Kaelte_ueber_Carnot)
-                                   : "";
+    std::string carnot = urteil && Rechnung.Saisonwert_gueltig
+                             ? plant::Carnot_Hinweis(j.Stunden_ueber_Carnot, j.Kaelte_ueber_Carnot)
+                             : "";
+    if (!carnot.empty()) carnot += " " + plant::Carnot_Tabelle();
     Label2.SetCaption(m.Label2 + (!m.Label2.empty() && !carnot.empty() ? " " : "") + carnot);
     act_meps.SetCaption(m.act_meps);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&Picture3, &MEPS, &Line_M, &Line3, &act_meps})

@@ -45,6 +45,7 @@ protocol::ProtokollEingaben Projektdaten::Eingaben_fuer_Protokoll() const {
     // VDI method) leaves the calculation's defrost kind from an earlier run.
     e.Abtau_Art = simulation::Abtau_Art_der_Optionen(a.Abtauoption);
     e.Sole_Pumpen = simulation::Gilt_fuer(a, plant::Gilt::Sole);
+    e.Winterregelung = !simulation::Gilt_fuer(a, plant::Gilt::Kuehlwasser);
     e.p0 = Rechnung.Druecke.p0;
     e.pc = Rechnung.Druecke.pc;
     e.pc_min = Rechnung.pc_min;

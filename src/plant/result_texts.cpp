@@ -2,6 +2,7 @@
 
 #include "platform/runtime/str.h"
 #include "shell/fixed_texts.h"
+#include "shell/language_texts.h"
 
 namespace plant {
 
@@ -36,6 +37,21 @@ std::string Carnot_Hinweis(int stunden, double anteil) {
         "In " + n + (stunden == 1 ? " hour (" : " hours (") + prozent +
             " of the year's cold) the method's factors rate the plant above the ideal (Carnot) cycle of its "
             "temperatures. The figures are the method's.");
+}
+
+std::string Carnot_Tabelle() {
+    // The button that opens the results viewer, and its button that shows the table.
+    const std::string weg = "(" + shell::texte.Diagramm_Cap + ", Data)";
+    return Deutsch_oder_Englisch("In der Tabelle der Stundenwerte " + weg + " sind diese Stunden orange hinterlegt.",
+                                 "In the table of hourly results " + weg + " these hours are shaded orange.");
+}
+
+std::string Carnot_Legende() {
+    return Deutsch_oder_Englisch(
+        "Orange hinterlegte EER/COP: Stunden, in denen die Faktoren des Verfahrens die Anlage über dem idealen "
+        "Kreisprozess (Carnot) ihrer Temperaturen bewerten. Die Werte sind die des Verfahrens.",
+        "EER/COP shaded orange: hours in which the method's factors rate the plant above the ideal (Carnot) cycle of "
+        "its temperatures. The figures are the method's.");
 }
 
 }  // namespace plant

@@ -20,4 +20,10 @@ std::string Kein_Nachweis();
 // carrying `anteil` % of the year's cold; empty without such an hour.
 std::string Carnot_Hinweis(int stunden, double anteil);
 
+// Where the results panel's note sends the user: the table of hourly results, which marks those hours in orange.
+std::string Carnot_Tabelle();
+
+// What the orange cells of the table of hourly results mean, written under the table.
+std::string Carnot_Legende();
+
 }  // namespace plant

@@ -25,6 +25,9 @@ struct ProtokollEingaben {
     std::int16_t Abtau_Art = 0;
     // The plant has a brine circuit, whose pumps the calculation counts.
     bool Sole_Pumpen = false;
+    // The winter control holds the plant's condensing temperature in winter; a water-cooled condenser or a cascade
+    // stage condenses at the temperature of its cooling water or upper stage, whatever the winter control says.
+    bool Winterregelung = true;
 
     // Pressures in bar absolute: p0 and pc of the design point at the evaporating and condensing temperature the
     // form shows (pc of transcritical CO2 is its gas-cooler pressure), and pc_min, the lowest condensing pressure

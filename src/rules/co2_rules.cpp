@@ -2,7 +2,9 @@
 
 #include <optional>
 
+#include "condenser_types.h"
 #include "field_values.h"
+#include "plant/plant_lists.h"
 #include "platform/runtime/msgbox.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/str.h"
@@ -29,6 +31,15 @@ constexpr int kEnter = 13;
 // An empty Tc counts as 42 °C.
 bool Transcritical(const Anlage& a) { return TranscriticalAt(a, rt::Trim(a.Tc.text).empty() ? 42 : a.Tc.Zahl()); }
 
+// The condenser types offered begin with the gas-cooler word while the plant runs transcritical: an air-cooled type
+// of the plant takes the word of its state.
+void CondenserWordFollows(Anlage& a) {
+    a.Vfl_typ_Gaskuehler = plant::Gaskuehlerwort(texte);
+    const Vfl_Nr typ = Vfl_typ_Nr(a.Vfl_typ);
+    if (typ >= kAirOutdoor && typ <= kAirAdiabatic && a.Vfl_typ.text.empty())
+        a.Vfl_typ = plant::Wahl::Eintrag(plant::Angebot(plant::Liste::Kondensator, a.Vfl_typ_Gaskuehler)[typ - 1]);
+}
+
 }  // namespace
 
 bool TranscriticalAt(const Anlage& a, double tc) {
@@ -43,18 +54,22 @@ void FollowCondensingTemperature(Anlage& a) {
 void CO2_Anpass(Anlage& a, std::int16_t transk_da) {
     if (transk_da == 1) {
         a.CO2_Transkrit = Transcritical(a) ? 1 : 0;
-        // A blank or 0 pressure is the box's default; a text that is no number stays for the calculation's check to
-        // name.
+        // A blank or 0 pressure is the box's default, which a transcritical plant shows and no other plant keeps;
+        // the cycle's gas-cooler pressure is the box's while the plant runs transcritical, none otherwise. A text
+        // that is no number stays for the calculation's check to name.
+        const std::string& vorgabe = plant::Feld_von(&Anlage::P_gasK).vorgabe;
         const std::optional<double> p =
             rt::Trim(a.P_gasK.text).empty() ? std::optional<double>(0) : rt::TypedNumber(a.P_gasK.text);
         if (a.CO2_Transkrit == 1 && p) {
-            if (*p == 0)
-                a.P_gasK.text = plant::Feld_von(&Anlage::P_gasK).vorgabe;
-            else if (*p > 0)
-                a.pGasK_bar = *p;
+            if (*p == 0) a.P_gasK.text = vorgabe;
+            if (*p >= 0) a.pGasK_bar = a.P_gasK.Zahl();
+        } else if (a.CO2_Transkrit == 0) {
+            if (a.P_gasK.text == vorgabe) a.P_gasK.text.clear();
+            a.pGasK_bar = 0;
         }
     }
     shell::CO2_Caption(a.CO2_Transkrit);
+    CondenserWordFollows(a);
 }
 
 bool KaelteM_Click(Anlage& a) {

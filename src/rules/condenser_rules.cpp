@@ -6,7 +6,9 @@
 #include "condenser_types.h"
 #include "fan_power_rules.h"
 #include "field_values.h"
+#include "pick_rules.h"
 #include "plant/plant_lists.h"
+#include "plant_type_rules.h"
 #include "platform/runtime/msgbox.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/rounding.h"
@@ -66,10 +68,14 @@ double PresetDifference(const Anlage& a, double ambient) {
     return TranscriticalAt(a, ambient + gaskuehler) ? gaskuehler : CondenserSizeDifference(a.VFlsize, false);
 }
 
-// The winter control never lies above a new condensing temperature tc: a higher winter value becomes tc.
+// The winter control never lies above a new condensing temperature tc: a higher winter value becomes tc. A
+// condensing temperature the plant cannot calculate with (beyond its refrigerant's tables, not above its
+// evaporation) leaves the winter control as the user chose it, for when the value is corrected.
 void WinterClamp(Anlage& a, double tc) {
+    if (simulation::Verfluessigung_abgelehnt(a, tc)) return;
     if (a.WinterRGart == plant::Winterregelung::Ohne) return;
-    if (Winter_Temperatur(rt::LTrim(T(a, &Anlage::WinterRGart))) <= tc) return;
+    const std::optional<double> winter = Winter_Temperatur(rt::LTrim(T(a, &Anlage::WinterRGart)));
+    if (!winter || *winter <= tc) return;
     SetWinter(a, rt::Str(tc) + " °C");
 }
 
@@ -196,6 +202,7 @@ void Verfl_Anpass(Anlage& a, RuleHost& host) {
         a.t_K_wasser_sichtbar = true;
         a.t_K_wasser_Verfluessigung = true;
         a.Rechart_combo = Wahl::Eintrag(plant::Anlagentyp::Rechart6);
+        TypeOperatingPoint(a);
         return;
     }
     a.t_K_wasser_Verfluessigung = false;
@@ -204,12 +211,17 @@ void Verfl_Anpass(Anlage& a, RuleHost& host) {
     CO2_Anpass(a, 1);
 }
 
-void Vfl_typ_Click(Anlage& a, RuleHost& host) {
+void CondenserPresets(Anlage& a, RuleHost& host) {
     Verfl_Anpass(a, host);
     CO2_Anpass(a, 1);
     CondensingTemperature(a);
     CO2_Anpass(a, 1);
-    Eff_class(a, 1, host);
+}
+
+void Vfl_typ_Click(Anlage& a, RuleHost& host) {
+    a.Verfluessiger_vom_Kaskadentyp = false;
+    CondenserPresets(a, host);
+    FinishPick(a, host);
 }
 
 void VFlsize_Click(Anlage& a, RuleHost& host) {

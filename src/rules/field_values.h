@@ -7,7 +7,7 @@
 #include "plant/field_table.h"
 #include "plant/plant_record.h"
 #include "refrigerant/refrigerant_facts.h"
-#include "simulation/year_inputs.h"
+#include "simulation/input_check.h"
 
 namespace rules {
 

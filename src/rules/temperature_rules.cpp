@@ -1,6 +1,7 @@
 #include "temperature_rules.h"
 
 #include "fan_power_rules.h"
+#include "pick_rules.h"
 #include "field_values.h"
 #include "platform/runtime/msgbox.h"
 #include "platform/runtime/number_text.h"
@@ -124,6 +125,7 @@ void Tempbereich_Click(Anlage& a, RuleHost& host) {
     host.Anpass_Sperre = 1;
     Tempbereich_Anpass(a, host);
     host.Anpass_Sperre = 0;
+    FinishPick(a, host);
 }
 
 void AnwendBereich_Click(Anlage& a, RuleHost& host) { Anwend_Anpass(a, 2, host); }

@@ -22,10 +22,48 @@ namespace simulation {
 
 namespace {
 
+// Whether the start refuses the winter control w (°C) against the lowest winter condensing temperature the design
+// point leaves.
+bool Winter_zu_niedrig(double w, double tcWinter_min) { return w + 1 < tcWinter_min; }
+
+// The lowest winter condensing temperature the design point leaves with the winter control w (°C) typed into its
+// box, on the run `lauf` as the design point left it: the design point runs at the condensing temperature the winter
+// control lowers, and a blend's evaporating pressure, which sets that temperature, moves with it. Nothing when the
+// check refuses w or the design point cannot be calculated so.
+std::optional<double> Tiefste_bei(const CheckedPlant& a, const RunRecord& lauf, double w, const Energiedaten& energie,
+                                  const Punktwerte& werte, SimulationHost& host) {
+    plant::Anlage form = a.Eingaben();
+    plant::Text_setzen(form, plant::Feld_von(&plant::Anlage::WinterRGart), rt::CStr(w) + " °C", shell::texte);
+    const std::optional<CheckedPlant> versuch = CheckPlant(form);
+    if (!versuch) return std::nullopt;
+    Energiedaten e = energie;
+    Punktergebnis punkt;
+    punkt.Werte = werte;
+    refrigerant::Kreislauf kreis;
+    if (!Kreis_Rech(0, {}, *versuch, lauf, e, kreis, punkt, host)) return std::nullopt;
+    return punkt.Werte.tcWinter_min;
+}
+
+// The lowest whole degree the start accepts as the winter control, whatever the box held: the least c with
+// c + 1 at or above the lowest temperature the design point leaves with c. From the whole degree below the limit
+// found with the refused winter control, upwards while the start would refuse it, then downwards while it would not.
+double Tiefste_Winterregelung(const CheckedPlant& a, const RunRecord& lauf, double tcWinter_min,
+                              const Energiedaten& energie, const Punktwerte& werte, SimulationHost& host) {
+    const auto abgelehnt = [&](double c) {
+        const std::optional<double> tiefste = Tiefste_bei(a, lauf, c, energie, werte, host);
+        return !tiefste || Winter_zu_niedrig(c, *tiefste);
+    };
+    constexpr int kSchritte = 50;  // kelvin: far more than the lowering moves the limit
+    double c = rt::Int(tcWinter_min);
+    for (int k = 0; k < kSchritte && abgelehnt(c); ++k) c += 1;
+    for (int k = 0; k < kSchritte && !abgelehnt(c - 1); ++k) c -= 1;
+    return c;
+}
+
 // The refusal of a winter control below the compressor's limit, with the winter control as the box holds it and the
-// lowest whole degree that the start accepts, as the winter question writes it into the box.
-std::string Winterregelung_zu_niedrig(const std::string& winter, double tcWinter_min) {
-    const std::string tiefste = rt::CStr(rt::Int(tcWinter_min)) + " °C";
+// lowest whole degree that the start accepts.
+std::string Winterregelung_zu_niedrig(const std::string& winter, double tiefste_Grad) {
+    const std::string tiefste = rt::CStr(tiefste_Grad) + " °C";
     const std::string box = rt::Trim(winter);
     return shell::Deutsch_oder_Englisch(
         "Verdichter ausserhalb der Einsatzgrenzen oder Druckdifferenz zu gering!\r\n"
@@ -75,9 +113,10 @@ std::optional<AdmittedRun> AdmitCalculation(plant::Anlage& a, Energiedaten& ener
         // A condenser that cooling water or an upper stage cools condenses where they hold it, whatever the winter
         // control says: the year runs it there, holding only an hour that cannot stand.
         const bool gekuehlt = Gilt_fuer(a, plant::Gilt::Kuehlwasser);
-        if (!gekuehlt && geprueft->WinterRGart.value_or(0) + 1 < punkt.Werte.tcWinter_min.value_or(0)) {
-            rt::MsgBox(Winterregelung_zu_niedrig(plant::Text(a, &plant::Anlage::WinterRGart),
-                                                 *punkt.Werte.tcWinter_min),
+        if (!gekuehlt && Winter_zu_niedrig(geprueft->WinterRGart.value_or(0), punkt.Werte.tcWinter_min.value_or(0))) {
+            const double tiefste =
+                Tiefste_Winterregelung(*geprueft, lauf, *punkt.Werte.tcWinter_min, energie, erg.Punkt, host);
+            rt::MsgBox(Winterregelung_zu_niedrig(plant::Text(a, &plant::Anlage::WinterRGart), tiefste),
                        rt::vbOKOnly + rt::vbCritical);
         } else {
             erg.Start_abgelehnt = false;

@@ -6,6 +6,7 @@
 #include "platform/runtime/msgbox.h"
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
+#include "plant/field_table.h"
 #include "plant/plant_lists.h"
 #include "refrigerant/saturation_table.h"
 #include "shell/design_defaults.h"
@@ -52,7 +53,7 @@ enum class Tabellenlage { Innerhalb, Ueberkritisch, Darueber };
 // CO2's table ends at its critical point: above it the high-pressure valve holds the pressure whatever the gas
 // cooler's outlet temperature, so the plant can run there and no condensing temperature follows from the pressure.
 Tabellenlage Lage_in_der_Tabelle(const Fluid& fluid, Kreislauf& k, double pc_min, bool durch_Vorgaben, int ventil,
-                                 const std::string& t0_Text) {
+                                 const std::string& t0_Text, const std::string& kaeltemittel) {
     double p_min = 0, p_max = 0;
     // Without a table the lookup reports it missing.
     if (!refrigerant::KM_Tabelle_Druckbereich(fluid, p_min, p_max) || pc_min <= p_max) return Tabellenlage::Innerhalb;
@@ -68,12 +69,12 @@ Tabellenlage Lage_in_der_Tabelle(const Fluid& fluid, Kreislauf& k, double pc_min
     } else {
         rt::MsgBox(shell::Deutsch_oder_Englisch("Zur Verdampfungstemperatur t0 = \"" + t0_Text +
                                                     "\" °C verlangt der Verdichter einen Verflüssigungsdruck über "
-                                                    "der Stofftabelle " + fluid.Tabellen_Datei +
+                                                    "den Stoffdaten von " + kaeltemittel +
                                                     ". Eine niedrigere Verdampfungstemperatur oder ein Verdichtertyp "
                                                     "mit kleinerem Mindestdruck senkt ihn.",
                                                 "At the evaporating temperature t0 = \"" + t0_Text +
-                                                    "\" °C the compressor needs a condensing pressure above the "
-                                                    "table " + fluid.Tabellen_Datei +
+                                                    "\" °C the compressor needs a condensing pressure beyond the "
+                                                    "property data of " + kaeltemittel +
                                                     ". A lower evaporating temperature or a compressor type with a "
                                                     "lower least pressure lowers it."),
                    rt::vbOKOnly + rt::vbExclamation);
@@ -135,7 +136,7 @@ bool LowestCondensingPressure(const Fluid& fluid, Kreislauf& kreis, std::int16_t
     const double pc_min = druck.pc_min;
     ergebnis.Werte.pc_min = pc_min;
     switch (Lage_in_der_Tabelle(fluid, kreis, pc_min, druck.durch_Ventil, SmallValveDifference(a.Combo1) ? 2 : 1,
-                                a.Typed(&plant::Anlage::t0))) {
+                                a.Typed(&plant::Anlage::t0), plant::Kaeltemittel_Name(a.KaelteM))) {
     case Tabellenlage::Darueber:
         return false;
     case Tabellenlage::Ueberkritisch:

@@ -59,7 +59,6 @@ using climate::Klima_Satz_suchen;
 using climate::Klima_Wert;
 using climate::Lastprofil_h;
 using climate::Tagesgang_T;
-using climate::kJahresgangDatei;
 using dialogs::SPEZBK_Default;
 using refrigerant::CO2_pGK_opt;
 using refrigerant::KM_Bereich;
@@ -208,7 +207,7 @@ bool YearRun::Ausfuehren() {
         return Abbrechen(Klima_Bereich_Meldung(lauf_.Country_Name, lauf_.City_Name, *fehler));
     const AnnualCourse jahr = Jahresgang_lesen();
     if (const auto fehler = Jahresgang_pruefen(jahr))
-        return Abbrechen(climate::Jahresgang_Meldung(*fehler) + " (" + kJahresgangDatei + ")");
+        return Abbrechen(climate::Jahresgang_Meldung(*fehler));
 
     kreis_.Tabelle_gemeldet = probe_;
     // The hours read the same design defaults, pressure settings and tables again and again: from memory.

@@ -77,8 +77,8 @@ struct Wert {
 
 class Pruefung {
 public:
-    Pruefung(const Aufgezeichnet& a, const Dia_Beschriftung& b, const std::string& name)
-        : a_(a), b_(b), zeilen_(Dia_Zeilen_lesen(*refrigerant::Fluid_von(name))),
+    Pruefung(const Aufgezeichnet& a, const Dia_Beschriftung& b, const std::string& name, bool papier)
+        : a_(a), b_(b), papier_(papier), zeilen_(Dia_Zeilen_lesen(*refrigerant::Fluid_von(name))),
           s_(Dia_Skala_finden(zeilen_, refrigerant::Fluid_von(name)->Fakten.Diagramm)) {
         einheit_ = Punkt(QPointF(0, 1)).y() - Punkt(QPointF(0, 0)).y();
         for (const DrawCall& t : a.flaeche.Calls())
@@ -139,6 +139,34 @@ public:
                        h.g->bezug.strecke == t.g->bezug.strecke;
             });
             EXPECT_TRUE(hend) << t.g->text << " names an end of compression without a discharge enthalpy";
+        }
+    }
+
+    // Every tick of the psi scale with room for its number carries it (none is left out), in the scale's column
+    // where the tick begins it, and not where it would read as an isotherm's number: between where that number
+    // begins and the isotherm's start, from the top of its tick to a text line below the isotherm.
+    void Psi_Zahlen() const {
+        for (double psi : pDia_psi) {
+            double y = 0;
+            if (!s_.Y(psi / psi_je_bar, y) || y < 32 || y >= 456) continue;
+            const auto zahl = std::find_if(werte_.begin(), werte_.end(), [&](const Wert& w) {
+                return w.g->bezug.art == Dia_Art::Skala && std::fabs(w.g->bezug.strecke.y1() - y) < 0.01;
+            });
+            if (zahl == werte_.end()) {
+                ADD_FAILURE() << "the psi tick " << psi << " carries no number";
+                continue;
+            }
+            SCOPED_TRACE("\"" + zahl->g->text + "\"");
+            const QRectF& box = zahl->gezeichnet.box;
+            EXPECT_LE(box.left(), Punkt({50, 0}).x()) << "not in the scale's column";
+            for (const Dia_Bezug& i : b_.bezuege) {
+                if (i.art != Dia_Art::Isotherme) continue;
+                const QPointF start = i.strecke.p1();
+                const QRectF platz(Punkt({start.x() - (papier_ ? 28 : 16), start.y() - 10}),
+                                   Punkt({start.x(), start.y()}) + QPointF(0, Zeile(*zahl)));
+                EXPECT_FALSE(platz.intersects(box))
+                    << "where the number of the isotherm from (" << start.x() << ", " << start.y() << ") stands";
+            }
         }
     }
 
@@ -232,8 +260,7 @@ private:
     }
 
     // Within about two text lines of what it names and nearer to it than to any other anchor of its kind; a value at
-    // a pressure level also nearer to its line than to an isotherm at another level, which it would seem to name, and
-    // a number of the psi scale nearer to its tick than to any isotherm, numbered or not.
+    // a pressure level also nearer to its line than to an isotherm at another level, which it would seem to name.
     void Naehe_pruefen(const Wert& w) const {
         const Dia_Gesetzt& g = *w.g;
         const QLineF eigen = Linie(g.bezug.strecke);
@@ -242,9 +269,8 @@ private:
         for (const Dia_Bezug& m : b_.bezuege) {
             const QLineF anderer = Linie(m.strecke);
             const bool gleiche_Art = m.art == g.bezug.art && !Beruehren(anderer, eigen);
-            const bool isotherme = (g.bezug.art == Dia_Art::Druckniveau && m.art == Dia_Art::Isotherme &&
-                                    std::fabs(anderer.p1().y() - eigen.p1().y()) > 3 * einheit_) ||
-                                   (g.bezug.art == Dia_Art::Skala && m.art == Dia_Art::Isotherme);
+            const bool isotherme = g.bezug.art == Dia_Art::Druckniveau && m.art == Dia_Art::Isotherme &&
+                                   std::fabs(anderer.p1().y() - eigen.p1().y()) > 3 * einheit_;
             if (gleiche_Art || isotherme) {
                 EXPECT_LT(d, Abstand(w.gezeichnet.box, anderer))
                     << "nearer to (" << m.strecke.x1() << ", " << m.strecke.y1() << ")-(" << m.strecke.x2() << ", "
@@ -282,6 +308,7 @@ private:
 
     const Aufgezeichnet& a_;
     const Dia_Beschriftung& b_;
+    const bool papier_;
     const std::vector<Dia_Zeile> zeilen_;
     const Dia_Skala s_;
     double einheit_ = 1;  // a vertical chart unit in pixels
@@ -301,9 +328,10 @@ Aufgezeichnet::Aufgezeichnet(double breite, double hoehe, double dpi, const draw
 void Texte_pruefen(const Aufgezeichnet& a, const Dia_Beschriftung& b, const std::string& name, Diagramm_Art art,
                    const std::string& wo) {
     SCOPED_TRACE(wo);
-    const Pruefung p(a, b, name);
+    const Pruefung p(a, b, name, art.papier);
     p.Nichts_durchgestrichen();
     p.Werte();
+    p.Psi_Zahlen();
     if (!art.papier) p.Druckenden();
     if (art.zwei_Durchgaenge) p.Winter_unten();
 }

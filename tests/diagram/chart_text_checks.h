@@ -7,6 +7,8 @@
 //   and nearer to it than to any other of the same kind, or is joined to it by a drawn leader line;
 // - what a value names is drawn, and its number is the one of that point or line (a pressure's height, an
 //   enthalpy's place, an isotherm's temperature);
+// - every tick of the psi scale with room for its number carries it, in the scale's column and out of the places
+//   where an isotherm's number stands or would stand;
 // - at the evaporating pressure, which both passes share, the winter pass's values stand below the design pass's.
 #include <string>
 #include <vector>

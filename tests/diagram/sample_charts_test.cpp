@@ -1,6 +1,6 @@
 // The diagrams of the three sample projects of the data folder and of the transcritical CO2 reference plant, opened from
 // the input form as a user opens them, in German and in English: on the window at 1920, 1366 and 1024 pixels and on
-// paper. The pictures and PDF files stay
+// paper, printed from the window at 1920 pixels and read back from the PDF file. The pictures and PDF files stay
 // under build/test-output for a look.
 #include <gtest/gtest.h>
 
@@ -9,9 +9,12 @@
 #include <QPixmap>
 #include <QWidget>
 #include <filesystem>
+#include <optional>
+#include <sstream>
 #include <string>
 
 #include "chart_text_checks.h"
+#include "diagram/chart_scale.h"
 #include "diagram/diagram_state.h"
 #include "diagram/forms/chart_drawing.h"
 #include "diagram/forms/logph_window.h"
@@ -19,6 +22,7 @@
 #include "platform/draw/printer.h"
 #include "platform/draw/printer_surface.h"
 #include "platform/draw/recording_surface.h"
+#include "printed_page.h"
 #include "real_click.h"
 #include "shell/print_services.h"
 
@@ -30,6 +34,9 @@ struct Beispiel {
     const char* sprache;
     const char* datei;
     const char* kurz;  // the name of the pictures
+    // A winter control typed before the diagram opens: 21.8 °C puts the reference plant's winter intermediate
+    // pressure beside its receiver's, where the window has room for both at their level and the page must take it.
+    const char* winter = nullptr;
 };
 
 void PrintTo(const Beispiel& b, std::ostream* os) { *os << b.datei; }
@@ -45,8 +52,8 @@ protected:
     }
 };
 
-// The window's chart drawn again on a recorder of the window's size, in the window's font.
-void Fenster_pruefen(logp_H& w, const std::string& name, const std::string& wo) {
+// The window's chart drawn again on a recorder of the window's size, in the window's font; the values as placed.
+Dia_Beschriftung Fenster_pruefen(logp_H& w, const std::string& name, const std::string& wo) {
     const draw::Canvas& fenster = w.Canvas();
     const QSize groesse = w.Canvas().Image().size();
     Aufgezeichnet a(groesse.width(), groesse.height(), 96,
@@ -55,11 +62,27 @@ void Fenster_pruefen(logp_H& w, const std::string& name, const std::string& wo) 
     z.fenster = &a.c;
     LogPh_zeichnen(z);
     Texte_pruefen(a, z.beschriftung, name, {false, true}, wo);
+    return z.beschriftung;
 }
 
+// The page of the chart as printed: its values as placed, and where a place of the chart lies on the sheet, in points.
+struct Seite {
+    Dia_Beschriftung werte;
+    QRectF bedruckbar;  // the sheet's printable area, in points
+    QRectF Punkte(const QRectF& im_Diagramm) const {
+        // The chart's units on the printable area: -75, -200 at its top left corner, 700, 800 at its bottom right.
+        const auto p = [&](QPointF q) {
+            return QPointF(bedruckbar.left() + (q.x() + 75) / 775 * bedruckbar.width(),
+                           bedruckbar.top() + (q.y() + 200) / 1000 * bedruckbar.height());
+        };
+        return QRectF(p(im_Diagramm.topLeft()), p(im_Diagramm.bottomRight()));
+    }
+};
+
 // The page the print button prints, drawn on a recorder of the printer's page.
-void Papier_pruefen(logp_H& w, const std::string& name) {
-    const QRectF seite = draw::PrintableArea(draw::ThePrinter().Device().pageLayout(), draw::kPrinterDpi);
+Seite Papier_pruefen(logp_H& w, const std::string& name) {
+    const QPageLayout blatt = draw::ThePrinter().Device().pageLayout();
+    const QRectF seite = draw::PrintableArea(blatt, draw::kPrinterDpi);
     Aufgezeichnet a(seite.width(), seite.height(), draw::kPrinterDpi, draw::FontSpec{"Arial", 8});
     const std::int16_t modus = dia.LogPh_Modus;
     dia.LogPh_Modus = 5;
@@ -80,6 +103,52 @@ void Papier_pruefen(logp_H& w, const std::string& name) {
         EXPECT_NEAR(drucker.TextWidth(g.text), a.c.TextWidth(g.text), 0.005 * a.c.TextWidth(g.text)) << g.text;
         EXPECT_NEAR(drucker.TextHeight(g.text), a.c.TextHeight(g.text), 0.005 * a.c.TextHeight(g.text)) << g.text;
     }
+    return {z.beschriftung, draw::PrintableArea(blatt, 72)};
+}
+
+std::string Erstes_Wort(const std::string& text) {
+    std::istringstream woerter(text);
+    std::string wort;
+    woerter >> wort;
+    return wort;
+}
+
+// The word of the printed sheet that begins a value where the page placed it.
+std::optional<testing_pdf::Wort> Gedruckt(const std::vector<testing_pdf::Wort>& woerter, const Seite& seite,
+                                          const Dia_Gesetzt& g) {
+    const QRectF soll = seite.Punkte(g.buchstaben);
+    for (const testing_pdf::Wort& w : woerter)
+        if (w.text == Erstes_Wort(g.text) && std::fabs(w.box.left() - soll.left()) < 2 &&
+            std::fabs(w.box.center().y() - soll.center().y()) < 2)
+            return w;
+    return std::nullopt;
+}
+
+// Read back from the printed sheet: every value of the chart stands where the page placed it (none is left out), and
+// a value at a pressure level that the window shows at its level, within a text line of it, stands at its level on
+// the sheet too.
+void Blatt_pruefen(const std::string& pdf, const Seite& seite, const Dia_Beschriftung& fenster) {
+    SCOPED_TRACE(pdf);
+    const std::vector<testing_pdf::Wort> woerter = testing_pdf::Woerter(pdf);
+    ASSERT_FALSE(woerter.empty());
+    for (const Dia_Gesetzt& g : seite.werte.gesetzt)
+        EXPECT_TRUE(Gedruckt(woerter, seite, g)) << "\"" << g.text << "\" is not printed where the page placed it";
+    for (const Dia_Gesetzt& f : fenster.gesetzt) {
+        const double hoehe = f.bezug.strecke.y1();
+        const bool an_der_Linie = !f.fuehrung && f.buchstaben.top() - f.buchstaben.height() <= hoehe &&
+                                  f.buchstaben.bottom() + f.buchstaben.height() >= hoehe;
+        if (f.bezug.art != Dia_Art::Druckniveau || !an_der_Linie) continue;
+        // (The temperatures "to=" and "tc=" are the window's alone.)
+        const auto g = std::find_if(seite.werte.gesetzt.begin(), seite.werte.gesetzt.end(), [&](const Dia_Gesetzt& g) {
+            return g.text == f.text && g.bezug.strecke == f.bezug.strecke;
+        });
+        if (g == seite.werte.gesetzt.end()) continue;
+        const std::optional<testing_pdf::Wort> wort = Gedruckt(woerter, seite, *g);
+        ASSERT_TRUE(wort) << f.text;
+        const double linie = seite.Punkte(QRectF(0, hoehe, 0, 0)).top();
+        EXPECT_LE(wort->box.top() - wort->box.height(), linie) << "\"" << f.text << "\" stands below its level";
+        EXPECT_GE(wort->box.bottom() + wort->box.height(), linie) << "\"" << f.text << "\" stands above its level";
+    }
 }
 
 TEST_P(SampleChartTest, EveryValueStandsBesideWhatItNamesClearOfEveryLine) {
@@ -87,6 +156,7 @@ TEST_P(SampleChartTest, EveryValueStandsBesideWhatItNamesClearOfEveryLine) {
     const std::string referenz = std::string(WENDRASOL_FIXTURES_DIR) + "/year_simulation/" + GetParam().datei;
     if (std::filesystem::exists(referenz)) std::filesystem::copy_file(referenz, daten / GetParam().datei);
     Projekt_oeffnen(GetParam().datei);
+    if (GetParam().winter) form.WinterRGart.SetText(GetParam().winter);
     const std::string pdf = Ausgabe(".pdf");
     shell::druckDienste.Druck_Einst_zeig = [&]() -> std::int16_t {
         draw::ThePrinter().UsePdfFile(pdf);
@@ -95,14 +165,17 @@ TEST_P(SampleChartTest, EveryValueStandsBesideWhatItNamesClearOfEveryLine) {
     bei["logp_H"] = [&](ui::Form& f) {
         auto& w = dynamic_cast<logp_H&>(f);
         const std::string name = w.Zeichenziel().fluid->Name;
-        for (const auto& [breite, hoehe] : {std::pair{1920, 1080}, std::pair{1366, 768}, std::pair{1024, 768}}) {
+        // The last, 1920 pixels wide, is the window the chart is printed from.
+        Dia_Beschriftung fenster;
+        for (const auto& [breite, hoehe] : {std::pair{1366, 768}, std::pair{1024, 768}, std::pair{1920, 1080}}) {
             w.Move(0, 0, breite * 15, hoehe * 15);
             const std::string bild = Ausgabe("_" + std::to_string(breite) + ".png");
             EXPECT_TRUE(w.Window()->grab().save(QString::fromStdString(bild)));
-            Fenster_pruefen(w, name, "window " + std::to_string(breite));
+            fenster = Fenster_pruefen(w, name, "window " + std::to_string(breite));
         }
-        Papier_pruefen(w, name);
+        const Seite seite = Papier_pruefen(w, name);
         testing_ui::ClickOn(w.Command3D2_l);
+        Blatt_pruefen(pdf, seite, fenster);
         testing_ui::ClickOn(w.Command3D1_l);
     };
     testing_ui::ClickOn(form.Command3D4_l);
@@ -117,7 +190,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Beispiel{"ENG", "Sample ammonia brine process cooling.prj", "ammonia"},
                       Beispiel{"GER", "Beispiel CO2 transkritisch Parallelverdichtung.prj", "co2"},
                       Beispiel{"ENG", "Sample CO2 transcritical parallel compression.prj", "co2"},
-                      Beispiel{"GER", "co2_transcritical.prj", "co2_reference"}),
+                      Beispiel{"GER", "co2_transcritical.prj", "co2_reference"},
+                      Beispiel{"ENG", "co2_transcritical.prj", "co2_reference"},
+                      Beispiel{"GER", "co2_transcritical.prj", "co2_reference_winter", "21,8 °C"},
+                      Beispiel{"ENG", "co2_transcritical.prj", "co2_reference_winter", "21.8 °C"}),
     [](const ::testing::TestParamInfo<Beispiel>& info) {
         return std::string(info.param.kurz) + "_" + info.param.sprache;
     });

@@ -8,8 +8,12 @@
 #include <string>
 
 #include "form_session.h"
+#include "printed_page.h"
+#include "plant/plant_lists.h"
+#include "shell/language_texts.h"
 #include "platform/draw/printer_dialog.h"
 #include "platform/runtime/cp1252.h"
+#include "platform/runtime/rounding.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/str.h"
 #include "platform/runtime/text_functions.h"
@@ -26,6 +30,7 @@ namespace inputform_test {
 
 namespace {
 
+using shell::texte;
 using testing_ui::ClickOn;
 
 struct Probe {
@@ -90,6 +95,55 @@ TEST_P(PlantProtocolTest, PrintsTheFiguresOfTheCalculation) {
     }
     EXPECT_EQ(zeilen, 8) << "compressor, condenser, evaporator, defrost, total, hot water, heating, free cooling";
     for (const std::string& zeile : erwartet) EXPECT_NE(gedruckt.find(zeile), std::string::npos) << zeile << gedruckt;
+}
+
+// The printed protocol's words, every page's, joined by blanks.
+std::string Gedruckt(const std::string& pdf) {
+    std::string text;
+    for (int seite = 1; seite <= drawtest::PdfPageCount(pdf); ++seite)
+        for (const testing_pdf::Wort& w : testing_pdf::Woerter(pdf, seite)) text += w.text + " ";
+    return text;
+}
+
+// The winter control holds the condensing temperature of an air-cooled condenser: its line stands in the printed
+// protocol with the plant's own temperature and the lowest condensing pressure of its year. A water-cooled condenser
+// and the two cascade stages, the booster's and the indirect one, condense at their water's or upper stage's
+// temperature whatever the winter control says: their protocols print no winter-control line.
+TEST_P(PlantProtocolTest, TheWinterControlLineStandsForACondenserItHoldsAlone) {
+    modal.antwort = rt::vbYes;
+    // The words of the line's two columns as read back, one blank between each.
+    const std::string winter = texte.TalvCap_47 + " : ";
+    Projekt_oeffnen(GetParam().projekt);
+    Zeigen(form.Rechbutt_l);
+    Berechnen();
+    double tc_min = 1000;
+    for (const simulation::HourRow& stunde : form.Rechnung.Stunden)
+        if (stunde.p.L > 0) tc_min = std::min(tc_min, stunde.p.tc);
+    EXPECT_EQ(tc_min, 25) << "the lowest hour condenses at the winter control's temperature";
+    const std::string luft = Gedruckt(Protokoll_drucken(std::string("winter_air_") + GetParam().sprache));
+    EXPECT_NE(luft.find(winter + "t min = 25 °C "), std::string::npos) << luft;
+    EXPECT_NE(luft.find(winter + "pc min = " + rt::LTrim(rt::Str(rt::Cut(form.Rechnung.pc_min, 2))) + " bar,"),
+              std::string::npos)
+        << luft;
+
+    const plant::Kondensator gekuehlt[] = {plant::Kondensator::Wasser, plant::Kondensator::Booster,
+                                           plant::Kondensator::Kaskade};
+    for (const plant::Kondensator k : gekuehlt) {
+        SCOPED_TRACE(static_cast<int>(k));
+        Projekt_oeffnen(GetParam().projekt);
+        testing_ui::Pick(form.Rechart_combo, form.Rechart_combo.List(5));
+        Zeigen(form.Vfl_typ);
+        testing_ui::Pick(form.Vfl_typ, form.Vfl_typ.List(static_cast<int>(k)));
+        Meldungen();
+        Zeigen(form.Rechbutt_l);
+        Berechnen();
+        ASSERT_TRUE(form.Rechnung.Saisonwert_gueltig) << testing::PrintToString(Meldungen());
+        const std::string gedruckt =
+            Gedruckt(Protokoll_drucken(std::string("winter_cooled_") + std::to_string(static_cast<int>(k)) + "_" +
+                                       GetParam().sprache));
+        EXPECT_NE(gedruckt.find(form.LeistZ.Caption()), std::string::npos) << gedruckt;
+        EXPECT_EQ(gedruckt.find(winter), std::string::npos) << gedruckt;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PlantProtocolTest,

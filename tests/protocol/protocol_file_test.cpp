@@ -147,6 +147,10 @@ TEST_F(ProtocolFileTest, OptionalItemsAndVerdict) {
         // The year counts the pumps of a brine circuit alone.
         {"pumps of a direct plant", [](ProtokollEingaben& e) { e.Sole_Pumpen = false; },
          "!Lst Sek Pumpe :  0.75 kW, konstant | "},
+        // A water-cooled condenser or a cascade stage condenses at its water's or upper stage's temperature: no winter
+        // control holds it.
+        {"no winter control", [](ProtokollEingaben& e) { e.Winterregelung = false; },
+         "!Winter :  t min = 20 °C | Winter :  pc min =  8.25 bar, pc / po =  2.38"},
         // The verdict is the MEPS test's: the protocol states it as the test formed it.
         {"verdict met", [](ProtokollEingaben& e) { Urteil(e, 2.5, 2.5); },
          "Die gewählte Anlagenauslegung erfüllt die Mindestanforderungen"},

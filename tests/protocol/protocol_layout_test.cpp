@@ -487,6 +487,13 @@ long Mitte(const Seite& s, const std::string& t) {
     return -1;
 }
 
+// The x of a text's left and right ends.
+std::pair<double, double> Enden(const Seite& s, const std::string& t) {
+    for (const draw::DrawCall& d : s.flaeche.Calls())
+        if (d.kind == draw::DrawCall::Text && d.text == t) return {d.a.x(), d.a.x() + s.c.TextWidth(t)};
+    return {-1, -1};
+}
+
 TEST(EfficiencyChart, PaperPlacesTheAchievedValueByTheTicksItDraws) {
     const struct {
         double M, E;
@@ -517,16 +524,29 @@ TEST(EfficiencyChart, PaperPlacesTheAchievedValueByTheTicksItDraws) {
                                        [](const draw::DrawCall& d) { return d.kind == draw::DrawCall::Picture; });
         ASSERT_NE(bild, s.flaeche.Calls().end());
         EXPECT_EQ(QRectF(bild->a, bild->size).toRect(), QRect(70, 520, 875, 78));
-        // The ticks are centred on 0.1, 0.367, 0.633 and 0.9 of the width, MEPS under the marker at 0.633.
+        // The ticks are centred on 0.1, 0.367, 0.633 and 0.9 of the width, MEPS under the marker at 0.633; a tick the
+        // achieved value's marker would pass through stands beside it, 0.006 of the width clear, on its own side.
         const long orte[] = {100, 367, 633, 900};
-        for (int i = 0; i < 4; ++i) EXPECT_NEAR(Mitte(s, f.ticks[i]), orte[i], 1) << f.ticks[i];
+        for (int i = 0; i < 4; ++i) {
+            const auto [links, rechts] = Enden(s, f.ticks[i]);
+            const double breite = rechts - links;
+            if (f.eff_x + 6 <= orte[i] - breite / 2 || f.eff_x - 6 >= orte[i] + breite / 2)
+                EXPECT_NEAR(Mitte(s, f.ticks[i]), orte[i], 1) << f.ticks[i];
+            else if (orte[i] >= f.eff_x)
+                EXPECT_NEAR(links, f.eff_x + 6, 1) << f.ticks[i];
+            else
+                EXPECT_NEAR(rechts, f.eff_x - 6, 1) << f.ticks[i];
+        }
         EXPECT_NEAR(Mitte(s, "MEPS"), 633, 1);
         const std::vector<std::string> l = s.Linien();
         ASSERT_EQ(l.size(), 2u);
         EXPECT_EQ(l[0], "633,565-633,596 12");
-        EXPECT_EQ(l[1], std::to_string(f.eff_x) + ",540-" + std::to_string(f.eff_x) + ",596 12");
-        // The achieved value and the method's name stand over the marker, on the page.
-        EXPECT_NEAR(Mitte(s, "SEPR"), std::clamp(f.eff_x, 40L, 960L), 25);
+        // The marker begins below the achieved value written over it.
+        EXPECT_EQ(l[1], std::to_string(f.eff_x) + ",544-" + std::to_string(f.eff_x) + ",596 12");
+        // The achieved value and the method's name stand over the marker, inside the protocol's frame.
+        EXPECT_NEAR(Mitte(s, "SEPR"), f.eff_x, 25);
+        EXPECT_GE(Enden(s, "SEPR").first, 65);
+        EXPECT_LE(Enden(s, "SEPR").second, 955);
         EXPECT_EQ(s.c.DrawWidth(), 2);
     }
     // Without a minimum efficiency only the picture, the ticks and the MEPS caption are drawn.

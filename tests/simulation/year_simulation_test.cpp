@@ -70,7 +70,7 @@ TEST_F(YearTest, AnIncompleteAnnualCourseStopsTheRun) {
     };
     ASSERT_TRUE(Rechnen(form));
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "Jahresgang, Juli, Temperatur Tag (15:00) /[°C]: der Wert fehlt. (JG_Temp.dat)");
+    EXPECT_EQ(messages[0], "Jahresgang, Juli, Temperatur Tag (15:00) /[°C]: der Wert fehlt.");
     EXPECT_EQ(sim_host.laeufe, (std::vector<bool>{true, false}));
     EXPECT_TRUE(sim_host.stunden.empty());
     EXPECT_EQ(testing_files::ReadBytes(folder / "ERG_TEMP.DAT"), "earlier\r\n");
@@ -272,8 +272,8 @@ TEST_F(YearTest, TheRunGivesBackThePlantsSettings) {
 // of the calculation start nor by the year, and what the run sets for its hours goes back into no plant.
 TEST_F(YearTest, TheGasCoolerPressureIsTheNumberOfItsBoxAlone) {
     plant::Anlage form = Anlage("co2_transcritical");
-    // Held at 43 °C in winter, the design point stays transcritical at 35 °C, at the gas-cooler pressure.
-    form.WinterRGart = plant::Wahl::Eintrag(plant::Winterregelung::Grad43);
+    // Held at 35 °C in winter, the design point stays transcritical at 35 °C, at the gas-cooler pressure.
+    form.WinterRGart = plant::Wahl::Eintrag(plant::Winterregelung::Grad35);
     ASSERT_TRUE(Rechnen(form));
     ASSERT_EQ(erg.Fehlstunden, 0);
     const double Saison_Wert = erg.Jahr.Saison_Wert;

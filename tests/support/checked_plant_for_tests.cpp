@@ -5,6 +5,7 @@
 
 #include "plant/field_table.h"
 #include "plant/plant_lists.h"
+#include "simulation/input_check.h"
 #include "simulation/year_inputs.h"
 
 namespace simulation {

@@ -9,6 +9,9 @@ namespace diagram {
 
 namespace {
 
+// The tick at an isotherm's start, upwards.
+constexpr double kStrich = 10;
+
 struct Domlage {
     double xFl = 0, yFl = 0, xDa = 0, yDa = 0;  // liquid point (x', y3) and vapour point (x'', y2)
 };
@@ -51,13 +54,17 @@ Dia_Isothermen Dia_Dom_zeichnen(draw::Canvas& c, const Dia_Skala& s, const std::
             const double t = z.t_K - 273.15;
             if (std::fmod(std::nearbyint(t), 10) == 0) {
                 Dia_Linie(c, belegt, jetzt.xFl, jetzt.yFl, jetzt.xDa, jetzt.yDa, rot);
-                Dia_Linie(c, belegt, jetzt.xFl, jetzt.yFl, jetzt.xFl, jetzt.yFl - 10, rot);
+                Dia_Linie(c, belegt, jetzt.xFl, jetzt.yFl, jetzt.xFl, jetzt.yFl - kStrich, rot);
                 const Dia_Bezug isotherme{Dia_Art::Isotherme, QLineF(jetzt.xFl, jetzt.yFl, jetzt.xDa, jetzt.yDa)};
                 isothermen.bezuege.push_back(isotherme);
+                const std::string text = draw::PrintItem(t).Text();
+                const QPointF platz(jetzt.xFl - (papier ? 28 : 16), jetzt.yFl - 4);
+                if (belegt)
+                    belegt->isothermenzahlen.push_back(QRectF(QPointF(platz.x(), jetzt.yFl - kStrich),
+                                                              QPointF(jetzt.xFl, jetzt.yFl + c.TextHeight(text))));
                 // On paper the number takes the printer's colour.
                 if (jetzt.xFl - 24 > 40) {
-                    Dia_Wert zahl{draw::PrintItem(t).Text(), papier ? c.ForeColor() : rot,
-                                  QPointF(jetzt.xFl - (papier ? 28 : 16), jetzt.yFl - 4), isotherme};
+                    Dia_Wert zahl{text, papier ? c.ForeColor() : rot, platz, isotherme};
                     zahl.verzichtbar = true;
                     isothermen.zahlen.push_back(std::move(zahl));
                 }

@@ -97,7 +97,7 @@ void LogPh_zeichnen(Dia_Ziel& ziel) {
     // The values once every line is drawn: the cycle's first, then the numbers of the isotherms and of the psi scale
     // where room is left.
     for (const std::vector<Dia_Wert>* werte : {&std::as_const(l.wartend), &isothermen.zahlen, &psi})
-        Dia_Werte_setzen(c, *werte, l.kreislinien, l.belegt, l.beschriftung);
+        Dia_Werte_setzen(c, *werte, l.kreislinien, l.belegt, l.beschriftung, papier ? ziel.vorbild : nullptr);
     ziel.beschriftung = std::move(l.beschriftung);
 
     if (papier) {

@@ -41,6 +41,9 @@ struct Dia_Ziel {
     shell::Seitenkopf kopf;               // the plant that head names
     Dia_Was_wenn werte;
     Dia_Anzeige anzeige;
+    // On paper: the values as the window placed them. The page puts each where the window has it, beside the same
+    // side of its point or line, wherever it fits there.
+    const Dia_Beschriftung* vorbild = nullptr;
     Dia_Beschriftung beschriftung;  // what the drawing wrote into the chart, where, and what each value names
 };
 

@@ -20,6 +20,9 @@ namespace diagram {
 struct Dia_Belegt {
     std::vector<QLineF> linien;
     std::vector<QRectF> texte;
+    // Where a number beside the start of an isotherm reads as that isotherm's number, whether it carries one or not:
+    // from where its number begins to its start, from the top of its tick to a text line below it.
+    std::vector<QRectF> isothermenzahlen;
     double oben = 0;  // the chart's top line: the highest isobar drawn
 };
 

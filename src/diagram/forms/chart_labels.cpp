@@ -17,6 +17,8 @@ constexpr double kFuge = kRand / 4;
 constexpr double kFern = 12;
 // A value stands clearly nearer to its own anchor than to another: within this share of the other's distance.
 constexpr double kDeutlich = 0.75;
+// A psi number begins at most this far after its tick's end: in the scale's column.
+constexpr double kSkalenspalte = 3;
 
 // Values that name the same end of a compression stand together, one line below the other.
 using Block = std::vector<const Dia_Wert*>;
@@ -89,9 +91,32 @@ public:
                 belegt_.linien.push_back(l);
         for (const QRectF& t : belegt.texte)
             if (t.intersects(gebiet)) belegt_.texte.push_back(t);
+        belegt_.isothermenzahlen = belegt.isothermenzahlen;
         for (const QLineF& l : kreislinien)
             if (QRectF(l.p1(), l.p2()).normalized().adjusted(-kRand, -kRand, kRand, kRand).intersects(gebiet))
                 kreislinien_.push_back(l);
+    }
+
+    // The place `vorbild` gives the value in another output, taken over as it stands to the anchor, where it is
+    // clear and nearer to the anchor than to the others.
+    std::optional<Platz> Wie_im_Vorbild(const Dia_Beschriftung& vorbild) const {
+        const auto g = std::find_if(vorbild.gesetzt.begin(), vorbild.gesetzt.end(), [&](const Dia_Gesetzt& g) {
+            return g.text == w_.text && g.bezug.art == w_.bezug.art &&
+                   Dia_Abstand(g.bezug.strecke, w_.bezug.strecke) <= kFuge;
+        });
+        if (g == vorbild.gesetzt.end() || g->fuehrung) return std::nullopt;
+        const QRectF a = Anker(), dort = g->buchstaben, m = muster_.front();
+        // Before or after the anchor, the same gap to it; along it, the same start.
+        const double links = dort.right() <= a.left() ? dort.right() - m.width() : dort.left();
+        // Above or below the anchor, the same gap to it; at its height, the same middle.
+        const double oben = dort.bottom() <= a.top()  ? dort.bottom() - m.height()
+                            : dort.top() >= a.bottom() ? dort.top()
+                                                        : dort.center().y() - m.height() / 2;
+        const Platz p = An({QPointF(links - m.left(), oben - m.top()), 0});
+        if (!innen_.contains(p.umriss) || p.umriss.top() < w_.oben_min || p.umriss.bottom() > w_.unten_max)
+            return std::nullopt;
+        if (Frei(p) && Naeher(p)) return p;
+        return std::nullopt;
     }
 
     // The clear place next to the anchor that lies nearest to the place asked for; where none is, a clear place
@@ -213,8 +238,22 @@ private:
     }
 
     bool Frei(const Platz& p) const {
-        return std::all_of(p.zeilen.begin(), p.zeilen.end(),
-                           [&](const QRectF& z) { return Dia_frei(belegt_, z, kRand, Textabstand()); });
+        return std::all_of(p.zeilen.begin(), p.zeilen.end(), [&](const QRectF& z) {
+            return Dia_frei(belegt_, z, kRand, Textabstand()) && Skalenplatz(z);
+        });
+    }
+
+    // A number of the psi scale stands in the scale's column, where its tick begins it; it keeps out of the places
+    // of the isotherms' numbers, where it would read as one, and at its tick's height it begins a little after the
+    // tick, which would read as its minus sign.
+    bool Skalenplatz(const QRectF& z) const {
+        if (w_.bezug.art != Dia_Art::Skala) return true;
+        const QLineF& tick = w_.bezug.strecke;
+        if (z.left() > tick.x2() + kSkalenspalte) return false;
+        const QRectF rand = z.adjusted(-kRand, -kRand, kRand, kRand);
+        for (const QRectF& i : belegt_.isothermenzahlen)
+            if (i.intersects(rand)) return false;
+        return !(z.top() <= tick.y1() && z.bottom() >= tick.y1() && z.left() < tick.x2() + kRand);
     }
 
     // The room between two texts: a word's space beside, a thin gap above or below.
@@ -275,9 +314,6 @@ private:
 
 bool Dia_Mitbewerber(const Dia_Bezug& eigen, const Dia_Bezug& anderer) {
     if (anderer.art == eigen.art) return Dia_Abstand(eigen.strecke, anderer.strecke) > kRand;
-    // A number of the psi scale beside the start of an isotherm would read as that isotherm's number, whether the
-    // isotherm carries one or not.
-    if (eigen.art == Dia_Art::Skala && anderer.art == Dia_Art::Isotherme) return true;
     return eigen.art == Dia_Art::Druckniveau && anderer.art == Dia_Art::Isotherme &&
            std::fabs(anderer.strecke.p1().y() - eigen.strecke.p1().y()) > 3;
 }
@@ -306,11 +342,14 @@ void Drucken(draw::Canvas& c, const Block& block, const Platz& platz, const std:
 }  // namespace
 
 void Dia_Werte_setzen(draw::Canvas& c, const std::vector<Dia_Wert>& werte, const std::vector<QLineF>& kreislinien,
-                      Dia_Belegt& belegt, Dia_Beschriftung& beschriftung) {
-    // First every value that finds a place next to its anchor.
+                      Dia_Belegt& belegt, Dia_Beschriftung& beschriftung, const Dia_Beschriftung* vorbild) {
+    // First every value that finds a place next to its anchor: where the other output has it, or else nearby.
     std::vector<Block> ohne_Platz;
     for (const Block& block : Bloecke(werte)) {
-        if (const std::optional<Platz> platz = Suche(c, block, belegt, beschriftung.bezuege, kreislinien).Nahe())
+        const Suche suche(c, block, belegt, beschriftung.bezuege, kreislinien);
+        std::optional<Platz> platz = vorbild ? suche.Wie_im_Vorbild(*vorbild) : std::nullopt;
+        if (!platz) platz = suche.Nahe();
+        if (platz)
             Drucken(c, block, *platz, std::nullopt, belegt, beschriftung);
         else if (!block.front()->verzichtbar)
             ohne_Platz.push_back(block);

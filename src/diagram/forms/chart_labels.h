@@ -69,7 +69,11 @@ struct Dia_Beschriftung {
 // `belegt` and `beschriftung` (a number of a scale or an isotherm that finds no place near its tick or isotherm is left
 // out).
 // `kreislinien`: the cycle's lines, which a leader line does not cross.
+// `vorbild`: the same values as another output placed them (the window's, for the page). A value first takes the
+// place it has there, as it stands to its anchor: before, after or along it, above, below or at its height, where
+// that place is clear and nearer to its anchor than to the others; a value placed there with a leader line looks for
+// its own place.
 void Dia_Werte_setzen(draw::Canvas& c, const std::vector<Dia_Wert>& werte, const std::vector<QLineF>& kreislinien,
-                      Dia_Belegt& belegt, Dia_Beschriftung& beschriftung);
+                      Dia_Belegt& belegt, Dia_Beschriftung& beschriftung, const Dia_Beschriftung* vorbild = nullptr);
 
 }  // namespace diagram

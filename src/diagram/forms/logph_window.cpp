@@ -288,7 +288,10 @@ Dia_Ziel logp_H::Zeichenziel() {
     z.tc_Winter = tc_Winter_;
     z.fenster = &Canvas();
     z.Bildschirm_Hoehe = ui::Screen::Height();
-    if (dia.LogPh_Modus >= 4) z.papier = z.drucker = &draw::ThePrinter();
+    if (dia.LogPh_Modus >= 4) {
+        z.papier = z.drucker = &draw::ThePrinter();
+        z.vorbild = &im_Fenster_;
+    }
     z.Druck_Kopf = druckDienste.Druck_Kopf;
     z.kopf = Kopf;
     z.werte = {to_act.Text(), tc_act.Text(), toh_EV_act.Text(), toh_SL_act.Text(), tu_act.Text(), tu_WT_act.Text()};
@@ -301,6 +304,7 @@ void logp_H::Zeichnen() {
     SetMousePointer(ui::vbHourglass);
     Dia_Ziel z = Zeichenziel();
     LogPh_zeichnen(z);
+    if (dia.LogPh_Modus <= 3) im_Fenster_ = z.beschriftung;
     const std::array<std::pair<ui::TextBox*, std::string*>, 6> boxen = {{{&to_act, &z.werte.to_act},
                                                                          {&tc_act, &z.werte.tc_act},
                                                                          {&toh_EV_act, &z.werte.toh_EV_act},

@@ -97,6 +97,8 @@ private:
     refrigerant::Kreislauf auslegung_;
     double tc_Winter_ = 0;
     bool gezeichnet_ = false;  // the first activation has drawn the chart
+    // The values of the chart as the window's last drawing placed them: the printed page follows them.
+    Dia_Beschriftung im_Fenster_;
 };
 
 ui::FormSlot<logp_H>& logp_HForm();

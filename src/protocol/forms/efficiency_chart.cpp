@@ -20,18 +20,41 @@ constexpr double kBalkenLinks = 0.07, kBalkenBreite = 0.875;
 constexpr double kBalkenHoehe = 0.078;
 // A marker keeps this far from the bars' rounded ends.
 constexpr double kRand = 0.01;
+// On paper: the protocol's frame, its side lines as fractions of the page width, and how far a text keeps from them;
+// how far a number keeps from the achieved value's marker (its pen half as wide and a gap) and the marker from the
+// value written above it, as fractions of the page width and height.
+constexpr double kRahmenLinks = 0.06, kRahmenRechts = 0.96, kRahmenAbstand = 0.005;
+constexpr double kMarkenAbstand = 0.006, kMarkeUnterWert = 0.024;
 
 bool Breite_Skala(double E, double M) { return E >= 2 * M; }
 
 // The label's place inside the chart box, in the box's twips, for a place on the page.
 double Im_Kasten(double ort, double kastenbreite) { return Im_Balken(ort) * kastenbreite; }
 
+// In the chart box: how far a number keeps from the achieved value's marker (half its pen and a pixel), in twips.
+constexpr double kMarkenAbstand_Kasten = 45;
+
+// Inside the protocol's frame, centred on x.
 void Zentriert(draw::Canvas& c, double x, double y, const std::string& text, double W) {
-    const double breite = c.TextWidth(text);
-    Text_an(c, std::clamp(x - breite / 2, 0.02 * W, 0.98 * W - breite), y, text);
+    Text_an(c, Mittig_links(x, c.TextWidth(text), (kRahmenLinks + kRahmenAbstand) * W,
+                            (kRahmenRechts - kRahmenAbstand) * W),
+            y, text);
 }
 
 }  // namespace
+
+double Mittig_links(double mitte, double breite, double von, double bis) {
+    return std::max(von, std::min(mitte - breite / 2, bis - breite));
+}
+
+double Zahl_links(double mitte, double breite, double von, double bis, double marke, double abstand) {
+    const double links = Mittig_links(mitte, breite, von, bis);
+    if (marke + abstand <= links || marke - abstand >= links + breite) return links;
+    const double rechts_davon = marke + abstand, links_davon = marke - abstand - breite;
+    const bool rechts_passt = rechts_davon + breite <= bis, links_passt = links_davon >= von;
+    if (mitte >= marke ? rechts_passt || !links_passt : !links_passt && rechts_passt) return rechts_davon;
+    return links_davon;
+}
 
 std::array<double, 4> Effizienz_Ticks(double E, double M) {
     return Breite_Skala(E, M) ? std::array<double, 4>{3 * M, 2 * M, M, M / 2}
@@ -57,18 +80,25 @@ void Diagramm_drucken(draw::Canvas& c, double& y, double W, double H, const draw
     y += 0.02;
     // On the span of the ticks, whatever the printer's margins make of a picture's natural size.
     c.PaintPicture(balken, kBalkenLinks * W, y * H, kBalkenBreite * W, kBalkenHoehe * H);
+    // The numbers of the scale keep clear of the achieved value's marker; without a minimum there is none.
+    const double xe = Effizienz_Ort(E, E, M) * W;
+    const double marke = M > 0 ? xe : -W;
     const std::array<double, 4> ticks = Effizienz_Ticks(E, M);
-    for (int i = 0; i < 4; ++i) Zentriert(c, kTickOrte[i] * W, (y + 0.03) * H, rt::StrTrimmed(ticks[i]), W);
+    for (int i = 0; i < 4; ++i) {
+        const std::string zahl = rt::StrTrimmed(ticks[i]);
+        Text_an(c,
+                Zahl_links(kTickOrte[i] * W, c.TextWidth(zahl), (kRahmenLinks + kRahmenAbstand) * W,
+                           (kRahmenRechts - kRahmenAbstand) * W, marke, kMarkenAbstand * W),
+                (y + 0.03) * H, zahl);
+    }
     const double xm = kTickOrte[2] * W;
     Zentriert(c, xm, (y + 0.078) * H, "MEPS", W);
-    // Without a minimum efficiency the markers have no place.
     if (M > 0) {
-        const double xe = Effizienz_Ort(E, E, M) * W;
         c.SetDrawWidth(12);
         c.Line(xm, (y + 0.045) * H, xm, (y + 0.076) * H);
         Zentriert(c, xe, (y - 0.012) * H, r.Eff_Kennzahl, W);
         Zentriert(c, xe, (y + 0.005) * H, rt::StrTrimmed(E), W);
-        c.Line(xe, (y + 0.02) * H, xe, (y + 0.076) * H);
+        c.Line(xe, (y + kMarkeUnterWert) * H, xe, (y + 0.076) * H);
     }
     c.SetDrawWidth(2);
     y += 0.1;
@@ -100,27 +130,28 @@ void Diagramm_zeigen(ErgebEdit& f, double y, double W, double H) {
     const double l = rt::Int((breit ? 300 : 200) * M) / 100;
     const double m = rt::Int((breit ? 200 : 150) * M) / 100;
     const double r = rt::Int(50 * M) / 100;
+    // Without a minimum efficiency the achieved value has no place on the scale.
+    const bool markiert = M > 0;
+    const double x3 = Im_Kasten(Effizienz_Ort(E, E, M), w);
     ui::Label* ticks[4] = {&f.MEPS_label_l, &f.MEPS_label_m, &f.MEPS_label, &f.MEPS_label_r};
     const double werte[4] = {l, m, M, r};
     for (int i = 0; i < 4; ++i) {
         ticks[i]->SetCaption(rt::CStr(werte[i]));
-        ticks[i]->Move(std::clamp(Im_Kasten(kTickOrte[i], w) - ticks[i]->Width() / 2, 0.0, w - ticks[i]->Width()),
+        ticks[i]->Move(Zahl_links(Im_Kasten(kTickOrte[i], w), ticks[i]->Width(), 0, w, markiert ? x3 : -w,
+                                  kMarkenAbstand_Kasten),
                        tick_oben);
     }
     const double x4 = Im_Kasten(kTickOrte[2], w);
     f.Line4.SetPoints(x4, marke_oben, x4, marke_unten);
     f.MEPS.Move(x4 - f.MEPS.Width() / 2, meps_oben);
     f.Label45.SetCaption(ergebnis.Eff_Kennzahl.empty() ? "SEPR" : ergebnis.Eff_Kennzahl);
-    // Without a minimum efficiency the achieved value has no place on the scale.
-    const bool markiert = M > 0;
     for (ui::Control* c : std::initializer_list<ui::Control*>{&f.Line3, &f.Line4, &f.act_meps, &f.Label45})
         c->SetVisible(markiert);
     if (!markiert) return;
-    const double x3 = Im_Kasten(Effizienz_Ort(E, E, M), w);
     f.Line3.SetPoints(x3, std::max(240 * hoch, f.act_meps.Height()), x3, 1260 * hoch);
-    f.act_meps.Move(std::clamp(x3 - f.act_meps.Width() / 2, 0.0, w - f.act_meps.Width()), 0);
-    // The method's name over the achieved value, above the box.
-    f.Label45.Move(links + x3 - f.Label45.Width() / 2, f.Picture_g.Top() - f.Label45.Height());
+    f.act_meps.Move(Mittig_links(x3, f.act_meps.Width(), 0, w), 0);
+    // The method's name over the achieved value, above the box and within its width.
+    f.Label45.Move(links + Mittig_links(x3, f.Label45.Width(), 0, w), f.Picture_g.Top() - f.Label45.Height());
 }
 
 }  // namespace protocol

@@ -31,6 +31,14 @@ double Effizienz_Ort(double wert, double E, double M);
 // where a picture of the bars alone, stretched over any box, shows that place.
 double Im_Balken(double ort);
 
+// The left edge of a number of the scale `breite` wide that names the place `mitte`, whole within [von, bis]: centred
+// on its place, and where the achieved value's marker at `marke` would pass through it or within `abstand` of it,
+// beside the marker, `abstand` clear of it, on the side of its place where it fits there (else on the other).
+double Zahl_links(double mitte, double breite, double von, double bis, double marke, double abstand);
+
+// The left edge of a text `breite` wide centred on `mitte`, whole within [von, bis].
+double Mittig_links(double mitte, double breite, double von, double bis);
+
 // Paper: the chart of the minimum and the achieved value of the verdict of `r` in line with the text at the running
 // height y (a fraction of H), which grows by 0.12.
 void Diagramm_drucken(draw::Canvas& c, double& y, double W, double H, const draw::Picture& balken,

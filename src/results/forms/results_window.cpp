@@ -161,7 +161,8 @@ void SUN::Form_Load() {
         Hintergrundbild(Panel3D1, "QZ_Bk011.jpg");
         Spread1.SetBackColor(ui::kGridLightGrey);
         Design_Beschriftung(
-            {&OKbutt_l, &abbutt_l, &Printbutt_l, &DataButt_l, &Label1, &Label2, &Label3, &Label4, &Label5, &Label6});
+            {&OKbutt_l, &abbutt_l, &Printbutt_l, &DataButt_l, &Label1, &Label2, &Label3, &Label4, &Label5, &Label6,
+             &Markierung});
     }
     Panel3D1.Move(1, 1);
     Combo_Sperre = 0;
@@ -200,9 +201,8 @@ void SUN::Form_Resize() {
     const double logo_links = std::max(SSPanel1.Width() - 3950, Combo3.Left() + Combo3.Width() + 120);
     Picture1.Move(logo_links, 120, std::min(kLogoBreite, SSPanel1.Width() - 120 - logo_links), Picture1.Height());
     Logo_zeigen();
-    Spread1.SetWidth(Panel3D1.Width() - 480);
     Panel3D1.SetHeight(Height() - SSPanel1.Height() - 540);
-    Spread1.SetHeight(Panel3D1.Height() - 240);
+    Tabelle_anordnen();
     SSPanel1.SetTop(Panel3D1.Height() + 30);
     Legende_anordnen();
     // A chart already shown is drawn again for the new size.

@@ -72,6 +72,8 @@ public:
     ui::PictureBox Picture2{RClick_PN, "Picture2"};
     ui::Label CutLabel{RClick_PN, "CutLabel", "Cut"}, CopyLabel{RClick_PN, "CopyLabel", "copy"},
         PasteLabel{RClick_PN, "PasteLabel", "paste"}, DeleteLabel{RClick_PN, "DeleteLabel", "Delete"};
+    // Under the table, while it marks hours: what its orange cells mean, in one or two lines.
+    ui::Label Markierung{Panel3D1, "Markierung"};
 
 private:
     // Loads the series of the year (art 0) or of the month named Monat (art 1).
@@ -90,6 +92,8 @@ private:
     void Legende_setzen(bool jahr);
     void Legende_anordnen();
     void Tabellenfeld_einrichten();
+    // The table over the panel's height, less a line for what its marking means while it marks hours.
+    void Tabelle_anordnen();
     void Tabelle_Ereignisse();
     // Opens the editor on the current cell; its tool tip names the column and the row.
     void Editor_oeffnen();

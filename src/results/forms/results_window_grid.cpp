@@ -1,7 +1,9 @@
 // The results window's table: its set-up and filling, the cell editor, the right-click menu, the row jump
 // that follows the grid's scrolling, and the block operations through the clipboard.
+#include <algorithm>
 #include <string>
 
+#include "plant/result_texts.h"
 #include "platform/runtime/str.h"
 #include "platform/runtime/text_functions.h"
 #include "platform/ui/application.h"
@@ -24,6 +26,8 @@ namespace {
 constexpr int kLinks = 37, kUnten = 40;
 // The menu opens with its top left corner 50 twips above and left of the pointer.
 constexpr double kMenuVersatz = 50;
+// The lines under the table that say what its marking means: two on a narrow screen.
+constexpr double kMarkierungHoehe = 480, kMarkierungAbstand = 45;
 
 }  // namespace
 
@@ -35,6 +39,9 @@ void SUN::Tabellenfeld_einrichten() {
     Spread1Text.SetBackColor(ui::kCellEditorYellow);
     RClick_PN.Move(540, 1020, 2055, 1755);
     RClick_PN.SetVisible(false);
+    Markierung.SetBackStyle(ui::vbTransparent);
+    Markierung.SetWordWrap(true);
+    Markierung.SetVisible(false);
     Picture2.Move(0, 0, 375, 1755);
     double top = 120;
     for (ui::Label* l : {&CutLabel, &CopyLabel, &PasteLabel, &DeleteLabel}) {
@@ -88,8 +95,21 @@ void SUN::Data_mach() {
     Panel3D1.SetVisible(true);
     Spread1.SetVisible(false);
     Tabelle_fuellen(Spread1, Erg_Temp_lesen(Eingaben.Abtau_Faktor), Eingaben.Ueber_Carnot);
+    const bool markiert =
+        std::find(Eingaben.Ueber_Carnot.begin(), Eingaben.Ueber_Carnot.end(), true) != Eingaben.Ueber_Carnot.end();
+    Markierung.SetCaption(plant::Carnot_Legende());
+    Markierung.SetVisible(markiert);
+    Tabelle_anordnen();
     Spread1.SetVisible(true);
     Combo3.SetFocus();
+}
+
+void SUN::Tabelle_anordnen() {
+    Spread1.SetWidth(Panel3D1.Width() - 480);
+    const double unten = Markierung.Visible() ? kMarkierungHoehe + kMarkierungAbstand : 0;
+    Spread1.SetHeight(Panel3D1.Height() - 240 - unten);
+    Markierung.Move(Spread1.Left(), Spread1.Top() + Spread1.Height() + kMarkierungAbstand, Spread1.Width(),
+                    kMarkierungHoehe);
 }
 
 void SUN::Editor_oeffnen() {
