@@ -214,7 +214,8 @@ const std::vector<Feld>& Felder() {
         {.name = "Indirekt_Anlage", .art = Art::Ganzzahl, .ort = &A::Indirekt_Anlage, .rechnet = true},
         {.name = "dT_Sole", .art = Art::Wert, .ort = &A::dT_Sole},
         {.name = "CO2_Transkrit", .art = Art::Ganzzahl, .ort = &A::CO2_Transkrit, .rechnet = true},
-        {.name = "pGasK_bar", .art = Art::Wert, .ort = &A::pGasK_bar, .rechnet = true},
+        // The rules' copy of the gas-cooler pressure: the calculation takes the pressure from its box (P_gasK).
+        {.name = "pGasK_bar", .art = Art::Wert, .ort = &A::pGasK_bar},
         {.name = "VerdTyp_Nr", .art = Art::Ganzzahl, .ort = &A::VerdTyp_Nr, .rechnet = true},
         {.name = "VerdBauart_Nr", .art = Art::Ganzzahl, .ort = &A::VerdBauart_Nr},
         {.name = "ECO_flag", .art = Art::Ganzzahl, .ort = &A::ECO_flag},

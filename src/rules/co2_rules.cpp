@@ -25,8 +25,6 @@ using shell::texte;
 
 namespace {
 
-constexpr double kKritisch = 31;      // °C: above it a CO2 plant runs transcritical
-constexpr double kMindestdruck = 74;  // bar: the least gas-cooler pressure of a transcritical plant
 constexpr double kKelvin = 273.15;
 constexpr int kEnter = 13;
 
@@ -44,7 +42,10 @@ void CondenserWordFollows(Anlage& a) {
 
 }  // namespace
 
-bool TranscriticalAt(const Anlage& a, double tc) { return IsCO2(a) && tc > kKritisch; }
+bool TranscriticalAt(const Anlage& a, double tc) {
+    const std::optional<refrigerant::Gaskuehlung> gaskuehler = Gaskuehler(a);
+    return gaskuehler && tc > gaskuehler->t_kritisch;
+}
 
 void FollowCondensingTemperature(Anlage& a) {
     if (IsCO2(a) || a.CO2_Transkrit == 1) CO2_Anpass(a, 1);
@@ -83,13 +84,15 @@ bool KaelteM_Click(Anlage& a) {
 }
 
 void P_gasK_KeyPress(Anlage& a, int KeyAscii) {
-    if (KeyAscii != kEnter || !IsCO2(a) || a.Tc.Zahl() <= kKritisch) return;
+    if (KeyAscii != kEnter || !TranscriticalAt(a, a.Tc.Zahl())) return;
+    const refrigerant::Gaskuehlung gaskuehler = *Gaskuehler(a);
     const double p = a.P_gasK.Zahl();
-    if (p < kMindestdruck) {
+    if (p < gaskuehler.p_kritisch) {
         const Caption_Texte& t = texte;
         const std::string& CrLf = shell::prog.CrLf;
-        rt::MsgBox(t.Kaeltemittel_Cap + " CO2." + CrLf + t.Druck_Cap + " < 74 bar !" + CrLf + t.Temperatur_Cap +
-                       " > 31 " + t.Unit_C + " !",
+        rt::MsgBox(t.Kaeltemittel_Cap + " CO2." + CrLf + t.Druck_Cap + " < " + rt::CStr(gaskuehler.p_kritisch) +
+                       " bar !" + CrLf + t.Temperatur_Cap + " > " + rt::CStr(gaskuehler.t_kritisch) + " " + t.Unit_C +
+                       " !",
                    rt::vbOKOnly + rt::vbExclamation);
         return;
     }

@@ -73,9 +73,9 @@ double PresetDifference(const Anlage& a, double ambient) {
 // evaporation) leaves the winter control as the user chose it, for when the value is corrected.
 void WinterClamp(Anlage& a, double tc) {
     if (simulation::Verfluessigung_abgelehnt(a, tc)) return;
-    const std::string w = rt::LTrim(T(a, &Anlage::WinterRGart));
-    const std::optional<double> winter = Winter_Temperatur(w);
-    if (w == texte.WinterRG_ohne_Txt || !winter || *winter <= tc) return;
+    if (a.WinterRGart == plant::Winterregelung::Ohne) return;
+    const std::optional<double> winter = Winter_Temperatur(rt::LTrim(T(a, &Anlage::WinterRGart)));
+    if (!winter || *winter <= tc) return;
     SetWinter(a, rt::Str(tc) + " °C");
 }
 
@@ -126,7 +126,7 @@ std::optional<double> TypeDefaults(Anlage& a, Vfl_Nr typ, double ambient) {
         break;
     case kWaterCooled:
         a.t_K_wasser_sichtbar = true;
-        if (T(a, &Anlage::Rechart_combo) == texte.Rechart6_Txt) {
+        if (a.Rechart_combo == plant::Anlagentyp::Rechart6) {
             a.t_K_wasser.text = "-6";
             SetCondensingTemperature(a, "-4");
             SetPresetDifference(a, "4");
@@ -287,10 +287,10 @@ void Tc_KeyPress(Anlage& a, int KeyAscii, RuleHost& host) {
                    rt::vbOKOnly);
         return;
     }
-    const std::string w0 = rt::LTrim(T(a, &Anlage::WinterRGart));
+    const bool mit_Winterregelung = !(a.WinterRGart == plant::Winterregelung::Ohne);
     CO2_Anpass(a, 1);
     Verfl_Default(a, 1, host);
-    if (w0 != t.WinterRG_ohne_Txt) WinterClamp(a, tc);
+    if (mit_Winterregelung) WinterClamp(a, tc);
 }
 
 void AmbientT_Click(Anlage& a, RuleHost& host) {

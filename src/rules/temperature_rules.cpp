@@ -8,6 +8,7 @@
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "platform/runtime/text_functions.h"
+#include "refrigerant/fluid.h"
 #include "shell/language_texts.h"
 #include "simulation/rules_before_run.h"
 #include "temperature_ranges.h"
@@ -85,7 +86,7 @@ void Anwend_Anpass(Anlage& a, std::int16_t art, RuleHost& host) {
 }
 
 void Verda_Anpass(Anlage& a, RuleHost& host) {
-    const double faktor = simulation::Verdampfer_Faktor(a.KaelteM);
+    const double faktor = refrigerant::Fluid_von(a.KaelteM)->Fakten.Verdampfer_Faktor;
     const double dt = rt::Int(10 * (EvaporatorSizeDifference(a.vdsize) * faktor)) / 10;
     // The use temperature stays: the size's difference lies between it and the evaporating temperature.
     a.t0.text = rt::CStr(a.t_nutz.Zahl() - dt - Brine(a));

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/runtime/msgbox.h"
 #include "platform/runtime/rounding.h"
@@ -46,18 +47,18 @@ std::optional<CheckedPlant> Jahr(plant::Anlage& lauf, Energiedaten& energie, Sim
                                  SimulationHost& host, refrigerant::Kreislauf& kreis) {
     const bool ohne_Jahresgang =
         Methode_der_Anlagenart(lauf.Rechart_combo).JahresSim_OK != 1 || Jahresgang_gilt(lauf, erg);
-    std::optional<CheckedPlant> geprueft = AdmitCalculation(lauf, energie, erg, host, kreis);
+    std::optional<AdmittedRun> zugelassen = AdmitCalculation(lauf, energie, erg, host, kreis);
     bool gerechnet = false;
-    if (!geprueft) {
+    if (!zugelassen) {
         if (!ohne_Jahresgang) host.ShowHourglass(false);
     } else if (ohne_Jahresgang) {
-        gerechnet = Jahres_Sim(*geprueft, energie, erg, host, kreis);
-        TakeBackFromYear(lauf, *geprueft);
+        gerechnet = Jahres_Sim(zugelassen->Anlage, zugelassen->Lauf, energie, erg, host, kreis);
+        TakeBackFromYear(lauf, zugelassen->Lauf);
     } else {
-        gerechnet = AnnualCourseAndYear(1, lauf, *geprueft, energie, erg, host, kreis);
+        gerechnet = AnnualCourseAndYear(1, lauf, zugelassen->Anlage, zugelassen->Lauf, energie, erg, host, kreis);
     }
     if (!gerechnet) return std::nullopt;
-    return geprueft;
+    return std::move(zugelassen->Anlage);
 }
 
 }  // namespace

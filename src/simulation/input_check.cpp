@@ -15,7 +15,7 @@
 #include "platform/runtime/str.h"
 #include "platform/runtime/text_functions.h"
 #include "refrigerant/co2_table.h"
-#include "refrigerant/refrigerant_name.h"
+#include "refrigerant/fluid.h"
 #include "refrigerant/saturation_table.h"
 #include "reference_data.h"
 #include "rules_before_run.h"
@@ -33,7 +33,6 @@ using Art = Eingabefehler::Art;
 namespace {
 
 constexpr double kKelvin = 273.15;
-constexpr double kCO2_Mindestdruck = 74;  // bar: a gas cooler works above CO2's critical pressure
 // Temperatures typed in °C meet the table's kelvin rows only up to rounding.
 constexpr double kRundung = 1e-6;
 // How far the use temperature may lie from what the evaporating temperature and the evaporator difference give:
@@ -83,11 +82,11 @@ bool Nur_das_Jahr(plant::Gilt gilt) {
 class Pruefung {
 public:
     Pruefung(const Anlage& a, Umfang umfang, std::vector<Eingabefehler>& fehler)
-        : a_(a), umfang_(umfang), fehler_(fehler), anlage_(a) {}
+        : a_(a), umfang_(umfang), fehler_(fehler) {}
 
     Umfang umfang() const { return umfang_; }
     // The record as far as the check has read it.
-    const CheckedPlant& SoFar() const { return anlage_; }
+    CheckedPlant SoFar() const { return CheckedPlant(a_, zahlen_, winter_); }
 
     // A number box by its row: refused when it holds no number, one written with the thousands separator, one
     // outside its range or a blank its row refuses; otherwise the record keeps its number (Wert) where the plant
@@ -114,7 +113,7 @@ public:
         } else {
             wert = zahl;
         }
-        if (gilt) anlage_.*CheckedPlant::Number(box) = wert;
+        if (gilt) zahlen_.Setzen(box, wert);
     }
 
     // A list or text box: refused blank where its row refuses a blank; a text of its own in a list that holds one
@@ -135,17 +134,17 @@ public:
     // The winter control's temperature: none for the entry without winter control; a blank box stands for 0.
     void WinterControl() {
         if (!(a_.WinterRGart == plant::Winterregelung::Ohne))
-            anlage_.WinterRGart = Winter_Temperatur(plant::Text(a_, &Anlage::WinterRGart)).value_or(0);
+            winter_ = Winter_Temperatur(plant::Text(a_, &Anlage::WinterRGart)).value_or(0);
     }
 
     // The number a box the plant reads was found to hold; nothing when it was refused or is blank without a number
     // in its place.
-    std::optional<double> Wert(plant::Zahlfeld Anlage::*box) const { return anlage_.*CheckedPlant::Number(box); }
+    std::optional<double> Wert(plant::Zahlfeld Anlage::*box) const { return zahlen_.Von(box); }
 
     // The record, when nothing was refused.
-    std::optional<CheckedPlant> Admitted() && {
+    std::optional<CheckedPlant> Admitted() const {
         if (!fehler_.empty()) return std::nullopt;
-        return std::move(anlage_);
+        return SoFar();
     }
 
     // Whether the box was refused, by its row, a table or another box.
@@ -191,7 +190,8 @@ private:
     const Anlage& a_;
     Umfang umfang_;
     std::vector<Eingabefehler>& fehler_;
-    CheckedPlant anlage_;
+    Boxzahlen zahlen_;
+    std::optional<double> winter_;
 };
 
 namespace {
@@ -221,7 +221,7 @@ void Felder(Pruefung& p, const Anlage& a) {
 // The lowest evaporating temperature of the year's hours, °C: the evaporator's difference at part load moves it
 // from t0 by the control type.
 std::optional<double> Tiefste_Stundenverdampfung(const CheckedPlant& a, double t0, double DT_v) {
-    const double dtV_K = DT_v * Verdampfer_Faktor(a.KaelteM);
+    const double dtV_K = DT_v * a.Fluid->Fakten.Verdampfer_Faktor;
     const std::optional<double> d = Teillast_dt(a, Zahlen_der_Anlage(a), kVolllast, dtV_K, 1, t0);
     if (!d) return std::nullopt;
     return std::min(t0, t0 + dtV_K - *d);
@@ -246,8 +246,8 @@ std::optional<Tabellen> Tabellen_von(const Anlage& a) {
     t.t_letzte = tabelle->T_letzte_K - kKelvin;
     t.tc_hoechste = t.t_letzte;
     double t_min = 0, t_max = 0, p_min = 0, p_max = 0;
-    if (refrigerant::KM_ist_CO2(a.KaelteM) && refrigerant::CO2_Tabelle_Bereich(t_min, t_max, p_min, p_max) &&
-        !Beschaedigt(refrigerant::CO2_Tabellendatei))
+    if (refrigerant::Fluid_von(a.KaelteM)->Fakten.Gaskuehler &&
+        refrigerant::CO2_Tabelle_Bereich(t_min, t_max, p_min, p_max) && !Beschaedigt(refrigerant::CO2_Tabellendatei))
         t.tc_hoechste = t_max;
     return t;
 }
@@ -362,9 +362,10 @@ void Temperaturen(Pruefung& p, const Anlage& a) {
     const bool transkritisch = Gilt_fuer(a, plant::Gilt::Transkritisch);
     const Feld tc_Feld = Zur_Meldung(a, plant::Feld_von(&Anlage::Tc));
     const Feld& t0_Feld = plant::Feld_von(&Anlage::t0);
+    const std::optional<refrigerant::Gaskuehlung> gaskuehler = refrigerant::Fluid_von(a.KaelteM)->Fakten.Gaskuehler;
     double t_min = 0, t_max = 0, p_min = 0, p_max = 0;
     using refrigerant::CO2_Tabellendatei;
-    const bool co2_Tabelle = refrigerant::KM_ist_CO2(a.KaelteM) &&
+    const bool co2_Tabelle = gaskuehler &&
                              refrigerant::CO2_Tabelle_Bereich(t_min, t_max, p_min, p_max) &&
                              !Beschaedigt(CO2_Tabellendatei);
     const std::string ueberkritisch = Deutsch_oder_Englisch(" über dem kritischen Punkt", " above its critical point");
@@ -407,12 +408,13 @@ void Temperaturen(Pruefung& p, const Anlage& a) {
         const std::optional<double> pGK = p.Wert(&Anlage::P_gasK);
         if (co2_Tabelle) {
             if (tc && !quelle_abgelehnt)
-                p.Im_Bereich(tc_Feld, *tc, kCO2_transkritisch_ab, t_max, Stoffdaten(a) + ueberkritisch);
+                p.Im_Bereich(tc_Feld, *tc, gaskuehler->transkritisch_ab(), t_max, Stoffdaten(a) + ueberkritisch);
             if (pGK && *pGK != 0) p.Im_Bereich(pGK_Feld, *pGK, p_min, p_max, Stoffdaten(a) + ueberkritisch);
         }
-        if (pGK && *pGK != 0 && *pGK < kCO2_Mindestdruck)
+        if (pGK && *pGK != 0 && *pGK < gaskuehler->p_kritisch)
             p.Ablehnen(pGK_Feld,
-                       Deutsch_oder_Englisch("liegt unter ", "lies below ") + Mit_Einheit(kCO2_Mindestdruck, "bar"),
+                       Deutsch_oder_Englisch("liegt unter ", "lies below ") +
+                           Mit_Einheit(gaskuehler->p_kritisch, "bar"),
                        Art::Bezug);
     }
     if (t0 && tc && *t0 > *tc - 1 && !quelle_abgelehnt)
@@ -483,7 +485,8 @@ bool Gilt_fuer(const Anlage& a, plant::Gilt gilt) {
     case plant::Gilt::Kuehlwasser: return art == W || art == KB || art == KI;
     case plant::Gilt::Transkritisch: {
         const std::optional<double> tc = rt::TypedNumber(a.Tc.text);
-        return refrigerant::KM_ist_CO2(a.KaelteM) && tc && *tc > kCO2_transkritisch_ab;
+        const auto& gaskuehler = refrigerant::Fluid_von(a.KaelteM)->Fakten.Gaskuehler;
+        return gaskuehler && tc && *tc > gaskuehler->transkritisch_ab();
     }
     case plant::Gilt::Sole:
         return a.Indirekt_Anlage == 1 || a.Rechart_combo == Anlagentyp::Rechart1 ||
@@ -504,7 +507,7 @@ std::optional<CheckedPlant> CheckAll(const Anlage& a, Umfang umfang, std::vector
     Felder(p, a);
     Temperaturen(p, a);
     Nutztemperatur(p, a);
-    return std::move(p).Admitted();
+    return p.Admitted();
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "platform/runtime/str.h"
 #include "plant/field_table.h"
 #include "plant/plant_lists.h"
-#include "refrigerant/refrigerant_name.h"
 #include "refrigerant/saturation_table.h"
 #include "shell/design_defaults.h"
 #include "shell/design_defaults_check.h"
@@ -19,7 +18,6 @@
 namespace simulation {
 
 using refrigerant::Fluid;
-using refrigerant::KM_ist_CO2;
 using refrigerant::Kreislauf;
 using refrigerant::Satt_Klammer;
 
@@ -59,7 +57,7 @@ Tabellenlage Lage_in_der_Tabelle(const Fluid& fluid, Kreislauf& k, double pc_min
     double p_min = 0, p_max = 0;
     // Without a table the lookup reports it missing.
     if (!refrigerant::KM_Tabelle_Druckbereich(fluid, p_min, p_max) || pc_min <= p_max) return Tabellenlage::Innerhalb;
-    if (KM_ist_CO2(fluid.Name)) return Tabellenlage::Ueberkritisch;
+    if (fluid.Fakten.Gaskuehler) return Tabellenlage::Ueberkritisch;
     if (k.Tabelle_gemeldet) return Tabellenlage::Darueber;
     k.Tabelle_gemeldet = true;
     if (durch_Vorgaben) {
@@ -94,7 +92,7 @@ Niedrigster_Druck Niedrigster_Verfluessigungsdruck(const Fluid& fluid, double p0
                                                    bool transkritisch) {
     const auto [dp_ExpV1, dp_ExpV2, dp_Verdampfer, dp_Verfluessiger] = TalvOpt;
     double k = 2.08;
-    if (KM_ist_CO2(fluid.Name)) k = t0 < -20 ? 1.81 : 1.86;
+    if (fluid.Fakten.Gaskuehler) k = t0 < -20 ? 1.81 : 1.86;  // CO2's compressors
     const double dp_Ventil = SmallValveDifference(a.Combo1) ? dp_ExpV2 : dp_ExpV1;
     const double pA = p0 + dp_Ventil + dp_Verdampfer + dp_Verfluessiger;
     double pB = p0 * k;

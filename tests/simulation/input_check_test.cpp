@@ -297,7 +297,7 @@ TEST_F(InputCheck, TheAdmittedPlantHoldsTheNumbersAsItsRowsReadThem) {
     using C = simulation::CheckedPlant;
     struct Fall {
         std::function<void(A&)> aendern;
-        std::optional<double> C::*zahl;
+        const std::optional<double> C::*zahl;
         std::optional<double> erwartet;
         simulation::Umfang umfang = simulation::Umfang::Befehl;
     };

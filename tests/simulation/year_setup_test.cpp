@@ -117,15 +117,6 @@ TEST_F(CalculationTest, TemperatureRangeFollowsTheUseTemperature) {
     for (const auto& c : cases) EXPECT_EQ(Tempbereich_find(c.t0, c.DT_v, c.indirekt), c.range) << c.t0;
 }
 
-TEST_F(CalculationTest, RefrigerantFactorOnTheEvaporatorDifference) {
-    const struct {
-        std::string name;
-        double f;
-    } cases[] = {{"R717", 0.88}, {" CO2 ", 0.88}, {"R744", 0.88}, {"R290", 0.92}, {"PROPYLEN", 0.92},
-                 {"R134A", 1}, {"R1234YF", 1}};
-    for (const auto& c : cases) EXPECT_EQ(Verdampfer_Faktor(c.name), c.f) << c.name;
-}
-
 TEST_F(CalculationTest, EnergyDataTakePriceAndEmissionAndZeroTheRest) {
     energie.Betr_Std = 18;
     energie.Betr_Tage = 365;
