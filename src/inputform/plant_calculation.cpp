@@ -36,15 +36,14 @@ bool Projektdaten::Kreis_Rech(std::int16_t modus, refrigerant::Kreislauf* kreis)
     return Punkt_rechnen(modus, kreis);
 }
 
-bool Projektdaten::Punkt_rechnen(std::int16_t modus, refrigerant::Kreislauf* kreis) {
-    if (modus == 1) winterfrage_offen_ = false;
+bool Projektdaten::Punkt_rechnen(std::int16_t modus, refrigerant::Kreislauf* kreis, simulation::Umfang umfang) {
     const bool winter = modus == 1 && Winter_fragen(*this);
     FormCalculationHost host(*this);
     simulation::Punktergebnis ergebnis;
     ergebnis.Werte = Rechnung.Punkt;
     refrigerant::Kreislauf eigener;
     const bool gerechnet =
-        rules::Auslegungspunkt(Anlage, modus, winter, simulation::Umfang::Befehl, Energie, kreis ? *kreis : eigener,
+        rules::Auslegungspunkt(Anlage, modus, winter, umfang, Energie, kreis ? *kreis : eigener,
                                host, ergebnis);
     Rechnung.Punkt = ergebnis.Werte;
     if (ergebnis.Werte.pc_min) Rechnung.pc_min = *ergebnis.Werte.pc_min;
@@ -56,25 +55,20 @@ bool Projektdaten::Punkt_rechnen(std::int16_t modus, refrigerant::Kreislauf* kre
 
 // The rules act on the form's plant. A pick asks its question only of a plant the calculation takes, so that it
 // refuses nothing the user has not come to yet (the refrigerant, the capacity, the pumps of a brine plant): the
-// question waits for the refrigerant's pick.
+// next pick that shapes the plant asks it.
 void Projektdaten::Auslegung_pruefen(plant::Anlage& a) {
-    if (!simulation::CheckPlant(a)) {
-        winterfrage_offen_ = true;
-        return;
-    }
-    Punkt_rechnen(1);
+    if (simulation::CheckPlant(a, simulation::Umfang::Regel)) Punkt_rechnen(1, nullptr, simulation::Umfang::Regel);
 }
 
-double Projektdaten::Auslegungs_COP(plant::Anlage&) {
+std::optional<double> Projektdaten::Auslegungs_COP(plant::Anlage&) {
     FormCalculationHost host(*this);
     simulation::Punktergebnis ergebnis;
     ergebnis.Werte = Rechnung.Punkt;
     const bool gerechnet = rules::Auslegungspunkt_still(Anlage, Energie, host, ergebnis);
     Rechnung.Punkt = ergebnis.Werte;
-    if (gerechnet) {
-        ShowPointResults(*this, ergebnis.Felder);
-        if (ergebnis.Felder.LeistZ) Ergebnis_ueberschrieben();
-    }
+    if (!gerechnet) return std::nullopt;
+    ShowPointResults(*this, ergebnis.Felder);
+    if (ergebnis.Felder.LeistZ) Ergebnis_ueberschrieben();
     return Rechnung.Punkt.EER_Punkt;
 }
 

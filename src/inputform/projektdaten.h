@@ -26,6 +26,7 @@
 #include "platform/ui/range_controls.h"
 #include "platform/ui/tab_strip.h"
 #include "platform/ui/textbox.h"
+#include "project/record_check.h"
 #include "protocol/protocol_inputs.h"
 #include "results/results_inputs.h"
 #include "rules/rule_host.h"
@@ -101,9 +102,9 @@ public:
     void Projekt_uebernehmen();
 
     // What the rules ask of the form: the design point of its plant, with the question of mode 1 (Kreis_Rech), and
-    // again as the fan classes read it, without a message.
+    // again as the fan classes read it, without a message (none while the plant cannot be calculated).
     void Auslegung_pruefen(plant::Anlage& a) override;
-    double Auslegungs_COP(plant::Anlage& a) override;
+    std::optional<double> Auslegungs_COP(plant::Anlage& a) override;
 
     // What those windows call back on the form.
     void Mauszeiger(int zeiger) override;
@@ -368,8 +369,9 @@ private:
     void ProjLad_Click();
     // The project name and description of the fields become the project's head before a save.
     void Projektkopf_uebernehmen();
-    // The start of a save: the typed values taken, and no input the file would not give back (a message names them).
-    bool Speichern_pruefen();
+    // The start of a save, of a project or of the working state at O.K.: the typed values taken, and no input the
+    // file would not give back (a message names them).
+    bool Speichern_pruefen(project::Ablage ablage = project::Ablage::Projekt);
     // A box whose typed text a rule or a pick takes: whether it holds such a text, when it was typed, its text, and
     // how it is taken (false when it was refused) or put back after a rule of another box wrote it.
     struct Getippte_Box {
@@ -414,16 +416,9 @@ private:
     void Regeln_binden();
     // The pick of a plant type: its rule, and the seasonal figure it names.
     void Anlagentyp_waehlen();
-    // Kreis_Rech without the check of the boxes, for a plant already checked.
-    bool Punkt_rechnen(std::int16_t modus, refrigerant::Kreislauf* kreis = nullptr);
-    // A pick's design-point question (Auslegung_pruefen) on a plant the calculation does not take yet waits, without
-    // a message, for the refrigerant's pick, which asks it.
-    bool winterfrage_offen_ = false;
-    // The plant as a plant type's pick left it while no refrigerant was chosen. The refrigerant picked next, when
-    // nothing else has changed since, picks the plant type again: its settings that depend on the refrigerant (a
-    // CO2 plant's temperatures, condenser and expansion valve) and its question then come as in the other order.
-    std::optional<plant::Anlage> typwahl_ohne_Kaeltemittel_;
-    bool Nur_das_Kaeltemittel_seit_der_Typwahl() const;
+    // Kreis_Rech without the check of the boxes, for a plant already checked for a command, or for a rule.
+    bool Punkt_rechnen(std::int16_t modus, refrigerant::Kreislauf* kreis = nullptr,
+                       simulation::Umfang umfang = simulation::Umfang::Befehl);
     // The boxes as their rows in the field table describe them: every number box refuses at Enter what its own row
     // refuses, before any rule of its own runs; every list that takes only its entries takes a typed one as its
     // pick (Eintragsliste).

@@ -79,8 +79,8 @@ void Projektdaten::kWstunden_KeyPress(int& KeyAscii) {
         return;
     }
     const plant::Feld& feld = plant::Feld_von(&plant::Anlage::kWstunden);
-    const std::string zitat =
-        shell::Deutsch_oder_Englisch(feld.deutsch, feld.englisch) + ": \"" + kWstunden.Text() + "\": ";
+    const std::string name = shell::Satzanfang(shell::Deutsch_oder_Englisch(feld.deutsch, feld.englisch));
+    const std::string zitat = name + ": \"" + kWstunden.Text() + "\": ";
     rt::MsgBox(shell::Deutsch_oder_Englisch(
                    zitat + "aus einem Jahresenergiebedarf von 0 kWh/a wird keine Kälteleistung zurückgerechnet. "
                            "Bitte tragen Sie den Jahresenergiebedarf über 0 kWh/a ein, aus dem die Kälteleistung Q0 "

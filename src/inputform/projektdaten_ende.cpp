@@ -1,5 +1,5 @@
 // The input form's ways out: each ends the program; O.K. and the end menu keep the working state for the next
-// start.
+// start, and stay in the form while an input would not come back.
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,8 +47,13 @@ void Projektdaten::Ende_Sim(std::int16_t& art) {
         if (fehler == 0) fehler = grund;
     };
     Anlage_uebernehmen();
+    // O.K. keeps nothing the next start could not give back: as a save, it is refused naming the boxes, and the
+    // window stays open for the user to correct them or to leave with cancel.
+    if (art == 1 && !Speichern_pruefen(project::Ablage::Arbeitsstand)) {
+        ende_laeuft_ = false;
+        return;
+    }
     if (art == 1) {
-        TakeTypedValues();
         int nr = 0, grund = 0;
         if (!project::Proj_schreib(Anlage, project::Autosave_Datei, nr, 0, &grund))
             nicht_gespeichert(project::Autosave_Datei, grund);

@@ -50,15 +50,12 @@ void Projektdaten::Projekte_binden() {
 }
 
 // The name and description the user typed stay unless a project was read. A project read is another plant: what was
-// typed and not taken yet, a question waiting for the refrigerant, the results shown and the annual course confirmed
-// belonged to the plant before.
+// typed and not taken yet, the results shown and the annual course confirmed belonged to the plant before.
 void Projektdaten::ProjLad_Click() {
     SetMousePointer(ui::vbHourglass);
     Anlage_uebernehmen();
     if (project::ProjLaden_zeigen(project::kOeffnen, &Anlage).Projekt_gelesen) {
         Getipptes_verwerfen();
-        winterfrage_offen_ = false;
-        typwahl_ohne_Kaeltemittel_.reset();
         Rechnung.JG_gezeigt = 0;
         ClearPreviousResults();
         Projekt_uebernehmen();
@@ -66,10 +63,10 @@ void Projektdaten::ProjLad_Click() {
     SetMousePointer(ui::vbDefault);
 }
 
-// A plant is saved only when its file gives every input back as it stands.
-bool Projektdaten::Speichern_pruefen() {
+// A plant is kept only when its file gives every input back as it stands.
+bool Projektdaten::Speichern_pruefen(project::Ablage ablage) {
     if (!TakeTypedValues()) return false;
-    const std::optional<std::string> verloren = project::Nicht_wieder_lesbar(Anlage);
+    const std::optional<std::string> verloren = project::Nicht_wieder_lesbar(Anlage, ablage);
     if (verloren) rt::MsgBox(*verloren, rt::vbOKOnly + rt::vbExclamation);
     return !verloren;
 }

@@ -120,7 +120,7 @@ void Projektdaten::MEPS_find() {
     if (Ergebnis_passt()) {
         Rechnung.Eingabe_geaendert = 0;
         if (const std::optional<simulation::CheckedPlant> geprueft = simulation::CheckPlant(Anlage_lesen()))
-            simulation::MEPS_find(*geprueft, Rechnung);
+            simulation::MEPS_find(*geprueft, geprueft->Tempbereich, Rechnung);
         Standort_nachfuehren(Anlage);
     }
     Rechnung_zeigen();

@@ -12,6 +12,7 @@
 #include "rules/condenser_rules.h"
 #include "rules/energy_data_file.h"
 #include "rules/fan_power_rules.h"
+#include "rules/pick_rules.h"
 #include "rules/plant_type_rules.h"
 #include "rules/temperature_rules.h"
 
@@ -29,13 +30,6 @@ void Projektdaten::Anlagentyp_waehlen() {
     if (const auto kennzahl = rules::Kennzahl_des_Typs(Anlage)) Rechnung.Eff_Kennzahl = *kennzahl;
 }
 
-bool Projektdaten::Nur_das_Kaeltemittel_seit_der_Typwahl() const {
-    if (!typwahl_ohne_Kaeltemittel_) return false;
-    plant::Anlage jetzt = Anlage_lesen();
-    jetzt.KaelteM = typwahl_ohne_Kaeltemittel_->KaelteM;
-    return jetzt == *typwahl_ohne_Kaeltemittel_;
-}
-
 void Projektdaten::Regeln_binden() {
     // A rule of the plant alone, one that asks the form for the design point, one on a key.
     const auto mit = [this](void (*regel)(plant::Anlage&)) { return [this, regel] { Regel(regel); }; };
@@ -51,10 +45,7 @@ void Projektdaten::Regeln_binden() {
 
     // Plant type.
     Rechart_combo.Click = [this] {
-        if (zeigt_) return;
-        Anlagentyp_waehlen();
-        typwahl_ohne_Kaeltemittel_.reset();
-        if (rt::Trim(Anlage.KaelteM).empty()) typwahl_ohne_Kaeltemittel_ = Anlage;
+        if (!zeigt_) Anlagentyp_waehlen();
     };
 
     // Evaporator.
@@ -90,21 +81,13 @@ void Projektdaten::Regeln_binden() {
     AmbientT.Click = mit_Host(rules::AmbientT_Click);
     VERFL_Eff_combo.Click = mit_Host(rules::VERFL_Eff_combo_Click);
 
-    // Transcritical CO2: the list's tool tip names the refrigerant accepted and its global warming potential.
-    // The refrigerant picked right after a plant type picked without one completes that pick, and a design-point
-    // question that waited for a plant the calculation takes is asked now.
+    // The refrigerant: the list's tool tip names the refrigerant accepted and its global warming potential.
     KaelteM.Click = [this] {
-        const bool typwahl_offen = Nur_das_Kaeltemittel_seit_der_Typwahl();
-        typwahl_ohne_Kaeltemittel_.reset();
         bool angenommen = false;
-        Regel([&](plant::Anlage& a) { angenommen = rules::KaelteM_Click(a); });
-        if (!angenommen) return;
-        KaelteM.SetToolTipText(Anlage.KaelteM_Name + "/ GWP =" +
-                               rt::Str(refrigerant::Fluid_von(Anlage.KaelteM_Name)->GWP));
-        if (typwahl_offen)
-            Anlagentyp_waehlen();
-        else if (winterfrage_offen_)
-            Regel([this](plant::Anlage& a) { Auslegung_pruefen(a); });
+        Regel([&](plant::Anlage& a) { angenommen = rules::PickRefrigerant(a, *this); });
+        if (angenommen)
+            KaelteM.SetToolTipText(Anlage.KaelteM_Name + "/ GWP =" +
+                                   rt::Str(refrigerant::Fluid_von(Anlage.KaelteM_Name)->GWP));
     };
     Enter_Regel(P_gasK, Taste(rules::P_gasK_KeyPress));
     Druck_butt.Click = [this] {

@@ -34,22 +34,23 @@ const plant::Feld& Feld_der_Box(const std::string& name) {
 // A number typed in the program's format picks the entry of a list of numbers that has its value ("10,0" in German is
 // the entry "10", "38" the winter control's "38 °C").
 bool Zahleneintrag_nehmen(ui::ComboBox& liste, const std::string& getippt) {
-    const std::optional<double> wert = simulation::Getippte_Temperatur(getippt);
+    const std::optional<double> wert = simulation::Winter_Temperatur(getippt);
     if (!wert) return false;
     for (int k = 0; k < liste.ListCount(); ++k)
-        if (simulation::Getippte_Temperatur(liste.List(k)) == wert) return liste.TakeTypedItem(k);
+        if (simulation::Winter_Temperatur(liste.List(k)) == wert) return liste.TakeTypedItem(k);
     return false;
 }
 
 // Why a text typed into a list is refused, naming the list and the text.
 std::string Kein_Eintrag(const plant::Feld& feld, const std::string& getippt) {
-    const std::string zitat = shell::Deutsch_oder_Englisch(feld.deutsch, feld.englisch) + ": \"" + getippt + "\" ";
+    const std::string zitat =
+        shell::Satzanfang(shell::Deutsch_oder_Englisch(feld.deutsch, feld.englisch)) + ": \"" + getippt + "\" ";
     if (feld.frei)
         return shell::Deutsch_oder_Englisch(
-            zitat + "ist weder eine Temperatur noch ein Eintrag der Liste. Bitte tragen Sie eine Temperatur ein (etwa "
-                    "\"39 °C\") oder wählen Sie einen Eintrag aus der Liste.",
-            zitat + "is neither a temperature nor an entry of the list. Please type a temperature (such as "
-                    "\"39 °C\") or choose an entry from the list.");
+            zitat + "ist weder eine Temperatur noch ein Eintrag der Liste. Bitte tragen Sie eine Temperatur in °C ein "
+                    "oder wählen Sie einen Eintrag aus der Liste.",
+            zitat + "is neither a temperature nor an entry of the list. Please type a temperature in °C or choose an "
+                    "entry from the list.");
     return shell::Deutsch_oder_Englisch(
         zitat + "ist kein Eintrag der Liste. Bitte wählen Sie einen Eintrag aus der Liste.",
         zitat + "is no entry of the list. Please choose an entry from the list.");
@@ -155,7 +156,7 @@ bool Projektdaten::Listeneintrag_nehmen(ui::ComboBox& liste, const plant::Feld& 
         return true;
     }
     liste.TypedTaken();
-    if (const std::optional<double> temperatur = simulation::Getippte_Temperatur(getippt); temperatur && feld.frei) {
+    if (const std::optional<double> temperatur = simulation::Winter_Temperatur(getippt); temperatur && feld.frei) {
         liste.SetText(rt::CStr(*temperatur) + " °C");
         liste.TypedTaken();
         plant::Text_setzen(Anlage, feld, liste.Text(), texte);

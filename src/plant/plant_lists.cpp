@@ -79,7 +79,7 @@ std::vector<std::string> Listentexte(Liste liste, const Caption_Texte& t) {
                 t.Anlagenart23_Cap + " - " + t.Zweistufig_Cap};
     case Liste::Verdichtertyp: return {t.VerdTyp1_Txt, t.Listenwort.Rollkolben, "Scroll", t.VerdTyp2_Txt, "Turbo"};
     case Liste::Umgebung: return {t.Stufe4_1, t.Stufe4_2, t.Stufe4_3, t.Stufe4_4};
-    case Liste::Regelung: return {t.RGart2_Txt, t.RGart4_Txt, t.RGart5_Txt, t.RGart3_Txt};
+    case Liste::Regelung: return {t.RGart2_Txt, t.RGart4_Txt, t.RGart5_Txt, t.RGart3_Txt, t.RGart1_Txt};
     case Liste::Regelung_Pumpe_Luefter: return {t.RGart2_Txt, t.RGart3_Txt};
     case Liste::Winterregelung:
         return {"43 °C", "38 °C", "35 °C", "32 °C", "28 °C", "25 °C", "22 °C", "18 °C", "15 °C", "12 °C", "10 °C",
@@ -106,6 +106,7 @@ std::vector<int> Angebot(Liste liste, bool gaskuehler) {
     case Liste::Anlagentyp: return Plaetze(0, 5);
     case Liste::Temperaturbereich: return Plaetze(1, 4);
     case Liste::Anwendung: return Plaetze(0, 7);
+    case Liste::Regelung: return Plaetze(0, 3);
     case Liste::Kondensator: {
         std::vector<int> plaetze = Plaetze(0, 9);
         if (gaskuehler) std::iota(plaetze.begin(), plaetze.begin() + 3, static_cast<int>(Kondensator::GasK_aussen));

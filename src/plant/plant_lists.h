@@ -65,7 +65,8 @@ enum class Verdichterbauart { VerdBauart1, VerdBauart2, VerdBauart3 };
 enum class Anlagenart { Standard, Einstufig, Zweistufig };
 enum class Verdichtertyp { VerdTyp1, Rollkolben, Scroll, VerdTyp2, Turbo };
 enum class Umgebung { Stufe4_1, Stufe4_2, Stufe4_3, Stufe4_4 };
-enum class Regelung { RGart2, RGart4, RGart5, RGart3 };
+// The compressor controls of the list, and continuous operation, which no list offers but a file may hold.
+enum class Regelung { RGart2, RGart4, RGart5, RGart3, RGart1 };
 enum class Regelung_Pumpe_Luefter { RGart2, RGart3 };
 enum class Winterregelung {
     Grad43, Grad38, Grad35, Grad32, Grad28, Grad25, Grad22, Grad18, Grad15, Grad12, Grad10,

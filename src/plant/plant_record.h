@@ -10,6 +10,7 @@
 // person or a file. The member initialisers are the values of a plant before anything is read into it.
 #include <compare>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -161,6 +162,18 @@ struct Anlage {
     bool Umluft_Abt_frei = true;              // off-cycle air defrost offered
     bool ELABTau_frei = true;                 // electric defrost offered
     int Betriebspunkte_von = Wahl::kKein_Eintrag;  // the plant type named over the funding operating point
+
+    // The condenser is the one the cascade type's pick chose by the refrigerant (the booster for CO2, water-cooled
+    // otherwise), not one the user picked: it follows the refrigerant.
+    bool Verfluessiger_vom_Kaskadentyp = false;
+    // What the CO2 preset of plant type 3 (partly flooded evaporation at a floating evaporating temperature)
+    // replaced: given back when the preset no longer applies and the fields still hold it.
+    struct Vor_der_CO2_Vorgabe {
+        Wahl Combo1;
+        bool Gleitopt = false;
+        bool operator==(const Vor_der_CO2_Vorgabe&) const = default;
+    };
+    std::optional<Vor_der_CO2_Vorgabe> vor_CO2_Vorgabe;
 
     bool operator==(const Anlage&) const = default;
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/runtime/text_functions.h"
+#include "project_state.h"
 #include "shell/fixed_texts.h"
 #include "shell/language_texts.h"
 #include "simulation/input_check.h"
@@ -37,26 +38,46 @@ std::vector<Abgewiesen> Abweisungen(const Anlagen_Daten& satz) {
 
 }  // namespace
 
-std::optional<std::string> Nicht_wieder_lesbar(const plant::Anlage& a) {
+std::optional<std::string> Nicht_wieder_lesbar(const plant::Anlage& a, Ablage ablage) {
     const std::vector<Abgewiesen> liste = Abweisungen(Satz_der_Anlage(a));
     if (liste.empty()) return std::nullopt;
-    std::string meldung = Deutsch_oder_Englisch("Das Projekt wird nicht gespeichert: diese Eingaben kämen beim Öffnen "
-                                                "der Datei leer zurück:",
-                                                "The project is not saved: these inputs would come back blank when the "
-                                                "file is opened:");
-    for (const Abgewiesen& f : liste) meldung += "\r\n" + f.feld + ": \"" + f.text + "\" " + f.grund + ".";
-    return meldung + Deutsch_oder_Englisch("\r\nBitte berichtigen Sie sie und speichern Sie dann.",
-                                           "\r\nPlease correct them, then save.");
+    const bool projekt = ablage == Ablage::Projekt;
+    std::string meldung =
+        projekt ? Deutsch_oder_Englisch("Das Projekt wird nicht gespeichert: diese Eingaben kämen beim Öffnen der "
+                                        "Datei leer zurück:",
+                                        "The project is not saved: these inputs would come back blank when the file "
+                                        "is opened:")
+                : Deutsch_oder_Englisch("Das Programm wird nicht beendet: diese Eingaben kämen beim nächsten Start "
+                                        "leer zurück:",
+                                        "The program does not end: these inputs would come back blank at the next "
+                                        "start:");
+    for (const Abgewiesen& f : liste)
+        meldung += "\r\n" + shell::Satzanfang(f.feld) + ": \"" + f.text + "\" " + f.grund + ".";
+    return meldung + (projekt ? Deutsch_oder_Englisch("\r\nBitte berichtigen Sie sie und speichern Sie dann.",
+                                                      "\r\nPlease correct them, then save.")
+                              : Deutsch_oder_Englisch("\r\nBitte berichtigen Sie sie. \"" + shell::texte.Abbruch_Cap +
+                                                          "\" beendet das Programm, ohne die Eingaben für den "
+                                                          "nächsten Start zu behalten.",
+                                                      "\r\nPlease correct them. \"" + shell::texte.Abbruch_Cap +
+                                                          "\" ends the program without keeping the inputs for the "
+                                                          "next start."));
 }
 
 Satz_Pruefung Satz_pruefen(const Anlagen_Daten& gelesen, const std::string& pfad) {
     Satz_Pruefung ergebnis{gelesen, ""};
     const std::vector<Abgewiesen> liste = Abweisungen(gelesen);
     if (liste.empty()) return ergebnis;
-    ergebnis.meldung = Deutsch_oder_Englisch("Diese Einträge der Datei werden nicht übernommen; ihre Felder behalten "
-                                             "die Vorgabe:",
-                                             "These items of the file are not taken; their fields keep the default:") +
-                       "\r\n" + pfad;
+    // The working state is no file the user chose: it is named by what it is.
+    ergebnis.meldung =
+        pfad == Autosave_Datei
+            ? Deutsch_oder_Englisch("Diese Einträge des Arbeitsstands, den das Programm beim letzten Beenden behalten "
+                                    "hat, werden nicht übernommen; ihre Felder behalten die Vorgabe:",
+                                    "These items of the working state the program kept when it was last left are not "
+                                    "taken; their fields keep the default:")
+            : Deutsch_oder_Englisch("Diese Einträge der Datei werden nicht übernommen; ihre Felder behalten die "
+                                    "Vorgabe:",
+                                    "These items of the file are not taken; their fields keep the default:") +
+                  "\r\n" + pfad;
     for (const Abgewiesen& a : liste) {
         ergebnis.satz[a.item - 1].clear();
         ergebnis.meldung += "\r\n" + Deutsch_oder_Englisch("Eintrag ", "Item ") + std::to_string(a.item) + " (" +

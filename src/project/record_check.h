@@ -20,9 +20,13 @@ struct Satz_Pruefung {
 // Only the items the file holds are checked; `pfad` is named in the message.
 Satz_Pruefung Satz_pruefen(const Anlagen_Daten& gelesen, const std::string& pfad);
 
+// Where a plant is kept: a project file the user saves, or the working state the program keeps for its next start
+// when the user leaves it with O.K.
+enum class Ablage { Projekt, Arbeitsstand };
+
 // Before a save: the message naming each input of the plant that its file would hold but that this check would not
-// take back when the file is opened ("1.200" in a German Q0), so that the plant is not saved to reopen with those
+// take back when the file is opened ("1.200" in a German Q0), so that the plant is not kept to reopen with those
 // boxes blank; none when every input comes back.
-std::optional<std::string> Nicht_wieder_lesbar(const plant::Anlage& a);
+std::optional<std::string> Nicht_wieder_lesbar(const plant::Anlage& a, Ablage ablage = Ablage::Projekt);
 
 }  // namespace project

@@ -131,6 +131,9 @@ Anlage Anlage_aus_Satz(const Anlage& vorher, const Anlagen_Daten& satz) {
     const Feld& parallel = plant::Feld_von(&Anlage::ParaL_flag);
     const std::optional<int> flag = Ziffern(Item_oder_nichts(satz, parallel.item).value_or(parallel.vorgabe));
     if (flag && *flag <= Hoechstwert(parallel)) a.ParaL_Check = a.ParaL_flag;
+    // The condenser, the expansion valve and the evaporation the file holds are the plant's own.
+    a.Verfluessiger_vom_Kaskadentyp = false;
+    a.vor_CO2_Vorgabe.reset();
     return a;
 }
 

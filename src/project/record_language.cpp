@@ -69,7 +69,8 @@ Anlagen_Daten Satz_in_dieser_Sprache(const Anlagen_Daten& satz, bool& unbekannt)
             return false;
         };
         if (uebersetzt() || feld.frei) continue;
-        ohne_Eintrag.push_back(shell::Deutsch_oder_Englisch(feld.deutsch, feld.englisch) + ": \"" + text + "\"");
+        ohne_Eintrag.push_back(shell::Satzanfang(shell::Deutsch_oder_Englisch(feld.deutsch, feld.englisch)) + ": \"" +
+                               text + "\"");
         text.clear();
     }
     if (!ohne_Eintrag.empty()) Unbekannte_Listentexte_melden(ohne_Eintrag);

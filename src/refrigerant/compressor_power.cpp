@@ -3,7 +3,8 @@
 #include "co2_table.h"
 #include "compressor_model.h"
 #include "guarded_math.h"
-#include "refrigerant_name.h"
+
+#include <optional>
 
 namespace refrigerant {
 
@@ -11,10 +12,11 @@ double Kreis_Leistung(const Fluid& fluid, Kreislauf& k, double p_saug, double p_
                       double m, double tSaug, double hDa_tc, double hDa_t0) {
     Kreis_Zustand_Typ& kz = k.Kreis_Zustand;
     const Stoffwerte_Typ& sw = k.Stoffwerte;
-    const bool co2 = KM_ist_CO2(fluid.Name);
-    // Kreis_Punkte has taken the transcritical path for CO2 from 31 °C on, whatever the flag says.
-    const bool transkritisch = co2 && kz.tc_K >= 304.15;
-    const bool ohne_Leistung = !co2 && (k.CO2_Transkrit == 1 || k.CO2_Transkrit == 2);
+    const std::optional<Gaskuehlung>& gaskuehler = fluid.Fakten.Gaskuehler;
+    const bool mit_Gaskuehler = gaskuehler.has_value();
+    // Kreis_Punkte has taken the transcritical path from the critical temperature on, whatever the flag says.
+    const bool transkritisch = mit_Gaskuehler && kz.tc_K >= gaskuehler->T_kritisch_K();
+    const bool ohne_Leistung = !mit_Gaskuehler && (k.CO2_Transkrit == 1 || k.CO2_Transkrit == 2);
     double t2 = 0;
 
     const auto durchgang = [&](double x) {

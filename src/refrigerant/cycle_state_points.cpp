@@ -4,7 +4,6 @@
 #include "compressor_model.h"
 #include "guarded_math.h"
 #include "properties.h"
-#include "refrigerant_name.h"
 #include "saturation_table.h"
 
 #include <cmath>
@@ -52,9 +51,14 @@ bool Kreis_Punkte(const Fluid& fluid, Kreislauf& k, double t0, double tc, double
     verdampfer.nach(&Satt_Zeile::rhoDa, s0.rhoDa_t0);
     double T_Steigung = t0_K + 1;
 
-    const bool co2 = KM_ist_CO2(fluid.Name);
-    if (co2 && kz.tc_K > 303.15 && kz.tc_K < 304.15) kz.tc_K = 304.15;  // 30 to 31 °C counts as 31 °C
-    const bool transkritisch = co2 && kz.tc_K >= 304.15;
+    // A refrigerant that runs transcritical with a gas cooler (CO2): within 1 K below its critical temperature the
+    // gas cooler's outlet counts as at it, from there on the cycle is transcritical.
+    const std::optional<Gaskuehlung>& gaskuehler = fluid.Fakten.Gaskuehler;
+    if (gaskuehler) {
+        const double T_kritisch = gaskuehler->T_kritisch_K();
+        if (kz.tc_K > T_kritisch - 1 && kz.tc_K < T_kritisch) kz.tc_K = T_kritisch;
+    }
+    const bool transkritisch = gaskuehler && kz.tc_K >= gaskuehler->T_kritisch_K();
     double pGK = 0;
     double pc_satt = 0;
     if (transkritisch) {
@@ -114,7 +118,7 @@ bool Kreis_Punkte(const Fluid& fluid, Kreislauf& k, double t0, double tc, double
         CO2_Tabelle(k, kz.tc_K, pGK, 3);
         dtU = 0;
         s0.pc = k.pGasK_bar;
-    } else if (co2) {
+    } else if (gaskuehler) {
         KM_Stoffwerte(fluid, k, kz.tc_K, T2, tSaug);
         k.Stoffwerte.kappa_eff = kappa_saug;
         dtU = 3;

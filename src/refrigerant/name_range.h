@@ -12,8 +12,8 @@ struct KM_Anwendungsbereich {
     std::int16_t tMax_KM = 65;
 };
 
-// The variant spellings of the name (compared exactly after trimming) rewritten to one spelling, and the
-// refrigerant's range. A name that is not known keeps its spelling and gets only the upper end 65.
+// The name in its usual spelling and the refrigerant's range, by the spellings of the registry's rows (registry.h),
+// compared exactly after trimming. A name in no row's spellings keeps its spelling and gets only the upper end 65.
 KM_Anwendungsbereich KM_Bereich(const std::string& name);
 
 }  // namespace refrigerant

@@ -12,12 +12,8 @@ std::string KM_gross(std::string_view name) {
 
 std::string KM_Schluessel(std::string_view name) { return KM_gross(rt::Trim(name)); }
 
-bool KM_ist_CO2(std::string_view name) {
-    const std::string key = KM_Schluessel(name);
-    return key == "CO2" || key == "R744";
-}
-
 bool KM_in_Liste(std::string_view liste, std::string_view key) {
+    if (liste.empty()) return false;
     while (true) {
         const auto bar = liste.find('|');
         if (liste.substr(0, bar) == key) return true;

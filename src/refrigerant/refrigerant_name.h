@@ -11,10 +11,7 @@ std::string KM_gross(std::string_view name);
 // The usual key: without leading and trailing blanks, in capitals.
 std::string KM_Schluessel(std::string_view name);
 
-// True for "CO2" and "R744" in any case and with blanks around.
-bool KM_ist_CO2(std::string_view name);
-
-// True when key equals one of the names of a list written as "NAME1|NAME2|...".
+// True when key equals one of the names of a list written as "NAME1|NAME2|..."; an empty list holds none.
 bool KM_in_Liste(std::string_view liste, std::string_view key);
 
 }  // namespace refrigerant

@@ -2,7 +2,9 @@
 
 #include <optional>
 
+#include "condenser_types.h"
 #include "field_values.h"
+#include "plant/plant_lists.h"
 #include "platform/runtime/msgbox.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/str.h"
@@ -23,17 +25,27 @@ using shell::texte;
 
 namespace {
 
-constexpr double kKritisch = 31;      // °C: above it a CO2 plant runs transcritical
-constexpr double kMindestdruck = 74;  // bar: the least gas-cooler pressure of a transcritical plant
 constexpr double kKelvin = 273.15;
 constexpr int kEnter = 13;
 
 // An empty Tc counts as 42 °C.
 bool Transcritical(const Anlage& a) { return TranscriticalAt(a, rt::Trim(a.Tc.text).empty() ? 42 : a.Tc.Zahl()); }
 
+// The condenser types offered begin with the gas-cooler word while the plant runs transcritical: an air-cooled type
+// of the plant takes the word of its state.
+void CondenserWordFollows(Anlage& a) {
+    a.Vfl_typ_Gaskuehler = plant::Gaskuehlerwort(texte);
+    const Vfl_Nr typ = Vfl_typ_Nr(a.Vfl_typ);
+    if (typ >= kAirOutdoor && typ <= kAirAdiabatic && a.Vfl_typ.text.empty())
+        a.Vfl_typ = plant::Wahl::Eintrag(plant::Angebot(plant::Liste::Kondensator, a.Vfl_typ_Gaskuehler)[typ - 1]);
+}
+
 }  // namespace
 
-bool TranscriticalAt(const Anlage& a, double tc) { return IsCO2(a) && tc > kKritisch; }
+bool TranscriticalAt(const Anlage& a, double tc) {
+    const std::optional<refrigerant::Gaskuehlung> gaskuehler = Gaskuehler(a);
+    return gaskuehler && tc > gaskuehler->t_kritisch;
+}
 
 void FollowCondensingTemperature(Anlage& a) {
     if (IsCO2(a) || a.CO2_Transkrit == 1) CO2_Anpass(a, 1);
@@ -42,18 +54,22 @@ void FollowCondensingTemperature(Anlage& a) {
 void CO2_Anpass(Anlage& a, std::int16_t transk_da) {
     if (transk_da == 1) {
         a.CO2_Transkrit = Transcritical(a) ? 1 : 0;
-        // A blank or 0 pressure is the box's default; a text that is no number stays for the calculation's check to
-        // name.
+        // A blank or 0 pressure is the box's default, which a transcritical plant shows and no other plant keeps;
+        // the cycle's gas-cooler pressure is the box's while the plant runs transcritical, none otherwise. A text
+        // that is no number stays for the calculation's check to name.
+        const std::string& vorgabe = plant::Feld_von(&Anlage::P_gasK).vorgabe;
         const std::optional<double> p =
             rt::Trim(a.P_gasK.text).empty() ? std::optional<double>(0) : rt::TypedNumber(a.P_gasK.text);
         if (a.CO2_Transkrit == 1 && p) {
-            if (*p == 0)
-                a.P_gasK.text = plant::Feld_von(&Anlage::P_gasK).vorgabe;
-            else if (*p > 0)
-                a.pGasK_bar = *p;
+            if (*p == 0) a.P_gasK.text = vorgabe;
+            if (*p >= 0) a.pGasK_bar = a.P_gasK.Zahl();
+        } else if (a.CO2_Transkrit == 0) {
+            if (a.P_gasK.text == vorgabe) a.P_gasK.text.clear();
+            a.pGasK_bar = 0;
         }
     }
     shell::CO2_Caption(a.CO2_Transkrit);
+    CondenserWordFollows(a);
 }
 
 bool KaelteM_Click(Anlage& a) {
@@ -68,13 +84,15 @@ bool KaelteM_Click(Anlage& a) {
 }
 
 void P_gasK_KeyPress(Anlage& a, int KeyAscii) {
-    if (KeyAscii != kEnter || !IsCO2(a) || a.Tc.Zahl() <= kKritisch) return;
+    if (KeyAscii != kEnter || !TranscriticalAt(a, a.Tc.Zahl())) return;
+    const refrigerant::Gaskuehlung gaskuehler = *Gaskuehler(a);
     const double p = a.P_gasK.Zahl();
-    if (p < kMindestdruck) {
+    if (p < gaskuehler.p_kritisch) {
         const Caption_Texte& t = texte;
         const std::string& CrLf = shell::prog.CrLf;
-        rt::MsgBox(t.Kaeltemittel_Cap + " CO2." + CrLf + t.Druck_Cap + " < 74 bar !" + CrLf + t.Temperatur_Cap +
-                       " > 31 " + t.Unit_C + " !",
+        rt::MsgBox(t.Kaeltemittel_Cap + " CO2." + CrLf + t.Druck_Cap + " < " + rt::CStr(gaskuehler.p_kritisch) +
+                       " bar !" + CrLf + t.Temperatur_Cap + " > " + rt::CStr(gaskuehler.t_kritisch) + " " + t.Unit_C +
+                       " !",
                    rt::vbOKOnly + rt::vbExclamation);
         return;
     }

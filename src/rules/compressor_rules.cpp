@@ -16,8 +16,9 @@ namespace {
 
 constexpr double kRegelpflichtig = 5;  // kW: above it one or two compressors need a control of their own
 
-// A plant above 5 kW with one compressor on a direct system gets the control RGart3_Txt; with one compressor on
-// an indirect system, or with two, RGart3_Txt stays and any other control becomes RGart4_Txt.
+// A plant above 5 kW with one compressor on a direct system gets the control RGart3; with one compressor on an
+// indirect system, or with two, the entry RGart3 stays, however its text is written, and any other control becomes
+// RGart4.
 void EnforceCompressorControl(Anlage& a) {
     if (a.Q0.Zahl() <= kRegelpflichtig) return;
     std::int16_t n = 0;
@@ -25,7 +26,7 @@ void EnforceCompressorControl(Anlage& a) {
     using plant::Regelung;
     if (n == 1 && !a.Indir_opt)
         a.RGart = plant::Wahl::Eintrag(Regelung::RGart3);
-    else if ((n == 1 || n == 2) && T(a, &Anlage::RGart) != texte.RGart3_Txt)
+    else if ((n == 1 || n == 2) && !(a.RGart == Regelung::RGart3))
         a.RGart = plant::Wahl::Eintrag(Regelung::RGart4);
 }
 

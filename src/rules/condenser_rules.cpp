@@ -6,7 +6,9 @@
 #include "condenser_types.h"
 #include "fan_power_rules.h"
 #include "field_values.h"
+#include "pick_rules.h"
 #include "plant/plant_lists.h"
+#include "plant_type_rules.h"
 #include "platform/runtime/msgbox.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/rounding.h"
@@ -66,10 +68,14 @@ double PresetDifference(const Anlage& a, double ambient) {
     return TranscriticalAt(a, ambient + gaskuehler) ? gaskuehler : CondenserSizeDifference(a.VFlsize, false);
 }
 
-// The winter control never lies above a new condensing temperature tc: a higher winter value becomes tc.
+// The winter control never lies above a new condensing temperature tc: a higher winter value becomes tc. A
+// condensing temperature the plant cannot calculate with (beyond its refrigerant's tables, not above its
+// evaporation) leaves the winter control as the user chose it, for when the value is corrected.
 void WinterClamp(Anlage& a, double tc) {
-    const std::string w = rt::LTrim(T(a, &Anlage::WinterRGart));
-    if (w == texte.WinterRG_ohne_Txt || Winter_Temperatur(w) <= tc) return;
+    if (simulation::Verfluessigung_abgelehnt(a, tc)) return;
+    if (a.WinterRGart == plant::Winterregelung::Ohne) return;
+    const std::optional<double> winter = Winter_Temperatur(rt::LTrim(T(a, &Anlage::WinterRGart)));
+    if (!winter || *winter <= tc) return;
     SetWinter(a, rt::Str(tc) + " °C");
 }
 
@@ -120,7 +126,7 @@ std::optional<double> TypeDefaults(Anlage& a, Vfl_Nr typ, double ambient) {
         break;
     case kWaterCooled:
         a.t_K_wasser_sichtbar = true;
-        if (T(a, &Anlage::Rechart_combo) == texte.Rechart6_Txt) {
+        if (a.Rechart_combo == plant::Anlagentyp::Rechart6) {
             a.t_K_wasser.text = "-6";
             SetCondensingTemperature(a, "-4");
             SetPresetDifference(a, "4");
@@ -196,6 +202,7 @@ void Verfl_Anpass(Anlage& a, RuleHost& host) {
         a.t_K_wasser_sichtbar = true;
         a.t_K_wasser_Verfluessigung = true;
         a.Rechart_combo = Wahl::Eintrag(plant::Anlagentyp::Rechart6);
+        TypeOperatingPoint(a);
         return;
     }
     a.t_K_wasser_Verfluessigung = false;
@@ -204,12 +211,17 @@ void Verfl_Anpass(Anlage& a, RuleHost& host) {
     CO2_Anpass(a, 1);
 }
 
-void Vfl_typ_Click(Anlage& a, RuleHost& host) {
+void CondenserPresets(Anlage& a, RuleHost& host) {
     Verfl_Anpass(a, host);
     CO2_Anpass(a, 1);
     CondensingTemperature(a);
     CO2_Anpass(a, 1);
-    Eff_class(a, 1, host);
+}
+
+void Vfl_typ_Click(Anlage& a, RuleHost& host) {
+    a.Verfluessiger_vom_Kaskadentyp = false;
+    CondenserPresets(a, host);
+    FinishPick(a, host);
 }
 
 void VFlsize_Click(Anlage& a, RuleHost& host) {
@@ -275,10 +287,10 @@ void Tc_KeyPress(Anlage& a, int KeyAscii, RuleHost& host) {
                    rt::vbOKOnly);
         return;
     }
-    const std::string w0 = rt::LTrim(T(a, &Anlage::WinterRGart));
+    const bool mit_Winterregelung = !(a.WinterRGart == plant::Winterregelung::Ohne);
     CO2_Anpass(a, 1);
     Verfl_Default(a, 1, host);
-    if (w0 != t.WinterRG_ohne_Txt) WinterClamp(a, tc);
+    if (mit_Winterregelung) WinterClamp(a, tc);
 }
 
 void AmbientT_Click(Anlage& a, RuleHost& host) {

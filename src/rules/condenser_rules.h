@@ -9,12 +9,15 @@
 
 namespace rules {
 
-// The cooling-water list and the two cascade types (which make the plant the booster/cascade type), else the
-// defaults of the type and the CO2 state.
+// The cooling-water list and the two cascade types (which make the plant the booster/cascade type, with its
+// funding operating point), else the defaults of the type and the CO2 state.
 void Verfl_Anpass(plant::Anlage& a, RuleHost& host);
 // Modus 0: the defaults of the condenser type and size class. Modus 1: Tc again from the ambient or the
 // cooling water after an Enter. Both end with the winter clamp.
 void Verfl_Default(plant::Anlage& a, std::int16_t modus, RuleHost& host);
+
+// What the pick of the plant's condenser type sets: its defaults and the condensing temperature they give.
+void CondenserPresets(plant::Anlage& a, RuleHost& host);
 
 // The handlers; the KeyPress handlers act on Enter (13).
 void Vfl_typ_Click(plant::Anlage& a, RuleHost& host);

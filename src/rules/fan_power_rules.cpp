@@ -1,6 +1,7 @@
 #include "fan_power_rules.h"
 
 #include <initializer_list>
+#include <optional>
 
 #include "fan_classes.h"
 #include "platform/runtime/str.h"
@@ -32,14 +33,16 @@ bool Genommen(const Anlage& a, std::initializer_list<plant::Ort> boxen) {
 }  // namespace
 
 void Eff_class(Anlage& a, std::int16_t art, RuleHost& host) {
-    const double COP = host.Auslegungs_COP(a);
+    // Without a design point (a plant that cannot be calculated yet) the condenser's power and class stay as they
+    // are: they follow the plant once it can be calculated.
+    const std::optional<double> COP = host.Auslegungs_COP(a);
     const double Q0 = a.Q0.Zahl();
-    const auto verfluessiger = [&] { return CondenserReference(Q0, COP, a.dtVerfl.Zahl()); };
+    const auto verfluessiger = [&] { return CondenserReference(Q0, *COP, a.dtVerfl.Zahl()); };
     const auto verdampfer = [&] { return EvaporatorReference(Q0, a.Lamm_AB_combo.Zahl(), a.DT_v_combo.Zahl()); };
     switch (art) {
     case 1: {
         const double R = kCondenserRatios[ListedClass(a.VERFL_Eff_combo)];
-        if (Genommen(a, {&Anlage::Q0, &Anlage::dtVerfl})) a.Lueftcap.text = rt::Str(FanPower(verfluessiger(), R));
+        if (COP && Genommen(a, {&Anlage::Q0, &Anlage::dtVerfl})) a.Lueftcap.text = rt::Str(FanPower(verfluessiger(), R));
         break;
     }
     case 2: {
@@ -48,7 +51,9 @@ void Eff_class(Anlage& a, std::int16_t art, RuleHost& host) {
         a.LueftcapVerDa.text = rt::Str(FanPower(verdampfer(), R));
         break;
     }
-    case 11: a.VERFL_Eff_combo = ClassOfPower(verfluessiger(), kCondenserRatios, a.Lueftcap.Zahl()); break;
+    case 11:
+        if (COP) a.VERFL_Eff_combo = ClassOfPower(verfluessiger(), kCondenserRatios, a.Lueftcap.Zahl());
+        break;
     case 22: a.VERDA_Eff_combo = ClassOfPower(verdampfer(), kEvaporatorRatios, a.LueftcapVerDa.Zahl()); break;
     default: break;
     }

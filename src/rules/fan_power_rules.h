@@ -10,7 +10,8 @@ namespace rules {
 
 // art 1: condenser class to Lueftcap; 2: evaporator class to LueftcapVerDa (no power while the suppress word is
 // set); 11: Lueftcap to the condenser class; 22: LueftcapVerDa to the evaporator class. Every art first computes
-// the design point, whose efficiency is the COP of the condenser side.
+// the design point, whose efficiency is the COP of the condenser side; while the plant cannot be calculated the
+// condenser's power and class stay as they are.
 void Eff_class(plant::Anlage& a, std::int16_t art, RuleHost& host);
 
 // The handlers.

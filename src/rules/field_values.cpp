@@ -1,12 +1,16 @@
 #include "field_values.h"
 
 #include "refrigerant/name_range.h"
-#include "refrigerant/refrigerant_name.h"
+#include "refrigerant/fluid.h"
 #include "shell/language_texts.h"
 
 namespace rules {
 
-bool IsCO2(const plant::Anlage& a) { return refrigerant::KM_ist_CO2(a.KaelteM_Name); }
+bool IsCO2(const plant::Anlage& a) { return Gaskuehler(a).has_value(); }
+
+std::optional<refrigerant::Gaskuehlung> Gaskuehler(const plant::Anlage& a) {
+    return refrigerant::Fluid_von(a.KaelteM_Name)->Fakten.Gaskuehler;
+}
 
 plant::Wahl Choice(plant::Wahl plant::Anlage::*feld, const std::string& text) {
     return plant::Wahl_des_Textes(*plant::Feld_von(feld).liste, text, shell::texte);

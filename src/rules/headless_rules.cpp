@@ -16,11 +16,12 @@ void RegelnOhneFenster::Auslegung_pruefen(plant::Anlage& a) {
     werte_ = ergebnis.Werte;
 }
 
-double RegelnOhneFenster::Auslegungs_COP(plant::Anlage& a) {
+std::optional<double> RegelnOhneFenster::Auslegungs_COP(plant::Anlage& a) {
     simulation::Punktergebnis ergebnis;
     ergebnis.Werte = werte_;
-    Auslegungspunkt_still(a, Energie, host_, ergebnis);
+    const bool gerechnet = Auslegungspunkt_still(a, Energie, host_, ergebnis);
     werte_ = ergebnis.Werte;
+    if (!gerechnet) return std::nullopt;
     return werte_.EER_Punkt;
 }
 

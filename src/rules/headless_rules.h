@@ -14,7 +14,7 @@ namespace rules {
 class RegelnOhneFenster : public RuleHost {
 public:
     void Auslegung_pruefen(plant::Anlage& a) override;
-    double Auslegungs_COP(plant::Anlage& a) override;
+    std::optional<double> Auslegungs_COP(plant::Anlage& a) override;
 
 private:
     simulation::HeadlessHost host_;

@@ -7,6 +7,7 @@
 #include "condenser_rules.h"
 #include "condenser_types.h"
 #include "field_values.h"
+#include "pick_rules.h"
 #include "plant/plant_lists.h"
 #include "shell/fixed_texts.h"
 #include "shell/language_texts.h"
@@ -63,12 +64,41 @@ std::optional<std::string> Kennzahl_des_Typs(const Anlage& a) {
     return typ->kennzahl;
 }
 
+void CascadeTypeCondenser(Anlage& a, RuleHost& host) {
+    a.Vfl_typ = Offered(static_cast<int>(IsCO2(a) ? kBooster : kWaterCooled) - 1);
+    a.Verfluessiger_vom_Kaskadentyp = true;
+    a.t_K_wasser_Verfluessigung = true;
+    Verfl_Default(a, 0, host);
+}
+
+void TypeOperatingPoint(Anlage& a) {
+    const auto* typ = std::find_if(kPlantTypes.begin(), kPlantTypes.end(),
+                                   [&](const PlantType& p) { return a.Rechart_combo == p.typ; });
+    if (typ == kPlantTypes.end()) return;
+    a.Betriebspunkte_von = static_cast<int>(typ->ueberschrift);
+    a.Fullzustand = shell::Programm_deutsch() || !typ->englisch ? typ->betriebspunkt : typ->englisch;
+    const Wahl teilueberflutet = Wahl::Eintrag(plant::Expansion::Teilueberflutet);
+    if (typ->typ == Anlagentyp::Rechart3 && IsCO2(a)) {
+        a.Fullzustand = "to = -10°C, tc = 36°C";
+        if (!a.vor_CO2_Vorgabe) a.vor_CO2_Vorgabe = {a.Combo1, a.Gleitopt};
+        a.Combo1 = teilueberflutet;
+        a.Gleitopt = true;
+    } else if (a.vor_CO2_Vorgabe) {
+        if (a.Combo1 == teilueberflutet && a.Gleitopt) {
+            a.Combo1 = a.vor_CO2_Vorgabe->Combo1;
+            a.Gleitopt = a.vor_CO2_Vorgabe->Gleitopt;
+        }
+        a.vor_CO2_Vorgabe.reset();
+    }
+}
+
 void Rechart_combo_Click(Anlage& a, RuleHost& host) {
     a.Indirekt_Anlage = 0;
     // The condenser list is built anew, with the condenser word of the moment, and shows no type until the plant
     // type sets one.
     a.Vfl_typ_Gaskuehler = plant::Gaskuehlerwort(shell::texte);
     a.Vfl_typ = Wahl{};
+    a.Verfluessiger_vom_Kaskadentyp = false;
 
     // The pick compares the text without blanks around it with the six types of the list.
     const auto* typ = std::find_if(kPlantTypes.begin(), kPlantTypes.end(),
@@ -81,29 +111,19 @@ void Rechart_combo_Click(Anlage& a, RuleHost& host) {
 
     a.AnwendBereich = Wahl::Eintrag(typ->profil);
     SetSystem(a, typ->indirekt);
-    if (booster_kaskade) {
-        a.Vfl_typ = Offered(static_cast<int>(IsCO2(a) ? kBooster : kWaterCooled) - 1);
-        a.t_K_wasser_Verfluessigung = true;
-        Verfl_Default(a, 0, host);
-    }
+    if (booster_kaskade) CascadeTypeCondenser(a, host);
     a.Tempbereich = Wahl::Eintrag(typ->bereich);
     Tempbereich_Anpass(a, host);
-    a.Betriebspunkte_von = static_cast<int>(typ->ueberschrift);
-    a.Fullzustand = shell::Programm_deutsch() || !typ->englisch ? typ->betriebspunkt : typ->englisch;
-    if (typ->typ == Anlagentyp::Rechart3 && IsCO2(a)) {
-        a.Fullzustand = "to = -10°C, tc = 36°C";
-        a.Combo1 = Wahl::Eintrag(plant::Expansion::Teilueberflutet);
-        a.Gleitopt = true;
-    }
+    TypeOperatingPoint(a);
     if (booster_kaskade) {
         // The booster's condensing temperature is no gas-cooler temperature: the CO2 state follows it.
         CO2_Anpass(a, 1);
-        return;
+    } else {
+        a.Vfl_typ = Offered(static_cast<int>(kAirOutdoor) - 1);
+        Verfl_Anpass(a, host);
+        if (typ->indirekt) a.Indirekt_Anlage = 1;
     }
-    a.Vfl_typ = Offered(static_cast<int>(kAirOutdoor) - 1);
-    Verfl_Anpass(a, host);
-    if (typ->indirekt) a.Indirekt_Anlage = 1;
-    host.Auslegung_pruefen(a);
+    FinishPick(a, host);
 }
 
 }  // namespace rules

@@ -2,6 +2,7 @@
 // What a configuration rule asks of the window it runs for: the design point of the plant, which the calculation
 // computes and shows, and the window's suppress word.
 #include <cstdint>
+#include <optional>
 
 #include "plant/plant_record.h"
 #include "simulation/energy_data.h"
@@ -15,9 +16,9 @@ public:
     // The design point after a pick that changes it: the calculation asks the user first and may set the plant's
     // winter control.
     virtual void Auslegung_pruefen(plant::Anlage& a) = 0;
-    // The design point computed again as the fan classes read it (no question, no message): the COP it leaves, or
-    // that of the last design point when this plant cannot be calculated yet.
-    virtual double Auslegungs_COP(plant::Anlage& a) = 0;
+    // The design point computed again as the fan classes read it (no question, no message): the COP it leaves;
+    // none when this plant cannot be calculated yet.
+    virtual std::optional<double> Auslegungs_COP(plant::Anlage& a) = 0;
 
     // The suppress word: while it is not 0 the economiser and the parallel compression do not follow the clicks on
     // their boxes, and the evaporator fan power does not follow its class.

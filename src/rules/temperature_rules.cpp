@@ -1,12 +1,14 @@
 #include "temperature_rules.h"
 
 #include "fan_power_rules.h"
+#include "pick_rules.h"
 #include "field_values.h"
 #include "platform/runtime/msgbox.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "platform/runtime/text_functions.h"
+#include "refrigerant/fluid.h"
 #include "shell/language_texts.h"
 #include "simulation/rules_before_run.h"
 #include "temperature_ranges.h"
@@ -84,7 +86,7 @@ void Anwend_Anpass(Anlage& a, std::int16_t art, RuleHost& host) {
 }
 
 void Verda_Anpass(Anlage& a, RuleHost& host) {
-    const double faktor = simulation::Verdampfer_Faktor(a.KaelteM);
+    const double faktor = refrigerant::Fluid_von(a.KaelteM)->Fakten.Verdampfer_Faktor;
     const double dt = rt::Int(10 * (EvaporatorSizeDifference(a.vdsize) * faktor)) / 10;
     // The use temperature stays: the size's difference lies between it and the evaporating temperature.
     a.t0.text = rt::CStr(a.t_nutz.Zahl() - dt - Brine(a));
@@ -123,6 +125,7 @@ void Tempbereich_Click(Anlage& a, RuleHost& host) {
     host.Anpass_Sperre = 1;
     Tempbereich_Anpass(a, host);
     host.Anpass_Sperre = 0;
+    FinishPick(a, host);
 }
 
 void AnwendBereich_Click(Anlage& a, RuleHost& host) { Anwend_Anpass(a, 2, host); }

@@ -2,11 +2,13 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/runtime/msgbox.h"
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "refrigerant/guarded_math.h"
+#include "shell/fixed_texts.h"
 #include "calculation_start.h"
 #include "result_grid.h"
 #include "seasonal_method.h"
@@ -45,18 +47,18 @@ std::optional<CheckedPlant> Jahr(plant::Anlage& lauf, Energiedaten& energie, Sim
                                  SimulationHost& host, refrigerant::Kreislauf& kreis) {
     const bool ohne_Jahresgang =
         Methode_der_Anlagenart(lauf.Rechart_combo).JahresSim_OK != 1 || Jahresgang_gilt(lauf, erg);
-    std::optional<CheckedPlant> geprueft = AdmitCalculation(lauf, energie, erg, host, kreis);
+    std::optional<AdmittedRun> zugelassen = AdmitCalculation(lauf, energie, erg, host, kreis);
     bool gerechnet = false;
-    if (!geprueft) {
+    if (!zugelassen) {
         if (!ohne_Jahresgang) host.ShowHourglass(false);
     } else if (ohne_Jahresgang) {
-        gerechnet = Jahres_Sim(*geprueft, energie, erg, host, kreis);
-        TakeBackFromYear(lauf, *geprueft);
+        gerechnet = Jahres_Sim(zugelassen->Anlage, zugelassen->Lauf, energie, erg, host, kreis);
+        TakeBackFromYear(lauf, zugelassen->Lauf);
     } else {
-        gerechnet = AnnualCourseAndYear(1, lauf, *geprueft, energie, erg, host, kreis);
+        gerechnet = AnnualCourseAndYear(1, lauf, zugelassen->Anlage, zugelassen->Lauf, energie, erg, host, kreis);
     }
     if (!gerechnet) return std::nullopt;
-    return geprueft;
+    return std::move(zugelassen->Anlage);
 }
 
 }  // namespace
@@ -71,14 +73,21 @@ bool Q0_Rueckrech(const plant::Anlage& a, Energiedaten& energie, SimulationResul
         const double W = bei_100_kW->kWstunden.value_or(0);
         const std::optional<double> Q = Kaelteleistung(W, erg.Jahr);
         if (erg.JahresSim_OK != 1) {
-            rt::MsgBox("Die Rückrechnung braucht eine Jahressimulation; die Methode " + erg.Eff_Kennzahl +
-                           " rechnet nur den Auslegungspunkt.",
+            rt::MsgBox(shell::Deutsch_oder_Englisch(
+                           "Die Rückrechnung braucht eine Jahressimulation; die Methode " + erg.Eff_Kennzahl +
+                               " rechnet nur den Auslegungspunkt.",
+                           "The back-calculation needs a year's simulation; the method " + erg.Eff_Kennzahl +
+                               " calculates the design point only."),
                        rt::vbOKOnly + rt::vbExclamation);
             Ergebnis_passt_nicht(erg);
         } else if (!Q || *Q <= 0) {
-            rt::MsgBox("Aus " + rt::CStr(W) + " kWh/a lässt sich keine Kälteleistung über 0 kW zurückrechnen: "
-                       "Lüfter und Pumpen der Anlage brauchen schon " +
-                           rt::CStr(rt::Int(erg.Jahr.kWh_Verfl + erg.Jahr.kWh_VerDa + erg.Jahr.kWh_Pumpe)) + " kWh/a.",
+            const std::string nebenbei =
+                rt::CStr(rt::Int(erg.Jahr.kWh_Verfl + erg.Jahr.kWh_VerDa + erg.Jahr.kWh_Pumpe)) + " kWh/a.";
+            rt::MsgBox(shell::Deutsch_oder_Englisch(
+                           "Aus " + rt::CStr(W) + " kWh/a lässt sich keine Kälteleistung über 0 kW zurückrechnen: "
+                                                  "Lüfter und Pumpen der Anlage brauchen schon " + nebenbei,
+                           "No refrigerating capacity above 0 kW can be backed out of " + rt::CStr(W) +
+                               " kWh/a: the plant's fans and pumps need " + nebenbei),
                        rt::vbOKOnly + rt::vbExclamation);
             Ergebnis_passt_nicht(erg);
         } else {

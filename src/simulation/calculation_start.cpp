@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "cycle_calculation.h"
 #include "field_updates.h"
@@ -21,10 +22,48 @@ namespace simulation {
 
 namespace {
 
+// Whether the start refuses the winter control w (°C) against the lowest winter condensing temperature the design
+// point leaves.
+bool Winter_zu_niedrig(double w, double tcWinter_min) { return w + 1 < tcWinter_min; }
+
+// The lowest winter condensing temperature the design point leaves with the winter control w (°C) typed into its
+// box, on the run `lauf` as the design point left it: the design point runs at the condensing temperature the winter
+// control lowers, and a blend's evaporating pressure, which sets that temperature, moves with it. Nothing when the
+// check refuses w or the design point cannot be calculated so.
+std::optional<double> Tiefste_bei(const CheckedPlant& a, const RunRecord& lauf, double w, const Energiedaten& energie,
+                                  const Punktwerte& werte, SimulationHost& host) {
+    plant::Anlage form = a.Eingaben();
+    plant::Text_setzen(form, plant::Feld_von(&plant::Anlage::WinterRGart), rt::CStr(w) + " °C", shell::texte);
+    const std::optional<CheckedPlant> versuch = CheckPlant(form);
+    if (!versuch) return std::nullopt;
+    Energiedaten e = energie;
+    Punktergebnis punkt;
+    punkt.Werte = werte;
+    refrigerant::Kreislauf kreis;
+    if (!Kreis_Rech(0, {}, *versuch, lauf, e, kreis, punkt, host)) return std::nullopt;
+    return punkt.Werte.tcWinter_min;
+}
+
+// The lowest whole degree the start accepts as the winter control, whatever the box held: the least c with
+// c + 1 at or above the lowest temperature the design point leaves with c. From the whole degree below the limit
+// found with the refused winter control, upwards while the start would refuse it, then downwards while it would not.
+double Tiefste_Winterregelung(const CheckedPlant& a, const RunRecord& lauf, double tcWinter_min,
+                              const Energiedaten& energie, const Punktwerte& werte, SimulationHost& host) {
+    const auto abgelehnt = [&](double c) {
+        const std::optional<double> tiefste = Tiefste_bei(a, lauf, c, energie, werte, host);
+        return !tiefste || Winter_zu_niedrig(c, *tiefste);
+    };
+    constexpr int kSchritte = 50;  // kelvin: far more than the lowering moves the limit
+    double c = rt::Int(tcWinter_min);
+    for (int k = 0; k < kSchritte && abgelehnt(c); ++k) c += 1;
+    for (int k = 0; k < kSchritte && !abgelehnt(c - 1); ++k) c -= 1;
+    return c;
+}
+
 // The refusal of a winter control below the compressor's limit, with the winter control as the box holds it and the
-// lowest whole degree that the start accepts, as the winter question writes it into the box.
-std::string Winterregelung_zu_niedrig(const std::string& winter, double tcWinter_min) {
-    const std::string tiefste = rt::CStr(rt::Int(tcWinter_min)) + " °C";
+// lowest whole degree that the start accepts.
+std::string Winterregelung_zu_niedrig(const std::string& winter, double tiefste_Grad) {
+    const std::string tiefste = rt::CStr(tiefste_Grad) + " °C";
     const std::string box = rt::Trim(winter);
     return shell::Deutsch_oder_Englisch(
         "Verdichter ausserhalb der Einsatzgrenzen oder Druckdifferenz zu gering!\r\n"
@@ -56,17 +95,17 @@ Jahresgang_Wahl Jahresgang_der_Anlage(const plant::Anlage& a) {
 
 }  // namespace
 
-std::optional<CheckedPlant> AdmitCalculation(plant::Anlage& a, Energiedaten& energie, SimulationResults& erg,
-                                             SimulationHost& host, refrigerant::Kreislauf& kreis) {
+std::optional<AdmittedRun> AdmitCalculation(plant::Anlage& a, Energiedaten& energie, SimulationResults& erg,
+                                            SimulationHost& host, refrigerant::Kreislauf& kreis) {
     erg.Start_abgelehnt = true;
     std::optional<CheckedPlant> geprueft = Eingaben_annehmen(a);
     if (!geprueft || !Kaeltemittel_erlaubt(a)) return std::nullopt;
-    geprueft->Einstellungen = Einstellungen_der_Anlage(a);
+    RunRecord lauf = Lauf_der_Anlage(*geprueft);
     Punktergebnis punkt;
     punkt.Werte = erg.Punkt;
-    const bool berechnet = Kreis_Rech(0, {}, *geprueft, energie, kreis, punkt, host);
+    const bool berechnet = Kreis_Rech(0, {}, *geprueft, lauf, energie, kreis, punkt, host);
     Einstellungen_uebernehmen(a, punkt.Einstellungen);
-    geprueft->Einstellungen = punkt.Einstellungen;
+    lauf.Einstellungen = punkt.Einstellungen;
     erg.Punkt = punkt.Werte;
     if (punkt.Werte.pc_min) erg.pc_min = *punkt.Werte.pc_min;
     if (berechnet) {
@@ -74,30 +113,32 @@ std::optional<CheckedPlant> AdmitCalculation(plant::Anlage& a, Energiedaten& ene
         // A condenser that cooling water or an upper stage cools condenses where they hold it, whatever the winter
         // control says: the year runs it there, holding only an hour that cannot stand.
         const bool gekuehlt = Gilt_fuer(a, plant::Gilt::Kuehlwasser);
-        if (!gekuehlt && geprueft->WinterRGart.value_or(0) + 1 < punkt.Werte.tcWinter_min.value_or(0)) {
-            rt::MsgBox(Winterregelung_zu_niedrig(plant::Text(a, &plant::Anlage::WinterRGart),
-                                                 *punkt.Werte.tcWinter_min),
+        if (!gekuehlt && Winter_zu_niedrig(geprueft->WinterRGart.value_or(0), punkt.Werte.tcWinter_min.value_or(0))) {
+            const double tiefste =
+                Tiefste_Winterregelung(*geprueft, lauf, *punkt.Werte.tcWinter_min, energie, erg.Punkt, host);
+            rt::MsgBox(Winterregelung_zu_niedrig(plant::Text(a, &plant::Anlage::WinterRGart), tiefste),
                        rt::vbOKOnly + rt::vbCritical);
         } else {
             erg.Start_abgelehnt = false;
         }
     }
     if (erg.Start_abgelehnt) return std::nullopt;
-    return geprueft;
+    return AdmittedRun{std::move(*geprueft), std::move(lauf)};
 }
 
 bool Jahresgang_gilt(const plant::Anlage& a, const SimulationResults& erg) {
     return erg.JG_gezeigt != 0 && erg.Jahresgang_fuer == Jahresgang_der_Anlage(a);
 }
 
-void TakeBackFromYear(plant::Anlage& a, const CheckedPlant& geprueft) {
-    Einstellungen_uebernehmen(a, geprueft.Einstellungen);
-    a.AnwendBereich = geprueft.AnwendBereich;
-    a.Tempbereich = geprueft.Tempbereich;
+void TakeBackFromYear(plant::Anlage& a, const RunRecord& lauf) {
+    Einstellungen_uebernehmen(a, lauf.Einstellungen);
+    a.AnwendBereich = lauf.AnwendBereich;
+    a.Tempbereich = lauf.Tempbereich;
 }
 
-bool AnnualCourseAndYear(std::int16_t modus, plant::Anlage& a, CheckedPlant& geprueft, Energiedaten& energie,
-                         SimulationResults& erg, SimulationHost& host, refrigerant::Kreislauf& kreis) {
+bool AnnualCourseAndYear(std::int16_t modus, plant::Anlage& a, const CheckedPlant& geprueft, RunRecord& lauf,
+                         Energiedaten& energie, SimulationResults& erg, SimulationHost& host,
+                         refrigerant::Kreislauf& kreis) {
     bool gerechnet = false;
     host.ShowHourglass(true);
     const Jahresgang_Antwort antwort = host.JahresGang_zeigen(modus, Jahresgang_der_Anlage(a));
@@ -107,18 +148,18 @@ bool AnnualCourseAndYear(std::int16_t modus, plant::Anlage& a, CheckedPlant& gep
     erg.Jahresgang_bestaetigt = antwort.bestaetigt || antwort.nicht_gespeichert;
     if (modus == 1 && antwort.bestaetigt) {
         // The year is calculated for the reference location of the course confirmed, and for its application.
-        geprueft.City_Name = a.City_Name = antwort.wahl.Ort;
-        geprueft.Country_Name = a.Country_Name = antwort.wahl.Land;
+        lauf.City_Name = a.City_Name = antwort.wahl.Ort;
+        lauf.Country_Name = a.Country_Name = antwort.wahl.Land;
         erg.Felder.Label30 = " " + a.City_Name + "/" + a.Country_Name + " ";
         using plant::Anlagentyp;
         if (a.Rechart_combo == Anlagentyp::Rechart1 || a.Rechart_combo == Anlagentyp::Rechart2) {
-            geprueft.Indirekt_Anlage = a.Indirekt_Anlage = 1;
+            lauf.Indirekt_Anlage = a.Indirekt_Anlage = 1;
             erg.Felder.Indirekt_Anlage = 1;
         }
-        geprueft.AnwendBereich = Gewaehlte_Anwendung(antwort);
+        lauf.AnwendBereich = Gewaehlte_Anwendung(antwort);
         erg.Felder.VScroll1_oben = true;
-        gerechnet = Jahres_Sim(geprueft, energie, erg, host, kreis);
-        TakeBackFromYear(a, geprueft);
+        gerechnet = Jahres_Sim(geprueft, lauf, energie, erg, host, kreis);
+        TakeBackFromYear(a, lauf);
     }
     a.AnwendBereich = Gewaehlte_Anwendung(antwort);
     erg.Felder.AnwendBereich = antwort.wahl.Anwendung;
@@ -129,12 +170,12 @@ bool AnnualCourseAndYear(std::int16_t modus, plant::Anlage& a, CheckedPlant& gep
 
 bool Rech_start_Schritte(std::int16_t modus, plant::Anlage& a, Energiedaten& energie, SimulationResults& erg,
                          SimulationHost& host, refrigerant::Kreislauf& kreis) {
-    std::optional<CheckedPlant> geprueft = AdmitCalculation(a, energie, erg, host, kreis);
-    if (!geprueft) {
+    std::optional<AdmittedRun> zugelassen = AdmitCalculation(a, energie, erg, host, kreis);
+    if (!zugelassen) {
         host.ShowHourglass(false);
         return false;
     }
-    return AnnualCourseAndYear(modus, a, *geprueft, energie, erg, host, kreis);
+    return AnnualCourseAndYear(modus, a, zugelassen->Anlage, zugelassen->Lauf, energie, erg, host, kreis);
 }
 
 bool Lauf_beginnen(SimulationResults& erg) {

@@ -9,6 +9,7 @@
 #include "energy_data.h"
 #include "plant/plant_record.h"
 #include "refrigerant/cycle_state.h"
+#include "run_record.h"
 #include "simulation_host.h"
 #include "simulation_results.h"
 
@@ -38,24 +39,32 @@ bool Rech_start_Schritte(std::int16_t modus, plant::Anlage& a, Energiedaten& ene
 // previous call are cleared.
 bool Lauf_beginnen(SimulationResults& erg);
 
+// The plant as the gate admitted it, and the run that goes on from its design point.
+struct AdmittedRun {
+    CheckedPlant Anlage;
+    RunRecord Lauf;
+};
+
 // The gate every road to an annual figure passes: the calculation start's steps before the annual course, and each
 // year of the back-calculation. The inputs must pass the input check (input_check.h) and the refrigerant must be
-// one the program takes; the design point is computed, and the winter control must not lie below the lowest
-// condensing temperature the compressor allows. The plant as the gate admitted it, with the settings the design
-// point left (which the plant `a` takes too); nothing, after the message that refuses, with erg.Start_abgelehnt
-// set. The design point's figures are in erg either way.
-std::optional<CheckedPlant> AdmitCalculation(plant::Anlage& a, Energiedaten& energie, SimulationResults& erg,
-                                             SimulationHost& host, refrigerant::Kreislauf& kreis);
+// one the program takes; the design point is computed, at the gas-cooler pressure of its box, and the winter
+// control must not lie below the lowest condensing temperature the compressor allows. The plant as the gate
+// admitted it, with its run holding the settings the design point left (which the plant `a` takes too, but for
+// the gas-cooler pressure); nothing, after the message that refuses, with erg.Start_abgelehnt set. The design
+// point's figures are in erg either way.
+std::optional<AdmittedRun> AdmitCalculation(plant::Anlage& a, Energiedaten& energie, SimulationResults& erg,
+                                            SimulationHost& host, refrigerant::Kreislauf& kreis);
 
 // The calculation start's steps after its gate: the annual-course dialog and, for modus 1 and a confirmed course,
-// the year of the plant `geprueft` the gate admitted for `a`. The location, the application range and the brine
-// circuit the course confirms go into both; the settings and the ranges the year leaves go back into `a`. True
-// when a year simulation reached its results.
-bool AnnualCourseAndYear(std::int16_t modus, plant::Anlage& a, CheckedPlant& geprueft, Energiedaten& energie,
-                         SimulationResults& erg, SimulationHost& host, refrigerant::Kreislauf& kreis);
+// the year of the plant `geprueft` the gate admitted for `a`, on its run `lauf`. The location, the application
+// range and the brine circuit the course confirms go into `a` and into the run; the settings and the ranges the
+// year leaves go back into `a`. True when a year simulation reached its results.
+bool AnnualCourseAndYear(std::int16_t modus, plant::Anlage& a, const CheckedPlant& geprueft, RunRecord& lauf,
+                         Energiedaten& energie, SimulationResults& erg, SimulationHost& host,
+                         refrigerant::Kreislauf& kreis);
 
-// The settings and the ranges a year left in the plant it ran on, into the plant it was admitted for.
-void TakeBackFromYear(plant::Anlage& a, const CheckedPlant& geprueft);
+// The settings and the ranges a year left in its run, into the plant it was admitted for.
+void TakeBackFromYear(plant::Anlage& a, const RunRecord& lauf);
 
 // Whether the annual course confirmed last was made for the plant's application range and location, so that a
 // year may run on it without asking for it again.

@@ -1,48 +1,51 @@
 #include "checked_plant.h"
 
 #include <algorithm>
-#include <iterator>
-#include <stdexcept>
-#include <utility>
 
 namespace simulation {
 
-namespace {
-
 using A = plant::Anlage;
-using C = CheckedPlant;
 
-constexpr std::pair<plant::Zahlfeld A::*, std::optional<double> C::*> kZahlen[] = {
-    {&A::Q0, &C::Q0},
-    {&A::t0, &C::t0},
-    {&A::Tc, &C::Tc},
-    {&A::P_gasK, &C::P_gasK},
-    {&A::dtVerfl, &C::dtVerfl},
-    {&A::tambient, &C::tambient},
-    {&A::t_K_wasser, &C::t_K_wasser},
-    {&A::Lueftcap, &C::Lueftcap},
-    {&A::LueftcapVerDa, &C::LueftcapVerDa},
-    {&A::Lamm_AB_combo, &C::Lamm_AB_combo},
-    {&A::t_nutz, &C::t_nutz},
-    {&A::DT_v_combo, &C::DT_v_combo},
-    {&A::PumpCap, &C::PumpCap},
-    {&A::dt_freeC, &C::dt_freeC},
-    {&A::Pel_freeCool, &C::Pel_freeCool},
-    {&A::T_enth, &C::T_enth},
-    {&A::M_enth, &C::M_enth},
-    {&A::T_heat, &C::T_heat},
-    {&A::Q_heat, &C::Q_heat},
-    {&A::EnergKost, &C::EnergKost},
-    {&A::Spezco2emission, &C::Spezco2emission},
-    {&A::WartungI, &C::WartungI},
-    {&A::Leitungsdimension, &C::Leitungsdimension},
-    {&A::kWstunden, &C::kWstunden},
-};
+void Boxzahlen::Setzen(plant::Zahlfeld A::*box, std::optional<double> wert) {
+    const auto it = std::find_if(werte_.begin(), werte_.end(), [&](const auto& w) { return w.first == box; });
+    if (it == werte_.end())
+        werte_.emplace_back(box, wert);
+    else
+        it->second = wert;
+}
 
-}  // namespace
+std::optional<double> Boxzahlen::Von(plant::Zahlfeld A::*box) const {
+    const auto it = std::find_if(werte_.begin(), werte_.end(), [&](const auto& w) { return w.first == box; });
+    return it == werte_.end() ? std::nullopt : it->second;
+}
 
-CheckedPlant::CheckedPlant(const plant::Anlage& a)
-    : Rechart_combo(a.Rechart_combo),
+CheckedPlant::CheckedPlant(const A& a, const Boxzahlen& z, std::optional<double> winter)
+    : Q0(z.Von(&A::Q0)),
+      t0(z.Von(&A::t0)),
+      Tc(z.Von(&A::Tc)),
+      P_gasK(z.Von(&A::P_gasK)),
+      dtVerfl(z.Von(&A::dtVerfl)),
+      tambient(z.Von(&A::tambient)),
+      t_K_wasser(z.Von(&A::t_K_wasser)),
+      Lueftcap(z.Von(&A::Lueftcap)),
+      LueftcapVerDa(z.Von(&A::LueftcapVerDa)),
+      Lamm_AB_combo(z.Von(&A::Lamm_AB_combo)),
+      t_nutz(z.Von(&A::t_nutz)),
+      DT_v_combo(z.Von(&A::DT_v_combo)),
+      PumpCap(z.Von(&A::PumpCap)),
+      dt_freeC(z.Von(&A::dt_freeC)),
+      Pel_freeCool(z.Von(&A::Pel_freeCool)),
+      T_enth(z.Von(&A::T_enth)),
+      M_enth(z.Von(&A::M_enth)),
+      T_heat(z.Von(&A::T_heat)),
+      Q_heat(z.Von(&A::Q_heat)),
+      EnergKost(z.Von(&A::EnergKost)),
+      Spezco2emission(z.Von(&A::Spezco2emission)),
+      WartungI(z.Von(&A::WartungI)),
+      Leitungsdimension(z.Von(&A::Leitungsdimension)),
+      kWstunden(z.Von(&A::kWstunden)),
+      WinterRGart(winter),
+      Rechart_combo(a.Rechart_combo),
       Tempbereich(a.Tempbereich),
       AnwendBereich(a.AnwendBereich),
       Anlagenart_Combo(a.Anlagenart_Combo),
@@ -66,13 +69,7 @@ CheckedPlant::CheckedPlant(const plant::Anlage& a)
       Indirekt_Anlage(a.Indirekt_Anlage),
       Country_Name(a.Country_Name),
       City_Name(a.City_Name),
-      Einstellungen(Einstellungen_der_Anlage(a)),
+      zahlen_(z),
       eingaben_(a) {}
-
-std::optional<double> CheckedPlant::*CheckedPlant::Number(plant::Zahlfeld plant::Anlage::*box) {
-    const auto it = std::find_if(std::begin(kZahlen), std::end(kZahlen), [&](const auto& z) { return z.first == box; });
-    if (it == std::end(kZahlen)) throw std::logic_error("a number box the checked plant does not hold");
-    return it->second;
-}
 
 }  // namespace simulation

@@ -67,7 +67,7 @@ HumidAir Verfluessigung(Verfluessigerart art, const CondenserAir& luft, Condense
     switch (art) {
     case LA: case LI: case FA: case FI: {
         double dte = (art == FA || art == FI) ? s.dtc + 3 : s.dtc;
-        if (luft.co2_transkritisch) dte = s.t + s.dtc > 31 ? s.dtc : std::min(s.dtc + 3, 6.0);
+        if (luft.t_kritisch) dte = s.t + s.dtc > *luft.t_kritisch ? s.dtc : std::min(s.dtc + 3, 6.0);
         if (art == LI || art == FI) {
             // The room that houses the condenser, held at the winter temperature.
             s.t = luft.tambient.value();

@@ -15,7 +15,8 @@ struct CondenserAir {
     double tc_Winter = 0;   // winter condensing temperature, °C
     std::optional<double> tambient;    // room of an indoor condenser, °C
     std::optional<double> t_K_wasser;  // cooling water or upper stage of a water-cooled or cascade condenser, °C
-    bool co2_transkritisch = false;  // a transcritical CO2 plant: its gas cooler runs closer below 31 °C
+    // The critical temperature of a plant that runs transcritical (CO2), °C: its gas cooler runs closer below it.
+    std::optional<double> t_kritisch;
 };
 
 struct CondenserHour {

@@ -23,7 +23,6 @@
 #include "refrigerant/guarded_math.h"
 #include "refrigerant/ideal_cycle.h"
 #include "refrigerant/isentropic_compression.h"
-#include "refrigerant/refrigerant_name.h"
 #include "refrigerant/saturation_table.h"
 #include "shell/design_defaults.h"
 #include "shell/design_defaults_check.h"
@@ -42,7 +41,6 @@ using refrigerant::Eco_Bilanz;
 using refrigerant::Fluid;
 using refrigerant::IdealEfficiency;
 using refrigerant::KM_Tabelle_Bereich;
-using refrigerant::KM_ist_CO2;
 using refrigerant::Kreis_Leistung;
 using refrigerant::Kreis_Vorgabe_Typ;
 using refrigerant::Kreis_Zustand_Typ;
@@ -67,14 +65,15 @@ using shell::Vorgaben_Meldung;
 namespace {
 
 constexpr double kKelvin = 273.15;
-constexpr double kCO2_Gaskuehler_mindestens = 31;  // °C: the lowest gas-cooler outlet of a transcritical cycle
 
 // The working values of one call, on the plant's fluid, the caller's energy data and cycle.
 struct Point {
-    Point(const CheckedPlant& anlage, const Anlagenzahlen& zahlen, const Auslegungsvorgaben& vorgaben, const Fluid& f,
-          Energiedaten& e, Kreislauf& kreis, Punktwerte& w, Anlageneinstellungen& s)
-        : a(anlage), z(zahlen), v(vorgaben), fluid(f), energie(e), k(kreis), werte(w), einst(s) {}
+    Point(const CheckedPlant& anlage, const RunRecord& run, const Anlagenzahlen& zahlen,
+          const Auslegungsvorgaben& vorgaben, const Fluid& f, Energiedaten& e, Kreislauf& kreis, Punktwerte& w,
+          Anlageneinstellungen& s)
+        : a(anlage), lauf(run), z(zahlen), v(vorgaben), fluid(f), energie(e), k(kreis), werte(w), einst(s) {}
     const CheckedPlant& a;
+    const RunRecord& lauf;
     const Anlagenzahlen& z;
     const Auslegungsvorgaben& v;  // the design defaults of "SubAct.dat" and "TalvOpt.dat"
     const Fluid& fluid;
@@ -131,7 +130,7 @@ bool DefaultsWithinTable(const Point& p) {
     std::vector<Vorgabe_Fehler> fehler;
     if (p.s2_genutzt && p.t0 + p.v.SubAct[1] > T_letzte - kKelvin + kRundung)
         fehler.push_back({shell::SubAct_Datei, 2, p.v.SubAct_Text[1], jenseits});
-    if (!KM_ist_CO2(p.fluid.Name) && p.tc - p.k.Kreis_Vorgabe.Unterk_K < T_erste - kKelvin - kRundung) {
+    if (!p.fluid.Fakten.Gaskuehler && p.tc - p.k.Kreis_Vorgabe.Unterk_K < T_erste - kKelvin - kRundung) {
         fehler.push_back({shell::SubAct_Datei, 3, p.v.SubAct_Text[2], jenseits});
         if (p.k.WT_SLFL_flag != 0) fehler.push_back({shell::SubAct_Datei, 4, p.v.SubAct_Text[3], jenseits});
     }
@@ -183,7 +182,7 @@ void SetUp(const std::optional<double>& Tc_Stunde, double last, Point& p) {
     const double tc_Text = Tc_Stunde ? *Tc_Stunde : p.a.Tc.value();
     w.dtc_Winter = 0;
     if (p.modus == 0 || p.modus == 3 || p.modus == 5) {
-        const Winterabsenkung winter = Winter_Korr(p.a, p.z, tc_Text);
+        const Winterabsenkung winter = Winter_Korr(p.a, p.lauf.AnwendBereich, p.z, tc_Text);
         w.dtc_Winter = winter.dtc_Winter;
         if (winter.tcWinter_min) w.tcWinter_min = winter.tcWinter_min;
         if (p.energie.Verd_Faktor == 0) p.energie.Verd_Faktor = 1;
@@ -204,7 +203,7 @@ void SetUp(const std::optional<double>& Tc_Stunde, double last, Point& p) {
 }
 
 // CO2 evaporating more than 12 K below its condensing temperature.
-bool CO2FarBelow(const Point& p) { return KM_ist_CO2(p.fluid.Name) && p.tc > p.t0 + 12; }
+bool CO2FarBelow(const Point& p) { return p.fluid.Fakten.Gaskuehler && p.tc > p.t0 + 12; }
 
 // CO2 far below its condensing temperature first gets a cycle just above the evaporating temperature; with
 // floating evaporation its condensing temperature follows the evaporator's difference at the point's load.
@@ -218,12 +217,13 @@ void CO2FarBelowCondensing(Point& p) {
 bool StatePoints(Point& p) {
     Kreislauf& k = p.k;
     Kreis_Vorgabe_Typ& vorgabe = k.Kreis_Vorgabe;
-    const bool co2 = KM_ist_CO2(p.fluid.Name);
+    const std::optional<refrigerant::Gaskuehlung>& gaskuehler = p.fluid.Fakten.Gaskuehler;
     const bool co2_vorab = p.co2_vorab;
     // The year simulation's points run in the regime of their own condensing temperature: the state points take
-    // CO2 above 30 °C as gas-cooler outlet at 31 °C or more, transcritical; below, the cycle is subcritical.
-    if (co2 && (p.modus == 3 || p.modus == 5))
-        k.CO2_Transkrit = p.einst.CO2_Transkrit = p.tc > kCO2_transkritisch_ab ? 1 : 0;
+    // CO2 within 1 K below its critical temperature as gas-cooler outlet at it or above, transcritical; below, the
+    // cycle is subcritical.
+    if (gaskuehler && (p.modus == 3 || p.modus == 5))
+        k.CO2_Transkrit = p.einst.CO2_Transkrit = p.tc > gaskuehler->transkritisch_ab() ? 1 : 0;
     if (!WithinTables(p.fluid, p.a.KaelteM, k, p.t0, p.tc)) return false;
     if (co2_vorab && !StatePointsAt(p.fluid, k, p.t0, p.t0 + 7, vorgabe.tSaugEnd, vorgabe.Unterk_K)) return false;
     if (k.WT_SLFL_flag != 0) {
@@ -249,28 +249,29 @@ double LowestCondensingPressure(const Point& p) {
 // CO2 whose lowest condensing pressure lies above its table, at its critical point, can only run transcritical.
 bool CO2MustRunTranscritical(const Point& p) {
     double p_min = 0, p_max = 0;
-    return KM_ist_CO2(p.fluid.Name) && refrigerant::KM_Tabelle_Druckbereich(p.fluid, p_min, p_max) &&
+    return p.fluid.Fakten.Gaskuehler && refrigerant::KM_Tabelle_Druckbereich(p.fluid, p_min, p_max) &&
            LowestCondensingPressure(p) > p_max;
 }
 
 // The head-pressure control of an hour: the condenser's fans or its water valve, for CO2 the high-pressure valve,
 // hold the condensing pressure at the lowest the plant may run at from the hour's evaporating pressure, however cold
 // the air or the water, and however high floating evaporation lifts the evaporating pressure. CO2 whose lowest
-// pressure lies above its critical point runs transcritical, the gas cooler at 31 °C at the least. True when it
-// raised the point's condensing temperature or gas-cooler pressure.
+// pressure lies above its critical point runs transcritical, the gas cooler at its critical temperature at the
+// least. True when it raised the point's condensing temperature or gas-cooler pressure.
 bool HoldCondensingPressure(Point& p) {
     Kreislauf& k = p.k;
     const double pc_min = LowestCondensingPressure(p);
     const std::optional<double> T = Verfluessigung_bei(p.fluid, k, pc_min);
-    if (T || !KM_ist_CO2(p.fluid.Name)) {
+    const std::optional<refrigerant::Gaskuehlung>& gaskuehler = p.fluid.Fakten.Gaskuehler;
+    if (T || !gaskuehler) {
         if (!T || p.tc >= *T) return false;
         p.tc = *T;
         return true;
     }
     double pGK = k.pGasK_bar;
-    const bool unterkritisch = p.tc <= kCO2_transkritisch_ab;
+    const bool unterkritisch = p.tc <= gaskuehler->transkritisch_ab();
     if (unterkritisch) {
-        p.tc = kCO2_Gaskuehler_mindestens;
+        p.tc = gaskuehler->t_kritisch;
         pGK = CO2_pGK_opt(p.tc, p.a.t0.value() + kKelvin).value_or(GasCoolerPressure(0));
     }
     if (!unterkritisch && pGK >= pc_min) return false;
@@ -462,7 +463,7 @@ bool Again(Point& p, const Energiedaten& energie, Punktergebnis& ergebnis) {
 bool RaiseGasCoolerPressure(Point& p, const Energiedaten& energie, Punktergebnis& ergebnis) {
     Kreislauf& k = p.k;
     double p_min = 0, p_max = 0;
-    if (!KM_ist_CO2(p.fluid.Name) || k.CO2_Transkrit != 1 || !refrigerant::CO2_Tabelle_Druckbereich(p_min, p_max))
+    if (!p.fluid.Fakten.Gaskuehler || k.CO2_Transkrit != 1 || !refrigerant::CO2_Tabelle_Druckbereich(p_min, p_max))
         return false;
     const double vorher = k.pGasK_bar, eingestellt = p.einst.pGasK_bar;
     for (double pGK = std::floor(vorher) + 1; pGK <= p_max; ++pGK) {
@@ -531,13 +532,18 @@ std::string Winterfrage::Titel(const std::string& KaelteM_Name) {
 
 bool Kreis_Rech(std::int16_t modus, const Punktvorgabe& vorgabe, const CheckedPlant& a, Energiedaten& energie,
                 Kreislauf& kreis, Punktergebnis& ergebnis, CalculationHost& host) {
-    return Kreis_Rech(modus, vorgabe, a, Zahlen_der_Anlage(a), Auslegungsvorgaben_lesen(), energie, kreis, ergebnis,
-                      host);
+    return Kreis_Rech(modus, vorgabe, a, Lauf_der_Anlage(a), energie, kreis, ergebnis, host);
 }
 
-bool Kreis_Rech(std::int16_t modus, const Punktvorgabe& vorgabe, const CheckedPlant& a, const Anlagenzahlen& z,
-                const Auslegungsvorgaben& vorgaben, Energiedaten& energie, Kreislauf& kreis, Punktergebnis& ergebnis,
-                CalculationHost& host) {
+bool Kreis_Rech(std::int16_t modus, const Punktvorgabe& vorgabe, const CheckedPlant& a, const RunRecord& lauf,
+                Energiedaten& energie, Kreislauf& kreis, Punktergebnis& ergebnis, CalculationHost& host) {
+    return Kreis_Rech(modus, vorgabe, a, lauf, Zahlen_der_Anlage(a), Auslegungsvorgaben_lesen(), energie, kreis,
+                      ergebnis, host);
+}
+
+bool Kreis_Rech(std::int16_t modus, const Punktvorgabe& vorgabe, const CheckedPlant& a, const RunRecord& lauf,
+                const Anlagenzahlen& z, const Auslegungsvorgaben& vorgaben, Energiedaten& energie, Kreislauf& kreis,
+                Punktergebnis& ergebnis, CalculationHost& host) {
     host.ShowHourglass(true);
     if (modus != 3 && modus != 5) kreis.Tabelle_gemeldet = false;
     ergebnis.Werte.tcWinter_min.reset();
@@ -545,10 +551,10 @@ bool Kreis_Rech(std::int16_t modus, const Punktvorgabe& vorgabe, const CheckedPl
     ergebnis.Werte.gehalten = false;
     ergebnis.Werte.tc_gehalten.reset();
     ergebnis.Werte.Mangel = Stundenmangel::Keiner;
-    ergebnis.Einstellungen = a.Einstellungen;
+    ergebnis.Einstellungen = lauf.Einstellungen;
     const std::shared_ptr<const Fluid> fluid = a.Fluid;
     ergebnis.Einstellungen.KaelteM_Name = fluid->Name;
-    Point p(a, z, vorgaben, *fluid, energie, kreis, ergebnis.Werte, ergebnis.Einstellungen);
+    Point p(a, lauf, z, vorgaben, *fluid, energie, kreis, ergebnis.Werte, ergebnis.Einstellungen);
     p.modus = modus;
     p.x = vorgabe.x;
     p.dtV_K = vorgabe.dtV_K;

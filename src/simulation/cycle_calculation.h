@@ -18,13 +18,14 @@
 // evaporator's temperature difference at the hour's load. Only the year simulation gives a dtV_K, its own for its
 // hours and its summary: every other caller's point evaporates at the t0 box, whatever was calculated before.
 //
-// Takes the plant as the input check admitted it (checked_plant.h): its numbers, lists, boxes and fluid, and the
-// settings it holds (the cycle kind the configuration rules and the year simulation keep): CO2_Transkrit,
-// ParaL_flag, pGasK_bar (0 asks for the default of the gas-cooler pressure's box), VerdTyp_Nr, VerdBauart_Nr.
-// Gives them back in ergebnis.Einstellungen as the call leaves them: KaelteM_Name the name the registry gives the
-// plant's fluid, VerdBauart_Nr (0 becomes 2), and in the year simulation's modes 3 and 5 CO2_Transkrit of a CO2
-// plant: 1 when the point's condensing temperature lies above 30 °C, else 0. The caller keeps them for its next
-// calculation.
+// Takes the plant as the input check admitted it (checked_plant.h): its numbers, lists, boxes and fluid; and the
+// run it belongs to (run_record.h): its application range and its settings (the cycle kind the configuration rules
+// and the year simulation keep): CO2_Transkrit, ParaL_flag, pGasK_bar (0 asks for the default of the gas-cooler
+// pressure's box), VerdTyp_Nr, VerdBauart_Nr. A caller without a run of its own calculates on the plant's own
+// (Lauf_der_Anlage). Gives the settings back in ergebnis.Einstellungen as the call leaves them: KaelteM_Name the
+// name the registry gives the plant's fluid, VerdBauart_Nr (0 becomes 2), and in the year simulation's modes 3 and 5
+// CO2_Transkrit of a CO2 plant: 1 when the point's condensing temperature lies above 1 K below the critical one,
+// else 0. The caller keeps them for its next calculation.
 // Computes into the caller's cycle `kreis` the state points of the operating point (Satt_t0, Satt_tc, Stoffwerte,
 // Kreis_Vorgabe, Kreis_Zustand with m_KM and P_Verd_kW, Mitteldruck, p_MD and t_MD for transcritical CO2), except
 // that t0_K ends as the t0 box + 273.15, with the cycle's settings from the plant: WT_SLFL_flag and ECO_flag from
@@ -46,6 +47,7 @@
 #include "plant_numbers.h"
 #include "point_results.h"
 #include "refrigerant/cycle_state.h"
+#include "run_record.h"
 #include "shell/design_defaults.h"
 
 namespace simulation {
@@ -82,8 +84,10 @@ struct Winterfrage {
 // files; a caller that calculates one plant at many points (the hours of a year) does both once and passes them.
 bool Kreis_Rech(std::int16_t modus, const Punktvorgabe& vorgabe, const CheckedPlant& a, Energiedaten& energie,
                 refrigerant::Kreislauf& kreis, Punktergebnis& ergebnis, CalculationHost& host);
-bool Kreis_Rech(std::int16_t modus, const Punktvorgabe& vorgabe, const CheckedPlant& a, const Anlagenzahlen& z,
-                const shell::Auslegungsvorgaben& vorgaben, Energiedaten& energie, refrigerant::Kreislauf& kreis,
-                Punktergebnis& ergebnis, CalculationHost& host);
+bool Kreis_Rech(std::int16_t modus, const Punktvorgabe& vorgabe, const CheckedPlant& a, const RunRecord& lauf,
+                Energiedaten& energie, refrigerant::Kreislauf& kreis, Punktergebnis& ergebnis, CalculationHost& host);
+bool Kreis_Rech(std::int16_t modus, const Punktvorgabe& vorgabe, const CheckedPlant& a, const RunRecord& lauf,
+                const Anlagenzahlen& z, const shell::Auslegungsvorgaben& vorgaben, Energiedaten& energie,
+                refrigerant::Kreislauf& kreis, Punktergebnis& ergebnis, CalculationHost& host);
 
 }  // namespace simulation

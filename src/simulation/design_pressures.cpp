@@ -1,19 +1,17 @@
 #include "design_pressures.h"
 
 #include "refrigerant/cycle_state_points.h"
-#include "refrigerant/refrigerant_name.h"
 #include "transcritical_co2.h"
 
 namespace simulation {
 
-Auslegungsdruecke Auslegungsdruecke_der_Anlage(const CheckedPlant& a) {
-    const Anlageneinstellungen& e = a.Einstellungen;
+Auslegungsdruecke Auslegungsdruecke_der_Anlage(const CheckedPlant& a, const Anlageneinstellungen& e) {
     refrigerant::Kreislauf kreis;
     kreis.CO2_Transkrit = e.CO2_Transkrit;
     kreis.VerdTyp_Nr = e.VerdTyp_Nr;
     kreis.VerdBauart_Nr = e.VerdBauart_Nr;
-    // The box is read where the plant runs transcritical, the only case the state points take the pressure in.
-    kreis.pGasK_bar = GasCoolerPressure(refrigerant::KM_ist_CO2(a.Fluid->Name) ? a.P_gasK.value_or(0) : e.pGasK_bar);
+    // The state points take the pressure only where the plant runs transcritical, the only plant whose box holds one.
+    kreis.pGasK_bar = GasCoolerPressure(a.P_gasK.value_or(0));
     const double t_Verdampfung = a.t0.value();
     double Unterkuehlung = 0;
     Auslegungsdruecke d;

@@ -1,6 +1,7 @@
 #pragma once
 // The pressures of the design point that the protocol prints beside the evaporating and condensing temperature.
 #include "checked_plant.h"
+#include "plant_settings.h"
 
 namespace simulation {
 
@@ -9,9 +10,9 @@ struct Auslegungsdruecke {
     double pc = 0;  // condensing pressure (transcritical CO2: the gas-cooler pressure), bar absolute
 };
 
-// The state points of a cycle of its own at the plant's t0 and Tc, with the plant's settings (transcritical state,
-// compressor codes), for CO2 at the gas-cooler pressure of its box. A refrigerant without its table gives both
+// The state points of a cycle of its own at the plant's t0 and Tc, with the plant's settings `e` (transcritical
+// state, compressor codes), at the gas-cooler pressure of its box. A refrigerant without its table gives both
 // pressures 0.
-Auslegungsdruecke Auslegungsdruecke_der_Anlage(const CheckedPlant& a);
+Auslegungsdruecke Auslegungsdruecke_der_Anlage(const CheckedPlant& a, const Anlageneinstellungen& e);
 
 }  // namespace simulation

@@ -15,7 +15,7 @@
 #include "platform/runtime/str.h"
 #include "platform/runtime/text_functions.h"
 #include "refrigerant/co2_table.h"
-#include "refrigerant/refrigerant_name.h"
+#include "refrigerant/fluid.h"
 #include "refrigerant/saturation_table.h"
 #include "reference_data.h"
 #include "rules_before_run.h"
@@ -33,7 +33,6 @@ using Art = Eingabefehler::Art;
 namespace {
 
 constexpr double kKelvin = 273.15;
-constexpr double kCO2_Mindestdruck = 74;  // bar: a gas cooler works above CO2's critical pressure
 // Temperatures typed in °C meet the table's kelvin rows only up to rounding.
 constexpr double kRundung = 1e-6;
 // How far the use temperature may lie from what the evaporating temperature and the evaporator difference give:
@@ -71,11 +70,10 @@ std::optional<std::string> Ausserhalb(const Feld& f, double wert, bool gilt) {
 
 std::string Fehlt() { return Deutsch_oder_Englisch("fehlt", "is missing"); }
 
-// Whether a text begins with a temperature, as the calculation reads it: a number, whatever follows it ("25 °C",
-// "25°C", "25").
-bool Temperatur_vorn(const std::string& text) {
-    const std::string vorn = rt::LTrim(text);
-    return rt::TypedNumber(vorn.substr(0, vorn.find_first_not_of("+-0123456789.,"))).has_value();
+// The boxes only the year reads, never the design point: the brine pumps, the heat recovery, the free cooling.
+bool Nur_das_Jahr(plant::Gilt gilt) {
+    using enum plant::Gilt;
+    return gilt == Sole || gilt == Warmwasser || gilt == Heizung || gilt == Freie_Kuehlung;
 }
 
 }  // namespace
@@ -84,17 +82,18 @@ bool Temperatur_vorn(const std::string& text) {
 class Pruefung {
 public:
     Pruefung(const Anlage& a, Umfang umfang, std::vector<Eingabefehler>& fehler)
-        : a_(a), umfang_(umfang), fehler_(fehler), anlage_(a) {}
+        : a_(a), umfang_(umfang), fehler_(fehler) {}
 
     Umfang umfang() const { return umfang_; }
     // The record as far as the check has read it.
-    const CheckedPlant& SoFar() const { return anlage_; }
+    CheckedPlant SoFar() const { return CheckedPlant(a_, zahlen_, winter_); }
 
     // A number box by its row: refused when it holds no number, one written with the thousands separator, one
     // outside its range or a blank its row refuses; otherwise the record keeps its number (Wert) where the plant
     // reads the box, none for a blank box that is left open.
     void Zahl(const Feld& feld) {
         const auto box = std::get<plant::Zahlfeld Anlage::*>(feld.ort);
+        if (umfang_ == Umfang::Regel && Nur_das_Jahr(feld.gilt)) return;
         const bool gilt = Gilt_fuer(a_, feld.gilt);
         const std::string& text = (a_.*box).text;
         std::optional<double> wert;
@@ -114,16 +113,16 @@ public:
         } else {
             wert = zahl;
         }
-        if (gilt) anlage_.*CheckedPlant::Number(box) = wert;
+        if (gilt) zahlen_.Setzen(box, wert);
     }
 
     // A list or text box: refused blank where its row refuses a blank; a text of its own in a list that holds one
-    // (the winter control's temperature) must begin with a number, as the calculation reads it.
+    // must be a temperature, as the winter control is read.
     void Text(const Feld& feld) {
         const std::string text = plant::Text(a_, feld.ort);
         if (!rt::Trim(text).empty()) {
             const auto wahl = std::get_if<plant::Wahl Anlage::*>(&feld.ort);
-            if (feld.frei && wahl && !(a_.**wahl).Ist_Eintrag() && !Temperatur_vorn(text))
+            if (feld.frei && wahl && !(a_.**wahl).Ist_Eintrag() && !Winter_Temperatur(text))
                 Ablehnen(feld, Deutsch_oder_Englisch("ist keine Temperatur", "is no temperature"));
             return;
         }
@@ -135,17 +134,17 @@ public:
     // The winter control's temperature: none for the entry without winter control; a blank box stands for 0.
     void WinterControl() {
         if (!(a_.WinterRGart == plant::Winterregelung::Ohne))
-            anlage_.WinterRGart = Winter_Temperatur(plant::Text(a_, &Anlage::WinterRGart));
+            winter_ = Winter_Temperatur(plant::Text(a_, &Anlage::WinterRGart)).value_or(0);
     }
 
     // The number a box the plant reads was found to hold; nothing when it was refused or is blank without a number
     // in its place.
-    std::optional<double> Wert(plant::Zahlfeld Anlage::*box) const { return anlage_.*CheckedPlant::Number(box); }
+    std::optional<double> Wert(plant::Zahlfeld Anlage::*box) const { return zahlen_.Von(box); }
 
     // The record, when nothing was refused.
-    std::optional<CheckedPlant> Admitted() && {
+    std::optional<CheckedPlant> Admitted() const {
         if (!fehler_.empty()) return std::nullopt;
-        return std::move(anlage_);
+        return SoFar();
     }
 
     // Whether the box was refused, by its row, a table or another box.
@@ -153,12 +152,12 @@ public:
         return std::any_of(fehler_.begin(), fehler_.end(), [&](const Eingabefehler& f) { return f.box == box; });
     }
 
-    // A value within [low, high] of a table; the range is said in the box's unit.
-    void Im_Bereich(const Feld& f, double wert, double low, double high, const std::string& tabelle) {
+    // A value within [low, high] of a table, named by its data; the range is said in the box's unit.
+    void Im_Bereich(const Feld& f, double wert, double low, double high, const std::string& daten) {
         if (wert >= low - kRundung && wert <= high + kRundung) return;
         Ablehnen(f,
-                 Deutsch_oder_Englisch("liegt außerhalb der Tabelle ", "lies outside the table ") + tabelle + " (" +
-                     rt::CStr(low) + Deutsch_oder_Englisch(" bis ", " to ") + rt::CStr(high) + " " + f.einheit + ")",
+                 Deutsch_oder_Englisch("liegt außerhalb ", "lies outside ") + daten + " (" + rt::CStr(low) +
+                     Deutsch_oder_Englisch(" bis ", " to ") + rt::CStr(high) + " " + f.einheit + ")",
                  Art::Bezug);
     }
 
@@ -191,7 +190,8 @@ private:
     const Anlage& a_;
     Umfang umfang_;
     std::vector<Eingabefehler>& fehler_;
-    CheckedPlant anlage_;
+    Boxzahlen zahlen_;
+    std::optional<double> winter_;
 };
 
 namespace {
@@ -221,62 +221,203 @@ void Felder(Pruefung& p, const Anlage& a) {
 // The lowest evaporating temperature of the year's hours, °C: the evaporator's difference at part load moves it
 // from t0 by the control type.
 std::optional<double> Tiefste_Stundenverdampfung(const CheckedPlant& a, double t0, double DT_v) {
-    const double dtV_K = DT_v * Verdampfer_Faktor(a.KaelteM);
+    const double dtV_K = DT_v * a.Fluid->Fakten.Verdampfer_Faktor;
     const std::optional<double> d = Teillast_dt(a, Zahlen_der_Anlage(a), kVolllast, dtV_K, 1, t0);
     if (!d) return std::nullopt;
     return std::min(t0, t0 + dtV_K - *d);
 }
 
+// The plant's refrigerant's property data, by the name its list shows, as a message names them.
+std::string Stoffdaten(const Anlage& a) {
+    return Deutsch_oder_Englisch("der Stoffdaten von ", "the property data of ") + plant::Kaeltemittel_Name(a.KaelteM);
+}
+
+// The temperatures (°C) a plant with the refrigerant's tables evaporates and condenses at: its saturation table,
+// and for CO2 the gas cooler's table above the critical point besides.
+struct Tabellen {
+    double t_erste = 0, t_letzte = 0;  // the saturation table's first and last row
+    double tc_hoechste = 0;            // the highest condensing (gas-cooler outlet) temperature
+};
+std::optional<Tabellen> Tabellen_von(const Anlage& a) {
+    const auto tabelle = refrigerant::KM_Tabellenbereich(a.KaelteM);
+    if (!tabelle || Beschaedigt(tabelle->datei)) return std::nullopt;
+    Tabellen t;
+    t.t_erste = tabelle->T_erste_K - kKelvin;
+    t.t_letzte = tabelle->T_letzte_K - kKelvin;
+    t.tc_hoechste = t.t_letzte;
+    double t_min = 0, t_max = 0, p_min = 0, p_max = 0;
+    if (refrigerant::Fluid_von(a.KaelteM)->Fakten.Gaskuehler &&
+        refrigerant::CO2_Tabelle_Bereich(t_min, t_max, p_min, p_max) && !Beschaedigt(refrigerant::CO2_Tabellendatei))
+        t.tc_hoechste = t_max;
+    return t;
+}
+
+// Where the rules derive Tc from another box the user types: the cooling water or the upper stage of a water-cooled
+// or cascade condenser, the room of an indoor condenser; how far Tc lies above it at the design point, and in the
+// year's hours at full load, where the condenser's difference grows by its control. Nothing where Tc is the plant's
+// own, or does not hold what that box gives.
+struct Tc_Quelle {
+    const Feld* feld;
+    double ueber;         // K, at the design point
+    double ueber_Stunde;  // K, in an hour at full load
+    bool Winter;          // the plant's winter control is read (an indoor condenser)
+};
+std::optional<Tc_Quelle> Quelle_von_tc(const Pruefung& p, const Anlage& a, double tc) {
+    using enum Verfluessigerart;
+    const double dt = p.Wert(&Anlage::dtVerfl).value_or(0);
+    const double dt_Stunde = Teillast_dt(p.SoFar(), Zahlen_der_Anlage(p.SoFar()), kVolllast, dt, 2, 0).value_or(dt);
+    const Verfluessigerart art = Verfluessigerart_von(a.Vfl_typ);
+    // The share of the condenser's difference above the box, and the second family's 3 K.
+    double anteil = 1, dazu = 0;
+    plant::Zahlfeld Anlage::*box = &Anlage::t_K_wasser;
+    switch (art) {
+    case W: anteil = 0.5; break;
+    case KB: anteil = 0; break;
+    case KI: break;
+    case LI: box = &Anlage::tambient; break;
+    case FI:
+        box = &Anlage::tambient;
+        dazu = 3;
+        break;
+    default: return std::nullopt;
+    }
+    const std::optional<double> wert = p.Wert(box);
+    const double ueber = anteil * dt + dazu;
+    if (!wert || std::fabs(*wert + ueber - tc) > kNutz_Rundung) return std::nullopt;
+    return Tc_Quelle{&plant::Feld_von(box), ueber, anteil * std::max(dt, dt_Stunde) + dazu, art == LI || art == FI};
+}
+
+// A condensing temperature the rules derived from another box, outside the tables or not 1 K above t0: that box is
+// named, with the temperature it gives and the range of it with which the plant calculates, in whole degrees: its
+// hours within the tables, its design point 1 K above t0 and, where the winter control is read, not below the
+// winter control, which a lower condensing temperature would lower with it.
+void Quelle_ablehnen(Pruefung& p, const Anlage& a, const Tc_Quelle& q, double tc, const Tabellen& t,
+                     const std::optional<double>& t0) {
+    double unten = std::max(t.t_erste, t0 ? *t0 + 1 : t.t_erste);
+    const std::optional<double> winter = Winter_Temperatur(plant::Text(a, &Anlage::WinterRGart));
+    if (q.Winter && winter) unten = std::max(unten, *winter);
+    const double von = std::ceil(unten - q.ueber - kRundung);
+    const double bis = std::floor(t.tc_hoechste - q.ueber_Stunde + kRundung);
+    const std::string bis_Wort = Deutsch_oder_Englisch(" bis ", " to ");
+    const std::string grund =
+        tc < t.t_erste - kRundung || tc > t.tc_hoechste + kRundung
+            ? Deutsch_oder_Englisch("außerhalb ", "outside ") + Stoffdaten(a) + " (" + rt::CStr(t.t_erste) + bis_Wort +
+                  Mit_Einheit(t.tc_hoechste, "°C") + ")"
+            : Deutsch_oder_Englisch("nicht mindestens 1 K über t0 = \"", "not at least 1 K above t0 = \"") +
+                  a.t0.text + "\"";
+    p.Ablehnen(*q.feld,
+               Deutsch_oder_Englisch("gibt tc = ", "gives tc = ") + Mit_Einheit(tc, "°C") + ", " + grund +
+                   Deutsch_oder_Englisch(": die Anlage rechnet hier mit ", ": the plant calculates here with ") +
+                   rt::CStr(von) + bis_Wort + Mit_Einheit(bis, "°C"),
+               Art::Bezug);
+}
+
+// The lowest evaporating temperature with which the plant calculates: the lowest whole degree whose hours evaporate
+// within the refrigerant's table at part load; nothing when no temperature of the table does.
+std::optional<double> Tiefste_Verdampfung(const Pruefung& p, const Tabellen& t) {
+    const std::optional<double> DT_v = p.Wert(&Anlage::DT_v_combo);
+    for (double c = std::ceil(t.t_erste - kRundung); c <= t.t_letzte + kRundung; c += 1) {
+        const std::optional<double> stunden = DT_v ? Tiefste_Stundenverdampfung(p.SoFar(), c, *DT_v) : c;
+        if (stunden && *stunden >= t.t_erste - kRundung) return c;
+    }
+    return std::nullopt;
+}
+
+// The winter control of an air-cooled condenser, the condensing temperature of the year's cold hours: not above
+// the end of the refrigerant's table, and for a transcritical CO2 plant not above the gas-cooler outlet temperature
+// `tc_transkritisch` it is built for, which its high-pressure valve holds; a refusal names that highest temperature.
+// Below the table's start it is refused as such: the lowest the compressor allows is named by the calculation's
+// start.
+void Winterregelung(Pruefung& p, const Anlage& a, const Tabellen& t, const std::optional<double>& tc_transkritisch) {
+    const std::optional<double> winter = Winter_Temperatur(plant::Text(a, &Anlage::WinterRGart));
+    if (!winter) return;
+    const Feld& f = plant::Feld_von(&Anlage::WinterRGart);
+    const double hoechste = tc_transkritisch.value_or(t.t_letzte);
+    if (*winter < t.t_erste - kRundung)
+        p.Ablehnen(f,
+                   Deutsch_oder_Englisch("liegt unter dem Anfang ", "lies below the start of ") + Stoffdaten(a) +
+                       " (" + Mit_Einheit(t.t_erste, "°C") + ")",
+                   Art::Bezug);
+    else if (*winter > hoechste + kRundung)
+        p.Ablehnen(f,
+                   (tc_transkritisch ? Deutsch_oder_Englisch("liegt über dem, was die Anlage mit ",
+                                                             "lies above what the plant can hold with ") +
+                                           plant::Kaeltemittel_Name(a.KaelteM) +
+                                           Deutsch_oder_Englisch(" halten kann", "")
+                                     : Deutsch_oder_Englisch("liegt über dem Ende ", "lies above the end of ") +
+                                           Stoffdaten(a)) +
+                       Deutsch_oder_Englisch(": höchstens ", ": at most ") + Mit_Einheit(hoechste, "°C"),
+                   Art::Bezug);
+}
+
 // The evaporating and the condensing temperature within the refrigerant's tables, the one at least 1 K below the
 // other, and the hours' evaporation within the table too; a transcritical CO2 plant's gas-cooler outlet within
 // the CO2 table, its pressure too (a blank or 0 pressure is its row's default) and above the critical pressure.
+// An evaporating temperature refused as too low names the lowest with which the plant calculates; a condensing
+// temperature the rules derived from the cooling water, an upper stage or an indoor condenser's room names that box
+// instead, with its range.
 void Temperaturen(Pruefung& p, const Anlage& a) {
     const std::optional<double> t0 = p.Wert(&Anlage::t0);
     const std::optional<double> tc = p.Wert(&Anlage::Tc);
     const bool transkritisch = Gilt_fuer(a, plant::Gilt::Transkritisch);
     const Feld tc_Feld = Zur_Meldung(a, plant::Feld_von(&Anlage::Tc));
     const Feld& t0_Feld = plant::Feld_von(&Anlage::t0);
-    const auto tabelle = refrigerant::KM_Tabellenbereich(a.KaelteM);
-    if (tabelle && !Beschaedigt(tabelle->datei)) {
-        const double t_erste = tabelle->T_erste_K - kKelvin, t_letzte = tabelle->T_letzte_K - kKelvin;
+    const std::optional<refrigerant::Gaskuehlung> gaskuehler = refrigerant::Fluid_von(a.KaelteM)->Fakten.Gaskuehler;
+    double t_min = 0, t_max = 0, p_min = 0, p_max = 0;
+    using refrigerant::CO2_Tabellendatei;
+    const bool co2_Tabelle = gaskuehler &&
+                             refrigerant::CO2_Tabelle_Bereich(t_min, t_max, p_min, p_max) &&
+                             !Beschaedigt(CO2_Tabellendatei);
+    const std::string ueberkritisch = Deutsch_oder_Englisch(" über dem kritischen Punkt", " above its critical point");
+    const std::optional<Tc_Quelle> quelle = tc ? Quelle_von_tc(p, a, *tc) : std::nullopt;
+    bool quelle_abgelehnt = false;
+    if (const std::optional<Tabellen> tabellen = Tabellen_von(a)) {
+        const Tabellen& t = *tabellen;
         if (t0) {
-            p.Im_Bereich(t0_Feld, *t0, t_erste, t_letzte, tabelle->datei);
-            const std::optional<double> DT_v = p.Wert(&Anlage::DT_v_combo);
-            const std::optional<double> stunden =
-                DT_v ? Tiefste_Stundenverdampfung(p.SoFar(), *t0, *DT_v) : std::nullopt;
-            const std::string anfang = tabelle->datei + " (" + rt::CStr(t_erste) + " °C)";
-            if (*t0 >= t_erste - kRundung && stunden && *stunden < t_erste - kRundung)
-                p.Ablehnen(t0_Feld, Deutsch_oder_Englisch(
-                                        "liegt so nahe am Anfang der Tabelle " + anfang +
-                                            ", dass die Anlage bei Teillast darunter verdampft",
-                                        "lies so close to the start of the table " + anfang +
-                                            " that the plant evaporates below it at part load"),
+            // Too low an evaporating temperature is refused naming the lowest with which the plant calculates.
+            const std::optional<double> tiefste = Tiefste_Verdampfung(p, t);
+            const bool zu_tief = tiefste && *t0 < *tiefste - kRundung;
+            const std::string ab = zu_tief ? Deutsch_oder_Englisch("; die Anlage rechnet mit t0 ab ",
+                                                                   "; the plant calculates with t0 from ") +
+                                                 Mit_Einheit(*tiefste, "°C")
+                                           : "";
+            p.Im_Bereich(t0_Feld, *t0, t.t_erste, t.t_letzte, Stoffdaten(a));
+            if (p.Abgelehnt(&Anlage::t0))
+                p.Ergaenzen(&Anlage::t0, ab);
+            else if (zu_tief)
+                p.Ablehnen(t0_Feld,
+                           Deutsch_oder_Englisch("liegt so nahe am Anfang ", "lies so close to the start of ") +
+                               Stoffdaten(a) + " (" + Mit_Einheit(t.t_erste, "°C") +
+                               Deutsch_oder_Englisch("), dass die Anlage bei Teillast darunter verdampft",
+                                                     ") that the plant evaporates below it at part load") +
+                               ab,
                            Art::Bezug);
         }
-        if (tc && !transkritisch) p.Im_Bereich(tc_Feld, *tc, t_erste, t_letzte, tabelle->datei);
-        // The winter control is the condensing temperature of the year's cold hours, where the condenser is air-
-        // cooled (CO2 above its critical point runs its own gas-cooler rule).
-        const std::string winter = plant::Text(a, &Anlage::WinterRGart);
-        if (!Gilt_fuer(a, plant::Gilt::Kuehlwasser) && !refrigerant::KM_ist_CO2(a.KaelteM) &&
-            Temperatur_vorn(winter))
-            p.Im_Bereich(plant::Feld_von(&Anlage::WinterRGart), Winter_Temperatur(winter), t_erste, t_letzte,
-                         tabelle->datei);
+        const double tc_bis = transkritisch ? t.tc_hoechste : t.t_letzte;
+        const bool ausserhalb = tc && (*tc < t.t_erste - kRundung || *tc > tc_bis + kRundung);
+        if (quelle && (ausserhalb || (t0 && *t0 > *tc - 1))) {
+            Quelle_ablehnen(p, a, *quelle, *tc, t, t0);
+            quelle_abgelehnt = true;
+        } else if (tc && !transkritisch) {
+            p.Im_Bereich(tc_Feld, *tc, t.t_erste, t.t_letzte, Stoffdaten(a));
+        }
+        if (!Gilt_fuer(a, plant::Gilt::Kuehlwasser)) Winterregelung(p, a, t, transkritisch ? tc : std::nullopt);
     }
     if (transkritisch) {
         const Feld& pGK_Feld = plant::Feld_von(&Anlage::P_gasK);
         const std::optional<double> pGK = p.Wert(&Anlage::P_gasK);
-        double t_min = 0, t_max = 0, p_min = 0, p_max = 0;
-        using refrigerant::CO2_Tabellendatei;
-        if (refrigerant::CO2_Tabelle_Bereich(t_min, t_max, p_min, p_max) && !Beschaedigt(CO2_Tabellendatei)) {
-            if (tc) p.Im_Bereich(tc_Feld, *tc, kCO2_transkritisch_ab, t_max, CO2_Tabellendatei);
-            if (pGK && *pGK != 0) p.Im_Bereich(pGK_Feld, *pGK, p_min, p_max, CO2_Tabellendatei);
+        if (co2_Tabelle) {
+            if (tc && !quelle_abgelehnt)
+                p.Im_Bereich(tc_Feld, *tc, gaskuehler->transkritisch_ab(), t_max, Stoffdaten(a) + ueberkritisch);
+            if (pGK && *pGK != 0) p.Im_Bereich(pGK_Feld, *pGK, p_min, p_max, Stoffdaten(a) + ueberkritisch);
         }
-        if (pGK && *pGK != 0 && *pGK < kCO2_Mindestdruck)
+        if (pGK && *pGK != 0 && *pGK < gaskuehler->p_kritisch)
             p.Ablehnen(pGK_Feld,
-                       Deutsch_oder_Englisch("liegt unter ", "lies below ") + Mit_Einheit(kCO2_Mindestdruck, "bar"),
+                       Deutsch_oder_Englisch("liegt unter ", "lies below ") +
+                           Mit_Einheit(gaskuehler->p_kritisch, "bar"),
                        Art::Bezug);
     }
-    if (t0 && tc && *t0 > *tc - 1)
+    if (t0 && tc && *t0 > *tc - 1 && !quelle_abgelehnt)
         p.Ablehnen(t0_Feld,
                    Deutsch_oder_Englisch("liegt nicht mindestens 1 K unter tc = \"" + a.Tc.text + "\"",
                                          "does not lie at least 1 K below tc = \"" + a.Tc.text + "\""),
@@ -284,28 +425,35 @@ void Temperaturen(Pruefung& p, const Anlage& a) {
 }
 
 // The use temperature the evaporating temperature and the evaporator difference give, as the form's rules keep
-// it: t0 + Δt, and the brine difference above it for an indirect system. An evaporating temperature refused itself
-// is named alone; a blank use temperature's refusal names the one they give.
+// it: their sum, and the brine difference above it for an indirect system. An evaporating temperature refused
+// itself is named alone; a blank use temperature's refusal names the one they give.
 void Nutztemperatur(Pruefung& p, const Anlage& a) {
     const std::optional<double> t_nutz = p.Wert(&Anlage::t_nutz);
     const std::optional<double> t0 = p.Wert(&Anlage::t0);
     const std::optional<double> DT_v = p.Wert(&Anlage::DT_v_combo);
     if (p.umfang() == Umfang::Regel || !t0 || !DT_v || p.Abgelehnt(&Anlage::t0)) return;
     const double soll = *t0 + *DT_v + (a.Indir_opt ? plant::kSole_K : 0);
-    const std::string werte = "t0 = \"" + a.t0.text + "\", Δt = \"" + a.DT_v_combo.text + "\"";
-    const std::string sole = a.Indir_opt ? Deutsch_oder_Englisch(" + " + rt::CStr(plant::kSole_K) + " K Sole",
-                                                                 " + " + rt::CStr(plant::kSole_K) + " K brine")
-                                         : "";
-    const std::string ergibt =
-        ": t0 + Δt" + sole + Deutsch_oder_Englisch(" ergibt ", " gives ") + Mit_Einheit(soll, "°C");
+    const auto box = [&](plant::Zahlfeld Anlage::*feld) {
+        const Feld& f = plant::Feld_von(feld);
+        return std::string(Deutsch_oder_Englisch(f.deutsch, f.englisch)) + " = \"" + (a.*feld).text + "\"";
+    };
+    const std::string und = Deutsch_oder_Englisch(" und ", " and ");
+    const std::string werte =
+        a.Indir_opt ? box(&Anlage::t0) + ", " + box(&Anlage::DT_v_combo) + und + rt::CStr(plant::kSole_K) +
+                          Deutsch_oder_Englisch(" K Sole", " K brine")
+                    : box(&Anlage::t0) + und + box(&Anlage::DT_v_combo);
     if (!t_nutz) {
         if (rt::Trim(a.t_nutz.text).empty())
-            p.Ergaenzen(&Anlage::t_nutz, Deutsch_oder_Englisch("; zu ", "; with ") + werte + ergibt);
+            p.Ergaenzen(&Anlage::t_nutz,
+                        "; " + werte + Deutsch_oder_Englisch(" ergeben ", " give ") + Mit_Einheit(soll, "°C"));
         return;
     }
     if (std::fabs(*t_nutz - soll) <= kNutz_Rundung) return;
-    const std::string passt_nicht = Deutsch_oder_Englisch("passt nicht zu ", "does not match ");
-    p.Ablehnen(plant::Feld_von(&Anlage::t_nutz), passt_nicht + werte + ergibt, Art::Von_der_Regel_geklaert);
+    p.Ablehnen(plant::Feld_von(&Anlage::t_nutz),
+               Deutsch_oder_Englisch("passt nicht zu ", "does not match ") + werte +
+                   Deutsch_oder_Englisch(", die zusammen ", ", which give ") + Mit_Einheit(soll, "°C") +
+                   Deutsch_oder_Englisch(" ergeben", ""),
+               Art::Von_der_Regel_geklaert);
 }
 
 }  // namespace
@@ -315,7 +463,13 @@ std::optional<double> Getippte_Zahl(const std::string& text) {
     return rt::TypedNumber(text);
 }
 
-std::optional<double> Getippte_Temperatur(const std::string& text) {
+bool Verfluessigung_abgelehnt(const Anlage& a, double tc) {
+    const std::optional<Tabellen> t = Tabellen_von(a);
+    const std::optional<double> t0 = rt::TypedNumber(a.t0.text);
+    return (t && (tc < t->t_erste - kRundung || tc > t->tc_hoechste + kRundung)) || (t0 && tc < *t0 + 1);
+}
+
+std::optional<double> Winter_Temperatur(const std::string& text) {
     std::string zahl = rt::Trim(text);
     if (zahl.ends_with(kGrad)) zahl.resize(zahl.size() - kGrad.size());
     return Getippte_Zahl(zahl);
@@ -331,7 +485,8 @@ bool Gilt_fuer(const Anlage& a, plant::Gilt gilt) {
     case plant::Gilt::Kuehlwasser: return art == W || art == KB || art == KI;
     case plant::Gilt::Transkritisch: {
         const std::optional<double> tc = rt::TypedNumber(a.Tc.text);
-        return refrigerant::KM_ist_CO2(a.KaelteM) && tc && *tc > kCO2_transkritisch_ab;
+        const auto& gaskuehler = refrigerant::Fluid_von(a.KaelteM)->Fakten.Gaskuehler;
+        return gaskuehler && tc && *tc > gaskuehler->transkritisch_ab();
     }
     case plant::Gilt::Sole:
         return a.Indirekt_Anlage == 1 || a.Rechart_combo == Anlagentyp::Rechart1 ||
@@ -352,7 +507,7 @@ std::optional<CheckedPlant> CheckAll(const Anlage& a, Umfang umfang, std::vector
     Felder(p, a);
     Temperaturen(p, a);
     Nutztemperatur(p, a);
-    return std::move(p).Admitted();
+    return p.Admitted();
 }
 
 }  // namespace
@@ -384,7 +539,8 @@ std::vector<Eingabefehler> Bereich_pruefen(const Anlage& a, plant::Ort box) {
 std::string Eingaben_Meldung(const std::vector<Eingabefehler>& fehler) {
     std::string text = Deutsch_oder_Englisch("Mit diesen Eingaben wird nicht gerechnet:",
                                              "These inputs cannot be calculated with:");
-    for (const Eingabefehler& f : fehler) text += "\r\n" + f.feld + ": \"" + f.text + "\" " + f.grund + ".";
+    for (const Eingabefehler& f : fehler)
+        text += "\r\n" + shell::Satzanfang(f.feld) + ": \"" + f.text + "\" " + f.grund + ".";
     return text;
 }
 

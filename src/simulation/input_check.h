@@ -39,8 +39,9 @@ struct Eingabefehler {
 // Who asks.
 enum class Umfang {
     Befehl,  // a command that calculates, or a plant read from a file
-    Regel,   // the design point a configuration rule computes: a box it may be about to fill can be blank, and the
-             // use temperature, which the rules set after the temperatures they are computing, is not compared
+    Regel,   // the design point a configuration rule computes: a box it may be about to fill can be blank, the use
+             // temperature, which the rules set after the temperatures they are computing, is not compared, and
+             // the boxes only the year reads (the brine pumps, the heat recovery, the free cooling) are not checked
 };
 
 // Whether the calculation reads the fields of that kind for this plant (plant::Gilt).
@@ -60,8 +61,14 @@ std::vector<Eingabefehler> Bereich_pruefen(const plant::Anlage& a, plant::Ort bo
 // The number a text typed into a box stands for in the program's language, as the check reads it: nothing for a
 // text that is no number or one written with the language's thousands separator ("1.200" in German).
 std::optional<double> Getippte_Zahl(const std::string& text);
-// The temperature a text typed into the winter control stands for: such a number, with or without "°C" after it.
-std::optional<double> Getippte_Temperatur(const std::string& text);
+// The temperature a winter-control text stands for: such a number, with or without "°C" after it, blanks around
+// it aside; nothing for any other text. The one reading of the winter control: the form's box, the check of a
+// command or of a file, and the year take it so; a number typed into any list of temperatures is read so too.
+std::optional<double> Winter_Temperatur(const std::string& text);
+
+// Whether the check refuses the condensing temperature tc (°C): beyond the tables of the plant's refrigerant (CO2's
+// above its critical point included), or not 1 K above the evaporating temperature.
+bool Verfluessigung_abgelehnt(const plant::Anlage& a, double tc);
 
 // One message naming every box refused.
 std::string Eingaben_Meldung(const std::vector<Eingabefehler>& fehler);

@@ -6,8 +6,8 @@
 #include "platform/runtime/msgbox.h"
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
+#include "plant/field_table.h"
 #include "plant/plant_lists.h"
-#include "refrigerant/refrigerant_name.h"
 #include "refrigerant/saturation_table.h"
 #include "shell/design_defaults.h"
 #include "shell/design_defaults_check.h"
@@ -18,7 +18,6 @@
 namespace simulation {
 
 using refrigerant::Fluid;
-using refrigerant::KM_ist_CO2;
 using refrigerant::Kreislauf;
 using refrigerant::Satt_Klammer;
 
@@ -54,11 +53,11 @@ enum class Tabellenlage { Innerhalb, Ueberkritisch, Darueber };
 // CO2's table ends at its critical point: above it the high-pressure valve holds the pressure whatever the gas
 // cooler's outlet temperature, so the plant can run there and no condensing temperature follows from the pressure.
 Tabellenlage Lage_in_der_Tabelle(const Fluid& fluid, Kreislauf& k, double pc_min, bool durch_Vorgaben, int ventil,
-                                 const std::string& t0_Text) {
+                                 const std::string& t0_Text, const std::string& kaeltemittel) {
     double p_min = 0, p_max = 0;
     // Without a table the lookup reports it missing.
     if (!refrigerant::KM_Tabelle_Druckbereich(fluid, p_min, p_max) || pc_min <= p_max) return Tabellenlage::Innerhalb;
-    if (KM_ist_CO2(fluid.Name)) return Tabellenlage::Ueberkritisch;
+    if (fluid.Fakten.Gaskuehler) return Tabellenlage::Ueberkritisch;
     if (k.Tabelle_gemeldet) return Tabellenlage::Darueber;
     k.Tabelle_gemeldet = true;
     if (durch_Vorgaben) {
@@ -70,12 +69,12 @@ Tabellenlage Lage_in_der_Tabelle(const Fluid& fluid, Kreislauf& k, double pc_min
     } else {
         rt::MsgBox(shell::Deutsch_oder_Englisch("Zur Verdampfungstemperatur t0 = \"" + t0_Text +
                                                     "\" °C verlangt der Verdichter einen Verflüssigungsdruck über "
-                                                    "der Stofftabelle " + fluid.Tabellen_Datei +
+                                                    "den Stoffdaten von " + kaeltemittel +
                                                     ". Eine niedrigere Verdampfungstemperatur oder ein Verdichtertyp "
                                                     "mit kleinerem Mindestdruck senkt ihn.",
                                                 "At the evaporating temperature t0 = \"" + t0_Text +
-                                                    "\" °C the compressor needs a condensing pressure above the "
-                                                    "table " + fluid.Tabellen_Datei +
+                                                    "\" °C the compressor needs a condensing pressure beyond the "
+                                                    "property data of " + kaeltemittel +
                                                     ". A lower evaporating temperature or a compressor type with a "
                                                     "lower least pressure lowers it."),
                    rt::vbOKOnly + rt::vbExclamation);
@@ -93,7 +92,7 @@ Niedrigster_Druck Niedrigster_Verfluessigungsdruck(const Fluid& fluid, double p0
                                                    bool transkritisch) {
     const auto [dp_ExpV1, dp_ExpV2, dp_Verdampfer, dp_Verfluessiger] = TalvOpt;
     double k = 2.08;
-    if (KM_ist_CO2(fluid.Name)) k = t0 < -20 ? 1.81 : 1.86;
+    if (fluid.Fakten.Gaskuehler) k = t0 < -20 ? 1.81 : 1.86;  // CO2's compressors
     const double dp_Ventil = SmallValveDifference(a.Combo1) ? dp_ExpV2 : dp_ExpV1;
     const double pA = p0 + dp_Ventil + dp_Verdampfer + dp_Verfluessiger;
     double pB = p0 * k;
@@ -137,7 +136,7 @@ bool LowestCondensingPressure(const Fluid& fluid, Kreislauf& kreis, std::int16_t
     const double pc_min = druck.pc_min;
     ergebnis.Werte.pc_min = pc_min;
     switch (Lage_in_der_Tabelle(fluid, kreis, pc_min, druck.durch_Ventil, SmallValveDifference(a.Combo1) ? 2 : 1,
-                                a.Typed(&plant::Anlage::t0))) {
+                                a.Typed(&plant::Anlage::t0), plant::Kaeltemittel_Name(a.KaelteM))) {
     case Tabellenlage::Darueber:
         return false;
     case Tabellenlage::Ueberkritisch:

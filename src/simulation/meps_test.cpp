@@ -67,9 +67,9 @@ void Skala(double M, double Eff, MepsDisplay& m) {
 
 // The minimum at the capacity Q0 before its rounding, with the corrections in their order; none when the class's
 // formula cannot be evaluated there.
-std::optional<double> Minimum_bei(const CheckedPlant& a, double Q0) {
+std::optional<double> Minimum_bei(const CheckedPlant& a, const plant::Wahl& Tempbereich, double Q0) {
     if (!(Q0 > 0)) return std::nullopt;
-    const Klasse k = Temperaturklasse(a.Tempbereich);
+    const Klasse k = Temperaturklasse(Tempbereich);
     double potenz = 0;
     if (!Potenz(k.Q_ref / Q0, k.c, potenz)) return std::nullopt;
     double M = k.a - potenz;
@@ -91,9 +91,9 @@ std::optional<double> Gerundet_ueber_0(std::optional<double> M) {
 // The smallest capacity, to three significant digits, from which the plant's minimum rounds to 0.01 or more;
 // none when no capacity gives one (the correction of the use temperature leaves no factor above 0, or a factor
 // beyond any number).
-std::optional<double> Kleinste_Leistung(const CheckedPlant& a) {
-    const Klasse k = Temperaturklasse(a.Tempbereich);
-    const std::optional<double> bei_1 = Minimum_bei(a, k.Q_ref);  // the corrections times (a - 1)
+std::optional<double> Kleinste_Leistung(const CheckedPlant& a, const plant::Wahl& Tempbereich) {
+    const Klasse k = Temperaturklasse(Tempbereich);
+    const std::optional<double> bei_1 = Minimum_bei(a, Tempbereich, k.Q_ref);  // the corrections times (a - 1)
     if (!bei_1 || !(*bei_1 > 0)) return std::nullopt;
     const double F = *bei_1 / (k.a - 1);
     const double rest = k.a - 0.005 / F;  // what (Q_ref / Q0)^c may reach
@@ -103,16 +103,16 @@ std::optional<double> Kleinste_Leistung(const CheckedPlant& a) {
     double gezeigt = std::ceil(Q / stufe) * stufe;
     // The capacity so found lies at most a rounding below the one shown.
     for (int schritt = 0; schritt < 10; ++schritt, gezeigt += stufe)
-        if (Gerundet_ueber_0(Minimum_bei(a, gezeigt))) return gezeigt;
+        if (Gerundet_ueber_0(Minimum_bei(a, Tempbereich, gezeigt))) return gezeigt;
     return std::nullopt;
 }
 
 // The plant is refused for the test: its capacity has no minimum above 0.
-std::string Keine_Mindesteffizienz(const CheckedPlant& a) {
-    const std::string bereich = plant::Text(a.Tempbereich, plant::Liste::Temperaturbereich, shell::texte);
+std::string Keine_Mindesteffizienz(const CheckedPlant& a, const plant::Wahl& Tempbereich) {
+    const std::string bereich = plant::Text(Tempbereich, plant::Liste::Temperaturbereich, shell::texte);
     const std::string& Q0 = a.Typed(&plant::Anlage::Q0);
     const std::string kein_Nachweis = " " + Kein_Nachweis();
-    if (const std::optional<double> Q = Kleinste_Leistung(a))
+    if (const std::optional<double> Q = Kleinste_Leistung(a, Tempbereich))
         return Deutsch_oder_Englisch("Für die Kälteleistung Q0 = \"" + Q0 +
                                          "\" kW ergibt die Formel der Mindesteffizienz (MEPS) des "
                                          "Temperaturbereichs " + bereich + " keinen Wert über 0: sie ist erst ab " +
@@ -133,16 +133,16 @@ std::string Keine_Mindesteffizienz(const CheckedPlant& a) {
 
 }  // namespace
 
-std::optional<double> Mindesteffizienz(const CheckedPlant& a) {
-    return Gerundet_ueber_0(Minimum_bei(a, a.Q0.value()));
+std::optional<double> Mindesteffizienz(const CheckedPlant& a, const plant::Wahl& Tempbereich) {
+    return Gerundet_ueber_0(Minimum_bei(a, Tempbereich, a.Q0.value()));
 }
 
-void MEPS_find(const CheckedPlant& a, SimulationResults& erg) {
+void MEPS_find(const CheckedPlant& a, const plant::Wahl& Tempbereich, SimulationResults& erg) {
     erg.Meps = {};
     if (!erg.Saisonwert_gueltig || erg.Eingabe_geaendert != 0) return;
-    const std::optional<double> M = Mindesteffizienz(a);
+    const std::optional<double> M = Mindesteffizienz(a, Tempbereich);
     if (!M) {
-        rt::MsgBox(Keine_Mindesteffizienz(a), rt::vbOKOnly + rt::vbExclamation);
+        rt::MsgBox(Keine_Mindesteffizienz(a, Tempbereich), rt::vbOKOnly + rt::vbExclamation);
         return;
     }
 

@@ -58,13 +58,14 @@ std::optional<double> Teillast_dt(const CheckedPlant& a, const Anlagenzahlen& z,
     return Condenser(a, z, last, dt);
 }
 
-Winterabsenkung Winter_Korr(const CheckedPlant& a, const Anlagenzahlen& z, double tc) {
+Winterabsenkung Winter_Korr(const CheckedPlant& a, const plant::Wahl& AnwendBereich, const Anlagenzahlen& z,
+                            double tc) {
     Winterabsenkung ergebnis;
     const double tw = a.WinterRGart.value_or(a.dtVerfl.value() + 10);
     ergebnis.tcWinter_min = a.WinterRGart;
     double w = 0;
     if (tc > tw) {
-        if (a.AnwendBereich == Anwendung::Profil1 || a.AnwendBereich == Anwendung::Profil2)
+        if (AnwendBereich == Anwendung::Profil1 || AnwendBereich == Anwendung::Profil2)
             w = (tc - tw) / 4;
         else
             Potenz(tc + 2 - tw, 0.833, w);

@@ -23,8 +23,9 @@ struct Winterabsenkung {
 };
 
 // The winter lowering of the condensing temperature tc (°C) that the winter control reaches, by the application
-// range and the control type. Without winter control the winter temperature is the condenser temperature
-// difference + 10 °C.
-Winterabsenkung Winter_Korr(const CheckedPlant& a, const Anlagenzahlen& z, double tc);
+// range the calculation takes (AnwendBereich) and the control type. Without winter control the winter temperature
+// is the condenser temperature difference + 10 °C.
+Winterabsenkung Winter_Korr(const CheckedPlant& a, const plant::Wahl& AnwendBereich, const Anlagenzahlen& z,
+                            double tc);
 
 }  // namespace simulation

@@ -2,27 +2,19 @@
 
 #include <string>
 
+#include "plant/plant_lists.h"
 #include "platform/runtime/text_functions.h"
-#include "refrigerant/fluid.h"
-#include "shell/language_texts.h"
 
 namespace simulation {
 
-namespace {
-
-double Kaeltemittel_Faktor(const std::string& name) {
-    return refrigerant::Fluid_von(name)->Fakten.Verdichter_Faktor;
-}
-
-}  // namespace
-
 Anlagenzahlen Zahlen_der_Anlage(const CheckedPlant& a) {
-    const shell::Caption_Texte& t = shell::texte;
     Anlagenzahlen z;
-    z.Kaeltemittel_Faktor = Kaeltemittel_Faktor(a.KaelteM);
-    if (!a.RGart.Ist_Eintrag()) {
-        z.Dauerbetrieb = a.RGart.text == t.RGart1_Txt;
-        z.Dauerbetrieb_eingerueckt = rt::LTrim(a.RGart.text) == t.RGart1_Txt;
+    z.Kaeltemittel_Faktor = a.Fluid->Fakten.Verdichter_Faktor;
+    if (a.RGart == plant::Regelung::RGart1) {
+        // The text shown differs from the entry's by blanks around it, if at all.
+        const std::string& gezeigt = a.RGart.text;
+        z.Dauerbetrieb = gezeigt.empty();
+        z.Dauerbetrieb_eingerueckt = gezeigt.empty() || rt::RTrim(gezeigt) == gezeigt;
     }
     return z;
 }

@@ -6,10 +6,10 @@
 namespace simulation {
 
 struct Anlagenzahlen {
-    // The factor on the compressor power of the refrigerant the list shows (the natural ones need less).
+    // The factor on the compressor power of the plant's fluid (the natural refrigerants need less).
     double Kaeltemittel_Faktor = 1;
-    // A compressor control typed as continuous operation, which the list does not offer: the text exactly so,
-    // and the text so after blanks before it.
+    // A compressor control of continuous operation, which the list does not offer: its text exactly so, and its
+    // text so after blanks before it.
     bool Dauerbetrieb = false;
     bool Dauerbetrieb_eingerueckt = false;
 };

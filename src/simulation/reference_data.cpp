@@ -9,7 +9,6 @@
 #include "platform/runtime/msgbox.h"
 #include "platform/runtime/text_functions.h"
 #include "refrigerant/co2_table.h"
-#include "refrigerant/refrigerant_name.h"
 #include "refrigerant/registry.h"
 #include "shell/design_defaults.h"
 #include "shell/fixed_texts.h"
@@ -60,8 +59,10 @@ shell::Zweisprachiger_Text Befund(Dateifehler fehler) {
 
 std::vector<std::string> Referenzdateien_der_Anlage(const plant::Anlage& a) {
     std::vector<std::string> dateien;
-    if (const refrigerant::Registereintrag* e = refrigerant::KM_Register(a.KaelteM)) dateien.push_back(e->datei);
-    if (refrigerant::KM_ist_CO2(a.KaelteM)) dateien.push_back(refrigerant::CO2_Tabellendatei);
+    const refrigerant::Registereintrag* e = refrigerant::KM_Register(a.KaelteM);
+    if (e) dateien.push_back(e->datei);
+    // A refrigerant that runs transcritical reads its gas cooler's states from the CO2 table.
+    if (e && e->fakten.Gaskuehler) dateien.push_back(refrigerant::CO2_Tabellendatei);
     using enum Verfluessigerart;
     const Verfluessigerart art = Verfluessigerart_von(a.Vfl_typ);
     if (art == KT || art == LD || art == FD) dateien.push_back(HX_Datei);

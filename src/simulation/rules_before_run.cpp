@@ -1,7 +1,6 @@
 #include "rules_before_run.h"
 
 #include "platform/files/file_io.h"
-#include "refrigerant/fluid.h"
 
 namespace simulation {
 
@@ -13,10 +12,6 @@ plant::Temperaturbereich Tempbereich_find(double t0, double DT_v, bool indirekt)
     if (s >= -16) return Tempb_m6;
     if (s >= -28) return Tempb_m28;
     return Tempb_m40;
-}
-
-double Verdampfer_Faktor(const std::string& KaelteM) {
-    return refrigerant::Fluid_von(KaelteM)->Fakten.Verdampfer_Faktor;
 }
 
 void energk_schreib(double Strompreis, double CO2_Faktor, Energiedaten& energie) {

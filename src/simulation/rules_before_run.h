@@ -1,7 +1,6 @@
 #pragma once
 // The configuration rules that a year simulation applies to its plant before the first hour: the temperature
-// range from the temperatures, the refrigerant's factor on the evaporator temperature difference, and the
-// energy data file. The input form's own rules use the same routines.
+// range from the temperatures and the energy data file. The input form's own rules use the same routines.
 #include <string>
 
 #include "energy_data.h"
@@ -12,11 +11,6 @@ namespace simulation {
 // The temperature range of the use temperature s = t0 + evaporator difference DT_v (+ 6 K for an indirect system):
 // +10 °C from 15, +4 °C from 7, -6 °C from -16, -28 °C from -28, -40 °C below.
 plant::Temperaturbereich Tempbereich_find(double t0, double DT_v, bool indirekt);
-
-// The refrigerant's factor on the evaporator temperature difference, of the refrigerant the KaelteM text names as
-// the registry takes a name (so "R600a" of the form's list is R600A): 0.88 for ammonia and CO2, 0.92 for the
-// hydrocarbons, 1 otherwise.
-double Verdampfer_Faktor(const std::string& KaelteM);
 
 // The energy data of the form: the operating hours, energy factor and days become 0, the price and the CO2
 // factor are those of EnergKost and Spezco2emission; written to "energk.dat" as one line of these five numbers.

@@ -54,7 +54,7 @@ std::optional<Range> RangeOf(const CheckedPlant& a, plant::Ort box) {
     if (IsWinterControl(box))
         wert = a.WinterRGart;
     else if (const auto zahl = std::get_if<plant::Zahlfeld Anlage::*>(&box))
-        wert = a.*CheckedPlant::Number(*zahl);
+        wert = a.Zahl(*zahl);
     if (!wert) return std::nullopt;
     Range r{*wert, *wert - kSuchbereich, *wert + kSuchbereich};
     if (feld.ab) r.unten = std::max(r.unten, *feld.ab);
@@ -78,9 +78,9 @@ std::string Typed(plant::Ort box, double wert) {
 }
 
 // Whether the value typed into the box passes the calculation start and gives a year whose every hour stands.
-bool EveryHourStands(const CheckedPlant& lauf, const Energiedaten& energie, SimulationHost& host, plant::Ort box,
-                     const std::string& text) {
-    Anlage form = host.Eingetippt(lauf.Eingaben(), box, text);
+bool EveryHourStands(const CheckedPlant& a, const RunRecord& lauf, const Energiedaten& energie, SimulationHost& host,
+                     plant::Ort box, const std::string& text) {
+    Anlage form = host.Eingetippt(a.Eingaben(), box, text);
     // The run's annual course: its location and application, which the dialog confirmed.
     form.City_Name = lauf.City_Name;
     form.Country_Name = lauf.Country_Name;
@@ -91,8 +91,9 @@ bool EveryHourStands(const CheckedPlant& lauf, const Energiedaten& energie, Simu
     SimulationResults erg;
     Energiedaten e = energie;
     refrigerant::Kreislauf kreis;
-    std::optional<CheckedPlant> geprueft = AdmitCalculation(form, e, erg, ohne_Fenster, kreis);
-    return geprueft && !still.gesagt() && Jede_Stunde_steht(*geprueft, e) && !still.gesagt();
+    const std::optional<AdmittedRun> zugelassen = AdmitCalculation(form, e, erg, ohne_Fenster, kreis);
+    return zugelassen && !still.gesagt() && Jede_Stunde_steht(zugelassen->Anlage, zugelassen->Lauf, e) &&
+           !still.gesagt();
 }
 
 }  // namespace
@@ -108,10 +109,10 @@ std::vector<plant::Ort> BoxesTheHoursFollow(const CheckedPlant& a) {
     return boxen;
 }
 
-std::string BoxCaption(const CheckedPlant& a, plant::Ort box) {
+std::string BoxCaption(const CheckedPlant& a, const RunRecord& lauf, plant::Ort box) {
     const shell::Caption_Texte& t = shell::texte;
     if (box == plant::Ort{&Anlage::dtVerfl})
-        return t.TempDiff_Cap + " " + (a.Einstellungen.CO2_Transkrit == 1 ? t.GasK_Cap : t.Verfluessiger_Cap);
+        return t.TempDiff_Cap + " " + (lauf.Einstellungen.CO2_Transkrit == 1 ? t.GasK_Cap : t.Verfluessiger_Cap);
     if (box == plant::Ort{&Anlage::WinterRGart})
         return t.Temperatur_Cap + " " + t.Verfluessigung_Cap + " " + t.TalvCap_47;
     if (box == plant::Ort{&Anlage::tambient})
@@ -124,11 +125,11 @@ std::string BoxCaption(const CheckedPlant& a, plant::Ort box) {
     return t.Temperatur_Cap + " " + t.Vorlauf_Cap + Deutsch_oder_Englisch(" (Kühlwasser)", " (cooling water)");
 }
 
-std::optional<NamedValue> ValueWithWhichEveryHourStands(const CheckedPlant& lauf, const Energiedaten& energie,
-                                                        SimulationHost& host) {
-    for (const plant::Ort& box : BoxesTheHoursFollow(lauf))
-        for (const double w : Candidates(*RangeOf(lauf, box)))
-            if (EveryHourStands(lauf, energie, host, box, Typed(box, w))) return NamedValue{box, Typed(box, w)};
+std::optional<NamedValue> ValueWithWhichEveryHourStands(const CheckedPlant& a, const RunRecord& lauf,
+                                                        const Energiedaten& energie, SimulationHost& host) {
+    for (const plant::Ort& box : BoxesTheHoursFollow(a))
+        for (const double w : Candidates(*RangeOf(a, box)))
+            if (EveryHourStands(a, lauf, energie, host, box, Typed(box, w))) return NamedValue{box, Typed(box, w)};
     return std::nullopt;
 }
 

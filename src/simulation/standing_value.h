@@ -12,6 +12,7 @@
 #include "checked_plant.h"
 #include "energy_data.h"
 #include "plant/field_table.h"
+#include "run_record.h"
 #include "simulation_host.h"
 #include "simulation_results.h"
 
@@ -21,12 +22,15 @@ namespace simulation {
 std::vector<plant::Ort> BoxesTheHoursFollow(const CheckedPlant& a);
 
 // One of those boxes by its caption on the form, in the program's language ("Temperaturdifferenz Verflüssiger"),
-// with what it holds where the caption does not say it ("Temperatur Vorlauf (Kühlwasser)").
-std::string BoxCaption(const CheckedPlant& a, plant::Ort box);
+// with what it holds where the caption does not say it ("Temperatur Vorlauf (Kühlwasser)"); the condenser is a
+// gas cooler where the run `lauf` began transcritical.
+std::string BoxCaption(const CheckedPlant& a, const RunRecord& lauf, plant::Ort box);
 
 // The first value of those boxes with which every hour of the year stands, for the plant as the run took it (its
-// annual course confirmed, its energy data); none where no value of them does.
-std::optional<NamedValue> ValueWithWhichEveryHourStands(const CheckedPlant& lauf, const Energiedaten& energie,
-                                                        SimulationHost& host);
+// run `lauf` as it began, on the annual course confirmed, and its energy data); none where no value of them does.
+// Each value is typed into the plant as typed and goes through the gate of the calculation start, as a value the
+// user types would.
+std::optional<NamedValue> ValueWithWhichEveryHourStands(const CheckedPlant& a, const RunRecord& lauf,
+                                                        const Energiedaten& energie, SimulationHost& host);
 
 }  // namespace simulation

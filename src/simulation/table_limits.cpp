@@ -1,12 +1,12 @@
 #include "table_limits.h"
 
+#include <optional>
 #include <string>
 
 #include "platform/runtime/msgbox.h"
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "refrigerant/co2_table.h"
-#include "refrigerant/refrigerant_name.h"
 #include "refrigerant/saturation_table.h"
 #include "shell/fixed_texts.h"
 #include "reference_data.h"
@@ -18,7 +18,6 @@ namespace simulation {
 using refrigerant::CO2_Tabelle_Druckbereich;
 using refrigerant::Fluid;
 using refrigerant::KM_Tabelle_Bereich;
-using refrigerant::KM_ist_CO2;
 using refrigerant::Kreislauf;
 
 namespace {
@@ -84,7 +83,8 @@ bool WithinTables(const Fluid& fluid, const std::string& KaelteM, Kreislauf& k, 
                 t0, t_erste, t_letzte);
         return false;
     }
-    const bool transkritisch = KM_ist_CO2(fluid.Name) && tc > kCO2_transkritisch_ab;
+    const std::optional<refrigerant::Gaskuehlung>& gaskuehler = fluid.Fakten.Gaskuehler;
+    const bool transkritisch = gaskuehler && tc > gaskuehler->transkritisch_ab();
     if (!transkritisch) {
         if (Inside(tc, t_erste, t_letzte)) return true;
         Outside(k.Tabelle_gemeldet, {"Die Verflüssigungstemperatur", "The condensing temperature", "°C", der_Tabelle,

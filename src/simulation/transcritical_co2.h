@@ -9,10 +9,6 @@
 
 namespace simulation {
 
-// The condensing temperature (°C) above which the calculation takes a CO2 plant as transcritical: its tc box then
-// holds the gas-cooler outlet temperature.
-inline constexpr double kCO2_transkritisch_ab = 30;
-
 // The gas-cooler pressure a cycle runs at, bar: the pressure given, or for 0 (none given) the default of the
 // gas-cooler pressure's box.
 double GasCoolerPressure(double pGasK_bar);

@@ -13,12 +13,6 @@ namespace simulation {
 using dialogs::SPEZBK_Waermetauscher;
 using dialogs::SPEZBK_Waermetauscher_lesen;
 
-double Winter_Temperatur(const std::string& WinterRGart) {
-    const auto grad = WinterRGart.find("°C");
-    if (grad == std::string::npos) return rt::NumberOf(WinterRGart);
-    return rt::NumberOf(rt::LTrim(std::string_view(WinterRGart).substr(0, grad)));
-}
-
 std::int16_t Abtau_Art_der_Optionen(plant::Abtauung option) { return static_cast<std::int16_t>(option); }
 
 double Abtau_Dauer_pro_Tag(double t_nutz, double DT_v, double dtV_K, double d_E) {

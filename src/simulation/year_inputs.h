@@ -35,10 +35,6 @@ struct YearInputs {
     double Abtau_Dauer = 0;     // defrost minutes per day
 };
 
-// The winter condensing temperature of the WinterRGart text: the number in front of "°C", or the number of the
-// whole text (0 for a text that names no temperature).
-double Winter_Temperatur(const std::string& WinterRGart);
-
 // The defrost kind of the selected option: 4 warm brine, 2 cold gas, 1 hot gas, 3 circulating air, 5 none,
 // 0 electric when none is selected.
 std::int16_t Abtau_Art_der_Optionen(plant::Abtauung option);

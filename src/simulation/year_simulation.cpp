@@ -38,7 +38,6 @@
 #include "refrigerant/guarded_math.h"
 #include "refrigerant/name_range.h"
 #include "refrigerant/permitted.h"
-#include "refrigerant/refrigerant_name.h"
 #include "reference_data.h"
 #include "result_bounds.h"
 #include "result_grid.h"
@@ -60,12 +59,10 @@ using climate::Klima_Satz_suchen;
 using climate::Klima_Wert;
 using climate::Lastprofil_h;
 using climate::Tagesgang_T;
-using climate::kJahresgangDatei;
 using dialogs::SPEZBK_Default;
 using refrigerant::CO2_pGK_opt;
 using refrigerant::KM_Bereich;
 using refrigerant::KM_erlaubt;
-using refrigerant::KM_ist_CO2;
 using refrigerant::Kreislauf;
 using refrigerant::Teile;
 using shell::texte;
@@ -84,33 +81,28 @@ struct RunStart {
 
 using A = plant::Anlage;
 
-// The gas-cooler pressure of a CO2 plant's design point: its box's where the plant runs transcritical, else none
-// (0).
-void DesignGasCoolerPressure(CheckedPlant& a) {
-    if (KM_ist_CO2(a.Einstellungen.KaelteM_Name)) a.Einstellungen.pGasK_bar = a.P_gasK.value_or(0);
+// The gas-cooler pressure of the design point: its box's (0 where the box does not apply, the plant running
+// subcritical or without a gas cooler).
+void DesignGasCoolerPressure(const CheckedPlant& a, RunRecord& lauf) {
+    lauf.Einstellungen.pGasK_bar = a.P_gasK.value_or(0);
 }
 
-// The plant's settings as they were before the hours set their own.
-void Zustand_zurueck(const RunStart& start, CheckedPlant& a) {
-    DesignGasCoolerPressure(a);
-    a.Einstellungen.CO2_Transkrit = start.CO2_Transkrit;
+// The run's settings as they were before the hours set their own.
+void Zustand_zurueck(const RunStart& start, const CheckedPlant& a, RunRecord& lauf) {
+    DesignGasCoolerPressure(a, lauf);
+    lauf.Einstellungen.CO2_Transkrit = start.CO2_Transkrit;
 }
 
 // A run that stops after its message was said: no new results and no seasonal ratio, the earlier hourly file stays,
 // the Tc box gets back the design value the hours showed their own values in.
-bool Gestoppt(const RunStart& start, CheckedPlant& a, SimulationResults& erg, SimulationHost& host) {
-    Zustand_zurueck(start, a);
+bool Gestoppt(const RunStart& start, const CheckedPlant& a, RunRecord& lauf, SimulationResults& erg,
+              SimulationHost& host) {
+    Zustand_zurueck(start, a, lauf);
     erg.Saisonwert_gueltig = false;
     erg.Felder.Punkt.LeistZ = "";
     erg.Felder.Tc = a.Typed(&A::Tc);
     host.Lauf(false);
     return false;
-}
-
-bool Abbrechen(const std::string& meldung, const RunStart& start, CheckedPlant& a, SimulationResults& erg,
-               SimulationHost& host) {
-    rt::MsgBox(meldung, rt::vbOKOnly + rt::vbExclamation);
-    return Gestoppt(start, a, erg, host);
 }
 
 // The annual energy of the result grid: the text it shows and the number its shares are taken of. The one the
@@ -128,16 +120,16 @@ GridEnergy GridEnergyOf(const Punktergebnis& punkt, const CheckedPlant& a) {
 // The end of every run that reached its results: the design values come back, the form variables say that the
 // results belong to the inputs, the grid is filled, the MEPS test runs and the design point's pressures are found
 // for the protocol.
-void Ende(const RunStart& start, CheckedPlant& a, double Verd_Faktor, const GridEnergy& kWstunden,
-          SimulationResults& erg, SimulationHost& host) {
+void Ende(const RunStart& start, const CheckedPlant& a, RunRecord& lauf, double Verd_Faktor,
+          const GridEnergy& kWstunden, SimulationResults& erg, SimulationHost& host) {
     host.Lauf(false);
     erg.Eingabe_geaendert = 0;
     // The annual CO2 of the year's energy, as the annual summary found it; the design-point method has none.
     erg.CO2_Jahr = erg.JahresSim_OK == 1 ? erg.Punkt.CO2_Jahr : std::nullopt;
     Erg_fuell(a, Verd_Faktor, kWstunden.text, kWstunden.kWh, erg);
-    MEPS_find(a, erg);
-    Zustand_zurueck(start, a);
-    erg.Druecke = Auslegungsdruecke_der_Anlage(a);
+    MEPS_find(a, lauf.Tempbereich, erg);
+    Zustand_zurueck(start, a, lauf);
+    erg.Druecke = Auslegungsdruecke_der_Anlage(a, lauf.Einstellungen);
 }
 
 // The hours of the run and their sums.
@@ -145,15 +137,21 @@ class YearRun {
 public:
     // A dry run (`probe`) says and writes nothing and ends at the first hour that does not stand: true when every
     // hour stood and the year's figures lie within their bounds.
-    YearRun(CheckedPlant& a, double DT_v, Energiedaten& energie, SimulationResults& erg, SimulationHost& host,
-            Kreislauf& kreis, const RunStart& start, bool probe = false)
-        : a_(a), zahlen_(Zahlen_der_Anlage(a)), vorgaben_(shell::Auslegungsvorgaben_lesen()), DT_v_(DT_v),
-          dtV_K_(DT_v * Verdampfer_Faktor(a.KaelteM)), energie_(energie), erg_(erg), host_(host), kreis_(kreis),
-          start_(start), probe_(probe), anfang_(a), energie_anfang_(energie), werte_(erg.Punkt) {}
+    YearRun(const CheckedPlant& a, RunRecord& lauf, double DT_v, Energiedaten& energie, SimulationResults& erg,
+            SimulationHost& host, Kreislauf& kreis, const RunStart& start, bool probe = false)
+        : a_(a), lauf_(lauf), zahlen_(Zahlen_der_Anlage(a)), vorgaben_(shell::Auslegungsvorgaben_lesen()), DT_v_(DT_v),
+          dtV_K_(DT_v * a.Fluid->Fakten.Verdampfer_Faktor), energie_(energie), erg_(erg), host_(host), kreis_(kreis),
+          start_(start), probe_(probe), lauf_anfang_(lauf), energie_anfang_(energie), werte_(erg.Punkt) {}
 
     bool Ausfuehren();
 
 private:
+    bool Gestoppt() { return simulation::Gestoppt(start_, a_, lauf_, erg_, host_); }
+    // The run stops with the message.
+    bool Abbrechen(const std::string& meldung) {
+        rt::MsgBox(meldung, rt::vbOKOnly + rt::vbExclamation);
+        return Gestoppt();
+    }
     bool Monat(int m, const MonthCourse& monat, const Klima_Satz& ort);
     // One hour; false when the run must stop.
     bool Stunde(int m, int h, const MonthCourse& monat, double phi_m);
@@ -163,7 +161,8 @@ private:
     // which every hour stands, or what the plant needs where no value does.
     bool Stunden_fehlen();
 
-    CheckedPlant& a_;
+    const CheckedPlant& a_;
+    RunRecord& lauf_;
     const Anlagenzahlen zahlen_;                // what the hours derive from the plant, once for every hour
     const shell::Auslegungsvorgaben vorgaben_;  // the design defaults, read once for every hour
     const double DT_v_;   // the evaporator difference of the plant
@@ -174,7 +173,7 @@ private:
     Kreislauf& kreis_;
     const RunStart& start_;
     const bool probe_;
-    const CheckedPlant anfang_;             // the plant and the energy data as the run began
+    const RunRecord lauf_anfang_;  // the run and the energy data as it began
     const Energiedaten energie_anfang_;
     Punktwerte werte_;  // the figures of the last operating point, which an hour that cannot form one keeps
     HourPlant anlage_;
@@ -196,21 +195,19 @@ bool YearRun::Ausfuehren() {
     anlage_.WaterCheck = a_.WaterCheck == 1;
     anlage_.HeizCheck = a_.HeizCheck == 1;
     anlage_.FreeC_Check = a_.FreeC_Check == 1;
-    anlage_.Indirekt_Anlage = a_.Indirekt_Anlage == 1;
+    anlage_.Indirekt_Anlage = lauf_.Indirekt_Anlage == 1;
     erg_.Abtau_Art = anlage_.w.Abtau_Art;
     art_ = Verfluessigerart_von(a_.Vfl_typ);
     if (!(anlage_.w.Q0_Sim > 0 && std::isfinite(anlage_.w.Q0_Sim)))
-        return Abbrechen(Keine_Kaelteleistung(a_.Typed(&A::Q0)), start_, a_, erg_, host_);
+        return Abbrechen(Keine_Kaelteleistung(a_.Typed(&A::Q0)));
 
-    const std::optional<Klima_Satz> ort = Klima_Satz_suchen(a_.Country_Name, a_.City_Name);
-    if (!ort)
-        return Abbrechen(Bezugsort_fehlt_Meldung(a_.City_Name, Klima_Datei(a_.Country_Name)), start_, a_, erg_, host_);
-    if (const auto fehler = Klima_Bereich_pruefen(a_.Country_Name, a_.City_Name))
-        return Abbrechen(Klima_Bereich_Meldung(a_.Country_Name, a_.City_Name, *fehler), start_, a_, erg_, host_);
+    const std::optional<Klima_Satz> ort = Klima_Satz_suchen(lauf_.Country_Name, lauf_.City_Name);
+    if (!ort) return Abbrechen(Bezugsort_fehlt_Meldung(lauf_.City_Name, Klima_Datei(lauf_.Country_Name)));
+    if (const auto fehler = Klima_Bereich_pruefen(lauf_.Country_Name, lauf_.City_Name))
+        return Abbrechen(Klima_Bereich_Meldung(lauf_.Country_Name, lauf_.City_Name, *fehler));
     const AnnualCourse jahr = Jahresgang_lesen();
     if (const auto fehler = Jahresgang_pruefen(jahr))
-        return Abbrechen(climate::Jahresgang_Meldung(*fehler) + " (" + kJahresgangDatei + ")", start_, a_, erg_,
-                         host_);
+        return Abbrechen(climate::Jahresgang_Meldung(*fehler));
 
     kreis_.Tabelle_gemeldet = probe_;
     // The hours read the same design defaults, pressure settings and tables again and again: from memory.
@@ -219,31 +216,31 @@ bool YearRun::Ausfuehren() {
         if (!Monat(m, jahr[m - 1], *ort)) return false;
     if (fehlstunden_ > 0) return Stunden_fehlen();
     if (const auto fehler = YearOutOfBounds(summen_, Saisonwert(summen_, energie_.Verd_Faktor)))
-        return !probe_ && Abbrechen(*fehler, start_, a_, erg_, host_);
+        return !probe_ && Abbrechen(*fehler);
     if (probe_) return true;
 
     // The results viewer shows the hours of this file: a year whose hours could not be written stops, so that no
     // figure stands beside the hours of an earlier year.
     if (!datei_.Schreiben()) {
         files::ReportSaveFailure(kErgebnisDatei);
-        return Gestoppt(start_, a_, erg_, host_);
+        return Gestoppt();
     }
     erg_.Stunden = std::move(stunden_);
     erg_.Jahr = Jahresergebnisse(summen_, anlage_, energie_.Verd_Faktor, erg_.Felder);
 
     // The annual summary at the design point.
-    DesignGasCoolerPressure(a_);
+    DesignGasCoolerPressure(a_, lauf_);
     Punktergebnis punkt;
     punkt.Werte = werte_;
     Punktvorgabe vorgabe;
     vorgabe.last = letzte_p_;
     vorgabe.dtV_K = dtV_K_;
     vorgabe.Jahr = erg_.Jahr;
-    Kreis_Rech(5, vorgabe, a_, energie_, kreis_, punkt, host_);
-    a_.Einstellungen = punkt.Einstellungen;
+    Kreis_Rech(5, vorgabe, a_, lauf_, energie_, kreis_, punkt, host_);
+    lauf_.Einstellungen = punkt.Einstellungen;
     erg_.Punkt = punkt.Werte;
     const double Betr_Kosten = punkt.Werte.Betr_Kosten;
-    if (const auto fehler = CostOutOfBounds(Betr_Kosten)) return Abbrechen(*fehler, start_, a_, erg_, host_);
+    if (const auto fehler = CostOutOfBounds(Betr_Kosten)) return Abbrechen(*fehler);
     Uebernehmen(punkt.Felder, erg_.Felder.Punkt);
     erg_.Felder.Punkt.LeistZ = rt::CStr(rt::Round2(erg_.Jahr.Saison_Wert));
     const GridEnergy kWstunden = GridEnergyOf(punkt, a_);
@@ -252,25 +249,25 @@ bool YearRun::Ausfuehren() {
     erg_.Felder.Tc = a_.Typed(&A::Tc);
     // A year without load has no seasonal ratio to judge.
     erg_.Saisonwert_gueltig = summen_.Summe_Last > 0;
-    Ende(start_, a_, energie_.Verd_Faktor, kWstunden, erg_, host_);
+    Ende(start_, a_, lauf_, energie_.Verd_Faktor, kWstunden, erg_, host_);
     return true;
 }
 
 bool YearRun::Stunden_fehlen() {
     erg_.Fehlstunden = fehlstunden_;
     if (probe_) return false;
-    erg_.Wert_der_rechnet = ValueWithWhichEveryHourStands(anfang_, energie_anfang_, host_);
+    erg_.Wert_der_rechnet = ValueWithWhichEveryHourStands(a_, lauf_anfang_, energie_anfang_, host_);
     std::vector<std::string> boxen;
-    for (const plant::Ort& box : BoxesTheHoursFollow(anfang_)) boxen.push_back(BoxCaption(anfang_, box));
+    for (const plant::Ort& box : BoxesTheHoursFollow(a_)) boxen.push_back(BoxCaption(a_, lauf_anfang_, box));
     HoursThatDoNotStand stunden{fehlstunden_, erste_Fehlstunde_, mangel_, boxen, std::nullopt};
     if (const auto& wert = erg_.Wert_der_rechnet) {
         const auto zahl = std::get_if<plant::Zahlfeld A::*>(&wert->box);
         const std::string steht = zahl ? a_.Typed(*zahl) : plant::Text(a_.Eingaben(), wert->box);
         const char* einheit = plant::Feld_von(wert->box).einheit;
         const std::string mit_Einheit = zahl && *einheit ? wert->text + " " + einheit : wert->text;
-        stunden.wert = NamedBox{BoxCaption(anfang_, wert->box), rt::Trim(steht), mit_Einheit};
+        stunden.wert = NamedBox{BoxCaption(a_, lauf_anfang_, wert->box), rt::Trim(steht), mit_Einheit};
     }
-    return Abbrechen(Stunden_nicht_berechenbar(stunden), start_, a_, erg_, host_);
+    return Abbrechen(Stunden_nicht_berechenbar(stunden));
 }
 
 bool YearRun::Monat(int m, const MonthCourse& monat, const Klima_Satz& ort) {
@@ -290,9 +287,9 @@ bool YearRun::Kreis_der_Stunde(HourPoint& p, Punktergebnis& punkt) {
     vorgabe.last = p.L;
     vorgabe.Tc_Stunde = p.tc;
     vorgabe.dtV_K = dtV_K_;
-    const bool berechnet =
-        Kreis_Rech(3, vorgabe, a_, zahlen_, vorgaben_, energie_, kreis_, punkt, host_) && punkt.Werte.EER_Std > 0;
-    a_.Einstellungen = punkt.Einstellungen;
+    const bool berechnet = Kreis_Rech(3, vorgabe, a_, lauf_, zahlen_, vorgaben_, energie_, kreis_, punkt, host_) &&
+                           punkt.Werte.EER_Std > 0;
+    lauf_.Einstellungen = punkt.Einstellungen;
     werte_ = punkt.Werte;
     if (kreis_.Satt_t0.pc < erg_.pc_min) erg_.pc_min = kreis_.Satt_t0.pc;
     if (!berechnet) return false;
@@ -322,12 +319,13 @@ bool YearRun::Stunde(int m, int h, const MonthCourse& monat, double phi_m) {
     double anteil = 0;
     if (Teile(p.t_h - monat.tmin, monat.tmax - monat.tmin, anteil)) phi_ = phi_m + rt::Int((1 - anteil) * (92 - phi_m));
 
-    const CondenserAir luft{p.t_h, phi_, dtc_, w.tc_Winter, w.tambient, w.t_K_wasser, start_.CO2_Transkrit == 1};
+    CondenserAir luft{p.t_h, phi_, dtc_, w.tc_Winter, w.tambient, w.t_K_wasser, std::nullopt};
+    if (start_.CO2_Transkrit == 1) luft.t_kritisch = a_.Fluid->Fakten.Gaskuehler->t_kritisch;
     CondenserHour vfl;
     const HumidAir feucht = Verfluessigung(art_, luft, vfl);
     if (feucht == HumidAir::Koeffizienten_fehlen || feucht == HumidAir::Koeffizienten_fehlerhaft)
         return !probe_ &&
-               Abbrechen(Datei_Meldung(HX_Datei, "", Fehlt_oder_fehlerhaft(HX_Datei)), start_, a_, erg_, host_);
+               Abbrechen(Datei_Meldung(HX_Datei, "", Fehlt_oder_fehlerhaft(HX_Datei)));
     if (vfl.ohne_Luefter) anlage_.w.P_VflLuefter = 0;
     p.t = vfl.t;
     p.dtc = vfl.dtc;
@@ -337,8 +335,8 @@ bool YearRun::Stunde(int m, int h, const MonthCourse& monat, double phi_m) {
 
     // An hour without load runs no compressor: no cycle of it is computed, judged or shown.
     const bool mit_Last = p.L > 0;
-    if (mit_Last && KM_ist_CO2(a_.Einstellungen.KaelteM_Name))
-        a_.Einstellungen.pGasK_bar = CO2_pGK_opt(p.tc, a_.t0.value() + kKelvin).value_or(0);
+    if (mit_Last && a_.Fluid->Fakten.Gaskuehler)
+        lauf_.Einstellungen.pGasK_bar = CO2_pGK_opt(p.tc, a_.t0.value() + kKelvin).value_or(0);
     host_.DoEvents();
     Punktergebnis punkt;
     const bool berechnet = !mit_Last || (feucht == HumidAir::Ok && Kreis_der_Stunde(p, punkt));
@@ -348,10 +346,10 @@ bool YearRun::Stunde(int m, int h, const MonthCourse& monat, double phi_m) {
     if (berechnet) {
         const std::string wann = monat.Items[0] + ", " + rt::LTrim(stunde);
         if (p.wz > 0 && !(Verdunstungswaerme(p.t, w.dt_FreeC.value()) > 0))
-            return !probe_ && Abbrechen(Wasser_nicht_berechenbar(a_.Typed(&A::dt_freeC)), start_, a_, erg_, host_);
+            return !probe_ && Abbrechen(Wasser_nicht_berechenbar(a_.Typed(&A::dt_freeC)));
         Stunde_rechnen(p, anlage_, v, summen_);
         if (const auto fehler = HourOutOfBounds(p, v, wann))
-            return !probe_ && Abbrechen(*fehler, start_, a_, erg_, host_);
+            return !probe_ && Abbrechen(*fehler);
     } else {
         if (fehlstunden_++ == 0) {
             erste_Fehlstunde_ = monat.Items[0] + ", " + rt::LTrim(stunde);
@@ -362,16 +360,16 @@ bool YearRun::Stunde(int m, int h, const MonthCourse& monat, double phi_m) {
     host_.DoEvents();
     datei_.Stunde(Stundenzeile(h, p, v, w.Q0_Sim));
     stunden_.push_back({p, v});
-    host_.Stunde_zeigen({texte.Kaeltemittel_Cap + " " + a_.Einstellungen.KaelteM_Name + " / " + monat.Items[0] +
+    host_.Stunde_zeigen({texte.Kaeltemittel_Cap + " " + lauf_.Einstellungen.KaelteM_Name + " / " + monat.Items[0] +
                              " / " + stunde,
                          rt::CStr(p.tc), punkt.Felder.LeistZ.value_or("")});
     return true;
 }
 
 // The year; a dry run (`probe`) only judges its hours.
-bool Jahr(CheckedPlant& a, Energiedaten& energie, SimulationResults& erg, SimulationHost& host, Kreislauf& kreis,
-          bool probe) {
-    Anlageneinstellungen& e = a.Einstellungen;
+bool Jahr(const CheckedPlant& a, RunRecord& lauf, Energiedaten& energie, SimulationResults& erg,
+          SimulationHost& host, Kreislauf& kreis, bool probe) {
+    Anlageneinstellungen& e = lauf.Einstellungen;
     e.KaelteM_Name = a.KaelteM;
     if (KM_erlaubt(a.KaelteM, shell::KM_Sprachtexte_jetzt()) != 0) return false;
     const SeasonalMethod methode = Methode_der_Anlagenart(a.Rechart_combo);
@@ -382,18 +380,19 @@ bool Jahr(CheckedPlant& a, Energiedaten& energie, SimulationResults& erg, Simula
     RunStart start;
     erg.pc_min = 200;
     host.Lauf(true);
-    e.CO2_Transkrit = KM_ist_CO2(e.KaelteM_Name) && a.Tc.value() > 31 ? 1 : 0;
+    const std::optional<refrigerant::Gaskuehlung>& gaskuehler = a.Fluid->Fakten.Gaskuehler;
+    e.CO2_Transkrit = gaskuehler && a.Tc.value() > gaskuehler->t_kritisch ? 1 : 0;
     start.CO2_Transkrit = e.CO2_Transkrit;
 
     erg.Eff_Kennzahl = methode.Eff_Kennzahl;
     erg.JahresSim_OK = methode.JahresSim_OK;
     if (methode.JahresSim_OK == 1) erg.Jahresraster = true;
     if (methode.AnwendBereich) {
-        a.AnwendBereich = plant::Wahl::Eintrag(*methode.AnwendBereich);
-        erg.Felder.AnwendBereich = plant::Text(a.AnwendBereich, plant::Liste::Anwendung, texte);
+        lauf.AnwendBereich = plant::Wahl::Eintrag(*methode.AnwendBereich);
+        erg.Felder.AnwendBereich = plant::Text(lauf.AnwendBereich, plant::Liste::Anwendung, texte);
     }
-    a.Tempbereich = plant::Wahl::Eintrag(Tempbereich_find(a.t0.value(), a.DT_v_combo.value(), a.Indir_opt));
-    erg.Felder.Tempbereich = plant::Text(a.Tempbereich, plant::Liste::Temperaturbereich, texte);
+    lauf.Tempbereich = plant::Wahl::Eintrag(Tempbereich_find(a.t0.value(), a.DT_v_combo.value(), a.Indir_opt));
+    erg.Felder.Tempbereich = plant::Text(lauf.Tempbereich, plant::Liste::Temperaturbereich, texte);
     e.KaelteM_Name = KM_Bereich(e.KaelteM_Name).Name;
     energk_schreib(a.EnergKost.value(), a.Spezco2emission.value(), energie);
     SPEZBK_Default(texte);
@@ -408,36 +407,36 @@ bool Jahr(CheckedPlant& a, Energiedaten& energie, SimulationResults& erg, Simula
         Punktvorgabe vorgabe;
         vorgabe.last = 0;
         vorgabe.dtV_K = DT_v;
-        const bool berechnet = Kreis_Rech(0, vorgabe, a, energie, kreis, punkt, host);
+        const bool berechnet = Kreis_Rech(0, vorgabe, a, lauf, energie, kreis, punkt, host);
         e = punkt.Einstellungen;
         erg.Punkt = punkt.Werte;
         if (punkt.Werte.pc_min) erg.pc_min = *punkt.Werte.pc_min;
         if (!berechnet) {
-            Zustand_zurueck(start, a);
+            Zustand_zurueck(start, a, lauf);
             host.Lauf(false);
             return false;
         }
         Uebernehmen(punkt.Felder, erg.Felder.Punkt);
         erg.Jahr = {};
         Jahresergebnisse_leeren(erg.Felder);
-        Ende(start, a, energie.Verd_Faktor, GridEnergyOf(punkt, a), erg, host);
+        Ende(start, a, lauf, energie.Verd_Faktor, GridEnergyOf(punkt, a), erg, host);
         return true;
     }
-    return YearRun(a, DT_v, energie, erg, host, kreis, start, probe).Ausfuehren();
+    return YearRun(a, lauf, DT_v, energie, erg, host, kreis, start, probe).Ausfuehren();
 }
 
 }  // namespace
 
-bool Jahres_Sim(CheckedPlant& a, Energiedaten& energie, SimulationResults& erg, SimulationHost& host,
-                Kreislauf& kreis) {
-    return Jahr(a, energie, erg, host, kreis, false);
+bool Jahres_Sim(const CheckedPlant& a, RunRecord& lauf, Energiedaten& energie, SimulationResults& erg,
+                SimulationHost& host, Kreislauf& kreis) {
+    return Jahr(a, lauf, energie, erg, host, kreis, false);
 }
 
-bool Jede_Stunde_steht(CheckedPlant a, Energiedaten energie) {
+bool Jede_Stunde_steht(const CheckedPlant& a, RunRecord lauf, Energiedaten energie) {
     SimulationResults erg;
     HeadlessHost ohne_Fenster;
     Kreislauf kreis;
-    return Jahr(a, energie, erg, ohne_Fenster, kreis, true);
+    return Jahr(a, lauf, energie, erg, ohne_Fenster, kreis, true);
 }
 
 }  // namespace simulation

@@ -5,23 +5,24 @@
 #include "checked_plant.h"
 #include "energy_data.h"
 #include "refrigerant/cycle_state.h"
+#include "run_record.h"
 #include "simulation_host.h"
 #include "simulation_results.h"
 
 namespace simulation {
 
-// Runs the year for the plant `a` as the calculation start admitted it, the run's own copy, on the annual course
-// confirmed before: the run writes the ranges it derives and the plant's settings as it goes on with them into it.
-// Its hours compute their cycles in the run's own `kreis` with the caller's energy data. True when the run reached
-// its results; false when the refrigerant was refused or the run stopped with a message, among them a year with
-// hours that do not stand, whose message names a value that computes (kept in erg.Wert_der_rechnet) or what the
-// plant needs.
-bool Jahres_Sim(CheckedPlant& a, Energiedaten& energie, SimulationResults& erg, SimulationHost& host,
-                refrigerant::Kreislauf& kreis);
+// Runs the year for the plant `a` as the calculation start admitted it, on the annual course confirmed before, whose
+// location and application the run's record `lauf` holds: the run writes the ranges it derives and the plant's
+// settings as it goes on with them into `lauf`, never into the plant. Its hours compute their cycles in the run's own
+// `kreis` with the caller's energy data. True when the run reached its results; false when the refrigerant was
+// refused or the run stopped with a message, among them a year with hours that do not stand, whose message names a
+// value that computes (kept in erg.Wert_der_rechnet) or what the plant needs.
+bool Jahres_Sim(const CheckedPlant& a, RunRecord& lauf, Energiedaten& energie, SimulationResults& erg,
+                SimulationHost& host, refrigerant::Kreislauf& kreis);
 
-// A dry run of the year on the plant as the calculation start admitted it, on the annual course confirmed before: it
-// says nothing, writes no hourly results and ends at the first hour that does not stand. True when every hour stands
-// and the year's figures lie within their bounds.
-bool Jede_Stunde_steht(CheckedPlant a, Energiedaten energie);
+// A dry run of the year on the plant as the calculation start admitted it, with a copy of its run, on the annual
+// course confirmed before: it says nothing, writes no hourly results and ends at the first hour that does not stand.
+// True when every hour stands and the year's figures lie within their bounds.
+bool Jede_Stunde_steht(const CheckedPlant& a, RunRecord lauf, Energiedaten energie);
 
 }  // namespace simulation

@@ -9,6 +9,7 @@
 #include "platform/runtime/cp1252.h"
 #include "sample_projects.h"
 #include "shell/language_texts.h"
+#include "simulation/cycle_calculation.h"
 #include "user_input.h"
 
 namespace inputform_test {
@@ -80,8 +81,11 @@ TEST_F(CalculationStateTest, NoRuleAndNoRunReadsTheCaptionFileAgain) {
         EXPECT_EQ(shell::texte.Verfluessiger_Cap, wort) << fall.projekt;
         EXPECT_NE(form.Label8.Caption().find(wort), std::string::npos) << fall.projekt;
     }
-    // Propane calculates its year; the CO2 plant's winter control is too low for propane, which the start refuses.
-    EXPECT_EQ(Meldungen().size(), 1u);
+    // Propane calculates its year; the CO2 plant's refrigerant typed asks the design point's question, and its
+    // winter control, kept with No, is too low for propane, which the start refuses.
+    const std::vector<std::string> meldungen = Meldungen();
+    ASSERT_EQ(meldungen.size(), 2u);
+    EXPECT_EQ(meldungen[0], simulation::Winterfrage::Text());
 }
 
 }  // namespace

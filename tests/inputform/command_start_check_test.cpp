@@ -61,7 +61,8 @@ TEST_F(CommandStartCheck, EveryCommandThatCalculatesRefusesWhatItCannotCalculate
              ClickOn(form.Leistbutt);
          },
          &form.t0, "-100",
-         kKopf + "Verdampfungstemperatur t0: \"-100\" liegt außerhalb der Tabelle PROPAN.DAT (-80 bis 95 °C)."},
+         kKopf + "Verdampfungstemperatur t0: \"-100\" liegt außerhalb der Stoffdaten von R290 (-80 bis 95 °C); die "
+                 "Anlage rechnet mit t0 ab -79 °C."},
         {"diagram", [&] { ClickOn(form.Command3D4_l); }, &form.Q0, "1E+9",
          kKopf + "Kälteleistung Q0: \"1E+9\" muss über 0 kW liegen und darf 100000 kW nicht übersteigen."},
         // The protocol would print the condenser difference as typed beside the results of the one before.
@@ -72,7 +73,8 @@ TEST_F(CommandStartCheck, EveryCommandThatCalculatesRefusesWhatItCannotCalculate
         {"calculate", [&] { ClickOn(form.Rechbutt_l); }, &form.DT_v_combo, "1e300",
          "Temperaturdifferenz Verdampfer: \"1e300\" " + kKeinEintrag, true},
         {"calculate", [&] { ClickOn(form.Rechbutt_l); }, &form.t_nutz, "",
-         kKopf + "Nutztemperatur: \"\" fehlt; zu t0 = \"-6\", Δt = \"8\": t0 + Δt ergibt 2 °C."},
+         kKopf + "Nutztemperatur: \"\" fehlt; Verdampfungstemperatur t0 = \"-6\" und Temperaturdifferenz Verdampfer = "
+                 "\"8\" ergeben 2 °C."},
         {"print", [&] { ClickOn(form.Printbutt_l); }, &form.LueftcapVerDa, "",
          kKopf + "Leistung Verdampferlüfter: \"\" fehlt."},
         {"calculate", [&] { ClickOn(form.Rechbutt_l); }, &form.RGart, "", "Verdichterregelung: \"\" " + kKeinEintrag,
@@ -117,7 +119,9 @@ TEST_F(CommandStartCheck, EnterInABoxRefusesWhatTheCalculationCannotCalculateWit
         {&form.dtVerfl, "", "Temperaturdifferenz Verflüssiger: \"\" fehlt."},
         {&form.dtVerfl, "-3", "Temperaturdifferenz Verflüssiger: \"-3\" liegt unter 0 K."},
         {&form.Tc, "abc", "Verflüssigungstemperatur tc: \"abc\" ist keine Zahl."},
-        {&form.t_nutz, "", "Nutztemperatur: \"\" fehlt; zu t0 = \"-6\", Δt = \"8\": t0 + Δt ergibt 2 °C."},
+        {&form.t_nutz, "",
+         "Nutztemperatur: \"\" fehlt; Verdampfungstemperatur t0 = \"-6\" und Temperaturdifferenz Verdampfer = \"8\" "
+         "ergeben 2 °C."},
         {&form.Lueftcap, "", "Leistung Verflüssigerlüfter: \"\" fehlt."},
         {&form.LueftcapVerDa, "1e300", "Leistung Verdampferlüfter: \"1e300\" liegt über 100000 kW."},
     };

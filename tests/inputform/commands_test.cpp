@@ -25,6 +25,7 @@
 #include "shell/help_texts.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
+#include "simulation/cycle_calculation.h"
 #include "user_input.h"
 
 namespace inputform_test {
@@ -110,13 +111,6 @@ TEST_F(CommandsTest, WhatCountsAsAnInputChange) {
          [&] { testing_ui::TypeInto(form.Q0, "25"); }, true},
         {"another compressor type picked", [&] { testing_ui::Pick(form.verdichter_typ, "Scroll"); },
          [&] { testing_ui::Pick(form.verdichter_typ, "Hubkolben"); }, true},
-        // The list shows the refrigerant of the run again, the calculation is keyed on the one picked.
-        {"another refrigerant picked and the old name typed back",
-         [&] {
-             testing_ui::Pick(form.KaelteM, "R717");
-             testing_ui::TypeInto(form.KaelteM, "R290");
-         },
-         [&] { testing_ui::Pick(form.KaelteM, "R290"); }, true},
         {"the economiser ticked",
          [&] {
              Zeigen(form.ECO_OPT);
@@ -138,6 +132,16 @@ TEST_F(CommandsTest, WhatCountsAsAnInputChange) {
         fall.zuruck();
         EXPECT_TRUE(form.Ergebnis_passt()) << fall.was << ", taken back";
     }
+    EXPECT_TRUE(Meldungen().empty());
+    // Another refrigerant picked and the old name typed back: the list shows the refrigerant of the run again, the
+    // calculation is keyed on the one picked. The pick asked the design point's question, whose figure took the
+    // place of the run's results: they do not come back with the refrigerant of the run.
+    testing_ui::Pick(form.KaelteM, "R717");
+    testing_ui::TypeInto(form.KaelteM, "R290");
+    EXPECT_FALSE(form.Ergebnis_passt());
+    testing_ui::Pick(form.KaelteM, "R290");
+    EXPECT_FALSE(form.Ergebnis_passt());
+    EXPECT_EQ(Meldungen(), std::vector<std::string>(2, simulation::Winterfrage::Text()));
     Projekt_oeffnen(kPropan);
     EXPECT_FALSE(form.Ergebnis_passt()) << "opening a project";
 }

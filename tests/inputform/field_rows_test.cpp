@@ -201,13 +201,13 @@ TEST_F(EnglishFieldRowsTest, AThousandsSeparatorOfTheLanguageIsRefusedAsAmbiguou
     Projekt_oeffnen("Sample ammonia brine process cooling.prj");
     Zeigen(form.PumpCap);
     testing_ui::TypeAndEnter(form.PumpCap, "1,200");
-    EXPECT_EQ(Grund(Meldungen(), "pump power", "1,200"), mehrdeutig);
+    EXPECT_EQ(Grund(Meldungen(), "Pump power", "1,200"), mehrdeutig);
     testing_ui::TypeAndEnter(form.PumpCap, "7.5");
     Zeigen(form.Q0);
     testing_ui::TypeInto(form.Q0, "1,500");
     Zeigen(form.Rechbutt_l);
     Berechnen();
-    EXPECT_EQ(Grund(Meldungen(), "refrigerating capacity Q0", "1,500"), mehrdeutig);
+    EXPECT_EQ(Grund(Meldungen(), "Refrigerating capacity Q0", "1,500"), mehrdeutig);
     EXPECT_TRUE(Fenster().empty());
     for (const char* zahl : {"1.2", "1,2", "1,25", "1,2500"}) {
         testing_ui::TypeAndEnter(form.PumpCap, zahl);
@@ -216,7 +216,7 @@ TEST_F(EnglishFieldRowsTest, AThousandsSeparatorOfTheLanguageIsRefusedAsAmbiguou
     // The annual energy a back-calculation starts from alike.
     Zeigen(form.kWstunden);
     testing_ui::TypeAndEnter(form.kWstunden, "130,684");
-    EXPECT_EQ(Grund(Meldungen(), "annual energy demand", "130,684"), mehrdeutig);
+    EXPECT_EQ(Grund(Meldungen(), "Annual energy demand", "130,684"), mehrdeutig);
     EXPECT_TRUE(Fenster().empty());
 }
 

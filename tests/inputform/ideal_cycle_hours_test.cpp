@@ -16,6 +16,7 @@
 #include "real_click.h"
 #include "results/forms/results_window.h"
 #include "sample_page.h"
+#include "simulation/cycle_calculation.h"
 #include "simulation/hour_energies.h"
 #include "user_input.h"
 
@@ -120,7 +121,7 @@ TEST_P(IdealCycleHours, AreSaidBesideTheFiguresAndMarkedInTheTable) {
     testing_ui::TypeAndEnter(form.KaelteM, "R290");
     Zeigen(form.Rechbutt_l);
     Berechnen();
-    EXPECT_TRUE(Meldungen().empty());
+    EXPECT_EQ(Meldungen(), std::vector<std::string>{simulation::Winterfrage::Text()});
     ASSERT_TRUE(form.Rechnung.Saisonwert_gueltig);
     ASSERT_GT(form.Rechnung.Jahr.Stunden_ueber_Carnot, 0);
     ASSERT_TRUE(form.Rechnung.Meps.gezeigt);

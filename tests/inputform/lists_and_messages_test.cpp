@@ -12,9 +12,11 @@
 #include "modal_recorder.h"
 #include "program_start.h"
 #include "platform/runtime/cp1252.h"
+#include "platform/ui/application.h"
 #include "project/forms/project_dialog.h"
 #include "real_click.h"
 #include "sample_projects.h"
+#include "shell/fixed_texts.h"
 #include "shell/language_texts.h"
 #include "temp_folder.h"
 #include "user_input.h"
@@ -119,9 +121,14 @@ TEST_F(ListsAndMessagesTest, ABlankUseTemperatureIsRefusedNamingTheOneThatComput
         const char* meldung;
         const char* t_nutz;
     } faelle[] = {
-        {kPropan, "Nutztemperatur: \"\" fehlt; zu t0 = \"-6\", Δt = \"8\": t0 + Δt ergibt 2 °C.", "2"},
+        {kPropan,
+         "Nutztemperatur: \"\" fehlt; Verdampfungstemperatur t0 = \"-6\" und Temperaturdifferenz Verdampfer = \"8\" "
+         "ergeben 2 °C.",
+         "2"},
         {testing_samples::kAmmoniak,
-         "Nutztemperatur: \"\" fehlt; zu t0 = \"-13\", Δt = \"5\": t0 + Δt + 6 K Sole ergibt -2 °C.", "-2"},
+         "Nutztemperatur: \"\" fehlt; Verdampfungstemperatur t0 = \"-13\", Temperaturdifferenz Verdampfer = \"5\" und "
+         "6 K Sole ergeben -2 °C.",
+         "-2"},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.projekt);
@@ -197,6 +204,102 @@ TEST_F(ListsAndMessagesTest, ASaveThatWouldReopenWithABoxBlankIsRefused) {
     EXPECT_TRUE(Meldungen().empty());
     EXPECT_EQ(form.Q0.Text(), "1200");
 }
+
+struct KeptInputsTest : FormSession, ::testing::WithParamInterface<const char*> {
+    KeptInputsTest() : FormSession(GetParam()) {}
+    static std::string Text(const char* deutsch, const char* englisch) {
+        return shell::Deutsch_oder_Englisch(deutsch, englisch);
+    }
+};
+
+// O.K. keeps nothing the next start could not open: like a save it is refused naming the box, the window stays open
+// and no working state is written. Corrected, O.K. ends the program, and the next start opens with the values.
+TEST_P(KeptInputsTest, OKKeepsNothingTheNextStartCouldNotOpen) {
+    Projekt_oeffnen(kPropan);
+    const struct {
+        ui::TextBox& box;
+        std::string getippt, feld;
+    } faelle[] = {
+        {form.Q0, Text("1.200", "1,200"), Text("Kälteleistung Q0", "Refrigerating capacity Q0")},
+        {form.t0, "abc", Text("Verdampfungstemperatur t0", "Evaporating temperature t0")},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.getippt);
+        Zeigen(fall.box);
+        TypeInto(fall.box, fall.getippt);
+        Zeigen(form.Abbrechen_l);
+        testing_ui::ClickOn(form.Abbrechen_l);
+        const std::vector<std::string> meldungen = Meldungen();
+        ASSERT_EQ(meldungen.size(), 1u);
+        EXPECT_EQ(meldungen[0].find(Text("Das Programm wird nicht beendet", "The program does not end")), 0u)
+            << meldungen[0];
+        EXPECT_NE(meldungen[0].find(fall.feld + ": \"" + fall.getippt + "\""), std::string::npos) << meldungen[0];
+        EXPECT_FALSE(ui::EndRequested());
+        EXPECT_TRUE(form.Visible());
+        EXPECT_FALSE(testing_files::Exists(daten / "Temp_Sim.dat"));
+        Zeigen(fall.box);
+        TypeInto(fall.box, fall.box.Name() == "Q0" ? "1200" : "-6");
+    }
+    Zeigen(form.Abbrechen_l);
+    testing_ui::ClickOn(form.Abbrechen_l);
+    EXPECT_TRUE(Meldungen().empty());
+    EXPECT_TRUE(ui::EndRequested());
+    ui::ResetEnd();
+
+    testing_program::Neu_beginnen(GetParam());
+    inputform::Projektdaten naechster_Start;
+    naechster_Start.Load();
+    EXPECT_TRUE(Meldungen().empty());
+    EXPECT_EQ(naechster_Start.Q0.Text(), "1200");
+    EXPECT_EQ(naechster_Start.t0.Text(), "-6");
+}
+
+// A working state written otherwise (by an older version, by hand) with an input that would not calculate is named
+// as the working state, not as a file of the program; the box takes its default.
+TEST_P(KeptInputsTest, AWorkingStateItemRefusedIsNamedWithoutTheProgramsFile) {
+    std::string satz = rt::AnsiToUtf8(testing_files::ReadBytes(std::string(WENDRASOL_DATA_DIR) + "/" + kPropan));
+    satz = satz.substr(satz.find('\n') + 1);
+    satz.replace(satz.find("\"25\""), 4, "\"1.200,5\"");
+    testing_files::WriteBytes(daten / "Temp_Sim.dat", rt::Utf8ToAnsi(satz));
+    testing_program::Neu_beginnen(GetParam());
+    inputform::Projektdaten naechster_Start;
+    naechster_Start.Load();
+    const std::vector<std::string> meldungen = Meldungen();
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].find(Text("Diese Einträge des Arbeitsstands", "These items of the working state")), 0u)
+        << meldungen[0];
+    EXPECT_EQ(meldungen[0].find("Temp_Sim"), std::string::npos) << meldungen[0];
+    EXPECT_EQ(naechster_Start.Q0.Text(), "");
+}
+
+// The winter control of a project file is read as the form reads it: a text the form refuses ("25 °F", "25abc") is
+// refused on opening, naming the item, and the box takes its default; a temperature the form takes is taken.
+TEST_P(KeptInputsTest, AProjectsWinterControlIsReadAsTheFormReadsIt) {
+    const std::string sample = rt::AnsiToUtf8(testing_files::ReadBytes(daten / kPropan));
+    const std::string winter = "\"25 °C\"";
+    ASSERT_NE(sample.find(winter), std::string::npos);
+    for (const char* text : {"25 °F", "25abc", " 25,5°C"}) {
+        SCOPED_TRACE(text);
+        std::string projekt = sample;
+        projekt.replace(projekt.find(winter), winter.size(), "\"" + std::string(text) + "\"");
+        testing_files::WriteBytes(daten / "Winter.prj", rt::Utf8ToAnsi(projekt));
+        Projekt_oeffnen("Winter.prj");
+        const std::vector<std::string> meldungen = Meldungen();
+        if (text[1] == '2') {
+            EXPECT_TRUE(meldungen.empty());
+            EXPECT_EQ(form.WinterRGart.Text(), text);
+            continue;
+        }
+        ASSERT_EQ(meldungen.size(), 1u);
+        EXPECT_NE(meldungen[0].find(Text("Eintrag 18 (Winterregelung): \"", "Item 18 (winter control): \"") + text +
+                                    Text("\" ist keine Temperatur.", "\" is no temperature.")),
+                  std::string::npos)
+            << meldungen[0];
+        EXPECT_EQ(form.WinterRGart.Text(), "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, KeptInputsTest, ::testing::Values("GER", "ENG"));
 
 }  // namespace
 }  // namespace inputform_test

@@ -4,13 +4,14 @@
 
 #include <string>
 
+#include "platform/runtime/cp1252.h"
 #include "platform/runtime/state_reset.h"
 #include "inputform/projektdaten.h"
 #include "shell/language_loaders.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
 #include "shell/settings.h"
-#include "simulation/year_inputs.h"
+#include "simulation/input_check.h"
 #include "temp_folder.h"
 
 namespace inputform {
@@ -34,7 +35,7 @@ struct ProjektdatenStartTest : ::testing::Test {
     void Autosave(const std::string& winter) {
         std::string items;
         for (int n = 1; n < 18; ++n) items += "\"\"\r\n";
-        testing_files::WriteBytes(folder / "Temp_Sim.dat", items + "\"" + winter + "\"\r\n");
+        testing_files::WriteBytes(folder / "Temp_Sim.dat", rt::Utf8ToAnsi(items + "\"" + winter + "\"\r\n"));
     }
 
     testing_files::TempDataFolder folder;
@@ -91,7 +92,7 @@ TEST_F(ProjektdatenStartTest, TheWinterLimitComesFromTheWinterControlOfTheWorkin
         Autosave(winter);
         Projektdaten form;
         form.Load();
-        EXPECT_DOUBLE_EQ(simulation::Winter_Temperatur(form.WinterRGart.Text()), grenze);
+        EXPECT_DOUBLE_EQ(simulation::Winter_Temperatur(form.WinterRGart.Text()).value_or(0), grenze);
         EXPECT_EQ(prog.Prog_Mode, "SIM_PRO");
         EXPECT_EQ(form.Anpass_Sperre, 0);
         EXPECT_EQ(form.dp_Faktor, 1);

@@ -57,8 +57,6 @@ TEST_F(ResultsBelongTest, TheVerdictShowsOnlyWhileTheInputsAreThoseOfTheLastRun)
     } faelle[] = {
         {"a capacity typed", [&] { TypeInto(form.Q0, "400"); }, [&] { TypeInto(form.Q0, "25"); }},
         {"a capacity typed and Enter", [&] { TypeAndEnter(form.Q0, "400"); }, [&] { TypeAndEnter(form.Q0, "25"); }},
-        {"a refrigerant picked", [&] { testing_ui::Pick(form.KaelteM, "R717"); },
-         [&] { testing_ui::Pick(form.KaelteM, "R290"); }},
         {"a condenser type typed", [&] { TypeInto(form.Vfl_typ, "Verflüssiger"); },
          [&] { testing_ui::PressEnter(form.Vfl_typ); }},
         // The condenser difference counts through the value its rule takes from it at Enter or the next command
@@ -96,6 +94,8 @@ TEST_F(ResultsBelongTest, ADesignPointFigureIsNeverColouredAsAVerdict) {
              ClickOn(form.Leistbutt);
          }},
         {"a plant type picked", [&] { testing_ui::Pick(form.Rechart_combo, form.Rechart_combo.List(3)); }},
+        // The refrigerant of the run picked again asks the question all the same.
+        {"a refrigerant picked", [&] { testing_ui::Pick(form.KaelteM, "R290"); }},
     };
     for (const auto& fall : faelle) {
         Projekt_oeffnen("Beispiel Propan Gewerbekaelte.prj");

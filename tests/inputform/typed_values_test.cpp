@@ -14,6 +14,7 @@
 #include "project/plant_record.h"
 #include "real_click.h"
 #include "sample_projects.h"
+#include "simulation/cycle_calculation.h"
 #include "user_input.h"
 
 namespace inputform_test {
@@ -117,7 +118,7 @@ TEST_F(TypedValuesTest, ARefrigerantTypedIntoItsListCountsAsPickedOrIsRefused) {
     EXPECT_EQ(form.KaelteM.Text(), "R717");
     EXPECT_EQ(form.Anlage.KaelteM_Name, "R717");
     EXPECT_EQ(project::Satz_der_Anlage(form.Anlage_lesen())[0], "R717");
-    EXPECT_TRUE(Meldungen().empty());
+    EXPECT_EQ(Meldungen(), std::vector<std::string>{simulation::Winterfrage::Text()});
 
     TypeAndEnter(form.KaelteM, "R404A");
     const std::vector<std::string> meldungen = Meldungen();

@@ -125,11 +125,12 @@ TEST_F(WinterControlTest, ATemperatureTypedIsTakenAsThatTemperature) {
     EXPECT_EQ(form.WinterRGart.Text(), "39.5 °C");
 
     // A temperature beyond the refrigerant's table, at which no hour could condense, is refused by the command that
-    // calculates, with the table's range, as a condensing temperature beyond it is.
+    // calculates, naming the table's end.
     Zeigen(form.WinterRGart);
     TypeAndEnter(form.WinterRGart, "150");
     EXPECT_TRUE(Meldungen().empty());
-    const std::string tabelle = "Winterregelung: \"150 °C\" liegt außerhalb der Tabelle PROPAN.DAT (-80 bis 95 °C)";
+    const std::string tabelle =
+        "Winterregelung: \"150 °C\" liegt über dem Ende der Stoffdaten von R290: höchstens 95 °C";
     Zeigen(form.Rechbutt_l);
     Berechnen();
     EXPECT_NE(Verweigert(Meldungen()).find(tabelle), std::string::npos);

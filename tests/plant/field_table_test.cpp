@@ -67,7 +67,9 @@ TEST(FieldTableTest, TwoPlantsCalculateAlikeExactlyWhenTheFieldsTheCalculationRe
         {"the plant type", [](Anlage& a) { a.Rechart_combo = plant::Wahl::Eintrag(plant::Anlagentyp::Rechart6); },
          false},
         {"the refrigerant the plant is keyed on", [](Anlage& a) { a.KaelteM_Name = "R744"; }, false},
-        {"the gas-cooler pressure of the cycle", [](Anlage& a) { a.pGasK_bar = 90; }, false},
+        {"the gas-cooler pressure of the box", [](Anlage& a) { a.P_gasK.text = "90"; }, false},
+        // The calculation takes the gas-cooler pressure from its box alone.
+        {"the rules' copy of the gas-cooler pressure", [](Anlage& a) { a.pGasK_bar = 90; }, true},
         {"the defrost option", [](Anlage& a) { a.Abtauoption = plant::Abtauung::ohneAbt; }, false},
         {"the parallel compression", [](Anlage& a) { a.ParaL_flag = 1; }, false},
         {"the project name", [](Anlage& a) { a.ProjektNam = "Halle 2"; }, true},

@@ -4,6 +4,9 @@
 
 #include "language_texts_fixture.h"
 #include "plant/plant_lists.h"
+#include "refrigerant/fluid.h"
+#include "refrigerant/name_range.h"
+#include "temp_folder.h"
 
 namespace plant_test {
 
@@ -60,6 +63,26 @@ TEST(PlantListsTest, TheCondenserTypesOfferedBeginWithTheWordInPlace) {
     EXPECT_EQ(gaskuehler[0].rfind(t.GasK_Cap, 0), 0u);
     for (std::size_t k = 3; k < 10; ++k) EXPECT_EQ(gaskuehler[k], verfluessiger[k]);
     EXPECT_EQ(plant::Wahl_des_Textes(Liste::Kondensator, gaskuehler[1], t), plant::Kondensator::GasK_innen);
+}
+
+// Every refrigerant the form offers is one the program calculates, on a row of the registry with its shipped table,
+// its application range and its heat-capacity set: none of them silently falls back to a default, and the list's
+// spelling finds its row's range.
+TEST(PlantListsTest, EveryRefrigerantOfTheListHasItsRowWithTableRangeAndHeatCapacities) {
+    const testing_files::TempDataFolder daten;
+    for (const std::string& name : plant::Listentexte(Liste::Kaeltemittel, Beide_Sprachen().GER)) {
+        SCOPED_TRACE(name);
+        const refrigerant::Fluid& fluid = *refrigerant::Fluid_von(name);
+        const refrigerant::Stofffakten& fakten = fluid.Fakten;
+        EXPECT_TRUE(fakten.erlaubt);
+        EXPECT_GT(fluid.Satt_Zeilen, 0);
+        EXPECT_TRUE(fluid.hat_Tabelle()) << fluid.Tabellen_Datei;
+        EXPECT_TRUE(fakten.Waermekapazitaet.has_value());
+        ASSERT_TRUE(fakten.Bereich.has_value());
+        const refrigerant::KM_Anwendungsbereich bereich = refrigerant::KM_Bereich(name);
+        EXPECT_EQ(bereich.tMin_KM, fakten.Bereich->tMin);
+        EXPECT_EQ(bereich.tMax_KM, fakten.Bereich->tMax);
+    }
 }
 
 }  // namespace plant_test

@@ -160,7 +160,8 @@ TEST_F(ProjectFileTest, ItemsThatCannotBeCalculatedWithAreNamedAndKeepTheirDefau
          kopf + "\r\nEintrag 2 (Kälteleistung Q0): \"1E+9\" muss über 0 kW liegen und darf 100000 kW nicht übersteigen."
                 "\r\nEintrag 40 (Verflüssigungstemperatur tc): \"500\" liegt über 200 °C."},
         {mit({{40, "150"}}),
-         kopf + "\r\nEintrag 40 (Verflüssigungstemperatur tc): \"150\" liegt außerhalb der Tabelle PROPAN.DAT (-80 bis 95 °C)."},
+         kopf + "\r\nEintrag 40 (Verflüssigungstemperatur tc): \"150\" liegt außerhalb der Stoffdaten von R290 "
+                "(-80 bis 95 °C)."},
         // A unit typed with the difference; differences below 0 and powers, a price and a CO2 factor far above any
         // plant.
         {mit({{41, "8 K"}, {44, "-8"}, {28, "1E+300"}, {24, "1E+6"}, {61, "1E+20"}, {62, "1E+9"}}),
@@ -172,13 +173,14 @@ TEST_F(ProjectFileTest, ItemsThatCannotBeCalculatedWithAreNamedAndKeepTheirDefau
                 "\r\nEintrag 62 (CO2-Emission je kWh): \"1E+9\" liegt über 10 kg/kWh."},
         // A use temperature that is not what the evaporating temperature, the difference and the brine give.
         {mit({{54, "-20"}}),
-         kopf + "\r\nEintrag 54 (Nutztemperatur): \"-20\" passt nicht zu t0 = \"-5\", Δt = \"9\": t0 + Δt + 6 K Sole "
-                "ergibt 10 °C."},
+         kopf + "\r\nEintrag 54 (Nutztemperatur): \"-20\" passt nicht zu Verdampfungstemperatur t0 = \"-5\", "
+                "Temperaturdifferenz Verdampfer = \"9\" und 6 K Sole, die zusammen 10 °C ergeben."},
         // The hours of a plant evaporating a tenth of a kelvin above the table's first row, at a constant
         // evaporating temperature, evaporate below it.
         {mit({{1, "R600a"}, {3, "-49,9"}, {54, "-34,9"}, {52, "0"}}),
-         kopf + "\r\nEintrag 3 (Verdampfungstemperatur t0): \"-49,9\" liegt so nahe am Anfang der Tabelle R600A.DAT "
-                "(-50 °C), dass die Anlage bei Teillast darunter verdampft."},
+         kopf + "\r\nEintrag 3 (Verdampfungstemperatur t0): \"-49,9\" liegt so nahe am Anfang der Stoffdaten von "
+                "R600a (-50 °C), dass die Anlage bei Teillast darunter verdampft; die Anlage rechnet mit t0 ab "
+                "-49 °C."},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.meldung);

@@ -7,6 +7,7 @@
 #include "real_click.h"
 #include "rules_fixture.h"
 #include "shell/language_texts.h"
+#include "simulation/cycle_calculation.h"
 
 namespace rules_test {
 
@@ -30,10 +31,12 @@ TEST_F(CO2RulesTest, TheStateFollowsTheRefrigerantAndTc) {
         double pGasK_bar;
     };
     const Fall faelle[] = {
-        {"R744", "36", "", 1, "95", 0},      {"R744", "36", "0", 1, "95", 0},    {"R744", "36", "100", 1, "100", 100},
-        {"R744", "31", "", 0, "", 0},        {"R744", "31.5", "", 1, "95", 0},   {"R744", "31,5", "", 1, "95", 0},
-        {"CO2", "", "", 1, "95", 0},         {" co2 ", "36", "", 1, "95", 0},    {"R744", "36", "-5", 1, "-5", 0},
+        {"R744", "36", "", 1, "95", 95},     {"R744", "36", "0", 1, "95", 95},   {"R744", "36", "100", 1, "100", 100},
+        {"R744", "31", "", 0, "", 0},        {"R744", "31.5", "", 1, "95", 95},  {"R744", "31,5", "", 1, "95", 95},
+        {"CO2", "", "", 1, "95", 95},        {" co2 ", "36", "", 1, "95", 95},   {"R744", "36", "-5", 1, "-5", 0},
         {"R290", "45", "", 0, "", 0},
+        // The default a transcritical plant showed goes with the state; a pressure typed stays for the next one.
+        {"R744", "25", "95", 0, "", 0},      {"R744", "25", "100", 0, "100", 0},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name + " " + fall.Tc + " " + fall.P_gasK);
@@ -123,7 +126,8 @@ TEST_F(CO2RulesTest, PickingTheRefrigerantSetsItsStateAndShowsItsGWP) {
     EXPECT_EQ(form.Anlage.CO2_Transkrit, 0);
     EXPECT_FALSE(form.P_gasK.Visible());
     EXPECT_EQ(form.KaelteM.ToolTipText(), form.Anlage.KaelteM_Name + "/ GWP = 3");
-    EXPECT_TRUE(Boxes().empty());
+    // Each pick asks the design point's question and nothing else.
+    EXPECT_EQ(Boxes(), std::vector<std::string>(2, simulation::Winterfrage::Text()));
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ TEST_F(CompressorRulesTest, OneOrTwoCompressorsAbove5kWGetTheirControl) {
         {"20", " 1", true, t.RGart3_Txt, t.RGart3_Txt},
         {"20", " 1", true, t.RGart2_Txt, t.RGart4_Txt},
         {"20", " 2", false, t.RGart3_Txt, t.RGart3_Txt},
+        {"20", " 2", false, " " + t.RGart3_Txt + " ", " " + t.RGart3_Txt + " "},  // the entry, as a file may pad it
         {"20", " 2", false, t.RGart5_Txt, t.RGart4_Txt},
         {"20", " 2", true, t.RGart2_Txt, t.RGart4_Txt},
         {"20", " 3", false, t.RGart2_Txt, t.RGart2_Txt},

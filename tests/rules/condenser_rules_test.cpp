@@ -7,6 +7,7 @@
 #include "rules/condenser_rules.h"
 #include "rules_fixture.h"
 #include "shell/language_texts.h"
+#include "simulation/cycle_calculation.h"
 
 namespace rules_test {
 
@@ -74,8 +75,10 @@ TEST_F(CondenserRulesTest, EachTypeSetsItsCondensingTemperature) {
         EXPECT_EQ(form.t_K_wasser.List(form.t_K_wasser.ListCount() - 1), fall.letztes);
         EXPECT_EQ(form.Rechart_combo.Text(), fall.rechart);
         EXPECT_FALSE(form.Lueftcap.Text().empty());
+        // The pick asks the design point's question where the winter control is read: not for the water-cooled
+        // condenser and the cascades.
+        EXPECT_EQ(Boxes(), std::vector<std::string>(fall.typ < 8 ? 1 : 0, simulation::Winterfrage::Text()));
     }
-    EXPECT_TRUE(Boxes().empty());
 }
 
 // A cascade condenses from its upper stage's temperature, which the user types as for a water-cooled condenser: the

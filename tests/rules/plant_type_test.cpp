@@ -106,6 +106,7 @@ TEST_F(PlantTypeTest, TheBoosterTypeTakesTheBoosterForCO2InAnySpellingAndLeavesI
         Pick(form.Vfl_typ, form.Vfl_typ.List(0));
         ASSERT_EQ(form.Anlage.CO2_Transkrit, 1);
         ASSERT_TRUE(form.P_gasK.Visible());
+        Boxes();
 
         Pick(form.Rechart_combo, t.Rechart6_Txt);
         EXPECT_EQ(form.Vfl_typ.Text(), t.Kaskade_Cap + " - Booster " + t.Direkt_Cap);

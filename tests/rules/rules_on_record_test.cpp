@@ -29,7 +29,7 @@ namespace {
 struct FesterPunkt : rules::RuleHost {
     double cop = 3;
     void Auslegung_pruefen(Anlage&) override {}
-    double Auslegungs_COP(Anlage&) override { return cop; }
+    std::optional<double> Auslegungs_COP(Anlage&) override { return cop; }
 };
 
 class RulesOnRecordTest : public ::testing::Test {

@@ -244,7 +244,7 @@ struct MepsTest : CalculationTest {
     }
     void Test(double eff) {
         erg.Jahr.Saison_Wert = eff;
-        MEPS_find(Geprueft(form), erg);
+        MEPS_find(Geprueft(form), form.Tempbereich, erg);
     }
     plant::Anlage form;
     SimulationResults erg;
@@ -252,11 +252,11 @@ struct MepsTest : CalculationTest {
 
 TEST_F(MepsTest, MinimumOfTheClassCorrectedForThePlant) {
     const Caption_Texte& t = texte;
-    EXPECT_EQ(*Mindesteffizienz(Geprueft(form)), 3.91);  // 5.3 - 10^0.144
+    EXPECT_EQ(*Mindesteffizienz(Geprueft(form), form.Tempbereich), 3.91);  // 5.3 - 10^0.144
     form.Q0.text = "650";
     form.Tempbereich = plant::Wahl::Eintrag(plant::Temperaturbereich::Tempb_p10);
     form.t_nutz.text = "22";
-    EXPECT_EQ(*Mindesteffizienz(Geprueft(form)), 5.72);
+    EXPECT_EQ(*Mindesteffizienz(Geprueft(form), form.Tempbereich), 5.72);
 
     form.Q0.text = "70";
     form.Tempbereich = plant::Wahl::Eintrag(plant::Temperaturbereich::Tempb_m6);
@@ -264,20 +264,20 @@ TEST_F(MepsTest, MinimumOfTheClassCorrectedForThePlant) {
     form.Indir_opt = true;
     form.Vfl_typ = plant::Wahl::Eintrag(plant::Kondensator::Wasser);
     form.t_nutz.text = "0";
-    EXPECT_EQ(*Mindesteffizienz(Geprueft(form)), 4.26);
+    EXPECT_EQ(*Mindesteffizienz(Geprueft(form), form.Tempbereich), 4.26);
     form.Rechart_combo = Choice(plant::Liste::Anlagentyp, " " + t.Rechart6_Txt + " ");
-    EXPECT_EQ(*Mindesteffizienz(Geprueft(form)), 6.85);
+    EXPECT_EQ(*Mindesteffizienz(Geprueft(form), form.Tempbereich), 6.85);
     form.Tempbereich = plant::Wahl::Getippt("");  // class 2 as well
-    EXPECT_EQ(*Mindesteffizienz(Geprueft(form)), 6.85);
+    EXPECT_EQ(*Mindesteffizienz(Geprueft(form), form.Tempbereich), 6.85);
 
     for (const std::string Q0 : {"0", "", "-5"}) {
         form.Q0.text = Q0;
-        EXPECT_FALSE(Mindesteffizienz(Geprueft(form))) << Q0;
+        EXPECT_FALSE(Mindesteffizienz(Geprueft(form), form.Tempbereich)) << Q0;
     }
 }
 
 TEST_F(MepsTest, VerdictInGreenOrRed) {
-    const double M = *Mindesteffizienz(Geprueft(form));
+    const double M = *Mindesteffizienz(Geprueft(form), form.Tempbereich);
     Test(M);  // equal passes
     EXPECT_TRUE(erg.Meps.gezeigt);
     EXPECT_EQ(erg.Meps.MEPS_OK_Label, "SEPR > MEPS");
@@ -298,7 +298,7 @@ TEST_F(MepsTest, VerdictInGreenOrRed) {
 TEST_F(MepsTest, ScaleTicksAndMarkers) {
     // M = 2.96: 3.907 at a use temperature 11.54 K below the class's 2 °C. Below 2 M the short range.
     form.t_nutz.text = "-9,54";
-    const double M = *Mindesteffizienz(Geprueft(form));
+    const double M = *Mindesteffizienz(Geprueft(form), form.Tempbereich);
     ASSERT_EQ(M, 2.96);
     Test(3.5);
     const plant::MepsDisplay& m = erg.Meps;
@@ -312,7 +312,7 @@ TEST_F(MepsTest, ScaleTicksAndMarkers) {
     EXPECT_EQ(m.Ticks, (Ticks{"8.88", "5.92", "2.96", "1.48"}));
 
     form.Q0.text = "0,00655";  // a minimum of 0 judges nothing: no verdict and no scale
-    EXPECT_FALSE(Mindesteffizienz(Geprueft(form)));
+    EXPECT_FALSE(Mindesteffizienz(Geprueft(form), form.Tempbereich));
     Test(1);
     EXPECT_FALSE(m.gezeigt);
     EXPECT_EQ(m.Ticks, (Ticks{"", "", "", ""}));

@@ -62,9 +62,10 @@ bool CalculationTest::Run(std::int16_t modus, const plant::Anlage& form, simulat
     vorgabe.Winter = winter_ja;
     vorgabe.dtV_K = dtV_K;
     if (modus == 5) vorgabe.Jahr = jahr;
-    plant::Anlage anlage = form;
-    simulation::Einstellungen_uebernehmen(anlage, einstellungen);
-    const bool berechnet = simulation::Kreis_Rech(modus, vorgabe, Geprueft(anlage), energie, kreis, punkt, host);
+    const simulation::CheckedPlant geprueft = Geprueft(form);
+    simulation::RunRecord lauf = simulation::Lauf_der_Anlage(geprueft);
+    lauf.Einstellungen = einstellungen;
+    const bool berechnet = simulation::Kreis_Rech(modus, vorgabe, geprueft, lauf, energie, kreis, punkt, host);
     einstellungen = punkt.Einstellungen;
     return berechnet;
 }

@@ -29,11 +29,11 @@ struct CalculationTest : ::testing::Test {
     plant::Anlage Plant(const std::string& refrigerant, double t0, double tc, double Q0);
     // Selects the refrigerant as the refrigerant rules do.
     void Refrigerant(const std::string& name);
-    // A CO2 plant above the critical point, as the CO2 rules leave it.
+    // A CO2 plant above the critical point, its run at the gas-cooler pressure pGasK.
     void Transcritical(double pGasK);
     // Kreis_Rech with the load fraction 1 and the load 100 %, in mode 1 with the answer winter_ja, in mode 5 with
     // the annual figures jahr. The field texts begin empty, the figures carry on from the last call.
-    // The plant's settings are the fixture's, which take what the call left, as the form keeps them. The points
+    // The settings of the run are the fixture's, which take what the call left, as a run keeps them. The points
     // evaporate with the fixture's dtV_K, as those of a year run do with the run's.
     bool Run(std::int16_t modus, const plant::Anlage& form, simulation::Punktvorgabe vorgabe = {});
 

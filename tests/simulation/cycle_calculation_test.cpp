@@ -457,12 +457,13 @@ TEST_F(CycleCalculation, DesignDefaultsWithoutPhysicalSenseStopWithAMessageNamin
     }
 
     // Close under the top of the table the compressor's own pressure ratio asks for more than the table holds: the
-    // message names the evaporating temperature as typed, and what lowers the pressure.
+    // message names the evaporating temperature as typed, the refrigerant as its list shows it, and what lowers the
+    // pressure.
     messages.clear();
     testing_files::WriteBytes(folder / "TalvOpt.dat", "");
     EXPECT_FALSE(Run(0, Plant("R290", 80, 90, 20)));
     EXPECT_EQ(messages, std::vector<std::string>{"Zur Verdampfungstemperatur t0 = \"80\" °C verlangt der Verdichter "
-                                                 "einen Verflüssigungsdruck über der Stofftabelle PROPAN.DAT. Eine "
+                                                 "einen Verflüssigungsdruck über den Stoffdaten von R290. Eine "
                                                  "niedrigere Verdampfungstemperatur oder ein Verdichtertyp mit "
                                                  "kleinerem Mindestdruck senkt ihn."});
 }

@@ -5,6 +5,7 @@
 #include "calculation_fixture.h"
 #include "checked_plant_for_tests.h"
 #include "simulation/design_pressures.h"
+#include "simulation/run_record.h"
 #include "year_fixture.h"
 
 namespace {
@@ -23,7 +24,9 @@ TEST_F(CalculationTest, TheDesignPressuresAreThoseOfThePlantsTemperatures) {
         plant::Anlage a = Plant(c.refrigerant, -6, c.tc, 20);
         a.KaelteM_Name = einstellungen.KaelteM_Name;
         a.P_gasK.text = "89";
-        const simulation::Auslegungsdruecke d = simulation::Auslegungsdruecke_der_Anlage(Geprueft(a));
+        const simulation::CheckedPlant geprueft = Geprueft(a);
+        const simulation::Auslegungsdruecke d =
+            simulation::Auslegungsdruecke_der_Anlage(geprueft, simulation::Lauf_der_Anlage(geprueft).Einstellungen);
         EXPECT_NEAR(d.p0, c.p0, 1e-9) << c.refrigerant << " " << c.tc;
         EXPECT_NEAR(d.pc, c.pc, 1e-9) << c.refrigerant << " " << c.tc;
     }

@@ -66,7 +66,7 @@ TEST_F(Summary, PointModeFormsEnergyCostAndCO2FromTheOperatingTimes) {
     EXPECT_EQ(results.Kaelte_P, rt::CStr(0.12));  // 60 / (2.5 * 200)
     EXPECT_EQ(results.co2consum, rt::CStr(0.115));  // 200 * 0.58 lies just below 116
 
-    form.RGart = plant::Wahl::Getippt(texte.RGart1_Txt);  // continuous operation runs 24 hours a day
+    form.RGart = plant::Wahl::Eintrag(plant::Regelung::RGart1);  // continuous operation runs 24 hours a day
     Point("R744", 2, 3);
     EXPECT_EQ(results.kWstunden, " 480");
 }

@@ -56,7 +56,7 @@ TEST_F(CalculationTest, CondensingTemperatureByCondenserType) {
 // plus the condenser's difference stands wherever that lies above the winter temperature.
 TEST_F(CalculationTest, TranscriticalGasCoolerRunsCloserBelowTheCriticalPoint) {
     CondenserAir luft;
-    luft.co2_transkritisch = true;
+    luft.t_kritisch = 31;
     luft.tc_Winter = 10;
     EXPECT_EQ(Verfluessigung_bei(LA, 20, 8, luft).tc, 26);   // t + dtc = 28: dte = min(8 + 3, 6)
     EXPECT_EQ(Verfluessigung_bei(LA, 20, 2, luft).tc, 25);   // dte = 2 + 3

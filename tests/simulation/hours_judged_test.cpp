@@ -136,16 +136,16 @@ TEST_F(HoursJudged, TheRefusalSpeaksTheProgramsLanguage) {
               "calculated: the plant needs another refrigerant, a cascade or a booster (two compression stages).");
 }
 
-// Hours whose own cycle reached the ideal cycle (CO2 evaporating at 12 °C with a winter control of 40 °C, every hour
-// unheld: SEPR 10.56; CO2 chilled water, up to an efficiency of 85.56: SEER 5.25 > 5.21) or whose law gave no
-// positive work (isobutane on a booster, up to 219.77: SEPR 25.50) stood as figures before. Held, or their gas-cooler
+// Hours whose own cycle reaches the ideal cycle (CO2 evaporating at 12 °C under the highest winter control its gas
+// cooler holds, 35 °C; CO2 chilled water, up to an efficiency of 85.56, which stood as SEER 5.25 > 5.21) or whose law
+// gives no positive work (isobutane on a booster, up to 219.77, which stood as SEPR 25.50) do not stand unheld. Held, or their gas-cooler
 // pressure raised, and judged again they stand: the year keeps the figures of hours that stand, and says the hours
 // above the ideal cycle only where the method's factors alone put them there.
 TEST_F(HoursJudged, HeldHoursStandOnlyOnceTheyPassTheJudgement) {
     const struct {
         const char* plant;
         const char* urteil;
-    } cases[] = {{"co2_evaporating_12_winter_40", "8.17 SEPR > MEPS 4.68 COP_max 12.43"},
+    } cases[] = {{"co2_evaporating_12_winter_35", "7.86 SEPR > MEPS 4.68 COP_max 12.13"},
                  {"co2_chilled_water_floating", "2.43 SEER < MEPS 5.21 COP_max 9.92"},
                  {"isobutane_booster_floating", "14.84 SEPR > MEPS 9.32 COP_max 106.32"}};
     for (const auto& c : cases) {

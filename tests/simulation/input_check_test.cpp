@@ -89,10 +89,11 @@ TEST_F(InputCheck, RefusesWhatCannotBeCalculatedNamingTheFieldAndWhatItHolds) {
         {propan("-10", "40", ""), kopf + "Kälteleistung Q0: \"\" fehlt."},
         {Ausgefuellt("", "-10", "40", "25"), kopf + "Kältemittel: \"\" fehlt."},
         {propan("-10", "150", "25"),
-         kopf + "Verflüssigungstemperatur tc: \"150\" liegt außerhalb der Tabelle PROPAN.DAT (-80 bis 95 °C)."},
+         kopf + "Verflüssigungstemperatur tc: \"150\" liegt außerhalb der Stoffdaten von R290 (-80 bis 95 °C)."},
         {propan("-6", "-6", "25"), kopf + "Verdampfungstemperatur t0: \"-6\" liegt nicht mindestens 1 K unter tc = \"-6\"."},
         {co2_kalt, kopf + "Verdampfungstemperatur t0: \"10\" liegt nicht mindestens 1 K unter tc = \"0\"."},
-        {co2_gk, kopf + "Gaskühlerdruck: \"200\" liegt außerhalb der Tabelle CO2_sh01.dat (30 bis 170 bar)."},
+        {co2_gk, kopf + "Gaskühlerdruck: \"200\" liegt außerhalb der Stoffdaten von R744 über dem kritischen Punkt "
+                         "(30 bis 170 bar)."},
         {luefter, kopf + "Leistung Verflüssigerlüfter: \"-1,5\" liegt unter 0 kW."},
         {warmwasser, kopf + "Warmwassertemperatur: \"sechzig\" ist keine Zahl."},
     };
@@ -102,26 +103,27 @@ TEST_F(InputCheck, RefusesWhatCannotBeCalculatedNamingTheFieldAndWhatItHolds) {
     shell::kparam.Sprache = "ENG";
     EXPECT_EQ(Meldung(propan("-10", "150", "-500")),
               "These inputs cannot be calculated with:\r\n"
-              "refrigerating capacity Q0: \"-500\" must lie above 0 kW and not exceed 100000 kW.\r\n"
-              "condensing temperature tc: \"150\" lies outside the table PROPAN.DAT (-80 to 95 °C).");
+              "Refrigerating capacity Q0: \"-500\" must lie above 0 kW and not exceed 100000 kW.\r\n"
+              "Condensing temperature tc: \"150\" lies outside the property data of R290 (-80 to 95 °C).");
     plant::Anlage duenn = Ausgefuellt("R600a", "-49.5", "40", "25");
     duenn.DT_v_combo.text = "40";
     duenn.t_nutz.text = "-60";
     EXPECT_EQ(Meldung(duenn), "These inputs cannot be calculated with:\r\n"
-                              "evaporator temperature difference: \"40\" lies above 30 K.");
+                              "Evaporator temperature difference: \"40\" lies above 30 K.");
     duenn.DT_v_combo.text = "8";
     duenn.t_nutz.text = "";
     EXPECT_EQ(Meldung(duenn), "These inputs cannot be calculated with:\r\n"
-                              "use temperature: \"\" is missing.\r\n"
-                              "evaporating temperature t0: \"-49.5\" lies so close to the start of the table R600A.DAT "
-                              "(-50 °C) that the plant evaporates below it at part load.");
+                              "Use temperature: \"\" is missing.\r\n"
+                              "Evaporating temperature t0: \"-49.5\" lies so close to the start of the property "
+                              "data of R600a (-50 °C) that the plant evaporates below it at part load; the plant "
+                              "calculates with t0 from -49 °C.");
     shell::kparam.Sprache = "GER";
 
     // Several boxes in one message, in the order of the field table.
     EXPECT_EQ(Meldung(propan("kalt", "150", "0")),
               kopf + "Kälteleistung Q0: \"0\" muss über 0 kW liegen und darf 100000 kW nicht übersteigen.\r\n"
                      "Verdampfungstemperatur t0: \"kalt\" ist keine Zahl.\r\n"
-                     "Verflüssigungstemperatur tc: \"150\" liegt außerhalb der Tabelle PROPAN.DAT (-80 bis 95 °C).");
+                     "Verflüssigungstemperatur tc: \"150\" liegt außerhalb der Stoffdaten von R290 (-80 bis 95 °C).");
 }
 
 // Every box the calculation reads holds a number in its range, or is refused naming what it holds: a blank one
@@ -156,8 +158,12 @@ TEST_F(InputCheck, EveryBoxTheCalculationReadsIsRefusedBlankOrOutOfItsRange) {
         {mit(&A::DT_v_combo, "-8"), "Temperaturdifferenz Verdampfer: \"-8\" liegt unter 0 K."},
         {mit(&A::DT_v_combo, "1e300"), "Temperaturdifferenz Verdampfer: \"1e300\" liegt über 30 K."},
         {mit(&A::DT_v_combo, " "), "Temperaturdifferenz Verdampfer: \" \" fehlt."},
-        {mit(&A::t_nutz, ""), "Nutztemperatur: \"\" fehlt; zu t0 = \"-10\", Δt = \"8\": t0 + Δt ergibt -2 °C."},
-        {mit(&A::t_nutz, "-20"), "Nutztemperatur: \"-20\" passt nicht zu t0 = \"-10\", Δt = \"8\": t0 + Δt ergibt -2 °C."},
+        {mit(&A::t_nutz, ""),
+         "Nutztemperatur: \"\" fehlt; Verdampfungstemperatur t0 = \"-10\" und Temperaturdifferenz Verdampfer = \"8\" "
+         "ergeben -2 °C."},
+        {mit(&A::t_nutz, "-20"),
+         "Nutztemperatur: \"-20\" passt nicht zu Verdampfungstemperatur t0 = \"-10\" und Temperaturdifferenz "
+         "Verdampfer = \"8\", die zusammen -2 °C ergeben."},
         {mit(&A::Lueftcap, ""), "Leistung Verflüssigerlüfter: \"\" fehlt."},
         {mit(&A::LueftcapVerDa, "1e300"), "Leistung Verdampferlüfter: \"1e300\" liegt über 100000 kW."},
         {mit(&A::PumpCap, "1E+6"), "Pumpenleistung: \"1E+6\" liegt über 100000 kW."},
@@ -168,8 +174,8 @@ TEST_F(InputCheck, EveryBoxTheCalculationReadsIsRefusedBlankOrOutOfItsRange) {
         {luftgekuehlt, ""},
         {gaskuehler, "Gaskühlerdruck: \"70\" liegt unter 74 bar."},
         {Ausgefuellt("R600a", "-49.5", "40", "25"),
-         "Verdampfungstemperatur t0: \"-49.5\" liegt so nahe am Anfang der Tabelle R600A.DAT (-50 °C), dass die "
-         "Anlage bei Teillast darunter verdampft."},
+         "Verdampfungstemperatur t0: \"-49.5\" liegt so nahe am Anfang der Stoffdaten von R600a (-50 °C), dass die "
+         "Anlage bei Teillast darunter verdampft; die Anlage rechnet mit t0 ab -49 °C."},
         {Ausgefuellt("R600a", "-49", "40", "25"), ""},
     };
     for (const auto& fall : faelle)
@@ -240,7 +246,8 @@ TEST_F(InputCheck, EachBoxIsJudgedByItsRowAndThePlantThatReadsIt) {
              a.t0.text = "-12";
              a.t_nutz.text = "30";
          },
-         "Nutztemperatur: \"30\" passt nicht zu t0 = \"-12\", Δt = \"8\": t0 + Δt + 6 K Sole ergibt 2 °C."},
+         "Nutztemperatur: \"30\" passt nicht zu Verdampfungstemperatur t0 = \"-12\", Temperaturdifferenz Verdampfer "
+         "= \"8\" und 6 K Sole, die zusammen 2 °C ergeben."},
         {[](A& a) {
              a.Indir_opt = true;
              a.t0.text = "-12";
@@ -265,7 +272,7 @@ TEST_F(InputCheck, EachBoxIsJudgedByItsRowAndThePlantThatReadsIt) {
     plant::Anlage pumpe = Ausgefuellt("R290", "-10", "40", "25");
     pumpe.Rechart_combo = plant::Wahl::Eintrag(plant::Anlagentyp::Rechart2);
     pumpe.PumpCap.text = "1,200";
-    EXPECT_EQ(Meldung(pumpe), "These inputs cannot be calculated with:\r\npump power: \"1,200\" is ambiguous: the comma may "
+    EXPECT_EQ(Meldung(pumpe), "These inputs cannot be calculated with:\r\nPump power: \"1,200\" is ambiguous: the comma may "
                               "separate thousands or decimals; please write it without a thousands separator.");
     for (const char* zahl : {"1.200", "1,2", "1,25", "1,2500", "1200"}) {
         pumpe.PumpCap.text = zahl;
@@ -290,7 +297,7 @@ TEST_F(InputCheck, TheAdmittedPlantHoldsTheNumbersAsItsRowsReadThem) {
     using C = simulation::CheckedPlant;
     struct Fall {
         std::function<void(A&)> aendern;
-        std::optional<double> C::*zahl;
+        const std::optional<double> C::*zahl;
         std::optional<double> erwartet;
         simulation::Umfang umfang = simulation::Umfang::Befehl;
     };

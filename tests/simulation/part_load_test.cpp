@@ -13,12 +13,12 @@ namespace {
 using plant::Wahl;
 using shell::texte;
 
-// The control types by their number 1 to 5: continuous operation (1) is no entry of the list and comes typed, as
-// older files hold it; 0 stands for a typed text that is none of them.
+// The control types by their number 1 to 5, as a file gives them: continuous operation (1) is an entry the list
+// does not offer; 0 stands for a typed text that is none of them.
 Wahl Control(int n, const std::string& blanks = "") {
     using enum plant::Regelung;
     switch (n) {
-    case 1: return Wahl::Getippt(blanks + texte.RGart1_Txt);
+    case 1: return plant::Wahl_des_Textes(plant::Liste::Regelung, blanks + texte.RGart1_Txt, texte);
     case 2: return Wahl::Eintrag(RGart2);
     case 3: return Wahl::Eintrag(RGart3);
     case 4: return Wahl::Eintrag(RGart4);
@@ -34,7 +34,7 @@ std::optional<double> Teillast_dt(const plant::Anlage& a, double last, double dt
 
 simulation::Winterabsenkung Winter_Korr(const plant::Anlage& a, double tc) {
     const simulation::CheckedPlant geprueft = Geprueft(a);
-    return simulation::Winter_Korr(geprueft, simulation::Zahlen_der_Anlage(geprueft), tc);
+    return simulation::Winter_Korr(geprueft, a.AnwendBereich, simulation::Zahlen_der_Anlage(geprueft), tc);
 }
 
 TEST_F(CalculationTest, EvaporatorDifferenceAtFixedEvaporatingTemperatureFollowsTheControlType) {

@@ -22,9 +22,10 @@ bool YearTest::Rechnen(const plant::Anlage& form) { return simulation::Rech_star
 
 bool YearTest::Jahr(plant::Anlage& form) {
     refrigerant::Kreislauf kreis;
-    simulation::CheckedPlant geprueft = Geprueft(form);
-    const bool gerechnet = simulation::Jahres_Sim(geprueft, energie, erg, sim_host, kreis);
-    simulation::TakeBackFromYear(form, geprueft);
+    const simulation::CheckedPlant geprueft = Geprueft(form);
+    simulation::RunRecord lauf = simulation::Lauf_der_Anlage(geprueft);
+    const bool gerechnet = simulation::Jahres_Sim(geprueft, lauf, energie, erg, sim_host, kreis);
+    simulation::TakeBackFromYear(form, lauf);
     return gerechnet;
 }
 

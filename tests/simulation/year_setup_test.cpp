@@ -1,6 +1,7 @@
 // What a year simulation takes from the plant before its first hour: the method of the plant type, the winter
 // temperature, the defrost kind and time, the hot-water heat, the rules it applies and the annual course it reads.
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "calculation_fixture.h"
@@ -11,6 +12,7 @@
 #include "simulation/annual_course_input.h"
 #include "simulation/rules_before_run.h"
 #include "simulation/seasonal_method.h"
+#include "simulation/input_check.h"
 #include "simulation/year_inputs.h"
 
 using climate::kJahresgangDatei;
@@ -55,11 +57,14 @@ TEST_F(CalculationTest, ThePlantTypeChoosesTheMethod) {
     }
 }
 
-TEST_F(CalculationTest, WinterTemperatureIsTheNumberBeforeTheDegreeSign) {
+// The one reading of the winter control: a number with or without "°C"; no other text is a temperature.
+TEST_F(CalculationTest, WinterTemperatureIsANumberWithOrWithoutTheDegreeSign) {
     const struct {
         std::string text;
-        double t;
-    } cases[] = {{"25 °C", 25}, {"25°C", 25}, {"  12,5 °C", 12.5}, {"18", 18}, {"ohne Winterregelung", 0}, {"", 0}};
+        std::optional<double> t;
+    } cases[] = {{"25 °C", 25},  {"25°C", 25},    {"  12,5 °C", 12.5}, {"18", 18},  {" 34°C", 34},
+                 {"-6", -6},     {"+20", 20},      {"25 °F", {}},       {"25abc", {}}, {"20 K", {}},
+                 {"ohne Winterregelung", {}},      {"", {}}};
     for (const auto& c : cases) EXPECT_EQ(Winter_Temperatur(c.text), c.t) << c.text;
 }
 
@@ -110,15 +115,6 @@ TEST_F(CalculationTest, TemperatureRangeFollowsTheUseTemperature) {
         {-13, 5, true, Tempb_m6},  {3, 8, true, Tempb_p10},
     };
     for (const auto& c : cases) EXPECT_EQ(Tempbereich_find(c.t0, c.DT_v, c.indirekt), c.range) << c.t0;
-}
-
-TEST_F(CalculationTest, RefrigerantFactorOnTheEvaporatorDifference) {
-    const struct {
-        std::string name;
-        double f;
-    } cases[] = {{"R717", 0.88}, {" CO2 ", 0.88}, {"R744", 0.88}, {"R290", 0.92}, {"PROPYLEN", 0.92},
-                 {"R134A", 1}, {"R1234YF", 1}};
-    for (const auto& c : cases) EXPECT_EQ(Verdampfer_Faktor(c.name), c.f) << c.name;
 }
 
 TEST_F(CalculationTest, EnergyDataTakePriceAndEmissionAndZeroTheRest) {

@@ -70,7 +70,7 @@ TEST_F(YearTest, AnIncompleteAnnualCourseStopsTheRun) {
     };
     ASSERT_TRUE(Rechnen(form));
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "Jahresgang, Juli, Temperatur Tag (15:00) /[°C]: der Wert fehlt. (JG_Temp.dat)");
+    EXPECT_EQ(messages[0], "Jahresgang, Juli, Temperatur Tag (15:00) /[°C]: der Wert fehlt.");
     EXPECT_EQ(sim_host.laeufe, (std::vector<bool>{true, false}));
     EXPECT_TRUE(sim_host.stunden.empty());
     EXPECT_EQ(testing_files::ReadBytes(folder / "ERG_TEMP.DAT"), "earlier\r\n");
@@ -246,7 +246,6 @@ TEST_F(YearTest, TheAnnualSummaryRunsAtTheDesignPointInTheRegimeOfThatPoint) {
     const double EER_Jahr = erg.Punkt.EER_Punkt;
     EXPECT_GT(EER_Jahr, 0);
     EXPECT_EQ(erg.Einstellungen.CO2_Transkrit, 1);  // the plant's own regime is back after the run
-    EXPECT_EQ(erg.Einstellungen.pGasK_bar, 89);
     Einstellungen_uebernehmen(form, erg.Einstellungen);
     Punktergebnis summe;
     Punktvorgabe am_Ende;
@@ -265,8 +264,28 @@ TEST_F(YearTest, TheRunGivesBackThePlantsSettings) {
     const Anlageneinstellungen& e = erg.Einstellungen;
     EXPECT_EQ(e.KaelteM_Name, refrigerant::KM_Bereich(form.KaelteM).Name);
     EXPECT_EQ(e.CO2_Transkrit, 1);
-    EXPECT_EQ(e.pGasK_bar, 89);
     EXPECT_EQ(e.ParaL_flag, form.ParaL_flag);
+}
+
+// The gas-cooler pressure reaches the calculation once, as the number of its box: a copy the configuration rules
+// keep beside it, one they have not brought up to date (beyond the CO2 table), is read neither by the design point
+// of the calculation start nor by the year, and what the run sets for its hours goes back into no plant.
+TEST_F(YearTest, TheGasCoolerPressureIsTheNumberOfItsBoxAlone) {
+    plant::Anlage form = Anlage("co2_transcritical");
+    // Held at 35 °C in winter, the design point stays transcritical at 35 °C, at the gas-cooler pressure.
+    form.WinterRGart = plant::Wahl::Eintrag(plant::Winterregelung::Grad35);
+    ASSERT_TRUE(Rechnen(form));
+    ASSERT_EQ(erg.Fehlstunden, 0);
+    const double Saison_Wert = erg.Jahr.Saison_Wert;
+    form.pGasK_bar = 300;
+    messages.clear();
+    ASSERT_TRUE(Rechnen(form));
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_FALSE(erg.Start_abgelehnt);
+    EXPECT_EQ(erg.Jahr.Saison_Wert, Saison_Wert);
+    EXPECT_EQ(erg.Druecke.pc, 89);
+    Einstellungen_uebernehmen(form, erg.Einstellungen);
+    EXPECT_EQ(form.pGasK_bar, 300);
 }
 
 // The condenser's kind is its entry's, whatever word the captions hold just now: the ammonia plant's wetted

@@ -227,7 +227,7 @@ TEST_F(YearRunProgramTest, AYearWithHoursThatDoNotStandPrintsNoAnnualFiguresAndN
 
     const std::string projekt = testing_files::ReadBytes(beurteilt + "ethane_water_cooled_floating.prj");
     testing_files::WriteBytes(daten / "Anlage.prj",
-                              Mit_Eintrag(Mit_Eintrag(Mit_Eintrag(projekt, 48, "19"), 40, "21"), 18, "21°C"));
+                              Mit_Eintrag(Mit_Eintrag(Mit_Eintrag(projekt, 48, "19"), 40, "21"), 18, "21 \xB0" "C"));
     const Lauf mit_Wert = Starten({daten.path(), daten / "Anlage.prj"});
     EXPECT_EQ(mit_Wert.status, 0) << mit_Wert.fehler;
     EXPECT_EQ(mit_Wert.fehler, "");
@@ -295,13 +295,16 @@ TEST_F(YearRunProgramTest, AProjectThatCannotBeCalculatedRunsNoYear) {
         // The use temperature is what the evaporating temperature and the evaporator difference give (plus the
         // brine difference of an indirect plant): below it the minimum would fall into a pass, far above it free
         // cooling would cool with air warmer than the medium.
-        {mit(3, "5", co2), nicht_uebernommen + "\nEintrag 54 (Nutztemperatur): \"0\" passt nicht zu t0 = \"5\", Δt = "
-                                                "\"6\": t0 + Δt ergibt 11 °C.\n"},
-        {mit(54, "5", mit(3, "5", co2)), nicht_uebernommen + "\nEintrag 54 (Nutztemperatur): \"5\" passt nicht zu t0 = "
-                                                             "\"5\", Δt = \"6\": t0 + Δt ergibt 11 °C.\n"},
+        {mit(3, "5", co2),
+         nicht_uebernommen + "\nEintrag 54 (Nutztemperatur): \"0\" passt nicht zu Verdampfungstemperatur t0 = \"5\" "
+                             "und Temperaturdifferenz Verdampfer = \"6\", die zusammen 11 °C ergeben.\n"},
+        {mit(54, "5", mit(3, "5", co2)),
+         nicht_uebernommen + "\nEintrag 54 (Nutztemperatur): \"5\" passt nicht zu Verdampfungstemperatur t0 = \"5\" "
+                             "und Temperaturdifferenz Verdampfer = \"6\", die zusammen 11 °C ergeben.\n"},
         {mit(54, "30", mit(3, "-12", ammoniak)),
-         nicht_uebernommen + "\nEintrag 54 (Nutztemperatur): \"30\" passt nicht zu t0 = \"-12\", Δt = \"5\": t0 + Δt "
-                             "+ 6 K Sole ergibt -1 °C.\n"},
+         nicht_uebernommen + "\nEintrag 54 (Nutztemperatur): \"30\" passt nicht zu Verdampfungstemperatur "
+                             "t0 = \"-12\", Temperaturdifferenz Verdampfer = \"5\" und 6 K Sole, die zusammen -1 °C "
+                             "ergeben.\n"},
         // A pump power written with the thousands separator of the program's language.
         {mit(24, "1.200", ammoniak),
          nicht_uebernommen + "\nEintrag 24 (Pumpenleistung): \"1.200\" ist mehrdeutig: der Punkt kann Tausender "
@@ -310,8 +313,8 @@ TEST_F(YearRunProgramTest, AProjectThatCannotBeCalculatedRunsNoYear) {
         {mit(26, "", propan), "Mit diesen Eingaben wird nicht gerechnet:\nLeistung Verflüssigerlüfter: \"\" fehlt.\n"},
         {mit(54, "-41,5", mit(3, "-49,5", mit(1, "R600a", propan))),
          nicht_uebernommen +
-             "\nEintrag 3 (Verdampfungstemperatur t0): \"-49,5\" liegt so nahe am Anfang der Tabelle R600A.DAT (-50 "
-             "°C), dass die Anlage bei Teillast darunter verdampft.\n"},
+             "\nEintrag 3 (Verdampfungstemperatur t0): \"-49,5\" liegt so nahe am Anfang der Stoffdaten von R600a (-50 "
+             "°C), dass die Anlage bei Teillast darunter verdampft; die Anlage rechnet mit t0 ab -49 °C.\n"},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.meldung);
