@@ -13,15 +13,10 @@
 #include <sstream>
 #include <string>
 
-#include "chart_text_checks.h"
-#include "diagram/chart_scale.h"
-#include "diagram/diagram_state.h"
-#include "diagram/forms/chart_drawing.h"
+#include "chart_outputs.h"
 #include "diagram/forms/logph_window.h"
 #include "form_session.h"
 #include "platform/draw/printer.h"
-#include "platform/draw/printer_surface.h"
-#include "platform/draw/recording_surface.h"
 #include "printed_page.h"
 #include "real_click.h"
 #include "shell/print_services.h"
@@ -51,60 +46,6 @@ protected:
                GetParam().sprache + endung;
     }
 };
-
-// The window's chart drawn again on a recorder of the window's size, in the window's font; the values as placed.
-Dia_Beschriftung Fenster_pruefen(logp_H& w, const std::string& name, const std::string& wo) {
-    const draw::Canvas& fenster = w.Canvas();
-    const QSize groesse = w.Canvas().Image().size();
-    Aufgezeichnet a(groesse.width(), groesse.height(), 96,
-                    draw::FontSpec{fenster.FontName(), fenster.FontSize(), fenster.FontBold()});
-    Dia_Ziel z = w.Zeichenziel();
-    z.fenster = &a.c;
-    LogPh_zeichnen(z);
-    Texte_pruefen(a, z.beschriftung, name, {false, true}, wo);
-    return z.beschriftung;
-}
-
-// The page of the chart as printed: its values as placed, and where a place of the chart lies on the sheet, in points.
-struct Seite {
-    Dia_Beschriftung werte;
-    QRectF bedruckbar;  // the sheet's printable area, in points
-    QRectF Punkte(const QRectF& im_Diagramm) const {
-        // The chart's units on the printable area: -75, -200 at its top left corner, 700, 800 at its bottom right.
-        const auto p = [&](QPointF q) {
-            return QPointF(bedruckbar.left() + (q.x() + 75) / 775 * bedruckbar.width(),
-                           bedruckbar.top() + (q.y() + 200) / 1000 * bedruckbar.height());
-        };
-        return QRectF(p(im_Diagramm.topLeft()), p(im_Diagramm.bottomRight()));
-    }
-};
-
-// The page the print button prints, drawn on a recorder of the printer's page.
-Seite Papier_pruefen(logp_H& w, const std::string& name) {
-    const QPageLayout blatt = draw::ThePrinter().Device().pageLayout();
-    const QRectF seite = draw::PrintableArea(blatt, draw::kPrinterDpi);
-    Aufgezeichnet a(seite.width(), seite.height(), draw::kPrinterDpi, draw::FontSpec{"Arial", 8});
-    const std::int16_t modus = dia.LogPh_Modus;
-    dia.LogPh_Modus = 5;
-    Dia_Ziel z = w.Zeichenziel();
-    z.papier = &a.c;
-    z.drucker = nullptr;
-    z.Druck_Kopf = nullptr;
-    LogPh_zeichnen(z);
-    dia.LogPh_Modus = modus;
-    Texte_pruefen(a, z.beschriftung, name, {true, true}, "paper");
-    // The recorder measures the texts as the printer does, so the printed page places them alike.
-    draw::Printer& drucker = draw::ThePrinter();
-    const draw::Canvas& c = a.c;
-    drucker.Scale(c.ScaleLeft(), c.ScaleTop(), c.ScaleLeft() + c.ScaleWidth(), c.ScaleTop() + c.ScaleHeight());
-    drucker.SetFontName(a.c.FontName());
-    drucker.SetFontSize(a.c.FontSize());
-    for (const Dia_Gesetzt& g : z.beschriftung.gesetzt) {
-        EXPECT_NEAR(drucker.TextWidth(g.text), a.c.TextWidth(g.text), 0.005 * a.c.TextWidth(g.text)) << g.text;
-        EXPECT_NEAR(drucker.TextHeight(g.text), a.c.TextHeight(g.text), 0.005 * a.c.TextHeight(g.text)) << g.text;
-    }
-    return {z.beschriftung, draw::PrintableArea(blatt, 72)};
-}
 
 std::string Erstes_Wort(const std::string& text) {
     std::istringstream woerter(text);

@@ -149,6 +149,25 @@ TEST(CanvasPrint, TextSizesAreInUserUnits) {
     EXPECT_NEAR(r.canvas.TextHeight("Kälte"), metrics.lineSpacing() * 2, 1e-9);
 }
 
+// The letters' box of a text: blanks at either end take no part, a leading blank still moves the letters on, and a
+// text of blanks has none. In user units, from the top of the text's line.
+TEST(CanvasPrint, TextInkIsTheLettersWithoutTheBlanksAround) {
+    Recorded r;
+    r.canvas.SetFontName("Arial");
+    r.canvas.SetFontSize(10);
+    r.canvas.Scale(0, 0, 96, 960);  // 10 pixels per unit across, 2 down
+    const QRectF ink = r.canvas.TextInk("Dampfgehalt:  5  % ");
+    EXPECT_EQ(ink, r.canvas.TextInk("Dampfgehalt:  5  %"));
+    EXPECT_GT(ink.right(), r.canvas.TextWidth("Dampfgehalt:  5  "));
+    EXPECT_LT(ink.right(), r.canvas.TextWidth("Dampfgehalt:  5  % "));
+    EXPECT_GT(ink.top(), 0);
+    EXPECT_LE(ink.bottom(), r.canvas.TextHeight("Dampfgehalt"));
+    const QRectF fuenf = r.canvas.TextInk("5"), eingerueckt = r.canvas.TextInk("  5");
+    EXPECT_NEAR(eingerueckt.left() - fuenf.left(), r.canvas.TextWidth("  "), 1e-9);
+    EXPECT_EQ(eingerueckt.size(), fuenf.size());
+    EXPECT_TRUE(r.canvas.TextInk("   ").isEmpty());
+}
+
 // A text in a width: cut with "…", or wrapped into rows at its blanks, a word wider than a row broken at its end.
 TEST(CanvasPrint, TextFittedOrWrappedIntoAWidth) {
     Recorded r;

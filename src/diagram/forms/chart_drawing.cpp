@@ -1,5 +1,6 @@
 #include "chart_drawing.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "chart_dome.h"
@@ -59,6 +60,37 @@ void Kreislauf(Dia_Lauf& l) {
     prog.Prog_Mode = Modus_vorher;
 }
 
+// The values once every line is drawn: the cycle's first, then the numbers of the isotherms and of the psi scale
+// where room is left. Where that leaves a tick of the psi scale without its number, the values are placed again,
+// keeping clear of the place its number takes among the lines.
+void Werte_setzen(Dia_Lauf& l, const std::vector<Dia_Wert>& isothermenzahlen, const std::vector<Dia_Wert>& psi,
+                  const Dia_Beschriftung* vorbild) {
+    Dia_Belegt belegt;
+    Dia_Beschriftung beschriftung;
+    std::vector<Dia_Druck> druck;
+    const auto setzen = [&] {
+        belegt = l.belegt;
+        beschriftung = l.beschriftung;
+        druck.clear();
+        for (const std::vector<Dia_Wert>* werte : {&std::as_const(l.wartend), &isothermenzahlen, &psi})
+            Dia_Werte_setzen(l.c, *werte, l.kreislinien, belegt, beschriftung, vorbild, druck);
+    };
+    setzen();
+    std::vector<Dia_Wert> ohne_Zahl;
+    for (const Dia_Wert& zahl : psi)
+        if (std::none_of(beschriftung.gesetzt.begin(), beschriftung.gesetzt.end(), [&](const Dia_Gesetzt& g) {
+                return g.bezug.art == Dia_Art::Skala && g.bezug.strecke == zahl.bezug.strecke;
+            }))
+            ohne_Zahl.push_back(zahl);
+    if (!ohne_Zahl.empty()) {
+        l.belegt.skalenzahlen = Dia_Plaetze(l.c, ohne_Zahl, l.belegt, l.beschriftung.bezuege);
+        if (!l.belegt.skalenzahlen.empty()) setzen();
+    }
+    l.belegt = std::move(belegt);
+    l.beschriftung = std::move(beschriftung);
+    Dia_Werte_drucken(l.c, druck);
+}
+
 }  // namespace
 
 void LogPh_zeichnen(Dia_Ziel& ziel) {
@@ -94,10 +126,7 @@ void LogPh_zeichnen(Dia_Ziel& ziel) {
     l.beschriftung.bezuege = isothermen.bezuege;
     for (const Dia_Wert& zahl : psi) l.beschriftung.bezuege.push_back(zahl.bezug);
     if (modus != 1 && modus != 4) Kreislauf(l);
-    // The values once every line is drawn: the cycle's first, then the numbers of the isotherms and of the psi scale
-    // where room is left.
-    for (const std::vector<Dia_Wert>* werte : {&std::as_const(l.wartend), &isothermen.zahlen, &psi})
-        Dia_Werte_setzen(c, *werte, l.kreislinien, l.belegt, l.beschriftung, papier ? ziel.vorbild : nullptr);
+    Werte_setzen(l, isothermen.zahlen, psi, papier ? ziel.vorbild : nullptr);
     ziel.beschriftung = std::move(l.beschriftung);
 
     if (papier) {

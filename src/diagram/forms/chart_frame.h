@@ -23,6 +23,9 @@ struct Dia_Belegt {
     // Where a number beside the start of an isotherm reads as that isotherm's number, whether it carries one or not:
     // from where its number begins to its start, from the top of its tick to a text line below it.
     std::vector<QRectF> isothermenzahlen;
+    // Places kept for numbers of the psi scale that would find no room beside their ticks after the other values:
+    // those values keep clear of them.
+    std::vector<QRectF> skalenzahlen;
     double oben = 0;  // the chart's top line: the highest isobar drawn
 };
 

@@ -11,8 +11,11 @@ namespace {
 
 // The room a text keeps from the lines (more than half the width of the heaviest) and from the other texts.
 constexpr double kRand = 1;
-// How far a leader line ends off the box a text's letters keep.
-constexpr double kFuge = kRand / 4;
+// How close the same point or line of the window and of the page lie.
+constexpr double kGleich = kRand / 4;
+// How far a leader line ends off the letters of its text, in the output's pixels: clear of them where the output
+// rounds to whole pixels, and seen to end at them.
+constexpr double kFuge_Pixel = 2;
 // How far off, in text lines, a value may stand at the end of a leader line.
 constexpr double kFern = 12;
 // A value stands clearly nearer to its own anchor than to another: within this share of the other's distance.
@@ -47,6 +50,7 @@ std::vector<Block> Bloecke(const std::vector<Dia_Wert>& werte) {
 struct Platz {
     QPointF ecke;
     std::vector<QRectF> zeilen;
+    std::vector<QRectF> tinte;  // what the letters of each line cover
     QRectF umriss;
     double kosten = 0;
 };
@@ -65,9 +69,12 @@ public:
         // Distances as they show: the output's units may be wider than high.
         if (c.UserWidthOfPixels(1) > 0 && c.UserHeightOfPixels(1) > 0)
             streckung_ = c.UserHeightOfPixels(1) / c.UserWidthOfPixels(1);
+        fuge_ = QSizeF(c.UserWidthOfPixels(kFuge_Pixel), c.UserHeightOfPixels(kFuge_Pixel));
         double y = 0;
         for (const Dia_Wert* w : block) {
             const QRectF b = Dia_Buchstaben(c, 0, y, w->text);
+            const QRectF tinte = c.TextInk(w->text);
+            tinte_.push_back(tinte.isEmpty() ? b : tinte.translated(0, y));
             muster_.push_back(b);
             umriss_ = umriss_.isNull() ? b : umriss_.united(b);
             hoehe_ = std::max(hoehe_, c.TextHeight(w->text));
@@ -91,6 +98,9 @@ public:
                 belegt_.linien.push_back(l);
         for (const QRectF& t : belegt.texte)
             if (t.intersects(gebiet)) belegt_.texte.push_back(t);
+        if (w_.bezug.art != Dia_Art::Skala)
+            for (const QRectF& t : belegt.skalenzahlen)
+                if (t.intersects(gebiet)) belegt_.texte.push_back(t);
         belegt_.isothermenzahlen = belegt.isothermenzahlen;
         for (const QLineF& l : kreislinien)
             if (QRectF(l.p1(), l.p2()).normalized().adjusted(-kRand, -kRand, kRand, kRand).intersects(gebiet))
@@ -100,11 +110,8 @@ public:
     // The place `vorbild` gives the value in another output, taken over as it stands to the anchor, where it is
     // clear and nearer to the anchor than to the others.
     std::optional<Platz> Wie_im_Vorbild(const Dia_Beschriftung& vorbild) const {
-        const auto g = std::find_if(vorbild.gesetzt.begin(), vorbild.gesetzt.end(), [&](const Dia_Gesetzt& g) {
-            return g.text == w_.text && g.bezug.art == w_.bezug.art &&
-                   Dia_Abstand(g.bezug.strecke, w_.bezug.strecke) <= kFuge;
-        });
-        if (g == vorbild.gesetzt.end() || g->fuehrung) return std::nullopt;
+        const Dia_Gesetzt* g = Im_Vorbild(vorbild);
+        if (!g || g->fuehrung) return std::nullopt;
         const QRectF a = Anker(), dort = g->buchstaben, m = muster_.front();
         // Before or after the anchor, the same gap to it; along it, the same start.
         const double links = dort.right() <= a.left() ? dort.right() - m.width() : dort.left();
@@ -125,6 +132,16 @@ public:
         for (const Ecke& e : Kandidaten(Naehe(), hoehe_ / 10, hoehe_ / 8, false))
             if (Platz p = An(e); Frei(p) && Naeher(p)) return p;
         for (const Ecke& e : Kandidaten(hoehe_, hoehe_ / 10, hoehe_ / 8, false, true))
+            if (Platz p = An(e); Frei(p) && Naeher(p)) return p;
+        return std::nullopt;
+    }
+
+    // Where the other output has the value next to its anchor: a clear place next to it here too, on a grid fine
+    // enough to find a narrow gap between two lines.
+    std::optional<Platz> Eng(const Dia_Beschriftung& vorbild) const {
+        const Dia_Gesetzt* g = Im_Vorbild(vorbild);
+        if (!g || g->fuehrung) return std::nullopt;
+        for (const Ecke& e : Kandidaten(Naehe(), hoehe_ / 60, hoehe_ / 8, false, true))
             if (Platz p = An(e); Frei(p) && Naeher(p)) return p;
         return std::nullopt;
     }
@@ -171,14 +188,25 @@ private:
     }
     double Laenge(const QLineF& l) const { return QLineF(Gestreckt(l.p1()), Gestreckt(l.p2())).length(); }
 
+    // The same value at the same point or line in the other output, as placed there.
+    const Dia_Gesetzt* Im_Vorbild(const Dia_Beschriftung& vorbild) const {
+        const auto g = std::find_if(vorbild.gesetzt.begin(), vorbild.gesetzt.end(), [&](const Dia_Gesetzt& g) {
+            return g.text == w_.text && g.bezug.art == w_.bezug.art &&
+                   Dia_Abstand(g.bezug.strecke, w_.bezug.strecke) <= kGleich;
+        });
+        return g == vorbild.gesetzt.end() ? nullptr : &*g;
+    }
+
     Platz An(const Ecke& e) const {
-        Platz p{e.ecke, {}, umriss_.translated(e.ecke), e.kosten};
+        Platz p{e.ecke, {}, {}, umriss_.translated(e.ecke), e.kosten};
         for (const QRectF& m : muster_) p.zeilen.push_back(m.translated(e.ecke));
+        for (const QRectF& t : tinte_) p.tinte.push_back(t.translated(e.ecke));
         return p;
     }
 
     // The ends of a leader line: the point of the anchor (or of the other pass's same point or level) nearest to the
-    // block, and the point of the block's edge nearest to it: the edge of the box its letters keep, just off them.
+    // block, and the point of the block's edge nearest to it: just off the edge of its letters, not of the blanks
+    // around them.
     std::pair<QPointF, QPointF> Naechste_Punkte(const Platz& p) const {
         QPointF ziel = w_.bezug.strecke.p1();
         double abstand = -1;
@@ -193,8 +221,8 @@ private:
             }
         QPointF start;
         double kuerzeste = -1;
-        for (const QRectF& z : p.zeilen) {
-            const QRectF r = z.adjusted(-kFuge, -kFuge, kFuge, kFuge);
+        for (const QRectF& z : p.tinte) {
+            const QRectF r = z.adjusted(-fuge_.width(), -fuge_.height(), fuge_.width(), fuge_.height());
             const QPointF rand(std::clamp(ziel.x(), r.left(), r.right()), std::clamp(ziel.y(), r.top(), r.bottom()));
             const double l = Laenge(QLineF(ziel, rand));
             if (kuerzeste < 0 || l < kuerzeste) {
@@ -278,7 +306,7 @@ private:
     std::optional<int> Kreuzungen(const QLineF& linie, const Platz& p) const {
         for (const QRectF& t : belegt_.texte)
             if (Dia_Linie_durch(linie, t.adjusted(-kRand, -kRand, kRand, kRand))) return std::nullopt;
-        for (const QRectF& z : p.zeilen)
+        for (const QRectF& z : p.tinte)
             if (Dia_Linie_durch(linie, z)) return std::nullopt;
         int kreuzungen = 0;
         const QLineF f(Gestreckt(linie.p1()), Gestreckt(linie.p2()));
@@ -306,6 +334,8 @@ private:
     double streckung_ = 1;        // a horizontal unit in vertical units
     double hoehe_ = 0;
     std::vector<QRectF> muster_;  // the lines' letters with the block's top left corner at (0, 0)
+    std::vector<QRectF> tinte_;   // what those letters cover
+    QSizeF fuge_;                 // how far a leader line ends off them
     QRectF umriss_;
     QRectF innen_;
 };
@@ -320,37 +350,45 @@ bool Dia_Mitbewerber(const Dia_Bezug& eigen, const Dia_Bezug& anderer) {
 
 namespace {
 
-void Drucken(draw::Canvas& c, const Block& block, const Platz& platz, const std::optional<QLineF>& fuehrung,
-             Dia_Belegt& belegt, Dia_Beschriftung& beschriftung) {
-    const Dia_Wert& erster = *block.front();
-    if (fuehrung) {
-        c.SetDrawWidth(1);
-        c.Line(fuehrung->x1(), fuehrung->y1(), fuehrung->x2(), fuehrung->y2(), erster.farbe);
-        belegt.linien.push_back(*fuehrung);
-    }
-    const draw::Color vorher = c.ForeColor();
-    c.SetForeColor(erster.farbe);
+// Records the block where it was placed and adds it to what is to be printed.
+void Setzen(const draw::Canvas& c, const Block& block, const Platz& platz, const std::optional<QLineF>& fuehrung,
+            Dia_Belegt& belegt, Dia_Beschriftung& beschriftung, std::vector<Dia_Druck>& druck,
+            std::vector<QRectF> grund = {}) {
+    Dia_Druck& d = druck.emplace_back(Dia_Druck{block.front()->farbe, {}, fuehrung, std::move(grund)});
+    if (fuehrung) belegt.linien.push_back(*fuehrung);
     double y = platz.ecke.y();
     for (std::size_t i = 0; i < block.size(); ++i) {
-        Dia_Text(c, platz.ecke.x(), y, {block[i]->text}, &belegt);
-        y += c.TextHeight(block[i]->text);
-        beschriftung.gesetzt.push_back({block[i]->text, platz.zeilen[i], block[i]->bezug, fuehrung});
+        const std::string& text = block[i]->text;
+        d.zeilen.push_back({text, QPointF(platz.ecke.x(), y)});
+        belegt.texte.push_back(Dia_Buchstaben(c, platz.ecke.x(), y, text));
+        y += c.TextHeight(text);
+        beschriftung.gesetzt.push_back({text, platz.zeilen[i], block[i]->bezug, fuehrung});
     }
-    c.SetForeColor(vorher);
 }
 
 }  // namespace
 
+std::vector<QRectF> Dia_Plaetze(draw::Canvas& c, const std::vector<Dia_Wert>& werte, const Dia_Belegt& belegt,
+                                const std::vector<Dia_Bezug>& bezuege) {
+    std::vector<QRectF> plaetze;
+    for (const Block& block : Bloecke(werte))
+        if (const std::optional<Platz> p = Suche(c, block, belegt, bezuege, {}).Nahe())
+            plaetze.insert(plaetze.end(), p->zeilen.begin(), p->zeilen.end());
+    return plaetze;
+}
+
 void Dia_Werte_setzen(draw::Canvas& c, const std::vector<Dia_Wert>& werte, const std::vector<QLineF>& kreislinien,
-                      Dia_Belegt& belegt, Dia_Beschriftung& beschriftung, const Dia_Beschriftung* vorbild) {
+                      Dia_Belegt& belegt, Dia_Beschriftung& beschriftung, const Dia_Beschriftung* vorbild,
+                      std::vector<Dia_Druck>& druck) {
     // First every value that finds a place next to its anchor: where the other output has it, or else nearby.
     std::vector<Block> ohne_Platz;
     for (const Block& block : Bloecke(werte)) {
         const Suche suche(c, block, belegt, beschriftung.bezuege, kreislinien);
         std::optional<Platz> platz = vorbild ? suche.Wie_im_Vorbild(*vorbild) : std::nullopt;
         if (!platz) platz = suche.Nahe();
+        if (!platz && vorbild) platz = suche.Eng(*vorbild);
         if (platz)
-            Drucken(c, block, *platz, std::nullopt, belegt, beschriftung);
+            Setzen(c, block, *platz, std::nullopt, belegt, beschriftung, druck);
         else if (!block.front()->verzichtbar)
             ohne_Platz.push_back(block);
     }
@@ -368,7 +406,7 @@ void Dia_Werte_setzen(draw::Canvas& c, const std::vector<Dia_Wert>& werte, const
         const Block block = ohne_Platz[bester];
         ohne_Platz.erase(ohne_Platz.begin() + static_cast<std::ptrdiff_t>(bester));
         if (mit_bester) {
-            Drucken(c, block, mit_bester->first, mit_bester->second, belegt, beschriftung);
+            Setzen(c, block, mit_bester->first, mit_bester->second, belegt, beschriftung, druck);
             continue;
         }
         // Where the values of one point find no room together, each line looks for its own.
@@ -377,10 +415,20 @@ void Dia_Werte_setzen(draw::Canvas& c, const std::vector<Dia_Wert>& werte, const
             continue;
         }
         const Platz platz = Suche(c, block, belegt, beschriftung.bezuege, kreislinien).Auf_Grund();
-        c.SetDrawWidth(1);
-        for (const QRectF& z : platz.zeilen)
+        Setzen(c, block, platz, std::nullopt, belegt, beschriftung, druck, platz.zeilen);
+    }
+}
+
+void Dia_Werte_drucken(draw::Canvas& c, const std::vector<Dia_Druck>& druck) {
+    for (const Dia_Druck& d : druck) {
+        if (d.fuehrung || !d.grund.empty()) c.SetDrawWidth(1);
+        for (const QRectF& z : d.grund)
             c.Line(z.left(), z.top(), z.right(), z.bottom(), draw::QBColor(15), draw::LineShape::FilledBox);
-        Drucken(c, block, platz, std::nullopt, belegt, beschriftung);
+        if (d.fuehrung) c.Line(d.fuehrung->x1(), d.fuehrung->y1(), d.fuehrung->x2(), d.fuehrung->y2(), d.farbe);
+        const draw::Color vorher = c.ForeColor();
+        c.SetForeColor(d.farbe);
+        for (const auto& [text, ecke] : d.zeilen) Dia_Text(c, ecke.x(), ecke.y(), {text});
+        c.SetForeColor(vorher);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/draw/canvas.h"
@@ -65,15 +66,33 @@ struct Dia_Beschriftung {
     std::vector<Dia_Gesetzt> gesetzt;
 };
 
-// Places the values one after the other, each clear of what stands before it, prints them and records them in
-// `belegt` and `beschriftung` (a number of a scale or an isotherm that finds no place near its tick or isotherm is left
-// out).
+// A block of values as placed, waiting to be printed: its lines' texts with their top left corners, its leader line
+// and the white ground beneath it where it found no clear place.
+struct Dia_Druck {
+    draw::Color farbe = 0;
+    std::vector<std::pair<std::string, QPointF>> zeilen;
+    std::optional<QLineF> fuehrung;
+    std::vector<QRectF> grund;
+};
+
+// Places the values one after the other, each clear of what stands before it, records them in `belegt` and
+// `beschriftung` and adds them to `druck` (a number of a scale or an isotherm that finds no place near its tick or
+// isotherm is left out).
 // `kreislinien`: the cycle's lines, which a leader line does not cross.
 // `vorbild`: the same values as another output placed them (the window's, for the page). A value first takes the
 // place it has there, as it stands to its anchor: before, after or along it, above, below or at its height, where
-// that place is clear and nearer to its anchor than to the others; a value placed there with a leader line looks for
-// its own place.
+// that place is clear and nearer to its anchor than to the others, or else the nearest clear place next to its anchor,
+// down to a narrow gap between two lines; a value placed there with a leader line looks for its own place.
 void Dia_Werte_setzen(draw::Canvas& c, const std::vector<Dia_Wert>& werte, const std::vector<QLineF>& kreislinien,
-                      Dia_Belegt& belegt, Dia_Beschriftung& beschriftung, const Dia_Beschriftung* vorbild = nullptr);
+                      Dia_Belegt& belegt, Dia_Beschriftung& beschriftung, const Dia_Beschriftung* vorbild,
+                      std::vector<Dia_Druck>& druck);
+
+// Prints the values as placed, in the order they were placed.
+void Dia_Werte_drucken(draw::Canvas& c, const std::vector<Dia_Druck>& druck);
+
+// The places next to their anchors the values would take among what `belegt` holds now, as Dia_Werte_setzen would
+// find them, without placing them; none for a value that finds no clear place there.
+std::vector<QRectF> Dia_Plaetze(draw::Canvas& c, const std::vector<Dia_Wert>& werte, const Dia_Belegt& belegt,
+                                const std::vector<Dia_Bezug>& bezuege);
 
 }  // namespace diagram

@@ -178,6 +178,14 @@ double Canvas::TextWidth(const std::string& text) const {
     return perX != 0 ? std::fabs(surface_.MeasureText(text, ToQFont(font_)).width() / perX) : 0;
 }
 
+QRectF Canvas::TextInk(const std::string& text) const {
+    const double perX = DeviceUnitsPerUserX(), perY = DeviceUnitsPerUserY();
+    const QRectF ink = surface_.MeasureInk(text, ToQFont(font_));
+    if (perX == 0 || perY == 0 || ink.isEmpty()) return {};
+    return QRectF(QPointF(ink.left() / perX, ink.top() / perY), QPointF(ink.right() / perX, ink.bottom() / perY))
+        .normalized();
+}
+
 double Canvas::UserWidthOfPixels(double pixels) const {
     const double perX = DeviceUnitsPerUserX();
     return perX != 0 ? std::fabs(pixels / perX) : 0;

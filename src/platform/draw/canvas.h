@@ -72,6 +72,9 @@ public:
     // Width and height of a text in the current font, in user units.
     double TextWidth(const std::string& text) const;
     double TextHeight(const std::string& text) const;
+    // The box the letters of a text cover in the current font when it is printed with its top left corner at (0, 0),
+    // in user units (blanks at either end take no part); empty for a text of blanks.
+    QRectF TextInk(const std::string& text) const;
     // A width of device pixels (a pen's DrawWidth) in horizontal user units.
     double UserWidthOfPixels(double pixels) const;
     // A height of device pixels in vertical user units.

@@ -30,6 +30,15 @@ QFont ToQFont(const FontSpec& wanted) {
     return font;
 }
 
+QRectF InkOf(const std::string& text, const QFontMetricsF& metrics) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    const std::size_t last = text.find_last_not_of(' ');
+    const QString letters = QString::fromStdString(text.substr(first, last - first + 1));
+    const double before = metrics.horizontalAdvance(QString::fromStdString(text.substr(0, first)));
+    return metrics.tightBoundingRect(letters).translated(before, metrics.ascent());
+}
+
 std::vector<std::string> FontNames() {
     std::vector<std::string> names;
     for (const QString& family : QFontDatabase::families()) names.push_back(family.toStdString());

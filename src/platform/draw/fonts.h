@@ -1,6 +1,8 @@
 #pragma once
 // Fonts by the names the program stores ("Arial", "MS Sans Serif", ...), mapped onto installed families.
 #include <QFont>
+#include <QFontMetricsF>
+#include <QRectF>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,11 @@ QString ResolveFontFamily(const std::string& name);
 
 // The font a FontSpec describes; a size that is not positive gives the default 8.25 points.
 QFont ToQFont(const FontSpec& wanted);
+
+// The box the letters of a text cover in a font so measured, relative to the text's top left corner (the top of its
+// line): from its tallest letter down to its lowest descender, blanks at either end left out. Empty for a text of
+// blanks.
+QRectF InkOf(const std::string& text, const QFontMetricsF& metrics);
 
 // The names of the installed font families, as a printer's font list offers them.
 std::vector<std::string> FontNames();

@@ -1,6 +1,7 @@
 #include "painter_surface.h"
 
 #include <QFontMetricsF>
+#include "fonts.h"
 #include <cmath>
 
 namespace draw {
@@ -96,6 +97,10 @@ void PainterSurface::DrawPicture(QPointF topLeft, QSizeF size, const QImage& pic
 QSizeF PainterSurface::MeasureOn(const std::string& text, const QFont& font) const {
     const QFontMetricsF metrics(font, MeasuringDevice());
     return QSizeF(metrics.horizontalAdvance(QString::fromStdString(text)), metrics.lineSpacing());
+}
+
+QRectF PainterSurface::MeasureInk(const std::string& text, const QFont& font) const {
+    return InkOf(text, QFontMetricsF(font, MeasuringDevice()));
 }
 
 }  // namespace draw

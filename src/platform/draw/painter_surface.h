@@ -15,6 +15,7 @@ public:
     void DrawPoint(QPointF at, const Stroke& stroke) override;
     void DrawText(QPointF topLeft, const std::string& text, const QFont& font, QColor color) override;
     void DrawPicture(QPointF topLeft, QSizeF size, const QImage& picture) override;
+    QRectF MeasureInk(const std::string& text, const QFont& font) const override;
 
 protected:
     // The painter to draw with, or null when nothing can be drawn now (the step is passed over).

@@ -1,6 +1,7 @@
 #include "recording_surface.h"
 
 #include <QFontMetricsF>
+#include "fonts.h"
 #include <cmath>
 
 namespace draw {
@@ -15,6 +16,10 @@ RecordingSurface::RecordingSurface(double width, double height, double dpi)
 QSizeF RecordingSurface::MeasureText(const std::string& text, const QFont& font) const {
     const QFontMetricsF metrics(font, &measuring_);
     return QSizeF(metrics.horizontalAdvance(QString::fromStdString(text)), metrics.lineSpacing());
+}
+
+QRectF RecordingSurface::MeasureInk(const std::string& text, const QFont& font) const {
+    return InkOf(text, QFontMetricsF(font, &measuring_));
 }
 
 DrawCall& RecordingSurface::Add(DrawCall::Kind kind, QPointF at, QColor color) {

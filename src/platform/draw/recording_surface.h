@@ -29,6 +29,7 @@ public:
     double DpiX() const override { return dpi_; }
     double DpiY() const override { return dpi_; }
     QSizeF MeasureText(const std::string& text, const QFont& font) const override;
+    QRectF MeasureInk(const std::string& text, const QFont& font) const override;
 
     void DrawLine(QPointF from, QPointF to, const Stroke& stroke) override;
     void DrawBox(QRectF box, const Stroke& stroke, std::optional<QColor> fill) override;

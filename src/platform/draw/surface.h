@@ -36,6 +36,9 @@ public:
 
     // Width of the text and the height of one text line, in device pixels.
     virtual QSizeF MeasureText(const std::string& text, const QFont& font) const = 0;
+    // The box the letters of a text cover, from its tallest letter down to its lowest descender, relative to the
+    // text's top left corner, in device pixels: blanks at either end take no part. Empty for a text of blanks.
+    virtual QRectF MeasureInk(const std::string& text, const QFont& font) const = 0;
 
     virtual void DrawLine(QPointF from, QPointF to, const Stroke& stroke) = 0;
     virtual void DrawBox(QRectF box, const Stroke& stroke, std::optional<QColor> fill) = 0;
