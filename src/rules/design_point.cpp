@@ -35,11 +35,7 @@ bool Auslegungspunkt_still(plant::Anlage& a, simulation::Energiedaten& energie, 
                            simulation::Punktergebnis& ergebnis) {
     // A plant the check refuses is left as it is, before the CO2 state follows Tc.
     if (!simulation::CheckPlant(a, simulation::Umfang::Regel)) return false;
-    struct Silent {
-        rt::MsgBoxHandler vorher = rt::SetMsgBoxHandler(
-            [](const rt::MsgBoxRequest& box) { return rt::DefaultAnswer(box.buttons); });
-        ~Silent() { rt::SetMsgBoxHandler(std::move(vorher)); }
-    } still;
+    const rt::UnshownMessages still;
     refrigerant::Kreislauf kreis;
     return Auslegungspunkt(a, 7, false, simulation::Umfang::Regel, energie, kreis, host, ergebnis);
 }

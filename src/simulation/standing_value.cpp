@@ -23,24 +23,6 @@ namespace {
 // How far from a temperature's own value its values are tried, K.
 constexpr double kSuchbereich = 100;
 
-// A value only tried says nothing: a message it would show refuses it.
-class Untold {
-public:
-    Untold()
-        : vorher_(rt::SetMsgBoxHandler([this](const rt::MsgBoxRequest& box) {
-              gesagt_ = true;
-              return rt::DefaultAnswer(box.buttons);
-          })) {}
-    ~Untold() { rt::SetMsgBoxHandler(vorher_); }
-    Untold(const Untold&) = delete;
-    Untold& operator=(const Untold&) = delete;
-    bool gesagt() const { return gesagt_; }
-
-private:
-    bool gesagt_ = false;
-    rt::MsgBoxHandler vorher_;
-};
-
 bool IsWinterControl(plant::Ort box) { return box == plant::Ort{&Anlage::WinterRGart}; }
 
 // The value the box holds for the run, and the range its values are tried in.
@@ -86,14 +68,15 @@ bool EveryHourStands(const CheckedPlant& a, const RunRecord& lauf, const Energie
     form.Country_Name = lauf.Country_Name;
     form.AnwendBereich = lauf.AnwendBereich;
     form.Indirekt_Anlage = lauf.Indirekt_Anlage;
-    const Untold still;
+    // A value only tried says nothing: a message it would show refuses it.
+    const rt::UnshownMessages still;
     HeadlessHost ohne_Fenster;
     SimulationResults erg;
     Energiedaten e = energie;
     refrigerant::Kreislauf kreis;
     const std::optional<AdmittedRun> zugelassen = AdmitCalculation(form, e, erg, ohne_Fenster, kreis);
-    return zugelassen && !still.gesagt() && Jede_Stunde_steht(zugelassen->Anlage, zugelassen->Lauf, e) &&
-           !still.gesagt();
+    return zugelassen && !still.asked() && Jede_Stunde_steht(zugelassen->Anlage, zugelassen->Lauf, e) &&
+           !still.asked();
 }
 
 }  // namespace

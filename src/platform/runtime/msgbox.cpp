@@ -33,6 +33,14 @@ int DefaultAnswer(int buttons) {
     return set < 6 ? answers[set][index] : vbOK;
 }
 
+UnshownMessages::UnshownMessages()
+    : previous_(SetMsgBoxHandler([this](const MsgBoxRequest& box) {
+          asked_ = true;
+          return DefaultAnswer(box.buttons);
+      })) {}
+
+UnshownMessages::~UnshownMessages() { SetMsgBoxHandler(std::move(previous_)); }
+
 int MsgBox(const std::string& prompt, int buttons, const std::string& title) {
     MsgBoxRequest request{prompt, buttons, title.empty() ? Prog_Titel : title};
     if (const MsgBoxHandler& handler = handlerSlot()) return handler(request);

@@ -36,4 +36,19 @@ int MsgBox(const std::string& prompt, int buttons = vbOKOnly, const std::string&
 // The answer the default button of a button set gives.
 int DefaultAnswer(int buttons);
 
+// While it lives, every message box answers with its default button and is not shown; it tells whether one was
+// asked, so that a trial calculation can count a message as a refusal.
+class UnshownMessages {
+public:
+    UnshownMessages();
+    ~UnshownMessages();
+    UnshownMessages(const UnshownMessages&) = delete;
+    UnshownMessages& operator=(const UnshownMessages&) = delete;
+    bool asked() const { return asked_; }
+
+private:
+    bool asked_ = false;
+    MsgBoxHandler previous_;
+};
+
 }  // namespace rt
