@@ -23,9 +23,6 @@ using rt::Upper;
 
 namespace {
 
-constexpr const char* kListe = "Katalg.lst";
-constexpr const char* kArbeit = "temp.lst";
-
 // Reads one record (name and description); false at the end of the list.
 bool Satz_lesen(int nr, std::string& name, std::string& beschreibung) {
     if (!files::Input(nr, name)) return false;
@@ -101,24 +98,29 @@ std::string Katalog_Schluessel(const std::string& name) {
 }
 
 void Katalog_Mischen_vorbereiten(const std::string& Daten_Ordner) {
-    const std::string arbeit = Pfad_in(Daten_Ordner, kArbeit);
+    const std::string arbeit = Pfad_in(Daten_Ordner, kKatalog_Arbeitsdatei);
     Datei_entfernen(arbeit);
-    Umbenennen(Pfad_in(Daten_Ordner, kListe), arbeit);
+    Umbenennen(Pfad_in(Daten_Ordner, kKatalogliste), arbeit);
 }
 
 void Katalog_Mischen(Installation& lauf, Installations_Anzeige& anzeige, Aktivitaetsbalken& balken) {
     // The set-aside list comes back in place of the setup's copy.
-    const std::string installiert = Pfad_in(lauf.Daten_Ordner, kListe);
-    const std::string arbeit = Pfad_in(lauf.Daten_Ordner, kArbeit);
+    const std::string installiert = Pfad_in(lauf.Daten_Ordner, kKatalogliste);
+    const std::string arbeit = Pfad_in(lauf.Daten_Ordner, kKatalog_Arbeitsdatei);
     std::string bisher;
     struct stat st {};
     const bool beiseite = Datei_lesen(arbeit, bisher, st);
-    Datei_entfernen(installiert);
+    Datei_entfernen(installiert, lauf.Systemweit);
     if (beiseite) Liste_schreiben(lauf, anzeige, installiert, bisher);
     anzeige.Aktivitaet(0);
 
-    const std::string setup_liste = Pfad_in(lauf.Setup_Ordner, kListe);
-    if (files::Datei_Laenge(setup_liste) <= 0) return;
+    const std::string setup_liste = Pfad_in(lauf.Setup_Ordner, kKatalogliste);
+    if (files::Datei_Laenge(setup_liste) <= 0) {
+        // The install folder of an installation for every user is the folder each user's starter installs from: a
+        // work file left there would reach every user's folder.
+        if (lauf.Systemweit) Datei_entfernen(arbeit, true);
+        return;
+    }
 
     // Merge pass: the installed keys do not change while new records are appended.
     std::int16_t gesamt = 0;
@@ -135,7 +137,7 @@ void Katalog_Mischen(Installation& lauf, Installations_Anzeige& anzeige, Aktivit
     }
     files::Close(setup_nr);
     Liste_schreiben(lauf, anzeige, installiert, bisher + neu);
-    Datei_entfernen(arbeit);
+    Datei_entfernen(arbeit, lauf.Systemweit);
 
     // Copy pass: the data files of every catalogue of the setup list.
     struct Seitenbild {

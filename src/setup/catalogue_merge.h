@@ -9,6 +9,10 @@
 
 namespace setup {
 
+// The catalogue list, and the work file that holds the installed one while the file groups are copied.
+inline constexpr const char* kKatalogliste = "Katalg.lst";
+inline constexpr const char* kKatalog_Arbeitsdatei = "temp.lst";
+
 // The key of a catalogue name: its first seven characters in capitals, without leading and trailing
 // blanks.
 std::string Katalog_Schluessel(const std::string& name);

@@ -10,6 +10,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "catalogue_merge.h"
 #include "file_replace.h"
 #include "platform/files/file_queries.h"
 #include "platform/files/path_resolution.h"
@@ -175,36 +176,44 @@ std::string Projektordner_fuer(const std::string& ziel) {
     return ordner;
 }
 
-// A project a user left in the folder: a project file that is not a shipped sample as shipped.
-bool Projekt_eines_Nutzers(const std::string& pfad) {
+// What a user left in the folder, with the word the log names it by: a project file that is not a shipped sample as
+// shipped, a load profile, or a list other than the catalogue list, which the catalogue merge keeps, and the merge's
+// own work file. Empty for anything else.
+const char* Eigene_Datei(const std::string& pfad) {
     const std::string name = Dateiname(pfad);
+    if (!Regulaere_Datei_ohne_Link(pfad)) return "";
     std::string inhalt;
-    return Passt(name, "*.prj") && Regulaere_Datei_ohne_Link(pfad) &&
-           !(files::Ist_Lieferdatei(name) && Inhalt(pfad, inhalt) && files::Wie_geliefert(name, inhalt));
+    if (Passt(name, "*.prj"))
+        return files::Ist_Lieferdatei(name) && Inhalt(pfad, inhalt) && files::Wie_geliefert(name, inhalt) ? ""
+                                                                                                           : "Project";
+    if (Passt(name, "profil*.prf")) return "Load profile";
+    if (Passt(name, "*.lst") && !Passt(name, kKatalogliste) && !Passt(name, kKatalog_Arbeitsdatei)) return "List";
+    return "";
 }
 
-// Moves the projects into a folder of their own beside the install folder, each named in the log; one that cannot be
-// moved stays where it is.
-void Projekte_verschieben(const std::vector<std::string>& projekte, Installation& lauf,
-                          Installations_Anzeige& anzeige) {
+// Moves a user's files into a folder of their own beside the install folder, each named in the log; one that cannot
+// be moved stays where it is.
+void Eigene_Dateien_verschieben(const std::vector<std::string>& dateien, Installation& lauf,
+                                Installations_Anzeige& anzeige) {
     const std::string ordner = Projektordner_fuer(lauf.Ziel_Ordner);
     int fehler = 0;
     if (!Ordner_anlegen(ordner, lauf.Systemweit, &fehler)) {
-        for (const std::string& pfad : projekte)
-            Fehlschlag(lauf, anzeige, pfad + ":  Project kept: folder " + ordner + " not created: " +
-                                          Fehlergrund(fehler) + ".");
+        for (const std::string& pfad : dateien)
+            Fehlschlag(lauf, anzeige, pfad + ":  " + Eigene_Datei(pfad) + " kept: folder " + ordner +
+                                          " not created: " + Fehlergrund(fehler) + ".");
         return;
     }
-    for (const std::string& pfad : projekte) {
+    for (const std::string& pfad : dateien) {
         const std::string neu = files::detail::JoinFolder(ordner, Dateiname(pfad));
+        const std::string was = Eigene_Datei(pfad);
         if (::rename(pfad.c_str(), neu.c_str()) == 0) {
-            lauf.Verschobene_Projekte.push_back(Dateiname(pfad));
-            anzeige.Log(pfad + ":  Project moved to " + neu + ".");
+            lauf.Verschobene_Dateien.push_back(Dateiname(pfad));
+            anzeige.Log(pfad + ":  " + was + " moved to " + neu + ".");
         } else {
-            Fehlschlag(lauf, anzeige, pfad + ":  Project kept: " + Fehlergrund(errno) + ".");
+            Fehlschlag(lauf, anzeige, pfad + ":  " + was + " kept: " + Fehlergrund(errno) + ".");
         }
     }
-    if (lauf.Verschobene_Projekte.empty())
+    if (lauf.Verschobene_Dateien.empty())
         ::rmdir(ordner.c_str());
     else
         lauf.Projektordner = ordner;
@@ -213,17 +222,17 @@ void Projekte_verschieben(const std::vector<std::string>& projekte, Installation
 }  // namespace
 
 void Arbeitsdateien_entfernen(Installation& lauf, Installations_Anzeige& anzeige) {
-    std::vector<std::string> projekte, entfernen;
+    std::vector<std::string> eigene, entfernen;
     std::error_code ec;
     for (const auto& eintrag : std::filesystem::directory_iterator(lauf.Ziel_Ordner, ec)) {
         const std::string pfad = eintrag.path().string(), name = eintrag.path().filename().string();
-        if (Projekt_eines_Nutzers(pfad))
-            projekte.push_back(pfad);
-        else if (Nutzerdatei(name) || name == sys::kSperrdatei)
+        if (*Eigene_Datei(pfad))
+            eigene.push_back(pfad);
+        else if ((Nutzerdatei(name) && !Passt(name, kKatalogliste)) || name == sys::kSperrdatei)
             entfernen.push_back(pfad);
     }
-    std::sort(projekte.begin(), projekte.end());
-    if (!projekte.empty()) Projekte_verschieben(projekte, lauf, anzeige);
+    std::sort(eigene.begin(), eigene.end());
+    if (!eigene.empty()) Eigene_Dateien_verschieben(eigene, lauf, anzeige);
     // The folder is no one's: what a program left goes whatever its permissions.
     for (const std::string& pfad : entfernen) {
         struct stat st {};
@@ -231,10 +240,11 @@ void Arbeitsdateien_entfernen(Installation& lauf, Installations_Anzeige& anzeige
     }
 }
 
-void Datei_entfernen(const std::string& pfad) {
+void Datei_entfernen(const std::string& pfad, bool schreibgeschuetzte_auch) {
     struct stat st {};
     if (::lstat(pfad.c_str(), &st) != 0) return;
-    if (S_ISLNK(st.st_mode) || (S_ISREG(st.st_mode) && !Schreibgeschuetzt(pfad))) ::unlink(pfad.c_str());
+    if (S_ISLNK(st.st_mode) || (S_ISREG(st.st_mode) && (schreibgeschuetzte_auch || !Schreibgeschuetzt(pfad))))
+        ::unlink(pfad.c_str());
 }
 
 }  // namespace setup

@@ -53,13 +53,15 @@ void Datei_installieren(const std::string& quelle, const std::string& ziel, Inst
 bool Ordner_anlegen(const std::string& ordner, bool fuer_alle, int* fehler = nullptr);
 
 // Clears the install folder of an installation for every user of what a program working there wrote (settings,
-// working state, parameter and result files, lists, its lock file), whatever their permissions; the shipped ones among
-// them are installed anew. A project a user left there (any project file but a shipped sample as shipped) is moved
-// into a folder of its own beside the install folder, named for the day (lauf.Projektordner, its name in
-// lauf.Verschobene_Projekte); each is named in the log, and one that cannot be moved stays where it is.
+// working state, parameter and result files, its lock file), whatever their permissions; the shipped ones among them
+// are installed anew. The catalogue list stays for the catalogue merge, which keeps its catalogues. What a user left
+// there (any project file but a shipped sample as shipped, a load profile, any other list) is moved into a folder of
+// its own beside the install folder, named for the day (lauf.Projektordner, its name in lauf.Verschobene_Dateien);
+// each is named in the log, and one that cannot be moved stays where it is.
 void Arbeitsdateien_entfernen(Installation& lauf, Installations_Anzeige& anzeige);
 
-// Deletes a link, or a file that is not write-protected; anything else is left alone.
-void Datei_entfernen(const std::string& pfad);
+// Deletes a link, or a file that is not write-protected (or, with `schreibgeschuetzte_auch`, one that is: in the
+// install folder of an installation for every user, which is no one's); anything else is left alone.
+void Datei_entfernen(const std::string& pfad, bool schreibgeschuetzte_auch = false);
 
 }  // namespace setup

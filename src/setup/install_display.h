@@ -80,10 +80,10 @@ struct Installation {
     bool Nur_Programmdaten = false;
     // Files that stayed because their write permission is off (counted among the failed steps).
     int Schreibgeschuetzte = 0;
-    // The projects a user had left in the install folder of an installation for every user, moved to a folder of
-    // their own beside it (Projektordner): their names there.
+    // The files a user had left in the install folder of an installation for every user (projects, load profiles,
+    // lists), moved to a folder of their own beside it (Projektordner): their names there.
     std::string Projektordner{};
-    std::vector<std::string> Verschobene_Projekte{};
+    std::vector<std::string> Verschobene_Dateien{};
 };
 
 // Logs a step that failed and counts it.

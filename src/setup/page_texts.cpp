@@ -162,18 +162,22 @@ std::string Schreibschutz_Text(const std::string& code) {
            "again.";
 }
 
-std::string Projekte_Text(const std::string& code, const std::string& ordner, const std::vector<std::string>& namen) {
+std::string Verschoben_Text(const std::string& code, const std::string& ordner, const std::vector<std::string>& namen) {
     std::string liste;
     for (const std::string& name : namen) liste += (liste.empty() ? "" : ", ") + name;
     if (code == "ESP")
-        return "Los proyectos que estaban en el directorio de instalación están ahora en " + ordner + ": " + liste + ".";
-    if (code == "GER") return "Projekte, die im Installationsordner lagen, liegen jetzt in " + ordner + ": " + liste + ".";
-    if (code == "FRA")
-        return "Les projets qui se trouvaient dans le répertoire d’installation sont maintenant dans " + ordner + " : " +
+        return "Los proyectos, perfiles de carga y listas que estaban en el directorio de instalación están ahora en " +
+               ordner + ": " + liste + ".";
+    if (code == "GER")
+        return "Projekte, Lastprofile und Listen, die im Installationsordner lagen, liegen jetzt in " + ordner + ": " +
                liste + ".";
+    if (code == "FRA")
+        return "Les projets, profils de charge et listes qui se trouvaient dans le répertoire d’installation sont "
+               "maintenant dans " + ordner + " : " + liste + ".";
     if (code == "ITA")
-        return "I progetti che si trovavano nella directory di installazione sono ora in " + ordner + ": " + liste + ".";
-    return "Projects that lay in the install folder are now in " + ordner + ": " + liste + ".";
+        return "I progetti, profili di carico ed elenchi che si trovavano nella directory di installazione sono ora in " +
+               ordner + ": " + liste + ".";
+    return "Projects, load profiles and lists that lay in the install folder are now in " + ordner + ": " + liste + ".";
 }
 
 }  // namespace setup

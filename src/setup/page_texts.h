@@ -34,8 +34,8 @@ std::string Fehler_Text(const std::string& code, const std::string& Prog_Name, c
 // make them writable with "chmod u+w" or delete them, then install again; for a language code as above.
 std::string Schreibschutz_Text(const std::string& code);
 
-// The sentence of the finish page that names the projects a user had left in the install folder and the folder beside
-// it that they were moved to, for a language code as above.
-std::string Projekte_Text(const std::string& code, const std::string& ordner, const std::vector<std::string>& namen);
+// The sentence of the finish page that names the files a user had left in the install folder (projects, load
+// profiles, lists) and the folder beside it that they were moved to, for a language code as above.
+std::string Verschoben_Text(const std::string& code, const std::string& ordner, const std::vector<std::string>& namen);
 
 }  // namespace setup

@@ -436,14 +436,85 @@ TEST_F(SetupWindowTest, InstallingForEveryUserAgainMovesProjectsBesideItAndRepla
     EXPECT_EQ(ReadBytes(projekte + "/Mein Projekt.prj"), "a project an older version left here");
     EXPECT_EQ(ReadBytes(projekte + "/" + beispiel), "the sample, changed and saved here");
     EXPECT_EQ(s.label6.Caption().substr(s.label6.Caption().find("\r\n\r\nProjekte")),
-              "\r\n\r\nProjekte, die im Installationsordner lagen, liegen jetzt in " + projekte + ": " + beispiel +
-                  ", Mein Projekt.prj.");
+              "\r\n\r\nProjekte, Lastprofile und Listen, die im Installationsordner lagen, liegen jetzt in " + projekte +
+                  ": " + beispiel + ", Mein Projekt.prj.");
     const std::string log = Log(s);
     for (const std::string& name : {beispiel, std::string("Mein Projekt.prj")})
         EXPECT_NE(log.find(ziel + "/" + name + ":  Project moved to " + projekte + "/" + name + ".\n"), std::string::npos)
             << log;
     s.Move(0, 0, 15360, 11520);  // 1024 pixels wide
     Bild(s, "setup_finish_page_projects_moved.png");
+}
+
+// Installing for every user again deleted the catalogue list, the load profiles and any other list that lay in the
+// install folder, without a word, before the catalogue merge that promises to keep the installed catalogues: the list
+// of catalogues stays for the merge, and the profiles and other lists move beside the installation with the projects,
+// named on the last page in each of the installer's languages and in the log.
+TEST_F(SetupWindowTest, InstallingForEveryUserAgainKeepsTheCatalogueListAndMovesProfilesAndListsBesideIt) {
+    setupZustand.Systemweit = true;
+    const std::string ziel = folder / "opt/DOVO-Ostrevel";
+    const std::string katalog = "\"KPALPHA\",\"Verdichter der Firma A\"\r\n\"KPBETA1\",\"Verflüssiger B\"\r\n";
+    const std::vector<std::pair<std::string, std::string>> eigene = {
+        {"Mein Projekt.prj", "a project"},
+        {"Profil1.prf", "\" 80\"\r\n\" 75\"\r\n\"a profile edited here\"\r\n"},
+        {"Profil11.prf", "\" 60\"\r\n\"a user's own profile\"\r\n"},
+        {"R717.LST", "\"KPALPHA\",\"a refrigerant's list\"\r\n"}};
+    const std::time_t jetzt = std::time(nullptr);
+    char datum[16] = {};
+    std::strftime(datum, sizeof datum, "%Y-%m-%d", std::localtime(&jetzt));
+    const std::string erwartet_ordner = ziel + "-projects-" + datum;
+    for (const char* code : {"GER", "ENG", "ITA", "FRA", "ESP"}) {
+        SCOPED_TRACE(code);
+        Sprache(code);
+        std::filesystem::remove_all(folder / "opt");
+        {
+            Start& s = Fenster();
+            Zur_Ordnerseite(s, ziel);
+            Klicken(s.Command1);
+            ASSERT_EQ(s.Lauf_Fehler, 0) << Log(s);
+            s.Unload();
+        }
+        WriteBytes(ziel + "/Katalg.lst", katalog);
+        WriteBytes(ziel + "/KPALPHAN.RDM", "A's data");
+        WriteBytes(ziel + "/KPALPHAI.RDM", "A's index");
+        for (const auto& [name, inhalt] : eigene) WriteBytes(ziel + "/" + name, inhalt);
+        // As the administrator's installation leaves them: nobody may write them.
+        for (const auto& datei : std::filesystem::directory_iterator(ziel))
+            ::chmod(datei.path().c_str(), Rechte(datei.path()) & 0555);
+
+        Start& s = Fenster();
+        Zur_Ordnerseite(s, ziel);
+        Klicken(s.Command1);
+
+        EXPECT_EQ(s.Lauf_Fehler, 0) << Log(s);
+        // The catalogue list and its catalogues stay as they were; the merge's work file goes.
+        EXPECT_EQ(ReadBytes(ziel + "/Katalg.lst"), katalog);
+        EXPECT_EQ(ReadBytes(ziel + "/KPALPHAN.RDM"), "A's data");
+        EXPECT_FALSE(Exists(ziel + "/temp.lst"));
+        std::vector<std::string> namen;
+        for (const auto& [name, inhalt] : eigene) {
+            EXPECT_FALSE(Exists(ziel + "/" + name)) << name;
+            EXPECT_EQ(ReadBytes(erwartet_ordner + "/" + name), inhalt) << name;
+            namen.push_back(name);
+        }
+        const std::string seite = s.label6.Caption();
+        EXPECT_EQ(seite.substr(seite.rfind("\r\n\r\n") + 4), Verschoben_Text(code, erwartet_ordner, namen)) << seite;
+        const std::string log = Log(s);
+        for (const auto& [name, wort] : {std::pair<std::string, const char*>{"Mein Projekt.prj", "Project"},
+                                         {"Profil1.prf", "Load profile"},
+                                         {"Profil11.prf", "Load profile"},
+                                         {"R717.LST", "List"}})
+            EXPECT_NE(log.find(ziel + "/" + name + ":  " + wort + " moved to " + erwartet_ordner + "/" + name + ".\n"),
+                      std::string::npos)
+                << log;
+        const std::string bild = std::string("setup_finish_page_files_moved_") + code;
+        s.Move(0, 0, 15360, 11520);  // 1024 pixels wide
+        Bild(s, (bild + ".png").c_str());
+        s.Move(0, 0, 28800, 16200);  // 1920 pixels wide
+        Bild(s, (bild + "_1920.png").c_str());
+        s.Unload();
+        std::filesystem::remove_all(erwartet_ordner);
+    }
 }
 
 // An installation for one user leaves a write-protected file as it is: the last page says how to free it, in the

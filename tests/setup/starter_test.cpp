@@ -627,7 +627,7 @@ TEST_F(StarterTest, InstallingForEveryUserAgainRemovesWhatIsNoPartOfTheInstallat
     const setup::Installation lauf = Neu_installieren();
     EXPECT_EQ(lauf.Fehler, 0);
     for (const std::string& name : weg) EXPECT_FALSE(Exists(installiert + "/" + name)) << name;
-    EXPECT_EQ(lauf.Verschobene_Projekte, std::vector<std::string>{"Anlage.prj"});
+    EXPECT_EQ(lauf.Verschobene_Dateien, std::vector<std::string>{"Anlage.prj"});
     EXPECT_EQ(ReadBytes(lauf.Projektordner + "/Anlage.prj"), "a project");
     EXPECT_EQ(std::filesystem::path(lauf.Projektordner).parent_path(), std::filesystem::path(installiert).parent_path());
     EXPECT_NE(ReadBytes(installiert + "/kparam.dat"), "the administrator's settings");

@@ -289,8 +289,8 @@ void Start::Texte_Sprache(const std::string& code) {
     std::string ergebnis =
         Lauf_Fehler ? Fehler_Text(code, Prog_Name, setupZustand.Ziel_Ordner, Lauf_Fehler) : t.Fertig_Text;
     if (Schreibgeschuetzte) ergebnis += " " + Schreibschutz_Text(code);
-    if (!Verschobene_Projekte.empty())
-        ergebnis += "\r\n\r\n" + Projekte_Text(code, Projektordner, Verschobene_Projekte);
+    if (!Verschobene_Dateien.empty())
+        ergebnis += "\r\n\r\n" + Verschoben_Text(code, Projektordner, Verschobene_Dateien);
     label6.SetCaption(ergebnis);
     Ergebnisseite_einpassen();
     Admin_Meldung = t.Admin_Meldung;
@@ -345,7 +345,7 @@ void Start::Installieren() {
     Lauf_Fehler = lauf.Fehler;
     Schreibgeschuetzte = lauf.Schreibgeschuetzte;
     Projektordner = lauf.Projektordner;
-    Verschobene_Projekte = lauf.Verschobene_Projekte;
+    Verschobene_Dateien = lauf.Verschobene_Dateien;
     Fehler_Zahl = static_cast<std::int16_t>(Fehler_Zahl + lauf.Fehler);
     Texte_Sprache(Setup_Sprache);
     if (Lauf_Fehler) {

@@ -46,9 +46,9 @@ public:
     // about files that stayed write-protected.
     int Lauf_Fehler = 0;
     int Schreibgeschuetzte = 0;
-    // The projects the run moved out of the install folder, and where to: the finish page names them.
+    // The files of users the run moved out of the install folder, and where to: the finish page names them.
     std::string Projektordner;
-    std::vector<std::string> Verschobene_Projekte;
+    std::vector<std::string> Verschobene_Dateien;
 
     // Language page.
     ui::PictureBox Frame3{*this, "Frame3"};
