@@ -24,22 +24,32 @@ Zweisprachiger_Text Wiederherstellung(const std::string& datei, const std::strin
     const std::string eintrag_d = std::string("über den Eintrag „") + kMenueeintrag + "“ im Anwendungsmenü",
                       eintrag_e = std::string("from its entry \"") + kMenueeintrag + "\" in the applications menu";
     const std::string es = mehrere ? "them" : "it";
+    // Neither the start from the menu entry nor installing for one user replaces a file whose write permission is
+    // off; installing for every user replaces every file of its install folder.
+    using namespace files::detail;
+    const bool schreibgeschuetzt = IsWriteProtected(ResolvePath(JoinFolder(ordner, datei))) &&
+                                   !IsWriteProtected(ordner) && files::Installation_fuer_alle(ordner).empty();
+    // What restores the file, said alone or after what frees a write-protected one first.
+    struct Abhilfe {
+        std::string deutsch, danach_deutsch, englisch, danach_englisch;
+    };
+    const auto sagen = [&](const Abhilfe& a) -> Zweisprachiger_Text {
+        if (!schreibgeschuetzt) return {a.deutsch + ".", a.englisch + "."};
+        return {std::string(mehrere ? "Sie sind" : "Sie ist") +
+                    " schreibgeschützt: machen Sie sie mit „chmod u+w“ beschreibbar oder löschen Sie sie; danach " +
+                    a.danach_deutsch + ".",
+                std::string(mehrere ? "They are" : "It is") + " write-protected: make " + es +
+                    " writable with \"chmod u+w\" or delete " + es + "; then " + a.danach_englisch + "."};
+    };
     if (!Derselbe_Ordner(ordner, files::Nutzer_Datenordner()) || Derselbe_Ordner(ordner, installation))
-        return {"Eine neue Installation von Wendrasol stellt sie wieder her.",
-                "Installing Wendrasol again restores " + es + "."};
-    if (files::Lieferstand_in(installation, datei) == files::Lieferstand::Wie_geliefert) {
-        using namespace files::detail;
-        // The start from the menu entry replaces no file whose write permission is off.
-        if (IsWriteProtected(ResolvePath(JoinFolder(ordner, datei))) && !IsWriteProtected(ordner))
-            return {std::string(mehrere ? "Sie sind" : "Sie ist") +
-                        " schreibgeschützt: machen Sie sie mit „chmod u+w“ beschreibbar oder löschen Sie sie; danach "
-                        "stellt ein Start " + eintrag_d + " sie wieder her.",
-                    std::string(mehrere ? "They are" : "It is") + " write-protected: make " + es +
-                        " writable with \"chmod u+w\" or delete " + es + "; then starting Wendrasol " + eintrag_e +
-                        " restores " + es + "."};
-        return {"Ein Start " + eintrag_d + " stellt sie wieder her.",
-                "Starting Wendrasol " + eintrag_e + " restores " + es + "."};
-    }
+        return sagen({"Eine neue Installation von Wendrasol stellt sie wieder her",
+                      "stellt eine neue Installation von Wendrasol sie wieder her",
+                      "Installing Wendrasol again restores " + es, "installing Wendrasol again restores " + es});
+    if (files::Lieferstand_in(installation, datei) == files::Lieferstand::Wie_geliefert)
+        return sagen({"Ein Start " + eintrag_d + " stellt sie wieder her",
+                      "stellt ein Start " + eintrag_d + " sie wieder her",
+                      "Starting Wendrasol " + eintrag_e + " restores " + es,
+                      "starting Wendrasol " + eintrag_e + " restores " + es});
     return {"Auch die Installation in " + installation +
                 " hat sie nicht wie geliefert: eine neue Installation von Wendrasol (durch Ihren Systemverwalter) "
                 "stellt sie dort wieder her, danach ein Start " + eintrag_d + " in Ihrem Datenordner.",

@@ -15,9 +15,10 @@ struct Zweisprachiger_Text {
 };
 
 // The sentence that says what restores the shipped file `datei` of the data folder `ordner`: in the user's own
-// data folder a start from the menu entry, when the installation beside the program holds the file as shipped (for a
-// write-protected file once it is made writable or deleted, which that start does not do); when it does not,
-// installing again (by the system administrator) and then that start; in any other folder installing again. Empty
+// data folder a start from the menu entry, when the installation beside the program holds the file as shipped; when it
+// does not, installing again (by the system administrator) and then that start; in any other folder installing again.
+// A write-protected file in a folder that can be written is to be made writable or deleted first, since neither that
+// start nor installing for one user replaces it (installing for every user replaces every file of its folder). Empty
 // texts for a file that is not shipped, which nothing restores. With `mehrere` the sentence speaks of several files
 // that the same restores.
 Zweisprachiger_Text Wiederherstellung(const std::string& datei, const std::string& ordner, bool mehrere = false);

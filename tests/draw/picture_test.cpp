@@ -65,13 +65,29 @@ TEST(Picture, APictureCutShortIsToldAndNotDrawnInPart) {
         const std::string path = (folder / picture.name).string();
         for (const std::string& padding : {std::string(), std::string("\0\0\r\n", 4)}) {
             std::ofstream(path, std::ios::binary) << picture.whole << padding;
-            EXPECT_FALSE(draw::IsCutShort(path));
+            EXPECT_EQ(draw::FaultOf(path), draw::PictureFault::None);
             EXPECT_FALSE(draw::LoadPicture(path).Empty());
         }
         std::ofstream(path, std::ios::binary) << picture.whole.substr(0, picture.whole.size() * 2 / 3);
-        EXPECT_TRUE(draw::IsCutShort(path));
+        EXPECT_EQ(draw::FaultOf(path), draw::PictureFault::CutShort);
         EXPECT_TRUE(draw::LoadPicture(path).Empty());
     }
+    std::filesystem::remove_all(folder);
+}
+
+// A logo emptied to 0 bytes or replaced by other bytes was drawn as nothing without a word: each is told by its fault.
+TEST(Picture, AFileThatIsNoPictureIsToldByItsFault) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("picture_fault_" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "logo.jpg").string();
+    EXPECT_EQ(draw::FaultOf(path), draw::PictureFault::Missing);
+    EXPECT_EQ(draw::FaultOf(folder.string()), draw::PictureFault::Missing);
+    std::ofstream(path, std::ios::binary).flush();
+    EXPECT_EQ(draw::FaultOf(path), draw::PictureFault::Empty);
+    std::ofstream(path, std::ios::binary) << "Firmenlogo folgt";
+    EXPECT_EQ(draw::FaultOf(path), draw::PictureFault::Unreadable);
+    EXPECT_TRUE(draw::LoadPicture(path).Empty());
     std::filesystem::remove_all(folder);
 }
 

@@ -446,6 +446,36 @@ TEST_F(StarterTest, ADamagedFileOfTheInstallationIsSaidAndInstallingAgainRepairs
     }
 }
 
+// An installation's logo emptied to 0 bytes reached a new user's folder without a word, and the page heads printed
+// no logo: the program the starter starts names it and the installation's, with what helps; installing again and
+// deleting her copy bring the logo back.
+TEST_F(StarterTest, ALogoOfTheInstallationThatCannotBeShownIsNamedInTheNewUsersFolder) {
+    Mit_Programm();
+    WriteBytes(installiert + "/qzsample.jpg", "");
+
+    const testing_program::Lauf lauf = Starten(0, "starter_logo_empty");
+
+    EXPECT_EQ(lauf.status, 0);
+    ASSERT_EQ(lauf.Meldungen().size(), 1u) << testing::PrintToString(lauf.Meldungen());
+    for (const std::string& teil :
+         {"Das Logo „" + daten + "/qzsample.jpg“, das die Seitenköpfe drucken, ist leer: die Datei hat 0 Bytes.",
+          "Auch das Logo „" + installiert + "/qzsample.jpg“ der Installation lässt sich nicht zeigen: bitten Sie Ihren "
+          "Systemverwalter, Wendrasol neu zu installieren; löschen Sie danach Ihre Kopie, so bringt ein Start über den "
+          "Eintrag „DOVO-Wendrasol“ im Anwendungsmenü das Logo der Installation in Ihren Datenordner.",
+          "The logo \"" + daten + "/qzsample.jpg\" that the page heads print is empty: the file has 0 bytes.",
+          "The installation's logo \"" + installiert + "/qzsample.jpg\" cannot be shown either: please ask your system "
+          "administrator to install Wendrasol again"})
+        EXPECT_TRUE(Enthaelt(lauf.Meldungen()[0], teil)) << teil << "\n" << lauf.Meldungen()[0];
+    EXPECT_EQ(lauf.Fenster(), std::vector<std::string>{"Projektdaten"});
+
+    Neu_installieren();
+    std::filesystem::remove(daten + "/qzsample.jpg");
+    const testing_program::Lauf danach = Starten();
+    EXPECT_EQ(danach.status, 0);
+    EXPECT_TRUE(danach.Meldungen().empty()) << danach.Meldungen()[0];
+    EXPECT_EQ(ReadBytes(daten + "/qzsample.jpg"), ShippedBytes("qzsample.jpg"));
+}
+
 // A kill while the starter filled the folder left its temporary file for good, one more for each kill: the next start
 // removes what a run that no longer runs left, and what starters before named alike; a user's own hidden file stays.
 TEST_F(StarterTest, TemporaryFilesOfAKilledStartAreRemovedByTheNext) {
@@ -623,6 +653,8 @@ TEST_F(StarterTest, InstallingForEveryUserAgainRemovesWhatIsNoPartOfTheInstallat
     for (const std::string& name : weg) WriteBytes(installiert + "/" + name, "left by a program");
     WriteBytes(installiert + "/Anlage.prj", "a project");
     WriteBytes(installiert + "/kparam.dat", "the administrator's settings");
+    const std::string katalog = "\"KPALPHA\",\"Verdichter der Firma A\"\r\n";
+    WriteBytes(installiert + "/Katalg.lst", katalog);
 
     const setup::Installation lauf = Neu_installieren();
     EXPECT_EQ(lauf.Fehler, 0);
@@ -634,6 +666,11 @@ TEST_F(StarterTest, InstallingForEveryUserAgainRemovesWhatIsNoPartOfTheInstallat
     EXPECT_EQ(ReadBytes(installiert + "/kparam.dat").rfind("\"\",\"" + installiert + "\",", 0), 0u);
     EXPECT_EQ(ReadBytes(installiert + "/Beispiel Propan Gewerbekaelte.prj"),
               ShippedBytes("Beispiel Propan Gewerbekaelte.prj"));
+    // The catalogue list stays for every user's starter, without the merge's work file.
+    EXPECT_EQ(ReadBytes(installiert + "/Katalg.lst"), katalog);
+    EXPECT_FALSE(Exists(installiert + "/temp.lst"));
+    ASSERT_EQ(Starten().status, 0);
+    EXPECT_EQ(ReadBytes(daten + "/Katalg.lst"), katalog);
 }
 
 }  // namespace

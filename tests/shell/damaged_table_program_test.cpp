@@ -1,7 +1,7 @@
 // The program started as a real process in a data folder that is no user's own (an installation's), a person at
 // its screen pressing the calculate button: a table, a list or the design standards there that are not as shipped are
 // named at start in German and English and refused by the calculation, in the language of the settings, naming the
-// file, the folder and that installing again restores it; a logo cut short is named at start.
+// file, the folder and what restores it; a logo that cannot be shown is named at start.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -98,22 +98,69 @@ TEST_F(DamagedTableProgramTest, AListOrStandardsFileNotAsShippedIsNamedAtStartAn
     }
 }
 
-// A logo broken off on its way was drawn in part on every page head: it is named at start, and no page shows it.
-TEST_F(DamagedTableProgramTest, ALogoCutShortIsNamedAtStart) {
-    const std::string logo = ShippedBytes("qzsample.jpg");
-    WriteBytes(daten + "/qzsample.jpg", logo.substr(0, logo.size() / 2));
+// In an installation for one user a damaged list the user had made write-protected was named with "installing again
+// restores it", yet installing again keeps a write-protected file: the start and the calculation's refusal say to make
+// it writable or delete it first, in German and English.
+TEST_F(DamagedTableProgramTest, AWriteProtectedDamagedFileOfAnInstallationForOneUserIsNamedWithTheChmodClause) {
+    // The program beside its data, as the installation for one user lays it out.
+    std::filesystem::copy_file(WENDRASOL_PROGRAM, daten + "/Wendrasol");
+    const std::string beispiel = ShippedBytes("Beispiel Propan Gewerbekaelte.prj");
+    WriteBytes(daten + "/Temp_Sim.dat", beispiel.substr(beispiel.find('\n') + 1));
+    WriteBytes(daten + "/TalvCap.GER", testing_files::SwappedGermanList());
+    Als_Benutzer();
+    ::chmod((daten + "/TalvCap.GER").c_str(), 0444);
 
-    const testing_program::Lauf lauf = Starten(daten, "logo_cut_short");
+    testing_program::Start start = Start_in(daten, "damaged_write_protected");
+    start.programm = daten + "/Wendrasol";
+    start.umgebung["WENDRASOL_TEST_PRESS"] = "Projektdaten/Rechbutt_l";
+    const testing_program::Lauf lauf = testing_program::Starten(start);
 
     EXPECT_EQ(lauf.status, 0);
-    ASSERT_EQ(lauf.Meldungen().size(), 1u) << testing::PrintToString(lauf.Meldungen());
-    for (const std::string& teil :
-         {"Das Logo „" + daten + "/qzsample.jpg“, das die Seitenköpfe drucken, ist unvollständig: die Datei ist "
-          "abgeschnitten.",
-          std::string("ersetzen oder in den Druckeinstellungen ein anderes Logo wählen."),
-          "The logo \"" + daten + "/qzsample.jpg\" that the page heads print is incomplete: the file is cut short."})
+    ASSERT_EQ(lauf.Meldungen().size(), 2u) << testing::PrintToString(lauf.Meldungen());
+    const std::string deutsch = "Sie ist schreibgeschützt: machen Sie sie mit „chmod u+w“ beschreibbar oder löschen Sie "
+                                "sie; danach stellt eine neue Installation von Wendrasol sie wieder her.",
+                      englisch = "It is write-protected: make it writable with \"chmod u+w\" or delete it; then "
+                                 "installing Wendrasol again restores it.";
+    for (const std::string& teil : {"„TalvCap.GER“ beschädigt: ihr Inhalt ist nicht der gelieferte. " + deutsch,
+                                    "\"TalvCap.GER\" shipped with Wendrasol is damaged: its content is not the one "
+                                    "shipped. " + englisch})
         EXPECT_TRUE(testing_program::Enthaelt(lauf.Meldungen()[0], teil)) << teil << "\n" << lauf.Meldungen()[0];
+    EXPECT_TRUE(testing_program::Enthaelt(lauf.Meldungen()[1], "Mit ihr wird nicht gerechnet. " + deutsch))
+        << lauf.Meldungen()[1];
     EXPECT_EQ(lauf.Fenster(), std::vector<std::string>{"Projektdaten"});
+}
+
+// A logo broken off on its way was drawn in part on every page head, and one emptied to 0 bytes or replaced by other
+// bytes was drawn as nothing without a word: each is named at start with why, and no page shows it.
+TEST_F(DamagedTableProgramTest, ALogoThatCannotBeShownIsNamedAtStartWithWhy) {
+    const std::string logo = ShippedBytes("qzsample.jpg");
+    const struct {
+        const char* was;
+        std::string inhalt;
+        const char* deutsch;
+        const char* englisch;
+    } faelle[] = {
+        {"cut short", logo.substr(0, logo.size() / 2), "ist unvollständig: die Datei ist abgeschnitten.",
+         "is incomplete: the file is cut short."},
+        {"emptied", "", "ist leer: die Datei hat 0 Bytes.", "is empty: the file has 0 bytes."},
+        {"no picture", "Firmenlogo folgt", "lässt sich nicht lesen: die Datei ist kein Bild, das Wendrasol lesen kann.",
+         "cannot be read: the file is no picture that Wendrasol can read."},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        WriteBytes(daten + "/qzsample.jpg", fall.inhalt);
+
+        const testing_program::Lauf lauf = Starten(daten, std::string("logo_") + fall.was);
+
+        EXPECT_EQ(lauf.status, 0);
+        ASSERT_EQ(lauf.Meldungen().size(), 1u) << testing::PrintToString(lauf.Meldungen());
+        for (const std::string& teil :
+             {"Das Logo „" + daten + "/qzsample.jpg“, das die Seitenköpfe drucken, " + fall.deutsch,
+              std::string("ersetzen oder in den Druckeinstellungen ein anderes Logo wählen."),
+              "The logo \"" + daten + "/qzsample.jpg\" that the page heads print " + fall.englisch})
+            EXPECT_TRUE(testing_program::Enthaelt(lauf.Meldungen()[0], teil)) << teil << "\n" << lauf.Meldungen()[0];
+        EXPECT_EQ(lauf.Fenster(), std::vector<std::string>{"Projektdaten"});
+    }
 }
 
 }  // namespace

@@ -52,6 +52,15 @@ Picture LoadPicture(const std::string& path) {
     return Picture(std::move(image));
 }
 
-bool IsCutShort(const std::string& path) { return CutShort(Bytes(files::ResolveExisting(path))); }
+PictureFault FaultOf(const std::string& path) {
+    const std::string resolved = files::ResolveExisting(path);
+    const std::int64_t length = resolved.empty() ? -1 : files::Datei_Laenge(resolved);
+    if (length < 0) return PictureFault::Missing;
+    if (length == 0) return PictureFault::Empty;
+    const QByteArray bytes = Bytes(resolved);
+    if (CutShort(bytes)) return PictureFault::CutShort;
+    QImage image;
+    return image.loadFromData(bytes) ? PictureFault::None : PictureFault::Unreadable;
+}
 
 }  // namespace draw

@@ -22,9 +22,16 @@ private:
 // would be drawn in part.
 Picture LoadPicture(const std::string& path);
 
-// True when the file is a picture that ends before its format says it ends (a copy broken off): a JPEG without its
-// end mark, a PNG without its last chunk, a BMP shorter than its header says, a GIF without its trailer.
-bool IsCutShort(const std::string& path);
+// Why the picture in a file cannot be shown, or None when it can.
+enum class PictureFault {
+    None,
+    Missing,     // no regular file of that name (none, a folder, a FIFO, a device)
+    Empty,       // a file of 0 bytes
+    CutShort,    // a picture that ends before its format says it ends (a copy broken off): a JPEG without its end
+                 // mark, a PNG without its last chunk, a BMP shorter than its header says, a GIF without its trailer
+    Unreadable,  // no picture of a format the program reads, or a file that cannot be read
+};
+PictureFault FaultOf(const std::string& path);
 
 // Pixels per inch at which a picture has its natural size.
 inline constexpr double kPictureDpi = 96.0;

@@ -17,8 +17,10 @@ void Datenbild(ui::Form& form, const std::string& datei);
 bool Hintergrundbild(ui::PictureContainer& box, const std::string& datei);
 void Hintergrundbild(ui::Form& form, const std::string& datei);
 
-// Loads the logo that the page heads print into its box; a logo file that is cut short is not drawn in part but
-// named, in German and English, with what helps: a whole picture in its place, or another logo.
+// Loads the logo that the page heads print into its box; a logo file that cannot be shown (empty, cut short, no
+// picture the program reads) is not drawn, even in part, but named, in German and English, with why and what helps: a
+// whole picture in its place, or another logo; and, for the logo of the user's own data folder when the installation's
+// cannot be shown either, installing again. A logo file that is not there is not named.
 void Logo_laden(ui::PictureContainer& box, const std::string& pfad);
 
 }  // namespace shell
