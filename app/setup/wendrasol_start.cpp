@@ -112,9 +112,9 @@ std::string Abhilfe(const std::vector<Fehlschritt>& schritte, const std::string&
                         " brings the files as shipped into your data folder.";
     if (std::any_of(schritte.begin(), schritte.end(), Schreibgeschuetzt))
         text += d ? "\nMachen Sie die schreibgeschützten Dateien mit „chmod u+w“ beschreibbar oder löschen Sie sie; "
-                    "danach bringt ein Start " + eintrag + " sie auf den gelieferten Stand."
+                    "danach stellt ein Start " + eintrag + " sie wie geliefert wieder her."
                   : "\nMake the write-protected files writable with \"chmod u+w\" or delete them; then starting "
-                    "Wendrasol " + eintrag + " brings them up to the shipped state.";
+                    "Wendrasol " + eintrag + " restores them as shipped.";
     if (std::any_of(schritte.begin(), schritte.end(), Kein_Platz))
         text += d ? "\nGeben Sie auf dem Datenträger von " + ordner + " Speicherplatz frei und starten Sie Wendrasol " +
                         "erneut " + eintrag + "."
@@ -258,10 +258,10 @@ int main(int argc, char** argv) {
     if (!fehler.Schritte.empty())
         fenster.Zeigen(
             "Wendrasol konnte in Ihrem Datenordner " + ordner +
-                " nicht alle gelieferten Dateien auf den neuesten Stand bringen; es startet mit den vorhandenen. "
-                "Was fehlschlug:",
-            "Wendrasol could not bring every shipped file in your data folder " + ordner +
-                " up to date; it starts with the files there. What failed:",
+                " nicht jede gelieferte Datei so einrichten, wie sie geliefert ist; es startet mit den Dateien, die dort "
+                "sind. Was fehlschlug:",
+            "Wendrasol could not set up every shipped file in your data folder " + ordner +
+                " as it is shipped; it starts with the files there. What failed:",
             fehler.Schritte, rt::vbExclamation);
     return Starten(quelle, ordner, fenster);
 }

@@ -173,7 +173,8 @@ TEST_F(SetupWindowTest, AFirstInstallationIntoATypedHomeFolderEndsReadyToStart) 
     Zur_Ordnerseite(s, "~/Programme/DOVO-Ostrevel");
     EXPECT_FALSE(s.Frame3.Visible());
     EXPECT_TRUE(boxen.empty());
-    EXPECT_EQ(s.List1.List(0), "Administrator Rights\tTrue");
+    // The log says what the first page found out: whether the install folder can be written.
+    EXPECT_EQ(s.List1.List(0), home + "/.local/share/DOVO-Ostrevel:  Install folder can be written.");
     EXPECT_EQ(s.Label1.Caption(), "Installa DOVO-Wendrasol nella directory :");
     Bild(s, "setup_folder_page.png");
 
@@ -193,8 +194,12 @@ TEST_F(SetupWindowTest, AFirstInstallationIntoATypedHomeFolderEndsReadyToStart) 
                                       " installiert. Ausführbare Datei ist Wendrasol  . ");
     // One click, one installation and one registration step.
     const std::string log = Log(s);
-    EXPECT_NE(log.find("nothing to register\n"), std::string::npos) << log;
-    EXPECT_EQ(log.find("nothing to register"), log.rfind("nothing to register")) << log;
+    const std::string registrierung =
+        "Wendrasol uses the libraries of the Linux system: no libraries of its own are registered.";
+    EXPECT_NE(log.find(registrierung + "\n"), std::string::npos) << log;
+    EXPECT_EQ(log.find(registrierung), log.rfind(registrierung)) << log;
+    for (const char* wort : {"Administrator", "True", "nothing to register"})
+        EXPECT_EQ(log.find(wort), std::string::npos) << log;
     EXPECT_EQ(ReadBytes(ziel + "/R22.DAT"), ReadBytes(std::string(WENDRASOL_DATA_DIR) + "/R22.DAT"));
     EXPECT_EQ(ReadBytes(ziel + "/slide03.bmp"), ReadBytes(std::string(WENDRASOL_DATA_DIR) + "/slide03.bmp"));
     EXPECT_FALSE(Exists(ziel + "/Wendrasol-start"));
@@ -240,7 +245,7 @@ TEST_F(SetupWindowTest, AReinstallationKeepsTheUsersFilesAndReplacesLinksWithout
 
     EXPECT_TRUE(s.Frame2.Visible());
     EXPECT_FALSE(s.List1.Visible());
-    EXPECT_EQ(Log(s).find("nothing to register"), std::string::npos);
+    EXPECT_EQ(Log(s).find("registered"), std::string::npos);
     EXPECT_EQ(s.label6.Caption(), std::string(P) + " Fullversion successfully installed in directory " + ziel +
                                       ". Executable file is Wendrasol  . ");
     EXPECT_EQ(ReadBytes(ziel + "/kparam.dat"), "user settings");
@@ -290,6 +295,7 @@ TEST_F(SetupWindowTest, AFolderThatCannotBeCreatedEndsOnAFinishPageThatSaysSo) {
         EXPECT_EQ(s.Lauf_Fehler, 2);
         EXPECT_EQ(s.label6.Caption(), Fehler_Text(code, P, ziel, 2));
         const std::string log = Log(s);
+        EXPECT_EQ(s.List1.List(0), ziel + ":  Install folder cannot be made or written by this user.");
         EXPECT_NE(log.find(ziel + ":  Folder not created: "), std::string::npos) << log;
         EXPECT_NE(log.find(ziel + "/Wendrasol:  Program missing, no shortcuts.\n"), std::string::npos) << log;
         EXPECT_FALSE(Exists(ziel));

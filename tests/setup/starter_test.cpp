@@ -194,7 +194,8 @@ TEST_F(StarterTest, AFileThatCouldNotBeRefreshedIsSaidAndTheProgramStartsWithThe
     EXPECT_TRUE(Exists(daten + "/QZ_Bk00.jpg"));
     for (const char* bild : {"backg01.bmp", "slide01.bmp", "iceCube.bmp", "wendrasol.ico"})
         EXPECT_FALSE(Exists(daten + "/" + bild)) << bild;
-    // An older table the user made read-only: the shipped one cannot replace it.
+    // A damaged table the user made read-only: the shipped one cannot replace it, and the window says so without
+    // calling it out of date.
     WriteBytes(daten + "/R22.DAT", "old table");
     Datum(daten + "/R22.DAT", 1'000'000'000);
     ::chmod((daten + "/R22.DAT").c_str(), 0444);
@@ -203,17 +204,20 @@ TEST_F(StarterTest, AFileThatCouldNotBeRefreshedIsSaidAndTheProgramStartsWithThe
     EXPECT_EQ(lauf.status, 0);
     ASSERT_EQ(lauf.Meldungen().size(), 1u);
     for (const std::string& teil :
-         {std::string("nicht alle gelieferten Dateien auf den neuesten Stand bringen; es startet mit den vorhandenen."),
-          std::string("up to date; it starts with the files there."),
+         {"Wendrasol konnte in Ihrem Datenordner " + daten + " nicht jede gelieferte Datei so einrichten, wie sie "
+          "geliefert ist; es startet mit den Dateien, die dort sind. Was fehlschlug:",
+          "Wendrasol could not set up every shipped file in your data folder " + daten + " as it is shipped; it starts "
+          "with the files there. What failed:",
           std::string("\nschreibgeschützt, nicht ersetzt: R22.DAT\n"),
           std::string("\nMachen Sie die schreibgeschützten Dateien mit „chmod u+w“ beschreibbar oder löschen Sie sie; "
-                      "danach bringt ein Start über seinen Eintrag „DOVO-Wendrasol“ im Anwendungsmenü sie auf den "
-                      "gelieferten Stand."),
+                      "danach stellt ein Start über seinen Eintrag „DOVO-Wendrasol“ im Anwendungsmenü sie wie geliefert "
+                      "wieder her."),
           std::string("\nwrite-protected, not replaced: R22.DAT"),
           std::string("\nMake the write-protected files writable with \"chmod u+w\" or delete them; then starting "
-                      "Wendrasol from its entry \"DOVO-Wendrasol\" in the applications menu brings them up to the "
-                      "shipped state.")})
+                      "Wendrasol from its entry \"DOVO-Wendrasol\" in the applications menu restores them as "
+                      "shipped.")})
         EXPECT_TRUE(Enthaelt(lauf.Meldungen()[0], teil)) << teil << "\n" << lauf.Meldungen()[0];
+    for (const char* wort : {"neuesten Stand", "up to date"}) EXPECT_FALSE(Enthaelt(lauf.Meldungen()[0], wort));
     EXPECT_EQ(ReadBytes(daten + "/started.txt"), daten + "\n");
     EXPECT_EQ(ReadBytes(daten + "/R22.DAT"), "old table");
 }

@@ -301,8 +301,9 @@ void Start::Texte_Sprache(const std::string& code) {
 }
 
 bool Start::IsAdmin() {
-    const bool darf = Ordner_beschreibbar(Absoluter_Ordner(Text1.Text()));
-    List1.AddItem(std::string("Administrator Rights\t") + (darf ? "True" : "False"));
+    const std::string ordner = Absoluter_Ordner(Text1.Text());
+    const bool darf = Ordner_beschreibbar(ordner);
+    List1.AddItem(ordner + (darf ? ":  Install folder can be written." : ":  Install folder cannot be made or written by this user."));
     if (darf) return true;
     if (rt::MsgBox(Admin_Meldung, rt::vbYesNo, Prog_Name + ":  Installation Setup") == rt::vbNo) {
         ui::End();
@@ -365,7 +366,9 @@ void Start::Installieren() {
         Command4.SetFocus();
 }
 
-void Start::Reg_Machen() { List1.AddItem("nothing to register"); }
+void Start::Reg_Machen() {
+    List1.AddItem("Wendrasol uses the libraries of the Linux system: no libraries of its own are registered.");
+}
 
 void Start::start_QZ() {
     SetMousePointer(ui::vbHourglass);

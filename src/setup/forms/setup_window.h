@@ -30,8 +30,8 @@ public:
     void Texte_Sprache(const std::string& code);
     // The installation run: shortcuts, copying, then the finish page.
     void Installieren();
-    // The step after the run while the (hidden) registration box is ticked: a Linux installation has no controls
-    // to register, which the log says.
+    // The step after the run while the (hidden) registration box is ticked: a Linux installation registers no
+    // libraries of its own, since the program uses the system's, which the log says.
     void Reg_Machen();
     // Starts the installed program in the install folder and ends the installer. After an installation for every
     // user, which the administrator runs, it starts nothing: each user starts the program from the menu entry.
@@ -98,8 +98,8 @@ private:
     void Ereignisse() override;
     void Log(const std::string& zeile) override;
 
-    // Whether the user may write the install folder; asks whether to go on when not. False when the
-    // installer is to end.
+    // Whether the user may write the install folder, which the log says; asks whether to go on when not. False
+    // when the installer is to end.
     bool IsAdmin();
     void Log_zeigen(bool sichtbar);
     // The result text runs as long as it needs (a long install folder, moved projects): the finish page grows below
