@@ -18,9 +18,15 @@ struct Sauggas {
 
 // A lower bound (kJ/kg) of the isentropic work from the suction gas to the pressure p_druck (bar). The entropy of the
 // saturated vapour follows from the table along its dew line (T ds = dh - v dp); at the end pressure the gas of the
-// suction entropy lies no colder than the dew point there, so its enthalpy is at least h'' + T_dew (s1 - s''). None
-// where either pressure lies outside the dew pressures of the table (CO2 above its critical point among them), or
-// the fluid has no table.
+// suction entropy lies no colder than the dew point there, so its enthalpy is at least h'' + T_dew (s1 - s''). Above
+// the table, CO2 compressed to a gas-cooler pressure ends in its single-phase table, joined to the saturation table
+// along that table's lowest pressure. None where the suction pressure lies outside the dew pressures of the table,
+// the end pressure outside both tables, or the fluid has no table.
 std::optional<double> Isentrope_Arbeit(const Fluid& fluid, const Sauggas& saug, double p_druck);
+
+// The same from the vapour at the dew point of the pressure p_saug (bar), superheated by dT (K) with the heat
+// capacity cp (kJ/(kg K)).
+std::optional<double> Isentrope_Arbeit_ab_Taupunkt(const Fluid& fluid, double p_saug, double dT, double cp,
+                                                   double p_druck);
 
 }  // namespace refrigerant

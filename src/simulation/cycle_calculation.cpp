@@ -10,6 +10,7 @@
 #include "input_check.h"
 #include "lowest_condensing_pressure.h"
 #include "part_load.h"
+#include "plant/field_table.h"
 #include "platform/runtime/msgbox.h"
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
@@ -94,6 +95,8 @@ struct Point {
     // The work the compressor model's power law gave the point's main compression, kW, once the power steps
     // reached it.
     std::optional<double> P_Gesetz;
+    // The isentropic work of the point's compressions, kW, once the power steps reached it (see Punktwerte).
+    std::optional<double> P_Isentrop;
 };
 
 // A check box's value: 1 checked, 0 unchecked; grey leaves the flag as it is.
@@ -300,37 +303,60 @@ double CompressorTypeFactor(const plant::Wahl& type) {
     return 1.01;  // the first type and any other
 }
 
-// The compressor model's power, held at least at the isentropic work of the point's mass flow between its evaporating
-// and its condensing pressure where the refrigerant's table gives that work: close under the critical point (CO2,
-// ethane, ethylene) the model's discharge state gives less. A law that gives no positive work at all is no
-// compression this floor could mend: that power stays as the law gave it.
-double AtLeastIsentropic(const Point& p, double P) {
-    if (!(P > 0)) return P;
+// The isentropic work (kW) of the point's main compression: its mass flow from the suction gas at the evaporating
+// pressure to the condensing or gas-cooler pressure. None where the refrigerant's tables cannot give it.
+std::optional<double> IsentropicWork(const Point& p) {
     const Kreislauf& k = p.k;
     const double h1 = k.Satt_t0.hDa_t0 +
                       k.Stoffwerte.cpDa_Ueberh * (k.Kreis_Vorgabe.tSaugEnd - (k.Kreis_Zustand.t0_K - kKelvin));
     const refrigerant::Sauggas saug{k.Satt_t0.p0, h1, k.Kreis_Vorgabe.tSaugEnd, k.Stoffwerte.cpDa_Ueberh};
     const std::optional<double> w = refrigerant::Isentrope_Arbeit(p.fluid, saug, k.Satt_t0.pc);
-    if (!w) return P;
-    return std::max(P, k.Kreis_Zustand.m_KM * *w);
+    if (!w) return std::nullopt;
+    return k.Kreis_Zustand.m_KM * *w;
 }
 
+// The compressor model's power held at least at the isentropic work where the tables give it: close under the
+// critical point (CO2, ethane, ethylene) and above it (transcritical CO2, whose discharge temperature collapses
+// towards the gas cooler's) the model's discharge state gives less. A law that gives no positive work at all is no
+// compression this floor could mend: that power stays as the law gave it.
+double AtLeastIsentropic(double P_Gesetz, const std::optional<double>& P_Isentrop) {
+    if (!(P_Gesetz > 0) || !P_Isentrop) return P_Gesetz;
+    return std::max(P_Gesetz, *P_Isentrop);
+}
+
+// Transcritical CO2 whose least work the tables give: a compressor above the critical pressure is held at its
+// isentropic work like any other, so a point whose isentropic work cannot be formed cannot stand.
+bool FloorFormed(const Point& p) { return p.k.CO2_Transkrit != 1 || p.P_Isentrop.has_value(); }
+
 // Far from any plant (a single stage over a very high pressure ratio), close under the critical point, and for
-// transcritical CO2, where no table bounds the work, the compressor model's discharge state can give a compression
-// no positive work; the calculation stops there rather than show it. The annual summary shows nothing of its
-// point's power (its figures stand on the year's energies), so it stops there without a message.
-bool PositivePower(const Point& p) {
-    if (p.k.Kreis_Zustand.P_Verd_kW >= 0 && p.P_Gesetz.value_or(0) > 0) return true;
+// transcritical CO2, the compressor model's discharge state can give a compression no positive work, and above the
+// CO2 tables no least work can be formed; the calculation stops there rather than show it. The annual summary shows
+// nothing of its point's power (its figures stand on the year's energies), so it stops there without a message.
+bool WorkStands(const Point& p) {
+    const bool positiv = p.k.Kreis_Zustand.P_Verd_kW >= 0 && p.P_Gesetz.value_or(0) > 0;
+    if (positiv && FloorFormed(p)) return true;
     if (p.modus == 5 || p.k.Tabelle_gemeldet) return false;
     p.k.Tabelle_gemeldet = true;
     const std::string t0 = rt::CStr(rt::Round1(p.t0)) + " °C", tc = rt::CStr(rt::Round1(p.tc)) + " °C";
-    rt::MsgBox(Deutsch_oder_Englisch("Der Betriebspunkt (Verdampfung " + t0 + ", Verflüssigung " + tc +
-                                         ") liegt außerhalb des Bereichs des Verdichtermodells: es ergibt keine "
-                                         "positive Verdichterarbeit.",
-                                     "The operating point (evaporating at " + t0 + ", condensing at " + tc +
-                                         ") lies outside the range of the compressor model: it gives no positive "
-                                         "compression work."),
-               rt::vbOKOnly + rt::vbExclamation);
+    if (!positiv)
+        rt::MsgBox(Deutsch_oder_Englisch("Der Betriebspunkt (Verdampfung " + t0 + ", Verflüssigung " + tc +
+                                             ") liegt außerhalb des Bereichs des Verdichtermodells: es ergibt keine "
+                                             "positive Verdichterarbeit.",
+                                         "The operating point (evaporating at " + t0 + ", condensing at " + tc +
+                                             ") lies outside the range of the compressor model: it gives no positive "
+                                             "compression work."),
+                   rt::vbOKOnly + rt::vbExclamation);
+    else
+        rt::MsgBox(Deutsch_oder_Englisch("Der Betriebspunkt (Verdampfung " + t0 + ", Gaskühleraustritt " + tc + ", " +
+                                             rt::CStr(rt::Round1(p.k.Satt_t0.pc)) + " bar) liegt außerhalb der "
+                                             "Stoffdaten von " + plant::Kaeltemittel_Name(p.a.KaelteM) +
+                                             ": die Arbeit der idealen (isentropen) Verdichtung lässt sich nicht "
+                                             "bilden.",
+                                         "The operating point (evaporating at " + t0 + ", gas cooler outlet at " + tc +
+                                             ", " + rt::CStr(rt::Round1(p.k.Satt_t0.pc)) + " bar) lies beyond the "
+                                             "property data of " + plant::Kaeltemittel_Name(p.a.KaelteM) +
+                                             ": the work of ideal (isentropic) compression cannot be formed."),
+                   rt::vbOKOnly + rt::vbExclamation);
     return false;
 }
 
@@ -374,15 +400,26 @@ bool Power(Point& p, Punktergebnis& ergebnis) {
     Setze(500 * sc.dpdT_Verh * sc.dpdT_t0 * x2, k.dp_DL_mbar);
     if (transkritisch) k.dp_DL_mbar = 0;
 
-    const double P_Gesetz = Kreis_Leistung(p.fluid, k, s0.p0 - k.dp_SL_mbar / 1000, s0.pc + k.dp_DL_mbar / 1000,
-                                           kz.t0_K, kz.tc_K, kz.m_KM, vorgabe.tSaugEnd, sc.hDa_tc, s0.hDa_t0);
+    double P_Gesetz = Kreis_Leistung(p.fluid, k, s0.p0 - k.dp_SL_mbar / 1000, s0.pc + k.dp_DL_mbar / 1000,
+                                     kz.t0_K, kz.tc_K, kz.m_KM, vorgabe.tSaugEnd, sc.hDa_tc, s0.hDa_t0);
+    p.P_Isentrop = IsentropicWork(p);
+    const double P = AtLeastIsentropic(P_Gesetz, p.P_Isentrop);
+    kz.P_Verd_kW = P;
+    if (transkritisch) {
+        const ParallelWork parallel = ParallelCompressor(p.fluid, k, P, p.tc);
+        // The parallel compressor is judged as the main one: a law that gives it no positive work stops the point.
+        if (parallel.laeuft && !(parallel.P_Gesetz > 0)) P_Gesetz = parallel.P_Gesetz;
+        if (p.P_Isentrop && parallel.P_Isentrop)
+            *p.P_Isentrop += *parallel.P_Isentrop;
+        else
+            p.P_Isentrop.reset();
+    }
     w.P_Gesetz = P_Gesetz;
     p.P_Gesetz = P_Gesetz;
-    const double P = AtLeastIsentropic(p, P_Gesetz);
-    kz.P_Verd_kW = P;
-    if (transkritisch) ParallelCompressor(p.fluid, k, P, p.tc);
-    if (!PositivePower(p)) return false;
+    w.P_Isentrop = p.P_Isentrop;
+    if (!WorkStands(p)) return false;
     w.P_Kreislauf = kz.P_Verd_kW;
+    if (transkritisch) EconomiserFactor(k);
 
     kz.P_Verd_kW = PlantKindFactor(p.a.Anlagenart_Combo) * kz.P_Verd_kW;
     e.Energie_Faktor = e.Verd_Faktor * e.Energie_Faktor;
@@ -416,11 +453,13 @@ bool CO2NeedsMoreThanItsCriticalPressure(const Point& p) {
 // the evaporation, a compressor model's law that gives no positive work (before the isentropic floor), an
 // efficiency that does not show above 0, a cycle whose own efficiency (before the method's factors, which may rate it
 // above the ideal cycle) reaches the ideal (Carnot) efficiency of the hour's temperatures, CO2 whose compressor needs
-// more than the critical pressure and that does not run transcritical at that pressure.
+// more than the critical pressure and that does not run transcritical at that pressure, transcritical CO2 whose
+// isentropic work the tables cannot give.
 Stundenmangel HourFault(const Point& p, bool berechnet) {
     using enum Stundenmangel;
     if (!(p.tc > p.t0)) return Keine_Verfluessigung;
     if (p.P_Gesetz && !(*p.P_Gesetz > 0)) return Keine_Arbeit;
+    if (p.P_Gesetz && !FloorFormed(p)) return Keine_Isentrope;
     if (!berechnet) return Kein_Ergebnis;
     const double eer = p.werte.EER_Std;
     if (!(std::isfinite(eer) && rt::Round2(eer) > 0)) return Keine_Leistungszahl;
@@ -452,6 +491,7 @@ private:
 bool Again(Point& p, const Energiedaten& energie, Punktergebnis& ergebnis) {
     p.energie = energie;
     p.P_Gesetz.reset();
+    p.P_Isentrop.reset();
     p.co2_vorab = CO2FarBelow(p);
     SuperheatAndSubcooling(p);
     return StatePoints(p) && PowerSteps(p, ergebnis);

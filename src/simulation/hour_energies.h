@@ -3,6 +3,8 @@
 // power and energy of the compressors (or the free-cooling fans), condenser fans, evaporator fans, defrosting and
 // pumps, the water of a wetted condenser, and the heat that heat recovery gives to hot water and heating. Each
 // hour stands for that hour on every day of its month, so its energies are its powers times the month's days.
+#include <optional>
+
 #include "year_inputs.h"
 
 namespace simulation {
@@ -20,15 +22,24 @@ struct HourPoint {
     double EER = 0;        // efficiency of the hour's cycle
     double t2 = 0;         // discharge temperature, °C
     double Q_Enthitz = 0;  // heat of the discharge-gas superheat at full capacity, kW
-    // The evaporating temperature of the hour's cycle (°C) and the ideal (Carnot) efficiency of its temperatures,
-    // 0 when they give no lift.
+    // The evaporating temperature of the hour's cycle (°C) and the ideal (Carnot) efficiency of that and of the
+    // condensing temperature the hour line shows, 0 when they give no lift: the hours the method's factors rate at or
+    // above it are counted and said.
     double t0 = 0;
     double EER_Carnot = 0;
-    // The efficiency of the hour's own cycle, before the method's factors (capacity over the compressor's work), and
-    // the work the compressor model's law gives it before the isentropic floor, kW: an hour stands only with a cycle
-    // below the ideal one, a condensation above the evaporation and positive work from the law.
+    // The efficiency of the hour's own cycle, before the method's factors (capacity over the compressor's work), the
+    // ideal efficiency of the temperatures that cycle ran at, and the work the compressor model's law gives it before
+    // the isentropic floor, kW: an hour stands only with a cycle below its ideal one, a condensation above the
+    // evaporation and positive work from the law. CO2 with floating evaporation far below its gas cooler runs its
+    // cycle at a gas-cooler outlet shifted with the evaporation, away from the temperature of the line.
     double EER_Kreislauf = 0;
+    double EER_Carnot_Kreislauf = 0;
     double P_Gesetz = 0;
+    // The compressors' work before the method's factors and the isentropic work of their compressions, kW (none where
+    // the tables cannot give it); a transcritical CO2 hour stands only on its isentropic work.
+    double P_Kreislauf = 0;
+    std::optional<double> P_Isentrop;
+    bool transkritisch = false;
     // The head-pressure control held the hour at the lowest condensing pressure the plant can run at: its air or
     // water gave no hour that could stand (tc is then the held temperature).
     bool gehalten = false;

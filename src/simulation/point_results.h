@@ -30,6 +30,7 @@ enum class Stundenmangel {
     Keine_Leistungszahl,   // its efficiency shows as 0
     Idealer_Kreisprozess,  // its cycle's own efficiency reaches the ideal (Carnot) efficiency of its temperatures
     Ueberkritisch,         // CO2 whose compressor needs more than the critical pressure, not run transcritical
+    Keine_Isentrope,       // transcritical CO2 whose ideal (isentropic) compression the tables cannot give
 };
 
 // The figures of the operating point. A call leaves those it cannot form as the caller handed them in, and the
@@ -41,9 +42,13 @@ struct Punktwerte {
     // The compressor power of the cycle before the method's factors, kW: the compressor model's, at least the
     // isentropic work of its mass flow where the refrigerant's table gives that.
     double P_Kreislauf = 0;
-    // The work the compressor model's power law gives the point's main compression, kW, before that floor: the
-    // floor raises only a law that gives positive work, and an hour whose law gives none cannot stand.
+    // The work the compressor model's power law gives the point's main compression, kW, before that floor; where a
+    // parallel compressor runs and its law gives it no positive work, that work. The floor raises only a law that
+    // gives positive work, and an hour whose law gives none cannot stand.
     double P_Gesetz = 0;
+    // The isentropic work of the point's compressions (the main and, where it runs, the parallel compressor), kW:
+    // the least work the compressors do. None where the refrigerant's tables cannot give it.
+    std::optional<double> P_Isentrop;
     double t0 = 0;          // the evaporating temperature of the point, °C
     double tEnd_Verd = 0;   // compressor discharge temperature, °C
     // An hour that could not run as its air or water gives it, held by the head-pressure control at the lowest

@@ -106,6 +106,11 @@ std::string Grund(Stundenmangel mangel) {
                                      "idealen (Carnot-)Kreisprozess seiner Temperaturen",
                                      "the refrigerant cycle itself, before the method's factors, reaches the ideal "
                                      "(Carnot) cycle of its temperatures");
+    case Keine_Isentrope:
+        return Deutsch_oder_Englisch("lässt sich die Arbeit der idealen (isentropen) Verdichtung auf den "
+                                     "Gaskühlerdruck nicht bilden",
+                                     "the work of ideal (isentropic) compression to the gas-cooler pressure cannot be "
+                                     "formed");
     case Keiner:
     case Kein_Ergebnis:
     case Ueberkritisch: break;
@@ -128,7 +133,8 @@ std::string Braucht(Stundenmangel mangel) {
                                      "another plant type or another condenser");
     case Keiner:
     case Kein_Ergebnis:
-    case Ueberkritisch: break;
+    case Ueberkritisch:
+    case Keine_Isentrope: break;
     }
     return Deutsch_oder_Englisch("ein anderes Kältemittel oder einen anderen Verflüssiger",
                                  "another refrigerant or another condenser");

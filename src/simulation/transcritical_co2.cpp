@@ -1,8 +1,11 @@
 #include "transcritical_co2.h"
 
+#include <algorithm>
+
 #include "plant/field_table.h"
 #include "refrigerant/compressor_power.h"
 #include "refrigerant/guarded_math.h"
+#include "refrigerant/isentropic_compression.h"
 #include "table_lookups.h"
 
 namespace simulation {
@@ -12,6 +15,7 @@ double GasCoolerPressure(double pGasK_bar) {
 }
 
 using refrigerant::Fluid;
+using refrigerant::Isentrope_Arbeit_ab_Taupunkt;
 using refrigerant::Kreis_Leistung;
 using refrigerant::Kreislauf;
 using refrigerant::Kreis_Vorgabe_Typ;
@@ -24,6 +28,8 @@ namespace {
 constexpr double kKelvin = 273.15;
 constexpr double kZwischendruck_Abstand = 7;  // bar above the evaporating pressure
 constexpr double kParallel_ab = 23;           // °C gas-cooler outlet: from above it the parallel compressor runs
+constexpr double kParallel_Ueberhitzung = 2;  // K of the parallel compressor's suction gas over the intermediate
+                                              // saturation temperature
 
 bool ParallelCompression(const Kreislauf& k, double tc) { return k.ParaL_flag == 1 && tc > kParallel_ab; }
 
@@ -42,7 +48,7 @@ bool IntermediatePressure(const Fluid& fluid, Kreislauf& k, double t0, double tc
     vorgabe.Unterk_K = 0;
     double r = 0;
     if (!SaturationTemperature(fluid, k, k.p_MD, 1, r, k.t_MD) ||
-        !StatePointsAt(fluid, k, t0, k.t_MD, k.t_MD + 2, vorgabe.Unterk_K))
+        !StatePointsAt(fluid, k, t0, k.t_MD, k.t_MD + kParallel_Ueberhitzung, vorgabe.Unterk_K))
         return false;
     const Stoffwerte_Typ& sw = k.Stoffwerte;
     const double hMD = k.Satt_tc.hFl_tc - sw.cpFl * vorgabe.Unterk_K;
@@ -61,18 +67,31 @@ void TranscriticalMassFlows(Kreislauf& k, double tc) {
     k.Kreis_Zustand.m_KM = ParallelCompression(k, tc) ? md.m_ND : md.m_MD + md.m_ND;
 }
 
-void ParallelCompressor(const Fluid& fluid, Kreislauf& k, double P, double tc) {
+ParallelWork ParallelCompressor(const Fluid& fluid, Kreislauf& k, double P, double tc) {
     double& P_Verd_kW = k.Kreis_Zustand.P_Verd_kW;
+    ParallelWork arbeit;
     if (ParallelCompression(k, tc)) {
         // The parallel compressor's discharge gas joins that of the main compressors: heat recovery gets both.
         const double Q_Enthitz_Haupt = k.Kreis_Zustand.Q_Enthitz_kW;
         k.Kreis_Zustand.Q_Enthitz_kW = 0;
-        const double P_par = Kreis_Leistung(fluid, k, k.p_MD, k.Satt_t0.pc, k.t_MD + kKelvin, k.Kreis_Zustand.tc_K,
-                                            k.Mitteldruck.m_MD, k.t_MD + 2, k.Satt_tc.hDa_tc, k.Satt_t0.hDa_t0);
+        const double m_MD = k.Mitteldruck.m_MD;
+        arbeit.laeuft = m_MD > 0;
+        arbeit.P_Gesetz = Kreis_Leistung(fluid, k, k.p_MD, k.Satt_t0.pc, k.t_MD + kKelvin, k.Kreis_Zustand.tc_K, m_MD,
+                                         k.t_MD + kParallel_Ueberhitzung, k.Satt_tc.hDa_tc, k.Satt_t0.hDa_t0);
+        arbeit.P_Isentrop.reset();
+        if (const auto w = Isentrope_Arbeit_ab_Taupunkt(fluid, k.p_MD, kParallel_Ueberhitzung,
+                                                        k.Stoffwerte.cpDa_Ueberh, k.Satt_t0.pc))
+            arbeit.P_Isentrop = m_MD * *w;
+        double P_par = arbeit.P_Gesetz;
+        if (P_par > 0 && arbeit.P_Isentrop) P_par = std::max(P_par, *arbeit.P_Isentrop);
         P_Verd_kW = P + P_par;
         k.Kreis_Zustand.Q_Enthitz_kW += Q_Enthitz_Haupt;
     }
-    if (k.ECO_flag == 1) P_Verd_kW = 0.98 * P_Verd_kW;
+    return arbeit;
+}
+
+void EconomiserFactor(Kreislauf& k) {
+    if (k.ECO_flag == 1) k.Kreis_Zustand.P_Verd_kW = 0.98 * k.Kreis_Zustand.P_Verd_kW;
 }
 
 }  // namespace simulation

@@ -4,6 +4,8 @@
 // compression above a gas-cooler outlet temperature of 23 °C, to a parallel compressor. The three steps run at
 // their places in the cycle calculation while the cycle's CO2_Transkrit is 1; the parallel compressor runs when
 // the cycle's ParaL_flag is 1.
+#include <optional>
+
 #include "refrigerant/cycle_state.h"
 #include "refrigerant/fluid.h"
 
@@ -22,8 +24,22 @@ bool IntermediatePressure(const refrigerant::Fluid& fluid, refrigerant::Kreislau
 // k.Kreis_Zustand.m_KM, without the flash gas when a parallel compressor draws it.
 void TranscriticalMassFlows(refrigerant::Kreislauf& k, double tc);
 
-// After the main compressor's power P (kW): k.Kreis_Zustand.P_Verd_kW with the parallel compressor's power and the
-// economiser's factor, and k.Kreis_Zustand.Q_Enthitz_kW with the discharge-gas superheat of both compressors.
-void ParallelCompressor(const refrigerant::Fluid& fluid, refrigerant::Kreislauf& k, double P, double tc);
+// The parallel compressor's compression, where it runs with a flow of flash gas, kW: the work the compressor model's
+// law gives it, and the isentropic work of its flow from the intermediate pressure to the gas-cooler pressure (none
+// where the tables cannot give it). Both 0 where it does not run.
+struct ParallelWork {
+    bool laeuft = false;
+    double P_Gesetz = 0;
+    std::optional<double> P_Isentrop = 0.0;
+};
+
+// After the main compressor's power P (kW): k.Kreis_Zustand.P_Verd_kW with the parallel compressor's power, at least
+// the isentropic work of its flow where its law gives positive work, and k.Kreis_Zustand.Q_Enthitz_kW with the
+// discharge-gas superheat of both compressors.
+ParallelWork ParallelCompressor(const refrigerant::Fluid& fluid, refrigerant::Kreislauf& k, double P, double tc);
+
+// The economiser's factor on the compressors' power k.Kreis_Zustand.P_Verd_kW, one of the method's factors: it comes
+// after the compressors' work is held at the isentropic work.
+void EconomiserFactor(refrigerant::Kreislauf& k);
 
 }  // namespace simulation

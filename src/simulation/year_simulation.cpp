@@ -36,6 +36,7 @@
 #include "platform/runtime/text_functions.h"
 #include "refrigerant/co2_gas_cooler.h"
 #include "refrigerant/guarded_math.h"
+#include "refrigerant/ideal_cycle.h"
 #include "refrigerant/name_range.h"
 #include "refrigerant/permitted.h"
 #include "reference_data.h"
@@ -299,9 +300,13 @@ bool YearRun::Kreis_der_Stunde(HourPoint& p, Punktergebnis& punkt) {
     p.t2 = werte_.tEnd_Verd;
     p.Q_Enthitz = kreis_.Kreis_Zustand.Q_Enthitz_kW;
     p.t0 = werte_.t0;
-    p.EER_Carnot = werte_.EER_Carnot;
+    p.EER_Carnot = refrigerant::IdealEfficiency(p.t0 + kKelvin, p.tc + kKelvin);
+    p.EER_Carnot_Kreislauf = werte_.EER_Carnot;
     refrigerant::Teile(kreis_.Q0_kW, werte_.P_Kreislauf, p.EER_Kreislauf);
     p.P_Gesetz = werte_.P_Gesetz;
+    p.P_Kreislauf = werte_.P_Kreislauf;
+    p.P_Isentrop = werte_.P_Isentrop;
+    p.transkritisch = kreis_.CO2_Transkrit == 1;
     return true;
 }
 

@@ -16,6 +16,7 @@
 #include "platform/runtime/val.h"
 #include "platform/runtime/text_functions.h"
 #include "refrigerant/fluid.h"
+#include "refrigerant/ideal_cycle.h"
 #include "refrigerant/isentropic_compression.h"
 #include "simulation/hourly_result_output.h"
 
@@ -71,9 +72,14 @@ void Hours(const simulation::SimulationResults& erg) {
         Must(Figure(r.p.EER));
         if (r.p.L > 0) {
             Must(rt::Round2(r.p.EER) > 0);
-            Must(r.p.EER_Carnot > 0 && r.p.EER_Kreislauf < r.p.EER_Carnot && r.p.P_Gesetz > 0);
+            Must(r.p.EER_Carnot_Kreislauf > 0 && r.p.EER_Kreislauf < r.p.EER_Carnot_Kreislauf && r.p.P_Gesetz > 0);
+            // A transcritical compressor works at least as hard as isentropic compression.
+            if (r.p.transkritisch)
+                Must(r.p.P_Isentrop && r.p.P_Kreislauf >= *r.p.P_Isentrop - 1e-9 * std::fabs(*r.p.P_Isentrop));
             last += r.p.L * r.p.D;
-            if (r.p.EER_Carnot > 0 && r.p.EER >= r.p.EER_Carnot) {
+            // Counted on the temperatures of the hour's line: its condensing temperature and its evaporation.
+            const double carnot = refrigerant::IdealEfficiency(r.p.t0 + 273.15, r.p.tc + 273.15);
+            if (carnot > 0 && r.p.EER >= carnot) {
                 ++ueber;
                 last_ueber += r.p.L * r.p.D;
             }
@@ -122,8 +128,21 @@ void Point_invariants(const simulation::Punktergebnis& ergebnis, const refrigera
     const double tSaug = kreis.Kreis_Vorgabe.tSaugEnd;
     const refrigerant::Sauggas saug{kreis.Satt_t0.p0, kreis.Satt_t0.hDa_t0 + cp * (tSaug - w.t0), tSaug, cp};
     const auto fluid = refrigerant::Fluid_von(ergebnis.Einstellungen.KaelteM_Name);
-    if (const auto isentrop = refrigerant::Isentrope_Arbeit(*fluid, saug, kreis.Satt_t0.pc))
-        Must(w.P_Kreislauf >= kz.m_KM * *isentrop - 1e-9 * std::fabs(kz.m_KM * *isentrop));
+    const auto isentrop = refrigerant::Isentrope_Arbeit(*fluid, saug, kreis.Satt_t0.pc);
+    if (isentrop) Must(w.P_Kreislauf >= kz.m_KM * *isentrop - 1e-9 * std::fabs(kz.m_KM * *isentrop));
+    // Transcritical CO2: the main compression and the parallel one, where it draws flash gas, each at least isentropic.
+    if (kreis.CO2_Transkrit == 1) {
+        Must(isentrop.has_value() && w.P_Isentrop.has_value());
+        double bound = kz.m_KM * *isentrop;
+        const double m_MD = kreis.Mitteldruck.m_MD;
+        if (kreis.ParaL_flag == 1 && kz.tc_K - 273.15 > 23 && m_MD > 0) {
+            const auto parallel =
+                refrigerant::Isentrope_Arbeit_ab_Taupunkt(*fluid, kreis.p_MD, 2, cp, kreis.Satt_t0.pc);
+            Must(parallel.has_value());
+            bound += m_MD * *parallel;
+        }
+        Must(w.P_Kreislauf >= bound - 1e-9 * std::fabs(bound));
+    }
     const simulation::PointResults& felder = ergebnis.Felder;
     Shown(felder.LeistZ, true);
     Shown(felder.Kaelte_P, false);

@@ -42,6 +42,7 @@ struct CO2StateTest : FormSession {
     }
 };
 
+// At 41 °C the gas cooler's design point holds its compressors at isentropic compression (the law gives them less).
 TEST_F(CO2StateTest, EnterInTcLeavesTheStateOfTheTcItGives) {
     form.Tc.SetText("41");
     const std::string bei_41 = Auslegungspunkt();
@@ -50,7 +51,7 @@ TEST_F(CO2StateTest, EnterInTcLeavesTheStateOfTheTcItGives) {
     EXPECT_EQ(form.Tc.Text(), "41");
     Stimmt_mit_Tc();
     EXPECT_EQ(Auslegungspunkt(), bei_41);
-    EXPECT_EQ(bei_41, "2.09");
+    EXPECT_EQ(bei_41, "2.01");
 }
 
 TEST_F(CO2StateTest, ASizeClassPickedTwiceGivesOnePresetInItsState) {

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -95,10 +97,70 @@ TEST(IsentropicWork, TheTableGivesACloseLowerBoundOfTheEquationsIsentropicWork) 
     }
 }
 
-// A gas above the table's pressures (CO2 above its critical point) has no bound from the table.
-TEST(IsentropicWork, NoBoundAboveTheTable) {
+// Above the saturation table's pressures only a refrigerant that runs transcritical with a gas cooler has a bound:
+// the table alone, without what the registry knows of CO2, gives none.
+TEST(IsentropicWork, NoBoundAboveTheTableWithoutAGasCooler) {
     const refrigerant::Fluid co2 = Tabelle("CO2.DAT");
     const refrigerant::Tabellenzeile& ein = co2.Zeilen->front();
     EXPECT_FALSE(refrigerant::Isentrope_Arbeit(co2, {ein[1], ein[4], ein[0] - 273.15, 1}, 90));
     EXPECT_TRUE(refrigerant::Isentrope_Arbeit(co2, {ein[1], ein[4], ein[0] - 273.15, 1}, co2.Zeilen->back()[1]));
 }
+
+namespace {
+
+// The isentropic work (kJ/kg) of the equation from the vapour at its dew point T0 (K), superheated by dT (K), to the
+// pressure p (bar) above the critical one; the enthalpy (kJ/kg) the superheat adds, in `ueberhitzung`.
+std::optional<double> Ueberkritisch_isentrop(const PureFluid& f, double T0, double dT, double p,
+                                             double& ueberhitzung) {
+    const auto tau = saturate(f, T0);
+    if (!tau) return std::nullopt;
+    const auto rho1 = dT > 0 ? singlePhaseDensity(f, T0 + dT, tau->p) : std::optional<double>(tau->rhoV);
+    if (!rho1) return std::nullopt;
+    const SinglePhase s1 = f.state(T0 + dT, *rho1);
+    ueberhitzung = (s1.h - f.state(T0, tau->rhoV).h) / f.molarMass / 1000;
+    double unten = 300, oben = 700;
+    for (int i = 0; i < 80; ++i) {
+        const double T = (unten + oben) / 2;
+        const auto rho = singlePhaseDensity(f, T, p * 1e5);
+        if (!rho) return std::nullopt;
+        (f.state(T, *rho).s < s1.s ? unten : oben) = T;
+    }
+    const auto rho = singlePhaseDensity(f, unten, p * 1e5);
+    if (!rho) return std::nullopt;
+    return (f.state(unten, *rho).h - s1.h) / f.molarMass / 1000;
+}
+
+}  // namespace
+
+// Above its critical pressure the CO2 compression ends in the single-phase table: the bound it gives lies within a
+// few per cent under the equation's isentropic work, from every evaporating temperature of the saturation table a
+// plant evaporates at, saturated or superheated, to the gas-cooler pressures a plant runs at.
+TEST(IsentropicWork, TranscriticalCO2FromTheSinglePhaseTableIsACloseLowerBound) {
+    const std::filesystem::path vorher = std::filesystem::current_path();
+    std::filesystem::current_path(WENDRASOL_DATA_DIR);
+    const std::shared_ptr<const refrigerant::Fluid> co2 = refrigerant::Fluid_von("CO2");
+    const PureFluid& f = library().fluid("CarbonDioxide");
+    double tiefste = 2, hoechste = 0;
+    for (const refrigerant::Tabellenzeile& ein : *co2->Zeilen) {
+        if (ein[0] - 273.15 > 15) break;
+        for (const double dT : {0.0, 10.0}) {
+            for (const double p : {72.5, 74.0, 76.0, 80.0, 90.0, 100.0, 120.0, 140.0, 160.0}) {
+                SCOPED_TRACE(std::to_string(ein[0] - 273.15) + " + " + std::to_string(dT) + " K to " +
+                             std::to_string(p) + " bar");
+                double ueberhitzung = 0;
+                const auto wahr = Ueberkritisch_isentrop(f, ein[0], dT, p, ueberhitzung);
+                ASSERT_TRUE(wahr);
+                const double cp = dT > 0 ? ueberhitzung / dT : 1;
+                const auto w = refrigerant::Isentrope_Arbeit(
+                    *co2, {ein[1], ein[4] + ueberhitzung, ein[0] - 273.15 + dT, cp}, p);
+                ASSERT_TRUE(w);
+                tiefste = std::min(tiefste, *w / *wahr);
+                hoechste = std::max(hoechste, *w / *wahr);
+            }
+        }
+    }
+    std::filesystem::current_path(vorher);
+    EXPECT_LE(hoechste, 1.002);
+    EXPECT_GE(tiefste, 0.99);
+}
+

@@ -378,6 +378,58 @@ TEST_F(CycleCalculation, ACompressorNeverWorksBelowIsentropicCompression) {
     EXPECT_NE(messages[0].find("keine positive Verdichterarbeit"), std::string::npos) << messages[0];
 }
 
+// Above its critical pressure the model's discharge temperature of CO2 collapses towards the gas cooler's outlet: a
+// main and a parallel compressor evaporating at 12 °C under a gas cooler at 35 °C and 90 bar get less work from the
+// law than isentropic compression of their flows to that pressure. Each takes its isentropic work from CO2's
+// single-phase table, the method's factors on it; far from the critical point (-10 °C under 40 °C and 100 bar) the
+// law's work stands. At 85 bar the law gives the parallel compressor no positive work: the point stops, saying so.
+TEST_F(CycleCalculation, ATranscriticalCompressorNeverWorksBelowIsentropicCompression) {
+    const auto isentrop = [&] {
+        const refrigerant::Kreislauf& k = kreis;
+        const double cp = k.Stoffwerte.cpDa_Ueberh;
+        const auto co2 = refrigerant::Fluid_von("R744");
+        const double h1 = k.Satt_t0.hDa_t0 + cp * (k.Kreis_Vorgabe.tSaugEnd - werte.t0);
+        const auto haupt = refrigerant::Isentrope_Arbeit(*co2, {k.Satt_t0.p0, h1, k.Kreis_Vorgabe.tSaugEnd, cp},
+                                                         k.Satt_t0.pc);
+        const auto parallel = refrigerant::Isentrope_Arbeit_ab_Taupunkt(*co2, k.p_MD, 2, cp, k.Satt_t0.pc);
+        EXPECT_TRUE(haupt && parallel);
+        EXPECT_GT(k.Mitteldruck.m_MD, 0);
+        return k.Kreis_Zustand.m_KM * haupt.value_or(0) + k.Mitteldruck.m_MD * parallel.value_or(0);
+    };
+    const struct {
+        double t0, tc, pGasK;
+        bool gehalten;  // the law gives less than isentropic compression
+    } cases[] = {{12, 35, 90, true}, {-10, 40, 100, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tc);
+        const Anlage co2 = Plant("R744", c.t0, c.tc, 80);
+        Transcritical(c.pGasK);
+        einstellungen.ParaL_flag = 1;
+        // Mode 7: the compressor type's factor 1.01 of the first type, no refrigerant factor.
+        EXPECT_TRUE(Run(7, co2));
+        EXPECT_TRUE(messages.empty()) << messages.front();
+        EXPECT_GT(werte.P_Gesetz, 0);
+        ASSERT_TRUE(werte.P_Isentrop);
+        EXPECT_NEAR(*werte.P_Isentrop, isentrop(), 1e-9);
+        if (c.gehalten) {
+            EXPECT_LT(werte.P_Gesetz, isentrop());
+            EXPECT_NEAR(werte.P_Kreislauf, isentrop(), 1e-9);
+        } else {
+            EXPECT_GT(werte.P_Kreislauf, 1.05 * isentrop());
+        }
+        EXPECT_NEAR(kreis.Kreis_Zustand.P_Verd_kW, 1.01 * werte.P_Kreislauf, 1e-9);
+        EXPECT_LT(werte.EER_Punkt, werte.EER_Carnot);
+    }
+
+    const Anlage co2 = Plant("R744", 12, 35, 80);
+    Transcritical(85);
+    EXPECT_FALSE(Run(7, co2));
+    EXPECT_LT(werte.P_Gesetz, 0);
+    EXPECT_EQ(messages, (std::vector<std::string>{
+                            "Der Betriebspunkt (Verdampfung 12 °C, Verflüssigung 35 °C) liegt außerhalb des Bereichs "
+                            "des Verdichtermodells: es ergibt keine positive Verdichterarbeit."}));
+}
+
 // A zeotropic blend condenses at the mean of its dew and bubble pressure; its compression ends at the dew point of
 // that pressure, so that its efficiency stays below the Carnot limit at a small lift.
 TEST_F(CycleCalculation, BlendStaysBelowTheCarnotLimit) {

@@ -170,13 +170,14 @@ struct HeldYear : YearTest {
 };
 
 // The CO2 reference plant for air conditioning: evaporating at 10, 12 and 15 °C with its winter control of 20 °C
-// (5.09 > 4.36, 5.12 > 4.68 and 4.36 < 5.16, every hour held transcritical as before), and picked as a
+// (4.76 > 4.36, 4.8 > 4.68 and 4.33 < 5.16, every hour held transcritical, its compressors at least at isentropic
+// compression), and picked as a
 // chilled-water or an air-conditioning (DX) plant with the design-point question answered as the form answers it by
 // default. Every hour with load runs above the critical point; the air-conditioning profiles' hours without load run
 // no compressor, and show the air's condensing temperature and no efficiency.
 TEST_F(HeldYear, CO2ForAirConditioningComputesEveryHour) {
-    const std::vector<std::string> urteile = {"5.09 SEPR > MEPS 4.36", "5.12 SEPR > MEPS 4.68",
-                                              "4.36 SEPR < MEPS 5.16"};
+    const std::vector<std::string> urteile = {"4.76 SEPR > MEPS 4.36", "4.8 SEPR > MEPS 4.68",
+                                              "4.33 SEPR < MEPS 5.16"};
     std::vector<plant::Anlage> plants;
     for (int t0 : {10, 12, 15}) {
         plant::Anlage a = Anlage("co2_transcritical");

@@ -4,13 +4,16 @@
 // raised) and judged again; one that still does not stand ends the year without figures and verdict, and the message
 // names a box and a value with which every hour stands, typed as the form takes it, or what the plant needs.
 // The plants of tests/fixtures/hours_judged each took such hours as figures before.
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "language_texts_fixture.h"
 #include "platform/files/file_io.h"
+#include "platform/runtime/number_text.h"
 #include "platform/runtime/str.h"
 #include "project/project_reading.h"
+#include "refrigerant/ideal_cycle.h"
 #include "rules/headless_rules.h"
 #include "shell/settings.h"
 #include "year_fixture.h"
@@ -38,10 +41,16 @@ struct HoursJudged : YearTest {
         int ueber = 0;
         for (const HourRow& r : e.Stunden) {
             if (r.p.L == 0) continue;
-            EXPECT_GT(r.p.EER_Carnot, 0);  // a condensation above the evaporation
-            EXPECT_LT(r.p.EER_Kreislauf, r.p.EER_Carnot);
+            EXPECT_GT(r.p.EER_Carnot_Kreislauf, 0);  // a condensation above the evaporation
+            EXPECT_LT(r.p.EER_Kreislauf, r.p.EER_Carnot_Kreislauf);
             EXPECT_GT(r.p.P_Gesetz, 0);
-            ueber += r.p.EER >= r.p.EER_Carnot;  // above the ideal cycle through the method's factors alone
+            // A transcritical compressor works at least as hard as isentropic compression.
+            if (r.p.transkritisch) {
+                EXPECT_TRUE(r.p.P_Isentrop);
+                EXPECT_GE(r.p.P_Kreislauf, r.p.P_Isentrop.value_or(0) * (1 - 1e-12));
+            }
+            // Above the ideal cycle of the temperatures the hour line shows, through the method's factors alone.
+            ueber += r.p.EER >= refrigerant::IdealEfficiency(r.p.t0 + 273.15, r.p.tc + 273.15);
         }
         EXPECT_EQ(e.Jahr.Stunden_ueber_Carnot, ueber);
     }
@@ -138,15 +147,17 @@ TEST_F(HoursJudged, TheRefusalSpeaksTheProgramsLanguage) {
 
 // Hours whose own cycle reaches the ideal cycle (CO2 evaporating at 12 °C under the highest winter control its gas
 // cooler holds, 35 °C; CO2 chilled water, up to an efficiency of 85.56, which stood as SEER 5.25 > 5.21) or whose law
-// gives no positive work (isobutane on a booster, up to 219.77, which stood as SEPR 25.50) do not stand unheld. Held, or their gas-cooler
-// pressure raised, and judged again they stand: the year keeps the figures of hours that stand, and says the hours
-// above the ideal cycle only where the method's factors alone put them there.
+// gives no positive work (isobutane on a booster, up to 219.77, which stood as SEPR 25.50) do not stand unheld. Held,
+// or their gas-cooler pressure raised, and judged again with their compressors at least at isentropic compression
+// they stand (CO2 at 12 °C stood as SEPR 7.86 with efficiencies up to 12.13, its compressors below ideal compression;
+// chilled water as 2.43 up to 9.92): the year keeps the figures of hours that stand, and says the hours above the
+// ideal cycle only where the method's factors alone put them there.
 TEST_F(HoursJudged, HeldHoursStandOnlyOnceTheyPassTheJudgement) {
     const struct {
         const char* plant;
         const char* urteil;
-    } cases[] = {{"co2_evaporating_12_winter_35", "7.86 SEPR > MEPS 4.68 COP_max 12.13"},
-                 {"co2_chilled_water_floating", "2.43 SEER < MEPS 5.21 COP_max 9.92"},
+    } cases[] = {{"co2_evaporating_12_winter_35", "5.14 SEPR > MEPS 4.68 COP_max 6.88"},
+                 {"co2_chilled_water_floating", "1.65 SEER < MEPS 5.21 COP_max 3.91"},
                  {"isobutane_booster_floating", "14.84 SEPR > MEPS 9.32 COP_max 106.32"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.plant);
@@ -161,6 +172,29 @@ TEST_F(HoursJudged, HeldHoursStandOnlyOnceTheyPassTheJudgement) {
         for (const HourRow& r : erg.Stunden) gehalten += r.p.gehalten;
         EXPECT_GT(gehalten, 100);
     }
+}
+
+// CO2 with floating evaporation far below its gas cooler runs its cycle at a gas-cooler outlet shifted with the
+// evaporation (the chilled-water plant: in most of its hours). The hour is judged at that temperature; the hours above
+// the ideal cycle are counted on the temperatures its line in the hourly file shows, as the reader of the file counts
+// them.
+TEST_F(HoursJudged, HoursAboveTheIdealCycleAreCountedOnTheTemperaturesTheHourlyFileShows) {
+    Year(Judged("co2_chilled_water_floating"));
+    ASSERT_TRUE(erg.Saisonwert_gueltig);
+    std::vector<std::string> zeilen;
+    for (const std::string& zeile : Ergebnisdatei())
+        if (Items(zeile).size() == 16) zeilen.push_back(zeile);
+    ASSERT_EQ(zeilen.size(), erg.Stunden.size());
+    int verschoben = 0;
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        const HourRow& r = erg.Stunden[i];
+        if (r.p.L == 0) continue;
+        const double tc = rt::NumberOf(Items(zeilen[i])[2]);
+        EXPECT_NEAR(r.p.EER_Carnot, refrigerant::IdealEfficiency(r.p.t0 + 273.15, tc + 273.15), 1e-3);
+        verschoben += std::fabs(r.p.EER_Carnot_Kreislauf - r.p.EER_Carnot) > 1e-3;
+    }
+    EXPECT_GT(verschoben, 100);
+    EveryHourStands(erg);
 }
 
 }  // namespace

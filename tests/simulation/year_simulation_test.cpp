@@ -90,14 +90,18 @@ TEST_F(YearTest, AFigureNoPlantCanHaveStopsTheRunWithoutAVerdict) {
         std::string message_begins;
         bool hourly_file_kept;
         const char* anlage = "propane_air_cooled";
+        std::string davor = "";  // the calculation's own words before the run's, on why its first hour stops
     } cases[] = {
         {"Lueftcap", "-5", 0, kopf + "Leistung Verflüssigerlüfter = -", true},
         // An evaporator difference far below 0 (a finding of the engine's fuzz target) wrecks the CO2 cycle of a warm
-        // hour: an efficiency that the hourly file would show as 0, an hour that does not stand.
+        // hour: its suction gas lies beyond the property data, so that no ideal compression bounds the work of its
+        // transcritical compressor; the point says so, and the hour does not stand.
         {"DT_v_combo", "-244,2", 0,
-         "19 von 288 Stunden der Jahressimulation lassen sich nicht berechnen; in der ersten (Juni, 14h) liegt die "
-         "Leistungszahl nicht über 0.",
-         true, "co2_transcritical"},
+         "19 von 288 Stunden der Jahressimulation lassen sich nicht berechnen; in der ersten (Juni, 14h) lässt sich "
+         "die Arbeit der idealen (isentropen) Verdichtung auf den Gaskühlerdruck nicht bilden.",
+         true, "co2_transcritical",
+         "Der Betriebspunkt (Verdampfung 2.6 °C, Gaskühleraustritt 30.6 °C, 76.2 bar) liegt außerhalb der Stoffdaten "
+         "von R744: die Arbeit der idealen (isentropen) Verdichtung lässt sich nicht bilden."},
         {"EnergKost", "-0,2", 0, kopf + "Betriebskosten = -", false},
         {"Q0", "-500", 0, "Die Kälteleistung Q0 = \"-500\" liegt nicht über 0 kW: es wird nicht gerechnet.", true},
         {nullptr, "-20", 5, "Jahresgang, Januar, Kälteleistung Nacht /[%]: \"-20\" liegt außerhalb von 0 bis 100 %.",
@@ -118,8 +122,9 @@ TEST_F(YearTest, AFigureNoPlantCanHaveStopsTheRunWithoutAVerdict) {
         sim_host.laeufe.clear();
         erg = SimulationResults{};
         EXPECT_FALSE(Jahr(form));
-        ASSERT_EQ(messages.size(), 1U);
-        EXPECT_EQ(messages[0].substr(0, c.message_begins.size()), c.message_begins) << messages[0];
+        ASSERT_EQ(messages.size(), c.davor.empty() ? 1U : 2U);
+        if (!c.davor.empty()) EXPECT_EQ(messages.front(), c.davor);
+        EXPECT_EQ(messages.back().substr(0, c.message_begins.size()), c.message_begins) << messages.back();
         EXPECT_EQ(sim_host.laeufe, (std::vector<bool>{true, false}));
         EXPECT_EQ(testing_files::ReadBytes(folder / "ERG_TEMP.DAT") == "earlier\r\n", c.hourly_file_kept);
         EXPECT_FALSE(erg.Saisonwert_gueltig);
