@@ -174,6 +174,8 @@ public:
     // put a figure of its own in the place of the text. False when a list refused its typed text: the command then
     // does not go on.
     bool TakeTypedValues();
+    // TakeTypedValues at the start of a command that leads to a year; a refusal takes the previous results off.
+    bool Getipptes_zur_Rechnung();
     // Forgets what the user typed and no rule has taken yet: the boxes show the plant's values from now on.
     void Getipptes_verwerfen();
     // The verdict, the efficiency scale and the seasonal ratio's colour, shown while the inputs shown are those of

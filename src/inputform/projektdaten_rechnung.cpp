@@ -57,6 +57,15 @@ bool Projektdaten::Nach_Rechnung(bool rechnung) {
     return false;
 }
 
+// The start of a command that leads to a year: the values typed are taken. A list that refuses its typed text refuses
+// the start, and like every refusal of the calculation start it takes the previous run's results off the form: no
+// panel, protocol or chart of an earlier calculation stays at hand beside an entry the start refused.
+bool Projektdaten::Getipptes_zur_Rechnung() {
+    if (TakeTypedValues()) return true;
+    ClearPreviousResults();
+    return false;
+}
+
 // The CO2 state follows Tc, and the plant goes to the calculation; the plant's settings as a calculation that
 // reached its end left them come back into the plant, and the reference location with its results
 // (Nach_Rechnung).
@@ -67,7 +76,7 @@ void Projektdaten::Rechnung_beginnt() {
 
 // The calculation start checks the inputs (simulation::AdmitCalculation), as it does for every road to a figure.
 void Projektdaten::Rech_start(std::int16_t modus) {
-    if (!TakeTypedValues()) return;
+    if (!Getipptes_zur_Rechnung()) return;
     Rechnung_beginnt();
     FormSimulationHost host(*this);
     Rechnung.Eingabe_geaendert = 1;
@@ -78,23 +87,25 @@ void Projektdaten::Rech_start(std::int16_t modus) {
 
 // The annual energy typed as the target stays when no capacity came of it, for another try.
 void Projektdaten::Q0_aus_kWh() {
-    if (!TakeTypedValues()) return;
+    std::string ziel = kWstunden.Text();
+    const auto Ziel_behalten = [&] {
+        Anlage.kWstunden.text = ziel;
+        Anlage_zeigen();
+    };
+    if (!Getipptes_zur_Rechnung()) return Ziel_behalten();
     Rechnung_beginnt();
-    const std::string ziel = Anlage.kWstunden.text;
+    ziel = Anlage.kWstunden.text;
     FormSimulationHost host(*this);
     Rechnung.Eingabe_geaendert = 1;
     if (simulation::Q0_Rueckrech(Anlage_lesen(), Energie, Rechnung, host))
         simulation::Einstellungen_uebernehmen(Anlage, Rechnung.Einstellungen);
-    if (Nach_Rechnung(true)) {
-        Anlage.kWstunden.text = ziel;
-        Anlage_zeigen();
-    }
+    if (Nach_Rechnung(true)) Ziel_behalten();
 }
 
 // The suppress word is 1 while the print runs and comes back as it was. The protocol prints the results of a run
 // that the calculation start let through, on its inputs; otherwise the calculation start checks the inputs.
 void Projektdaten::Drucken() {
-    if (!TakeTypedValues()) return;
+    if (!Getipptes_zur_Rechnung()) return;
     Rechnung_beginnt();
     const std::int16_t sperre = Anpass_Sperre;
     Anpass_Sperre = 1;

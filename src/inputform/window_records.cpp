@@ -11,6 +11,14 @@ namespace inputform {
 using plant::Text;
 using A = plant::Anlage;
 
+namespace {
+
+// The winter control holds the condensing temperature of every plant but one whose condenser the cooling water or an
+// upper stage cools: only then does the protocol print its line and the diagram draw its winter pass.
+bool Winterregelung_haelt(const plant::Anlage& a) { return !simulation::Gilt_fuer(a, plant::Gilt::Kuehlwasser); }
+
+}  // namespace
+
 shell::Seitenkopf Projektdaten::Kopf_der_Anlage() const {
     const plant::Anlage a = Anlage_lesen();
     return {a.ProjektNam, a.ProBeschr, WRGEinsp[11].Caption(), WRGEinsp[9].Caption() + "§$&" + a.Str_Hnr,
@@ -27,6 +35,7 @@ diagram::DiagrammEingaben Projektdaten::Eingaben_fuer_Diagramm(const simulation:
     e.Tc = geprueft.Tc.value();
     e.ECO_OPT = a.ECO_OPT == plant::kAn;
     e.WinterRGart = geprueft.WinterRGart;
+    e.Winterregelung = Winterregelung_haelt(a);
     e.P_gasK = geprueft.P_gasK;
     e.KaelteM_Name = a.KaelteM_Name;
     e.CO2_Transkrit = a.CO2_Transkrit;
@@ -45,7 +54,7 @@ protocol::ProtokollEingaben Projektdaten::Eingaben_fuer_Protokoll() const {
     // VDI method) leaves the calculation's defrost kind from an earlier run.
     e.Abtau_Art = simulation::Abtau_Art_der_Optionen(a.Abtauoption);
     e.Sole_Pumpen = simulation::Gilt_fuer(a, plant::Gilt::Sole);
-    e.Winterregelung = !simulation::Gilt_fuer(a, plant::Gilt::Kuehlwasser);
+    e.Winterregelung = Winterregelung_haelt(a);
     e.p0 = Rechnung.Druecke.p0;
     e.pc = Rechnung.Druecke.pc;
     e.pc_min = Rechnung.pc_min;

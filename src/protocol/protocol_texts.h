@@ -12,6 +12,8 @@ struct Protokoll_Texte {
     std::string Elektrisch;           // before the defrost word for electric defrost
     std::string Spezifisch;           // before the emission word in the specific CO2 line
     std::string Jahresenergiebedarf;  // the annual energy line
+    // Beside the seasonal ratio, which also counts fans, pumps and defrosting: what its COP range covers.
+    std::string COP_Bereich;
     std::vector<std::string> Nachweis;  // what the protocol serves for, and where it is handed in; then the web page
     std::string Umsetzung;            // over the maker's line
     std::string Hersteller;           // the maker's line at the end

@@ -218,8 +218,9 @@ void Ergebnis_schreiben(Schreiber& s, const ProtokollEingaben& e) {
         s.Trenner();
     }
     s.Linie();
-    s.Zeile(r.Eff_Kennzahl + T + Anzeige(saison) + kZweispaltig + "COP Min / Max [" + rt::Str(r.Jahr.COP_min) + " /" +
-            rt::Str(r.Jahr.COP_max) + "]");
+    // The hours' COP range covers the compressors alone, the seasonal ratio fans, pumps and defrosting too.
+    s.Zeile(r.Eff_Kennzahl + T + Anzeige(saison) + kZweispaltig + p.COP_Bereich + " [" + rt::Str(r.Jahr.COP_min) +
+            " /" + rt::Str(r.Jahr.COP_max) + "]");
     // A plant without a minimum above 0 has none to be judged against (its method simulates no year, or its
     // capacity lies below the class's formula), and no such figure is printed.
     if (r.Meps.gezeigt)

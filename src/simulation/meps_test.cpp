@@ -53,13 +53,17 @@ double Verfluessigerfaktor(const CheckedPlant& a) {
 
 std::string Zahl_ohne_Blank(double x) { return rt::LTrim(rt::Str(x)); }
 
-// The ticks: below twice the minimum 2 M, 1.5 M, M and M / 2, from there 3 M, 2 M, M and M / 2, each cut to the
-// hundredth but M, which is.
+// A multiple of the minimum cut to the hundredth of its decimal value: 3 x 0.29 is 0.87, though as a binary number
+// it lies a trifle below.
+std::string Auf_Hundertstel(double x) { return Zahl_ohne_Blank(rt::Int(std::nearbyint(x * 1e6) / 1e4) / 100); }
+
+// The ticks, the one text of each that the results panel, the protocol window and the printed protocol show: below
+// twice the minimum 2 M, 1.5 M, M and M / 2, from there 3 M, 2 M, M and M / 2, each cut to the hundredth but M, which
+// is.
 void Skala(double M, double Eff, MepsDisplay& m) {
-    const double H = 100 * M;
     const bool kurz = Eff < 2 * M;
-    m.Ticks = {Zahl_ohne_Blank(rt::Int((kurz ? 2 : 3) * H) / 100), Zahl_ohne_Blank(rt::Int((kurz ? 1.5 : 2) * H) / 100),
-               Zahl_ohne_Blank(M), Zahl_ohne_Blank(rt::Int(H / 2) / 100)};
+    m.Ticks = {Auf_Hundertstel((kurz ? 2 : 3) * M), Auf_Hundertstel((kurz ? 1.5 : 2) * M), Zahl_ohne_Blank(M),
+               Auf_Hundertstel(M / 2)};
     m.MEPS_Wert = M;
     m.Eff_Wert = Eff;
     m.act_meps = Zahl_ohne_Blank(Eff);

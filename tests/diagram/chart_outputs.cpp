@@ -7,6 +7,7 @@
 #include "chart_text_checks.h"
 #include "diagram/diagram_state.h"
 #include "diagram/forms/chart_drawing.h"
+#include "diagram/forms/chart_page_model.h"
 #include "platform/draw/printer.h"
 #include "platform/draw/printer_surface.h"
 
@@ -41,19 +42,22 @@ QRectF Seite::Punkte(const QRectF& im_Diagramm) const {
     return QRectF(p(im_Diagramm.topLeft()), p(im_Diagramm.bottomRight()));
 }
 
-Seite Papier_pruefen(logp_H& w, const std::string& name, std::optional<double> winter,
-                     const Dia_Beschriftung* fenster) {
+Seite Papier_pruefen(logp_H& w, const std::string& name, std::optional<double> winter) {
     const QPageLayout blatt = draw::ThePrinter().Device().pageLayout();
     const QRectF seite = draw::PrintableArea(blatt, draw::kPrinterDpi);
     Aufgezeichnet a(seite.width(), seite.height(), draw::kPrinterDpi, draw::FontSpec{"Arial", 8});
     const std::int16_t modus = dia.LogPh_Modus;
+    dia.LogPh_Modus = 2;
+    Dia_Ziel fenster = w.Zeichenziel();
+    if (winter) fenster.tc_Winter = *winter;
+    const Dia_Beschriftung vorbild = Dia_Seitenvorbild(fenster);
     dia.LogPh_Modus = 5;
     Dia_Ziel z = w.Zeichenziel();
     z.papier = &a.c;
     z.drucker = nullptr;
     z.Druck_Kopf = nullptr;
     if (winter) z.tc_Winter = *winter;
-    if (fenster) z.vorbild = fenster;
+    z.vorbild = &vorbild;
     LogPh_zeichnen(z);
     dia.LogPh_Modus = modus;
     Texte_pruefen(a, z.beschriftung, name, {true, true}, winter ? "paper" + Grad(*winter) : "paper");
@@ -67,7 +71,7 @@ Seite Papier_pruefen(logp_H& w, const std::string& name, std::optional<double> w
         EXPECT_NEAR(drucker.TextWidth(g.text), a.c.TextWidth(g.text), 0.005 * a.c.TextWidth(g.text)) << g.text;
         EXPECT_NEAR(drucker.TextHeight(g.text), a.c.TextHeight(g.text), 0.005 * a.c.TextHeight(g.text)) << g.text;
     }
-    return {z.beschriftung, draw::PrintableArea(blatt, 72)};
+    return {z.beschriftung, vorbild, draw::PrintableArea(blatt, 72)};
 }
 
 }  // namespace diagram

@@ -19,16 +19,17 @@ std::string Grad(double t);
 Dia_Beschriftung Fenster_pruefen(logp_H& w, const std::string& name, const std::string& wo,
                                  std::optional<double> winter = std::nullopt, QSize groesse = {});
 
-// The page of the chart as printed: its values as placed, and where a place of the chart lies on the sheet, in points.
+// The page of the chart as printed: its values as placed, the model window's values it follows, and where a place of
+// the chart lies on the sheet, in points.
 struct Seite {
     Dia_Beschriftung werte;
+    Dia_Beschriftung vorbild;
     QRectF bedruckbar;  // the sheet's printable area, in points
     QRectF Punkte(const QRectF& im_Diagramm) const;
 };
 
-// The page the print button prints, drawn on a recorder of the printer's page. `winter` and `fenster`: another
-// condensing temperature of the winter pass than the window's, and the window's values at it.
-Seite Papier_pruefen(logp_H& w, const std::string& name, std::optional<double> winter = std::nullopt,
-                     const Dia_Beschriftung* fenster = nullptr);
+// The page the print button prints, drawn on a recorder of the printer's page after the model window the page
+// follows. `winter`: another condensing temperature of the winter pass than the window's.
+Seite Papier_pruefen(logp_H& w, const std::string& name, std::optional<double> winter = std::nullopt);
 
 }  // namespace diagram

@@ -110,7 +110,7 @@ TEST_F(DiagrammFensterTest, OpensWithTheDesignPointAndDrawsTheChart) {
         EXPECT_GT(cyan, 200) << "dome";
         EXPECT_GT(blau, 100) << "winter cycle";
         kondensation = w.KondTemp.Caption();
-        winter = w.Winter_tc();
+        winter = w.Winter_tc().value_or(-1);
         druckverh = w.DruckV.Caption();
         // A click at the height of 10 bar reads out the saturation state there.
         Klick_bei(w, 10);

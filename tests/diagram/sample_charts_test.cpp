@@ -1,17 +1,21 @@
 // The diagrams of the three sample projects of the data folder and of the transcritical CO2 reference plant, opened from
 // the input form as a user opens them, in German and in English: on the window at 1920, 1366 and 1024 pixels and on
-// paper, printed from the window at 1920 pixels and read back from the PDF file. The pictures and PDF files stay
-// under build/test-output for a look.
+// paper, printed from the window at 1920 pixels and read back from the PDF file; and the reference plant at t0 -4 °C
+// printed from each of the three windows, one page. The pictures and PDF files stay under build/test-output for a
+// look.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "chart_outputs.h"
 #include "diagram/forms/logph_window.h"
@@ -35,6 +39,9 @@ struct Beispiel {
 };
 
 void PrintTo(const Beispiel& b, std::ostream* os) { *os << b.datei; }
+
+// The windows the charts are drawn on, in pixels; the chart is printed from the last.
+constexpr std::pair<int, int> kFenster[] = {{1366, 768}, {1024, 768}, {1920, 1080}};
 
 class SampleChartTest : public inputform_test::FormSession, public ::testing::WithParamInterface<Beispiel> {
 protected:
@@ -66,15 +73,15 @@ std::optional<testing_pdf::Wort> Gedruckt(const std::vector<testing_pdf::Wort>& 
 }
 
 // Read back from the printed sheet: every value of the chart stands where the page placed it (none is left out), and
-// a value at a pressure level that the window shows at its level, within a text line of it, stands at its level on
-// the sheet too.
-void Blatt_pruefen(const std::string& pdf, const Seite& seite, const Dia_Beschriftung& fenster) {
+// a value at a pressure level that the window the page follows shows at its level, within a text line of it, stands at
+// its level on the sheet too.
+void Blatt_pruefen(const std::string& pdf, const Seite& seite) {
     SCOPED_TRACE(pdf);
     const std::vector<testing_pdf::Wort> woerter = testing_pdf::Woerter(pdf);
     ASSERT_FALSE(woerter.empty());
     for (const Dia_Gesetzt& g : seite.werte.gesetzt)
         EXPECT_TRUE(Gedruckt(woerter, seite, g)) << "\"" << g.text << "\" is not printed where the page placed it";
-    for (const Dia_Gesetzt& f : fenster.gesetzt) {
+    for (const Dia_Gesetzt& f : seite.vorbild.gesetzt) {
         const double hoehe = f.bezug.strecke.y1();
         const bool an_der_Linie = !f.fuehrung && f.buchstaben.top() - f.buchstaben.height() <= hoehe &&
                                   f.buchstaben.bottom() + f.buchstaben.height() >= hoehe;
@@ -107,16 +114,15 @@ TEST_P(SampleChartTest, EveryValueStandsBesideWhatItNamesClearOfEveryLine) {
         auto& w = dynamic_cast<logp_H&>(f);
         const std::string name = w.Zeichenziel().fluid->Name;
         // The last, 1920 pixels wide, is the window the chart is printed from.
-        Dia_Beschriftung fenster;
-        for (const auto& [breite, hoehe] : {std::pair{1366, 768}, std::pair{1024, 768}, std::pair{1920, 1080}}) {
+        for (const auto& [breite, hoehe] : kFenster) {
             w.Move(0, 0, breite * 15, hoehe * 15);
             const std::string bild = Ausgabe("_" + std::to_string(breite) + ".png");
             EXPECT_TRUE(w.Window()->grab().save(QString::fromStdString(bild)));
-            fenster = Fenster_pruefen(w, name, "window " + std::to_string(breite));
+            Fenster_pruefen(w, name, "window " + std::to_string(breite));
         }
         const Seite seite = Papier_pruefen(w, name);
         testing_ui::ClickOn(w.Command3D2_l);
-        Blatt_pruefen(pdf, seite, fenster);
+        Blatt_pruefen(pdf, seite);
         testing_ui::ClickOn(w.Command3D1_l);
     };
     testing_ui::ClickOn(form.Command3D4_l);
@@ -138,6 +144,61 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Beispiel>& info) {
         return std::string(info.param.kurz) + "_" + info.param.sprache;
     });
+
+
+// The reference CO2 plant at t0 -4 °C, 95 bar and a winter control of 21 °C, printed from the window at each size: the
+// same page from each, read back from the PDF files, its every value where the page placed it and its winter
+// intermediate pressure "p=29.45 bar a/427.2 psi a" at its level.
+class PageFromEveryWindowTest : public inputform_test::FormSession, public ::testing::WithParamInterface<const char*> {
+protected:
+    PageFromEveryWindowTest() : FormSession(GetParam()) {}
+};
+
+TEST_P(PageFromEveryWindowTest, TheDiagramPrintsOnePageFromEveryWindowSize) {
+    const std::string datei = "co2_transcritical_minus4_95bar.prj";
+    std::filesystem::copy_file(std::string(WENDRASOL_FIXTURES_DIR) + "/diagram/" + datei, daten / datei);
+    Projekt_oeffnen(datei);
+    QDir().mkpath(WENDRASOL_TEST_OUTPUT_DIR);
+    std::string pdf;
+    shell::druckDienste.Druck_Einst_zeig = [&]() -> std::int16_t {
+        draw::ThePrinter().UsePdfFile(pdf);
+        return 1;
+    };
+    std::vector<std::string> pdfs;
+    std::optional<Seite> seite;
+    bei["logp_H"] = [&](ui::Form& f) {
+        auto& w = dynamic_cast<logp_H&>(f);
+        for (const auto& [breite, hoehe] : kFenster) {
+            w.Move(0, 0, breite * 15, hoehe * 15);
+            const std::string stamm = std::string(WENDRASOL_TEST_OUTPUT_DIR) + "/chart_co2_minus4_" + GetParam() +
+                                      "_" + std::to_string(breite);
+            EXPECT_TRUE(w.Window()->grab().save(QString::fromStdString(stamm + ".png")));
+            pdf = pdfs.emplace_back(stamm + ".pdf");
+            testing_ui::ClickOn(w.Command3D2_l);
+        }
+        seite = Papier_pruefen(w, w.Zeichenziel().fluid->Name);
+        testing_ui::ClickOn(w.Command3D1_l);
+    };
+    testing_ui::ClickOn(form.Command3D4_l);
+    ASSERT_TRUE(seite);
+    const auto winter = std::find_if(seite->vorbild.gesetzt.begin(), seite->vorbild.gesetzt.end(),
+                                     [](const Dia_Gesetzt& g) { return g.text == "p=29.45 bar a/427.2 psi a"; });
+    ASSERT_NE(winter, seite->vorbild.gesetzt.end());
+    EXPECT_FALSE(winter->fuehrung) << "the window the page follows has the winter intermediate pressure at its level";
+    const std::vector<testing_pdf::Wort> erste = testing_pdf::Woerter(pdfs.front());
+    for (const std::string& gedruckt : pdfs) {
+        Blatt_pruefen(gedruckt, *seite);
+        const std::vector<testing_pdf::Wort> woerter = testing_pdf::Woerter(gedruckt);
+        ASSERT_EQ(woerter.size(), erste.size()) << gedruckt;
+        for (std::size_t i = 0; i < woerter.size(); ++i) {
+            EXPECT_EQ(woerter[i].text, erste[i].text) << gedruckt;
+            EXPECT_NEAR(woerter[i].box.left(), erste[i].box.left(), 0.01) << gedruckt << ": " << erste[i].text;
+            EXPECT_NEAR(woerter[i].box.top(), erste[i].box.top(), 0.01) << gedruckt << ": " << erste[i].text;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PageFromEveryWindowTest, ::testing::Values("GER", "ENG"));
 
 }  // namespace
 

@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QWidget>
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -166,6 +168,58 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Anlage>& info) {
         return std::string(info.param.kurz) + "_" + info.param.sprache;
     });
+
+
+// The numbers of the scale, each formed once: the same texts on the results panel, in the protocol window and on the
+// printed protocol: on the CO2 sample 1.5 M and M / 2 are cut to the hundredth everywhere, 5.65 and 1.88.
+struct Skala {
+    const char* sprache;
+    const char* datei;  // a sample of the data folder
+    std::array<const char*, 4> zahlen;
+};
+
+void PrintTo(const Skala& s, std::ostream* os) { *os << s.datei << " " << s.sprache; }
+
+class ScaleNumbers : public FormSession, public ::testing::WithParamInterface<Skala> {
+protected:
+    ScaleNumbers() : FormSession(GetParam().sprache) {}
+};
+
+TEST_P(ScaleNumbers, ReadAlikeOnThePanelInTheProtocolWindowAndOnPaper) {
+    Projekt_oeffnen(GetParam().datei);
+    Zeigen(form.Rechbutt_l);
+    Berechnen();
+    ASSERT_TRUE(form.Rechnung.Meps.gezeigt);
+    const std::array<std::string, 4> soll = {GetParam().zahlen[0], GetParam().zahlen[1], GetParam().zahlen[2],
+                                             GetParam().zahlen[3]};
+    const auto texte = [](const ui::Label& l, const ui::Label& m, const ui::Label& mitte, const ui::Label& r) {
+        return std::array<std::string, 4>{l.Caption(), m.Caption(), mitte.Caption(), r.Caption()};
+    };
+    EXPECT_EQ(texte(form.MEPS_label_l, form.MEPS_label_m, form.MEPS_label, form.MEPS_label_r), soll) << "panel";
+    std::array<std::string, 4> fenster;
+    const std::string pdf =
+        Protokoll_drucken(std::string("scale_numbers_") + GetParam().sprache, [&](protocol::ErgebEdit& p) {
+            fenster = texte(p.MEPS_label_l, p.MEPS_label_m, p.MEPS_label, p.MEPS_label_r);
+        });
+    EXPECT_EQ(fenster, soll) << "protocol window";
+    // On paper: the row of the scale's numbers, the row of the last M printed (below the line "MEPS : M").
+    const std::vector<testing_pdf::Wort> woerter = testing_pdf::Woerter(pdf);
+    const auto M = std::find_if(woerter.rbegin(), woerter.rend(), [&](const auto& w) { return w.text == soll[2]; });
+    ASSERT_NE(M, woerter.rend());
+    std::vector<testing_pdf::Wort> reihe;
+    for (const testing_pdf::Wort& w : woerter)
+        if (std::fabs(w.box.center().y() - M->box.center().y()) < 2) reihe.push_back(w);
+    std::sort(reihe.begin(), reihe.end(), [](const auto& a, const auto& b) { return a.box.left() < b.box.left(); });
+    std::vector<std::string> gedruckt;
+    for (const testing_pdf::Wort& w : reihe) gedruckt.push_back(w.text);
+    EXPECT_EQ(gedruckt, std::vector<std::string>(soll.begin(), soll.end())) << "paper";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plants, ScaleNumbers,
+    ::testing::Values(Skala{"GER", "Beispiel CO2 transkritisch Parallelverdichtung.prj", {"7.54", "5.65", "3.77", "1.88"}},
+                      Skala{"ENG", "Sample CO2 transcritical parallel compression.prj", {"7.54", "5.65", "3.77", "1.88"}}),
+    [](const ::testing::TestParamInfo<Skala>& info) { return std::string(info.param.sprache); });
 
 }  // namespace
 }  // namespace inputform_test

@@ -4,10 +4,14 @@
 // window's pages stay under build/test-output for a look.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QWidget>
 #include <string>
 
+#include "diagram/forms/logph_window.h"
 #include "form_session.h"
+#include "platform/draw/printer.h"
+#include "shell/print_services.h"
 #include "printed_page.h"
 #include "plant/plant_lists.h"
 #include "shell/language_texts.h"
@@ -21,6 +25,7 @@
 #include "protocol/forms/print_settings_form.h"
 #include "protocol/forms/protocol_window.h"
 #include "protocol/protocol_lines.h"
+#include "protocol/protocol_texts.h"
 #include "real_click.h"
 #include "shell/settings.h"
 #include "sample_page.h"
@@ -55,6 +60,14 @@ protected:
     }
 };
 
+// The printed protocol's words, every page's, joined by blanks.
+std::string Gedruckt(const std::string& pdf) {
+    std::string text;
+    for (int seite = 1; seite <= drawtest::PdfPageCount(pdf); ++seite)
+        for (const testing_pdf::Wort& w : testing_pdf::Woerter(pdf, seite)) text += w.text + " ";
+    return text;
+}
+
 TEST_P(PlantProtocolTest, PrintsTheFiguresOfTheCalculation) {
     Projekt_oeffnen(GetParam().projekt);
     Zeigen(form.FreeC_Check);
@@ -83,7 +96,8 @@ TEST_P(PlantProtocolTest, PrintsTheFiguresOfTheCalculation) {
                                          "pc min =  9.52 bar, pc / po =  2.41\n",
                                          rt::LTrim(form.kWstunden.Text()) + "   kWh/a\n",
                                          form.co2consum.Caption() + " t/a\r\n",
-                                         form.Rechnung.Eff_Kennzahl + " : " + form.LeistZ.Caption() + " | COP Min / Max [" +
+                                         form.Rechnung.Eff_Kennzahl + " : " + form.LeistZ.Caption() + " | " +
+                                             protocol::Protokoll_Texte_jetzt().COP_Bereich + " [" +
                                              rt::Str(form.Rechnung.Jahr.COP_min) + " /" + rt::Str(form.Rechnung.Jahr.COP_max) + "]\n"};
     // Every energy row with a figure, as the result grid shows it.
     int zeilen = 0;
@@ -95,21 +109,58 @@ TEST_P(PlantProtocolTest, PrintsTheFiguresOfTheCalculation) {
     }
     EXPECT_EQ(zeilen, 8) << "compressor, condenser, evaporator, defrost, total, hot water, heating, free cooling";
     for (const std::string& zeile : erwartet) EXPECT_NE(gedruckt.find(zeile), std::string::npos) << zeile << gedruckt;
+    // Beside the seasonal ratio, which counts fans, pumps and defrosting too, the page says what the hours' COP range
+    // covers: the compressors alone.
+    const std::string cop = GetParam().sprache == std::string("GER") ? "Verdichter-COP je Stunde Min / Max ["
+                                                                     : "Compressor COP per hour min / max [";
+    EXPECT_NE(Gedruckt(pdf).find(cop + " " + rt::LTrim(rt::Str(form.Rechnung.Jahr.COP_min))), std::string::npos)
+        << Gedruckt(pdf);
 }
 
-// The printed protocol's words, every page's, joined by blanks.
-std::string Gedruckt(const std::string& pdf) {
-    std::string text;
-    for (int seite = 1; seite <= drawtest::PdfPageCount(pdf); ++seite)
-        for (const testing_pdf::Wort& w : testing_pdf::Woerter(pdf, seite)) text += w.text + " ";
-    return text;
-}
+// The diagram of the plant on the form, opened and printed as a user does: whether its window shows a winter cycle (in
+// light blue) and the words of its printed page.
+struct Diagramm {
+    bool winter_im_Fenster = false;
+    std::string gedruckt;
+};
 
 // The winter control holds the condensing temperature of an air-cooled condenser: its line stands in the printed
-// protocol with the plant's own temperature and the lowest condensing pressure of its year. A water-cooled condenser
-// and the two cascade stages, the booster's and the indirect one, condense at their water's or upper stage's
-// temperature whatever the winter control says: their protocols print no winter-control line.
-TEST_P(PlantProtocolTest, TheWinterControlLineStandsForACondenserItHoldsAlone) {
+// protocol with the plant's own temperature and the lowest condensing pressure of its year, and its diagram draws the
+// winter cycle. A water-cooled condenser and the two cascade stages, the booster's and the indirect one, condense at
+// their water's or upper stage's temperature whatever the winter control says: their protocols print no
+// winter-control line, and their diagrams draw no winter cycle, neither in the window nor on paper.
+TEST_P(PlantProtocolTest, TheWinterControlLineAndCycleStandForACondenserItHoldsAlone) {
+    const auto diagramm = [&](const std::string& name) {
+        Diagramm d;
+        const std::string pdf = drawtest::OutputPath(name + ".pdf");
+        shell::druckDienste.Druck_Einst_zeig = [&]() -> std::int16_t {
+            draw::ThePrinter().UsePdfFile(pdf);
+            return 1;
+        };
+        bei["logp_H"] = [&](ui::Form& f) {
+            auto& w = dynamic_cast<diagram::logp_H&>(f);
+            w.Move(0, 0, 1366 * 15, 768 * 15);
+            const QImage bild = w.Window()->grab().toImage();
+            bild.save(QString::fromStdString(drawtest::OutputPath(name + ".png")));
+            for (int y = 0; y < bild.height() && !d.winter_im_Fenster; ++y)
+                for (int x = 0; x < bild.width() && !d.winter_im_Fenster; ++x)
+                    d.winter_im_Fenster = bild.pixelColor(x, y) == QColor(0, 0, 255);
+            ClickOn(w.Command3D2_l);
+            ClickOn(w.Command3D1_l);
+        };
+        Zeigen(form.Command3D4_l);
+        ClickOn(form.Command3D4_l);
+        bei.erase("logp_H");
+        d.gedruckt = Gedruckt(pdf);
+        return d;
+    };
+    // A winter pass writes its condensing pressure at its own level and heads the printed read-out's second column.
+    const auto winterzyklus = [&](const Diagramm& d) {
+        const bool gedruckt = d.gedruckt.find(" " + texte.AirCoCap_80 + " ") != std::string::npos;
+        EXPECT_EQ(gedruckt, d.gedruckt.find("pc=") != d.gedruckt.rfind("pc=")) << d.gedruckt;
+        EXPECT_EQ(d.winter_im_Fenster, gedruckt);
+        return gedruckt;
+    };
     modal.antwort = rt::vbYes;
     // The words of the line's two columns as read back, one blank between each.
     const std::string winter = texte.TalvCap_47 + " : ";
@@ -125,6 +176,7 @@ TEST_P(PlantProtocolTest, TheWinterControlLineStandsForACondenserItHoldsAlone) {
     EXPECT_NE(luft.find(winter + "pc min = " + rt::LTrim(rt::Str(rt::Cut(form.Rechnung.pc_min, 2))) + " bar,"),
               std::string::npos)
         << luft;
+    EXPECT_TRUE(winterzyklus(diagramm(std::string("winter_air_chart_") + GetParam().sprache)));
 
     const plant::Kondensator gekuehlt[] = {plant::Kondensator::Wasser, plant::Kondensator::Booster,
                                            plant::Kondensator::Kaskade};
@@ -143,6 +195,8 @@ TEST_P(PlantProtocolTest, TheWinterControlLineStandsForACondenserItHoldsAlone) {
                                        GetParam().sprache));
         EXPECT_NE(gedruckt.find(form.LeistZ.Caption()), std::string::npos) << gedruckt;
         EXPECT_EQ(gedruckt.find(winter), std::string::npos) << gedruckt;
+        EXPECT_FALSE(winterzyklus(diagramm(std::string("winter_cooled_chart_") +
+                                           std::to_string(static_cast<int>(k)) + "_" + GetParam().sprache)));
     }
 }
 

@@ -3,6 +3,7 @@
 // off the form; a figure that cannot be formed stays empty; the annual course is asked for again after a cancel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -174,6 +175,55 @@ TEST_F(ResultsBelongTest, ACalculationThatStopsTakesThePreviousResultsOffTheForm
     }
 }
 
+// Every refusal of the calculation start takes the previous run's results off the form, as a stopped calculation
+// does: an entry typed into a list that is none of its entries, and a box the start's check refuses, at the calculate
+// and at the print button. The panel shows no figure of the run before, the print button prints no protocol of it
+// (it calculates again), and the results viewer shows no chart of it.
+TEST_F(ResultsBelongTest, ARefusedStartLeavesNoPanelProtocolOrChartOfTheRunBefore) {
+    const struct {
+        const char* was;
+        ui::Control& feld;
+        std::function<void()> aendern;
+        ui::Control& knopf;
+    } faelle[] = {
+        {"a condenser type that is no entry, calculate", form.Vfl_typ,
+         [&] { TypeInto(form.Vfl_typ, "Verflüssiger"); }, form.Rechbutt_l},
+        {"a condenser type that is no entry, print", form.Vfl_typ, [&] { TypeInto(form.Vfl_typ, "Verflüssiger"); },
+         form.Printbutt_l},
+        {"a refrigerant that is no entry, print", form.KaelteM, [&] { TypeInto(form.KaelteM, "R22"); },
+         form.Printbutt_l},
+        {"a capacity that is no number, print", form.Q0, [&] { TypeInto(form.Q0, "abc"); }, form.Printbutt_l},
+    };
+    for (const auto& fall : faelle) {
+        Projekt_oeffnen("Beispiel Propan Gewerbekaelte.prj");
+        Berechnen();
+        ASSERT_EQ(form.LeistZ.Caption(), "4.07") << fall.was;
+        Fenster();
+        Meldungen();
+        Zeigen(fall.feld);
+        fall.aendern();
+        Zeigen(fall.knopf);
+        ClickOn(fall.knopf);
+        EXPECT_EQ(Meldungen().size(), 1u) << fall.was;
+        EXPECT_EQ(Fenster(), Fenster_Liste{}) << fall.was;
+        for (const ui::Label* feld : {&form.LeistZ, &form.Kaelte_P, &form.BetrKo, &form.co2consum})
+            EXPECT_EQ(feld->Caption(), "") << fall.was << ": " << feld->Name();
+        EXPECT_EQ(form.kWstunden.Text(), "") << fall.was;
+        Panel_oeffnen();
+        EXPECT_FALSE(Urteil_gezeigt()) << fall.was;
+        EXPECT_EQ(form.ERG_Spread.TextMatrix(6, 2), "") << fall.was << ": no figures of the run before";
+        Zeigen(form.DiaG_l);
+        ClickOn(form.DiaG_l);
+        EXPECT_EQ(Fenster(), Fenster_Liste{}) << fall.was << ": no chart of the run before";
+        Zeigen(form.Printbutt_l);
+        ClickOn(form.Printbutt_l);
+        const Fenster_Liste danach = Fenster();
+        EXPECT_EQ(std::count(danach.begin(), danach.end(), "ErgebEdit"), 0)
+            << fall.was << ": no protocol of the run before";
+        Meldungen();
+    }
+}
+
 // A cancelled annual course is no calculation that stopped: the results stay, their verdict only while they belong.
 TEST_F(ResultsBelongTest, ACancelledAnnualCourseLeavesTheResults) {
     jahresgang_bestaetigen = false;
@@ -262,3 +312,4 @@ TEST_F(FreshFormTest, OpeningAProjectForgetsWhatWasTypedAndNotTaken) {
 
 }  // namespace
 }  // namespace inputform_test
+

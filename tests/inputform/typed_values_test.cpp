@@ -187,11 +187,10 @@ TEST_F(TypedValuesTest, AListEntryTypedCountsAsItsPickWithTheRuleThePickRuns) {
 }
 
 // A text that is no entry is refused with one message naming the list and the text, the list shows its entry
-// again and the command does not go on: a list with a rule and one without.
+// again and the command does not go on: a list with a rule and one without. Enter refuses the text and no more; the
+// calculate button's start refuses it and, as every refusal of the start, takes the previous results off the form.
 TEST_F(TypedValuesTest, AListTextThatIsNoEntryIsRefusedAndTheListKeepsItsEntry) {
     Projekt_oeffnen(kPropan);
-    Berechnen();
-    Fenster();
     const struct {
         ui::ComboBox& liste;
         const char* getippt;
@@ -199,6 +198,9 @@ TEST_F(TypedValuesTest, AListTextThatIsNoEntryIsRefusedAndTheListKeepsItsEntry) 
     } faelle[] = {{form.Vfl_typ, "Verflüssiger wasser", "Verflüssigertyp"},
                   {form.Anlagenart_Combo, "Verbundanlage", "Anlagenart"}};
     for (const auto& fall : faelle) {
+        Zeigen(form.Rechbutt_l);
+        Berechnen();
+        Fenster();
         const std::string eintrag = fall.liste.Text();
         for (const bool enter : {true, false}) {
             Zeigen(fall.liste);
@@ -214,7 +216,7 @@ TEST_F(TypedValuesTest, AListTextThatIsNoEntryIsRefusedAndTheListKeepsItsEntry) 
             EXPECT_EQ(fall.liste.Text(), eintrag) << enter;
             EXPECT_FALSE(fall.liste.Typed()) << enter;
             EXPECT_TRUE(Fenster().empty()) << enter;
-            EXPECT_EQ(form.LeistZ.Caption(), "4.07") << enter;
+            EXPECT_EQ(form.LeistZ.Caption(), enter ? "4.07" : "") << enter;
         }
     }
 }

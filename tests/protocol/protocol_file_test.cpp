@@ -112,7 +112,7 @@ TEST_F(ProtocolFileTest, WritesThePlantAsMarkedItems) {
         "Verdichter | 80000 / 87.9",
         "Lüfter | 11000 / 12.1",
         "----",
-        "SEPR : " + rt::CStr(3.1) + " | COP Min / Max [ 2.15 / 5.5]",
+        "SEPR : " + rt::CStr(3.1) + " | Verdichter-COP je Stunde Min / Max [ 2.15 / 5.5]",
         "MEPS :  2.5",
         "----",
         "Die gewählte Anlagenauslegung erfüllt die Mindestanforderungen",
@@ -159,7 +159,8 @@ TEST_F(ProtocolFileTest, OptionalItemsAndVerdict) {
         // Without an achieved value or a minimum there is nothing to judge: no verdict and no chart.
         {"no ratio", [](ProtokollEingaben& e) { Ohne_Saisonwert(e); }, "!hinsichtlich der Energieeffizienz nach der Kälte-Klima-Richtlinie."},
         {"no ratio, chart", [](ProtokollEingaben& e) { Ohne_Saisonwert(e); }, "!CHART"},
-        {"no ratio, no figure", [](ProtokollEingaben& e) { Ohne_Saisonwert(e); }, "SEPR :  | COP Min / Max [ 2.15 / 5.5]"},
+        {"no ratio, no figure", [](ProtokollEingaben& e) { Ohne_Saisonwert(e); },
+         "SEPR :  | Verdichter-COP je Stunde Min / Max [ 2.15 / 5.5]"},
         {"no ratio, nothing said", [](ProtokollEingaben& e) { Ohne_Saisonwert(e); },
          "!Ein Nachweis der Mindesteffizienz ist für diese Anlage nicht möglich."},
         {"ratio of 0", [](ProtokollEingaben& e) { Urteil(e, 2.5, 0); }, "!CHART"},

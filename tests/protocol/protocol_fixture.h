@@ -2,7 +2,10 @@
 // A small plant for the protocol: short caption words in the program state, and the record of the input
 // form's texts and the calculation's values.
 #include "climate/climate_state.h"
+#include "platform/runtime/rounding.h"
 #include "platform/runtime/state_reset.h"
+#include "platform/runtime/str.h"
+#include "platform/runtime/text_functions.h"
 #include "protocol/protocol_inputs.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
@@ -10,13 +13,17 @@
 
 namespace protocol {
 
-// The verdict of the MEPS test on the achieved value `E` against the minimum `M`.
+// The verdict of the MEPS test on the achieved value `E` against the minimum `M`, with the scale's numbers as it
+// forms them (multiples of M cut to the hundredth, without the blank of the Str form).
 inline void Urteil(ProtokollEingaben& e, double M, double E) {
     plant::MepsDisplay& m = e.Ergebnis.Meps;
     m.gezeigt = true;
     m.erfuellt = E >= M;
     m.MEPS_Wert = M;
     m.Eff_Wert = E;
+    const auto zahl = [](double x) { return rt::LTrim(rt::Str(rt::Cut(x, 2))); };
+    const bool kurz = E < 2 * M;
+    m.Ticks = {zahl((kurz ? 2 : 3) * M), zahl((kurz ? 1.5 : 2) * M), rt::LTrim(rt::Str(M)), zahl(M / 2)};
 }
 
 inline ProtokollEingaben Protokoll_Beispiel() {

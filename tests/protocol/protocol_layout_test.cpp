@@ -514,6 +514,7 @@ TEST(EfficiencyChart, PaperPlacesTheAchievedValueByTheTicksItDraws) {
         plant::PlantResults k;
         k.Meps.MEPS_Wert = f.M;
         k.Meps.Eff_Wert = f.E;
+        std::copy(f.ticks.begin(), f.ticks.end(), k.Meps.Ticks.begin());  // as the MEPS test forms them
         k.Eff_Kennzahl = "SEPR";
         Seite s;
         double y = 0.5;
@@ -549,12 +550,13 @@ TEST(EfficiencyChart, PaperPlacesTheAchievedValueByTheTicksItDraws) {
         EXPECT_LE(Enden(s, "SEPR").second, 955);
         EXPECT_EQ(s.c.DrawWidth(), 2);
     }
-    // Without a minimum efficiency only the picture, the ticks and the MEPS caption are drawn.
+    // Without a minimum efficiency only the picture and the MEPS caption are drawn: the MEPS test forms no numbers of
+    // a scale.
     Seite s;
     double y = 0;
     Diagramm_drucken(s.c, y, 1000, 1000, drawtest::SamplePicture(), plant::PlantResults{});
     EXPECT_TRUE(s.Linien().empty());
-    EXPECT_EQ(s.Texte().size(), 5u);
+    EXPECT_EQ(s.Texte().size(), 1u);
 }
 
 TEST(ProtocolPrintout, ALongProtocolGoesOnOnASecondPageAndEveryPageIsFramed) {

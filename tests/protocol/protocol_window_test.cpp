@@ -101,21 +101,22 @@ TEST_F(ProtocolWindowTest, ShowsTheProtocolWithItsChartAndClosesWithOK) {
         EXPECT_NE(f.Picture_g.Top(), 11460);
         EXPECT_FALSE(f.Picture_g.Picture().isNull());
         EXPECT_EQ(f.act_meps.Caption(), "3.1");
+        // The scale's numbers as the MEPS test formed them, as the results panel shows them.
         EXPECT_EQ(f.MEPS_label_l.Caption(), "5");
-        EXPECT_EQ(f.MEPS_label_r.Caption(), rt::CStr(1.25));
+        EXPECT_EQ(f.MEPS_label_r.Caption(), "1.25");
         // Narrow scale: the achieved marker lies left of the MEPS marker.
         EXPECT_LT(f.Line3.X1(), f.Line4.X1());
         EXPECT_FALSE(f.Picture1.Visible());  // no logo chosen: the empty box would cover the head's rules
         QDir().mkpath(WENDRASOL_TEST_OUTPUT_DIR);
         f.Window()->grab().save(QString(WENDRASOL_TEST_OUTPUT_DIR) + "/protocol_window.png");
         // E = M on the narrow scale: both markers at one place; E = 2 M takes the wide scale.
-        eingaben.Ergebnis.Meps.Eff_Wert = 2.5;
+        Urteil(eingaben, 2.5, 2.5);
         Diagramm_zeigen(f, 0.5, 11906, 16838);
         EXPECT_EQ(f.Line3.X1(), f.Line4.X1());
         EXPECT_EQ(f.MEPS_label_l.Caption(), "5");
-        eingaben.Ergebnis.Meps.Eff_Wert = 5;
+        Urteil(eingaben, 2.5, 5);
         Diagramm_zeigen(f, 0.5, 11906, 16838);
-        EXPECT_EQ(f.MEPS_label_l.Caption(), rt::CStr(7.5));
+        EXPECT_EQ(f.MEPS_label_l.Caption(), "7.5");
         EXPECT_EQ(f.MEPS_label_m.Caption(), "5");
         f.Command3D1_l.MouseUp(1, 0, 0, 0);
         EXPECT_FALSE(f.Loaded());

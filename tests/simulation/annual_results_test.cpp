@@ -311,6 +311,16 @@ TEST_F(MepsTest, ScaleTicksAndMarkers) {
     Test(2 * M);  // from twice the minimum on: the long range
     EXPECT_EQ(m.Ticks, (Ticks{"8.88", "5.92", "2.96", "1.48"}));
 
+    // M = 1.16: its multiples cut to the hundredth of their decimal values, though 100 x 1.16 lies a trifle below 116
+    // as a binary number.
+    form.t_nutz.text = "-31,48";
+    ASSERT_EQ(*Mindesteffizienz(Geprueft(form), form.Tempbereich), 1.16);
+    Test(1.5);
+    EXPECT_EQ(m.Ticks, (Ticks{"2.32", "1.74", "1.16", ".58"}));
+    Test(3);
+    EXPECT_EQ(m.Ticks, (Ticks{"3.48", "2.32", "1.16", ".58"}));
+    form.t_nutz.text = "-9,54";
+
     form.Q0.text = "0,00655";  // a minimum of 0 judges nothing: no verdict and no scale
     EXPECT_FALSE(Mindesteffizienz(Geprueft(form), form.Tempbereich));
     Test(1);

@@ -49,8 +49,10 @@ void Seite_einrichten(Dia_Ziel& ziel, draw::Canvas& c, bool papier) {
 
 void Kreislauf(Dia_Lauf& l) {
     const std::string Modus_vorher = prog.Prog_Mode;
-    l.Durchlaeufe = prog.Prog_Mode == "SIM_PRO" ? 2 : 1;
-    if (l.Durchlaeufe == 2) prog.Prog_Mode = dia.Dia_Stufentext;
+    const bool vom_Formular = prog.Prog_Mode == "SIM_PRO";  // the input form's run mode
+    // The winter pass, where the plant's winter control holds its condensing temperature.
+    l.Durchlaeufe = vom_Formular && l.tc_Winter ? 2 : 1;
+    if (vom_Formular) prog.Prog_Mode = dia.Dia_Stufentext;
     Dia_Kreis k;
     k.Unterk_Eingabe = l.tu;
     for (k.Durchgang = 1; k.Durchgang <= l.Durchlaeufe; ++k.Durchgang) {

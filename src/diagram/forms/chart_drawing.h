@@ -2,6 +2,7 @@
 // The drawing of the log p-h chart of the selected refrigerant with the plant's cycle, on the diagram
 // window or on the printer as the output mode dia.LogPh_Modus says (1 to 3 the window, 4 to 6 the
 // printer; 1 and 4 without the cycle).
+#include <optional>
 #include <string>
 
 #include "chart_labels.h"
@@ -32,7 +33,9 @@ struct Dia_Anzeige {
 struct Dia_Ziel {
     const refrigerant::Fluid* fluid = nullptr;  // the refrigerant of the chart
     refrigerant::Kreislauf kreis;               // the design point the cycle passes start from
-    double tc_Winter = 0;                       // condensing temperature of the winter pass, °C
+    // Condensing temperature of the winter pass, °C; none for a plant whose winter control does not hold its
+    // condensing temperature (a water-cooled condenser, a cascade or booster stage): the chart has no winter pass.
+    std::optional<double> tc_Winter = 0;
     draw::Canvas* fenster = nullptr;    // the diagram window's drawing (also takes "to=" and "tc=" on paper)
     double Bildschirm_Hoehe = 9000;     // height of the screen in twips
     draw::Canvas* papier = nullptr;     // the page the paper modes draw on

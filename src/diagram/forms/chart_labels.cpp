@@ -147,20 +147,24 @@ public:
     }
 
     // The clear place further off with the shortest leader line to the anchor (or to the same point or level of the
-    // other pass): the line crosses no text and as few of the cycle's lines as it can.
+    // other pass): the line crosses no text and as few of the cycle's lines as it can. Along a long line the place is
+    // sought near the place asked for, and where none is there, along the whole line.
     std::optional<std::pair<Platz, QLineF>> Mit_Fuehrung() const {
         std::optional<std::pair<Platz, QLineF>> bester;
-        for (const Ecke& e : Kandidaten(kFern * hoehe_, hoehe_ / 4, hoehe_ / 4, true)) {
-            if (bester && e.kosten >= bester->first.kosten) break;
-            Platz p = An(e);
-            if (!Frei(p)) continue;
-            const auto [ziel, start] = Naechste_Punkte(p);
-            const QLineF linie(ziel, start);
-            const std::optional<int> kreuzungen = Kreuzungen(linie, p);
-            if (!kreuzungen) continue;
-            // A crossing costs as much as a few text lines of length.
-            p.kosten = Laenge(linie) + 3 * hoehe_ * *kreuzungen;
-            if (!bester || p.kosten < bester->first.kosten) bester = {p, linie};
+        for (const bool entlang : {false, true}) {
+            for (const Ecke& e : Kandidaten(kFern * hoehe_, hoehe_ / 4, hoehe_ / 4, true, entlang)) {
+                if (bester && e.kosten >= bester->first.kosten) break;
+                Platz p = An(e);
+                if (!Frei(p)) continue;
+                const auto [ziel, start] = Naechste_Punkte(p);
+                const QLineF linie(ziel, start);
+                const std::optional<int> kreuzungen = Kreuzungen(linie, p);
+                if (!kreuzungen) continue;
+                // A crossing costs as much as a few text lines of length.
+                p.kosten = Laenge(linie) + 3 * hoehe_ * *kreuzungen;
+                if (!bester || p.kosten < bester->first.kosten) bester = {p, linie};
+            }
+            if (bester) break;
         }
         return bester;
     }

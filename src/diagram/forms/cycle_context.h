@@ -3,6 +3,7 @@
 // chart points and working values of the cycle passes. The points keep their values from pass to
 // pass, so a position that cannot be computed stays where the previous value put it.
 #include <QRectF>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,7 @@ struct Dia_Lauf {
     int Durchlaeufe = 1;
     Dia_Belegt belegt{};            // the chart's lines and texts: frame, grid, dome, isotherms, every pass
     std::vector<QLineF> kreislinien{};  // the lines of every pass alone
-    double tc_Winter = 0;           // condensing temperature of the winter pass, °C
+    std::optional<double> tc_Winter = 0;  // condensing temperature of the winter pass, °C; none: no winter pass
     std::vector<Dia_Wert> wartend{};  // the cycle's values, placed once every line of every pass is drawn
     Dia_Beschriftung beschriftung{};  // every anchor of the drawing, and the values as placed
 };

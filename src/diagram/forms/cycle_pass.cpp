@@ -51,7 +51,7 @@ void Einstellen(Dia_Lauf& l, Dia_Kreis& k) {
         k.tc = logpH_Var.tcK_Start - 273.15;
         if (Dia_CO2(l)) k.Unterk_Eingabe = 0;
     } else {
-        k.tc = l.tc_Winter;
+        k.tc = l.tc_Winter.value_or(k.tc);
         // The winter pass is told apart: light blue on the window, grey and lighter on paper.
         l.c.SetForeColor(draw::QBColor(l.papier ? 8 : 9));
     }

@@ -26,6 +26,10 @@ struct DiagrammEingaben {
     double t0 = 0, Tc = 0;         // evaporating and condensing temperature, °C
     bool ECO_OPT = false;          // economiser
     std::optional<double> WinterRGart;  // the lowest condensing temperature of the winter control, °C; none without
+    // The winter control holds the plant's condensing temperature: not for a water-cooled condenser or a cascade or
+    // booster stage, which condense at their cooling water's or upper stage's temperature. Only then has the chart a
+    // winter pass, as only then the protocol prints a winter-control line.
+    bool Winterregelung = true;
     std::optional<double> P_gasK;       // gas-cooler pressure of a transcritical plant, bar (0: its box's default)
     std::string KaelteM_Name;      // the plant's refrigerant, as the plant is keyed on it
     std::int16_t CO2_Transkrit = 0;  // 1 while the CO2 plant runs transcritical

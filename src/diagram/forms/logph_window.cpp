@@ -169,7 +169,7 @@ void logp_H::Layout_Panel() {
 }
 
 void logp_H::Auslegung_setzen(std::shared_ptr<const refrigerant::Fluid> fluid, const refrigerant::Kreislauf& kreis,
-                              double tc_Winter) {
+                              std::optional<double> tc_Winter) {
     fluid_ = std::move(fluid);
     auslegung_ = kreis;
     tc_Winter_ = tc_Winter;
@@ -290,7 +290,7 @@ Dia_Ziel logp_H::Zeichenziel() {
     z.Bildschirm_Hoehe = ui::Screen::Height();
     if (dia.LogPh_Modus >= 4) {
         z.papier = z.drucker = &draw::ThePrinter();
-        z.vorbild = &im_Fenster_;
+        z.vorbild = &seitenvorbild_;
     }
     z.Druck_Kopf = druckDienste.Druck_Kopf;
     z.kopf = Kopf;
@@ -304,7 +304,6 @@ void logp_H::Zeichnen() {
     SetMousePointer(ui::vbHourglass);
     Dia_Ziel z = Zeichenziel();
     LogPh_zeichnen(z);
-    if (dia.LogPh_Modus <= 3) im_Fenster_ = z.beschriftung;
     const std::array<std::pair<ui::TextBox*, std::string*>, 6> boxen = {{{&to_act, &z.werte.to_act},
                                                                          {&tc_act, &z.werte.tc_act},
                                                                          {&toh_EV_act, &z.werte.toh_EV_act},
@@ -338,7 +337,14 @@ void logp_H::Drucken() {
     const std::int16_t antwort = druckDienste.Druck_Einst_zeig
                                      ? druckDienste.Druck_Einst_zeig()
                                      : std::int16_t(draw::ShowPrinterDialog(draw::ThePrinter(), rt::Prog_Titel));
-    if (antwort != 0) Zeichnen();
+    if (antwort != 0) {
+        // What the window's drawing takes, drawn on the model window, whatever this window's size.
+        const std::int16_t modus = dia.LogPh_Modus;
+        dia.LogPh_Modus = 2;
+        seitenvorbild_ = Dia_Seitenvorbild(Zeichenziel());
+        dia.LogPh_Modus = modus;
+        Zeichnen();
+    }
     logpH_Var.Druck_aktiv = 0;
 }
 

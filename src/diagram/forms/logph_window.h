@@ -4,8 +4,9 @@
 // print and O.K. buttons. The what-if text boxes carry the cycle settings to the drawing.
 #include <array>
 #include <memory>
+#include <optional>
 
-#include "diagram/forms/chart_drawing.h"
+#include "diagram/forms/chart_page_model.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/form.h"
 #include "platform/ui/label.h"
@@ -69,10 +70,10 @@ public:
     ui::Label Label36{Picture2, "Label36", "EER :"}, EER_ACT{Picture2, "EER_ACT"};
 
     // The design point the window shows, before it is shown: the chart's refrigerant, the cycle every drawing
-    // starts from and the condensing temperature of the winter pass (°C).
+    // starts from and the condensing temperature of the winter pass (°C; none: the chart has no winter pass).
     void Auslegung_setzen(std::shared_ptr<const refrigerant::Fluid> fluid, const refrigerant::Kreislauf& kreis,
-                          double tc_Winter);
-    double Winter_tc() const { return tc_Winter_; }
+                          std::optional<double> tc_Winter);
+    std::optional<double> Winter_tc() const { return tc_Winter_; }
     // The plant the window shows, as the head of its printed page names it.
     shell::Seitenkopf Kopf;
     // What a drawing of the chart now takes: the window (or in the printer modes the printer), the design point and
@@ -95,10 +96,10 @@ private:
     // passes left.
     std::shared_ptr<const refrigerant::Fluid> fluid_ = refrigerant::Fluid_von("");
     refrigerant::Kreislauf auslegung_;
-    double tc_Winter_ = 0;
+    std::optional<double> tc_Winter_ = 0;
     bool gezeichnet_ = false;  // the first activation has drawn the chart
-    // The values of the chart as the window's last drawing placed them: the printed page follows them.
-    Dia_Beschriftung im_Fenster_;
+    // The values' places the printed page follows: those of the model window (Dia_Seitenvorbild), formed at each print.
+    Dia_Beschriftung seitenvorbild_;
 };
 
 ui::FormSlot<logp_H>& logp_HForm();

@@ -1,5 +1,6 @@
 #pragma once
-// A surface that keeps the sequence of drawing calls with their device coordinates, for tests.
+// A surface that keeps the sequence of drawing calls with their device coordinates: for tests, and for a drawing
+// made only to learn where it places things.
 // Text is measured as on an image of the same resolution.
 #include <vector>
 

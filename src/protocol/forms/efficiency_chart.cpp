@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "form_elements.h"
-#include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "protocol/protocol_inputs.h"
 #include "protocol_window.h"
@@ -83,9 +82,8 @@ void Diagramm_drucken(draw::Canvas& c, double& y, double W, double H, const draw
     // The numbers of the scale keep clear of the achieved value's marker; without a minimum there is none.
     const double xe = Effizienz_Ort(E, E, M) * W;
     const double marke = M > 0 ? xe : -W;
-    const std::array<double, 4> ticks = Effizienz_Ticks(E, M);
     for (int i = 0; i < 4; ++i) {
-        const std::string zahl = rt::StrTrimmed(ticks[i]);
+        const std::string& zahl = r.Meps.Ticks[i];
         Text_an(c,
                 Zahl_links(kTickOrte[i] * W, c.TextWidth(zahl), (kRahmenLinks + kRahmenAbstand) * W,
                            (kRahmenRechts - kRahmenAbstand) * W, marke, kMarkenAbstand * W),
@@ -126,17 +124,12 @@ void Diagramm_zeigen(ErgebEdit& f, double y, double W, double H) {
     f.act_meps.SetCaption(rt::StrTrimmed(E));
 
     const double M = ergebnis.Meps.MEPS_Wert;
-    const bool breit = Breite_Skala(E, M);
-    const double l = rt::Int((breit ? 300 : 200) * M) / 100;
-    const double m = rt::Int((breit ? 200 : 150) * M) / 100;
-    const double r = rt::Int(50 * M) / 100;
     // Without a minimum efficiency the achieved value has no place on the scale.
     const bool markiert = M > 0;
     const double x3 = Im_Kasten(Effizienz_Ort(E, E, M), w);
     ui::Label* ticks[4] = {&f.MEPS_label_l, &f.MEPS_label_m, &f.MEPS_label, &f.MEPS_label_r};
-    const double werte[4] = {l, m, M, r};
     for (int i = 0; i < 4; ++i) {
-        ticks[i]->SetCaption(rt::CStr(werte[i]));
+        ticks[i]->SetCaption(ergebnis.Meps.Ticks[i]);
         ticks[i]->Move(Zahl_links(Im_Kasten(kTickOrte[i], w), ticks[i]->Width(), 0, w, markiert ? x3 : -w,
                                   kMarkenAbstand_Kasten),
                        tick_oben);

@@ -3,7 +3,8 @@
 // right), labelled with multiples of the required minimum MEPS, with markers for MEPS and for the achieved
 // seasonal value. Below twice MEPS the narrow scale (2 M, 1.5 M, M, M/2), from there the wide one
 // (3 M, 2 M, M, M/2). On paper and on screen a value stands at the same fraction of the bar: between two
-// ticks in proportion to their values, beyond the outer ticks at most at the bar's ends.
+// ticks in proportion to their values, beyond the outer ticks at most at the bar's ends. The ticks' numbers are
+// the texts the MEPS test formed for the results panel, the same on screen and on paper.
 #include <array>
 
 #include "platform/draw/canvas.h"
