@@ -112,8 +112,7 @@ std::optional<std::string> Nicht_wieder_lesbar(const plant::Anlage& a, Ablage ab
                                                    "The program does not end: these inputs would come back blank at "
                                                    "the next start:")) +
                   Zeilen(liste);
-    if (!leer.empty())
-    {
+    if (!leer.empty()) {
         const std::string fehlen = Deutsch_oder_Englisch("diese Eingaben fehlen, und der nächste Start nähme an "
                                                          "ihrer Stelle den zuletzt behaltenen Wert:",
                                                          "these inputs are missing, and the next start would take the "

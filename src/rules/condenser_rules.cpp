@@ -15,10 +15,10 @@
 #include "platform/runtime/str.h"
 #include "platform/runtime/text_functions.h"
 #include "refrigerant/name_range.h"
-#include "simulation/input_check.h"
 #include "shell/fixed_texts.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
+#include "simulation/input_check.h"
 
 namespace rules {
 
