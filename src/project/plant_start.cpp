@@ -48,7 +48,7 @@ void Listen_einrichten(Anlage& a) {
 
 Anlagen_Daten Arbeitsstand_laden(Anlage& a, rules::RuleHost& host) {
     int nr = 0;
-    const Anlagen_Daten satz = Proj_lesen(a, Autosave_Datei, nr, 0);
+    const Anlagen_Daten satz = Proj_lesen(a, Autosave_Datei, nr, 0).value_or(Anlagen_Daten{});
     rules::Anwend_Anpass(a, 2, host);
     if (a.Tc.text.empty() && a.dtVerfl.text.empty()) rules::CO2_Anpass(a, 1);
     rules::energk_lesen(a, host.Energie);

@@ -1,5 +1,8 @@
 #include "project_files.h"
 
+#include <optional>
+#include <vector>
+
 #include "climate/climate_state.h"
 #include "file_messages.h"
 #include "plant/field_table.h"
@@ -11,9 +14,9 @@
 #include "record_check.h"
 #include "record_language.h"
 #include "rules/compressor_rules.h"
+#include "rules/energy_data_file.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
-#include "simulation/rules_before_run.h"
 
 namespace project {
 
@@ -27,7 +30,7 @@ bool Proj_schreib(const plant::Anlage& a, const std::string& pfad, int& nr, int 
     files::Close(nr);
     const bool ok = geschrieben && files::LastWriteSucceeded();
     if (fehler) *fehler = files::LastWriteError();
-    simulation::energk_Datei_schreiben(a.EnergKost.Zahl(), a.Spezco2emission.Zahl());
+    rules::energk_Datei_schreiben(a);
     return ok;
 }
 
@@ -45,24 +48,37 @@ bool Proj_speich(const plant::Anlage& a, const std::string& typ, const std::stri
     return ok;
 }
 
-Anlagen_Daten Proj_lesen(plant::Anlage& a, const std::string& pfad, int& nr, int modus) {
+std::optional<Anlagen_Daten> Proj_lesen(plant::Anlage& a, const std::string& pfad, int& nr, int modus) {
     if (modus != 1) {
         nr = files::FreeFile();
         files::Open_Input(pfad, nr);
     }
     shell::prog.Lade_Sperre = 1;
+    const Anlagen_Daten gelesen = Satz_lesen(nr);
+    files::Close(nr);
+    std::vector<std::string> ohne_Eintrag;
+    const Anlagen_Daten satz = Satz_in_dieser_Sprache(gelesen, ohne_Eintrag);
+    // A list not as shipped refuses the record, whose entries were looked up in it; checked after the texts were
+    // matched, so that the lists of another language read for them count too.
+    const Ablage ablage = pfad == Autosave_Datei ? Ablage::Arbeitsstand : Ablage::Projekt;
+    const std::optional<std::string> listen = gelesen.empty() ? std::nullopt : Listen_verweigern(ablage, true, pfad);
+    if (listen) {
+        shell::prog.Lade_Sperre = 0;
+        projekt.Satz_abgewiesen = true;
+        rt::MsgBox(*listen, rt::vbOKOnly + rt::vbExclamation);
+        return std::nullopt;
+    }
+    if (!ohne_Eintrag.empty()) Unbekannte_Listentexte_melden(ohne_Eintrag);
     // List texts in no list and items the calculation cannot calculate with are not taken: their fields keep the
     // default of an empty item.
-    bool unbekannt = false;
-    const Satz_Pruefung pruefung = Satz_pruefen(Satz_in_dieser_Sprache(Satz_lesen(nr), unbekannt), pfad);
+    const Satz_Pruefung pruefung = Satz_pruefen(satz, pfad);
     a = Anlage_aus_Satz(a, pruefung.satz);
     climate::klima.AnwendBer_Txt = plant::Text(a, &plant::Anlage::AnwendBereich);
     // The compressor routines' type code follows the type read, as it follows a pick in the list; it would
     // otherwise stay the code of the plant before.
     rules::Verd_Typ_Anpass(a);
-    files::Close(nr);
     shell::prog.Lade_Sperre = 0;
-    projekt.Satz_abgewiesen = unbekannt || !pruefung.meldung.empty();
+    projekt.Satz_abgewiesen = !ohne_Eintrag.empty() || !pruefung.meldung.empty();
     if (!pruefung.meldung.empty()) rt::MsgBox(pruefung.meldung, rt::vbOKOnly + rt::vbExclamation);
     return pruefung.satz;
 }
@@ -77,10 +93,10 @@ bool Proj_oeffnen(plant::Anlage& a, const std::string& pfad) {
         Fremde_Datei_melden(pfad);
         return false;
     }
+    if (!Proj_lesen(a, pfad, nr, 1)) return false;
     projekt.Proj_Name = kopf.Proj_Name;
     projekt.Proj_Beschr = kopf.Proj_Beschr;
     shell::prog.Prog_Mode = kopf.Typ;
-    Proj_lesen(a, pfad, nr, 1);
     a.JahresSim_OK = 0;
     return true;
 }

@@ -9,6 +9,7 @@
 #include "shell/fixed_texts.h"
 #include "shell/language_texts.h"
 #include "simulation/input_check.h"
+#include "simulation/reference_data.h"
 
 namespace project {
 
@@ -36,23 +37,91 @@ std::vector<Abgewiesen> Abweisungen(const Anlagen_Daten& satz) {
     return liste;
 }
 
+// The working state leaves the price of electricity and the CO2 factor to the energy data file, which holds numbers:
+// a blank one, which the calculation refuses, would not come back blank at the next start, but as the number the file
+// kept before.
+std::vector<Abgewiesen> Leere_Energiedaten(const plant::Anlage& a) {
+    std::vector<Abgewiesen> liste;
+    for (const simulation::Eingabefehler& f : simulation::Eingaben_pruefen(a))
+        for (const plant::Ort energie : {plant::Ort(&plant::Anlage::EnergKost),
+                                         plant::Ort(&plant::Anlage::Spezco2emission)})
+            if (f.box == energie && rt::Trim(f.text).empty())
+                liste.push_back({plant::Feld_von(f.box).item, f.feld, f.text, f.grund});
+    return liste;
+}
+
+std::string Zeilen(const std::vector<Abgewiesen>& liste) {
+    std::string zeilen;
+    for (const Abgewiesen& f : liste)
+        zeilen += "\r\n" + shell::Satzanfang(f.feld) + ": \"" + f.text + "\" " + f.grund + ".";
+    return zeilen;
+}
+
 }  // namespace
 
-std::optional<std::string> Nicht_wieder_lesbar(const plant::Anlage& a, Ablage ablage) {
-    const std::vector<Abgewiesen> liste = Abweisungen(Satz_der_Anlage(a));
-    if (liste.empty()) return std::nullopt;
+std::optional<std::string> Listen_verweigern(Ablage ablage, bool lesen, const std::string& pfad) {
+    const std::optional<std::string> listen = simulation::Listen_Meldung();
+    if (!listen) return std::nullopt;
     const bool projekt = ablage == Ablage::Projekt;
-    std::string meldung =
-        projekt ? Deutsch_oder_Englisch("Das Projekt wird nicht gespeichert: diese Eingaben kämen beim Öffnen der "
-                                        "Datei leer zurück:",
-                                        "The project is not saved: these inputs would come back blank when the file "
-                                        "is opened:")
-                : Deutsch_oder_Englisch("Das Programm wird nicht beendet: diese Eingaben kämen beim nächsten Start "
-                                        "leer zurück:",
-                                        "The program does not end: these inputs would come back blank at the next "
-                                        "start:");
-    for (const Abgewiesen& f : liste)
-        meldung += "\r\n" + shell::Satzanfang(f.feld) + ": \"" + f.text + "\" " + f.grund + ".";
+    std::string meldung;
+    if (lesen && projekt)
+        meldung = Deutsch_oder_Englisch("Das Projekt wird nicht geöffnet, solange eine Textliste des Programms nicht "
+                                        "wie geliefert ist: seine Einträge werden in ihr nachgeschlagen. Die Datei "
+                                        "bleibt, wie sie ist:",
+                                        "The project is not opened while a list of the program is not as shipped: "
+                                        "its entries are looked up in it. The file stays as it is:") +
+                  "\r\n" + pfad;
+    else if (lesen)
+        meldung = Deutsch_oder_Englisch("Der Arbeitsstand, den das Programm beim letzten Beenden behalten hat, wird "
+                                        "nicht geladen, solange eine Textliste des Programms nicht wie geliefert ist: "
+                                        "seine Einträge werden in ihr nachgeschlagen. Er bleibt für den nächsten "
+                                        "Start erhalten.",
+                                        "The working state the program kept when it was last left is not loaded while "
+                                        "a list of the program is not as shipped: its entries are looked up in it. It "
+                                        "is kept for the next start.");
+    else if (projekt)
+        meldung = Deutsch_oder_Englisch("Das Projekt wird nicht gespeichert, solange eine Textliste des Programms "
+                                        "nicht wie geliefert ist: seine Einträge werden mit ihr geschrieben.",
+                                        "The project is not saved while a list of the program is not as shipped: its "
+                                        "entries are written with it.");
+    else
+        meldung = Deutsch_oder_Englisch("Das Programm wird nicht beendet, solange eine Textliste des Programms nicht "
+                                        "wie geliefert ist: die Eingaben für den nächsten Start werden mit ihr "
+                                        "geschrieben. \"" + shell::texte.Abbruch_Cap + "\" beendet das Programm, ohne "
+                                        "sie zu behalten.",
+                                        "The program does not end while a list of the program is not as shipped: the "
+                                        "inputs for the next start are written with it. \"" + shell::texte.Abbruch_Cap +
+                                            "\" ends the program without keeping them.");
+    return meldung + "\r\n\r\n" + *listen;
+}
+
+std::optional<std::string> Nicht_wieder_lesbar(const plant::Anlage& a, Ablage ablage) {
+    if (std::optional<std::string> listen = Listen_verweigern(ablage, false)) return listen;
+    const bool projekt = ablage == Ablage::Projekt;
+    const std::vector<Abgewiesen> liste = Abweisungen(Satz_der_Anlage(a));
+    const std::vector<Abgewiesen> leer = projekt ? std::vector<Abgewiesen>{} : Leere_Energiedaten(a);
+    if (liste.empty() && leer.empty()) return std::nullopt;
+    std::string meldung;
+    if (!liste.empty())
+        meldung = (projekt ? Deutsch_oder_Englisch("Das Projekt wird nicht gespeichert: diese Eingaben kämen beim "
+                                                   "Öffnen der Datei leer zurück:",
+                                                   "The project is not saved: these inputs would come back blank when "
+                                                   "the file is opened:")
+                           : Deutsch_oder_Englisch("Das Programm wird nicht beendet: diese Eingaben kämen beim "
+                                                   "nächsten Start leer zurück:",
+                                                   "The program does not end: these inputs would come back blank at "
+                                                   "the next start:")) +
+                  Zeilen(liste);
+    if (!leer.empty()) {
+        const std::string fehlen = Deutsch_oder_Englisch("diese Eingaben fehlen, und der nächste Start nähme an "
+                                                         "ihrer Stelle den zuletzt behaltenen Wert:",
+                                                         "these inputs are missing, and the next start would take the "
+                                                         "value last kept in their place:");
+        meldung += (meldung.empty() ? Deutsch_oder_Englisch("Das Programm wird nicht beendet: ",
+                                                            "The program does not end: ") + fehlen
+                                    : "\r\n" + shell::Satzanfang(fehlen)) +
+                   Zeilen(leer);
+    }
     return meldung + (projekt ? Deutsch_oder_Englisch("\r\nBitte berichtigen Sie sie und speichern Sie dann.",
                                                       "\r\nPlease correct them, then save.")
                               : Deutsch_oder_Englisch("\r\nBitte berichtigen Sie sie. \"" + shell::texte.Abbruch_Cap +

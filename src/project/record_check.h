@@ -24,9 +24,18 @@ Satz_Pruefung Satz_pruefen(const Anlagen_Daten& gelesen, const std::string& pfad
 // when the user leaves it with O.K.
 enum class Ablage { Projekt, Arbeitsstand };
 
-// Before a save: the message naming each input of the plant that its file would hold but that this check would not
-// take back when the file is opened ("1.200" in a German Q0), so that the plant is not kept to reopen with those
-// boxes blank; none when every input comes back.
+// While a list the program read is not as shipped (simulation::Listen_Meldung, which the calculation refuses on), a
+// plant is neither read from a file nor kept in one: its list entries are looked up in those lists and would come
+// back as other entries or blank. The message that refuses reading (`lesen`) the project file `pfad` or the working
+// state, or keeping the plant in one of them (`ablage`), naming each list and what restores it; none while every list
+// read is as shipped.
+std::optional<std::string> Listen_verweigern(Ablage ablage, bool lesen, const std::string& pfad = "");
+
+// Before a save: the message refusing it while a list is not as shipped (Listen_verweigern), or naming each input of
+// the plant that its file would hold but that this check would not take back when the file is opened ("1.200" in a
+// German Q0), so that the plant is not kept to reopen with those boxes blank; for the working state also a blank
+// price of electricity or CO2 factor, which the energy data file cannot keep blank (the calculation refuses both);
+// none when every input comes back.
 std::optional<std::string> Nicht_wieder_lesbar(const plant::Anlage& a, Ablage ablage = Ablage::Projekt);
 
 }  // namespace project

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "file_messages.h"
 #include "plant/field_table.h"
 #include "plant/plant_lists.h"
 #include "platform/runtime/text_functions.h"
@@ -45,10 +44,9 @@ private:
 
 }  // namespace
 
-Anlagen_Daten Satz_in_dieser_Sprache(const Anlagen_Daten& satz, bool& unbekannt) {
+Anlagen_Daten Satz_in_dieser_Sprache(const Anlagen_Daten& satz, std::vector<std::string>& ohne_Eintrag) {
     Andere_Sprachen andere;
     Anlagen_Daten ergebnis = satz;
-    std::vector<std::string> ohne_Eintrag;
     for (const plant::Feld& feld : plant::Felder()) {
         if (!Liste_im_Satz(feld)) continue;
         if (!Item_gelesen(satz, feld.item) || rt::Trim(Item(satz, feld.item)).empty()) continue;
@@ -73,8 +71,6 @@ Anlagen_Daten Satz_in_dieser_Sprache(const Anlagen_Daten& satz, bool& unbekannt)
                                text + "\"");
         text.clear();
     }
-    if (!ohne_Eintrag.empty()) Unbekannte_Listentexte_melden(ohne_Eintrag);
-    unbekannt = !ohne_Eintrag.empty();
     return ergebnis;
 }
 

@@ -15,8 +15,10 @@
 #include "platform/runtime/str.h"
 #include "platform/runtime/text_functions.h"
 #include "refrigerant/name_range.h"
+#include "shell/fixed_texts.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
+#include "simulation/input_check.h"
 
 namespace rules {
 
@@ -170,6 +172,60 @@ std::optional<double> Recalculated(Anlage& a, Vfl_Nr typ) {
     return tc;
 }
 
+// Where the condensing temperature of the plant's condenser comes from, with the values it comes from, as the
+// sentence "it follows ..." goes on; the boxes by the names the check's messages give them.
+std::string Source(const Anlage& a) {
+    const auto box = [&](plant::Ort ort, double wert, const char* einheit) {
+        return simulation::Boxname(a, ort) + " " + rt::CStr(wert) + " " + einheit;
+    };
+    const std::string dt = box(&Anlage::dtVerfl, a.dtVerfl.Zahl(), "K");
+    const std::string oben = rt::CStr(a.t_K_wasser.Zahl()) + " °C";
+    switch (TypeOf(a)) {
+    case kWaterCooled:
+        return shell::Deutsch_oder_Englisch("aus der " + box(&Anlage::t_K_wasser, a.t_K_wasser.Zahl(), "°C") +
+                                                " und der halben " + dt,
+                                            "from the " + box(&Anlage::t_K_wasser, a.t_K_wasser.Zahl(), "°C") +
+                                                " and half the " + dt);
+    case kBooster:
+        return shell::Deutsch_oder_Englisch("aus der Temperatur der oberen Stufe " + oben,
+                                            "from the temperature of the upper stage " + oben);
+    case kCascade:
+        return shell::Deutsch_oder_Englisch("aus der Temperatur der oberen Stufe " + oben + " und der " + dt,
+                                            "from the temperature of the upper stage " + oben + " and the " + dt);
+    default: break;
+    }
+    // An indoor condenser's room temperature is the box's; an outdoor one's air is the ambient the rule sets.
+    const double luft = a.tambient.Zahl();
+    const std::string umgebung =
+        Indoor(TypeOf(a)) ? box(&Anlage::tambient, luft, "°C")
+                          : shell::Deutsch_oder_Englisch("Umgebungstemperatur ", "ambient temperature ") +
+                                rt::CStr(luft) + " °C";
+    const std::string plus3 = SecondFamily(a) ? " (+ 3 K: " + texte.Vfl_Fam2_Txt + ")" : "";
+    return shell::Deutsch_oder_Englisch("aus der " + umgebung + " und der " + dt + plus3,
+                                        "from the " + umgebung + " and the " + dt + plus3);
+}
+
+// What the rules made of a condensing temperature typed: the value the plant keeps and where it comes from; and a
+// winter control they lowered to the value typed.
+std::string TypedValueRewritten(const Anlage& a, const std::string& getippt, const Wahl& winter_vorher) {
+    const std::string tc = rt::CStr(a.Tc.Zahl()) + " °C";
+    std::string text = shell::Satzanfang(simulation::Boxname(a, &Anlage::Tc)) + ": \"" + getippt + "\" " +
+                       shell::Deutsch_oder_Englisch("wird " + tc + ": beim gewählten Verflüssiger folgt sie ",
+                                                    "becomes " + tc + ": with the condenser chosen it follows ") +
+                       Source(a) + shell::Deutsch_oder_Englisch(". Eine andere ergibt sich aus anderen Werten dort.",
+                                                                 ". Other values there give another one.");
+    if (a.WinterRGart == winter_vorher) return text;
+    const std::string winter = rt::Trim(T(a, &Anlage::WinterRGart));
+    // The winter control is lowered to the value typed, or to the condensing temperature the plant keeps.
+    const bool bis_getippt = simulation::Winter_Temperatur(winter) == rt::TypedNumber(getippt);
+    return text + "\r\n" + shell::Satzanfang(simulation::Boxname(a, &Anlage::WinterRGart)) + ": \"" +
+           plant::Text(winter_vorher, plant::Liste::Winterregelung, texte) + "\" " +
+           shell::Deutsch_oder_Englisch("wird " + winter + ": sie liegt nicht über der " +
+                                            (bis_getippt ? "eingegebenen Temperatur." : "Verflüssigungstemperatur."),
+                                        "becomes " + winter + ": it does not lie above the " +
+                                            (bis_getippt ? "temperature typed." : "condensing temperature."));
+}
+
 void Recalculate(Anlage& a, RuleHost& host) {
     CO2_Anpass(a, 1);
     Verfl_Default(a, 1, host);
@@ -276,21 +332,26 @@ void Tc_KeyPress(Anlage& a, int KeyAscii, RuleHost& host) {
     if (KeyAscii != kEnter) return;
     const Caption_Texte& t = texte;
     RefrigerantRange(a);
+    const std::string getippt = rt::Trim(a.Tc.text);
     const double tc = a.Tc.Zahl();
-    if (tc < a.t0.Zahl()) {
-        rt::MsgBox(t.Hinweis_Cap[55], rt::vbOKOnly);
-        return;
-    }
+    const Wahl winter_vorher = a.WinterRGart;
+    // A value refused here is not kept: the plant keeps the condensing temperature its condenser gives, as it would
+    // for any value typed, and the box shows it again.
+    const auto ablehnen = [&](const std::string& grund) {
+        Verfl_Default(a, 1, host);
+        rt::MsgBox(grund + shell::prog.CrLf + TypedValueRewritten(a, getippt, winter_vorher), rt::vbOKOnly);
+    };
+    if (tc < a.t0.Zahl()) return ablehnen(t.Hinweis_Cap[55]);
     const double tMax = refrigerant::KM_Bereich(a.KaelteM_Name).tMax_KM;
-    if (tc > tMax) {
-        rt::MsgBox(t.Hinweis_Cap[54] + shell::prog.CrLf + "tmax = " + rt::Str(tMax) + " " + t.Unit_C + " !",
-                   rt::vbOKOnly);
-        return;
-    }
+    if (tc > tMax)
+        return ablehnen(t.Hinweis_Cap[54] + shell::prog.CrLf + "tmax = " + rt::Str(tMax) + " " + t.Unit_C + " !");
     const bool mit_Winterregelung = !(a.WinterRGart == plant::Winterregelung::Ohne);
     CO2_Anpass(a, 1);
     Verfl_Default(a, 1, host);
     if (mit_Winterregelung) WinterClamp(a, tc);
+    // The rules rewrite the value typed: that is said once.
+    if (rt::TypedNumber(getippt) != a.Tc.Zahl() || !(a.WinterRGart == winter_vorher))
+        rt::MsgBox(TypedValueRewritten(a, getippt, winter_vorher), rt::vbOKOnly + rt::vbInformation);
 }
 
 void AmbientT_Click(Anlage& a, RuleHost& host) {

@@ -28,7 +28,10 @@ bool Auslegungspunkt(plant::Anlage& a, std::int16_t modus, bool winter, simulati
 
 // The design point as the fan-power rule refreshes it while the plant is edited (mode 7, without a message): a
 // plant that cannot be calculated yet (no refrigerant, a box the calculation's start would refuse, a temperature
-// outside its tables, a table that is not as shipped) is left as it is. False when it was not calculated.
+// outside its tables, a table that is not as shipped) is left as it is. Where the method gives the design point no
+// result (close under CO2's critical point the compressor model's law gives no positive work; a transcritical outlet
+// no colder than the evaporator), the plant's hour of the year at full load and the design condensing temperature,
+// which the year holds where it must, gives ergebnis.Werte.EER_Punkt alone. False when neither was calculated.
 bool Auslegungspunkt_still(plant::Anlage& a, simulation::Energiedaten& energie, simulation::CalculationHost& host,
                            simulation::Punktergebnis& ergebnis);
 

@@ -3,7 +3,9 @@
 #include <array>
 #include <cctype>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "field_values.h"
 #include "platform/files/file_io.h"
@@ -53,15 +55,8 @@ std::string FieldText(const std::optional<std::string>& item, const char* standa
     return IsNumberText(text) ? rt::Str(rt::Val(text)) : standard;
 }
 
-void WriteOnEnter(plant::Anlage& a, int KeyAscii, simulation::Energiedaten& e) {
-    if (KeyAscii != kEnter) return;
-    RefrigerantRange(a);
-    rules::energk_schreib(a, e);
-}
-
-}  // namespace
-
-void energk_lesen(plant::Anlage& a, simulation::Energiedaten& e) {
+// The five items of the file as it stands; none for an item it does not hold.
+std::array<std::optional<std::string>, 5> FileItems() {
     std::array<std::optional<std::string>, 5> items;
     const int nr = files::FreeFile();
     files::Open_Input(kEnergk_Datei, nr);
@@ -71,7 +66,33 @@ void energk_lesen(plant::Anlage& a, simulation::Energiedaten& e) {
         item = text;
     }
     files::Close(nr);
+    return items;
+}
 
+// The value written for a field: its number; for a blank field the number the file holds in its place, if any.
+std::optional<double> ValueToWrite(const plant::Zahlfeld& feld, const std::optional<std::string>& item) {
+    if (!rt::Trim(feld.text).empty()) return feld.Zahl();
+    const std::string text = item ? rt::Trim(*item) : std::string();
+    if (IsNumberText(text)) return rt::Val(text);
+    return std::nullopt;
+}
+
+// The price and the CO2 factor the file is written with.
+std::pair<std::optional<double>, std::optional<double>> ValuesToWrite(const plant::Anlage& a) {
+    const std::array<std::optional<std::string>, 5> items = FileItems();
+    return {ValueToWrite(a.EnergKost, items[2]), ValueToWrite(a.Spezco2emission, items[4])};
+}
+
+void WriteOnEnter(plant::Anlage& a, int KeyAscii, simulation::Energiedaten& e) {
+    if (KeyAscii != kEnter) return;
+    RefrigerantRange(a);
+    rules::energk_schreib(a, e);
+}
+
+}  // namespace
+
+void energk_lesen(plant::Anlage& a, simulation::Energiedaten& e) {
+    const std::array<std::optional<std::string>, 5> items = FileItems();
     const std::array<double*, 5> werte = {&e.Betr_Std, &e.Energie_Faktor, &e.Strompreis, &e.Betr_Tage, &e.CO2_Faktor};
     for (std::size_t i = 0; i < items.size(); ++i)
         if (items[i]) *werte[i] = rt::Val(*items[i]);
@@ -79,8 +100,19 @@ void energk_lesen(plant::Anlage& a, simulation::Energiedaten& e) {
     a.Spezco2emission.text = FieldText(items[4], ".58");
 }
 
+void energk_Datei_schreiben(const plant::Anlage& a) {
+    const auto [preis, co2] = ValuesToWrite(a);
+    simulation::energk_Datei_schreiben(preis, co2);
+}
+
 void energk_schreib(const plant::Anlage& a, simulation::Energiedaten& e) {
-    simulation::energk_schreib(a.EnergKost.Zahl(), a.Spezco2emission.Zahl(), e);
+    const auto [preis, co2] = ValuesToWrite(a);
+    e.Betr_Std = 0;
+    e.Energie_Faktor = 0;
+    e.Betr_Tage = 0;
+    if (preis) e.Strompreis = *preis;
+    if (co2) e.CO2_Faktor = *co2;
+    simulation::energk_Datei_schreiben(preis, co2);
 }
 
 void EnergKost_KeyPress(plant::Anlage& a, int KeyAscii, RuleHost& host) { WriteOnEnter(a, KeyAscii, host.Energie); }

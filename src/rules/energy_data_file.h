@@ -11,7 +11,12 @@ namespace rules {
 // The five items into the energy data `e`, the price and the CO2 factor into the plant (".18" and ".58" for an
 // item that is missing or no number).
 void energk_lesen(plant::Anlage& a, simulation::Energiedaten& e);
-// The energy data `e` from the plant's two fields (the other three 0), written as the file's line.
+// The file's line from the plant's two fields (the other three items 0). A blank field is no value: its item keeps
+// the number the file holds, or is written empty when the file holds none (the next start then shows the default),
+// so that no start computes with a 0 nobody typed. A project save and the autosave write it so.
+void energk_Datei_schreiben(const plant::Anlage& a);
+// The energy data `e` from the plant's two fields (the other three 0; a blank field's value as the file keeps it),
+// written as the file's line.
 void energk_schreib(const plant::Anlage& a, simulation::Energiedaten& e);
 
 // Enter in either field writes the file, with the window's energy data.

@@ -10,6 +10,7 @@
 #include "plant/field_table.h"
 #include "plant/plant_lists.h"
 #include "plant_type_rules.h"
+#include "platform/runtime/str.h"
 #include "simulation/input_check.h"
 #include "temperature_rules.h"
 
@@ -73,6 +74,10 @@ bool PickRefrigerant(Anlage& a, RuleHost& host) {
     const Anlage alt = RefrigerantPresets(vorher);
     const Anlage neu = RefrigerantPresets(a);
     FollowPresets(a, alt, neu);
+    // Where the evaporating temperature or the evaporator difference took a new preset, the use temperature follows
+    // the two as an Enter in t0 makes it follow, so that the three still belong together.
+    if (!(a.t0 == vorher.t0) || !(a.DT_v_combo == vorher.DT_v_combo))
+        UseFromEvaporating(a, [](double x) { return rt::CStr(x); });
     CO2_Anpass(a, 1);
     FinishPick(a, host);
     return true;

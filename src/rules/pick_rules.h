@@ -15,7 +15,8 @@ void FinishPick(plant::Anlage& a, RuleHost& host);
 // The refrigerant's pick (KaelteM_Click): false when the refrigerant is refused. A field that holds what the type,
 // the temperature range or the condenser preset for the refrigerant before takes what they preset for the new one
 // (a CO2 plant evaporates 2 K higher, its gas cooler has a smaller difference, the cascade type cools a CO2 plant
-// with a booster); a field the user set otherwise keeps it. Then the pick ends as the others do.
+// with a booster); a field the user set otherwise keeps it, and the use temperature follows the evaporating
+// temperature and difference so left. Then the pick ends as the others do.
 bool PickRefrigerant(plant::Anlage& a, RuleHost& host);
 
 }  // namespace rules

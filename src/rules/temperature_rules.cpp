@@ -36,6 +36,13 @@ std::string Plain(double x) { return rt::Str(x); }
 
 }  // namespace
 
+void UseFromEvaporating(Anlage& a, std::string (*text)(double)) {
+    const double d = a.DT_v_combo.Zahl();
+    const double tn = a.t0.Zahl() + d + Brine(a);
+    a.t_nutz.text = text(tn);
+    DefrostOptions(a, tn, d);
+}
+
 void DefrostOptions(Anlage& a, double tn, double d) {
     if (tn < 4 || (a.Umluft_Abt_frei && tn - d < -2)) {
         a.Umluft_Abt_frei = false;
@@ -114,10 +121,7 @@ void t0_KeyPress(Anlage& a, int KeyAscii) {
     RefrigerantRange(a);
     if (KeyAscii != kEnter) return;
     Tempbereich_find(a);
-    const double d = a.DT_v_combo.Zahl();
-    const double tn = a.t0.Zahl() + d + Brine(a);
-    a.t_nutz.text = rt::Str(tn);
-    DefrostOptions(a, tn, d);
+    UseFromEvaporating(a, Plain);
     if (a.Tc.Zahl() < a.t0.Zahl()) rt::MsgBox(shell::texte.Hinweis_Cap[55], rt::vbOKOnly);
 }
 

@@ -23,6 +23,10 @@ void Verda_Anpass(plant::Anlage& a, RuleHost& host);
 // evaporating temperature tn - d of -2 °C on. Only what is offered changes.
 void DefrostOptions(plant::Anlage& a, double tn, double d);
 
+// The use temperature from the evaporating temperature and the difference (plus the brine difference of an indirect
+// system), in the form the caller writes, with the defrost options it allows.
+void UseFromEvaporating(plant::Anlage& a, std::string (*text)(double));
+
 // A new evaporator temperature difference: when the text changes, its own rule follows (DT_v_combo_Change).
 void SetEvaporatorDifference(plant::Anlage& a, const std::string& dt, RuleHost& host);
 // The system switched: the option that comes on runs its rule (Dir_Indir_opt_Click).

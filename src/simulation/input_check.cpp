@@ -536,6 +536,11 @@ std::vector<Eingabefehler> Bereich_pruefen(const Anlage& a, plant::Ort box) {
     return fehler;
 }
 
+std::string Boxname(const Anlage& a, plant::Ort box) {
+    const Feld f = Zur_Meldung(a, plant::Feld_von(box));
+    return Deutsch_oder_Englisch(f.deutsch, f.englisch);
+}
+
 std::string Eingaben_Meldung(const std::vector<Eingabefehler>& fehler) {
     std::string text = Deutsch_oder_Englisch("Mit diesen Eingaben wird nicht gerechnet:",
                                              "These inputs cannot be calculated with:");

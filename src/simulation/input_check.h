@@ -70,6 +70,10 @@ std::optional<double> Winter_Temperatur(const std::string& text);
 // above its critical point included), or not 1 K above the evaporating temperature.
 bool Verfluessigung_abgelehnt(const plant::Anlage& a, double tc);
 
+// The name of a box in the user's language, as the check's messages say it: a transcritical plant's condensing
+// temperature as its gas-cooler outlet temperature.
+std::string Boxname(const plant::Anlage& a, plant::Ort box);
+
 // One message naming every box refused.
 std::string Eingaben_Meldung(const std::vector<Eingabefehler>& fehler);
 

@@ -74,15 +74,32 @@ std::vector<std::string> Referenzdateien_der_Anlage(const plant::Anlage& a) {
     return dateien;
 }
 
+namespace {
+
+// The message of a file of the data folder that is missing or not as shipped, after those said before.
+void Melden(std::string& meldung, const std::string& datei, const std::string& kaeltemittel,
+            files::Lieferstand stand) {
+    if (!meldung.empty()) meldung += "\r\n\r\n";
+    meldung += Datei_Meldung(datei, kaeltemittel,
+                             stand == files::Lieferstand::Fehlt ? Dateifehler::Fehlt : Dateifehler::Abweichend);
+}
+
+}  // namespace
+
+std::optional<std::string> Listen_Meldung() {
+    std::string meldung;
+    for (const auto& [datei, stand] : shell::Nicht_wie_geliefert_gelesen()) Melden(meldung, datei, "", stand);
+    if (meldung.empty()) return std::nullopt;
+    return meldung;
+}
+
 std::optional<std::string> Referenzdaten_Meldung(const plant::Anlage& a) {
     // The design values are rebuilt from the design standards when they are missing, as every reader does.
     shell::SubAct_pruef();
     const std::string ordner = files::CurrentFolder();
     std::string meldung;
     const auto melden = [&](const std::string& datei, files::Lieferstand stand) {
-        if (!meldung.empty()) meldung += "\r\n\r\n";
-        meldung += Datei_Meldung(datei, rt::Trim(a.KaelteM),
-                                 stand == files::Lieferstand::Fehlt ? Dateifehler::Fehlt : Dateifehler::Abweichend);
+        Melden(meldung, datei, rt::Trim(a.KaelteM), stand);
     };
     for (const std::string& datei : Referenzdateien_der_Anlage(a)) {
         if (!files::Referenzdatei(datei)) continue;
@@ -96,7 +113,8 @@ std::optional<std::string> Referenzdaten_Meldung(const plant::Anlage& a) {
             melden(datei, stand);
     }
     // The lists that the plant's choices and a project's texts were matched to, as the program read them.
-    for (const auto& [datei, stand] : shell::Nicht_wie_geliefert_gelesen()) melden(datei, stand);
+    if (const std::optional<std::string> listen = Listen_Meldung())
+        meldung += (meldung.empty() ? "" : "\r\n\r\n") + *listen;
     if (meldung.empty()) return std::nullopt;
     return meldung;
 }

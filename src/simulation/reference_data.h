@@ -23,6 +23,12 @@ std::vector<std::string> Referenzdateien_der_Anlage(const plant::Anlage& a);
 // standards, as their readers do; rebuilt from damaged standards, the message names the standards file.
 std::optional<std::string> Referenzdaten_Meldung(const plant::Anlage& a);
 
+// The message naming the lists that the plant's choices and a project's texts are matched to which the program read
+// although they were not as shipped (shell::Nicht_wie_geliefert_gelesen), each with its folder and what restores it;
+// none when every list read was as shipped. The calculation refuses on it, and so do opening and saving a project,
+// the working state and the year-run tool.
+std::optional<std::string> Listen_Meldung();
+
 // True when every reference file of the plant is as shipped; otherwise shows the message and gives false.
 // True for a reference file of the data folder that is there but not as shipped: its rows judge no box (a
 // project keeps the items it holds; the command's check names the file instead).

@@ -23,10 +23,11 @@ void energk_schreib(double Strompreis, double CO2_Faktor, Energiedaten& energie)
     energk_Datei_schreiben(energie.Strompreis, energie.CO2_Faktor);
 }
 
-void energk_Datei_schreiben(double Strompreis, double CO2_Faktor) {
+void energk_Datei_schreiben(std::optional<double> Strompreis, std::optional<double> CO2_Faktor) {
+    const auto item = [](std::optional<double> wert) { return wert ? files::WriteItem(*wert) : files::WriteItem(""); };
     const int nr = files::FreeFile();
     files::Open_Output("energk.dat", nr);
-    files::Write(nr, {0, 0, Strompreis, 0, CO2_Faktor});
+    files::Write(nr, {0, 0, item(Strompreis), 0, item(CO2_Faktor)});
     files::Close(nr);
 }
 

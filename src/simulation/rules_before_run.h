@@ -1,6 +1,7 @@
 #pragma once
 // The configuration rules that a year simulation applies to its plant before the first hour: the temperature
 // range from the temperatures and the energy data file. The input form's own rules use the same routines.
+#include <optional>
 #include <string>
 
 #include "energy_data.h"
@@ -16,8 +17,8 @@ plant::Temperaturbereich Tempbereich_find(double t0, double DT_v, bool indirekt)
 // factor are those of EnergKost and Spezco2emission; written to "energk.dat" as one line of these five numbers.
 // A file that cannot be written is not reported.
 void energk_schreib(double Strompreis, double CO2_Faktor, Energiedaten& energie);
-// The file's line of a price and a CO2 factor (the other three items 0), the energy data left as they are: a
-// project save and the autosave write it so.
-void energk_Datei_schreiben(double Strompreis, double CO2_Faktor);
+// The file's line of a price and a CO2 factor (the other three items 0), the energy data left as they are; a price
+// or factor without a value is written as an empty item, which the next start reads as a missing one.
+void energk_Datei_schreiben(std::optional<double> Strompreis, std::optional<double> CO2_Faktor);
 
 }  // namespace simulation

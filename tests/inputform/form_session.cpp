@@ -30,7 +30,10 @@ void Ins_Bild(inputform::Projektdaten& form, const ui::Control& control) {
     if (!Im_Bild(form, control)) ADD_FAILURE() << control.Name() << " is never in the window";
 }
 
-FormSession::FormSession(const std::string& sprache) {
+FormSession::FormSession(const std::string& sprache) : FormSession(sprache, {}) {}
+
+FormSession::FormSession(const std::string& sprache, const std::function<void(const std::string&)>& vor_dem_Start) {
+    if (vor_dem_Start) vor_dem_Start(daten.path());
     testing_program::Neu_beginnen(sprache);
     modal.antwort = rt::vbNo;
     modal.fenster = [this](ui::Form& f) {

@@ -26,6 +26,8 @@ void Ins_Bild(inputform::Projektdaten& form, const ui::Control& control);
 class FormSession : public ::testing::Test {
 protected:
     explicit FormSession(const std::string& sprache = "GER");
+    // `vor_dem_Start` changes the data folder (the path given) before the program starts in it.
+    FormSession(const std::string& sprache, const std::function<void(const std::string&)>& vor_dem_Start);
     ~FormSession() override;
 
     // Opens a project file of the data folder from the project menu: the name typed into the dialog, then Enter.

@@ -243,17 +243,22 @@ TEST_P(NamedValuesTest, TheProgramsOwnMessagesSpeakItsLanguage) {
                                  "The back-calculation needs a year's simulation; the method ESEER calculates the "
                                  "design point only."));
 
-    // A gas cooler at 200 °C is beyond the compressor model: it gives no positive work.
+    // An indoor gas cooler under the range to +4 °C condenses at 30 °C, close under CO2's critical point: there the
+    // compressor model gives no positive work.
     Projekt_oeffnen(testing_samples::kCO2);
-    Tippen(form.Tc, "200");
+    for (ui::ComboBox* liste : {&form.Vfl_typ, &form.Tempbereich}) {
+        Zeigen(*liste);
+        Pick(*liste, liste->List(liste == &form.Vfl_typ ? 1 : 0));
+    }
+    Meldungen();
     Zeigen(form.Leistbutt);
     ClickOn(form.Leistbutt);
     meldungen = Meldungen();
     ASSERT_EQ(meldungen.size(), 2u);
     EXPECT_EQ(meldungen[0], simulation::Winterfrage::Text());
-    EXPECT_EQ(meldungen[1], Text("Der Betriebspunkt (Verdampfung -6 °C, Verflüssigung 200 °C) liegt außerhalb des "
+    EXPECT_EQ(meldungen[1], Text("Der Betriebspunkt (Verdampfung 6 °C, Verflüssigung 30 °C) liegt außerhalb des "
                                  "Bereichs des Verdichtermodells: es ergibt keine positive Verdichterarbeit.",
-                                 "The operating point (evaporating at -6 °C, condensing at 200 °C) lies outside the "
+                                 "The operating point (evaporating at 6 °C, condensing at 30 °C) lies outside the "
                                  "range of the compressor model: it gives no positive compression work."));
 }
 

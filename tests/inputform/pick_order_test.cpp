@@ -12,10 +12,12 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "climate/forms/annual_course_dialog.h"
 #include "form_session.h"
+#include "language_session.h"
 #include "inputform/projektdaten.h"
 #include "modal_recorder.h"
 #include "plant/field_table.h"
@@ -253,6 +255,78 @@ TEST_F(CO2AfterThePlantTypeTest, GetsTheCO2PresetsOfThePlantType) {
     EXPECT_EQ(LeistZ[0], LeistZ[1]);
     EXPECT_GT(rt::NumberOf(LeistZ[0]), 0);
 }
+
+// The CO2 sample in German and English.
+class CO2SamplePickTest : public LanguageSession {
+protected:
+    CO2SamplePickTest() { modal.antwort = rt::vbYes; }
+
+    // The sample opened, the picks made; the calculation's messages, none expected.
+    std::vector<std::string> Berechnet(const std::vector<std::function<void()>>& picks) {
+        Projekt_oeffnen(GetParam().projekt);
+        for (const auto& pick : picks) pick();
+        for (const std::string& meldung : Meldungen()) EXPECT_EQ(meldung, simulation::Winterfrage::Text());
+        Zeigen(form.Rechbutt_l);
+        Berechnen();
+        return Meldungen();
+    }
+    // The pick of an entry by its text, or of the list's k-th entry as the list stands then.
+    std::function<void()> Waehlen(ui::ComboBox& liste, const std::string& eintrag) {
+        return [this, &liste, eintrag] {
+            Zeigen(liste);
+            Pick(liste, eintrag);
+        };
+    }
+    std::function<void()> Waehlen(ui::ComboBox& liste, int k) {
+        return [this, &liste, k] {
+            Zeigen(liste);
+            Pick(liste, liste.List(k));
+        };
+    }
+};
+
+// Two picks whose plant the design point's method cannot calculate at its design temperatures, but whose year runs:
+// the DX air-conditioning type with R744 (12 / 40 °C, transcritical) and an indoor gas cooler under the range to +4 °C
+// (6 / 30 °C, close under the critical point). The condenser fans follow the plant the last pick leaves, through its
+// hour of the year at full load and the design condensing temperature: either order ends with the same fan power and
+// the same seasonal ratio.
+TEST_P(CO2SamplePickTest, TheCondenserFansFollowThePlantTheLastPickLeaves) {
+    const std::vector<std::pair<std::function<void()>, std::function<void()>>> paare = {
+        {Waehlen(form.Rechart_combo, 4), Waehlen(form.KaelteM, "R744")},
+        {Waehlen(form.Vfl_typ, 1), Waehlen(form.Tempbereich, 0)}};
+    for (const auto& [x, y] : paare) {
+        std::vector<std::string> Lueftcap, LeistZ;
+        for (const bool x_zuerst : {true, false}) {
+            const std::vector<std::string> meldungen = Berechnet({x_zuerst ? x : y, x_zuerst ? y : x});
+            EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+            Lueftcap.push_back(form.Lueftcap.Text());
+            LeistZ.push_back(form.LeistZ.Caption());
+        }
+        SCOPED_TRACE(form.Rechart_combo.Text() + " / " + form.Vfl_typ.Text() + " / " + form.Tempbereich.Text());
+        EXPECT_EQ(Lueftcap[0], Lueftcap[1]);
+        EXPECT_GT(rt::NumberOf(Lueftcap[0]), 0);
+        EXPECT_EQ(LeistZ[0], LeistZ[1]);
+        EXPECT_GT(rt::NumberOf(LeistZ[0]), 0);
+    }
+}
+
+// A refrigerant other than CO2 picked on the CO2 sample takes its presets' evaporator difference, 8 K for CO2's 6 K;
+// the evaporating temperature the sample holds stays, and the use temperature follows the two, 2 °C for the sample's
+// 0 °C: the plant calculates after the one pick.
+TEST_P(CO2SamplePickTest, ANonCO2RefrigerantKeepsTheUseTemperatureToItsEvaporation) {
+    for (const char* kaeltemittel : {"PROPAN", "AMMONIAK", "R290", "R1270"}) {
+        SCOPED_TRACE(kaeltemittel);
+        const std::vector<std::string> meldungen = Berechnet({Waehlen(form.KaelteM, kaeltemittel)});
+        EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+        EXPECT_EQ(form.t0.Text() + " / " + form.DT_v_combo.Text() + " / " + form.t_nutz.Text(), "-6 / 8 / 2");
+        EXPECT_GT(rt::NumberOf(form.LeistZ.Caption()), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(GermanAndEnglish, CO2SamplePickTest,
+                         Beide_Sprachen(testing_samples::kCO2.c_str(),
+                                        "Sample CO2 transcritical parallel compression.prj"),
+                         Sprachname);
 
 INSTANTIATE_TEST_SUITE_P(
     SamplesInBothLanguages, OpenedPlantPickOrderTest,

@@ -96,7 +96,8 @@ project::Anlagen_Daten Vergleichbar(const Projektdaten& form) {
 project::Anlagen_Daten Lesen(Projektdaten& form, const std::string& pfad) {
     form.Anlage_uebernehmen();
     int nr = 0;
-    const project::Anlagen_Daten satz = project::Proj_lesen(form.Anlage, pfad, nr, 0);
+    const project::Anlagen_Daten satz =
+        project::Proj_lesen(form.Anlage, pfad, nr, 0).value_or(project::Anlagen_Daten{});
     form.Anlage_zeigen();
     return satz;
 }

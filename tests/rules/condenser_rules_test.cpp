@@ -175,32 +175,44 @@ TEST_F(CondenserRulesTest, TheWinterControlNeverLiesAboveTheNewCondensingTempera
     }
 }
 
+// A condensing temperature typed is not what the outdoor condenser keeps: its rule gives 35 °C + 10 K. A value below
+// the evaporation or above the refrigerant's limit is refused with its message, the rule's value within it goes on in
+// the same box, and the box shows it; a value within the limits is rewritten and brings a winter control above it down,
+// and the box says both.
 TEST_F(CondenserRulesTest, EnterInTcChecksItAgainstT0AndTheRefrigerantsLimit) {
     const shell::Caption_Texte& t = texte;
+    const auto wird_45 = [](const std::string& getippt) {
+        return "Verflüssigungstemperatur tc: \"" + getippt + "\" wird 45 °C: beim gewählten Verflüssiger folgt sie aus "
+               "der Umgebungstemperatur 35 °C und der Temperaturdifferenz Verflüssiger 10 K. Eine andere ergibt sich "
+               "aus anderen Werten dort.";
+    };
     form.t0.SetText("-6");
     TypeAndEnter(form.Tc, "-7");
-    EXPECT_EQ(Boxes(), std::vector<std::string>{t.Hinweis_Cap[55]});
-    EXPECT_EQ(form.Tc.Text(), "-7");
+    EXPECT_EQ(Boxes(), std::vector<std::string>{t.Hinweis_Cap[55] + "\r\n" + wird_45("-7")});
+    EXPECT_EQ(form.Tc.Text(), "45");
 
     // "12,4" is below an evaporating temperature of 12.5.
     form.t0.SetText("12,5");
     TypeAndEnter(form.Tc, "12,4");
-    EXPECT_EQ(Boxes(), std::vector<std::string>{t.Hinweis_Cap[55]});
+    EXPECT_EQ(Boxes(), std::vector<std::string>{t.Hinweis_Cap[55] + "\r\n" + wird_45("12,4")});
 
     form.t0.SetText("-6");
     TypeAndEnter(form.Tc, "99");
-    const std::vector<std::string> boxen = Boxes();
-    ASSERT_EQ(boxen.size(), 1u);
     const std::int16_t tMax = refrigerant::KM_Bereich(form.Anlage.KaelteM_Name).tMax_KM;
-    EXPECT_EQ(boxen[0], t.Hinweis_Cap[54] + "\r\ntmax = " + rt::Str(tMax) + " °C !");
-    EXPECT_EQ(form.Tc.Text(), "99");
+    EXPECT_EQ(Boxes(), std::vector<std::string>{t.Hinweis_Cap[54] + "\r\ntmax = " + rt::Str(tMax) + " °C !\r\n" +
+                                                wird_45("99")});
+    EXPECT_EQ(form.Tc.Text(), "45");
 
-    // A condensing temperature within the limits: Tc follows the ambient again, the winter value the typed one.
+    // A condensing temperature within the limits: Tc follows the ambient again, the winter value the lower of the two.
     form.WinterRGart.SetText("50 °C");
     TypeAndEnter(form.Tc, "48");
-    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(Boxes(), std::vector<std::string>{wird_45("48") + "\r\nWinterregelung: \"50 °C\" wird 45 °C: sie liegt "
+                                                                "nicht über der Verflüssigungstemperatur."});
     EXPECT_EQ(form.Tc.Text(), "45");
     EXPECT_EQ(form.WinterRGart.Text(), " 45 °C");
+    // The value the rule gives is said nothing of.
+    TypeAndEnter(form.Tc, "45");
+    EXPECT_TRUE(Boxes().empty());
 }
 
 TEST_F(CondenserRulesTest, AnIndoorCondenserKeepsTheRoomTemperatureTyped) {

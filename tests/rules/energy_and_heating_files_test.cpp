@@ -45,10 +45,17 @@ TEST_F(EnergyDataFileTest, EnterInAFieldWritesTheFileWithPointsAndZeros) {
     EXPECT_EQ(form.EnergKost.Text(), " .25");
     EXPECT_EQ(form.Spezco2emission.Text(), " .61");
 
-    // A blank field is written as 0.
+    // A blank field is no price: the file keeps the one it holds, and the energy data keep theirs; a file without one
+    // gets an empty item, which the next start reads as a missing one.
     form.EnergKost.SetText("");
     form.Regel([this](plant::Anlage& a) { rules::energk_schreib(a, form.Energie); });
-    EXPECT_EQ(ReadBytes(folder / "energk.dat"), "0,0,0,0,.61\r\n");
+    EXPECT_EQ(ReadBytes(folder / "energk.dat"), "0,0,.25,0,.61\r\n");
+    EXPECT_EQ(form.Energie.Strompreis, 0.25);
+    std::filesystem::remove(folder / "energk.dat");
+    form.Regel([this](plant::Anlage& a) { rules::energk_schreib(a, form.Energie); });
+    EXPECT_EQ(ReadBytes(folder / "energk.dat"), "0,0,\"\",0,.61\r\n");
+    form.Regel([this](plant::Anlage& a) { rules::energk_lesen(a, form.Energie); });
+    EXPECT_EQ(form.EnergKost.Text(), ".18");
 }
 
 TEST_F(EnergyDataFileTest, EnterAlsoPutsTheRefrigerantsNameInItsUsualForm) {

@@ -47,7 +47,8 @@ TEST_F(DamagedTableProgramTest, ATableCutShortIsRefusedInEnglishUnderEnglishSett
 
 // A German list with two lines swapped (same size, same line count) ran the propane sample's fans at the other
 // control, 4.07 becoming 4.43 without a word; design values rebuilt from damaged standards were refused as if the
-// design values themselves were damaged.
+// design values themselves were damaged. The working state is not read through the damaged list: it is not loaded,
+// and the message says so.
 TEST_F(DamagedTableProgramTest, AListOrStandardsFileNotAsShippedIsNamedAtStartAndNoCalculationRunsOnIt) {
     const std::string beispiel = ShippedBytes("Beispiel Propan Gewerbekaelte.prj");
     const struct {
@@ -80,7 +81,8 @@ TEST_F(DamagedTableProgramTest, AListOrStandardsFileNotAsShippedIsNamedAtStartAn
         const testing_program::Lauf lauf = testing_program::Starten(start);
 
         EXPECT_EQ(lauf.status, 0);
-        ASSERT_EQ(lauf.Meldungen().size(), 2u) << testing::PrintToString(lauf.Meldungen());
+        const bool liste = std::string(fall.datei) == "TalvCap.GER";
+        ASSERT_EQ(lauf.Meldungen().size(), liste ? 3u : 2u) << testing::PrintToString(lauf.Meldungen());
         for (const std::string& teil :
              {"Im Datenordner " + daten + " ist die mit Wendrasol gelieferte Datei „" + fall.datei + "“ beschädigt: ihr "
               "Inhalt ist nicht der gelieferte. Eine neue Installation von Wendrasol stellt sie wieder her.\nMit einer "
@@ -89,10 +91,17 @@ TEST_F(DamagedTableProgramTest, AListOrStandardsFileNotAsShippedIsNamedAtStartAn
               "content is not the one shipped. Installing Wendrasol again restores it.\nWendrasol does not calculate "
               "with a damaged table or list."})
             EXPECT_TRUE(testing_program::Enthaelt(lauf.Meldungen()[0], teil)) << teil << "\n" << lauf.Meldungen()[0];
-        EXPECT_EQ(lauf.Meldungen()[1], std::string(fall.als) + " im Datenordner " + daten +
-                                           " ist beschädigt: ihr Inhalt ist nicht der mit Wendrasol gelieferte. Mit ihr "
-                                           "wird nicht gerechnet. Eine neue Installation von Wendrasol stellt sie wieder "
-                                           "her.");
+        const std::string beschaedigt = std::string(fall.als) + " im Datenordner " + daten +
+                                        " ist beschädigt: ihr Inhalt ist nicht der mit Wendrasol gelieferte. Mit ihr "
+                                        "wird nicht gerechnet. Eine neue Installation von Wendrasol stellt sie wieder "
+                                        "her.";
+        if (liste)
+            EXPECT_EQ(lauf.Meldungen()[1], "Der Arbeitsstand, den das Programm beim letzten Beenden behalten hat, wird "
+                                           "nicht geladen, solange eine Textliste des Programms nicht wie geliefert "
+                                           "ist: seine Einträge werden in ihr nachgeschlagen. Er bleibt für den "
+                                           "nächsten Start erhalten.\r\n\r\n" +
+                                               beschaedigt);
+        EXPECT_EQ(lauf.Meldungen().back(), beschaedigt);
         // No annual course: nothing is calculated.
         EXPECT_EQ(lauf.Fenster(), std::vector<std::string>{"Projektdaten"});
     }

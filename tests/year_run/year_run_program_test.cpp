@@ -175,6 +175,28 @@ TEST_F(YearRunProgramTest, AReferenceFileThatIsMissingOrNotAsShippedRunsNoYear) 
     }
 }
 
+// A language file holding the other language's content, write-protected as a damaged copy of an installation stands,
+// runs no project: the message names the list, its folder and what restores it, not the entries of the project that
+// are looked up in it (the ammonia sample's plant type, profile, controls, condenser and sizes).
+TEST_F(YearRunProgramTest, AListNotAsShippedRunsNoProjectAndIsNamed) {
+    const std::string ordner = daten.path();
+    for (const std::string liste : {"Caption", "TalvCap", "HEATCAP", "PEDcap"}) {
+        SCOPED_TRACE(liste);
+        const std::string datei = daten / (liste + ".GER");
+        testing_files::WriteBytes(datei, testing_files::ShippedBytes(liste + ".ENG"));
+        testing_files::MakeReadOnly(datei);
+        const Lauf lauf = Starten({ordner, daten / "Beispiel Ammoniak Sole Prozesskaelte.prj"});
+        EXPECT_EQ(lauf.status, 2);
+        EXPECT_EQ(lauf.fehler, "Die Textliste " + liste + ".GER im Datenordner " + ordner +
+                                   " ist beschädigt: ihr Inhalt ist nicht der mit Wendrasol gelieferte. Mit ihr wird "
+                                   "nicht gerechnet. Eine neue Installation von Wendrasol stellt sie wieder her.\n");
+        EXPECT_EQ(lauf.aus, "");
+        EXPECT_FALSE(testing_files::Exists(daten / "ERG_TEMP.DAT"));
+        std::filesystem::permissions(datei, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+        testing_files::WriteBytes(datei, testing_files::ShippedBytes(liste + ".GER"));
+    }
+}
+
 // A run without a seasonal ratio prints no annual figure at all, not a block of zeros: a start refused by the winter
 // rule (butane needs a warmer winter condensing temperature than the propane plant's) prints nothing, the
 // design-point method its method alone. A plant whose capacity has no minimum above 0 (the propane plant at 5 W,

@@ -7,12 +7,13 @@
 // error, answered with its default button; numbers shown in the regional format take the decimal separator of
 // the process locale. Exit status: 0 with a seasonal ratio from every hour of the year; 1
 // without one (the run stopped or left hours out, or the plant's method simulates no hours); 2 when the call,
-// the data folder or the project cannot be used (no figures then): a project that opens with items the
-// calculation cannot calculate with or list texts in none of the program's lists, or whose inputs the calculation's
-// start refuses, runs no year.
+// the data folder or the project cannot be used (no figures then): a list of the data folder that is not as shipped
+// runs no project; a project that opens with items the calculation cannot calculate with or list texts in none of the
+// program's lists, or whose inputs the calculation's start refuses, runs no year.
 #include <clocale>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "platform/files/helper_state.h"
@@ -23,6 +24,7 @@
 #include "shell/settings.h"
 #include "shell/startup.h"
 #include "simulation/input_check.h"
+#include "simulation/reference_data.h"
 #include "year_run.h"
 
 namespace {
@@ -62,6 +64,11 @@ int main(int argc, char** argv) {
     shell::Programm_Start();
     shell::kparam_lesen();
 
+    // A list the program read that is not as shipped runs no project: its texts are looked up in it.
+    if (const std::optional<std::string> listen = simulation::Listen_Meldung()) {
+        rt::MsgBox(*listen, rt::vbOKOnly + rt::vbExclamation);
+        return 2;
+    }
     const auto eingaben = project::Projekt_lesen(projekt);
     if (!eingaben) {
         std::cerr << projekt << ": kein lesbares Projekt\n";

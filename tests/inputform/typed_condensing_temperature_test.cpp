@@ -1,0 +1,90 @@
+// A condensing temperature typed into the box of an air-cooled condenser is not what the plant keeps: its rule takes
+// the ambient temperature and the condenser's difference, and a winter control above the value typed comes down to
+// it. What the rule makes of the value is said once, at Enter or at the command that takes the value typed; a value
+// beyond the refrigerant's limit says that too, and the box shows the temperature the plant keeps, the one it is
+// calculated with. On the propane sample (outdoor air, 35 °C and 8 K, winter control 25 °C), in German and English.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "language_session.h"
+#include "real_click.h"
+#include "user_input.h"
+
+namespace inputform_test {
+namespace {
+
+// The propane sample in the language.
+class TypedCondensingTemperatureTest : public LanguageSession {
+protected:
+    TypedCondensingTemperatureTest() { modal.antwort = rt::vbYes; }
+
+    // What the rule says of the value typed.
+    static std::string Wird_43(const std::string& getippt) {
+        return De_En("Verflüssigungstemperatur tc: \"" + getippt +
+                         "\" wird 43 °C: beim gewählten Verflüssiger folgt sie aus der Umgebungstemperatur 35 °C und "
+                         "der Temperaturdifferenz Verflüssiger 8 K. Eine andere ergibt sich aus anderen Werten dort.",
+                     "Condensing temperature tc: \"" + getippt +
+                         "\" becomes 43 °C: with the condenser chosen it follows from the ambient temperature 35 °C "
+                         "and the condenser temperature difference 8 K. Other values there give another one.");
+    }
+};
+
+TEST_P(TypedCondensingTemperatureTest, WhatTheRuleMakesOfTheValueIsSaidOnce) {
+    const struct {
+        const char* getippt;
+        std::string meldung;
+        const char* winter;  // as the box shows it afterwards
+    } faelle[] = {
+        {"40", Wird_43("40"), "25 °C"},
+        {"-5",
+         Wird_43("-5") + De_En("\r\nWinterregelung: \"25 °C\" wird -5 °C: sie liegt nicht über der eingegebenen "
+                               "Temperatur.",
+                               "\r\nWinter control: \"25 °C\" becomes -5 °C: it does not lie above the temperature "
+                               "typed."),
+         "-5 °C"},
+        {"95",
+         De_En("Verflüssigungstemperatur über der Einsatzgrenze des Kältemittels!",
+               "Condensing temperature above the application limit of the refrigerant!") +
+             "\r\ntmax =  85 °C !\r\n" + Wird_43("95"),
+         "25 °C"},
+    };
+    std::string LeistZ;
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.getippt);
+        Projekt_oeffnen(GetParam().projekt);
+        if (LeistZ.empty()) {
+            Zeigen(form.Rechbutt_l);
+            Berechnen();
+            LeistZ = form.LeistZ.Caption();
+        }
+        Meldungen();
+        Zeigen(form.Tc);
+        testing_ui::TypeAndEnter(form.Tc, fall.getippt);
+        EXPECT_EQ(Meldungen(), std::vector<std::string>{fall.meldung});
+        EXPECT_EQ(form.Tc.Text(), "43");
+        EXPECT_EQ(form.WinterRGart.Text(), fall.winter);
+    }
+    // Typed without Enter, the calculation takes the value as Enter would: said once, and the plant calculates as
+    // before.
+    Projekt_oeffnen(GetParam().projekt);
+    Meldungen();
+    Zeigen(form.Tc);
+    testing_ui::TypeInto(form.Tc, "95");
+    Zeigen(form.Rechbutt_l);
+    Berechnen();
+    const std::vector<std::string> meldungen = Meldungen();
+    ASSERT_EQ(meldungen.size(), 1u) << testing::PrintToString(meldungen);
+    EXPECT_NE(meldungen[0].find(Wird_43("95")), std::string::npos) << meldungen[0];
+    EXPECT_EQ(form.Tc.Text(), "43");
+    EXPECT_EQ(form.LeistZ.Caption(), LeistZ);
+}
+
+INSTANTIATE_TEST_SUITE_P(GermanAndEnglish, TypedCondensingTemperatureTest,
+                         Beide_Sprachen("Beispiel Propan Gewerbekaelte.prj",
+                                        "Sample propane commercial refrigeration.prj"),
+                         Sprachname);
+
+}  // namespace
+}  // namespace inputform_test
