@@ -43,10 +43,12 @@ protected:
         const std::string datei = std::string("TalvCap.") + GetParam().code;
         return De_En("Die Textliste " + datei + " im Datenordner " + daten.path() +
                          " ist beschädigt: ihr Inhalt ist nicht der mit Wendrasol gelieferte. Mit ihr wird nicht "
-                         "gerechnet. Eine neue Installation von Wendrasol stellt sie wieder her.",
+                         "gerechnet. Sie ist schreibgeschützt: machen Sie sie mit „chmod u+w“ beschreibbar oder "
+                         "löschen Sie sie; danach stellt eine neue Installation von Wendrasol sie wieder her.",
                      "The list file " + datei + " in the data folder " + daten.path() +
                          " is damaged: its content is not the one shipped with Wendrasol. Wendrasol does not "
-                         "calculate with it. Installing Wendrasol again restores it.");
+                         "calculate with it. It is write-protected: make it writable with \"chmod u+w\" or delete "
+                         "it; then installing Wendrasol again restores it.");
     }
 
     // The one message a step showed.

@@ -125,7 +125,8 @@ TEST_F(DamagedTableProgramTest, AWriteProtectedDamagedFileOfAnInstallationForOne
     const testing_program::Lauf lauf = testing_program::Starten(start);
 
     EXPECT_EQ(lauf.status, 0);
-    ASSERT_EQ(lauf.Meldungen().size(), 2u) << testing::PrintToString(lauf.Meldungen());
+    // The start names the file, the working state is not loaded while the list is damaged, the calculation refuses.
+    ASSERT_EQ(lauf.Meldungen().size(), 3u) << testing::PrintToString(lauf.Meldungen());
     const std::string deutsch = "Sie ist schreibgeschützt: machen Sie sie mit „chmod u+w“ beschreibbar oder löschen Sie "
                                 "sie; danach stellt eine neue Installation von Wendrasol sie wieder her.",
                       englisch = "It is write-protected: make it writable with \"chmod u+w\" or delete it; then "
@@ -134,8 +135,9 @@ TEST_F(DamagedTableProgramTest, AWriteProtectedDamagedFileOfAnInstallationForOne
                                     "\"TalvCap.GER\" shipped with Wendrasol is damaged: its content is not the one "
                                     "shipped. " + englisch})
         EXPECT_TRUE(testing_program::Enthaelt(lauf.Meldungen()[0], teil)) << teil << "\n" << lauf.Meldungen()[0];
-    EXPECT_TRUE(testing_program::Enthaelt(lauf.Meldungen()[1], "Mit ihr wird nicht gerechnet. " + deutsch))
-        << lauf.Meldungen()[1];
+    for (std::size_t i : {1, 2})
+        EXPECT_TRUE(testing_program::Enthaelt(lauf.Meldungen()[i], "Mit ihr wird nicht gerechnet. " + deutsch))
+            << lauf.Meldungen()[i];
     EXPECT_EQ(lauf.Fenster(), std::vector<std::string>{"Projektdaten"});
 }
 

@@ -189,7 +189,9 @@ TEST_F(YearRunProgramTest, AListNotAsShippedRunsNoProjectAndIsNamed) {
         EXPECT_EQ(lauf.status, 2);
         EXPECT_EQ(lauf.fehler, "Die Textliste " + liste + ".GER im Datenordner " + ordner +
                                    " ist beschädigt: ihr Inhalt ist nicht der mit Wendrasol gelieferte. Mit ihr wird "
-                                   "nicht gerechnet. Eine neue Installation von Wendrasol stellt sie wieder her.\n");
+                                   "nicht gerechnet. Sie ist schreibgeschützt: machen Sie sie mit „chmod u+w“ "
+                                   "beschreibbar oder löschen Sie sie; danach stellt eine neue Installation von "
+                                   "Wendrasol sie wieder her.\n");
         EXPECT_EQ(lauf.aus, "");
         EXPECT_FALSE(testing_files::Exists(daten / "ERG_TEMP.DAT"));
         std::filesystem::permissions(datei, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
