@@ -457,8 +457,13 @@ void Temperaturen(Pruefung& p, const Anlage& a) {
             // high a one naming the highest.
             const std::optional<double> tiefste = Tiefste_Verdampfung(p, t);
             const Verdampfung_im_Bereich im_Bereich(p, t);
-            const std::optional<double> hoechste =
+            std::optional<double> hoechste =
                 *t0 > t.t_letzte + kRundung || !im_Bereich(*t0) ? im_Bereich.Hoechste() : std::nullopt;
+            // Where the condensing temperature follows another box, the highest also leaves that box a value.
+            if (hoechste && quelle) {
+                const double bis = Werte_der_Quelle(p, a, *quelle, t, *hoechste).bis;
+                while (*hoechste > t.t_erste && Werte_der_Quelle(p, a, *quelle, t, *hoechste).von > bis) *hoechste -= 1;
+            }
             const bool zu_tief = tiefste && *t0 < *tiefste - kRundung;
             const bool zu_hoch = hoechste && *t0 > *hoechste + kRundung;
             p.Im_Bereich(t0_Feld, *t0, t.t_erste, t.t_letzte, Stoffdaten(a));
@@ -482,7 +487,8 @@ void Temperaturen(Pruefung& p, const Anlage& a) {
                            Art::Bezug);
             if (zu_tief)
                 p.Werte_nennen(&Anlage::t0, {&Anlage::t0, tiefste, std::nullopt}, [](const Genannte_Werte& w) {
-                    return Deutsch_oder_Englisch("; die Anlage rechnet mit t0 ab ", "; the plant calculates with t0 from ") +
+                    return Deutsch_oder_Englisch("; die Anlage rechnet mit t0 ab ",
+                                                 "; the plant calculates with t0 from ") +
                            Mit_Einheit(*w.von, "°C");
                 });
             if (zu_hoch)

@@ -5,17 +5,17 @@
 
 #include "box_names.h"
 #include "calculation_start.h"
+#include "climate/annual_course.h"
 #include "condenser_kind.h"
 #include "headless_host.h"
-#include "climate/annual_course.h"
 #include "platform/runtime/msgbox.h"
 #include "platform/runtime/number_text.h"
-#include "platform/runtime/text_functions.h"
 #include "platform/runtime/str.h"
-#include "simulation_results.h"
+#include "platform/runtime/text_functions.h"
 #include "result_bounds.h"
 #include "shell/fixed_texts.h"
 #include "shell/language_texts.h"
+#include "simulation_results.h"
 #include "year_simulation.h"
 
 namespace simulation {
@@ -101,7 +101,13 @@ bool ValueTrial::Steht(Anlage form) {
 bool ValueTrial::EveryHourStands(const Anlage& a, plant::Ort box, const std::string& text) {
     mangel_.reset();
     angehoben_.reset();
-    Anlage form = Typed(a, box, text);
+    Anlage form;
+    {
+        // A message the box's rule would show for a value only tried refuses it.
+        const rt::UnshownMessages still;
+        form = Typed(a, box, text);
+        if (still.asked()) return false;
+    }
     if (Steht(form)) return true;
     if (!winter_anheben) return false;
     const std::optional<double> winter = Tiefste_Winterregelung_der_Anlage(form, energie_, host_);
@@ -123,13 +129,17 @@ std::vector<plant::Ort> BoxesTheHoursFollow(const CheckedPlant& a) {
     std::vector<plant::Ort> boxen = {&Anlage::dtVerfl, &Anlage::WinterRGart};
     if (art == W || art == KB || art == KI) boxen = {&Anlage::t_K_wasser};
     if (art == LI || art == FI) boxen = {&Anlage::tambient, &Anlage::WinterRGart};
+    // The hours evaporate at part load from the evaporating temperature, and the compressor's lowest condensing
+    // pressure follows from it.
+    boxen.push_back(&Anlage::t0);
     // A plant without winter control has no value of it.
     std::erase_if(boxen, [&](const plant::Ort& box) { return !RangeOf(a, box); });
     return boxen;
 }
 
 std::string BoxCaption(const CheckedPlant& a, const RunRecord& lauf, plant::Ort box) {
-    return *Box_Beschriftung(a.Eingaben(), box, lauf.Einstellungen.CO2_Transkrit == 1);
+    return Box_Beschriftung(a.Eingaben(), box, lauf.Einstellungen.CO2_Transkrit == 1)
+        .value_or(Boxname(a.Eingaben(), plant::Feld_von(box)));
 }
 
 std::vector<std::string> Dazu_gesetzt(const Anlage& vorher, const Anlage& getippt,
@@ -137,10 +147,10 @@ std::vector<std::string> Dazu_gesetzt(const Anlage& vorher, const Anlage& getipp
     std::vector<std::string> dazu;
     for (const plant::Ort& box : boxen) {
         const std::string text = rt::Trim(plant::Text(getippt, box));
-        if (box == plant::Ort{&Anlage::Tc} && rt::TypedNumber(text) != rt::TypedNumber(vorher.Tc.text))
-            dazu.push_back(Boxname(getippt, plant::Feld_von(box)) + " " + text + " °C");
-        if (IsWinterControl(box) && Winter_Temperatur(text) != Winter_Temperatur(plant::Text(vorher, box)))
-            dazu.push_back(Boxname(getippt, plant::Feld_von(box)) + " " + text);
+        const std::string vorher_text = plant::Text(vorher, box);
+        const bool anders = IsWinterControl(box) ? Winter_Temperatur(text) != Winter_Temperatur(vorher_text)
+                                                 : rt::TypedNumber(text) != rt::TypedNumber(vorher_text);
+        if (anders) dazu.push_back(Boxname(getippt, plant::Feld_von(box)) + " " + Mit_Einheit({box, text}));
     }
     return dazu;
 }
@@ -169,21 +179,16 @@ std::optional<NamedValue> ValueWithWhichEveryHourStands(const CheckedPlant& a, c
     ValueTrial versuch(lauf, energie, host);
     for (const plant::Ort& box : BoxesTheHoursFollow(a))
         for (const double w : Candidates(*RangeOf(a, box)))
-            if (versuch.EveryHourStands(a.Eingaben(), box, TypedValue(box, w))) return NamedValue{box, TypedValue(box, w)};
+            if (versuch.EveryHourStands(a.Eingaben(), box, TypedValue(box, w)))
+                return NamedValue{box, TypedValue(box, w)};
     return std::nullopt;
 }
 
-}  // namespace simulation
+namespace {
 
-namespace simulation {
-
-void Genannte_Werte_suchen(const Anlage& a, const Energiedaten& energie, SimulationHost& host,
-                           std::vector<Eingabefehler>& fehler) {
-    if (fehler.size() != 1 || !fehler.front().werte) return;
-    Genannte_Werte& w = *fehler.front().werte;
-    ValueTrial versuch(a, energie, host);
-    // Why the year with the bound itself does not stand, for what the plant needs where no value does.
-    std::optional<Stundenmangel> mangel;
+// The values of one refusal narrowed; false where none computes.
+bool Werte_eingrenzen(const Anlage& a, ValueTrial& versuch, Eingabefehler& f, std::optional<Stundenmangel>& mangel) {
+    Genannte_Werte& w = *f.werte;
     bool erster = true;
     const auto rechnet = [&](double c) {
         const bool steht = versuch.EveryHourStands(a, w.box, TypedValue(w.box, c));
@@ -206,23 +211,36 @@ void Genannte_Werte_suchen(const Anlage& a, const Energiedaten& energie, Simulat
         for (double c = von; c <= hoch.value_or(bis) && !tief; c += 1)
             if (rechnet(c)) tief = c;
     if (!winter) winter = versuch.Angehobene_Winterregelung();
-    Eingabefehler& f = fehler.front();
-    f.grund.resize(f.werte_ab);
-    if ((w.bis && !hoch) || (w.von && !tief)) {
-        const std::string braucht = Braucht(mangel.value_or(Stundenmangel::Kein_Ergebnis));
-        f.grund += shell::Deutsch_oder_Englisch("; mit keinem Wert davon wird jede Stunde berechnet: die Anlage braucht " +
-                                                    braucht,
-                                                "; no value of these has every hour calculated: the plant needs " +
-                                                    braucht);
-        return;
-    }
+    if ((w.bis && !hoch) || (w.von && !tief)) return false;
     if (hoch) w.bis = hoch;
     if (tief) w.von = tief;
+    f.grund.resize(f.werte_ab);
     f.grund += f.nennung(w);
     const plant::Ort winterbox = &Anlage::WinterRGart;
     if (winter)
         f.grund += shell::Deutsch_oder_Englisch(" (mit ", " (with ") + Boxname(a, plant::Feld_von(winterbox)) + " " +
                    TypedValue(winterbox, *winter) + ")";
+    return true;
+}
+
+}  // namespace
+
+void Genannte_Werte_suchen(const Anlage& a, const Energiedaten& energie, SimulationHost& host,
+                           std::vector<Eingabefehler>& fehler) {
+    ValueTrial versuch(a, energie, host);
+    for (Eingabefehler& f : fehler) {
+        if (!f.werte) continue;
+        // Why the year with the bound itself does not stand, for what the plant needs where no value does.
+        std::optional<Stundenmangel> mangel;
+        if (Werte_eingrenzen(a, versuch, f, mangel) || fehler.size() > 1) continue;
+        // With another box refused too, a value may compute once that box is mended: the values stay as named.
+        const std::string braucht = Braucht(mangel.value_or(Stundenmangel::Kein_Ergebnis));
+        f.grund.resize(f.werte_ab);
+        f.grund += shell::Deutsch_oder_Englisch("; mit keinem Wert davon wird jede Stunde berechnet: die Anlage "
+                                                "braucht " + braucht,
+                                                "; no value of these has every hour calculated: the plant needs " +
+                                                    braucht);
+    }
 }
 
 }  // namespace simulation

@@ -4,8 +4,9 @@
 // year whose hours are judged by the same test as the run's. A year whose hours do not all stand names one of the
 // boxes its hours follow: first the box the hours' condensing temperatures follow (the condenser difference, the
 // cooling water's or the upper stage's temperature, the room's temperature), then, where the outdoor air cools the
-// condenser, the winter control; the whole values nearest to the box's own come first, the lower one before the
-// higher. The calculation start tries its winter controls the same way before it names one.
+// condenser, the winter control, then the evaporating temperature; the whole values nearest to the box's own come
+// first, the lower one before the higher. The calculation start tries its winter controls, and the values its check
+// of the inputs names, the same way before it names them.
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,9 +35,9 @@ public:
     // The plant `a` with `text` typed into `box` as the form takes it (the box's rule runs).
     plant::Anlage Typed(const plant::Anlage& a, plant::Ort box, const std::string& text) const;
     // Whether that plant passes the gate of the calculation start without a message and every hour of its year
-    // stands; a message a value only tried would show refuses it. With the winter control raised (below), a value
-    // that leaves the winter control under what the compressor needs counts where it computes with the winter
-    // control at the lowest whole degree the gate accepts, as the user types it next.
+    // stands; a message a value only tried would show, its box's rule's among them, refuses it. With the winter
+    // control raised (below), a value that leaves the winter control under what the compressor needs counts where it
+    // computes with the winter control at the lowest whole degree the gate accepts, as the user types it next.
     bool EveryHourStands(const plant::Anlage& a, plant::Ort box, const std::string& text);
     // Why the first hour of the last year tried does not stand; nothing where the gate refused the plant or every
     // hour stood.
@@ -68,9 +69,10 @@ std::string BoxCaption(const CheckedPlant& a, const RunRecord& lauf, plant::Ort 
 // The text a value of a box is typed as: a number in the program's format, a winter control as its list shows it.
 std::string TypedValue(plant::Ort box, double wert);
 
-// Those of the boxes `boxen` (the condensing temperature, the winter control) that the rule of a value typed set in
-// the plant `getippt` otherwise than the plant `vorher` holds them: each by its name with the value it then holds
-// ("Verflüssigungstemperatur tc 27 °C"), so that a project file given them all computes as the form does.
+// Those of the boxes `boxen` (the condensing temperature, the use temperature, the winter control) that the rule of a
+// value typed set in the plant `getippt` otherwise than the plant `vorher` holds them: each by its name with the value
+// it then holds ("Verflüssigungstemperatur tc 27 °C"), so that a project file given them all computes as the form
+// does.
 std::vector<std::string> Dazu_gesetzt(const plant::Anlage& vorher, const plant::Anlage& getippt,
                                       const std::vector<plant::Ort>& boxen);
 
@@ -95,9 +97,10 @@ std::optional<NamedValue> ValueWithWhichEveryHourStands(const CheckedPlant& a, c
 
 // Narrows the values a refusal of the input check names (input_check.h) to those with which every hour of the plant
 // `a`'s year stands, typed as the form takes them and tried on the course the annual-course dialog gives the plant:
-// a bound becomes the nearest value within it that computes, a range the values at either end that compute; where
-// none does, the refusal says what the plant needs. Only a refusal of one box is narrowed: with another box refused
-// too, no value of it computes.
+// a bound becomes the nearest value within it that computes, a range the values at either end that compute. Where
+// none does, a refusal of one box says what the plant needs; beside another box refused, whose mending may make them
+// compute, the values stay as the check named them (a value whose rule mends the other box too, as the room's rule
+// lowers a winter control above the table's end, is found all the same).
 void Genannte_Werte_suchen(const plant::Anlage& a, const Energiedaten& energie, SimulationHost& host,
                            std::vector<Eingabefehler>& fehler);
 

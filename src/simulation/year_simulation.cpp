@@ -141,7 +141,8 @@ public:
     YearRun(const CheckedPlant& a, RunRecord& lauf, double DT_v, Energiedaten& energie, SimulationResults& erg,
             SimulationHost& host, Kreislauf& kreis, const RunStart& start, bool probe = false,
             const AnnualCourse* jahr = nullptr)
-        : a_(a), jahr_(jahr), lauf_(lauf), zahlen_(Zahlen_der_Anlage(a)), vorgaben_(shell::Auslegungsvorgaben_lesen()), DT_v_(DT_v),
+        : a_(a), jahr_(jahr), lauf_(lauf), zahlen_(Zahlen_der_Anlage(a)), vorgaben_(shell::Auslegungsvorgaben_lesen()),
+          DT_v_(DT_v),
           dtV_K_(DT_v * a.Fluid->Fakten.Verdampfer_Faktor), energie_(energie), erg_(erg), host_(host), kreis_(kreis),
           start_(start), probe_(probe), lauf_anfang_(lauf), energie_anfang_(energie), werte_(erg.Punkt) {}
 
@@ -225,18 +226,17 @@ bool YearRun::Ausfuehren() {
     if (fehlstunden_ > 0) return Stunden_fehlen();
     if (const auto fehler = YearOutOfBounds(summen_, Saisonwert(summen_, energie_.Verd_Faktor)))
         return !probe_ && Abbrechen(*fehler);
-    if (probe_) return true;
-
     // The results viewer shows the hours of this file: a year whose hours could not be written stops, so that no
     // figure stands beside the hours of an earlier year.
-    if (!datei_.Schreiben()) {
+    if (!probe_ && !datei_.Schreiben()) {
         files::ReportSaveFailure(kErgebnisDatei);
         return Gestoppt();
     }
-    erg_.Stunden = std::move(stunden_);
+    if (!probe_) erg_.Stunden = std::move(stunden_);
     erg_.Jahr = Jahresergebnisse(summen_, anlage_, energie_.Verd_Faktor, erg_.Felder);
 
-    // The annual summary at the design point.
+    // The annual summary at the design point. A dry run goes through it too, saying what a run would say there, so
+    // that the trial that asked for it (standing_value.h) counts such a message as a refusal.
     DesignGasCoolerPressure(a_, lauf_);
     Punktergebnis punkt;
     punkt.Werte = werte_;
@@ -244,7 +244,9 @@ bool YearRun::Ausfuehren() {
     vorgabe.last = letzte_p_;
     vorgabe.dtV_K = dtV_K_;
     vorgabe.Jahr = erg_.Jahr;
+    if (probe_) kreis_.Tabelle_gemeldet = false;
     Kreis_Rech(5, vorgabe, a_, lauf_, energie_, kreis_, punkt, host_);
+    if (probe_) return !CostOutOfBounds(punkt.Werte.Betr_Kosten);
     lauf_.Einstellungen = punkt.Einstellungen;
     erg_.Punkt = punkt.Werte;
     const double Betr_Kosten = punkt.Werte.Betr_Kosten;
@@ -271,9 +273,9 @@ bool YearRun::Stunden_fehlen() {
     if (const auto& wert = erg_.Wert_der_rechnet) {
         const auto zahl = std::get_if<plant::Zahlfeld A::*>(&wert->box);
         const std::string steht = zahl ? a_.Typed(*zahl) : plant::Text(a_.Eingaben(), wert->box);
-        // The condensing temperature and, where the plant reads it, the winter control as the value's rule sets
-        // them, beside the box named.
-        std::vector<plant::Ort> dazu = {&A::Tc};
+        // The condensing temperature, the use temperature and, where the plant reads it, the winter control as the
+        // value's rule sets them, beside the box named.
+        std::vector<plant::Ort> dazu = {&A::Tc, &A::t_nutz};
         if (!Gilt_fuer(a_.Eingaben(), plant::Gilt::Kuehlwasser)) dazu.push_back(&A::WinterRGart);
         std::erase(dazu, wert->box);
         stunden.wert = NamedBox{BoxCaption(a_, lauf_anfang_, wert->box), rt::Trim(steht), Mit_Einheit(*wert),

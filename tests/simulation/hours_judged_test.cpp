@@ -58,8 +58,9 @@ struct HoursJudged : YearTest {
 // value of it, with the condensing temperature its rule derives from it; typed there as the form takes it (its rule
 // runs), or written into the project file with that condensing temperature, that value gives a year whose every hour
 // stands.
-// Where no value of the condenser difference or the winter control computes (the air-cooled condenser's design
-// point lies beyond the table at any difference), the message says what the plant needs, naming no data file.
+// Where no value of the condenser difference, the winter control or the evaporating temperature computes (the
+// air-cooled condenser's summer hours lie close under the critical point at any of them), the message says what the
+// plant needs, naming no data file.
 TEST_F(HoursJudged, AYearWithAnHourThatDoesNotStandEndsWithoutFiguresNamingAValueThatComputes) {
     const std::string keine_Arbeit = "gibt das Verdichtermodell der Verdichtung keine positive Arbeit";
     const struct {
@@ -89,9 +90,9 @@ TEST_F(HoursJudged, AYearWithAnHourThatDoesNotStandEndsWithoutFiguresNamingAValu
         {"ethane_air_cooled",
          "46 von 288 Stunden der Jahressimulation lassen sich nicht berechnen; in der ersten (Juni, 11h) " +
              keine_Arbeit +
-             ". Die Berechnung wird ohne Ergebnis beendet. Mit keinem Wert von Temperaturdifferenz Verflüssiger "
-             "oder Temperatur Verflüssigung Winterregelung wird jede Stunde berechnet: die Anlage braucht ein "
-             "anderes Kältemittel, eine Kaskade oder einen Booster (zwei Verdichtungsstufen).",
+             ". Die Berechnung wird ohne Ergebnis beendet. Mit keinem Wert von Temperaturdifferenz Verflüssiger, "
+             "Temperatur Verflüssigung Winterregelung oder Verdampfungstemperatur t0 wird jede Stunde berechnet: die "
+             "Anlage braucht ein anderes Kältemittel, eine Kaskade oder einen Booster (zwei Verdichtungsstufen).",
          {"Der Betriebspunkt (Verdampfung -6.7 °C, Verflüssigung 28.1 °C) liegt außerhalb des Bereichs des "
           "Verdichtermodells: es ergibt keine positive Verdichterarbeit."}},
     };
@@ -153,9 +154,9 @@ TEST_F(HoursJudged, TheRefusalSpeaksTheProgramsLanguage) {
     EXPECT_EQ(messages[1],
               "46 of the 288 hours of the year simulation cannot be calculated; in the first (June, 11h) the "
               "compressor model gives the compression no positive work. The calculation ends without a result. No "
-              "value of condenser temperature difference or winter control of the condensation temperature has every "
-              "hour calculated: the plant needs another refrigerant, a cascade or a booster (two compression "
-              "stages).");
+              "value of condenser temperature difference, winter control of the condensation temperature or "
+              "evaporating temperature t0 has every hour calculated: the plant needs another refrigerant, a cascade "
+              "or a booster (two compression stages).");
 }
 
 // Hours whose own cycle reaches the ideal cycle (CO2 evaporating at 12 °C under the highest winter control its gas
