@@ -10,7 +10,8 @@ using plant::Anlage;
 using shell::Deutsch_oder_Englisch;
 
 std::optional<std::string> Box_Beschriftung(const Anlage& a, plant::Ort box, bool gaskuehler) {
-    if (box == plant::Ort{&Anlage::tambient}) return Deutsch_oder_Englisch("Umgebungstemperatur", "ambient temperature");
+    if (box == plant::Ort{&Anlage::tambient})
+        return Deutsch_oder_Englisch("Umgebungstemperatur", "ambient temperature");
     // An upper stage is shown under the condensing temperature's caption: a cascade's or booster's, and the
     // water-cooled condenser the cascade plant type picks.
     if (box == plant::Ort{&Anlage::t_K_wasser}) {
@@ -21,8 +22,9 @@ std::optional<std::string> Box_Beschriftung(const Anlage& a, plant::Ort box, boo
                            : Deutsch_oder_Englisch("Temperatur Vorlauf", "flow temperature");
     }
     if (box == plant::Ort{&Anlage::dtVerfl})
-        return gaskuehler ? Deutsch_oder_Englisch("Temperaturdifferenz Gaskühler", "gas cooler temperature difference")
-                          : Deutsch_oder_Englisch("Temperaturdifferenz Verflüssiger", "condenser temperature difference");
+        return gaskuehler
+                   ? Deutsch_oder_Englisch("Temperaturdifferenz Gaskühler", "gas cooler temperature difference")
+                   : Deutsch_oder_Englisch("Temperaturdifferenz Verflüssiger", "condenser temperature difference");
     if (box == plant::Ort{&Anlage::WinterRGart})
         return Deutsch_oder_Englisch("Temperatur Verflüssigung Winterregelung",
                                      "winter control of the condensation temperature");

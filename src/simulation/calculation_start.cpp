@@ -133,8 +133,9 @@ std::string Winterregelung_zu_niedrig(const CheckedPlant& geprueft, const plant:
                                     .value_or(Boxname(a, plant::Feld_von(andere))) +
                                 " \"" + rt::Trim(steht) + "\"";
         const std::string auf = Mit_Einheit(*wahl.mit);
-        return text + Deutsch_oder_Englisch(": bitte " + mit + " auf " + auf + dazu + " und danach die Winterregelung auf " +
-                                                wert + " setzen; damit wird jede Stunde berechnet.",
+        return text + Deutsch_oder_Englisch(": bitte " + mit + " auf " + auf + dazu +
+                                                " und danach die Winterregelung auf " + wert +
+                                                " setzen; damit wird jede Stunde berechnet.",
                                             ": please set " + mit + " to " + auf + dazu +
                                                 " and then the winter control to " + wert +
                                                 "; with these every hour is calculated.");

@@ -73,7 +73,6 @@ std::optional<std::string> Ausserhalb(const Feld& f, double wert, bool gilt) {
 
 std::string Fehlt() { return Deutsch_oder_Englisch("fehlt", "is missing"); }
 
-
 // The boxes only the year reads, never the design point: the brine pumps, the heat recovery, the free cooling.
 bool Nur_das_Jahr(plant::Gilt gilt) {
     using enum plant::Gilt;
@@ -376,7 +375,8 @@ std::optional<double> Tiefste_Verdampfung(const Pruefung& p, const Tabellen& t) 
 // expansion valve and the compressor need, within a table that ends below the critical point.
 class Verdampfung_im_Bereich {
 public:
-    Verdampfung_im_Bereich(const Pruefung& p, const Tabellen& t) : a_(p.SoFar()), t_(t), talv_(shell::TalvOpt_Werte()) {
+    Verdampfung_im_Bereich(const Pruefung& p, const Tabellen& t)
+        : a_(p.SoFar()), t_(t), talv_(shell::TalvOpt_Werte()) {
         using enum plant::Expansion;
         if (!(a_.Combo1 == Teilueberflutet) && !(a_.Combo1 == Verdampf4))
             ueberhitzung_ = shell::Auslegungsvorgaben_lesen().SubAct[1];
@@ -462,7 +462,8 @@ void Temperaturen(Pruefung& p, const Anlage& a) {
             // Where the condensing temperature follows another box, the highest also leaves that box a value.
             if (hoechste && quelle) {
                 const double bis = Werte_der_Quelle(p, a, *quelle, t, *hoechste).bis;
-                while (*hoechste > t.t_erste && Werte_der_Quelle(p, a, *quelle, t, *hoechste).von > bis) *hoechste -= 1;
+                while (*hoechste > t.t_erste && Werte_der_Quelle(p, a, *quelle, t, *hoechste).von > bis)
+                    *hoechste -= 1;
             }
             const bool zu_tief = tiefste && *t0 < *tiefste - kRundung;
             const bool zu_hoch = hoechste && *t0 > *hoechste + kRundung;

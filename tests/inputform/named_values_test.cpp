@@ -1,8 +1,8 @@
 // What a refusal names computes when typed, in German and in English, as a user meets it on the form: a first start
 // names the blank load profile before the annual course; an evaporating temperature too low names the lowest that
 // computes; a condensing temperature that the cooling water or an indoor condenser's room gives names that box, as
-// the form shows it, and its range; a CO2 plant's winter control names the highest its valve holds; the lowest winter control the
-// compressor allows does not depend on what the box held before. The messages name the refrigerant as its list shows
+// the form shows it, and its range; a CO2 plant's winter control names the highest its valve holds; the lowest winter
+// control the compressor allows does not depend on what the box held before. The messages name the refrigerant as its list shows
 // it, no file of the program, and speak the program's language.
 #include <gtest/gtest.h>
 

@@ -75,9 +75,9 @@ TEST_F(NamedValuesTest, EveryValueARefusalNamesComputesWhenTyped) {
          "Stoffdaten von CO2 (30 °C), dass die Überhitzung des Sauggases oder der Verflüssigungsdruck, den "
          "Expansionsventil und Verdichter brauchen, darüber hinausgeht; die Anlage rechnet mit t0 bis 19 °C."},
         {"the same in English", co2_trocken, "ENG",
-         "These inputs cannot be calculated with:\r\nEvaporating temperature t0: \"30\" lies so close to the end of the "
-         "property data of CO2 (30 °C) that the superheat of the suction gas or the condensing pressure the expansion "
-         "valve and the compressor need goes beyond it; the plant calculates with t0 up to 19 °C."},
+         "These inputs cannot be calculated with:\r\nEvaporating temperature t0: \"30\" lies so close to the end of "
+         "the property data of CO2 (30 °C) that the superheat of the suction gas or the condensing pressure the "
+         "expansion valve and the compressor need goes beyond it; the plant calculates with t0 up to 19 °C."},
         {"CO2 at t0 30 °C, partly flooded at a floating evaporating temperature",
          Getippt(Gepickt("CO2", Kondensator::Luft_aussen, Bereich::Tempb_p4), &plant::Anlage::t0, "30"), "GER",
          "287 von 288 Stunden der Jahressimulation lassen sich nicht berechnen; in der ersten (Januar, 1h) liegt die "
