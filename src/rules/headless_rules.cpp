@@ -1,5 +1,7 @@
 #include "headless_rules.h"
 
+#include "temperature_rules.h"
+
 #include "condenser_rules.h"
 #include "design_point.h"
 #include "shell/language_texts.h"
@@ -32,6 +34,7 @@ plant::Anlage Eingetippt(plant::Anlage a, plant::Ort box, const std::string& tex
     if (box == plant::Ort{&plant::Anlage::dtVerfl}) dtVerfl_KeyPress(a, kEnter, host);
     if (box == plant::Ort{&plant::Anlage::t_K_wasser}) t_K_wasser_KeyPress(a, kEnter, host);
     if (box == plant::Ort{&plant::Anlage::tambient}) tambient_KeyPress(a, kEnter, host);
+    if (box == plant::Ort{&plant::Anlage::t0}) t0_KeyPress(a, kEnter);
     return a;
 }
 

@@ -22,8 +22,8 @@ private:
 };
 
 // The plant as the form leaves it when the user types `text` into the field `box` and presses Enter: the field takes
-// the text and its rule runs without a window, as RegelnOhneFenster answers. The boxes a year whose hours do not all
-// stand names: the condenser difference, the cooling water's or upper stage's temperature and the room temperature
+// the text and its rule runs without a window, as RegelnOhneFenster answers. The boxes a refusal names: the condenser
+// difference, the cooling water's or upper stage's temperature, the room temperature and the evaporating temperature
 // run their rules; the winter control takes the text as its list does.
 plant::Anlage Eingetippt(plant::Anlage a, plant::Ort box, const std::string& text);
 

@@ -5,7 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "annual_course_choice.h"
 #include "climate/annual_course_check.h"
+#include "climate/climate_forms.h"
 
 namespace simulation {
 
@@ -21,6 +23,14 @@ using AnnualCourse = std::array<MonthCourse, 12>;
 
 // The twelve months as far as the file holds them: an item behind its end (or of a missing file) is empty.
 AnnualCourse Jahresgang_lesen();
+
+// The annual-course dialog's grid for the choice `wahl` (its application range's load profile and its country,
+// Germany where it names none) at the city `ort`, as its O.K. writes it into the file.
+climate::JahresGangModell Jahresgang_Modell(const Jahresgang_Wahl& wahl, const std::string& ort);
+
+// The course of that grid as the year reads it back from the file: for a dry run of the year before the dialog has
+// confirmed a course.
+AnnualCourse Jahresgang_des_Modells(const climate::JahresGangModell& modell);
 
 // The first value of the course that is missing, no number or outside its range; the year is not calculated
 // with such a course.

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "box_names.h"
 #include "cycle_calculation.h"
 #include "field_updates.h"
 #include "input_check.h"
@@ -13,9 +14,11 @@
 #include "platform/runtime/str.h"
 #include "platform/runtime/text_functions.h"
 #include "refrigerant/permitted.h"
+#include "result_bounds.h"
 #include "shell/fixed_texts.h"
 #include "shell/language_texts.h"
 #include "shell/text_handover.h"
+#include "standing_value.h"
 #include "year_simulation.h"
 
 namespace simulation {
@@ -60,20 +63,88 @@ double Tiefste_Winterregelung(const CheckedPlant& a, const RunRecord& lauf, doub
     return c;
 }
 
-// The refusal of a winter control below the compressor's limit, with the winter control as the box holds it and the
-// lowest whole degree that the start accepts.
-std::string Winterregelung_zu_niedrig(const std::string& winter, double tiefste_Grad) {
+// What the start names with a winter control below the compressor's limit, tried on the course the annual-course
+// dialog gives the plant: the first whole degree from the lowest it accepts upwards with which every hour of the
+// plant's year stands; where none does, the lowest together with the first value of a box the hours follow with which
+// they stand (the winter control raised again where that value's rule lowers it); where none does either, why the
+// year with the lowest does not stand.
+struct Winterwahl {
+    double winter = 0;
+    std::optional<NamedValue> mit;      // the value of another box named with it
+    std::vector<std::string> dazu;      // what that value's rule sets besides
+    bool rechnet = false;
+    std::optional<Stundenmangel> mangel;
+};
+Winterwahl Winterregelung_die_rechnet(const CheckedPlant& geprueft, const plant::Anlage& a, double tiefste,
+                                      const Energiedaten& energie, SimulationHost& host) {
+    constexpr double kSuchbereich = 100;  // kelvin above the lowest: beyond every refrigerant's table
+    const plant::Ort box = &plant::Anlage::WinterRGart;
+    ValueTrial versuch(a, energie, host);
+    Winterwahl wahl;
+    wahl.winter = tiefste;
+    for (double w = tiefste; w <= tiefste + kSuchbereich; ++w) {
+        if (versuch.EveryHourStands(a, box, TypedValue(box, w))) return {w, std::nullopt, {}, true, std::nullopt};
+        if (w == tiefste) wahl.mangel = versuch.Mangel();
+    }
+    const plant::Anlage mit_Winter = versuch.Typed(a, box, TypedValue(box, tiefste));
+    if (const auto wert = Wert_zur_Winterregelung(geprueft, mit_Winter, energie, host)) {
+        wahl.winter = wert->winter.value_or(tiefste);
+        wahl.mit = wert->wert;
+        wahl.dazu = Dazu_gesetzt(mit_Winter, versuch.Typed(mit_Winter, wert->wert.box, wert->wert.text),
+                                 {&plant::Anlage::Tc});
+        wahl.rechnet = true;
+    }
+    return wahl;
+}
+
+// The refusal of a winter control below the compressor's limit, with the winter control as the box holds it, the
+// lowest whole degree that the start accepts and the winter control from it on with which every hour stands (with the
+// value of another box where it needs one), or what the plant needs where none does. A trial of values, whose message
+// nobody sees, is refused without the search.
+std::string Winterregelung_zu_niedrig(const CheckedPlant& geprueft, const plant::Anlage& a, double tiefste_Grad,
+                                      const Energiedaten& energie, SimulationHost& host) {
+    using shell::Deutsch_oder_Englisch;
     const std::string tiefste = rt::CStr(tiefste_Grad) + " °C";
-    const std::string box = rt::Trim(winter);
-    return shell::Deutsch_oder_Englisch(
+    const std::string box = shell::Satzanfang(*Box_Beschriftung(a, &plant::Anlage::WinterRGart, false)) + ": \"" +
+                            rt::Trim(plant::Text(a, &plant::Anlage::WinterRGart)) + "\". ";
+    std::string text = Deutsch_oder_Englisch(
         "Verdichter ausserhalb der Einsatzgrenzen oder Druckdifferenz zu gering!\r\n"
-        "Angegebene Temperatur Verflüssigung Winterregelung zu niedrig!\r\n"
-        "Winterregelung: \"" + box + "\". Der Verdichter braucht im Winter eine Verflüssigungstemperatur von "
-        "mindestens " + tiefste + ": bitte die Winterregelung auf " + tiefste + " oder höher setzen.",
+        "Angegebene Temperatur Verflüssigung Winterregelung zu niedrig!\r\n" + box +
+            "Der Verdichter braucht im Winter eine Verflüssigungstemperatur von mindestens " + tiefste,
         "Compressor outside its operating limits or pressure difference too small!\r\n"
-        "The condensing temperature of the winter control is too low!\r\n"
-        "Winter control: \"" + box + "\". The compressor needs a winter condensing temperature of at least " +
-            tiefste + ": please set the winter control to " + tiefste + " or higher.");
+        "The condensing temperature of the winter control is too low!\r\n" + box +
+            "The compressor needs a winter condensing temperature of at least " + tiefste);
+    if (rt::UnshownMessages::active()) return text + ".";
+    const Winterwahl wahl = Winterregelung_die_rechnet(geprueft, a, tiefste_Grad, energie, host);
+    if (!wahl.rechnet) {
+        const std::string braucht = Braucht(wahl.mangel.value_or(Stundenmangel::Kein_Ergebnis));
+        return text + Deutsch_oder_Englisch("; mit keiner Winterregelung von " + tiefste + " an wird jede Stunde "
+                                            "berechnet: die Anlage braucht " + braucht + ".",
+                                            "; no winter control from " + tiefste + " on has every hour calculated: "
+                                            "the plant needs " + braucht + ".");
+    }
+    const std::string wert = rt::CStr(wahl.winter) + " °C";
+    if (wahl.mit) {
+        const plant::Ort andere = wahl.mit->box;
+        const auto zahl = std::get_if<plant::Zahlfeld plant::Anlage::*>(&andere);
+        const std::string steht = zahl ? (a.**zahl).text : plant::Text(a, andere);
+        const std::string dazu = wahl.dazu.empty() ? "" : " (" + wahl.dazu.front() + ")";
+        const std::string mit = Box_Beschriftung(a, andere, geprueft.Fluid->Fakten.Gaskuehler && a.CO2_Transkrit == 1)
+                                    .value_or(Boxname(a, plant::Feld_von(andere))) +
+                                " \"" + rt::Trim(steht) + "\"";
+        const std::string auf = Mit_Einheit(*wahl.mit);
+        return text + Deutsch_oder_Englisch(": bitte " + mit + " auf " + auf + dazu +
+                                                " und danach die Winterregelung auf " + wert +
+                                                " setzen; damit wird jede Stunde berechnet.",
+                                            ": please set " + mit + " to " + auf + dazu +
+                                                " and then the winter control to " + wert +
+                                                "; with these every hour is calculated.");
+    }
+    if (wahl.winter != tiefste_Grad)
+        text += Deutsch_oder_Englisch("; mit " + wert + " wird jede Stunde berechnet",
+                                      "; with " + wert + " every hour is calculated");
+    return text + Deutsch_oder_Englisch(": bitte die Winterregelung auf " + wert + " setzen.",
+                                        ": please set the winter control to " + wert + ".");
 }
 
 // Whether the plant's refrigerant is one this program calculates; refuses it with a message otherwise. The
@@ -95,10 +166,29 @@ Jahresgang_Wahl Jahresgang_der_Anlage(const plant::Anlage& a) {
 
 }  // namespace
 
+std::optional<double> Tiefste_Winterregelung_der_Anlage(const plant::Anlage& a, const Energiedaten& energie,
+                                                       SimulationHost& host) {
+    const rt::UnshownMessages still;
+    const std::optional<CheckedPlant> geprueft = CheckPlant(a);
+    if (!geprueft || Gilt_fuer(a, plant::Gilt::Kuehlwasser)) return std::nullopt;
+    RunRecord lauf = Lauf_der_Anlage(*geprueft);
+    Energiedaten e = energie;
+    Punktergebnis punkt;
+    refrigerant::Kreislauf kreis;
+    if (!Kreis_Rech(0, {}, *geprueft, lauf, e, kreis, punkt, host) || !punkt.Werte.tcWinter_min) return std::nullopt;
+    lauf.Einstellungen = punkt.Einstellungen;
+    if (!Winter_zu_niedrig(geprueft->WinterRGart.value_or(0), *punkt.Werte.tcWinter_min)) return std::nullopt;
+    return Tiefste_Winterregelung(*geprueft, lauf, *punkt.Werte.tcWinter_min, energie, punkt.Werte, host);
+}
+
 std::optional<AdmittedRun> AdmitCalculation(plant::Anlage& a, Energiedaten& energie, SimulationResults& erg,
                                             SimulationHost& host, refrigerant::Kreislauf& kreis) {
     erg.Start_abgelehnt = true;
-    std::optional<CheckedPlant> geprueft = Eingaben_annehmen(a);
+    // The values a refusal names compute as typed; a trial of values, whose message nobody sees, is refused as such.
+    const Werte_suchen suchen = [&](std::vector<Eingabefehler>& fehler) {
+        if (!rt::UnshownMessages::active()) Genannte_Werte_suchen(a, energie, host, fehler);
+    };
+    std::optional<CheckedPlant> geprueft = Eingaben_annehmen(a, suchen);
     if (!geprueft || !Kaeltemittel_erlaubt(a)) return std::nullopt;
     RunRecord lauf = Lauf_der_Anlage(*geprueft);
     Punktergebnis punkt;
@@ -116,8 +206,7 @@ std::optional<AdmittedRun> AdmitCalculation(plant::Anlage& a, Energiedaten& ener
         if (!gekuehlt && Winter_zu_niedrig(geprueft->WinterRGart.value_or(0), punkt.Werte.tcWinter_min.value_or(0))) {
             const double tiefste =
                 Tiefste_Winterregelung(*geprueft, lauf, *punkt.Werte.tcWinter_min, energie, erg.Punkt, host);
-            rt::MsgBox(Winterregelung_zu_niedrig(plant::Text(a, &plant::Anlage::WinterRGart), tiefste),
-                       rt::vbOKOnly + rt::vbCritical);
+            rt::MsgBox(Winterregelung_zu_niedrig(*geprueft, a, tiefste, energie, host), rt::vbOKOnly + rt::vbCritical);
         } else {
             erg.Start_abgelehnt = false;
         }

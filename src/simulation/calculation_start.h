@@ -55,6 +55,11 @@ struct AdmittedRun {
 std::optional<AdmittedRun> AdmitCalculation(plant::Anlage& a, Energiedaten& energie, SimulationResults& erg,
                                             SimulationHost& host, refrigerant::Kreislauf& kreis);
 
+// The lowest whole degree of the winter control the gate accepts for the plant `a` as typed, where it refuses the
+// winter control `a` holds; nothing where it does not refuse it, or refuses the plant for another reason first.
+std::optional<double> Tiefste_Winterregelung_der_Anlage(const plant::Anlage& a, const Energiedaten& energie,
+                                                       SimulationHost& host);
+
 // The calculation start's steps after its gate: the annual-course dialog and, for modus 1 and a confirmed course,
 // the year of the plant `geprueft` the gate admitted for `a`, on its run `lauf`. The location, the application
 // range and the brine circuit the course confirms go into `a` and into the run; the settings and the ranges the

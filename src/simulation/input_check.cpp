@@ -6,7 +6,9 @@
 #include <string_view>
 #include <utility>
 
+#include "box_names.h"
 #include "condenser_kind.h"
+#include "lowest_condensing_pressure.h"
 #include "part_load.h"
 #include "plant/field_table.h"
 #include "plant/plant_lists.h"
@@ -19,6 +21,7 @@
 #include "refrigerant/saturation_table.h"
 #include "reference_data.h"
 #include "rules_before_run.h"
+#include "shell/design_defaults.h"
 #include "shell/fixed_texts.h"
 #include "transcritical_co2.h"
 #include "year_inputs.h"
@@ -162,13 +165,25 @@ public:
     }
 
     void Ablehnen(const Feld& f, const std::string& grund, Art art = Art::Eigener_Bereich) {
-        fehler_.push_back({f.ort, Deutsch_oder_Englisch(f.deutsch, f.englisch), plant::Text(a_, f.ort), grund, art});
+        fehler_.push_back({f.ort, Boxname(a_, f), plant::Text(a_, f.ort), grund, art, std::nullopt, {}, 0});
     }
 
     // Says more of why a box was refused.
     void Ergaenzen(plant::Ort box, const std::string& zusatz) {
         for (Eingabefehler& f : fehler_)
             if (f.box == box) f.grund += zusatz;
+    }
+
+    // Names the values with which the plant calculates at the end of the refusal of a box.
+    void Werte_nennen(plant::Ort box, const Genannte_Werte& werte,
+                      std::function<std::string(const Genannte_Werte&)> nennung) {
+        for (Eingabefehler& f : fehler_)
+            if (f.box == box) {
+                f.werte = werte;
+                f.nennung = nennung;
+                f.werte_ab = f.grund.size();
+                f.grund += nennung(werte);
+            }
     }
 
 private:
@@ -196,22 +211,12 @@ private:
 
 namespace {
 
-// The row of a field, under the name of a transcritical plant's gas-cooler outlet for the condensing temperature.
-Feld Zur_Meldung(const Anlage& a, const Feld& feld) {
-    Feld f = feld;
-    if (feld.ort == plant::Ort{&Anlage::Tc} && Gilt_fuer(a, plant::Gilt::Transkritisch)) {
-        f.deutsch = "Gaskühleraustrittstemperatur tc";
-        f.englisch = "gas-cooler outlet temperature tc";
-    }
-    return f;
-}
-
 // Every field a user types or picks, by its row: the number boxes and the boxes that may not stay blank.
-void Felder(Pruefung& p, const Anlage& a) {
+void Felder(Pruefung& p) {
     for (const Feld& feld : plant::Felder()) {
         if (!feld.deutsch) continue;
         if (feld.art == plant::Art::Zahl)
-            p.Zahl(Zur_Meldung(a, feld));
+            p.Zahl(feld);
         else
             p.Text(feld);
     }
@@ -287,17 +292,42 @@ std::optional<Tc_Quelle> Quelle_von_tc(const Pruefung& p, const Anlage& a, doubl
     return Tc_Quelle{&plant::Feld_von(box), ueber, anteil * std::max(dt, dt_Stunde) + dazu, art == LI || art == FI};
 }
 
-// A condensing temperature the rules derived from another box, outside the tables or not 1 K above t0: that box is
-// named, with the temperature it gives and the range of it with which the plant calculates, in whole degrees: its
-// hours within the tables, its design point 1 K above t0 and, where the winter control is read, not below the
-// winter control, which a lower condensing temperature would lower with it.
-void Quelle_ablehnen(Pruefung& p, const Anlage& a, const Tc_Quelle& q, double tc, const Tabellen& t,
-                     const std::optional<double>& t0) {
+// The lowest winter condensing temperature the calculation's start demands of a plant evaporating at t0 (°C), as its
+// design point leaves it; nothing where the table gives none.
+std::optional<double> Tiefste_Winterverfluessigung_bei(const Pruefung& p, double t0) {
+    const CheckedPlant a = p.SoFar();
+    return Winterverfluessigung_bei(*a.Fluid, t0, shell::TalvOpt_Werte(), a).tcWinter_min;
+}
+
+// The whole degrees of the box a condensing temperature derives from with which the plant calculates, at the
+// evaporating temperature t0: its hours within the tables and within the condensing temperature's own limit, its
+// design point 1 K above t0, and each value within the box's own limit. Where the winter control is read (an indoor
+// condenser), the box's rule lowers a winter control above the new condensing temperature to it, which the start
+// then holds against the lowest winter condensing temperature of t0: the values keep it there.
+struct Quellwerte {
+    double von = 0, bis = 0;
+};
+Quellwerte Werte_der_Quelle(const Pruefung& p, const Anlage& a, const Tc_Quelle& q, const Tabellen& t,
+                            const std::optional<double>& t0) {
     double unten = std::max(t.t_erste, t0 ? *t0 + 1 : t.t_erste);
     const std::optional<double> winter = Winter_Temperatur(plant::Text(a, &Anlage::WinterRGart));
-    if (q.Winter && winter) unten = std::max(unten, *winter);
-    const double von = std::ceil(unten - q.ueber - kRundung);
-    const double bis = std::floor(t.tc_hoechste - q.ueber_Stunde + kRundung);
+    if (q.Winter && winter && t0)
+        if (const std::optional<double> tiefste = Tiefste_Winterverfluessigung_bei(p, *t0))
+            if (*winter + 1 >= *tiefste) unten = std::max(unten, *tiefste - 1);
+    const Feld& tc_Feld = plant::Feld_von(&Anlage::Tc);
+    double oben = std::min(t.tc_hoechste, tc_Feld.bis.value_or(t.tc_hoechste)) - q.ueber_Stunde;
+    if (q.feld->bis) oben = std::min(oben, *q.feld->bis);
+    return {std::ceil(unten - q.ueber - kRundung), std::floor(oben + kRundung)};
+}
+
+// A condensing temperature the rules derived from another box, outside the tables or not 1 K above t0: that box is
+// named, with the temperature it gives and the values of it with which the plant calculates. Where the evaporating
+// temperature leaves it none (the design point 1 K above it, or the winter condensing temperature it demands, lies
+// above what the tables hold), the evaporating temperature is named with the highest value that leaves some; where
+// the evaporating temperature is refused itself, no values are named.
+void Quelle_ablehnen(Pruefung& p, const Anlage& a, const Tc_Quelle& q, double tc, const Tabellen& t,
+                     const std::optional<double>& t0) {
+    const Quellwerte werte = Werte_der_Quelle(p, a, q, t, t0);
     const std::string bis_Wort = Deutsch_oder_Englisch(" bis ", " to ");
     const std::string grund =
         tc < t.t_erste - kRundung || tc > t.tc_hoechste + kRundung
@@ -305,11 +335,28 @@ void Quelle_ablehnen(Pruefung& p, const Anlage& a, const Tc_Quelle& q, double tc
                   Mit_Einheit(t.tc_hoechste, "°C") + ")"
             : Deutsch_oder_Englisch("nicht mindestens 1 K über t0 = \"", "not at least 1 K above t0 = \"") +
                   a.t0.text + "\"";
-    p.Ablehnen(*q.feld,
-               Deutsch_oder_Englisch("gibt tc = ", "gives tc = ") + Mit_Einheit(tc, "°C") + ", " + grund +
-                   Deutsch_oder_Englisch(": die Anlage rechnet hier mit ", ": the plant calculates here with ") +
-                   rt::CStr(von) + bis_Wort + Mit_Einheit(bis, "°C"),
+    p.Ablehnen(*q.feld, Deutsch_oder_Englisch("gibt tc = ", "gives tc = ") + Mit_Einheit(tc, "°C") + ", " + grund,
                Art::Bezug);
+    // The values follow from the evaporating temperature: where it is refused itself, they follow once it is not.
+    if (p.Abgelehnt(&Anlage::t0)) return;
+    if (werte.von <= werte.bis) {
+        p.Werte_nennen(q.feld->ort, {q.feld->ort, werte.von, werte.bis}, [](const Genannte_Werte& w) {
+            const std::string bis = *w.von == *w.bis ? "" : Deutsch_oder_Englisch(" bis ", " to ") + rt::CStr(*w.bis);
+            return Deutsch_oder_Englisch(": die Anlage rechnet hier mit ", ": the plant calculates here with ") +
+                   rt::CStr(*w.von) + bis + " °C";
+        });
+        return;
+    }
+    // The highest whole evaporating temperature that leaves the box a value.
+    double c = std::floor(*t0 - kRundung);
+    while (c > t.t_erste && Werte_der_Quelle(p, a, q, t, c).von > werte.bis) c -= 1;
+    const std::string t0_Text = a.t0.text;
+    p.Werte_nennen(q.feld->ort, {&Anlage::t0, std::nullopt, c}, [t0_Text](const Genannte_Werte& w) {
+        return Deutsch_oder_Englisch("; mit t0 = \"" + t0_Text + "\" rechnet die Anlage hier mit keinem Wert: sie "
+                                     "rechnet hier mit t0 bis " + Mit_Einheit(*w.bis, "°C"),
+                                     "; with t0 = \"" + t0_Text + "\" the plant calculates here with no value: it "
+                                     "calculates here with t0 up to " + Mit_Einheit(*w.bis, "°C"));
+    });
 }
 
 // The lowest evaporating temperature with which the plant calculates: the lowest whole degree whose hours evaporate
@@ -322,6 +369,35 @@ std::optional<double> Tiefste_Verdampfung(const Pruefung& p, const Tabellen& t) 
     }
     return std::nullopt;
 }
+
+// The evaporating temperatures with which the plant's design point stays within the refrigerant's table: its suction
+// gas, the design defaults' superheat above it, within the table, and its lowest condensing pressure, which the
+// expansion valve and the compressor need, within a table that ends below the critical point.
+class Verdampfung_im_Bereich {
+public:
+    Verdampfung_im_Bereich(const Pruefung& p, const Tabellen& t)
+        : a_(p.SoFar()), t_(t), talv_(shell::TalvOpt_Werte()) {
+        using enum plant::Expansion;
+        if (!(a_.Combo1 == Teilueberflutet) && !(a_.Combo1 == Verdampf4))
+            ueberhitzung_ = shell::Auslegungsvorgaben_lesen().SubAct[1];
+    }
+    bool operator()(double t0) const {
+        return t0 + ueberhitzung_ <= t_.t_letzte + kRundung &&
+               !Winterverfluessigung_bei(*a_.Fluid, t0, talv_, a_).ueber_der_Tabelle;
+    }
+    // The highest whole degree that stays so; nothing when none of the table does.
+    std::optional<double> Hoechste() const {
+        for (double c = std::floor(t_.t_letzte + kRundung); c >= t_.t_erste - kRundung; c -= 1)
+            if ((*this)(c)) return c;
+        return std::nullopt;
+    }
+
+private:
+    const CheckedPlant a_;
+    const Tabellen& t_;
+    const std::array<double, 4> talv_;
+    double ueberhitzung_ = 0;
+};
 
 // The winter control of an air-cooled condenser, the condensing temperature of the year's cold hours: not above
 // the end of the refrigerant's table, and for a transcritical CO2 plant not above the gas-cooler outlet temperature
@@ -338,16 +414,19 @@ void Winterregelung(Pruefung& p, const Anlage& a, const Tabellen& t, const std::
                    Deutsch_oder_Englisch("liegt unter dem Anfang ", "lies below the start of ") + Stoffdaten(a) +
                        " (" + Mit_Einheit(t.t_erste, "°C") + ")",
                    Art::Bezug);
-    else if (*winter > hoechste + kRundung)
+    else if (*winter > hoechste + kRundung) {
         p.Ablehnen(f,
-                   (tc_transkritisch ? Deutsch_oder_Englisch("liegt über dem, was die Anlage mit ",
-                                                             "lies above what the plant can hold with ") +
-                                           plant::Kaeltemittel_Name(a.KaelteM) +
-                                           Deutsch_oder_Englisch(" halten kann", "")
-                                     : Deutsch_oder_Englisch("liegt über dem Ende ", "lies above the end of ") +
-                                           Stoffdaten(a)) +
-                       Deutsch_oder_Englisch(": höchstens ", ": at most ") + Mit_Einheit(hoechste, "°C"),
+                   tc_transkritisch ? Deutsch_oder_Englisch("liegt über dem, was die Anlage mit ",
+                                                            "lies above what the plant can hold with ") +
+                                          plant::Kaeltemittel_Name(a.KaelteM) +
+                                          Deutsch_oder_Englisch(" halten kann", "")
+                                    : Deutsch_oder_Englisch("liegt über dem Ende ", "lies above the end of ") +
+                                          Stoffdaten(a),
                    Art::Bezug);
+        p.Werte_nennen(f.ort, {f.ort, std::nullopt, std::floor(hoechste + kRundung)}, [](const Genannte_Werte& w) {
+            return Deutsch_oder_Englisch(": höchstens ", ": at most ") + Mit_Einheit(*w.bis, "°C");
+        });
+    }
 }
 
 // The evaporating and the condensing temperature within the refrigerant's tables, the one at least 1 K below the
@@ -360,7 +439,7 @@ void Temperaturen(Pruefung& p, const Anlage& a) {
     const std::optional<double> t0 = p.Wert(&Anlage::t0);
     const std::optional<double> tc = p.Wert(&Anlage::Tc);
     const bool transkritisch = Gilt_fuer(a, plant::Gilt::Transkritisch);
-    const Feld tc_Feld = Zur_Meldung(a, plant::Feld_von(&Anlage::Tc));
+    const Feld& tc_Feld = plant::Feld_von(&Anlage::Tc);
     const Feld& t0_Feld = plant::Feld_von(&Anlage::t0);
     const std::optional<refrigerant::Gaskuehlung> gaskuehler = refrigerant::Fluid_von(a.KaelteM)->Fakten.Gaskuehler;
     double t_min = 0, t_max = 0, p_min = 0, p_max = 0;
@@ -374,24 +453,51 @@ void Temperaturen(Pruefung& p, const Anlage& a) {
     if (const std::optional<Tabellen> tabellen = Tabellen_von(a)) {
         const Tabellen& t = *tabellen;
         if (t0) {
-            // Too low an evaporating temperature is refused naming the lowest with which the plant calculates.
+            // Too low an evaporating temperature is refused naming the lowest with which the plant calculates, too
+            // high a one naming the highest.
             const std::optional<double> tiefste = Tiefste_Verdampfung(p, t);
+            const Verdampfung_im_Bereich im_Bereich(p, t);
+            std::optional<double> hoechste =
+                *t0 > t.t_letzte + kRundung || !im_Bereich(*t0) ? im_Bereich.Hoechste() : std::nullopt;
+            // Where the condensing temperature follows another box, the highest also leaves that box a value.
+            if (hoechste && quelle) {
+                const double bis = Werte_der_Quelle(p, a, *quelle, t, *hoechste).bis;
+                while (*hoechste > t.t_erste && Werte_der_Quelle(p, a, *quelle, t, *hoechste).von > bis)
+                    *hoechste -= 1;
+            }
             const bool zu_tief = tiefste && *t0 < *tiefste - kRundung;
-            const std::string ab = zu_tief ? Deutsch_oder_Englisch("; die Anlage rechnet mit t0 ab ",
-                                                                   "; the plant calculates with t0 from ") +
-                                                 Mit_Einheit(*tiefste, "°C")
-                                           : "";
+            const bool zu_hoch = hoechste && *t0 > *hoechste + kRundung;
             p.Im_Bereich(t0_Feld, *t0, t.t_erste, t.t_letzte, Stoffdaten(a));
-            if (p.Abgelehnt(&Anlage::t0))
-                p.Ergaenzen(&Anlage::t0, ab);
-            else if (zu_tief)
+            if (!p.Abgelehnt(&Anlage::t0) && zu_tief)
                 p.Ablehnen(t0_Feld,
                            Deutsch_oder_Englisch("liegt so nahe am Anfang ", "lies so close to the start of ") +
                                Stoffdaten(a) + " (" + Mit_Einheit(t.t_erste, "°C") +
                                Deutsch_oder_Englisch("), dass die Anlage bei Teillast darunter verdampft",
-                                                     ") that the plant evaporates below it at part load") +
-                               ab,
+                                                     ") that the plant evaporates below it at part load"),
                            Art::Bezug);
+            else if (!p.Abgelehnt(&Anlage::t0) && zu_hoch)
+                p.Ablehnen(t0_Feld,
+                           Deutsch_oder_Englisch("liegt so nahe am Ende ", "lies so close to the end of ") +
+                               Stoffdaten(a) + " (" + Mit_Einheit(t.t_letzte, "°C") +
+                               Deutsch_oder_Englisch("), dass die Überhitzung des Sauggases oder der "
+                                                     "Verflüssigungsdruck, den Expansionsventil und Verdichter "
+                                                     "brauchen, darüber hinausgeht",
+                                                     ") that the superheat of the suction gas or the condensing "
+                                                     "pressure the expansion valve and the compressor need goes "
+                                                     "beyond it"),
+                           Art::Bezug);
+            if (zu_tief)
+                p.Werte_nennen(&Anlage::t0, {&Anlage::t0, tiefste, std::nullopt}, [](const Genannte_Werte& w) {
+                    return Deutsch_oder_Englisch("; die Anlage rechnet mit t0 ab ",
+                                                 "; the plant calculates with t0 from ") +
+                           Mit_Einheit(*w.von, "°C");
+                });
+            if (zu_hoch)
+                p.Werte_nennen(&Anlage::t0, {&Anlage::t0, std::nullopt, hoechste}, [](const Genannte_Werte& w) {
+                    return Deutsch_oder_Englisch("; die Anlage rechnet mit t0 bis ",
+                                                 "; the plant calculates with t0 up to ") +
+                           Mit_Einheit(*w.bis, "°C");
+                });
         }
         const double tc_bis = transkritisch ? t.tc_hoechste : t.t_letzte;
         const bool ausserhalb = tc && (*tc < t.t_erste - kRundung || *tc > tc_bis + kRundung);
@@ -463,6 +569,16 @@ std::optional<double> Getippte_Zahl(const std::string& text) {
     return rt::TypedNumber(text);
 }
 
+std::string Boxname(const Anlage& a, const Feld& f) {
+    const bool transkritisch = Gilt_fuer(a, plant::Gilt::Transkritisch);
+    if (f.ort == plant::Ort{&Anlage::Tc} && transkritisch)
+        return Deutsch_oder_Englisch("Gaskühleraustrittstemperatur tc", "gas-cooler outlet temperature tc");
+    // The field names the room's and the cooling water's temperature as the form does not.
+    if (f.ort == plant::Ort{&Anlage::tambient} || f.ort == plant::Ort{&Anlage::t_K_wasser})
+        return *Box_Beschriftung(a, f.ort, transkritisch);
+    return Deutsch_oder_Englisch(f.deutsch, f.englisch);
+}
+
 bool Verfluessigung_abgelehnt(const Anlage& a, double tc) {
     const std::optional<Tabellen> t = Tabellen_von(a);
     const std::optional<double> t0 = rt::TypedNumber(a.t0.text);
@@ -504,7 +620,7 @@ namespace {
 // Every check of the boxes; the record of the plant when none refuses.
 std::optional<CheckedPlant> CheckAll(const Anlage& a, Umfang umfang, std::vector<Eingabefehler>& fehler) {
     Pruefung p(a, umfang, fehler);
-    Felder(p, a);
+    Felder(p);
     Temperaturen(p, a);
     Nutztemperatur(p, a);
     return p.Admitted();
@@ -536,10 +652,7 @@ std::vector<Eingabefehler> Bereich_pruefen(const Anlage& a, plant::Ort box) {
     return fehler;
 }
 
-std::string Boxname(const Anlage& a, plant::Ort box) {
-    const Feld f = Zur_Meldung(a, plant::Feld_von(box));
-    return Deutsch_oder_Englisch(f.deutsch, f.englisch);
-}
+std::string Boxname(const Anlage& a, plant::Ort box) { return Boxname(a, plant::Feld_von(box)); }
 
 std::string Eingaben_Meldung(const std::vector<Eingabefehler>& fehler) {
     std::string text = Deutsch_oder_Englisch("Mit diesen Eingaben wird nicht gerechnet:",
@@ -555,13 +668,15 @@ std::string Keine_Kaelteleistung(const std::string& Q0) {
                                  "calculated.");
 }
 
-std::optional<CheckedPlant> Eingaben_annehmen(const Anlage& a) {
+std::optional<CheckedPlant> Eingaben_annehmen(const Anlage& a, const Werte_suchen& suchen) {
     // A damaged table is said before the boxes that the table's range judges.
     if (!Referenzdaten_annehmen(a)) return std::nullopt;
     std::vector<Eingabefehler> fehler;
     std::optional<CheckedPlant> geprueft = CheckAll(a, Umfang::Befehl, fehler);
-    if (!geprueft) rt::MsgBox(Eingaben_Meldung(fehler), rt::vbOKOnly + rt::vbExclamation);
-    return geprueft;
+    if (geprueft) return geprueft;
+    if (suchen) suchen(fehler);
+    rt::MsgBox(Eingaben_Meldung(fehler), rt::vbOKOnly + rt::vbExclamation);
+    return std::nullopt;
 }
 
 }  // namespace simulation

@@ -14,6 +14,7 @@
 // temperature what the evaporating temperature and the evaporator difference give (plus the brine difference of an
 // indirect system), as the form's rules keep it. A refused plant is not calculated; the message names each box and
 // repeats what it holds.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,14 @@
 #include "plant/plant_record.h"
 
 namespace simulation {
+
+// The values of a box that a refusal names, in whole degrees: the plant calculates with them from `von` to `bis`
+// (one end open where the refusal names only a bound). The check finds them from the tables and the other boxes;
+// the calculation start narrows them to the values with which its year computes (standing_value.h).
+struct Genannte_Werte {
+    plant::Ort box;
+    std::optional<double> von, bis;
+};
 
 // A box refused: the plant's field it is, its name in the user's language, the text it holds and why.
 struct Eingabefehler {
@@ -34,6 +43,11 @@ struct Eingabefehler {
     // that the box's own rule settles by setting them (the use temperature's rule sets the evaporating temperature
     // from it).
     enum class Art { Eigener_Bereich, Bezug, Von_der_Regel_geklaert } art = Art::Eigener_Bereich;
+    // The values with which the plant calculates, where the refusal names them at the end of its reason, from
+    // `werte_ab` on, and how it names them.
+    std::optional<Genannte_Werte> werte;
+    std::function<std::string(const Genannte_Werte&)> nennung;
+    std::size_t werte_ab = 0;
 };
 
 // Who asks.
@@ -70,8 +84,10 @@ std::optional<double> Winter_Temperatur(const std::string& text);
 // above its critical point included), or not 1 K above the evaporating temperature.
 bool Verfluessigung_abgelehnt(const plant::Anlage& a, double tc);
 
-// The name of a box in the user's language, as the check's messages say it: a transcritical plant's condensing
-// temperature as its gas-cooler outlet temperature.
+// The name a message gives a box of the plant: a transcritical plant's condensing temperature is its gas-cooler
+// outlet's, the room's and the cooling water's or upper stage's temperature go by the caption the form shows for
+// them (box_names.h), every other box by its field's name.
+std::string Boxname(const plant::Anlage& a, const plant::Feld& f);
 std::string Boxname(const plant::Anlage& a, plant::Ort box);
 
 // One message naming every box refused.
@@ -80,8 +96,10 @@ std::string Eingaben_Meldung(const std::vector<Eingabefehler>& fehler);
 // The plant as a calculation takes it (checked_plant.h), when the reference files its calculation reads are as
 // shipped (reference_data.h) and no box is refused; nothing otherwise. Every calculation takes its plant from here.
 std::optional<CheckedPlant> CheckPlant(const plant::Anlage& a, Umfang umfang = Umfang::Befehl);
-// The same for a command, which says what refuses the plant: nothing after the message.
-std::optional<CheckedPlant> Eingaben_annehmen(const plant::Anlage& a);
+// The same for a command, which says what refuses the plant: nothing after the message. The calculation start
+// narrows the values the message names to those with which its year computes (`suchen`).
+using Werte_suchen = std::function<void(std::vector<Eingabefehler>&)>;
+std::optional<CheckedPlant> Eingaben_annehmen(const plant::Anlage& a, const Werte_suchen& suchen = {});
 
 // The message of a calculation that meets no refrigerating capacity above 0, naming the text of the Q0 box.
 std::string Keine_Kaelteleistung(const std::string& Q0);

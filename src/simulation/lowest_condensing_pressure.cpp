@@ -102,6 +102,44 @@ Niedrigster_Druck Niedrigster_Verfluessigungsdruck(const Fluid& fluid, double p0
     return d;
 }
 
+namespace {
+
+constexpr double kKelvin = 273.15;
+
+// The saturation temperature (°C) at the pressure p (bar) by the lookup `mode` (1 dew, 2 bubble pressure), as the
+// lowest condensing pressure is turned into a temperature: the rows lie 5 K apart.
+std::optional<double> Tabellentemperatur(const Fluid& fluid, double p, int mode) {
+    const std::optional<Satt_Klammer> k = refrigerant::KM_Tabelle(fluid, p, mode);
+    double r = 0;
+    if (!k || !k->Anteil(p, r)) return std::nullopt;
+    const double T_unten = mode == 1 ? k->unten.pFl : k->unten.pDa;
+    return T_unten - kKelvin + 5 * r;
+}
+
+}  // namespace
+
+Tiefste_Winterverfluessigung Winterverfluessigung_bei(const Fluid& fluid, double t0,
+                                                      const std::array<double, 4>& TalvOpt, const CheckedPlant& a) {
+    Tiefste_Winterverfluessigung w;
+    const std::optional<Satt_Klammer> zeilen = refrigerant::KM_Tabelle(fluid, t0 + kKelvin, 0);
+    double r = 0, p_min = 0, p_max = 0;
+    if (!zeilen || !zeilen->Anteil(t0 + kKelvin, r) || !refrigerant::KM_Tabelle_Druckbereich(fluid, p_min, p_max))
+        return w;
+    const double p0 = zeilen->unten.pFl + r * (zeilen->oben.pFl - zeilen->unten.pFl);
+    const double pc_min = Niedrigster_Verfluessigungsdruck(fluid, p0, t0, TalvOpt, a, false).pc_min;
+    if (pc_min > p_max) {
+        w.ueber_der_Tabelle = !fluid.Fakten.Gaskuehler;
+        return w;
+    }
+    const std::optional<double> T_Tau = Tabellentemperatur(fluid, pc_min, 1);
+    const std::optional<double> T_Siede = Tabellentemperatur(fluid, pc_min, 2);
+    if (!T_Tau || !T_Siede) return w;
+    // A blend with glide: the mean of the dew and the bubble temperature.
+    const bool gleit = zeilen->unten.pFl != zeilen->unten.pDa;
+    w.tcWinter_min = (gleit ? (*T_Tau + *T_Siede) / 2 : *T_Tau) + 0.5;
+    return w;
+}
+
 std::optional<double> Verfluessigung_bei(const Fluid& fluid, Kreislauf& kreis, double p) {
     double p_min = 0, p_max = 0;
     // Without a table the lookup reports it missing.

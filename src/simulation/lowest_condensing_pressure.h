@@ -25,6 +25,18 @@ Niedrigster_Druck Niedrigster_Verfluessigungsdruck(const refrigerant::Fluid& flu
                                                    const std::array<double, 4>& TalvOpt, const CheckedPlant& a,
                                                    bool transkritisch);
 
+// The lowest winter condensing temperature of a plant evaporating at t0 (°C) at its design point, from the
+// refrigerant's table alone and without a message: the saturation temperature of the lowest condensing pressure at
+// the table's pressure at t0, plus 0.5 K as the design point leaves it. `ueber_der_Tabelle` where that pressure lies
+// above a table that ends below the critical point (the design point stops there); no temperature there, for CO2
+// above its critical point (which has none) or without a table.
+struct Tiefste_Winterverfluessigung {
+    bool ueber_der_Tabelle = false;
+    std::optional<double> tcWinter_min;
+};
+Tiefste_Winterverfluessigung Winterverfluessigung_bei(const refrigerant::Fluid& fluid, double t0,
+                                                      const std::array<double, 4>& TalvOpt, const CheckedPlant& a);
+
 // The condensing temperature (°C) at the pressure p (bar) from the refrigerant's table, for a blend the mean of its
 // dew and its bubble temperature; none when the pressure lies above the table, or when the refrigerant has none
 // (after the refrigerant core's message).

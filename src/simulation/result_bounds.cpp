@@ -84,7 +84,8 @@ std::string Wasser_nicht_berechenbar(const std::string& dt_freeC) {
                               Deutsch_oder_Englisch("ist zu groß für den Wasserverbrauch des Verflüssigers, der mit "
                                                     "dieser Temperaturdifferenz gerechnet wird",
                                                     "is too large for the water consumption of the condenser, which "
-                                                    "is calculated with this temperature difference")}});
+                                                    "is calculated with this temperature difference"),
+                              Eingabefehler::Art::Eigener_Bereich, std::nullopt, {}, 0}});
 }
 
 namespace {
@@ -118,7 +119,8 @@ std::string Grund(Stundenmangel mangel) {
     return Deutsch_oder_Englisch("ist der Kältekreis nicht berechenbar", "the refrigerant cycle cannot be computed");
 }
 
-// What a plant needs whose hours stand with no value of the boxes tried.
+}  // namespace
+
 std::string Braucht(Stundenmangel mangel) {
     using enum Stundenmangel;
     switch (mangel) {
@@ -140,10 +142,13 @@ std::string Braucht(Stundenmangel mangel) {
                                  "another refrigerant or another condenser");
 }
 
-std::string Aufzaehlung(const std::vector<std::string>& namen) {
+namespace {
+
+// Names in a row, the last joined by `letztes` (" oder ").
+std::string Aufzaehlung(const std::vector<std::string>& namen, const std::string& letztes) {
     std::string text;
     for (std::size_t i = 0; i < namen.size(); ++i) {
-        if (i > 0) text += i + 1 == namen.size() ? Deutsch_oder_Englisch(" oder ", " or ") : ", ";
+        if (i > 0) text += i + 1 == namen.size() ? letztes : ", ";
         text += namen[i];
     }
     return text;
@@ -158,11 +163,13 @@ std::string Stunden_nicht_berechenbar(const HoursThatDoNotStand& s) {
             Grund(s.mangel) + ". Die Berechnung wird ohne Ergebnis beendet.",
         n + " of the 288 hours of the year simulation cannot be calculated; in the first (" + s.erste + ") " +
             Grund(s.mangel) + ". The calculation ends without a result.");
-    if (s.wert)
-        return text + " " + s.wert->caption + ": \"" + s.wert->steht + "\"; " +
-               Deutsch_oder_Englisch("mit " + s.wert->wert + " wird jede Stunde berechnet.",
-                                     "with " + s.wert->wert + " every hour is calculated.");
-    const std::string boxen = Aufzaehlung(s.boxen);
+    if (s.wert) {
+        const std::string dazu = s.wert->dazu.empty() ? "" : " (" + Aufzaehlung(s.wert->dazu, ", ") + ")";
+        return text + " " + shell::Satzanfang(s.wert->caption) + ": \"" + s.wert->steht + "\"; " +
+               Deutsch_oder_Englisch("mit " + s.wert->wert + dazu + " wird jede Stunde berechnet.",
+                                     "with " + s.wert->wert + dazu + " every hour is calculated.");
+    }
+    const std::string boxen = Aufzaehlung(s.boxen, Deutsch_oder_Englisch(" oder ", " or "));
     return text + " " + Deutsch_oder_Englisch("Mit keinem Wert von " + boxen + " wird jede Stunde berechnet: die "
                                                   "Anlage braucht " + Braucht(s.mangel) + ".",
                                               "No value of " + boxen + " has every hour calculated: the plant needs " +

@@ -29,9 +29,12 @@ std::optional<std::string> YearOutOfBounds(const YearSums& s, double Saison_Wert
 // leaves the heat the water takes as it evaporates at 0 or below, the message names the box and what it holds.
 std::string Wasser_nicht_berechenbar(const std::string& dt_freeC);
 
-// A box a refusal names: its caption, what it holds now, and the value (with its unit) with which every hour stands.
+// A box a refusal names: its caption, what it holds now, and the value (with its unit) with which every hour stands;
+// with the other boxes the box's rule sets when that value is typed, each with its name and the value it then holds
+// ("Verflüssigungstemperatur tc 27 °C"), so that a project file given them all computes as the form does.
 struct NamedBox {
     std::string caption, steht, wert;
+    std::vector<std::string> dazu;
 };
 
 // A year with hours that do not stand.
@@ -42,6 +45,9 @@ struct HoursThatDoNotStand {
     std::vector<std::string> boxen;        // the captions of the boxes whose values were tried
     std::optional<NamedBox> wert;          // a value with which every hour stands, where one does
 };
+
+// What a plant needs whose hours do not all stand with any value of its boxes, by why the first does not stand.
+std::string Braucht(Stundenmangel mangel);
 
 // Such a year ends without a result: the message says how many hours, why the first does not stand, and the value
 // of a box with which every hour stands, or, where no value does, what the plant needs.

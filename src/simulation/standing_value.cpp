@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "box_names.h"
 #include "calculation_start.h"
+#include "climate/annual_course.h"
 #include "condenser_kind.h"
 #include "headless_host.h"
 #include "platform/runtime/msgbox.h"
+#include "platform/runtime/number_text.h"
 #include "platform/runtime/str.h"
+#include "platform/runtime/text_functions.h"
+#include "result_bounds.h"
 #include "shell/fixed_texts.h"
 #include "shell/language_texts.h"
 #include "simulation_results.h"
@@ -16,7 +21,6 @@
 namespace simulation {
 
 using plant::Anlage;
-using shell::Deutsch_oder_Englisch;
 
 namespace {
 
@@ -54,32 +58,70 @@ std::vector<double> Candidates(const Range& r) {
     return werte;
 }
 
-// The text a value is typed as: a number in the program's format, a winter control as its list shows it.
-std::string Typed(plant::Ort box, double wert) {
-    return rt::CStr(wert) + (IsWinterControl(box) ? " °C" : "");
+}  // namespace
+
+ValueTrial::ValueTrial(const RunRecord& lauf, const Energiedaten& energie, SimulationHost& host)
+    : kurs_(lauf), energie_(energie), host_(host) {}
+
+ValueTrial::ValueTrial(const Anlage& a, const Energiedaten& energie, SimulationHost& host)
+    : energie_(energie), host_(host) {
+    const Jahresgang_Wahl wahl{plant::Text(a, &Anlage::AnwendBereich), a.City_Name, a.Country_Name};
+    const climate::JahresGangModell modell = Jahresgang_Modell(wahl, climate::kBezugsort);
+    jahr_ = Jahresgang_des_Modells(modell);
+    kurs_.City_Name = climate::kBezugsort;
+    kurs_.Country_Name = modell.Combo1;
+    kurs_.AnwendBereich = a.AnwendBereich;
+    using plant::Anlagentyp;
+    const bool sole = a.Rechart_combo == Anlagentyp::Rechart1 || a.Rechart_combo == Anlagentyp::Rechart2;
+    kurs_.Indirekt_Anlage = sole ? 1 : a.Indirekt_Anlage;
 }
 
-// Whether the value typed into the box passes the calculation start and gives a year whose every hour stands.
-bool EveryHourStands(const CheckedPlant& a, const RunRecord& lauf, const Energiedaten& energie, SimulationHost& host,
-                     plant::Ort box, const std::string& text) {
-    Anlage form = host.Eingetippt(a.Eingaben(), box, text);
-    // The run's annual course: its location and application, which the dialog confirmed.
-    form.City_Name = lauf.City_Name;
-    form.Country_Name = lauf.Country_Name;
-    form.AnwendBereich = lauf.AnwendBereich;
-    form.Indirekt_Anlage = lauf.Indirekt_Anlage;
-    // A value only tried says nothing: a message it would show refuses it.
+Anlage ValueTrial::Typed(const Anlage& a, plant::Ort box, const std::string& text) const {
+    return host_.Eingetippt(a, box, text);
+}
+
+bool ValueTrial::Steht(Anlage form) {
+    // The course's location, application and brine circuit.
+    form.City_Name = kurs_.City_Name;
+    form.Country_Name = kurs_.Country_Name;
+    form.AnwendBereich = kurs_.AnwendBereich;
+    form.Indirekt_Anlage = kurs_.Indirekt_Anlage;
     const rt::UnshownMessages still;
     HeadlessHost ohne_Fenster;
     SimulationResults erg;
-    Energiedaten e = energie;
+    Energiedaten e = energie_;
     refrigerant::Kreislauf kreis;
     const std::optional<AdmittedRun> zugelassen = AdmitCalculation(form, e, erg, ohne_Fenster, kreis);
-    return zugelassen && !still.asked() && Jede_Stunde_steht(zugelassen->Anlage, zugelassen->Lauf, e) &&
-           !still.asked();
+    if (!zugelassen || still.asked()) return false;
+    const Probejahr probe = Jahr_probieren(zugelassen->Anlage, zugelassen->Lauf, e, jahr_ ? &*jahr_ : nullptr);
+    mangel_ = probe.mangel;
+    return probe.steht && !still.asked();
 }
 
-}  // namespace
+bool ValueTrial::EveryHourStands(const Anlage& a, plant::Ort box, const std::string& text) {
+    mangel_.reset();
+    angehoben_.reset();
+    Anlage form;
+    {
+        // A message the box's rule would show for a value only tried refuses it.
+        const rt::UnshownMessages still;
+        form = Typed(a, box, text);
+        if (still.asked()) return false;
+    }
+    if (Steht(form)) return true;
+    if (!winter_anheben) return false;
+    const std::optional<double> winter = Tiefste_Winterregelung_der_Anlage(form, energie_, host_);
+    if (!winter) return false;
+    const plant::Ort winterbox = &Anlage::WinterRGart;
+    plant::Text_setzen(form, plant::Feld_von(winterbox), TypedValue(winterbox, *winter), shell::texte);
+    if (!Steht(form)) return false;
+    angehoben_ = winter;
+    return true;
+}
+
+std::string TypedValue(plant::Ort box, double wert) {
+    return rt::CStr(wert) + (IsWinterControl(box) ? " °C" : "");
+}
 
 std::vector<plant::Ort> BoxesTheHoursFollow(const CheckedPlant& a) {
     using enum Verfluessigerart;
@@ -87,33 +129,118 @@ std::vector<plant::Ort> BoxesTheHoursFollow(const CheckedPlant& a) {
     std::vector<plant::Ort> boxen = {&Anlage::dtVerfl, &Anlage::WinterRGart};
     if (art == W || art == KB || art == KI) boxen = {&Anlage::t_K_wasser};
     if (art == LI || art == FI) boxen = {&Anlage::tambient, &Anlage::WinterRGart};
+    // The hours evaporate at part load from the evaporating temperature, and the compressor's lowest condensing
+    // pressure follows from it.
+    boxen.push_back(&Anlage::t0);
     // A plant without winter control has no value of it.
     std::erase_if(boxen, [&](const plant::Ort& box) { return !RangeOf(a, box); });
     return boxen;
 }
 
 std::string BoxCaption(const CheckedPlant& a, const RunRecord& lauf, plant::Ort box) {
-    const shell::Caption_Texte& t = shell::texte;
-    if (box == plant::Ort{&Anlage::dtVerfl})
-        return t.TempDiff_Cap + " " + (lauf.Einstellungen.CO2_Transkrit == 1 ? t.GasK_Cap : t.Verfluessiger_Cap);
-    if (box == plant::Ort{&Anlage::WinterRGart})
-        return t.Temperatur_Cap + " " + t.Verfluessigung_Cap + " " + t.TalvCap_47;
-    if (box == plant::Ort{&Anlage::tambient})
-        return t.tamb_Cap + Deutsch_oder_Englisch(" (Raum des Verflüssigers)", " (room of the condenser)");
-    using enum Verfluessigerart;
-    const Verfluessigerart art = Verfluessigerart_von(a.Vfl_typ);
-    // The upper stage's temperature stands under the condensing temperature's caption.
-    if (art == KB || art == KI || a.Rechart_combo == plant::Anlagentyp::Rechart6)
-        return t.Temperatur_Cap + " " + t.Verfluessigung_Cap + Deutsch_oder_Englisch(" (obere Stufe)", " (upper stage)");
-    return t.Temperatur_Cap + " " + t.Vorlauf_Cap + Deutsch_oder_Englisch(" (Kühlwasser)", " (cooling water)");
+    return Box_Beschriftung(a.Eingaben(), box, lauf.Einstellungen.CO2_Transkrit == 1)
+        .value_or(Boxname(a.Eingaben(), plant::Feld_von(box)));
+}
+
+std::vector<std::string> Dazu_gesetzt(const Anlage& vorher, const Anlage& getippt,
+                                      const std::vector<plant::Ort>& boxen) {
+    std::vector<std::string> dazu;
+    for (const plant::Ort& box : boxen) {
+        const std::string text = rt::Trim(plant::Text(getippt, box));
+        const std::string vorher_text = plant::Text(vorher, box);
+        const bool anders = IsWinterControl(box) ? Winter_Temperatur(text) != Winter_Temperatur(vorher_text)
+                                                 : rt::TypedNumber(text) != rt::TypedNumber(vorher_text);
+        if (anders) dazu.push_back(Boxname(getippt, plant::Feld_von(box)) + " " + Mit_Einheit({box, text}));
+    }
+    return dazu;
+}
+
+std::string Mit_Einheit(const NamedValue& wert) {
+    const char* einheit = plant::Feld_von(wert.box).einheit;
+    const bool zahl = std::holds_alternative<plant::Zahlfeld Anlage::*>(wert.box);
+    return zahl && *einheit ? wert.text + " " + einheit : wert.text;
+}
+
+std::optional<Wert_mit_Winterregelung> Wert_zur_Winterregelung(const CheckedPlant& geprueft, const Anlage& a,
+                                                               const Energiedaten& energie, SimulationHost& host) {
+    ValueTrial versuch(a, energie, host);
+    versuch.winter_anheben = true;
+    for (const plant::Ort& box : BoxesTheHoursFollow(geprueft)) {
+        if (IsWinterControl(box)) continue;
+        for (const double w : Candidates(*RangeOf(geprueft, box)))
+            if (versuch.EveryHourStands(a, box, TypedValue(box, w)))
+                return Wert_mit_Winterregelung{{box, TypedValue(box, w)}, versuch.Angehobene_Winterregelung()};
+    }
+    return std::nullopt;
 }
 
 std::optional<NamedValue> ValueWithWhichEveryHourStands(const CheckedPlant& a, const RunRecord& lauf,
                                                         const Energiedaten& energie, SimulationHost& host) {
+    ValueTrial versuch(lauf, energie, host);
     for (const plant::Ort& box : BoxesTheHoursFollow(a))
         for (const double w : Candidates(*RangeOf(a, box)))
-            if (EveryHourStands(a, lauf, energie, host, box, Typed(box, w))) return NamedValue{box, Typed(box, w)};
+            if (versuch.EveryHourStands(a.Eingaben(), box, TypedValue(box, w)))
+                return NamedValue{box, TypedValue(box, w)};
     return std::nullopt;
+}
+
+namespace {
+
+// The values of one refusal narrowed; false where none computes.
+bool Werte_eingrenzen(const Anlage& a, ValueTrial& versuch, Eingabefehler& f, std::optional<Stundenmangel>& mangel) {
+    Genannte_Werte& w = *f.werte;
+    bool erster = true;
+    const auto rechnet = [&](double c) {
+        const bool steht = versuch.EveryHourStands(a, w.box, TypedValue(w.box, c));
+        if (erster) mangel = versuch.Mangel();
+        erster = false;
+        return steht;
+    };
+    const double von = w.von.value_or(*w.bis - kSuchbereich), bis = w.bis.value_or(*w.von + kSuchbereich);
+    std::optional<double> hoch, tief;
+    // A value of another box than the winter control may need the winter control raised with it.
+    versuch.winter_anheben = !IsWinterControl(w.box);
+    if (w.bis)
+        for (double c = bis; c >= von && !hoch; c -= 1)
+            if (rechnet(c)) hoch = c;
+    std::optional<double> winter = versuch.Angehobene_Winterregelung();
+    // A value that needs the winter control raised is named alone, with it; a range's other end counts as typed.
+    versuch.winter_anheben = versuch.winter_anheben && !w.bis;
+    if (winter) tief = hoch;
+    if (w.von)
+        for (double c = von; c <= hoch.value_or(bis) && !tief; c += 1)
+            if (rechnet(c)) tief = c;
+    if (!winter) winter = versuch.Angehobene_Winterregelung();
+    if ((w.bis && !hoch) || (w.von && !tief)) return false;
+    if (hoch) w.bis = hoch;
+    if (tief) w.von = tief;
+    f.grund.resize(f.werte_ab);
+    f.grund += f.nennung(w);
+    const plant::Ort winterbox = &Anlage::WinterRGart;
+    if (winter)
+        f.grund += shell::Deutsch_oder_Englisch(" (mit ", " (with ") + Boxname(a, plant::Feld_von(winterbox)) + " " +
+                   TypedValue(winterbox, *winter) + ")";
+    return true;
+}
+
+}  // namespace
+
+void Genannte_Werte_suchen(const Anlage& a, const Energiedaten& energie, SimulationHost& host,
+                           std::vector<Eingabefehler>& fehler) {
+    ValueTrial versuch(a, energie, host);
+    for (Eingabefehler& f : fehler) {
+        if (!f.werte) continue;
+        // Why the year with the bound itself does not stand, for what the plant needs where no value does.
+        std::optional<Stundenmangel> mangel;
+        if (Werte_eingrenzen(a, versuch, f, mangel) || fehler.size() > 1) continue;
+        // With another box refused too, a value may compute once that box is mended: the values stay as named.
+        const std::string braucht = Braucht(mangel.value_or(Stundenmangel::Kein_Ergebnis));
+        f.grund.resize(f.werte_ab);
+        f.grund += shell::Deutsch_oder_Englisch("; mit keinem Wert davon wird jede Stunde berechnet: die Anlage "
+                                                "braucht " + braucht,
+                                                "; no value of these has every hour calculated: the plant needs " +
+                                                    braucht);
+    }
 }
 
 }  // namespace simulation

@@ -31,6 +31,7 @@
 #include "platform/files/input_snapshot.h"
 #include "platform/files/file_messages.h"
 #include "platform/runtime/msgbox.h"
+#include "platform/runtime/number_text.h"
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "platform/runtime/text_functions.h"
@@ -139,12 +140,19 @@ public:
     // A dry run (`probe`) says and writes nothing and ends at the first hour that does not stand: true when every
     // hour stood and the year's figures lie within their bounds.
     YearRun(const CheckedPlant& a, RunRecord& lauf, double DT_v, Energiedaten& energie, SimulationResults& erg,
-            SimulationHost& host, Kreislauf& kreis, const RunStart& start, bool probe = false)
-        : a_(a), lauf_(lauf), zahlen_(Zahlen_der_Anlage(a)), vorgaben_(shell::Auslegungsvorgaben_lesen()), DT_v_(DT_v),
+            SimulationHost& host, Kreislauf& kreis, const RunStart& start, bool probe = false,
+            const AnnualCourse* jahr = nullptr)
+        : a_(a), jahr_(jahr), lauf_(lauf), zahlen_(Zahlen_der_Anlage(a)), vorgaben_(shell::Auslegungsvorgaben_lesen()),
+          DT_v_(DT_v),
           dtV_K_(DT_v * a.Fluid->Fakten.Verdampfer_Faktor), energie_(energie), erg_(erg), host_(host), kreis_(kreis),
           start_(start), probe_(probe), lauf_anfang_(lauf), energie_anfang_(energie), werte_(erg.Punkt) {}
 
     bool Ausfuehren();
+    // Why the first hour that does not stand fails; nothing when every hour stood so far.
+    std::optional<Stundenmangel> Mangel() const {
+        if (fehlstunden_ == 0) return std::nullopt;
+        return mangel_;
+    }
 
 private:
     bool Gestoppt() { return simulation::Gestoppt(start_, a_, lauf_, erg_, host_); }
@@ -163,6 +171,7 @@ private:
     bool Stunden_fehlen();
 
     const CheckedPlant& a_;
+    const AnnualCourse* jahr_;  // the course of a dry run before the dialog; none: the file's
     RunRecord& lauf_;
     const Anlagenzahlen zahlen_;                // what the hours derive from the plant, once for every hour
     const shell::Auslegungsvorgaben vorgaben_;  // the design defaults, read once for every hour
@@ -206,7 +215,7 @@ bool YearRun::Ausfuehren() {
     if (!ort) return Abbrechen(Bezugsort_fehlt_Meldung(lauf_.City_Name, Klima_Datei(lauf_.Country_Name)));
     if (const auto fehler = Klima_Bereich_pruefen(lauf_.Country_Name, lauf_.City_Name))
         return Abbrechen(Klima_Bereich_Meldung(lauf_.Country_Name, lauf_.City_Name, *fehler));
-    const AnnualCourse jahr = Jahresgang_lesen();
+    const AnnualCourse jahr = jahr_ ? *jahr_ : Jahresgang_lesen();
     if (const auto fehler = Jahresgang_pruefen(jahr))
         return Abbrechen(climate::Jahresgang_Meldung(*fehler));
 
@@ -218,18 +227,17 @@ bool YearRun::Ausfuehren() {
     if (fehlstunden_ > 0) return Stunden_fehlen();
     if (const auto fehler = YearOutOfBounds(summen_, Saisonwert(summen_, energie_.Verd_Faktor)))
         return !probe_ && Abbrechen(*fehler);
-    if (probe_) return true;
-
     // The results viewer shows the hours of this file: a year whose hours could not be written stops, so that no
     // figure stands beside the hours of an earlier year.
-    if (!datei_.Schreiben()) {
+    if (!probe_ && !datei_.Schreiben()) {
         files::ReportSaveFailure(kErgebnisDatei);
         return Gestoppt();
     }
-    erg_.Stunden = std::move(stunden_);
+    if (!probe_) erg_.Stunden = std::move(stunden_);
     erg_.Jahr = Jahresergebnisse(summen_, anlage_, energie_.Verd_Faktor, erg_.Felder);
 
-    // The annual summary at the design point.
+    // The annual summary at the design point. A dry run goes through it too, saying what a run would say there, so
+    // that the trial that asked for it (standing_value.h) counts such a message as a refusal.
     DesignGasCoolerPressure(a_, lauf_);
     Punktergebnis punkt;
     punkt.Werte = werte_;
@@ -237,7 +245,9 @@ bool YearRun::Ausfuehren() {
     vorgabe.last = letzte_p_;
     vorgabe.dtV_K = dtV_K_;
     vorgabe.Jahr = erg_.Jahr;
+    if (probe_) kreis_.Tabelle_gemeldet = false;
     Kreis_Rech(5, vorgabe, a_, lauf_, energie_, kreis_, punkt, host_);
+    if (probe_) return !CostOutOfBounds(punkt.Werte.Betr_Kosten);
     lauf_.Einstellungen = punkt.Einstellungen;
     erg_.Punkt = punkt.Werte;
     const double Betr_Kosten = punkt.Werte.Betr_Kosten;
@@ -264,9 +274,14 @@ bool YearRun::Stunden_fehlen() {
     if (const auto& wert = erg_.Wert_der_rechnet) {
         const auto zahl = std::get_if<plant::Zahlfeld A::*>(&wert->box);
         const std::string steht = zahl ? a_.Typed(*zahl) : plant::Text(a_.Eingaben(), wert->box);
-        const char* einheit = plant::Feld_von(wert->box).einheit;
-        const std::string mit_Einheit = zahl && *einheit ? wert->text + " " + einheit : wert->text;
-        stunden.wert = NamedBox{BoxCaption(a_, lauf_anfang_, wert->box), rt::Trim(steht), mit_Einheit};
+        // The condensing temperature, the use temperature and, where the plant reads it, the winter control as the
+        // value's rule sets them, beside the box named.
+        std::vector<plant::Ort> dazu = {&A::Tc, &A::t_nutz};
+        if (!Gilt_fuer(a_.Eingaben(), plant::Gilt::Kuehlwasser)) dazu.push_back(&A::WinterRGart);
+        std::erase(dazu, wert->box);
+        stunden.wert = NamedBox{BoxCaption(a_, lauf_anfang_, wert->box), rt::Trim(steht), Mit_Einheit(*wert),
+                                Dazu_gesetzt(a_.Eingaben(), host_.Eingetippt(a_.Eingaben(), wert->box, wert->text),
+                                             dazu)};
     }
     return Abbrechen(Stunden_nicht_berechenbar(stunden));
 }
@@ -371,9 +386,11 @@ bool YearRun::Stunde(int m, int h, const MonthCourse& monat, double phi_m) {
     return true;
 }
 
-// The year; a dry run (`probe`) only judges its hours.
+// The year; a dry run (`probe`) only judges its hours, on the course `jahr` where one is given, and leaves in
+// `mangel` why the hour it ended at does not stand.
 bool Jahr(const CheckedPlant& a, RunRecord& lauf, Energiedaten& energie, SimulationResults& erg,
-          SimulationHost& host, Kreislauf& kreis, bool probe) {
+          SimulationHost& host, Kreislauf& kreis, bool probe, const AnnualCourse* jahr = nullptr,
+          std::optional<Stundenmangel>* mangel = nullptr) {
     Anlageneinstellungen& e = lauf.Einstellungen;
     e.KaelteM_Name = a.KaelteM;
     if (KM_erlaubt(a.KaelteM, shell::KM_Sprachtexte_jetzt()) != 0) return false;
@@ -427,7 +444,10 @@ bool Jahr(const CheckedPlant& a, RunRecord& lauf, Energiedaten& energie, Simulat
         Ende(start, a, lauf, energie.Verd_Faktor, GridEnergyOf(punkt, a), erg, host);
         return true;
     }
-    return YearRun(a, lauf, DT_v, energie, erg, host, kreis, start, probe).Ausfuehren();
+    YearRun run(a, lauf, DT_v, energie, erg, host, kreis, start, probe, jahr);
+    const bool gerechnet = run.Ausfuehren();
+    if (mangel) *mangel = run.Mangel();
+    return gerechnet;
 }
 
 }  // namespace
@@ -437,11 +457,13 @@ bool Jahres_Sim(const CheckedPlant& a, RunRecord& lauf, Energiedaten& energie, S
     return Jahr(a, lauf, energie, erg, host, kreis, false);
 }
 
-bool Jede_Stunde_steht(const CheckedPlant& a, RunRecord lauf, Energiedaten energie) {
+Probejahr Jahr_probieren(const CheckedPlant& a, RunRecord lauf, Energiedaten energie, const AnnualCourse* jahr) {
     SimulationResults erg;
     HeadlessHost ohne_Fenster;
     Kreislauf kreis;
-    return Jahr(a, lauf, energie, erg, ohne_Fenster, kreis, true);
+    Probejahr probe;
+    probe.steht = Jahr(a, lauf, energie, erg, ohne_Fenster, kreis, true, jahr, &probe.mangel);
+    return probe;
 }
 
 }  // namespace simulation

@@ -2,8 +2,12 @@
 // The year simulation: one representative day per month, hour by hour, with the plant's cycle computed for
 // every hour; it writes the hourly result file, stores the annual results, fills the result grid and runs the
 // MEPS test. The calculation start and the back-calculation run it.
+#include <optional>
+
+#include "annual_course_input.h"
 #include "checked_plant.h"
 #include "energy_data.h"
+#include "point_results.h"
 #include "refrigerant/cycle_state.h"
 #include "run_record.h"
 #include "simulation_host.h"
@@ -21,8 +25,14 @@ bool Jahres_Sim(const CheckedPlant& a, RunRecord& lauf, Energiedaten& energie, S
                 SimulationHost& host, refrigerant::Kreislauf& kreis);
 
 // A dry run of the year on the plant as the calculation start admitted it, with a copy of its run, on the annual
-// course confirmed before: it says nothing, writes no hourly results and ends at the first hour that does not stand.
-// True when every hour stands and the year's figures lie within their bounds.
-bool Jede_Stunde_steht(const CheckedPlant& a, RunRecord lauf, Energiedaten energie);
+// course confirmed before or, where one is given, on the course `jahr`: it writes no hourly results and ends at the
+// first hour that does not stand, saying nothing of it; of the annual summary's design point it says what a run
+// would say, for the caller to count as a refusal.
+struct Probejahr {
+    bool steht = false;  // every hour stands and the year's figures lie within their bounds
+    std::optional<Stundenmangel> mangel;  // why the hour it ended at does not stand
+};
+Probejahr Jahr_probieren(const CheckedPlant& a, RunRecord lauf, Energiedaten energie,
+                         const AnnualCourse* jahr = nullptr);
 
 }  // namespace simulation

@@ -1,8 +1,8 @@
 // What a refusal names computes when typed, in German and in English, as a user meets it on the form: a first start
 // names the blank load profile before the annual course; an evaporating temperature too low names the lowest that
-// computes; a condensing temperature that the cooling water or an indoor condenser's room gives names that box and
-// its range; a CO2 plant's winter control names the highest its valve holds; the lowest winter control the
-// compressor allows does not depend on what the box held before. The messages name the refrigerant as its list shows
+// computes; a condensing temperature that the cooling water or an indoor condenser's room gives names that box, as
+// the form shows it, and its range; a CO2 plant's winter control names the highest its valve holds; the lowest winter
+// control the compressor allows does not depend on what the box held before. The messages name the refrigerant as its list shows
 // it, no file of the program, and speak the program's language.
 #include <gtest/gtest.h>
 
@@ -95,7 +95,7 @@ TEST_P(NamedValuesTest, AFirstStartNamesTheBlankLoadProfileBeforeTheAnnualCourse
     Zeigen(form.AnwendBereich);
     Pick(form.AnwendBereich, form.AnwendBereich.List(3));
     const std::string winter = Abgelehnt();
-    Tippen(form.WinterRGart, rt::CStr(Zahl_nach(winter, Text("mindestens ", "at least "))));
+    Tippen(form.WinterRGart, rt::CStr(Zahl_nach(winter, Text("Winterregelung auf ", "winter control to "))));
     Rechnet("the winter control named");
 }
 
@@ -123,7 +123,8 @@ TEST_P(NamedValuesTest, AnEvaporatingTemperatureTooLowNamesTheLowestThatComputes
 }
 
 // The cooling water of a water-cooled condenser and the room of an indoor condenser give Tc: a value that gives a Tc
-// beyond the table, or not above t0, is refused naming that box, and both ends of the range named compute.
+// beyond the table, or not above t0, is refused naming that box by the caption the form shows, and both ends of the
+// range named compute.
 TEST_P(NamedValuesTest, ACondensingTemperatureFromTheWaterOrTheRoomNamesThatBoxAndItsRange) {
     const struct {
         int verfluessiger;  // its place in the list
@@ -131,8 +132,8 @@ TEST_P(NamedValuesTest, ACondensingTemperatureFromTheWaterOrTheRoomNamesThatBoxA
         const char* deutsch;
         const char* englisch;
     } faelle[] = {
-        {7, form.t_K_wasser, "Kühlwassertemperatur", "Cooling-water temperature"},
-        {1, form.tambient, "Raumtemperatur Verflüssiger", "Room temperature of the condenser"},
+        {7, form.t_K_wasser, "Temperatur Vorlauf", "Flow temperature"},
+        {1, form.tambient, "Umgebungstemperatur", "Ambient temperature"},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.englisch);
@@ -149,7 +150,8 @@ TEST_P(NamedValuesTest, ACondensingTemperatureFromTheWaterOrTheRoomNamesThatBoxA
                 << meldung;
             const std::string bereich = meldung.substr(meldung.find(Text("rechnet hier mit", "calculates here with")));
             const double von = Zahl_nach(bereich, Text("rechnet hier mit ", "calculates here with "));
-            const double bis = Zahl_nach(bereich, Text(" bis ", " to "));
+            const bool ein_Wert = bereich.find(Text(" bis ", " to ")) == std::string::npos;
+            const double bis = ein_Wert ? von : Zahl_nach(bereich, Text(" bis ", " to "));
             for (const double wert : {von, bis}) {
                 Tippen(fall.box, rt::CStr(wert));
                 Rechnet(rt::CStr(wert));

@@ -8,6 +8,10 @@
 #include "platform/runtime/str.h"
 #include "shell/language_texts.h"
 #include "rules/co2_rules.h"
+#include "rules/condenser_rules.h"
+#include "rules/headless_rules.h"
+#include "rules/pick_rules.h"
+#include "rules/temperature_rules.h"
 #include "shell/settings.h"
 #include "simulation/calculation_start.h"
 #include "plant/field_table.h"
@@ -20,42 +24,84 @@ namespace {
 
 using namespace simulation;
 
-// The refusal names the winter control as the box holds it and the lowest whole degree the start accepts, which
-// for isobutane lies above the list's highest entry of 43 °C; with that temperature typed the year computes whole.
+// An ethane plant as the form makes it from the propane sample: the refrigerant and the condenser type picked, the
+// temperature range "Normalkühlung" picked.
+plant::Anlage Ethan(const plant::Anlage& propan, int verfluessiger) {
+    plant::Anlage a = propan;
+    rules::RegelnOhneFenster regeln;
+    a.KaelteM = "ETHAN";
+    rules::PickRefrigerant(a, regeln);
+    a.Vfl_typ = plant::Wahl::Eintrag(verfluessiger);
+    rules::Vfl_typ_Click(a, regeln);
+    a.Tempbereich = plant::Wahl::Eintrag(plant::Temperaturbereich::Tempb_m6);
+    rules::Tempbereich_Click(a, regeln);
+    return a;
+}
+
+// The refusal names the winter control as the box holds it, by the caption the form shows, and the lowest whole
+// degree the start accepts, which for isobutane lies above the list's highest entry of 43 °C; with that temperature
+// typed the year computes whole. Before it names a value, the start tries it with the year: an ethane plant whose
+// room gives a condensing temperature close under the table's end computes only once the room is lower too, which
+// is named with the condensing temperature it gives, to be typed before the winter control (whose rule the room's
+// would lower); an ethane plant condensing outdoors at 20 °C computes with no winter control, and the start says
+// what the plant needs.
 TEST_F(YearTest, WinterControlBelowTheCompressorsLimitIsRefusedNamingTheTemperatureThatComputes) {
+    const plant::Anlage propan = Anlage("propane_air_cooled");
+    const auto mit_Kaeltemittel = [&](const char* kaeltemittel, const char* winter) {
+        plant::Anlage a = propan;
+        a.KaelteM = kaeltemittel;
+        rules::KaelteM_Click(a);
+        a.WinterRGart = plant::Wahl::Getippt(winter);
+        return a;
+    };
+    plant::Anlage aussen = Ethan(propan, static_cast<int>(plant::Kondensator::Luft_aussen));
+    aussen.Tc.text = "20";
+    aussen.WinterRGart = plant::Wahl::Getippt("20 °C");
+    const std::string kopf_d = "Verdichter ausserhalb der Einsatzgrenzen oder Druckdifferenz zu gering!\r\n"
+                               "Angegebene Temperatur Verflüssigung Winterregelung zu niedrig!\r\n"
+                               "Temperatur Verflüssigung Winterregelung: ";
     const struct {
-        const char* refrigerant;
-        const char* winter;
+        plant::Anlage form;
         const char* sprache;
         std::string meldung;
-        const char* noetig;
+        std::vector<std::pair<plant::Ort, std::string>> getippt;  // typed after it, in this order; none: it needs
     } cases[] = {
-        {"R290", "20 °C", "GER",
-         "Verdichter ausserhalb der Einsatzgrenzen oder Druckdifferenz zu gering!\r\n"
-         "Angegebene Temperatur Verflüssigung Winterregelung zu niedrig!\r\n"
-         "Winterregelung: \"20 °C\". Der Verdichter braucht im Winter eine Verflüssigungstemperatur von mindestens "
-         "22 °C: bitte die Winterregelung auf 22 °C oder höher setzen.",
-         "22 °C"},
-        {"R600a", "43 °C", "GER",
-         "Verdichter ausserhalb der Einsatzgrenzen oder Druckdifferenz zu gering!\r\n"
-         "Angegebene Temperatur Verflüssigung Winterregelung zu niedrig!\r\n"
-         "Winterregelung: \"43 °C\". Der Verdichter braucht im Winter eine Verflüssigungstemperatur von mindestens "
-         "46 °C: bitte die Winterregelung auf 46 °C oder höher setzen.",
-         "46 °C"},
-        {"R600a", " 43 °C", "ENG",
+        {mit_Kaeltemittel("R290", "20 °C"), "GER",
+         kopf_d + "\"20 °C\". Der Verdichter braucht im Winter eine Verflüssigungstemperatur von mindestens 22 °C: "
+                  "bitte die Winterregelung auf 22 °C setzen.",
+         {{&plant::Anlage::WinterRGart, "22 °C"}}},
+        {mit_Kaeltemittel("R600a", "43 °C"), "GER",
+         kopf_d + "\"43 °C\". Der Verdichter braucht im Winter eine Verflüssigungstemperatur von mindestens 46 °C: "
+                  "bitte die Winterregelung auf 46 °C setzen.",
+         {{&plant::Anlage::WinterRGart, "46 °C"}}},
+        {mit_Kaeltemittel("R600a", " 43 °C"), "ENG",
          "Compressor outside its operating limits or pressure difference too small!\r\n"
          "The condensing temperature of the winter control is too low!\r\n"
-         "Winter control: \"43 °C\". The compressor needs a winter condensing temperature of at least 46 °C: please "
-         "set the winter control to 46 °C or higher.",
-         "46 °C"},
+         "Winter control of the condensation temperature: \"43 °C\". The compressor needs a winter condensing "
+         "temperature of at least 46 °C: please set the winter control to 46 °C.",
+         {{&plant::Anlage::WinterRGart, "46 °C"}}},
+        {Ethan(propan, static_cast<int>(plant::Kondensator::Luft_innen)), "GER",
+         kopf_d + "\"25 °C\". Der Verdichter braucht im Winter eine Verflüssigungstemperatur von mindestens 26 °C: "
+                  "bitte Umgebungstemperatur \"20\" auf 16 °C (Verflüssigungstemperatur tc 26 °C) und danach die "
+                  "Winterregelung auf 26 °C setzen; damit wird jede Stunde berechnet.",
+         {{&plant::Anlage::tambient, "16"}, {&plant::Anlage::WinterRGart, "26 °C"}}},
+        {Ethan(propan, static_cast<int>(plant::Kondensator::Luft_innen)), "ENG",
+         "Compressor outside its operating limits or pressure difference too small!\r\n"
+         "The condensing temperature of the winter control is too low!\r\n"
+         "Winter control of the condensation temperature: \"25 °C\". The compressor needs a winter condensing "
+         "temperature of at least 26 °C: please set ambient temperature \"20\" to 16 °C (condensing temperature tc "
+         "26 °C) and then the winter control to 26 °C; with these every hour is calculated.",
+         {{&plant::Anlage::tambient, "16"}, {&plant::Anlage::WinterRGart, "26 °C"}}},
+        {aussen, "GER",
+         kopf_d + "\"20 °C\". Der Verdichter braucht im Winter eine Verflüssigungstemperatur von mindestens 26 °C; mit "
+                  "keiner Winterregelung von 26 °C an wird jede Stunde berechnet: die Anlage braucht ein anderes "
+                  "Kältemittel, eine Kaskade oder einen Booster (zwei Verdichtungsstufen).",
+         {}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.refrigerant) + " " + c.sprache);
+        SCOPED_TRACE(c.meldung);
         shell::kparam.Sprache = c.sprache;
-        plant::Anlage form = Anlage("propane_air_cooled");
-        form.KaelteM = c.refrigerant;
-        rules::KaelteM_Click(form);
-        form.WinterRGart = plant::Wahl::Getippt(c.winter);
+        plant::Anlage form = c.form;
         testing_files::WriteBytes(folder / "ERG_TEMP.DAT", "earlier\r\n");
         messages.clear();
         sim_host.dialog_modi.clear();
@@ -66,9 +112,10 @@ TEST_F(YearTest, WinterControlBelowTheCompressorsLimitIsRefusedNamingTheTemperat
         EXPECT_TRUE(sim_host.dialog_modi.empty());
         EXPECT_EQ(erg.JG_gezeigt, 0);
         EXPECT_EQ(testing_files::ReadBytes(folder / "ERG_TEMP.DAT"), "earlier\r\n");
+        if (c.getippt.empty()) continue;
 
         messages.clear();
-        form.WinterRGart = plant::Wahl::Getippt(c.noetig);
+        for (const auto& [box, text] : c.getippt) form = rules::Eingetippt(form, box, text);
         EXPECT_TRUE(Rechnen(form));
         EXPECT_TRUE(messages.empty()) << messages.front();
         EXPECT_EQ(erg.Fehlstunden, 0);

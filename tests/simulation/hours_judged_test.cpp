@@ -12,7 +12,10 @@
 #include "platform/files/file_io.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/str.h"
+#include "plant/field_table.h"
+#include "project/project_files.h"
 #include "project/project_reading.h"
+#include "project/project_state.h"
 #include "refrigerant/ideal_cycle.h"
 #include "rules/headless_rules.h"
 #include "shell/settings.h"
@@ -25,8 +28,11 @@ using simulation::SimulationResults;
 
 struct HoursJudged : YearTest {
     plant::Anlage Judged(const std::string& name) {
-        const auto a = project::Projekt_lesen(std::string(WENDRASOL_FIXTURES_DIR) + "/hours_judged/" + name + ".prj");
-        EXPECT_TRUE(a) << name;
+        return Judged_from(std::string(WENDRASOL_FIXTURES_DIR) + "/hours_judged/" + name + ".prj");
+    }
+    plant::Anlage Judged_from(const std::string& pfad) {
+        const auto a = project::Projekt_lesen(pfad);
+        EXPECT_TRUE(a) << pfad;
         return a.value_or(plant::Anlage{});
     }
     // The year of the plant from the calculate button, its messages and results fresh.
@@ -58,9 +64,12 @@ struct HoursJudged : YearTest {
 
 // Ethane close under its critical point and in an indoor condenser above its table's end: each year ends without
 // figures, its hourly file and results left as they were, and the message names the box as the form shows it and a
-// value of it; typed there as the form takes it (its rule runs), that value gives a year whose every hour stands.
-// Where no value of the condenser difference or the winter control computes (the air-cooled condenser's design
-// point lies beyond the table at any difference), the message says what the plant needs, naming no data file.
+// value of it, with the condensing temperature its rule derives from it; typed there as the form takes it (its rule
+// runs), or written into the project file with that condensing temperature, that value gives a year whose every hour
+// stands.
+// Where no value of the condenser difference, the winter control or the evaporating temperature computes (the
+// air-cooled condenser's summer hours lie close under the critical point at any of them), the message says what the
+// plant needs, naming no data file.
 TEST_F(HoursJudged, AYearWithAnHourThatDoesNotStandEndsWithoutFiguresNamingAValueThatComputes) {
     const std::string keine_Arbeit = "gibt das Verdichtermodell der Verdichtung keine positive Arbeit";
     const struct {
@@ -71,28 +80,28 @@ TEST_F(HoursJudged, AYearWithAnHourThatDoesNotStandEndsWithoutFiguresNamingAValu
         {"ethane_water_cooled_floating",
          "15 von 288 Stunden der Jahressimulation lassen sich nicht berechnen; in der ersten (Januar, 1h) " +
              keine_Arbeit +
-             ". Die Berechnung wird ohne Ergebnis beendet. Temperatur Vorlauf (Kühlwasser): \"20\"; mit 19 °C wird "
-             "jede Stunde berechnet.",
+             ". Die Berechnung wird ohne Ergebnis beendet. Temperatur Vorlauf: \"20\"; mit 19 °C "
+             "(Verflüssigungstemperatur tc 21 °C) wird jede Stunde berechnet.",
          {"Der Betriebspunkt (Verdampfung -2.4 °C, Verflüssigung 22.2 °C) liegt außerhalb des Bereichs des "
           "Verdichtermodells: es ergibt keine positive Verdichterarbeit."}},
         {"ethane_cascade_floating",
          "10 von 288 Stunden der Jahressimulation lassen sich nicht berechnen; in der ersten (Januar, 1h) " +
              keine_Arbeit +
-             ". Die Berechnung wird ohne Ergebnis beendet. Temperatur Verflüssigung (obere Stufe): \"-6\"; mit -5 °C "
-             "wird jede Stunde berechnet.",
+             ". Die Berechnung wird ohne Ergebnis beendet. Temperatur Verflüssigung: \"-6\"; mit -5 °C "
+             "(Verflüssigungstemperatur tc -1 °C) wird jede Stunde berechnet.",
          {"Der Betriebspunkt (Verdampfung -2.4 °C, Verflüssigung -1.7 °C) liegt außerhalb des Bereichs des "
           "Verdichtermodells: es ergibt keine positive Verdichterarbeit."}},
         {"ethane_indoor",
          "288 von 288 Stunden der Jahressimulation lassen sich nicht berechnen; in der ersten (Januar, 1h) ist der "
-         "Kältekreis nicht berechenbar. Die Berechnung wird ohne Ergebnis beendet. Umgebungstemperatur (Raum des "
-         "Verflüssigers): \"20\"; mit 17 °C wird jede Stunde berechnet.",
+         "Kältekreis nicht berechenbar. Die Berechnung wird ohne Ergebnis beendet. Umgebungstemperatur: \"20\"; mit "
+         "17 °C (Verflüssigungstemperatur tc 27 °C) wird jede Stunde berechnet.",
          {"Die Verflüssigungstemperatur 30.8 °C liegt außerhalb der Tabelle von R170 (-105 °C bis 30 °C)."}},
         {"ethane_air_cooled",
          "46 von 288 Stunden der Jahressimulation lassen sich nicht berechnen; in der ersten (Juni, 11h) " +
              keine_Arbeit +
-             ". Die Berechnung wird ohne Ergebnis beendet. Mit keinem Wert von Temperaturdifferenz Verflüssiger "
-             "oder Temperatur Verflüssigung Winterregelung wird jede Stunde berechnet: die Anlage braucht ein "
-             "anderes Kältemittel, eine Kaskade oder einen Booster (zwei Verdichtungsstufen).",
+             ". Die Berechnung wird ohne Ergebnis beendet. Mit keinem Wert von Temperaturdifferenz Verflüssiger, "
+             "Temperatur Verflüssigung Winterregelung oder Verdampfungstemperatur t0 wird jede Stunde berechnet: die "
+             "Anlage braucht ein anderes Kältemittel, eine Kaskade oder einen Booster (zwei Verdichtungsstufen).",
          {"Der Betriebspunkt (Verdampfung -6.7 °C, Verflüssigung 28.1 °C) liegt außerhalb des Bereichs des "
           "Verdichtermodells: es ergibt keine positive Verdichterarbeit."}},
     };
@@ -113,11 +122,24 @@ TEST_F(HoursJudged, AYearWithAnHourThatDoesNotStandEndsWithoutFiguresNamingAValu
         if (!erg.Wert_der_rechnet) continue;
 
         const simulation::NamedValue wert = *erg.Wert_der_rechnet;
-        Year(rules::Eingetippt(form, wert.box, wert.text));
+        const plant::Anlage getippt = rules::Eingetippt(form, wert.box, wert.text);
+        Year(getippt);
         EXPECT_TRUE(messages.empty()) << messages.front();
         EXPECT_EQ(erg.Fehlstunden, 0);
         EXPECT_TRUE(erg.Saisonwert_gueltig);
         EveryHourStands(erg);
+
+        // The project file given the value and the condensing temperature the message names with it, and opened
+        // again, computes too: the file's Tc is not taken again by the form's rule.
+        EXPECT_NE(c.meldung.find("tc " + getippt.Tc.text + " °C)"), std::string::npos);
+        plant::Anlage datei = form;
+        plant::Text_setzen(datei, plant::Feld_von(wert.box), wert.text, shell::texte);
+        datei.Tc.text = getippt.Tc.text;
+        project::projekt.Proj_Datei = "Genannt.prj";
+        ASSERT_TRUE(project::Proj_speich(datei, "SIM_PRO", folder.path()));
+        Year(Judged_from(folder.path() + "/Genannt.prj"));
+        EXPECT_TRUE(messages.empty()) << messages.front();
+        EXPECT_TRUE(erg.Saisonwert_gueltig);
     }
 }
 
@@ -131,7 +153,7 @@ TEST_F(HoursJudged, TheRefusalSpeaksTheProgramsLanguage) {
                             "The condensing temperature 30.8 °C lies outside the table of R170 (-105 °C to 30 °C).",
                             "288 of the 288 hours of the year simulation cannot be calculated; in the first (January, "
                             "1h) the refrigerant cycle cannot be computed. The calculation ends without a result. "
-                            "Ambient temperature (room of the condenser): \"20\"; with 17 °C every hour is "
+                            "Ambient temperature: \"20\"; with 17 °C (condensing temperature tc 27 °C) every hour is "
                             "calculated."}));
     Year(Judged("ethane_air_cooled"));
     ASSERT_EQ(messages.size(), 2u);
@@ -141,8 +163,9 @@ TEST_F(HoursJudged, TheRefusalSpeaksTheProgramsLanguage) {
     EXPECT_EQ(messages[1],
               "46 of the 288 hours of the year simulation cannot be calculated; in the first (June, 11h) the "
               "compressor model gives the compression no positive work. The calculation ends without a result. No "
-              "value of Temperature difference Condenser or Temperature Condensation winter control has every hour "
-              "calculated: the plant needs another refrigerant, a cascade or a booster (two compression stages).");
+              "value of condenser temperature difference, winter control of the condensation temperature or "
+              "evaporating temperature t0 has every hour calculated: the plant needs another refrigerant, a cascade "
+              "or a booster (two compression stages).");
 }
 
 // Hours whose own cycle reaches the ideal cycle (CO2 evaporating at 12 °C under the highest winter control its gas

@@ -170,7 +170,7 @@ TEST_F(InputCheck, EveryBoxTheCalculationReadsIsRefusedBlankOrOutOfItsRange) {
         {mit(&A::EnergKost, "1E+20"), "Strompreis: \"1E+20\" liegt über 1000."},
         {mit(&A::Spezco2emission, "1E+9"), "CO2-Emission je kWh: \"1E+9\" liegt über 10 kg/kWh."},
         {ohne_Regelung, "Verdichterregelung: \" \" fehlt."},
-        {wassergekuehlt, "Kühlwassertemperatur: \"\" fehlt."},
+        {wassergekuehlt, "Temperatur Vorlauf: \"\" fehlt."},
         {luftgekuehlt, ""},
         {gaskuehler, "Gaskühlerdruck: \"70\" liegt unter 74 bar."},
         {Ausgefuellt("R600a", "-49.5", "40", "25"),

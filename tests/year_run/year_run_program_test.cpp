@@ -236,22 +236,21 @@ TEST_F(YearRunProgramTest, ARunWithoutASeasonalRatioOrMinimumPrintsNoFigureForIt
 
 // A year whose hours do not all stand ends without annual figures, as the form takes them off: the method and the
 // hours that do not stand, nothing more, and a message that names a box and a value that computes, or what the
-// plant needs. Ethane close under its critical point on cooling water of 20 °C: with the 19 °C the message names,
-// typed into the box (the form's rule takes the condensing temperature and the winter control along, as the saved
-// project holds them), the year is whole. Ethane condensing outdoors at 30 °C: no condenser difference keeps its
+// plant needs. Ethane close under its critical point on cooling water of 20 °C: with the 19 °C the message names and
+// the condensing temperature it names with it, written into the project file, the year is whole. Ethane condensing outdoors at 30 °C: no condenser difference keeps its
 // design point within the table, no winter control its summer hours from the critical point.
 TEST_F(YearRunProgramTest, AYearWithHoursThatDoNotStandPrintsNoAnnualFiguresAndNamesAValueThatComputes) {
     const std::string beurteilt = std::string(WENDRASOL_FIXTURES_DIR) + "/hours_judged/";
     const Lauf wasser = Starten({daten.path(), beurteilt + "ethane_water_cooled_floating.prj"});
     EXPECT_EQ(wasser.status, 1);
     EXPECT_EQ(wasser.aus, "Methode = SEPR\nFehlstunden = 15\n");
-    EXPECT_NE(wasser.fehler.find("Temperatur Vorlauf (Kühlwasser): \"20\"; mit 19 °C wird jede Stunde berechnet."),
+    EXPECT_NE(wasser.fehler.find("Temperatur Vorlauf: \"20\"; mit 19 °C (Verflüssigungstemperatur tc 21 °C) wird jede "
+                                 "Stunde berechnet."),
               std::string::npos)
         << wasser.fehler;
 
     const std::string projekt = testing_files::ReadBytes(beurteilt + "ethane_water_cooled_floating.prj");
-    testing_files::WriteBytes(daten / "Anlage.prj",
-                              Mit_Eintrag(Mit_Eintrag(Mit_Eintrag(projekt, 48, "19"), 40, "21"), 18, "21 \xB0" "C"));
+    testing_files::WriteBytes(daten / "Anlage.prj", Mit_Eintrag(Mit_Eintrag(projekt, 48, "19"), 40, "21"));
     const Lauf mit_Wert = Starten({daten.path(), daten / "Anlage.prj"});
     EXPECT_EQ(mit_Wert.status, 0) << mit_Wert.fehler;
     EXPECT_EQ(mit_Wert.fehler, "");

@@ -23,7 +23,6 @@
 #include "shell/data_folder_start.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
-#include "simulation/input_check.h"
 #include "simulation/reference_data.h"
 #include "year_run.h"
 
@@ -76,7 +75,7 @@ int main(int argc, char** argv) {
     }
     // A project that opened with items it cannot calculate with or list texts in no list, or whose inputs the
     // calculation's start refuses, runs no year: the message has named them.
-    if (project::projekt.Satz_abgewiesen || !simulation::Eingaben_annehmen(*eingaben)) return 2;
+    if (project::projekt.Satz_abgewiesen || !year_run::Eingaben_annehmen(*eingaben)) return 2;
     const simulation::SimulationResults erg = year_run::Jahr_rechnen(*eingaben);
     std::cout << year_run::Jahresbericht(erg);
     return erg.Saisonwert_gueltig ? 0 : 1;

@@ -4,9 +4,19 @@
 
 #include "platform/runtime/str.h"
 #include "simulation/calculation_start.h"
+#include "simulation/input_check.h"
+#include "simulation/standing_value.h"
 #include "rules/headless_rules.h"
 
 namespace year_run {
+
+bool Eingaben_annehmen(const plant::Anlage& anlage) {
+    simulation::Energiedaten energie;
+    rules::JahrOhneFenster host;
+    return simulation::Eingaben_annehmen(anlage, [&](std::vector<simulation::Eingabefehler>& fehler) {
+               simulation::Genannte_Werte_suchen(anlage, energie, host, fehler);
+           }).has_value();
+}
 
 simulation::SimulationResults Jahr_rechnen(const plant::Anlage& anlage) {
     simulation::SimulationResults erg;

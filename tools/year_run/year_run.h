@@ -8,6 +8,10 @@
 
 namespace year_run {
 
+// Whether the calculation's check takes the plant's inputs; otherwise its message has said why, with the values it
+// names narrowed as the calculate button narrows them.
+bool Eingaben_annehmen(const plant::Anlage& anlage);
+
 // Starts the calculation as the calculate button does, with the annual-course dialog confirmed as it opens, on
 // the plant as reading the project left it. Leaves "JG_Temp.dat",
 // "energk.dat", "SPEZBK.DAT" and "ERG_TEMP.DAT" in the current folder.

@@ -33,13 +33,29 @@ int DefaultAnswer(int buttons) {
     return set < 6 ? answers[set][index] : vbOK;
 }
 
+namespace {
+
+int& unshownDepth() {
+    static int depth = 0;
+    return depth;
+}
+
+}  // namespace
+
 UnshownMessages::UnshownMessages()
     : previous_(SetMsgBoxHandler([this](const MsgBoxRequest& box) {
           asked_ = true;
           return DefaultAnswer(box.buttons);
-      })) {}
+      })) {
+    ++unshownDepth();
+}
 
-UnshownMessages::~UnshownMessages() { SetMsgBoxHandler(std::move(previous_)); }
+UnshownMessages::~UnshownMessages() {
+    --unshownDepth();
+    SetMsgBoxHandler(std::move(previous_));
+}
+
+bool UnshownMessages::active() { return unshownDepth() > 0; }
 
 int MsgBox(const std::string& prompt, int buttons, const std::string& title) {
     MsgBoxRequest request{prompt, buttons, title.empty() ? Prog_Titel : title};

@@ -45,6 +45,8 @@ public:
     UnshownMessages(const UnshownMessages&) = delete;
     UnshownMessages& operator=(const UnshownMessages&) = delete;
     bool asked() const { return asked_; }
+    // Whether messages are unshown just now: what a message would name is then not needed.
+    static bool active();
 
 private:
     bool asked_ = false;

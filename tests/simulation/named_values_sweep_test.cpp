@@ -1,0 +1,76 @@
+// The sweep behind the table of named_values_test.cpp, kept as a slow check (a few minutes): ethane, ethylene and CO2
+// plants made as the form makes them from the propane sample on every condenser type, the refrigerant picked before
+// and after the condenser, in three temperature ranges, with values of the box the condensing temperature follows,
+// winter controls and evaporating temperatures close to the table's end typed into them. Whatever a refusal names
+// leads to a plant that computes or to a message saying what the plant needs, and no message names a file of the
+// program.
+#include <string>
+#include <vector>
+
+#include "named_values_fixture.h"
+#include "plant/field_table.h"
+#include "plant/plant_lists.h"
+#include "rules/headless_rules.h"
+#include "shell/language_texts.h"
+
+namespace {
+
+using plant::Kondensator;
+using plant::Temperaturbereich;
+
+// The box the condensing temperature of a condenser type follows, and the values typed into it ("": as the picks
+// leave it). An outdoor condenser's condensing temperature is typed without its rule, which would take it again
+// from the air.
+struct Quelle {
+    plant::Ort box;
+    std::vector<std::string> werte;
+};
+Quelle Quelle_von(Kondensator verfluessiger) {
+    switch (verfluessiger) {
+    case Kondensator::Luft_innen:
+    case Kondensator::Fam2_innen: return {&plant::Anlage::tambient, {"", "10", "30"}};
+    case Kondensator::Wasser:
+    case Kondensator::Booster:
+    case Kondensator::Kaskade: return {&plant::Anlage::t_K_wasser, {"", "-10", "8"}};
+    default: return {&plant::Anlage::Tc, {"", "25"}};
+    }
+}
+
+plant::Anlage Getippt(plant::Anlage a, plant::Ort box, const std::string& text) {
+    if (text.empty()) return a;
+    if (box == plant::Ort{&plant::Anlage::Tc}) {
+        a.Tc.text = text;
+        return a;
+    }
+    if (box == plant::Ort{&plant::Anlage::WinterRGart}) {
+        plant::Text_setzen(a, plant::Feld_von(box), text, shell::texte);
+        return a;
+    }
+    return rules::Eingetippt(a, box, text);
+}
+
+TEST_F(NamedValuesTest, EveryValueNamedForEthaneEthyleneAndCO2OnEveryCondenserLeadsSomewhere) {
+    for (const char* kaeltemittel : {"ETHAN", "ETHYLEN", "CO2"})
+        for (const int k : plant::Angebot(plant::Liste::Kondensator)) {
+            const Kondensator verfluessiger = static_cast<Kondensator>(k);
+            const Quelle quelle = Quelle_von(verfluessiger);
+            const std::string ende = std::string(kaeltemittel) == "ETHYLEN" ? "4" : "29";
+            for (const bool zuerst : {false, true})
+                for (const Temperaturbereich bereich :
+                     {Temperaturbereich::Tempb_p4, Temperaturbereich::Tempb_m6, Temperaturbereich::Tempb_m28})
+                    for (const std::string& wert : quelle.werte)
+                        for (const std::string winter : {"", "10 °C", "35 °C"})
+                            for (const std::string& t0 : {std::string(), ende}) {
+                                SCOPED_TRACE(std::string(kaeltemittel) + " " + std::to_string(k) +
+                                             (zuerst ? " condenser first" : "") + " range " +
+                                             std::to_string(static_cast<int>(bereich)) + " value " + wert +
+                                             " winter " + winter + " t0 " + t0);
+                                plant::Anlage a = Gepickt(kaeltemittel, verfluessiger, bereich, zuerst);
+                                a = Getippt(a, &plant::Anlage::t0, t0);
+                                a = Getippt(a, quelle.box, wert);
+                                Folgen(Getippt(a, &plant::Anlage::WinterRGart, winter));
+                            }
+        }
+}
+
+}  // namespace
