@@ -129,9 +129,8 @@ std::string Winterregelung_zu_niedrig(const CheckedPlant& geprueft, const plant:
         const auto zahl = std::get_if<plant::Zahlfeld plant::Anlage::*>(&andere);
         const std::string steht = zahl ? (a.**zahl).text : plant::Text(a, andere);
         const std::string dazu = wahl.dazu.empty() ? "" : " (" + wahl.dazu.front() + ")";
-        const std::string mit = Box_Beschriftung(a, andere, geprueft.Fluid->Fakten.Gaskuehler && a.CO2_Transkrit == 1)
-                                    .value_or(Boxname(a, plant::Feld_von(andere))) +
-                                " \"" + rt::Trim(steht) + "\"";
+        const std::string mit =
+            BoxCaption(geprueft, Lauf_der_Anlage(geprueft), andere) + " \"" + rt::Trim(steht) + "\"";
         const std::string auf = Mit_Einheit(*wahl.mit);
         return text + Deutsch_oder_Englisch(": bitte " + mit + " auf " + auf + dazu +
                                                 " und danach die Winterregelung auf " + wert +

@@ -23,6 +23,8 @@ using refrigerant::Satt_Klammer;
 
 namespace {
 
+constexpr double kKelvin = 273.15;
+
 // True for the expansion kinds that need only the smaller valve difference.
 bool SmallValveDifference(const plant::Wahl& kind) {
     using enum plant::Expansion;
@@ -102,22 +104,6 @@ Niedrigster_Druck Niedrigster_Verfluessigungsdruck(const Fluid& fluid, double p0
     return d;
 }
 
-namespace {
-
-constexpr double kKelvin = 273.15;
-
-// The saturation temperature (°C) at the pressure p (bar) by the lookup `mode` (1 dew, 2 bubble pressure), as the
-// lowest condensing pressure is turned into a temperature: the rows lie 5 K apart.
-std::optional<double> Tabellentemperatur(const Fluid& fluid, double p, int mode) {
-    const std::optional<Satt_Klammer> k = refrigerant::KM_Tabelle(fluid, p, mode);
-    double r = 0;
-    if (!k || !k->Anteil(p, r)) return std::nullopt;
-    const double T_unten = mode == 1 ? k->unten.pFl : k->unten.pDa;
-    return T_unten - kKelvin + 5 * r;
-}
-
-}  // namespace
-
 Tiefste_Winterverfluessigung Winterverfluessigung_bei(const Fluid& fluid, double t0,
                                                       const std::array<double, 4>& TalvOpt, const CheckedPlant& a) {
     Tiefste_Winterverfluessigung w;
@@ -131,12 +117,10 @@ Tiefste_Winterverfluessigung Winterverfluessigung_bei(const Fluid& fluid, double
         w.ueber_der_Tabelle = !fluid.Fakten.Gaskuehler;
         return w;
     }
-    const std::optional<double> T_Tau = Tabellentemperatur(fluid, pc_min, 1);
-    const std::optional<double> T_Siede = Tabellentemperatur(fluid, pc_min, 2);
-    if (!T_Tau || !T_Siede) return w;
-    // A blend with glide: the mean of the dew and the bubble temperature.
-    const bool gleit = zeilen->unten.pFl != zeilen->unten.pDa;
-    w.tcWinter_min = (gleit ? (*T_Tau + *T_Siede) / 2 : *T_Tau) + 0.5;
+    // The temperature as the design point turns the pressure into it; the table was found, so nothing is said.
+    Kreislauf kreis;
+    kreis.Tabelle_gemeldet = true;
+    if (const std::optional<double> T = Verfluessigung_bei(fluid, kreis, pc_min)) w.tcWinter_min = *T + 0.5;
     return w;
 }
 

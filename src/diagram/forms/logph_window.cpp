@@ -339,10 +339,7 @@ void logp_H::Drucken() {
                                      : std::int16_t(draw::ShowPrinterDialog(draw::ThePrinter(), rt::Prog_Titel));
     if (antwort != 0) {
         // What the window's drawing takes, drawn on the model window, whatever this window's size.
-        const std::int16_t modus = dia.LogPh_Modus;
-        dia.LogPh_Modus = 2;
         seitenvorbild_ = Dia_Seitenvorbild(Zeichenziel());
-        dia.LogPh_Modus = modus;
         Zeichnen();
     }
     logpH_Var.Druck_aktiv = 0;
