@@ -90,8 +90,10 @@ TEST_F(InputCheck, RefusesWhatCannotBeCalculatedNamingTheFieldAndWhatItHolds) {
         {Ausgefuellt("", "-10", "40", "25"), kopf + "Kältemittel: \"\" fehlt."},
         {propan("-10", "150", "25"),
          kopf + "Verflüssigungstemperatur tc: \"150\" liegt außerhalb der Stoffdaten von R290 (-80 bis 95 °C)."},
-        {propan("-6", "-6", "25"), kopf + "Verdampfungstemperatur t0: \"-6\" liegt nicht mindestens 1 K unter tc = \"-6\"."},
-        {co2_kalt, kopf + "Verdampfungstemperatur t0: \"10\" liegt nicht mindestens 1 K unter tc = \"0\"."},
+        {propan("-6", "-6", "25"), kopf + "Verdampfungstemperatur t0: \"-6\" liegt nicht mindestens 1 K unter tc = "
+                                          "\"-6\"; die Anlage rechnet mit t0 bis -7 °C."},
+        {co2_kalt, kopf + "Verdampfungstemperatur t0: \"10\" liegt nicht mindestens 1 K unter tc = \"0\"; die Anlage "
+                          "rechnet mit t0 bis -1 °C."},
         {co2_gk, kopf + "Gaskühlerdruck: \"200\" liegt außerhalb der Stoffdaten von R744 über dem kritischen Punkt "
                          "(30 bis 170 bar)."},
         {luefter, kopf + "Leistung Verflüssigerlüfter: \"-1,5\" liegt unter 0 kW."},

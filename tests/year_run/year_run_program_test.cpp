@@ -337,7 +337,8 @@ TEST_F(YearRunProgramTest, AProjectThatCannotBeCalculatedRunsNoYear) {
         {mit(54, "-41,5", mit(3, "-49,5", mit(1, "R600a", propan))),
          nicht_uebernommen +
              "\nEintrag 3 (Verdampfungstemperatur t0): \"-49,5\" liegt so nahe am Anfang der Stoffdaten von R600a (-50 "
-             "°C), dass die Anlage bei Teillast darunter verdampft; die Anlage rechnet mit t0 ab -49 °C.\n"},
+             "°C), dass die Anlage bei Teillast darunter verdampft; die Anlage rechnet mit t0 ab -49 °C (mit "
+             "Winterregelung 39 °C).\n"},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.meldung);
