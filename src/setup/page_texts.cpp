@@ -130,10 +130,11 @@ std::string Schreibrecht_Frage(const std::string& code, const std::string& ordne
                                int fehler) {
     const bool deutsch = code == "GER";
     const std::string wo = geprueft.empty() || geprueft == ordner ? std::string() : geprueft + ": ";
-    const std::string grund = wo + files::Systemgrund(fehler, deutsch ? files::Sprache::Deutsch : files::Sprache::Englisch);
+    const std::string grund =
+        wo + files::Systemgrund(fehler, deutsch ? files::Sprache::Deutsch : files::Sprache::Englisch);
     if (deutsch)
-        return "Der Installationsordner „" + ordner + "“ lässt sich nicht anlegen oder beschreiben: " + grund + "." + L +
-               "Möchten Sie trotzdem das Setup fortsetzen?";
+        return "Der Installationsordner „" + ordner + "“ lässt sich nicht anlegen oder beschreiben: " + grund + "." +
+               L + "Möchten Sie trotzdem das Setup fortsetzen?";
     return "The install folder \"" + ordner + "\" cannot be created or written: " + grund + "." + L +
            "Do you want to continue Setup?";
 }

@@ -298,8 +298,8 @@ TEST_F(SetupWindowTest, AFolderThatCannotBeCreatedEndsOnAFinishPageThatSaysSo) {
         EXPECT_EQ(s.Lauf_Fehler, 2);
         EXPECT_EQ(s.label6.Caption(), Fehler_Text(code, P, ziel, 2));
         const std::string log = Log(s);
-        EXPECT_EQ(s.List1.List(0), ziel + ":  Proposed install folder: it cannot be created or written by this user (" +
-                                       folder / "afile" + ": Not a directory).");
+        EXPECT_EQ(s.List1.List(0), ziel + ":  Proposed install folder: it cannot be created or written by this "
+                                          "user (" + folder / "afile" + ": Not a directory).");
         EXPECT_NE(log.find(ziel + ":  Folder not created: "), std::string::npos) << log;
         EXPECT_NE(log.find(ziel + "/Wendrasol:  Program missing, no shortcuts.\n"), std::string::npos) << log;
         EXPECT_FALSE(Exists(ziel));
@@ -558,10 +558,9 @@ TEST_F(SetupWindowTest, AfterAKilledInstallationForEveryUserTheNextRestoresTheCa
     EXPECT_EQ(ReadBytes(ziel + "/TalvOpt.dat"), testing_files::ShippedBytes("TalvOpt.dat"));
     EXPECT_EQ(ReadBytes(s.Projektordner + "/TalvOpt.dat"), talvopt);
     std::string log = Log(s);
-    EXPECT_NE(log.find(ziel + "/temp.lst:  Catalogue list restored as " + ziel + "/Katalg.lst (an earlier installation "
-                                                                                 "ended before it put the list back).\n"),
-              std::string::npos)
-        << log;
+    const std::string wieder_da = ziel + "/temp.lst:  Catalogue list restored as " + ziel +
+                                  "/Katalg.lst (an earlier installation ended before it put the list back).\n";
+    EXPECT_NE(log.find(wieder_da), std::string::npos) << log;
     EXPECT_NE(log.find(ziel + "/TalvOpt.dat:  Pressure settings moved to " + s.Projektordner + "/TalvOpt.dat.\n"),
               std::string::npos)
         << log;

@@ -306,7 +306,8 @@ void Start::Texte_Sprache(const std::string& code) {
         Lauf_Fehler ? Fehler_Text(code, Prog_Name, setupZustand.Ziel_Ordner, Lauf_Fehler) : t.Fertig_Text;
     if (Schreibgeschuetzte) ergebnis += " " + Schreibschutz_Text(code);
     if (Logo_Mangel != Bildmangel::Keiner) ergebnis += " " + Logo_Text(code, Setup_Datei(kLogo), Logo_Mangel);
-    for (const Verknuepfungsort& ort : Ausgelassene_Verknuepfungen) ergebnis += "\r\n\r\n" + Verknuepfung_Text(code, ort);
+    for (const Verknuepfungsort& ort : Ausgelassene_Verknuepfungen)
+        ergebnis += "\r\n\r\n" + Verknuepfung_Text(code, ort);
     if (!Verschobene_Dateien.empty())
         ergebnis += "\r\n\r\n" + Verschoben_Text(code, Projektordner, Verschobene_Dateien);
     label6.SetCaption(ergebnis);

@@ -60,7 +60,8 @@ public:
     ui::PictureBox Picture1{Frame3, "Picture1"}, Picture8{Frame3, "Picture8"};
     ui::Shape Shape1{Frame3, "Shape1"};
     ui::OptionButton Option5{Frame3, "Option5", "Español"}, Option3{Frame3, "Option3", "Italiano"},
-        Option1{Frame3, "Option1", "English"}, Option4{Frame3, "Option4", "Français"}, Option2{Frame3, "Option2", "German"};
+        Option1{Frame3, "Option1", "English"}, Option4{Frame3, "Option4", "Français"},
+        Option2{Frame3, "Option2", "German"};
     ui::PictureButton Command6{Frame3, "Command6"}, Command5{Frame3, "Command5"};
     ui::Label Command6_l{Command6, "Command6_l"}, Command5_l{Command5, "Command5_l"};
 
