@@ -199,6 +199,23 @@ TEST_F(YearRunProgramTest, AListNotAsShippedRunsNoProjectAndIsNamed) {
     }
 }
 
+// In the user's own data folder the tool named its own folder as the installation that did not hold the list and left
+// out what frees a write-protected copy: it gives the remedy a start from the menu entry gives there.
+TEST_F(YearRunProgramTest, AWriteProtectedListInTheUsersOwnFolderIsNamedWithTheStartsRemedy) {
+    const std::string ordner = daten.path();
+    const std::string datei = daten / "Caption.GER";
+    testing_files::WriteBytes(datei, testing_files::ShippedBytes("Caption.ENG"));
+    testing_files::MakeReadOnly(datei);
+    const Lauf lauf = Starten({ordner, daten / "Beispiel Ammoniak Sole Prozesskaelte.prj"}, {{"WENDRASOL_HOME", ordner}});
+    EXPECT_EQ(lauf.status, 2);
+    EXPECT_EQ(lauf.fehler, "Die Textliste Caption.GER im Datenordner " + ordner +
+                               " ist beschädigt: ihr Inhalt ist nicht der mit Wendrasol gelieferte. Mit ihr wird nicht "
+                               "gerechnet. Sie ist schreibgeschützt: machen Sie sie mit „chmod u+w“ beschreibbar oder "
+                               "löschen Sie sie; danach stellt ein Start über den Eintrag „DOVO-Wendrasol“ im "
+                               "Anwendungsmenü sie wieder her.\n");
+    std::filesystem::permissions(datei, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+}
+
 // A run without a seasonal ratio prints no annual figure at all, not a block of zeros: a start refused by the winter
 // rule (butane needs a warmer winter condensing temperature than the propane plant's) prints nothing, the
 // design-point method its method alone. A plant whose capacity has no minimum above 0 (the propane plant at 5 W,
