@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -421,6 +422,14 @@ private:
     void Beschriftungen_zeigen();
     // The configuration rules bound to the events of the controls.
     void Regeln_binden();
+    // Says once what the condenser's rules changed besides the condensing temperature since the plant was `vorher`.
+    void Weitere_Boxen_sagen(const plant::Anlage& vorher);
+    // The text each box held when the form last showed the plant in it while nothing typed stood there, or when Enter
+    // (or a command) last took its value: the value the box shows, which typing does not change.
+    std::map<const ui::Control*, std::string> genommen_;
+    // Enter in a box with `text`, the value it shows: its rule does not run, so that retyping what a box shows
+    // changes no other box.
+    bool Wie_gezeigt(const ui::Control& box, const std::string& text, int KeyAscii) const;
     // The pick of a plant type: its rule, and the seasonal figure it names.
     void Anlagentyp_waehlen();
     // Kreis_Rech without the check of the boxes, for a plant already checked for a command, or for a rule.
