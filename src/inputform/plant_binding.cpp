@@ -45,15 +45,17 @@ std::string Text_von(const ui::Form& form, const std::string& name) {
     return dynamic_cast<ui::ComboBox&>(*c).Text();
 }
 
-// A text box's or combo box's new text; one that shows it already keeps it, and with it what the user typed.
-void Text_zeigen(const ui::Form& form, const std::string& name, const std::string& text) {
+// A text box's or combo box's new text; one that shows it already keeps it, and with it what the user typed. True
+// when the box shows no typed text afterwards.
+bool Text_zeigen(const ui::Form& form, const std::string& name, const std::string& text) {
     ui::Control* c = form.FindControl(name);
     if (auto* box = dynamic_cast<ui::TextBox*>(c)) {
         if (box->Text() != text) box->SetText(text);
-    } else {
-        auto& liste = dynamic_cast<ui::ComboBox&>(*c);
-        if (liste.Text() != text) liste.SetText(text);
+        return !box->Typed();
     }
+    auto& liste = dynamic_cast<ui::ComboBox&>(*c);
+    if (liste.Text() != text) liste.SetText(text);
+    return !liste.Typed();
 }
 
 // The place of the option that is on in a group, 0 when none is.
@@ -136,8 +138,9 @@ void Projektdaten::Anlage_zeigen() {
         default: {
             // A list's typed text stays until it is taken, unless a rule changed the list's field.
             const std::string text = plant::Text(a, feld, texte);
-            if (!Getippte_Liste(feld) || text != plant::Text(gezeigt_, feld, texte))
-                Text_zeigen(*this, namen[0], text);
+            if ((!Getippte_Liste(feld) || text != plant::Text(gezeigt_, feld, texte)) &&
+                Text_zeigen(*this, namen[0], text))
+                genommen_[FindControl(namen[0])] = text;
             break;
         }
         }

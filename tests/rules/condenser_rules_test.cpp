@@ -164,11 +164,13 @@ TEST_F(CondenserRulesTest, TheWinterControlNeverLiesAboveTheNewCondensingTempera
                            {"40", " 38 °C"},
                            {"35 °C", "35 °C"},
                            {t.WinterRG_ohne_Txt, t.WinterRG_ohne_Txt}};
-    form.Vfl_typ.SetText(Type(1));
+    // An indoor condenser, whose room temperature is typed: 35 °C and 3 K give 38 °C.
+    form.Vfl_typ.SetText(Type(2));
     form.dtVerfl.SetText("3");
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.winter);
         form.WinterRGart.SetText(fall.winter);
+        form.Regel([](plant::Anlage& a) { a.tambient.text = "30"; });
         TypeAndEnter(form.tambient, "35");
         EXPECT_EQ(form.Tc.Text(), "38");
         EXPECT_EQ(form.WinterRGart.Text(), fall.nachher);

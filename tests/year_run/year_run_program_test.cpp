@@ -216,6 +216,34 @@ TEST_F(YearRunProgramTest, AWriteProtectedListInTheUsersOwnFolderIsNamedWithTheS
     std::filesystem::permissions(datei, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
 }
 
+// The caption file of the English sample's language emptied and write-protected: the project was read with its list
+// entries at their defaults and blamed for them; it runs no year, and the caption file is named, under German
+// settings and under English ones (which then show German, as the start says).
+TEST_F(YearRunProgramTest, ADamagedCaptionFileOfTheProjectsLanguageRunsNoProjectAndIsNamed) {
+    const std::string ordner = daten.path();
+    const std::string datei = daten / "Caption.ENG";
+    testing_files::WriteBytes(datei, "");
+    testing_files::MakeReadOnly(datei);
+    const std::string einstellungen = testing_files::ReadBytes(daten / "kparam.dat");
+    for (const char* sprache : {"\"GER\"", "\"ENG\""}) {
+        SCOPED_TRACE(sprache);
+        std::string mit_Sprache = einstellungen;
+        mit_Sprache.replace(mit_Sprache.find("\"GER\""), 5, sprache);
+        testing_files::WriteBytes(daten / "kparam.dat", mit_Sprache);
+        const Lauf lauf = Starten({ordner, daten / "Sample ammonia brine process cooling.prj"});
+        EXPECT_EQ(lauf.status, 2);
+        for (const std::string& teil :
+             {std::string("Das Projekt wird nicht geöffnet, solange eine Textliste des Programms nicht wie geliefert "
+                          "ist: seine Einträge werden in ihr nachgeschlagen."),
+              "Die Textliste Caption.ENG im Datenordner " + ordner + " ist beschädigt: ihr Inhalt ist nicht der mit "
+              "Wendrasol gelieferte. Mit ihr wird nicht gerechnet."})
+            EXPECT_NE(lauf.fehler.find(teil), std::string::npos) << teil << "\n" << lauf.fehler;
+        EXPECT_EQ(lauf.fehler.find("stehen in keiner Liste des Programms"), std::string::npos) << lauf.fehler;
+        EXPECT_EQ(lauf.aus, "");
+        EXPECT_FALSE(testing_files::Exists(daten / "ERG_TEMP.DAT"));
+    }
+}
+
 // A run without a seasonal ratio prints no annual figure at all, not a block of zeros: a start refused by the winter
 // rule (butane needs a warmer winter condensing temperature than the propane plant's) prints nothing, the
 // design-point method its method alone. A plant whose capacity has no minimum above 0 (the propane plant at 5 W,
