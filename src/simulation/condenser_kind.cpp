@@ -20,4 +20,10 @@ Verfluessigerart Verfluessigerart_von(const plant::Wahl& Vfl_typ) {
     return Andere;
 }
 
+bool Obere_Stufe(const plant::Anlage& a) {
+    const Verfluessigerart art = Verfluessigerart_von(a.Vfl_typ);
+    return art == Verfluessigerart::KB || art == Verfluessigerart::KI ||
+           (art == Verfluessigerart::W && a.t_K_wasser_Verfluessigung);
+}
+
 }  // namespace simulation

@@ -23,4 +23,8 @@ enum class Verfluessigerart {
 // show just now; a text that is no entry and the empty item are another kind.
 Verfluessigerart Verfluessigerart_von(const plant::Wahl& Vfl_typ);
 
+// Whether the cooling-water box holds an upper stage's temperature, which the form captions as the condensing
+// temperature: a cascade's or booster's, and the water-cooled condenser's that the cascade plant type picks.
+bool Obere_Stufe(const plant::Anlage& a);
+
 }  // namespace simulation
