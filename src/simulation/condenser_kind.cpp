@@ -26,4 +26,17 @@ bool Obere_Stufe(const plant::Anlage& a) {
            (art == Verfluessigerart::W && a.t_K_wasser_Verfluessigung);
 }
 
+std::vector<plant::Ort> Boxen_der_Verfluessigung(const plant::Anlage& a) {
+    using enum Verfluessigerart;
+    using plant::Anlage;
+    switch (Verfluessigerart_von(a.Vfl_typ)) {
+    case KB: return {&Anlage::t_K_wasser};
+    case W:
+    case KI: return {&Anlage::t_K_wasser, &Anlage::dtVerfl};
+    case LI:
+    case FI: return {&Anlage::tambient, &Anlage::dtVerfl};
+    default: return {&Anlage::dtVerfl};
+    }
+}
+
 }  // namespace simulation

@@ -441,7 +441,12 @@ void Winterregelung(Pruefung& p, const Anlage& a, const Tabellen& t, const std::
 // instead, with its range.
 void Temperaturen(Pruefung& p, const Anlage& a) {
     const std::optional<double> t0 = p.Wert(&Anlage::t0);
-    const std::optional<double> tc = p.Wert(&Anlage::Tc);
+    // A condensing temperature the rules derive from a box refused itself is not yet the plant's: nothing is judged
+    // by it, neither it nor the evaporating temperature against it.
+    const std::vector<plant::Ort> quellen = Boxen_der_Verfluessigung(a);
+    const bool tc_offen =
+        std::any_of(quellen.begin(), quellen.end(), [&](const plant::Ort& box) { return p.Abgelehnt(box); });
+    const std::optional<double> tc = tc_offen ? std::nullopt : p.Wert(&Anlage::Tc);
     const bool transkritisch = Gilt_fuer(a, plant::Gilt::Transkritisch);
     const Feld& tc_Feld = plant::Feld_von(&Anlage::Tc);
     const Feld& t0_Feld = plant::Feld_von(&Anlage::t0);

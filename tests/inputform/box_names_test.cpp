@@ -2,7 +2,7 @@
 // colon, for the plants whose captions differ: air-cooled, water-cooled, a cascade, a booster, a brine plant and a
 // transcritical CO2 plant. Where two boxes share a caption a word in brackets tells them apart (the cascade's upper
 // stage and the condensing temperature among them), and no two boxes of a plant share a name. A message of a refused
-// box shows the name.
+// box shows the name, and a refused upper stage blames no other box through its old value.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -175,6 +175,24 @@ TEST_P(BoxNamesTest, AListRefusalNamesTheListByItsCaption) {
     const std::vector<std::string> meldungen = Meldungen();
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_EQ(meldungen[0].find(Ohne_Einheit(form.Label63.Caption()) + ": \"xyz\" "), 0u) << meldungen[0];
+}
+
+// A booster's upper stage refused at 250 °C is named alone, under its caption: the evaporating temperature is not
+// judged against the condensing temperature the old upper stage gave.
+TEST_P(BoxNamesTest, ARefusedUpperStageBlamesNoOtherBox) {
+    Projekt_oeffnen(GetParam().projekt);
+    Verfluessiger(8);
+    ASSERT_EQ(form.Tc.Text(), form.t0.Text());
+    Zeigen(form.t_K_wasser);
+    testing_ui::TypeInto(form.t_K_wasser, "250");
+    Zeigen(form.Rechbutt_l);
+    Berechnen();
+    EXPECT_TRUE(Fenster().empty());
+    EXPECT_EQ(Meldungen(), std::vector<std::string>{De_En("Mit diesen Eingaben wird nicht gerechnet:",
+                                                          "These inputs cannot be calculated with:") +
+                                                    "\r\n" + Ohne_Einheit(form.Label44.Caption()) +
+                                                    De_En(" (obere Stufe): \"250\" liegt über 200 °C.",
+                                                          " (upper stage): \"250\" lies above 200 °C.")});
 }
 
 INSTANTIATE_TEST_SUITE_P(GermanAndEnglish, BoxNamesTest,

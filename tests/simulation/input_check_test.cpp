@@ -75,6 +75,11 @@ TEST_F(InputCheck, RefusesWhatCannotBeCalculatedNamingTheFieldAndWhatItHolds) {
     warmwasser.WaterCheck = 1;
     warmwasser.T_enth.text = "sechzig";
     warmwasser.M_enth.text = "300";
+    // A booster's upper stage refused: the evaporating temperature is not judged against the condensing
+    // temperature the old upper stage gave.
+    plant::Anlage booster = propan("-6", "-6", "25");
+    booster.Vfl_typ = plant::Wahl::Eintrag(plant::Kondensator::Booster);
+    booster.t_K_wasser.text = "250";
     const struct {
         plant::Anlage form;
         std::string message;
@@ -98,6 +103,7 @@ TEST_F(InputCheck, RefusesWhatCannotBeCalculatedNamingTheFieldAndWhatItHolds) {
                          "(30 bis 170 bar)."},
         {luefter, kopf + "Leistung Lüfter (Verflüssiger): \"-1,5\" liegt unter 0 kW."},
         {warmwasser, kopf + "Warmwassertemperatur: \"sechzig\" ist keine Zahl."},
+        {booster, kopf + "Temperatur Verflüssigung (obere Stufe): \"250\" liegt über 200 °C."},
     };
     for (const auto& c : cases) EXPECT_EQ(Meldung(c.form), c.message) << c.message;
 
