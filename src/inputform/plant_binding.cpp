@@ -12,6 +12,7 @@
 #include "shell/forms/data_picture.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
+#include "simulation/condenser_kind.h"
 
 namespace inputform {
 
@@ -219,7 +220,7 @@ void Projektdaten::Beschriftungen_zeigen() {
     }
     const std::string& seite = a.Indir_opt ? t.Caption_13_Start : t.Verdampfer_Cap;
     Label12.SetCaption(t.TempDiff_Cap + " " + seite + " /[" + t.Unit_K + "]" + Trenn);
-    Label44.SetCaption(t.Temperatur_Cap + " " + (a.t_K_wasser_Verfluessigung ? t.Verfluessigung_Cap : t.Vorlauf_Cap) +
+    Label44.SetCaption(t.Temperatur_Cap + " " + (simulation::Obere_Stufe(a) ? t.Verfluessigung_Cap : t.Vorlauf_Cap) +
                        " :");
     const std::string typ =
         a.Betriebspunkte_von == plant::Wahl::kKein_Eintrag

@@ -16,6 +16,7 @@
 #include "shell/forms/help_box.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
+#include "simulation/box_names.h"
 
 namespace inputform {
 
@@ -78,16 +79,16 @@ void Projektdaten::kWstunden_KeyPress(int& KeyAscii) {
         Q0_aus_kWh();
         return;
     }
-    const plant::Feld& feld = plant::Feld_von(&plant::Anlage::kWstunden);
-    const std::string name = shell::Satzanfang(shell::Deutsch_oder_Englisch(feld.deutsch, feld.englisch));
+    const std::string name = shell::Satzanfang(simulation::Boxname(Anlage, &plant::Anlage::kWstunden));
     const std::string zitat = name + ": \"" + kWstunden.Text() + "\": ";
+    const std::string Q0 = simulation::Boxname(Anlage, &plant::Anlage::Q0);
     rt::MsgBox(shell::Deutsch_oder_Englisch(
                    zitat + "aus einem Jahresenergiebedarf von 0 kWh/a wird keine Kälteleistung zurückgerechnet. "
-                           "Bitte tragen Sie den Jahresenergiebedarf über 0 kWh/a ein, aus dem die Kälteleistung Q0 "
-                           "zurückgerechnet werden soll, und drücken Sie Enter.",
+                           "Bitte tragen Sie den Jahresenergiebedarf über 0 kWh/a ein, aus dem die " + Q0 +
+                           " zurückgerechnet werden soll, und drücken Sie Enter.",
                    zitat + "no refrigerating capacity is backed out of an annual energy demand of 0 kWh/a. Please "
-                           "type the annual energy demand above 0 kWh/a that the refrigerating capacity Q0 is to be "
-                           "backed out of, and press Enter."),
+                           "type the annual energy demand above 0 kWh/a that the " + Q0 + " is to be backed out "
+                           "of, and press Enter."),
                rt::vbOKOnly + rt::vbInformation);
 }
 

@@ -12,6 +12,7 @@
 #include "shell/language_check.h"
 #include "shell/language_loaders.h"
 #include "shell/settings.h"
+#include "simulation/box_names.h"
 
 namespace project {
 
@@ -76,8 +77,7 @@ Anlagen_Daten Satz_in_dieser_Sprache(const Anlagen_Daten& satz, std::vector<std:
             return false;
         };
         if (uebersetzt() || feld.frei) continue;
-        ohne_Eintrag.push_back(shell::Satzanfang(shell::Deutsch_oder_Englisch(feld.deutsch, feld.englisch)) + ": \"" +
-                               text + "\"");
+        ohne_Eintrag.push_back(shell::Satzanfang(simulation::Boxname(feld.ort)) + ": \"" + text + "\"");
         text.clear();
     }
     return ergebnis;

@@ -18,6 +18,7 @@
 #include "shell/fixed_texts.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
+#include "simulation/box_names.h"
 #include "simulation/input_check.h"
 
 namespace rules {
@@ -179,27 +180,20 @@ std::string Source(const Anlage& a) {
         return simulation::Boxname(a, ort) + " " + rt::CStr(wert) + " " + einheit;
     };
     const std::string dt = box(&Anlage::dtVerfl, a.dtVerfl.Zahl(), "K");
-    const std::string oben = rt::CStr(a.t_K_wasser.Zahl()) + " °C";
+    const std::string wasser = box(&Anlage::t_K_wasser, a.t_K_wasser.Zahl(), "°C");
     switch (TypeOf(a)) {
     case kWaterCooled:
-        return shell::Deutsch_oder_Englisch("aus der " + box(&Anlage::t_K_wasser, a.t_K_wasser.Zahl(), "°C") +
-                                                " und der halben " + dt,
-                                            "from the " + box(&Anlage::t_K_wasser, a.t_K_wasser.Zahl(), "°C") +
-                                                " and half the " + dt);
-    case kBooster:
-        return shell::Deutsch_oder_Englisch("aus der Temperatur der oberen Stufe " + oben,
-                                            "from the temperature of the upper stage " + oben);
+        return shell::Deutsch_oder_Englisch("aus der " + wasser + " und der halben " + dt,
+                                            "from the " + wasser + " and half the " + dt);
+    case kBooster: return shell::Deutsch_oder_Englisch("aus der " + wasser, "from the " + wasser);
     case kCascade:
-        return shell::Deutsch_oder_Englisch("aus der Temperatur der oberen Stufe " + oben + " und der " + dt,
-                                            "from the temperature of the upper stage " + oben + " and the " + dt);
+        return shell::Deutsch_oder_Englisch("aus der " + wasser + " und der " + dt,
+                                            "from the " + wasser + " and the " + dt);
     default: break;
     }
-    // An indoor condenser's room temperature is the box's; an outdoor one's air is the ambient the rule sets.
-    const double luft = a.tambient.Zahl();
-    const std::string umgebung =
-        Indoor(TypeOf(a)) ? box(&Anlage::tambient, luft, "°C")
-                          : shell::Deutsch_oder_Englisch("Umgebungstemperatur ", "ambient temperature ") +
-                                rt::CStr(luft) + " °C";
+    // An indoor condenser's room temperature is the box's; an outdoor one's air is the ambient the rule sets, which
+    // the box shows.
+    const std::string umgebung = box(&Anlage::tambient, a.tambient.Zahl(), "°C");
     const std::string plus3 = SecondFamily(a) ? " (+ 3 K: " + texte.Vfl_Fam2_Txt + ")" : "";
     return shell::Deutsch_oder_Englisch("aus der " + umgebung + " und der " + dt + plus3,
                                         "from the " + umgebung + " and the " + dt + plus3);
@@ -240,11 +234,10 @@ std::optional<std::string> OtherBoxesChanged(const Anlage& vorher, const Anlage&
         const std::string winter = rt::Trim(T(a, &Anlage::WinterRGart));
         // The winter control is lowered to the value typed, or to the condensing temperature the plant keeps.
         const bool bis_getippt = !getippt.empty() && simulation::Winter_Temperatur(winter) == rt::TypedNumber(getippt);
+        const std::string tc_Name = simulation::Boxname(a, &Anlage::Tc) + ".";
         zeile(&Anlage::WinterRGart, plant::Text(vorher.WinterRGart, plant::Liste::Winterregelung, texte), winter,
-              bis_getippt ? "sie liegt nicht über der eingegebenen Temperatur." : "sie liegt nicht über der "
-                                                                                  "Verflüssigungstemperatur.",
-              bis_getippt ? "it does not lie above the temperature typed." : "it does not lie above the condensing "
-                                                                             "temperature.");
+              "sie liegt nicht über der " + (bis_getippt ? "eingegebenen Temperatur." : tc_Name),
+              "it does not lie above the " + (bis_getippt ? "temperature typed." : tc_Name));
     }
     if (text.empty()) return std::nullopt;
     return text;

@@ -329,13 +329,16 @@ void Quelle_ablehnen(Pruefung& p, const Anlage& a, const Tc_Quelle& q, double tc
                      const std::optional<double>& t0) {
     const Quellwerte werte = Werte_der_Quelle(p, a, q, t, t0);
     const std::string bis_Wort = Deutsch_oder_Englisch(" bis ", " to ");
+    const std::string t0_Name = Boxname(a, &Anlage::t0);
     const std::string grund =
         tc < t.t_erste - kRundung || tc > t.tc_hoechste + kRundung
             ? Deutsch_oder_Englisch("außerhalb ", "outside ") + Stoffdaten(a) + " (" + rt::CStr(t.t_erste) + bis_Wort +
                   Mit_Einheit(t.tc_hoechste, "°C") + ")"
-            : Deutsch_oder_Englisch("nicht mindestens 1 K über t0 = \"", "not at least 1 K above t0 = \"") +
+            : Deutsch_oder_Englisch("nicht mindestens 1 K über ", "not at least 1 K above ") + t0_Name + " = \"" +
                   a.t0.text + "\"";
-    p.Ablehnen(*q.feld, Deutsch_oder_Englisch("gibt tc = ", "gives tc = ") + Mit_Einheit(tc, "°C") + ", " + grund,
+    p.Ablehnen(*q.feld,
+               Deutsch_oder_Englisch("gibt ", "gives ") + Boxname(a, &Anlage::Tc) + " = " + Mit_Einheit(tc, "°C") +
+                   ", " + grund,
                Art::Bezug);
     // The values follow from the evaporating temperature: where it is refused itself, they follow once it is not.
     if (p.Abgelehnt(&Anlage::t0)) return;
@@ -351,11 +354,12 @@ void Quelle_ablehnen(Pruefung& p, const Anlage& a, const Tc_Quelle& q, double tc
     double c = std::floor(*t0 - kRundung);
     while (c > t.t_erste && Werte_der_Quelle(p, a, q, t, c).von > werte.bis) c -= 1;
     const std::string t0_Text = a.t0.text;
-    p.Werte_nennen(q.feld->ort, {&Anlage::t0, std::nullopt, c}, [t0_Text](const Genannte_Werte& w) {
-        return Deutsch_oder_Englisch("; mit t0 = \"" + t0_Text + "\" rechnet die Anlage hier mit keinem Wert: sie "
-                                     "rechnet hier mit t0 bis " + Mit_Einheit(*w.bis, "°C"),
-                                     "; with t0 = \"" + t0_Text + "\" the plant calculates here with no value: it "
-                                     "calculates here with t0 up to " + Mit_Einheit(*w.bis, "°C"));
+    p.Werte_nennen(q.feld->ort, {&Anlage::t0, std::nullopt, c}, [t0_Name, t0_Text](const Genannte_Werte& w) {
+        return Deutsch_oder_Englisch("; mit " + t0_Name + " = \"" + t0_Text + "\" rechnet die Anlage hier mit keinem "
+                                     "Wert: sie rechnet hier mit " + t0_Name + " bis " + Mit_Einheit(*w.bis, "°C"),
+                                     "; with " + t0_Name + " = \"" + t0_Text + "\" the plant calculates here with no "
+                                     "value: it calculates here with " + t0_Name + " up to " +
+                                         Mit_Einheit(*w.bis, "°C"));
     });
 }
 
@@ -437,10 +441,16 @@ void Winterregelung(Pruefung& p, const Anlage& a, const Tabellen& t, const std::
 // instead, with its range.
 void Temperaturen(Pruefung& p, const Anlage& a) {
     const std::optional<double> t0 = p.Wert(&Anlage::t0);
-    const std::optional<double> tc = p.Wert(&Anlage::Tc);
+    // A condensing temperature the rules derive from a box refused itself is not yet the plant's: nothing is judged
+    // by it, neither it nor the evaporating temperature against it.
+    const std::vector<plant::Ort> quellen = Boxen_der_Verfluessigung(a);
+    const bool tc_offen =
+        std::any_of(quellen.begin(), quellen.end(), [&](const plant::Ort& box) { return p.Abgelehnt(box); });
+    const std::optional<double> tc = tc_offen ? std::nullopt : p.Wert(&Anlage::Tc);
     const bool transkritisch = Gilt_fuer(a, plant::Gilt::Transkritisch);
     const Feld& tc_Feld = plant::Feld_von(&Anlage::Tc);
     const Feld& t0_Feld = plant::Feld_von(&Anlage::t0);
+    const std::string t0_Name = Boxname(a, t0_Feld);
     const std::optional<refrigerant::Gaskuehlung> gaskuehler = refrigerant::Fluid_von(a.KaelteM)->Fakten.Gaskuehler;
     double t_min = 0, t_max = 0, p_min = 0, p_max = 0;
     using refrigerant::CO2_Tabellendatei;
@@ -487,15 +497,15 @@ void Temperaturen(Pruefung& p, const Anlage& a) {
                                                      "beyond it"),
                            Art::Bezug);
             if (zu_tief)
-                p.Werte_nennen(&Anlage::t0, {&Anlage::t0, tiefste, std::nullopt}, [](const Genannte_Werte& w) {
-                    return Deutsch_oder_Englisch("; die Anlage rechnet mit t0 ab ",
-                                                 "; the plant calculates with t0 from ") +
+                p.Werte_nennen(&Anlage::t0, {&Anlage::t0, tiefste, std::nullopt}, [t0_Name](const Genannte_Werte& w) {
+                    return Deutsch_oder_Englisch("; die Anlage rechnet mit " + t0_Name + " ab ",
+                                                 "; the plant calculates with " + t0_Name + " from ") +
                            Mit_Einheit(*w.von, "°C");
                 });
             if (zu_hoch)
-                p.Werte_nennen(&Anlage::t0, {&Anlage::t0, std::nullopt, hoechste}, [](const Genannte_Werte& w) {
-                    return Deutsch_oder_Englisch("; die Anlage rechnet mit t0 bis ",
-                                                 "; the plant calculates with t0 up to ") +
+                p.Werte_nennen(&Anlage::t0, {&Anlage::t0, std::nullopt, hoechste}, [t0_Name](const Genannte_Werte& w) {
+                    return Deutsch_oder_Englisch("; die Anlage rechnet mit " + t0_Name + " bis ",
+                                                 "; the plant calculates with " + t0_Name + " up to ") +
                            Mit_Einheit(*w.bis, "°C");
                 });
         }
@@ -525,8 +535,8 @@ void Temperaturen(Pruefung& p, const Anlage& a) {
     }
     if (t0 && tc && *t0 > *tc - 1 && !quelle_abgelehnt)
         p.Ablehnen(t0_Feld,
-                   Deutsch_oder_Englisch("liegt nicht mindestens 1 K unter tc = \"" + a.Tc.text + "\"",
-                                         "does not lie at least 1 K below tc = \"" + a.Tc.text + "\""),
+                   Deutsch_oder_Englisch("liegt nicht mindestens 1 K unter ", "does not lie at least 1 K below ") +
+                       Boxname(a, &Anlage::Tc) + " = \"" + a.Tc.text + "\"",
                    Art::Bezug);
 }
 
@@ -540,8 +550,7 @@ void Nutztemperatur(Pruefung& p, const Anlage& a) {
     if (p.umfang() == Umfang::Regel || !t0 || !DT_v || p.Abgelehnt(&Anlage::t0)) return;
     const double soll = *t0 + *DT_v + (a.Indir_opt ? plant::kSole_K : 0);
     const auto box = [&](plant::Zahlfeld Anlage::*feld) {
-        const Feld& f = plant::Feld_von(feld);
-        return std::string(Deutsch_oder_Englisch(f.deutsch, f.englisch)) + " = \"" + (a.*feld).text + "\"";
+        return Boxname(a, feld) + " = \"" + (a.*feld).text + "\"";
     };
     const std::string und = Deutsch_oder_Englisch(" und ", " and ");
     const std::string werte =
@@ -567,16 +576,6 @@ void Nutztemperatur(Pruefung& p, const Anlage& a) {
 std::optional<double> Getippte_Zahl(const std::string& text) {
     if (rt::Tausender_mehrdeutig(text, Tausendertrenner())) return std::nullopt;
     return rt::TypedNumber(text);
-}
-
-std::string Boxname(const Anlage& a, const Feld& f) {
-    const bool transkritisch = Gilt_fuer(a, plant::Gilt::Transkritisch);
-    if (f.ort == plant::Ort{&Anlage::Tc} && transkritisch)
-        return Deutsch_oder_Englisch("Gaskühleraustrittstemperatur tc", "gas-cooler outlet temperature tc");
-    // The field names the room's and the cooling water's temperature as the form does not.
-    if (f.ort == plant::Ort{&Anlage::tambient} || f.ort == plant::Ort{&Anlage::t_K_wasser})
-        return *Box_Beschriftung(a, f.ort, transkritisch);
-    return Deutsch_oder_Englisch(f.deutsch, f.englisch);
 }
 
 bool Verfluessigung_abgelehnt(const Anlage& a, double tc) {
@@ -652,8 +651,6 @@ std::vector<Eingabefehler> Bereich_pruefen(const Anlage& a, plant::Ort box) {
     return fehler;
 }
 
-std::string Boxname(const Anlage& a, plant::Ort box) { return Boxname(a, plant::Feld_von(box)); }
-
 std::string Eingaben_Meldung(const std::vector<Eingabefehler>& fehler) {
     std::string text = Deutsch_oder_Englisch("Mit diesen Eingaben wird nicht gerechnet:",
                                              "These inputs cannot be calculated with:");
@@ -663,9 +660,9 @@ std::string Eingaben_Meldung(const std::vector<Eingabefehler>& fehler) {
 }
 
 std::string Keine_Kaelteleistung(const std::string& Q0) {
-    return Deutsch_oder_Englisch("Die Kälteleistung Q0 = \"" + Q0 + "\" liegt nicht über 0 kW: es wird nicht gerechnet.",
-                                 "The refrigerating capacity Q0 = \"" + Q0 + "\" does not lie above 0 kW: nothing is "
-                                 "calculated.");
+    return Boxname(&Anlage::Q0) + ": \"" + Q0 + "\" " +
+           Deutsch_oder_Englisch("liegt nicht über 0 kW: es wird nicht gerechnet.",
+                                 "does not lie above 0 kW: nothing is calculated.");
 }
 
 std::optional<CheckedPlant> Eingaben_annehmen(const Anlage& a, const Werte_suchen& suchen) {

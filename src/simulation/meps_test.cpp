@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "box_names.h"
 #include "condenser_kind.h"
 #include "plant/field_table.h"
 #include "shell/language_texts.h"
@@ -117,21 +118,19 @@ std::string Keine_Mindesteffizienz(const CheckedPlant& a, const plant::Wahl& Tem
     const std::string& Q0 = a.Typed(&plant::Anlage::Q0);
     const std::string kein_Nachweis = " " + Kein_Nachweis();
     if (const std::optional<double> Q = Kleinste_Leistung(a, Tempbereich))
-        return Deutsch_oder_Englisch("Für die Kälteleistung Q0 = \"" + Q0 +
-                                         "\" kW ergibt die Formel der Mindesteffizienz (MEPS) des "
-                                         "Temperaturbereichs " + bereich + " keinen Wert über 0: sie ist erst ab " +
-                                         rt::CStr(*Q) + " kW bestimmt.",
-                                     "For the refrigerating capacity Q0 = \"" + Q0 +
-                                         "\" kW the formula of the minimum efficiency (MEPS) of the temperature "
-                                         "range " + bereich + " gives no value above 0: it is defined from " +
+        return Boxname(&plant::Anlage::Q0) + ": \"" + Q0 + "\" kW: " +
+               Deutsch_oder_Englisch("die Formel der Mindesteffizienz (MEPS) des Temperaturbereichs " + bereich +
+                                         " ergibt hier keinen Wert über 0: sie ist erst ab " + rt::CStr(*Q) +
+                                         " kW bestimmt.",
+                                     "the formula of the minimum efficiency (MEPS) of the temperature range " +
+                                         bereich + " gives no value above 0 here: it is defined from " +
                                          rt::CStr(*Q) + " kW on.") +
                kein_Nachweis;
-    return Deutsch_oder_Englisch("Mit der Nutztemperatur t_nutz = \"" + a.Typed(&plant::Anlage::t_nutz) +
-                                     "\" °C ergibt die Formel der Mindesteffizienz (MEPS) des Temperaturbereichs " +
-                                     bereich + " bei keiner Kälteleistung einen Wert über 0.",
-                                 "With the use temperature t_nutz = \"" + a.Typed(&plant::Anlage::t_nutz) +
-                                     "\" °C the formula of the minimum efficiency (MEPS) of the temperature range " +
-                                     bereich + " gives no value above 0 at any capacity.") +
+    return Boxname(&plant::Anlage::t_nutz) + ": \"" + a.Typed(&plant::Anlage::t_nutz) + "\" °C: " +
+           Deutsch_oder_Englisch("die Formel der Mindesteffizienz (MEPS) des Temperaturbereichs " + bereich +
+                                     " ergibt hier bei keiner Kälteleistung einen Wert über 0.",
+                                 "the formula of the minimum efficiency (MEPS) of the temperature range " + bereich +
+                                     " gives no value above 0 here at any capacity.") +
            kein_Nachweis;
 }
 

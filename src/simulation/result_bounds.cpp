@@ -3,6 +3,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "box_names.h"
 #include "input_check.h"
 #include "plant/field_table.h"
 #include "platform/runtime/str.h"
@@ -79,8 +80,7 @@ std::optional<std::string> YearOutOfBounds(const YearSums& s, double Saison_Wert
 }
 
 std::string Wasser_nicht_berechenbar(const std::string& dt_freeC) {
-    const plant::Feld& f = plant::Feld_von(&plant::Anlage::dt_freeC);
-    return Eingaben_Meldung({{f.ort, Deutsch_oder_Englisch(f.deutsch, f.englisch), dt_freeC,
+    return Eingaben_Meldung({{&plant::Anlage::dt_freeC, Boxname(&plant::Anlage::dt_freeC), dt_freeC,
                               Deutsch_oder_Englisch("ist zu groß für den Wasserverbrauch des Verflüssigers, der mit "
                                                     "dieser Temperaturdifferenz gerechnet wird",
                                                     "is too large for the water consumption of the condenser, which "

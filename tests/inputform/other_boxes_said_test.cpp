@@ -38,10 +38,10 @@ protected:
     // How the form says that the winter control `war` came down to the condensing temperature the plant keeps.
     std::string Winter_gesenkt(const std::string& war) {
         const std::string tc = rt::CStr(form.Anlage.Tc.Zahl()) + " °C";
-        return De_En("Winterregelung: \"" + war + "\" wird " + tc + ": sie liegt nicht über der "
-                     "Verflüssigungstemperatur.",
-                     "Winter control: \"" + war + "\" becomes " + tc + ": it does not lie above the condensing "
-                     "temperature.");
+        return De_En("Temperatur Verflüssigung Winterregelung: \"" + war + "\" wird " + tc +
+                         ": sie liegt nicht über der Temperatur Verflüssigung.",
+                     "Temperature Condensation winter control: \"" + war + "\" becomes " + tc +
+                         ": it does not lie above the Temperature Condensation.");
     }
 };
 
@@ -116,12 +116,12 @@ TEST_P(OtherBoxesSaidTest, ATcTypedOtherwiseSaysWhatItsRuleMadeOfTheAmbientTempe
     TypeAndEnter(form.Tc, "41");
     EXPECT_EQ(Meldungen(),
               std::vector<std::string>{De_En(
-                  "Verflüssigungstemperatur tc: \"41\" wird 43 °C: beim gewählten Verflüssiger folgt sie aus der "
+                  "Temperatur Verflüssigung: \"41\" wird 43 °C: beim gewählten Verflüssiger folgt sie aus der "
                   "Umgebungstemperatur 35 °C und der Temperaturdifferenz Verflüssiger 8 K. Eine andere ergibt sich "
                   "aus anderen Werten dort.\r\nUmgebungstemperatur: \"32\" wird 35 °C: beim gewählten Verflüssiger "
                   "rechnet die Regel mit dieser Umgebungstemperatur.",
-                  "Condensing temperature tc: \"41\" becomes 43 °C: with the condenser chosen it follows from the "
-                  "ambient temperature 35 °C and the condenser temperature difference 8 K. Other values there give "
+                  "Temperature Condensation: \"41\" becomes 43 °C: with the condenser chosen it follows from the "
+                  "Ambient temperature 35 °C and the Temperature difference Condenser 8 K. Other values there give "
                   "another one.\r\nAmbient temperature: \"32\" becomes 35 °C: with the condenser chosen the rule takes "
                   "this ambient temperature.")});
     EXPECT_EQ(form.tambient.Text(), "35");

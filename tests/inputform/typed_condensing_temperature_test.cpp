@@ -23,14 +23,14 @@ protected:
 
     // What the rule says of the value typed, and of the ambient temperature shown, which it takes as 35 °C.
     static std::string Wird_43(const std::string& getippt) {
-        return De_En("Verflüssigungstemperatur tc: \"" + getippt +
+        return De_En("Temperatur Verflüssigung: \"" + getippt +
                          "\" wird 43 °C: beim gewählten Verflüssiger folgt sie aus der Umgebungstemperatur 35 °C und "
                          "der Temperaturdifferenz Verflüssiger 8 K. Eine andere ergibt sich aus anderen Werten dort."
                          "\r\nUmgebungstemperatur: \"32\" wird 35 °C: beim gewählten Verflüssiger rechnet die Regel mit "
                          "dieser Umgebungstemperatur.",
-                     "Condensing temperature tc: \"" + getippt +
-                         "\" becomes 43 °C: with the condenser chosen it follows from the ambient temperature 35 °C "
-                         "and the condenser temperature difference 8 K. Other values there give another one."
+                     "Temperature Condensation: \"" + getippt +
+                         "\" becomes 43 °C: with the condenser chosen it follows from the Ambient temperature 35 °C "
+                         "and the Temperature difference Condenser 8 K. Other values there give another one."
                          "\r\nAmbient temperature: \"32\" becomes 35 °C: with the condenser chosen the rule takes this "
                          "ambient temperature.");
     }
@@ -44,10 +44,10 @@ TEST_P(TypedCondensingTemperatureTest, WhatTheRuleMakesOfTheValueIsSaidOnce) {
     } faelle[] = {
         {"41", Wird_43("41"), "25 °C"},
         {"-5",
-         Wird_43("-5") + De_En("\r\nWinterregelung: \"25 °C\" wird -5 °C: sie liegt nicht über der eingegebenen "
-                               "Temperatur.",
-                               "\r\nWinter control: \"25 °C\" becomes -5 °C: it does not lie above the temperature "
-                               "typed."),
+         Wird_43("-5") + De_En("\r\nTemperatur Verflüssigung Winterregelung: \"25 °C\" wird -5 °C: sie liegt nicht "
+                               "über der eingegebenen Temperatur.",
+                               "\r\nTemperature Condensation winter control: \"25 °C\" becomes -5 °C: it does not lie "
+                               "above the temperature typed."),
          "-5 °C"},
         {"95",
          De_En("Verflüssigungstemperatur über der Einsatzgrenze des Kältemittels!",

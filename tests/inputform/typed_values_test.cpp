@@ -195,8 +195,8 @@ TEST_F(TypedValuesTest, AListTextThatIsNoEntryIsRefusedAndTheListKeepsItsEntry) 
         ui::ComboBox& liste;
         const char* getippt;
         const char* name;
-    } faelle[] = {{form.Vfl_typ, "Verflüssiger wasser", "Verflüssigertyp"},
-                  {form.Anlagenart_Combo, "Verbundanlage", "Anlagenart"}};
+    } faelle[] = {{form.Vfl_typ, "Verflüssiger wasser", "Typ Verflüssiger"},
+                  {form.Anlagenart_Combo, "Verbundanlage", "Typ Berechnung"}};
     for (const auto& fall : faelle) {
         Zeigen(form.Rechbutt_l);
         Berechnen();

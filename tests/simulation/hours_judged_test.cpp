@@ -81,26 +81,26 @@ TEST_F(HoursJudged, AYearWithAnHourThatDoesNotStandEndsWithoutFiguresNamingAValu
          "15 von 288 Stunden der Jahressimulation lassen sich nicht berechnen; in der ersten (Januar, 1h) " +
              keine_Arbeit +
              ". Die Berechnung wird ohne Ergebnis beendet. Temperatur Vorlauf: \"20\"; mit 19 °C "
-             "(Verflüssigungstemperatur tc 21 °C) wird jede Stunde berechnet.",
+             "(Temperatur Verflüssigung 21 °C) wird jede Stunde berechnet.",
          {"Der Betriebspunkt (Verdampfung -2.4 °C, Verflüssigung 22.2 °C) liegt außerhalb des Bereichs des "
           "Verdichtermodells: es ergibt keine positive Verdichterarbeit."}},
         {"ethane_cascade_floating",
          "10 von 288 Stunden der Jahressimulation lassen sich nicht berechnen; in der ersten (Januar, 1h) " +
              keine_Arbeit +
-             ". Die Berechnung wird ohne Ergebnis beendet. Temperatur Verflüssigung: \"-6\"; mit -5 °C "
-             "(Verflüssigungstemperatur tc -1 °C) wird jede Stunde berechnet.",
+             ". Die Berechnung wird ohne Ergebnis beendet. Temperatur Verflüssigung (obere Stufe): \"-6\"; mit "
+             "-5 °C (Temperatur Verflüssigung -1 °C) wird jede Stunde berechnet.",
          {"Der Betriebspunkt (Verdampfung -2.4 °C, Verflüssigung -1.7 °C) liegt außerhalb des Bereichs des "
           "Verdichtermodells: es ergibt keine positive Verdichterarbeit."}},
         {"ethane_indoor",
          "288 von 288 Stunden der Jahressimulation lassen sich nicht berechnen; in der ersten (Januar, 1h) ist der "
          "Kältekreis nicht berechenbar. Die Berechnung wird ohne Ergebnis beendet. Umgebungstemperatur: \"20\"; mit "
-         "17 °C (Verflüssigungstemperatur tc 27 °C) wird jede Stunde berechnet.",
+         "17 °C (Temperatur Verflüssigung 27 °C) wird jede Stunde berechnet.",
          {"Die Verflüssigungstemperatur 30.8 °C liegt außerhalb der Tabelle von R170 (-105 °C bis 30 °C)."}},
         {"ethane_air_cooled",
          "46 von 288 Stunden der Jahressimulation lassen sich nicht berechnen; in der ersten (Juni, 11h) " +
              keine_Arbeit +
              ". Die Berechnung wird ohne Ergebnis beendet. Mit keinem Wert von Temperaturdifferenz Verflüssiger, "
-             "Temperatur Verflüssigung Winterregelung oder Verdampfungstemperatur t0 wird jede Stunde berechnet: die "
+             "Temperatur Verflüssigung Winterregelung oder Temperatur Verdampfung wird jede Stunde berechnet: die "
              "Anlage braucht ein anderes Kältemittel, eine Kaskade oder einen Booster (zwei Verdichtungsstufen).",
          {"Der Betriebspunkt (Verdampfung -6.7 °C, Verflüssigung 28.1 °C) liegt außerhalb des Bereichs des "
           "Verdichtermodells: es ergibt keine positive Verdichterarbeit."}},
@@ -131,7 +131,7 @@ TEST_F(HoursJudged, AYearWithAnHourThatDoesNotStandEndsWithoutFiguresNamingAValu
 
         // The project file given the value and the condensing temperature the message names with it, and opened
         // again, computes too: the file's Tc is not taken again by the form's rule.
-        EXPECT_NE(c.meldung.find("tc " + getippt.Tc.text + " °C)"), std::string::npos);
+        EXPECT_NE(c.meldung.find("(Temperatur Verflüssigung " + getippt.Tc.text + " °C)"), std::string::npos);
         plant::Anlage datei = form;
         plant::Text_setzen(datei, plant::Feld_von(wert.box), wert.text, shell::texte);
         datei.Tc.text = getippt.Tc.text;
@@ -153,7 +153,7 @@ TEST_F(HoursJudged, TheRefusalSpeaksTheProgramsLanguage) {
                             "The condensing temperature 30.8 °C lies outside the table of R170 (-105 °C to 30 °C).",
                             "288 of the 288 hours of the year simulation cannot be calculated; in the first (January, "
                             "1h) the refrigerant cycle cannot be computed. The calculation ends without a result. "
-                            "Ambient temperature: \"20\"; with 17 °C (condensing temperature tc 27 °C) every hour is "
+                            "Ambient temperature: \"20\"; with 17 °C (Temperature Condensation 27 °C) every hour is "
                             "calculated."}));
     Year(Judged("ethane_air_cooled"));
     ASSERT_EQ(messages.size(), 2u);
@@ -163,9 +163,9 @@ TEST_F(HoursJudged, TheRefusalSpeaksTheProgramsLanguage) {
     EXPECT_EQ(messages[1],
               "46 of the 288 hours of the year simulation cannot be calculated; in the first (June, 11h) the "
               "compressor model gives the compression no positive work. The calculation ends without a result. No "
-              "value of condenser temperature difference, winter control of the condensation temperature or "
-              "evaporating temperature t0 has every hour calculated: the plant needs another refrigerant, a cascade "
-              "or a booster (two compression stages).");
+              "value of Temperature difference Condenser, Temperature Condensation winter control or Temperature "
+              "Evaporation has every hour calculated: the plant needs another refrigerant, a cascade or a booster "
+              "(two compression stages).");
 }
 
 // Hours whose own cycle reaches the ideal cycle (CO2 evaporating at 12 °C under the highest winter control its gas

@@ -47,46 +47,52 @@ TEST_F(NamedValuesTest, EveryValueARefusalNamesComputesWhenTyped) {
     } faelle[] = {
         {"ethane indoor, winter control 35 °C, room 30 °C",
          Ohne_Regel(Getippt(ethan_innen, &plant::Anlage::tambient, "30"), &plant::Anlage::WinterRGart, "35 °C"), "GER",
-         "Mit diesen Eingaben wird nicht gerechnet:\r\nUmgebungstemperatur: \"30\" gibt tc = 40 °C, außerhalb der "
-         "Stoffdaten von ETHAN (-105 bis 30 °C): die Anlage rechnet hier mit 16 °C."},
+         "Mit diesen Eingaben wird nicht gerechnet:\r\nUmgebungstemperatur: \"30\" gibt Temperatur Verflüssigung = 40 "
+         "°C, außerhalb der Stoffdaten von ETHAN (-105 bis 30 °C): die Anlage rechnet hier mit 16 °C."},
         {"the same in English",
          Ohne_Regel(Getippt(ethan_innen, &plant::Anlage::tambient, "30"), &plant::Anlage::WinterRGart, "35 °C"), "ENG",
-         "These inputs cannot be calculated with:\r\nAmbient temperature: \"30\" gives tc = 40 °C, outside the "
-         "property data of ETHAN (-105 to 30 °C): the plant calculates here with 16 °C."},
+         "These inputs cannot be calculated with:\r\nAmbient temperature: \"30\" gives Temperature Condensation = 40 "
+         "°C, outside the property data of ETHAN (-105 to 30 °C): the plant calculates here with 16 °C."},
         {"ethane dry cooler indoor, refrigerant picked first", ethan_trocken, "GER",
-         "Mit diesen Eingaben wird nicht gerechnet:\r\nUmgebungstemperatur: \"20\" gibt tc = 33 °C, außerhalb der "
-         "Stoffdaten von ETHAN (-105 bis 30 °C): die Anlage rechnet hier mit 13 °C (mit Winterregelung 26 °C)."},
+         "Mit diesen Eingaben wird nicht gerechnet:\r\nUmgebungstemperatur: \"20\" gibt Temperatur Verflüssigung = 33 "
+         "°C, außerhalb der Stoffdaten von ETHAN (-105 bis 30 °C): die Anlage rechnet hier mit 13 °C (mit Temperatur "
+         "Verflüssigung Winterregelung 26 °C)."},
         {"ethane dry cooler indoor, condenser picked first",
          Gepickt("ETHAN", Kondensator::Fam2_innen, Bereich::Tempb_m6, true), "GER",
-         "Mit diesen Eingaben wird nicht gerechnet:\r\nUmgebungstemperatur: \"20\" gibt tc = 33 °C, außerhalb der "
-         "Stoffdaten von ETHAN (-105 bis 30 °C): die Anlage rechnet hier mit 13 °C (mit Winterregelung 26 °C)."},
+         "Mit diesen Eingaben wird nicht gerechnet:\r\nUmgebungstemperatur: \"20\" gibt Temperatur Verflüssigung = 33 "
+         "°C, außerhalb der Stoffdaten von ETHAN (-105 bis 30 °C): die Anlage rechnet hier mit 13 °C (mit Temperatur "
+         "Verflüssigung Winterregelung 26 °C)."},
         {"ethylene cascade, upper stage 8 °C",
          Getippt(ethylen_kaskade, &plant::Anlage::t_K_wasser, "8"), "GER",
-         "Mit diesen Eingaben wird nicht gerechnet:\r\nTemperatur Verflüssigung: \"8\" gibt tc = 12 °C, außerhalb der "
-         "Stoffdaten von ETHYLEN (-120 bis 5 °C): die Anlage rechnet hier mit -31 bis 0 °C."},
+         "Mit diesen Eingaben wird nicht gerechnet:\r\nTemperatur Verflüssigung (obere Stufe): \"8\" gibt Temperatur "
+         "Verflüssigung = 12 °C, außerhalb der Stoffdaten von ETHYLEN (-120 bis 5 °C): die Anlage rechnet hier mit -31 "
+         "bis 0 °C."},
         {"ethylene cascade condensing at the table's end of 5 °C, t0 4 °C",
          Getippt(Getippt(ethylen_kaskade, &plant::Anlage::t_K_wasser, "1"), &plant::Anlage::t0, "4"), "GER",
-         "Mit diesen Eingaben wird nicht gerechnet:\r\nVerdampfungstemperatur t0: \"4\" liegt so nahe am Ende der "
+         "Mit diesen Eingaben wird nicht gerechnet:\r\nTemperatur Verdampfung: \"4\" liegt so nahe am Ende der "
          "Stoffdaten von ETHYLEN (5 °C), dass die Überhitzung des Sauggases oder der Verflüssigungsdruck, den "
          "Expansionsventil und Verdichter brauchen, darüber hinausgeht; mit keinem Wert davon wird jede Stunde "
          "berechnet: die Anlage braucht ein anderes Kältemittel oder einen anderen Verflüssiger."},
         {"CO2 at t0 30 °C, dry expansion", co2_trocken, "GER",
-         "Mit diesen Eingaben wird nicht gerechnet:\r\nVerdampfungstemperatur t0: \"30\" liegt so nahe am Ende der "
+         "Mit diesen Eingaben wird nicht gerechnet:\r\nTemperatur Verdampfung: \"30\" liegt so nahe am Ende der "
          "Stoffdaten von CO2 (30 °C), dass die Überhitzung des Sauggases oder der Verflüssigungsdruck, den "
-         "Expansionsventil und Verdichter brauchen, darüber hinausgeht; die Anlage rechnet mit t0 bis 19 °C."},
+         "Expansionsventil und Verdichter brauchen, darüber hinausgeht; die Anlage rechnet mit Temperatur Verdampfung "
+         "bis 19 °C."},
         {"the same in English", co2_trocken, "ENG",
-         "These inputs cannot be calculated with:\r\nEvaporating temperature t0: \"30\" lies so close to the end of "
+         "These inputs cannot be calculated with:\r\nTemperature Evaporation: \"30\" lies so close to the end of "
          "the property data of CO2 (30 °C) that the superheat of the suction gas or the condensing pressure the "
-         "expansion valve and the compressor need goes beyond it; the plant calculates with t0 up to 19 °C."},
+         "expansion valve and the compressor need goes beyond it; the plant calculates with Temperature Evaporation up "
+         "to 19 °C."},
         {"CO2 at t0 30 °C, partly flooded at a floating evaporating temperature",
          Getippt(Gepickt("CO2", Kondensator::Luft_aussen, Bereich::Tempb_p4), &plant::Anlage::t0, "30"), "GER",
          "287 von 288 Stunden der Jahressimulation lassen sich nicht berechnen; in der ersten (Januar, 1h) liegt die "
          "Verflüssigung nicht über der Verdampfung. Die Berechnung wird ohne Ergebnis beendet. "
-         "Verdampfungstemperatur t0: \"30\"; mit 24 °C (Nutztemperatur 30 °C) wird jede Stunde berechnet."},
+         "Temperatur Verdampfung: \"30\"; mit 24 °C (Nutztemperatur Raum/Medium 30 °C) wird jede Stunde berechnet."},
         {"CO2 cascade evaporating at 12 °C",
          Getippt(Gepickt("CO2", Kondensator::Kaskade, Bereich::Tempb_p4), &plant::Anlage::t0, "12"), "GER",
-         "Mit diesen Eingaben wird nicht gerechnet:\r\nTemperatur Verflüssigung: \"-6\" gibt tc = -2 °C, nicht "
-         "mindestens 1 K über t0 = \"12\": die Anlage rechnet hier mit 9 bis 195 °C."},
+         "Mit diesen Eingaben wird nicht gerechnet:\r\nTemperatur Verflüssigung (obere Stufe): \"-6\" gibt Temperatur "
+         "Verflüssigung = -2 °C, nicht mindestens 1 K über Temperatur Verdampfung = \"12\": die Anlage rechnet hier "
+         "mit 9 bis 195 °C."},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.was);

@@ -15,7 +15,7 @@ namespace {
 plant::Ort Box_der_Beschriftung(const std::string& name) {
     if (name.find("Umgebungstemperatur") != std::string::npos) return &Anlage::tambient;
     if (name.find("Temperaturdifferenz") != std::string::npos) return &Anlage::dtVerfl;
-    if (name.find("Verdampfungstemperatur") != std::string::npos) return &Anlage::t0;
+    if (name.find("Temperatur Verdampfung") != std::string::npos) return &Anlage::t0;
     return &Anlage::t_K_wasser;
 }
 
@@ -29,12 +29,12 @@ std::string Gefunden(const std::string& text, const std::regex& muster) {
 std::vector<Genannter_Wert> Genannte_Werte(const std::vector<std::string>& meldungen) {
     static const std::regex start(R"re(Winterregelung auf (-?[0-9.,]+ °C))re");
     static const std::regex beide(R"re(bitte ([^"]+) "[^"]*" auf (-?[0-9.,]+) (?:K|°C)[^;:]* )re"
-                                  R"re(und danach die Winterregelung auf (-?[0-9.,]+ °C))re");
-    static const std::regex bereich(R"re(([^\r\n:]+): "[^"]*" gibt tc = [^:;]*: )re"
+                                  R"re(und danach die [^\r\n]*Winterregelung auf (-?[0-9.,]+ °C))re");
+    static const std::regex bereich(R"re(([^\r\n:]+): "[^"]*" gibt [^=:;]+ = [^:;]*: )re"
                                     R"re(die Anlage rechnet hier mit (-?[0-9.,]+)(?: bis (-?[0-9.,]+))? °C)re");
-    static const std::regex t0(R"re(rechnet (?:hier )?mit t0 (?:ab|bis) (-?[0-9.,]+) °C)re");
+    static const std::regex t0(R"re(rechnet (?:hier )?mit Temperatur Verdampfung (?:ab|bis) (-?[0-9.,]+) °C)re");
     static const std::regex hoechstens(R"re(Winterregelung: "[^"]*" [^\r\n]*: höchstens (-?[0-9.,]+ °C))re");
-    static const std::regex mit_Winter(R"re(\(mit Winterregelung (-?[0-9.,]+ °C)\))re");
+    static const std::regex mit_Winter(R"re(\(mit [^()]*Winterregelung (-?[0-9.,]+ °C)\))re");
     static const std::regex jahr(
         R"re(([^.]+): "[^"]*"; mit (-?[0-9.,]+)(?: K| °C)?(?: \(([^)]*)\))? wird jede Stunde)re");
     std::vector<Genannter_Wert> werte;
