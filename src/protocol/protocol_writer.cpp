@@ -173,11 +173,12 @@ void Aggregate_schreiben(Schreiber& s, const ProtokollEingaben& e) {
     s.Zeile(kUeberschrift + t.Verdichter_Cap + T + " " + F(&A::verdichter_typ) + "/" + F(&A::Verdichterbauart));
     s.Zeile(t.Anzahl_Cap + " " + t.Verdichter_Cap + T + F(&A::Leitungsdimension) + kZweispaltig + t.TalvCap_46 + T +
             " " + F(&A::RGart));
-    // The winter control's line, for a plant whose condensing temperature it holds: its temperature, and the lowest
-    // condensing pressure of the plant's year with its ratio to the evaporating pressure, which cannot be formed
-    // without one.
+    // The winter control's line, for a plant whose condensing temperature it holds: the lowest condensing pressure of
+    // the plant's year with its ratio to the evaporating pressure, which cannot be formed without one, and the
+    // temperature of that pressure: the winter control's, or the one the year held it at.
+    const std::string t_min = e.tc_min ? rt::LTrim(rt::Str(*e.tc_min)) + " °C" : rt::LTrim(F(&A::WinterRGart));
     if (e.Winterregelung && e.p0 != 0)
-        s.Item(kEinzug + t.TalvCap_47 + T + " t min = " + rt::LTrim(F(&A::WinterRGart)) + kZweispaltig +
+        s.Item(kEinzug + t.TalvCap_47 + T + " t min = " + t_min + kZweispaltig +
                t.TalvCap_47 + T + " pc min = " + Druck(e.pc_min) +
                " bar, pc / po = " + rt::Str(rt::Int(e.pc_min * 100 / e.p0) / 100));
     // The pumps the year counts: those of a plant with a brine circuit.
