@@ -64,8 +64,8 @@ struct SimulationResults : plant::PlantResults {
     Punktwerte Punkt;
     Anlageneinstellungen Einstellungen;  // the plant's settings as the last calculation left them
     double pc_min = 0;     // the lowest condensing pressure of the last calculation that found it, bar
-    // Where a year found pc_min, the condensing temperature of its hour, °C (the gas-cooler outlet's of a transcritical
-    // hour): the temperature the head-pressure control held it at, or the winter control's.
+    // Where a year found pc_min, the condensing temperature of its hour, °C (a transcritical hour's gas-cooler outlet
+    // temperature): the temperature the head-pressure control held it at, or the winter control's.
     std::optional<double> tc_bei_pc_min;
     Auslegungsdruecke Druecke;  // the design point's pressures of the last run that reached its results
     int Fehlstunden = 0;  // hours of the last run that did not stand; such a run ends without a result

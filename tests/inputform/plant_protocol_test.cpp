@@ -15,6 +15,7 @@
 #include "shell/print_services.h"
 #include "printed_page.h"
 #include "plant/plant_lists.h"
+#include "shell/fixed_texts.h"
 #include "shell/language_texts.h"
 #include "platform/draw/printer_dialog.h"
 #include "platform/runtime/cp1252.h"
@@ -158,14 +159,14 @@ TEST_P(PlantProtocolTest, TheWinterControlLineAndCycleStandForACondenserItHoldsA
     };
     // A winter pass writes its condensing pressure at its own level and heads the printed read-out's second column.
     const auto winterzyklus = [&](const Diagramm& d) {
-        const bool gedruckt = d.gedruckt.find(" " + texte.AirCoCap_80 + " ") != std::string::npos;
+        const bool gedruckt = d.gedruckt.find(" " + shell::Satzanfang(texte.AirCoCap_80) + " ") != std::string::npos;
         EXPECT_EQ(gedruckt, d.gedruckt.find("pc=") != d.gedruckt.rfind("pc=")) << d.gedruckt;
         EXPECT_EQ(d.winter_im_Fenster, gedruckt);
         return gedruckt;
     };
     modal.antwort = rt::vbYes;
     // The words of the line's two columns as read back, one blank between each.
-    const std::string winter = texte.TalvCap_47 + " : ";
+    const std::string winter = shell::Satzanfang(texte.TalvCap_47) + " : ";
     Projekt_oeffnen(GetParam().projekt);
     Zeigen(form.Rechbutt_l);
     Berechnen();
@@ -227,7 +228,8 @@ std::string Zahl_nach(const std::string& text, const std::string& vor, std::size
 // The two-stage transcritical CO2 plant with floating evaporation: in winter its evaporating pressure rises with the
 // part load, and the head-pressure control holds its condensing pressure above that of the winter control's 21 °C.
 // Its protocol prints the lowest condensing pressure of its year with the temperature it was held at, and its diagram
-// draws the winter cycle at the same pressure and temperature.
+// draws the winter cycle at the same pressure and temperature. Both pages write their labels and heads as a reader
+// does: "Winter control", "Summer", "Winter" on English pages.
 TEST_P(PlantProtocolTest, TheProtocolAndTheDiagramPrintOneWinterPoint) {
     const std::string datei = "co2_two_stage_minus4_95bar.prj";
     std::filesystem::copy_file(std::string(WENDRASOL_FIXTURES_DIR) + "/diagram/" + datei, daten / datei);
@@ -236,6 +238,9 @@ TEST_P(PlantProtocolTest, TheProtocolAndTheDiagramPrintOneWinterPoint) {
     Berechnen();
     ASSERT_TRUE(form.Rechnung.Saisonwert_gueltig) << testing::PrintToString(Meldungen());
     const std::string protokoll = Gedruckt(Protokoll_drucken(std::string("winter_point_") + GetParam().sprache));
+    const bool englisch = GetParam().sprache == std::string("ENG");
+    EXPECT_NE(protokoll.find(englisch ? "Winter control : t min =" : "Winterregelung : t min ="), std::string::npos)
+        << protokoll;
     const std::string t_min = Zahl_nach(protokoll, "t min =");
     const std::string pc_min = Zahl_nach(protokoll, "pc min =");
     EXPECT_GT(rt::NumberOf(t_min), 21) << protokoll;
@@ -253,6 +258,7 @@ TEST_P(PlantProtocolTest, TheProtocolAndTheDiagramPrintOneWinterPoint) {
     Zeigen(form.Command3D4_l);
     ClickOn(form.Command3D4_l);
     const std::string diagramm = Gedruckt(pdf);
+    EXPECT_NE(diagramm.find(englisch ? " Summer Winter " : " Sommer Winter "), std::string::npos) << diagramm;
     // The design pass's condensing pressure first, then the winter pass's; the read-out's columns the same.
     const std::size_t winter_pc = diagramm.find("pc=", diagramm.find("pc=") + 1);
     ASSERT_NE(winter_pc, std::string::npos) << diagramm;
