@@ -86,9 +86,10 @@ public:
             if (b.art == w_.bezug.art && !Dia_Mitbewerber(w_.bezug, b)) gleich_.push_back(b.strecke);
         }
         const QRectF a = Anker();
-        // Inside the chart: between the axes, below its top line unless the anchor itself lies above it.
+        // Inside the chart: between the axes, below its top line unless the anchor itself lies above it, and a pixel
+        // before its right edge, where no line stops a text that the output's pixels would carry over it.
         const double oben = std::max(0.0, std::min(belegt.oben, a.top() - 2 * hoehe_));
-        innen_ = QRectF(QPointF(40, oben), QPointF(640, 456));
+        innen_ = QRectF(QPointF(40, oben), QPointF(640 - c.UserWidthOfPixels(1), 456));
         // What stands where the value may go.
         const double weite = kFern * hoehe_ / std::min(1.0, streckung_) + kRand;
         const QRectF gebiet = a.adjusted(-umriss_.width() - weite, -umriss_.height() - weite, umriss_.width() + weite,
