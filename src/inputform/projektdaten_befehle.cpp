@@ -44,7 +44,7 @@ void Projektdaten::Befehle_binden() {
     };
     kWstunden.KeyPress = [this](int& KeyAscii) { kWstunden_KeyPress(KeyAscii); };
     Leistbutt.Click = [this] {
-        if (TakeTypedValues()) Kreis_Rech(1);
+        if (Getipptes_zur_Rechnung()) Kreis_Rech(1);
     };
     Command3D3.Click = Command3D3_l.Click = [this] { Hilfe_zeigen(); };
     Printsetup.Click = [this] { printCMsetup(); };
@@ -57,7 +57,7 @@ void Projektdaten::Befehle_binden() {
 }
 
 void Projektdaten::LogPh_zeig() {
-    if (!TakeTypedValues()) return;
+    if (!Getipptes_zur_Rechnung()) return;
     const std::optional<simulation::CheckedPlant> geprueft = Befehl_pruefen();
     if (!geprueft) return;
     rules::FollowCondensingTemperature(Anlage);
@@ -67,7 +67,7 @@ void Projektdaten::LogPh_zeig() {
 }
 
 bool Projektdaten::Ergebnisse_anzeigen() {
-    if (!TakeTypedValues() || !Ergebnis_passt() || Anlage.JahresSim_OK != 1) return false;
+    if (!Getipptes_zur_Rechnung() || !Ergebnis_passt() || Anlage.JahresSim_OK != 1) return false;
     results::SUN_zeigen(Eingaben_fuer_Ergebnisse());
     return true;
 }

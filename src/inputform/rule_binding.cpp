@@ -131,7 +131,7 @@ void Projektdaten::Regeln_binden() {
     };
     Taste(P_gasK, rules::P_gasK_KeyPress);
     Druck_butt.Click = [this] {
-        if (TakeTypedValues()) Regel(rules::Druck_butt_Click);
+        if (Getipptes_zur_Rechnung()) Regel(rules::Druck_butt_Click);
     };
     ParaL_Check.Click = mit_Host(rules::ParaL_Check_Click);
 

@@ -195,7 +195,7 @@ std::optional<AdmittedRun> AdmitCalculation(plant::Anlage& a, Energiedaten& ener
     Einstellungen_uebernehmen(a, punkt.Einstellungen);
     lauf.Einstellungen = punkt.Einstellungen;
     erg.Punkt = punkt.Werte;
-    if (punkt.Werte.pc_min) erg.pc_min = *punkt.Werte.pc_min;
+    Punkt_pc_min(punkt.Werte, erg);
     if (berechnet) {
         Uebernehmen(punkt.Felder, erg.Felder.Punkt);
         // A condenser that cooling water or an upper stage cools condenses where they hold it, whatever the winter

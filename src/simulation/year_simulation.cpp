@@ -307,7 +307,10 @@ bool YearRun::Kreis_der_Stunde(HourPoint& p, Punktergebnis& punkt) {
                            punkt.Werte.EER_Std > 0;
     lauf_.Einstellungen = punkt.Einstellungen;
     werte_ = punkt.Werte;
-    if (kreis_.Satt_t0.pc < erg_.pc_min) erg_.pc_min = kreis_.Satt_t0.pc;
+    if (kreis_.Satt_t0.pc < erg_.pc_min) {
+        erg_.pc_min = kreis_.Satt_t0.pc;
+        erg_.tc_bei_pc_min = kreis_.Kreis_Zustand.tc_K - kKelvin;
+    }
     if (!berechnet) return false;
     p.gehalten = werte_.gehalten;
     if (werte_.tc_gehalten) p.tc = *werte_.tc_gehalten;
@@ -401,6 +404,7 @@ bool Jahr(const CheckedPlant& a, RunRecord& lauf, Energiedaten& energie, Simulat
 
     RunStart start;
     erg.pc_min = 200;
+    erg.tc_bei_pc_min.reset();
     host.Lauf(true);
     const std::optional<refrigerant::Gaskuehlung>& gaskuehler = a.Fluid->Fakten.Gaskuehler;
     e.CO2_Transkrit = gaskuehler && a.Tc.value() > gaskuehler->t_kritisch ? 1 : 0;
@@ -432,7 +436,7 @@ bool Jahr(const CheckedPlant& a, RunRecord& lauf, Energiedaten& energie, Simulat
         const bool berechnet = Kreis_Rech(0, vorgabe, a, lauf, energie, kreis, punkt, host);
         e = punkt.Einstellungen;
         erg.Punkt = punkt.Werte;
-        if (punkt.Werte.pc_min) erg.pc_min = *punkt.Werte.pc_min;
+        Punkt_pc_min(punkt.Werte, erg);
         if (!berechnet) {
             Zustand_zurueck(start, a, lauf);
             host.Lauf(false);
