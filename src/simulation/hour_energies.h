@@ -38,7 +38,7 @@ struct HourPoint {
     // The compressors' work before the method's factors and the isentropic work of their compressions, kW (none where
     // the tables cannot give it); a transcritical CO2 hour stands only on its isentropic work.
     double P_Kreislauf = 0;
-    std::optional<double> P_Isentrop;
+    std::optional<double> P_Isentrop{};
     bool transkritisch = false;
     // The head-pressure control held the hour at the lowest condensing pressure the plant can run at: its air or
     // water gave no hour that could stand (tc is then the held temperature).

@@ -103,8 +103,12 @@ TEST_F(FieldRowsTest, EveryRowRefusesWhatItDoesNotAllowOnEveryRoadNamingTheField
 
         // A number box gives the same reason on every road; a list refuses a text typed as no entry of it.
         if (!fall.feld->nur_Eintraege) {
-            if (enter && befehl) EXPECT_EQ(*enter, *befehl);
-            if (enter && datei) EXPECT_EQ(*enter, *datei);
+            if (enter && befehl) {
+                EXPECT_EQ(*enter, *befehl);
+            }
+            if (enter && datei) {
+                EXPECT_EQ(*enter, *datei);
+            }
         }
         EXPECT_TRUE(erreichbar || datei) << "a row no road reaches";
     }

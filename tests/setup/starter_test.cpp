@@ -605,8 +605,9 @@ TEST_F(StarterTest, TheAdministratorWithAnotherUsersHomeWritesNothingThere) {
                   ": als Systemverwalter legt Wendrasol dort nichts an und schreibt dort nichts.",
               "The data folder " + daten + " lies with the user " + name})
             EXPECT_TRUE(Enthaelt(meldung, teil)) << teil << "\n" << meldung;
-        if (eingerichtet)
+        if (eingerichtet) {
             EXPECT_TRUE(Enthaelt(meldung, "(er gehört dem Benutzer " + name)) << meldung;
+        }
         EXPECT_EQ(lauf.Fenster(), std::vector<std::string>{"Projektdaten"});
         EXPECT_EQ(testing_files::State(home), vorher);
     }

@@ -204,11 +204,16 @@ TEST_F(HeldYear, CO2ForAirConditioningComputesEveryHour) {
         const std::size_t n = &a - plants.data();
         const std::string urteil =
             e.Felder.Punkt.LeistZ.value_or("") + " " + e.Meps.MEPS_OK_Label + rt::Str(e.Meps.MEPS_Wert);
-        if (n < urteile.size()) EXPECT_EQ(urteil, urteile[n]);
+        if (n < urteile.size()) {
+            EXPECT_EQ(urteil, urteile[n]);
+        }
         ASSERT_EQ(stunden.size(), 288u);
         for (const Stunde& s : stunden) {
-            if (s.L > 0) EXPECT_GT(s.tc, 30);
-            if (s.L == 0) EXPECT_EQ(s.EER, 0);
+            if (s.L > 0) {
+                EXPECT_GT(s.tc, 30);
+            } else {
+                EXPECT_EQ(s.EER, 0);
+            }
         }
     }
 }
@@ -238,8 +243,11 @@ TEST_F(HeldYear, WaterCooledAirConditioningOnColdWaterWithFloatingEvaporation) {
     EXPECT_TRUE(messages.empty()) << messages.front();
     EXPECT_EQ(co2.Fehlstunden, 0);
     EXPECT_TRUE(co2.Saisonwert_gueltig);
-    for (const Stunde& s : stunden)
-        if (s.L > 0) EXPECT_GT(s.tc, 30);
+    for (const Stunde& s : stunden) {
+        if (s.L > 0) {
+            EXPECT_GT(s.tc, 30);
+        }
+    }
 
     plant::Anlage propane = plant("R290");
     EXPECT_EQ(propane.Tc.text, "12");
@@ -252,7 +260,9 @@ TEST_F(HeldYear, WaterCooledAirConditioningOnColdWaterWithFloatingEvaporation) {
         if (r.p.L == 0) continue;
         gehalten += r.p.gehalten;
         EXPECT_GT(r.p.tc, r.p.t0);
-        if (!r.p.gehalten) EXPECT_NEAR(r.p.tc, 12, 0.2);  // what the water's 10 °C gives
+        if (!r.p.gehalten) {
+            EXPECT_NEAR(r.p.tc, 12, 0.2);  // what the water's 10 °C gives
+        }
     }
     EXPECT_GT(gehalten, 0);  // the hours whose evaporation floats up to the water's temperature
 }

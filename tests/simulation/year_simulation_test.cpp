@@ -123,7 +123,9 @@ TEST_F(YearTest, AFigureNoPlantCanHaveStopsTheRunWithoutAVerdict) {
         erg = SimulationResults{};
         EXPECT_FALSE(Jahr(form));
         ASSERT_EQ(messages.size(), c.davor.empty() ? 1U : 2U);
-        if (!c.davor.empty()) EXPECT_EQ(messages.front(), c.davor);
+        if (!c.davor.empty()) {
+            EXPECT_EQ(messages.front(), c.davor);
+        }
         EXPECT_EQ(messages.back().substr(0, c.message_begins.size()), c.message_begins) << messages.back();
         EXPECT_EQ(sim_host.laeufe, (std::vector<bool>{true, false}));
         EXPECT_EQ(testing_files::ReadBytes(folder / "ERG_TEMP.DAT") == "earlier\r\n", c.hourly_file_kept);
@@ -305,7 +307,7 @@ TEST_F(YearTest, TheYearDoesNotDependOnTheCondenserWordOfTheCaptions) {
         SCOPED_TRACE(fall.anlage);
         const plant::Anlage form = Anlage(fall.anlage);
         std::vector<Jahreswerte> jahre;
-        for (const std::string wort : {texte.Caption_14_Start, texte.GasK_Cap}) {
+        for (const std::string& wort : {texte.Caption_14_Start, texte.GasK_Cap}) {
             texte.Verfluessiger_Cap = wort;
             ASSERT_TRUE(Rechnen(form));
             ASSERT_EQ(erg.Fehlstunden, 0);
