@@ -112,6 +112,9 @@ std::string Grund(Stundenmangel mangel) {
                                      "Gaskühlerdruck nicht bilden",
                                      "the work of ideal (isentropic) compression to the gas-cooler pressure cannot be "
                                      "formed");
+    case Kein_Kaeltemittel:
+        return Deutsch_oder_Englisch("fördert der Verdichter kein Kältemittel, das dem Verdampfer Wärme entzieht",
+                                     "the compressor moves no refrigerant that takes heat from the evaporator");
     case Keiner:
     case Kein_Ergebnis:
     case Ueberkritisch: break;
@@ -136,7 +139,8 @@ std::string Braucht(Stundenmangel mangel) {
     case Keiner:
     case Kein_Ergebnis:
     case Ueberkritisch:
-    case Keine_Isentrope: break;
+    case Keine_Isentrope:
+    case Kein_Kaeltemittel: break;
     }
     return Deutsch_oder_Englisch("ein anderes Kältemittel oder einen anderen Verflüssiger",
                                  "another refrigerant or another condenser");
