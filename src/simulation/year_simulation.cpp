@@ -143,7 +143,6 @@ public:
             SimulationHost& host, Kreislauf& kreis, const RunStart& start, bool probe = false,
             const AnnualCourse* jahr = nullptr)
         : a_(a), jahr_(jahr), lauf_(lauf), zahlen_(Zahlen_der_Anlage(a)), vorgaben_(shell::Auslegungsvorgaben_lesen()),
-          DT_v_(DT_v),
           dtV_K_(DT_v * a.Fluid->Fakten.Verdampfer_Faktor), energie_(energie), erg_(erg), host_(host), kreis_(kreis),
           start_(start), probe_(probe), lauf_anfang_(lauf), energie_anfang_(energie), werte_(erg.Punkt) {}
 
@@ -175,7 +174,6 @@ private:
     RunRecord& lauf_;
     const Anlagenzahlen zahlen_;                // what the hours derive from the plant, once for every hour
     const shell::Auslegungsvorgaben vorgaben_;  // the design defaults, read once for every hour
-    const double DT_v_;   // the evaporator difference of the plant
     const double dtV_K_;  // the evaporator difference the run's points evaporate with, scaled by the refrigerant
     Energiedaten& energie_;
     SimulationResults& erg_;
