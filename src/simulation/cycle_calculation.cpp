@@ -10,7 +10,6 @@
 #include "input_check.h"
 #include "lowest_condensing_pressure.h"
 #include "part_load.h"
-#include "refrigerating_effect.h"
 #include "plant/field_table.h"
 #include "platform/runtime/msgbox.h"
 #include "platform/runtime/rounding.h"
@@ -26,6 +25,7 @@
 #include "refrigerant/ideal_cycle.h"
 #include "refrigerant/isentropic_compression.h"
 #include "refrigerant/saturation_table.h"
+#include "refrigerating_effect.h"
 #include "shell/design_defaults.h"
 #include "shell/design_defaults_check.h"
 #include "shell/fixed_texts.h"
@@ -472,15 +472,17 @@ bool RefrigerantMoves(const Punktwerte& w) { return w.m_KM > 0 && w.Kaelteeffekt
 // compressor model's law that gives no positive work (before the isentropic floor), an efficiency that is not above
 // 0, a cycle whose own efficiency (before the method's factors, which may rate it above the ideal cycle) reaches the
 // ideal (Carnot) efficiency of the hour's temperatures, CO2 whose compressor needs more than the critical pressure
-// and that does not run transcritical at that pressure, transcritical CO2 whose isentropic work the tables cannot
-// give above 0.
+// and that does not run transcritical at that pressure, compressors whose isentropic work the tables cannot give
+// above 0.
 Stundenmangel HourFault(const Point& p, bool berechnet) {
     using enum Stundenmangel;
     if (!(p.tc > p.t0)) return Keine_Verfluessigung;
     // The mass flows and the power steps' figures are the hour's once its law's work is.
     if (p.P_Gesetz && !RefrigerantMoves(p.werte)) return Kein_Kaeltemittel;
     if (p.P_Gesetz && !(*p.P_Gesetz > 0)) return Keine_Arbeit;
-    if (p.P_Gesetz && !FloorFormed(p)) return Keine_Isentrope;
+    // An hour's compressors work at least as hard as ideal compression, whatever the refrigerant: a compression the
+    // tables give no isentropic work above 0 (a lift of hundredths of a kelvin) is no hour of a plant.
+    if (p.P_Gesetz && !p.P_Isentrop) return Keine_Isentrope;
     if (!berechnet) return Kein_Ergebnis;
     const double eer = p.werte.EER_Std;
     if (!(std::isfinite(eer) && eer > 0)) return Keine_Leistungszahl;

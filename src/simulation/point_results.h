@@ -30,7 +30,7 @@ enum class Stundenmangel {
     Keine_Leistungszahl,   // its efficiency shows as 0
     Idealer_Kreisprozess,  // its cycle's own efficiency reaches the ideal (Carnot) efficiency of its temperatures
     Ueberkritisch,         // CO2 whose compressor needs more than the critical pressure, not run transcritical
-    Keine_Isentrope,       // transcritical CO2 whose ideal (isentropic) compression the tables cannot give
+    Keine_Isentrope,       // a compression whose ideal (isentropic) work the tables cannot give above 0
     Kein_Kaeltemittel,     // its compressor moves no refrigerant, or the refrigerant carries no heat out of the
                            // evaporator
 };

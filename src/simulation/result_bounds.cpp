@@ -108,10 +108,8 @@ std::string Grund(Stundenmangel mangel) {
                                      "the refrigerant cycle itself, before the method's factors, reaches the ideal "
                                      "(Carnot) cycle of its temperatures");
     case Keine_Isentrope:
-        return Deutsch_oder_Englisch("lässt sich die Arbeit der idealen (isentropen) Verdichtung auf den "
-                                     "Gaskühlerdruck nicht bilden",
-                                     "the work of ideal (isentropic) compression to the gas-cooler pressure cannot be "
-                                     "formed");
+        return Deutsch_oder_Englisch("lässt sich keine Arbeit der idealen (isentropen) Verdichtung über 0 bilden",
+                                     "no work of ideal (isentropic) compression above 0 can be formed");
     case Kein_Kaeltemittel:
         return Deutsch_oder_Englisch("fördert der Verdichter kein Kältemittel, das dem Verdampfer Wärme entzieht",
                                      "the compressor moves no refrigerant that takes heat from the evaporator");

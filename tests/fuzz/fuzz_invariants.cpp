@@ -74,7 +74,7 @@ void Hours(const simulation::SimulationResults& erg) {
             Must(r.p.EER > 0);
             Must(r.p.EER_Carnot_Kreislauf > 0 && r.p.EER_Kreislauf < r.p.EER_Carnot_Kreislauf && r.p.P_Gesetz > 0);
             // Its refrigerant moves, takes heat from the evaporator and is compressed with work above 0.
-            Must(r.p.m_KM > 0 && r.p.Kaelteeffekt > 0 && (!r.p.P_Isentrop || *r.p.P_Isentrop > 0));
+            Must(r.p.m_KM > 0 && r.p.Kaelteeffekt > 0 && r.p.P_Isentrop && *r.p.P_Isentrop > 0);
             // A transcritical compressor works at least as hard as isentropic compression.
             if (r.p.transkritisch)
                 Must(r.p.P_Isentrop && r.p.P_Kreislauf >= *r.p.P_Isentrop - 1e-9 * std::fabs(*r.p.P_Isentrop));
