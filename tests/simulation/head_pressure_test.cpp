@@ -75,6 +75,21 @@ TEST_F(HeldHour, OnlyAnHourThatCannotStandIsHeld) {
     EXPECT_TRUE(messages.empty());
 }
 
+// CO2 evaporating at 0 °C on water that would let it condense 0.02 K above: with its superheat the tables give the
+// compression no isentropic work above 0, and the hour stood at an efficiency of 242 with no floor under its work.
+// It is held at the lowest condensing pressure of its evaporation, where its compressor does at least ideal
+// compression.
+TEST_F(HeldHour, AnHourWhoseCompressionHasNoIsentropicWorkAboveZeroIsHeld) {
+    const Anlage co2 = Plant("R744", 0, 0.02, 400);
+    ASSERT_TRUE(Hour(co2, 75, 0.02));
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_TRUE(werte.gehalten);
+    EXPECT_GT(werte.tc_gehalten.value_or(0), 1);
+    EXPECT_GT(werte.P_Isentrop.value_or(0), 0);
+    EXPECT_GE(werte.P_Kreislauf, werte.P_Isentrop.value_or(0));
+    EXPECT_LT(werte.EER_Std, 10);
+}
+
 // CO2 evaporating at 10 °C and more: the compressor's least pressure ratio of 1.86 asks for more than the critical
 // pressure. An hour whose air would let it condense near its critical point runs transcritical at 31 °C; a
 // transcritical hour whose optimal gas-cooler pressure lies below the compressor's least pressure runs at that
