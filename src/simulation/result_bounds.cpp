@@ -5,6 +5,7 @@
 
 #include "input_check.h"
 #include "plant/field_table.h"
+#include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "shell/fixed_texts.h"
 
@@ -54,6 +55,8 @@ std::optional<std::string> HourOutOfBounds(const HourPoint& p, const HourValues&
                                  {"Wärme an die Heizung", "heat to the heating", v.Q_Hr}},
                                 stunde))
         return m;
+    // An hour stands on its efficiency as computed; shown to 0.01, one of an hour with load must not read 0.
+    if (p.L > 0 && !(rt::Round2(p.EER) > 0)) return Message({"Leistungszahl", "efficiency", p.EER}, stunde);
     return std::nullopt;
 }
 
