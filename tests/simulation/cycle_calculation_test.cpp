@@ -316,7 +316,7 @@ TEST_F(CycleCalculation, PointsNoPlantCanHaveStopWithAMessage) {
 }
 
 // The annual summary after the year's hours takes the year's energies; a design point the tables cannot give does
-// not leave an earlier plant's annual energy, cost and CO2 in the fields.
+// not leave an earlier plant's annual energy, cost and CO2 in the fields, and is not said: no hour ran at it.
 TEST_F(CycleCalculation, TheAnnualSummaryStandsWhenTheDesignPointCannotBeComputed) {
     const Anlage ethylen = Plant("ETHYLEN", -30, 20, 20);  // condensing above the table's 5 °C
     energie.Strompreis = 0.2;
@@ -327,7 +327,7 @@ TEST_F(CycleCalculation, TheAnnualSummaryStandsWhenTheDesignPointCannotBeCompute
     jahr.kWh_VerDa = 20;
     jahr.kWh_Pumpe = 10;
     EXPECT_FALSE(Run(5, ethylen));
-    EXPECT_EQ(messages.size(), 1U);
+    EXPECT_TRUE(messages.empty()) << messages.front();
     EXPECT_EQ(results.kWstunden, " 510");
     EXPECT_EQ(results.BetrKo, "102");
     EXPECT_EQ(results.co2consum, rt::CStr(0.255));

@@ -77,22 +77,22 @@ TEST_F(NamedValuesTest, EveryValueARefusalNamesComputesWhenTyped) {
          "Mit diesen Eingaben wird nicht gerechnet:\r\nTemperatur Verdampfung: \"30\" liegt so nahe am Ende der "
          "Stoffdaten von CO2 (30 °C), dass die Überhitzung des Sauggases oder der Verflüssigungsdruck, den "
          "Expansionsventil und Verdichter brauchen, darüber hinausgeht; die Anlage rechnet mit Temperatur Verdampfung "
-         "bis 19 °C."},
+         "bis 22 °C."},
         {"the same in English", co2_trocken, "ENG",
          "These inputs cannot be calculated with:\r\nTemperature Evaporation: \"30\" lies so close to the end of "
          "the property data of CO2 (30 °C) that the superheat of the suction gas or the condensing pressure the "
          "expansion valve and the compressor need goes beyond it; the plant calculates with Temperature Evaporation up "
-         "to 19 °C."},
+         "to 22 °C."},
         {"CO2 at t0 30 °C, partly flooded at a floating evaporating temperature",
          Getippt(Gepickt("CO2", Kondensator::Luft_aussen, Bereich::Tempb_p4), &plant::Anlage::t0, "30"), "GER",
          "287 von 288 Stunden der Jahressimulation lassen sich nicht berechnen; in der ersten (Januar, 1h) liegt die "
          "Verflüssigung nicht über der Verdampfung. Die Berechnung wird ohne Ergebnis beendet. "
-         "Temperatur Verdampfung: \"30\"; mit 24 °C (Nutztemperatur Raum/Medium 30 °C) wird jede Stunde berechnet."},
+         "Temperatur Verdampfung: \"30\"; mit 27 °C (Nutztemperatur Raum/Medium 33 °C) wird jede Stunde berechnet."},
         {"CO2 cascade evaporating at 12 °C",
          Getippt(Gepickt("CO2", Kondensator::Kaskade, Bereich::Tempb_p4), &plant::Anlage::t0, "12"), "GER",
          "Mit diesen Eingaben wird nicht gerechnet:\r\nTemperatur Verflüssigung (obere Stufe): \"-6\" gibt Temperatur "
          "Verflüssigung = -2 °C, nicht mindestens 1 K über Temperatur Verdampfung = \"12\": die Anlage rechnet hier "
-         "mit 9 bis 195 °C."},
+         "mit 9 bis 69 °C."},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.was);

@@ -93,15 +93,13 @@ TEST_F(YearTest, AFigureNoPlantCanHaveStopsTheRunWithoutAVerdict) {
         std::string davor = "";  // the calculation's own words before the run's, on why its first hour stops
     } cases[] = {
         {"Lueftcap", "-5", 0, kopf + "Leistung Verflüssigerlüfter = -", true},
-        // An evaporator difference far below 0 (a finding of the engine's fuzz target) wrecks the CO2 cycle of a warm
-        // hour: its suction gas lies beyond the property data, so that no ideal compression bounds the work of its
-        // transcritical compressor; the point says so, and the hour does not stand.
+        // An evaporator difference far below 0 (a finding of the engine's fuzz target) wrecks the CO2 cycle: the
+        // vapour leaving its evaporator, "superheated" by it, lies below the liquid fed to the evaporator, so that no
+        // refrigerant takes heat from it, and no hour stands.
         {"DT_v_combo", "-244,2", 0,
-         "19 von 288 Stunden der Jahressimulation lassen sich nicht berechnen; in der ersten (Juni, 14h) lässt sich "
-         "die Arbeit der idealen (isentropen) Verdichtung auf den Gaskühlerdruck nicht bilden.",
-         true, "co2_transcritical",
-         "Der Betriebspunkt (Verdampfung 2.6 °C, Gaskühleraustritt 30.6 °C, 76.2 bar) liegt außerhalb der Stoffdaten "
-         "von R744: die Arbeit der idealen (isentropen) Verdichtung lässt sich nicht bilden."},
+         "288 von 288 Stunden der Jahressimulation lassen sich nicht berechnen; in der ersten (Januar, 1h) fördert der "
+         "Verdichter kein Kältemittel, das dem Verdampfer Wärme entzieht.",
+         true, "co2_transcritical"},
         {"EnergKost", "-0,2", 0, kopf + "Betriebskosten = -", false},
         {"Q0", "-500", 0, "Kälteleistung: \"-500\" liegt nicht über 0 kW: es wird nicht gerechnet.", true},
         {nullptr, "-20", 5, "Jahresgang, Januar, Kälteleistung Nacht /[%]: \"-20\" liegt außerhalb von 0 bis 100 %.",
