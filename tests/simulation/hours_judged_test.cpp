@@ -20,6 +20,7 @@
 #include "project/project_state.h"
 #include "refrigerant/ideal_cycle.h"
 #include "rules/headless_rules.h"
+#include "simulation/box_names.h"
 #include "shell/settings.h"
 #include "year_fixture.h"
 
@@ -115,7 +116,7 @@ TEST_F(HoursJudged, AYearWithAnHourThatDoesNotStandEndsWithoutFiguresNamingAValu
         {"co2_parallel_indoor_54",
          "175 von 288 Stunden der Jahressimulation lassen sich nicht berechnen; in der ersten (Januar, 1h) fördert der "
          "Verdichter kein Kältemittel, das dem Verdampfer Wärme entzieht. Die Berechnung wird ohne Ergebnis beendet. "
-         "Umgebungstemperatur: \"54\"; mit 49 °C (Gaskühleraustrittstemperatur tc 64 °C) wird jede Stunde berechnet.",
+         "Umgebungstemperatur: \"54\"; mit 49 °C (Temperatur Austritt Gaskühler 64 °C) wird jede Stunde berechnet.",
          {}},
     };
     for (const auto& c : cases) {
@@ -144,7 +145,8 @@ TEST_F(HoursJudged, AYearWithAnHourThatDoesNotStandEndsWithoutFiguresNamingAValu
 
         // The project file given the value and the condensing temperature the message names with it, and opened
         // again, computes too: the file's Tc is not taken again by the form's rule.
-        EXPECT_NE(c.meldung.find("(Temperatur Verflüssigung " + getippt.Tc.text + " °C)"), std::string::npos);
+        EXPECT_NE(c.meldung.find("(" + simulation::Boxname(getippt, &plant::Anlage::Tc) + " " + getippt.Tc.text + " °C)"),
+                  std::string::npos);
         plant::Anlage datei = form;
         plant::Text_setzen(datei, plant::Feld_von(wert.box), wert.text, shell::texte);
         datei.Tc.text = getippt.Tc.text;
@@ -183,8 +185,8 @@ TEST_F(HoursJudged, TheRefusalSpeaksTheProgramsLanguage) {
     EXPECT_EQ(messages, (std::vector<std::string>{
                             "175 of the 288 hours of the year simulation cannot be calculated; in the first (January, "
                             "1h) the compressor moves no refrigerant that takes heat from the evaporator. The "
-                            "calculation ends without a result. Ambient temperature: \"54\"; with 49 °C (gas-cooler "
-                            "outlet temperature tc 64 °C) every hour is calculated."}));
+                            "calculation ends without a result. Ambient temperature: \"54\"; with 49 °C (Temperature "
+                            "outlet Gas cooler 64 °C) every hour is calculated."}));
 }
 
 // CO2 with parallel compression in a room at 50 °C: at the default gas-cooler pressure of 95 bar, where the optimum
