@@ -2,6 +2,7 @@
 
 #include "dialogs/heat_recovery_file.h"
 #include "shell/language_texts.h"
+#include "simulation/reference_data.h"
 
 namespace inputform {
 
@@ -26,7 +27,8 @@ SPEZBK_Felder PageFields(const Projektdaten& f) {
 }  // namespace
 
 void SPEZBK_lesen(Projektdaten& f) {
-    dialogs::SPEZBK_Default(shell::texte);
+    // The defaults' fuel texts come from the language's lists: none is written through a list not as shipped.
+    if (!simulation::Listen_Meldung()) dialogs::SPEZBK_Default(shell::texte);
     const SPEZBK_Felder s = dialogs::SPEZBK_Felder_lesen();
     f.tWasser.SetText(s.tWasser);
     f.dt_WTenth.SetText(s.dt_WTenth);

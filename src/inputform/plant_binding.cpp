@@ -12,6 +12,7 @@
 #include "shell/forms/data_picture.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
+#include "simulation/condenser_kind.h"
 
 namespace inputform {
 
@@ -45,15 +46,17 @@ std::string Text_von(const ui::Form& form, const std::string& name) {
     return dynamic_cast<ui::ComboBox&>(*c).Text();
 }
 
-// A text box's or combo box's new text; one that shows it already keeps it, and with it what the user typed.
-void Text_zeigen(const ui::Form& form, const std::string& name, const std::string& text) {
+// A text box's or combo box's new text; one that shows it already keeps it, and with it what the user typed. True
+// when the box shows no typed text afterwards.
+bool Text_zeigen(const ui::Form& form, const std::string& name, const std::string& text) {
     ui::Control* c = form.FindControl(name);
     if (auto* box = dynamic_cast<ui::TextBox*>(c)) {
         if (box->Text() != text) box->SetText(text);
-    } else {
-        auto& liste = dynamic_cast<ui::ComboBox&>(*c);
-        if (liste.Text() != text) liste.SetText(text);
+        return !box->Typed();
     }
+    auto& liste = dynamic_cast<ui::ComboBox&>(*c);
+    if (liste.Text() != text) liste.SetText(text);
+    return !liste.Typed();
 }
 
 // The place of the option that is on in a group, 0 when none is.
@@ -136,8 +139,9 @@ void Projektdaten::Anlage_zeigen() {
         default: {
             // A list's typed text stays until it is taken, unless a rule changed the list's field.
             const std::string text = plant::Text(a, feld, texte);
-            if (!Getippte_Liste(feld) || text != plant::Text(gezeigt_, feld, texte))
-                Text_zeigen(*this, namen[0], text);
+            if ((!Getippte_Liste(feld) || text != plant::Text(gezeigt_, feld, texte)) &&
+                Text_zeigen(*this, namen[0], text))
+                genommen_[FindControl(namen[0])] = text;
             break;
         }
         }
@@ -216,7 +220,7 @@ void Projektdaten::Beschriftungen_zeigen() {
     }
     const std::string& seite = a.Indir_opt ? t.Caption_13_Start : t.Verdampfer_Cap;
     Label12.SetCaption(t.TempDiff_Cap + " " + seite + " /[" + t.Unit_K + "]" + Trenn);
-    Label44.SetCaption(t.Temperatur_Cap + " " + (a.t_K_wasser_Verfluessigung ? t.Verfluessigung_Cap : t.Vorlauf_Cap) +
+    Label44.SetCaption(t.Temperatur_Cap + " " + (simulation::Obere_Stufe(a) ? t.Verfluessigung_Cap : t.Vorlauf_Cap) +
                        " :");
     const std::string typ =
         a.Betriebspunkte_von == plant::Wahl::kKein_Eintrag

@@ -46,7 +46,7 @@ bool Projektdaten::Punkt_rechnen(std::int16_t modus, refrigerant::Kreislauf* kre
         rules::Auslegungspunkt(Anlage, modus, winter, umfang, Energie, kreis ? *kreis : eigener,
                                host, ergebnis);
     Rechnung.Punkt = ergebnis.Werte;
-    if (ergebnis.Werte.pc_min) Rechnung.pc_min = *ergebnis.Werte.pc_min;
+    simulation::Punkt_pc_min(ergebnis.Werte, Rechnung);
     ShowPointResults(*this, ergebnis.Felder);
     if (ergebnis.Felder.LeistZ) Ergebnis_ueberschrieben();
     Anlage_zeigen();

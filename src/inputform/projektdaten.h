@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@
 #include "project/record_check.h"
 #include "protocol/protocol_inputs.h"
 #include "results/results_inputs.h"
+#include "rules/energy_data_file.h"
 #include "rules/rule_host.h"
 #include "shell/input_form.h"
 #include "simulation/energy_data.h"
@@ -50,8 +52,10 @@ public:
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 
     // The way out of the form and the end of the program: art = 1 keeps the working state for the next start
-    // (the autosave); every art writes the heat-recovery parameters, the energy data and the settings, which
-    // lose the logo path. A file that could not be written is reported before the program ends.
+    // (the autosave) and writes the energy data; any other art keeps nothing of the run, and leaves the energy data
+    // as the start found them. Every art writes the heat-recovery parameters (any other art not while a list is not
+    // as shipped) and the settings, which lose the logo path. A file that could not be written is reported before the
+    // program ends.
     void Ende_Sim(std::int16_t& art);
 
     // Takes the previous run's results off the form (previous_results.cpp): the seasonal ratio and the other result
@@ -78,6 +82,11 @@ public:
     // The diagram's numbers are those of the plant as the input check admitted it.
     diagram::DiagrammEingaben Eingaben_fuer_Diagramm(const simulation::CheckedPlant& geprueft) const;
     protocol::ProtokollEingaben Eingaben_fuer_Protokoll() const;
+    // The condensing temperature of the lowest condensing pressure of the year the form shows, where that is another
+    // than the winter control's (the head-pressure control held the year above it, or the year never came down to it,
+    // or the plant has none), rounded to the hundredth: the protocol and the diagram print it with that pressure. None
+    // without a year that belongs to the inputs shown.
+    std::optional<double> Winter_des_Jahres() const;
     results::ErgebnisEingaben Eingaben_fuer_Ergebnisse() const;
     dialogs::WRG_Eingaben Eingaben_fuer_WRG() const;
 
@@ -174,7 +183,9 @@ public:
     // command's check names what was typed; its rule would read a 0 there and could put a figure of its own in the
     // place of the text. False when a list refused its typed text: the command then does not go on.
     bool TakeTypedValues();
-    // TakeTypedValues at the start of a command that leads to a year; a refusal takes the previous results off.
+    // TakeTypedValues at the start of a command that calculates (a year, the design point, the diagram, the gas-cooler
+    // pressure) or shows what a calculation left (the results panel and viewer, the verdict); a refusal takes the
+    // previous results off.
     bool Getipptes_zur_Rechnung();
     // Forgets what the user typed and no rule has taken yet: the boxes show the plant's values from now on.
     void Getipptes_verwerfen();
@@ -407,6 +418,8 @@ private:
     void Urteil_nachfuehren_binden();
     bool geladen_ = false;      // the load ran to its end
     bool ende_laeuft_ = false;  // Ende_Sim has begun
+    // The energy data file as the start found it, which cancel leaves as it was.
+    rules::Energiedatei_Stand energk_beim_Start_;
 
     bool zeigt_ = false;             // Anlage_zeigen is putting the plant into the controls
     plant::Anlage gezeigt_;          // the plant as Anlage_zeigen last showed it
@@ -415,6 +428,14 @@ private:
     void Beschriftungen_zeigen();
     // The configuration rules bound to the events of the controls.
     void Regeln_binden();
+    // Says once what the condenser's rules changed besides the condensing temperature since the plant was `vorher`.
+    void Weitere_Boxen_sagen(const plant::Anlage& vorher);
+    // The text each box held when the form last showed the plant in it while nothing typed stood there, or when Enter
+    // (or a command) last took its value: the value the box shows, which typing does not change.
+    std::map<const ui::Control*, std::string> genommen_;
+    // Enter in a box with `text`, the value it shows: its rule does not run, so that retyping what a box shows
+    // changes no other box.
+    bool Wie_gezeigt(const ui::Control& box, const std::string& text, int KeyAscii) const;
     // The pick of a plant type: its rule, and the seasonal figure it names.
     void Anlagentyp_waehlen();
     // Kreis_Rech without the check of the boxes, for a plant already checked for a command, or for a rule.

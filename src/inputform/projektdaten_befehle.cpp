@@ -16,6 +16,7 @@
 #include "shell/forms/help_box.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
+#include "simulation/box_names.h"
 
 namespace inputform {
 
@@ -43,7 +44,7 @@ void Projektdaten::Befehle_binden() {
     };
     kWstunden.KeyPress = [this](int& KeyAscii) { kWstunden_KeyPress(KeyAscii); };
     Leistbutt.Click = [this] {
-        if (TakeTypedValues()) Kreis_Rech(1);
+        if (Getipptes_zur_Rechnung()) Kreis_Rech(1);
     };
     Command3D3.Click = Command3D3_l.Click = [this] { Hilfe_zeigen(); };
     Printsetup.Click = [this] { printCMsetup(); };
@@ -56,7 +57,7 @@ void Projektdaten::Befehle_binden() {
 }
 
 void Projektdaten::LogPh_zeig() {
-    if (!TakeTypedValues()) return;
+    if (!Getipptes_zur_Rechnung()) return;
     const std::optional<simulation::CheckedPlant> geprueft = Befehl_pruefen();
     if (!geprueft) return;
     rules::FollowCondensingTemperature(Anlage);
@@ -66,7 +67,7 @@ void Projektdaten::LogPh_zeig() {
 }
 
 bool Projektdaten::Ergebnisse_anzeigen() {
-    if (!TakeTypedValues() || !Ergebnis_passt() || Anlage.JahresSim_OK != 1) return false;
+    if (!Getipptes_zur_Rechnung() || !Ergebnis_passt() || Anlage.JahresSim_OK != 1) return false;
     results::SUN_zeigen(Eingaben_fuer_Ergebnisse());
     return true;
 }
@@ -78,16 +79,16 @@ void Projektdaten::kWstunden_KeyPress(int& KeyAscii) {
         Q0_aus_kWh();
         return;
     }
-    const plant::Feld& feld = plant::Feld_von(&plant::Anlage::kWstunden);
-    const std::string name = shell::Satzanfang(shell::Deutsch_oder_Englisch(feld.deutsch, feld.englisch));
+    const std::string name = shell::Satzanfang(simulation::Boxname(Anlage, &plant::Anlage::kWstunden));
     const std::string zitat = name + ": \"" + kWstunden.Text() + "\": ";
+    const std::string Q0 = simulation::Boxname(Anlage, &plant::Anlage::Q0);
     rt::MsgBox(shell::Deutsch_oder_Englisch(
                    zitat + "aus einem Jahresenergiebedarf von 0 kWh/a wird keine Kälteleistung zurückgerechnet. "
-                           "Bitte tragen Sie den Jahresenergiebedarf über 0 kWh/a ein, aus dem die Kälteleistung Q0 "
-                           "zurückgerechnet werden soll, und drücken Sie Enter.",
+                           "Bitte tragen Sie den Jahresenergiebedarf über 0 kWh/a ein, aus dem die " + Q0 +
+                           " zurückgerechnet werden soll, und drücken Sie Enter.",
                    zitat + "no refrigerating capacity is backed out of an annual energy demand of 0 kWh/a. Please "
-                           "type the annual energy demand above 0 kWh/a that the refrigerating capacity Q0 is to be "
-                           "backed out of, and press Enter."),
+                           "type the annual energy demand above 0 kWh/a that the " + Q0 + " is to be backed out "
+                           "of, and press Enter."),
                rt::vbOKOnly + rt::vbInformation);
 }
 

@@ -1,7 +1,6 @@
 // The input form's ways out: each ends the program; O.K. and the end menu keep the working state for the next
-// start, and stay in the form while an input would not come back.
+// start, and stay in the form while an input would not come back; cancel and the window's close box keep nothing.
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "dialogs/heat_recovery_file.h"
@@ -13,8 +12,15 @@
 #include "project/project_state.h"
 #include "rules/energy_data_file.h"
 #include "shell/settings.h"
+#include "simulation/reference_data.h"
 
 namespace inputform {
+
+namespace {
+
+constexpr const char* kEnergiedatei = "energk.dat";
+
+}  // namespace
 
 void Projektdaten::Ausgaenge_binden() {
     const auto ok = [this] {
@@ -53,21 +59,26 @@ void Projektdaten::Ende_Sim(std::int16_t& art) {
         ende_laeuft_ = false;
         return;
     }
+    // Cancel keeps nothing of this run for the next start: the energy data stand as the start found them, whatever a
+    // calculation, a save or Enter in a box wrote meanwhile, so that the plant kept computes at its own price.
+    int grund = 0;
     if (art == 1) {
-        int nr = 0, grund = 0;
+        int nr = 0;
         if (!project::Proj_schreib(Anlage, project::Autosave_Datei, nr, 0, &grund))
             nicht_gespeichert(project::Autosave_Datei, grund);
-    } else {
-        // Without O.K. a price or CO2 factor typed and not taken with Enter is not kept: the file gets the value in
-        // effect, the one the box held before the typing.
-        for (auto [box, feld] : {std::pair{&EnergKost, &plant::Anlage::EnergKost},
-                                 std::pair{&Spezco2emission, &plant::Anlage::Spezco2emission}})
-            if (box->Typed()) (Anlage.*feld).text = box->TextTaken();
+    } else if (!rules::energk_zuruecksetzen(energk_beim_Start_, grund)) {
+        nicht_gespeichert(kEnergiedatei, grund);
     }
-    SPEZBK_schreib(*this);
-    if (!files::LastWriteSucceeded()) nicht_gespeichert(dialogs::SPEZBK_Datei, files::LastWriteError());
-    rules::energk_schreib(Anlage, Energie);
-    if (!files::LastWriteSucceeded()) nicht_gespeichert("energk.dat", files::LastWriteError());
+    // The heating comparison's fuel values are formed through the language's lists: cancel, which O.K. offers while a
+    // list is not as shipped, does not write them through it.
+    if (art == 1 || !simulation::Listen_Meldung()) {
+        SPEZBK_schreib(*this);
+        if (!files::LastWriteSucceeded()) nicht_gespeichert(dialogs::SPEZBK_Datei, files::LastWriteError());
+    }
+    if (art == 1) {
+        rules::energk_schreib(Anlage, Energie);
+        if (!files::LastWriteSucceeded()) nicht_gespeichert(kEnergiedatei, files::LastWriteError());
+    }
     shell::kparam.Logo_Pfad.clear();
     if (!shell::kparam_speichern()) nicht_gespeichert(shell::kparam_Datei, files::LastWriteError());
     if (!nicht_geschrieben.empty()) files::ReportSaveFailure(nicht_geschrieben, "", fehler);

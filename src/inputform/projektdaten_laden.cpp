@@ -7,6 +7,7 @@
 #include "project/plant_start.h"
 #include "projektdaten.h"
 #include "refrigerant/catalogue_list.h"
+#include "rules/energy_data_file.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
 #include "shell/settings.h"
@@ -35,6 +36,7 @@ bool Projektdaten::Einrichten() {
     Anpass_Sperre = 1;
     rt::Prog_Titel = "Dovo Wendrasol";
     DT_Lamellen_Listen_fuellen();
+    energk_beim_Start_ = rules::energk_Stand();
     project::Arbeitsstand_laden(Anlage, *this);
     dp_Faktor = 1;
     Sprache_Anpass();

@@ -57,9 +57,10 @@ bool Projektdaten::Nach_Rechnung(bool rechnung) {
     return false;
 }
 
-// The start of a command that leads to a year: the values typed are taken. A list that refuses its typed text refuses
-// the start, and like every refusal of the calculation start it takes the previous run's results off the form: no
-// panel, protocol or chart of an earlier calculation stays at hand beside an entry the start refused.
+// The start of a command that calculates or shows what a calculation left: the values typed are taken. A list that
+// refuses its typed text refuses the command, and like every refusal of the calculation start it takes the previous
+// run's results off the form, whichever command it was: no figure, panel, protocol or chart of an earlier calculation
+// stays at hand beside the values the other boxes took.
 bool Projektdaten::Getipptes_zur_Rechnung() {
     if (TakeTypedValues()) return true;
     ClearPreviousResults();
@@ -120,14 +121,14 @@ void Projektdaten::Drucken() {
 
 // The panel shows the grid of the last run as the run left it, whatever was calculated or changed since.
 void Projektdaten::Erg_fuell() {
-    TakeTypedValues();
+    if (!Getipptes_zur_Rechnung()) return;
     Rechnung.RechPN2_sichtbar = true;
     Rechnung_zeigen();
 }
 
 // The verdict is formed again only on the inputs of the last complete run; otherwise none is shown.
 void Projektdaten::MEPS_find() {
-    TakeTypedValues();
+    if (!Getipptes_zur_Rechnung()) return;
     if (Ergebnis_passt()) {
         Rechnung.Eingabe_geaendert = 0;
         if (const std::optional<simulation::CheckedPlant> geprueft = simulation::CheckPlant(Anlage_lesen()))

@@ -48,9 +48,6 @@ void Skala_laden(ui::PictureBox& box) {
                                        Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
-// How far a number of the scale keeps from the achieved value's marker: half its pen and a pixel, in twips.
-constexpr double kMarkenAbstand = 45;
-
 // Centres a label over x inside the width W, whole.
 void Zentriert(ui::Label& l, double x, double W) { l.SetLeft(protocol::Mittig_links(x, l.Width(), 0, W)); }
 
@@ -66,7 +63,8 @@ void Skala_zeigen(Projektdaten& f, const plant::MepsDisplay& m) {
     const double xe = x(protocol::Effizienz_Ort(m.Eff_Wert, m.Eff_Wert, m.MEPS_Wert));
     for (int i = 0; i < 4; ++i)
         ticks[i]->SetLeft(
-            protocol::Zahl_links(x(protocol::kTickOrte[i]), ticks[i]->Width(), 0, W, xe, kMarkenAbstand));
+            protocol::Zahl_links(x(protocol::kTickOrte[i]), ticks[i]->Width(), 0, W, xe,
+                                 protocol::kMarkenAbstand_Fenster));
     const double xm = x(protocol::kTickOrte[2]);
     f.Line_M.SetPoints(xm, f.Line_M.Y1(), xm, f.Line_M.Y2());
     Zentriert(f.MEPS, xm, W);

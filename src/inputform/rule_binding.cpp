@@ -3,8 +3,11 @@
 // command starts; the checks of the boxes at Enter and the lists of entries follow the field table
 // (typed_values.cpp).
 #include "plant/field_table.h"
+#include "platform/runtime/msgbox.h"
+#include "platform/runtime/number_text.h"
 #include "platform/runtime/str.h"
 #include "platform/runtime/text_functions.h"
+#include "platform/ui/keys.h"
 #include "projektdaten.h"
 #include "refrigerant/fluid.h"
 #include "rules/co2_rules.h"
@@ -30,17 +33,54 @@ void Projektdaten::Anlagentyp_waehlen() {
     if (const auto kennzahl = rules::Kennzahl_des_Typs(Anlage)) Rechnung.Eff_Kennzahl = *kennzahl;
 }
 
+bool Projektdaten::Wie_gezeigt(const ui::Control& box, const std::string& text, int KeyAscii) const {
+    const auto gezeigt = genommen_.find(&box);
+    if (KeyAscii != ui::vbKeyReturn || gezeigt == genommen_.end()) return false;
+    const std::string getippt = rt::Trim(text), vorher = rt::Trim(gezeigt->second);
+    const std::optional<double> wert = rt::TypedNumber(getippt);
+    return getippt == vorher || (wert && wert == rt::TypedNumber(vorher));
+}
+
+void Projektdaten::Weitere_Boxen_sagen(const plant::Anlage& vorher) {
+    if (const std::optional<std::string> meldung = rules::OtherBoxesChanged(vorher, Anlage))
+        rt::MsgBox(*meldung, rt::vbOKOnly + rt::vbInformation);
+}
+
 void Projektdaten::Regeln_binden() {
-    // A rule of the plant alone, one that asks the form for the design point, one on a key.
+    // A rule of the plant alone, one that asks the form for the design point.
     const auto mit = [this](void (*regel)(plant::Anlage&)) { return [this, regel] { Regel(regel); }; };
     const auto mit_Host = [this](void (*regel)(plant::Anlage&, rules::RuleHost&)) {
         return [this, regel] { Regel([&](plant::Anlage& a) { regel(a, *this); }); };
     };
-    const auto Taste = [this](void (*regel)(plant::Anlage&, int)) {
-        return [this, regel](int& KeyAscii) { Regel([&](plant::Anlage& a) { regel(a, KeyAscii); }); };
+    // The condenser's rules of a room or flow temperature, on a pick or a key: what they change besides the
+    // condensing temperature (the ambient temperature, the winter control) is said once, after the form shows it.
+    const auto gesagt = [this](auto regel) {
+        return [this, regel](auto&... taste) {
+            if (zeigt_) return;
+            const plant::Anlage vorher = Anlage_lesen();
+            regel(taste...);
+            Weitere_Boxen_sagen(vorher);
+        };
     };
-    const auto Taste_mit_Host = [this](void (*regel)(plant::Anlage&, int, rules::RuleHost&)) {
-        return [this, regel](int& KeyAscii) { Regel([&](plant::Anlage& a) { regel(a, KeyAscii, *this); }); };
+    // A rule on the keys of a number box, which a command also runs as Enter when it takes a value typed there.
+    // Enter with the value the box held before the typing runs none, so that retyping what a box shows changes no
+    // other box. With `sagen`, what it changes besides is said (gesagt).
+    const auto Taste = [this, gesagt](auto& box, std::function<void(plant::Anlage&, int)> regel, bool sagen = false) {
+        const auto taste = [this, &box, regel](int& KeyAscii) {
+            const bool wie_gezeigt = Wie_gezeigt(box, box.Text(), KeyAscii);
+            Regel([&](plant::Anlage& a) {
+                if (!wie_gezeigt) regel(a, KeyAscii);
+            });
+            if (KeyAscii == ui::vbKeyReturn) genommen_[&box] = box.Text();
+        };
+        if (sagen)
+            Enter_Regel(box, gesagt(taste));
+        else
+            Enter_Regel(box, taste);
+    };
+    // A key's rule that asks the form for the design point.
+    const auto mit_Host_Taste = [this](void (*regel)(plant::Anlage&, int, rules::RuleHost&)) {
+        return [this, regel](plant::Anlage& a, int KeyAscii) { regel(a, KeyAscii, *this); };
     };
 
     // Plant type.
@@ -52,8 +92,8 @@ void Projektdaten::Regeln_binden() {
     Dir_opt.Click = Indir_opt.Click = mit(rules::Dir_Indir_opt_Click);
     DT_v_combo.Click = mit(rules::DT_v_combo_Click);
     DT_v_combo.Change = mit_Host(rules::DT_v_combo_Change);
-    Enter_Regel(t_nutz, Taste(rules::t_nutz_KeyPress));
-    Enter_Regel(t0, Taste(rules::t0_KeyPress));
+    Taste(t_nutz, rules::t_nutz_KeyPress);
+    Taste(t0, rules::t0_KeyPress);
     Tempbereich.Click = mit_Host(rules::Tempbereich_Click);
     AnwendBereich.Click = mit_Host(rules::AnwendBereich_Click);
     vdsize.Click = mit_Host(rules::vdsize_Click);
@@ -71,13 +111,13 @@ void Projektdaten::Regeln_binden() {
     Vfl_typ.Click = mit_Host(rules::Vfl_typ_Click);
     VFlsize.Click = mit_Host(rules::VFlsize_Click);
     dtVerfl.Click = mit_Host(rules::dtVerfl_Click);
-    Enter_Regel(dtVerfl, Taste_mit_Host(rules::dtVerfl_KeyPress));
-    t_K_wasser.Click = mit_Host(rules::t_K_wasser_Click);
-    Enter_Regel(t_K_wasser, Taste_mit_Host(rules::t_K_wasser_KeyPress));
+    Taste(dtVerfl, mit_Host_Taste(rules::dtVerfl_KeyPress));
+    t_K_wasser.Click = gesagt(mit_Host(rules::t_K_wasser_Click));
+    Taste(t_K_wasser, mit_Host_Taste(rules::t_K_wasser_KeyPress), true);
     tambient.Click = mit(rules::tambient_Click);
     tambient.KeyUp = [this](int&, int) { Regel(rules::tambient_KeyUp); };
-    Enter_Regel(tambient, Taste_mit_Host(rules::tambient_KeyPress));
-    Enter_Regel(Tc, Taste_mit_Host(rules::Tc_KeyPress));
+    Taste(tambient, mit_Host_Taste(rules::tambient_KeyPress), true);
+    Taste(Tc, mit_Host_Taste(rules::Tc_KeyPress));
     AmbientT.Click = mit_Host(rules::AmbientT_Click);
     VERFL_Eff_combo.Click = mit_Host(rules::VERFL_Eff_combo_Click);
 
@@ -89,20 +129,20 @@ void Projektdaten::Regeln_binden() {
             KaelteM.SetToolTipText(Anlage.KaelteM_Name + "/ GWP =" +
                                    rt::Str(refrigerant::Fluid_von(Anlage.KaelteM_Name)->GWP));
     };
-    Enter_Regel(P_gasK, Taste(rules::P_gasK_KeyPress));
+    Taste(P_gasK, rules::P_gasK_KeyPress);
     Druck_butt.Click = [this] {
-        if (TakeTypedValues()) Regel(rules::Druck_butt_Click);
+        if (Getipptes_zur_Rechnung()) Regel(rules::Druck_butt_Click);
     };
     ParaL_Check.Click = mit_Host(rules::ParaL_Check_Click);
 
     // Fan powers.
-    Enter_Regel(Lueftcap, Taste_mit_Host(rules::Lueftcap_KeyPress));
-    Enter_Regel(LueftcapVerDa, Taste_mit_Host(rules::LueftcapVerDa_KeyPress));
+    Taste(Lueftcap, mit_Host_Taste(rules::Lueftcap_KeyPress));
+    Taste(LueftcapVerDa, mit_Host_Taste(rules::LueftcapVerDa_KeyPress));
     VERDA_Eff_combo.Click = mit_Host(rules::VERDA_Eff_combo_Click);
 
     // Energy data.
-    Enter_Regel(EnergKost, Taste_mit_Host(rules::EnergKost_KeyPress));
-    Enter_Regel(Spezco2emission, Taste_mit_Host(rules::Spezco2emission_KeyPress));
+    Taste(EnergKost, mit_Host_Taste(rules::EnergKost_KeyPress));
+    Taste(Spezco2emission, mit_Host_Taste(rules::Spezco2emission_KeyPress));
 
     Zeilen_binden();
 }

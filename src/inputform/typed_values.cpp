@@ -18,6 +18,7 @@
 #include "projektdaten.h"
 #include "shell/fixed_texts.h"
 #include "shell/language_texts.h"
+#include "simulation/box_names.h"
 
 namespace inputform {
 
@@ -42,10 +43,9 @@ bool Zahleneintrag_nehmen(ui::ComboBox& liste, const std::string& getippt) {
     return false;
 }
 
-// Why a text typed into a list is refused, naming the list and the text.
-std::string Kein_Eintrag(const plant::Feld& feld, const std::string& getippt) {
-    const std::string zitat =
-        shell::Satzanfang(shell::Deutsch_oder_Englisch(feld.deutsch, feld.englisch)) + ": \"" + getippt + "\" ";
+// Why a text typed into a list of the plant `a` is refused, naming the list and the text.
+std::string Kein_Eintrag(const plant::Anlage& a, const plant::Feld& feld, const std::string& getippt) {
+    const std::string zitat = shell::Satzanfang(simulation::Boxname(a, feld)) + ": \"" + getippt + "\" ";
     if (feld.frei)
         return shell::Deutsch_oder_Englisch(
             zitat + "ist weder eine Temperatur noch ein Eintrag der Liste. Bitte tragen Sie eine Temperatur in °C ein "
@@ -162,7 +162,7 @@ bool Projektdaten::Listeneintrag_nehmen(ui::ComboBox& liste, const plant::Feld& 
         plant::Text_setzen(Anlage, feld, liste.Text(), texte);
         return true;
     }
-    rt::MsgBox(Kein_Eintrag(feld, getippt), rt::vbOKOnly + rt::vbExclamation);
+    rt::MsgBox(Kein_Eintrag(Anlage, feld, getippt), rt::vbOKOnly + rt::vbExclamation);
     Anlage_zeigen();
     Urteil_zeigen();
     return false;

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "heating_page.h"
 #include "inputform/projektdaten.h"
 #include "plant/field_table.h"
@@ -25,6 +27,15 @@ shell::Seitenkopf Projektdaten::Kopf_der_Anlage() const {
             WRGEinsp[10].Caption() + "§$&" + a.PLZ_ort};
 }
 
+std::optional<double> Projektdaten::Winter_des_Jahres() const {
+    if (!Ergebnis_passt() || !Rechnung.tc_bei_pc_min) return std::nullopt;
+    const double jahr = std::round(*Rechnung.tc_bei_pc_min * 100) / 100;
+    const std::optional<double> regelung =
+        simulation::Winter_Temperatur(Text(Anlage_lesen(), &A::WinterRGart));
+    if (regelung && std::fabs(*regelung - jahr) < 0.005) return std::nullopt;
+    return jahr;
+}
+
 diagram::DiagrammEingaben Projektdaten::Eingaben_fuer_Diagramm(const simulation::CheckedPlant& geprueft) const {
     const plant::Anlage a = Anlage_lesen();
     diagram::DiagrammEingaben e;
@@ -35,6 +46,7 @@ diagram::DiagrammEingaben Projektdaten::Eingaben_fuer_Diagramm(const simulation:
     e.Tc = geprueft.Tc.value();
     e.ECO_OPT = a.ECO_OPT == plant::kAn;
     e.WinterRGart = geprueft.WinterRGart;
+    e.Winter_des_Jahres = Winter_des_Jahres();
     e.Winterregelung = Winterregelung_haelt(a);
     e.P_gasK = geprueft.P_gasK;
     e.KaelteM_Name = a.KaelteM_Name;
@@ -58,6 +70,7 @@ protocol::ProtokollEingaben Projektdaten::Eingaben_fuer_Protokoll() const {
     e.p0 = Rechnung.Druecke.p0;
     e.pc = Rechnung.Druecke.pc;
     e.pc_min = Rechnung.pc_min;
+    e.tc_min = Winter_des_Jahres();
     return e;
 }
 

@@ -98,7 +98,10 @@ struct Feld {
     bool rechnet = false;        // the calculation reads it, or the protocol prints it beside the results
     bool frei = false;           // a list field that also holds any other text a file gives it
     // The field's name in a message, in German and in English: every field a user types or picks that the
-    // calculation or the protocol reads.
+    // calculation or the protocol reads. It is the caption the input form shows beside the box, without its unit
+    // and colon, as the shipped language files word it; where two boxes share a caption, a word in brackets tells
+    // them apart ("Leistung Lüfter (Verflüssiger)"). A caption that changes with the plant (the gas cooler's, the
+    // upper stage's, the brine cooler's) is the box's name for that plant (simulation::Boxname).
     const char* deutsch = nullptr;
     const char* englisch = nullptr;
     // A list whose typed text counts only as one of its entries (rt::Gleicher_Eintrag); any other is refused.

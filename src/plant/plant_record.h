@@ -157,7 +157,8 @@ struct Anlage {
     bool Vfl_typ_Gaskuehler = false;          // the condenser types offered begin with the gas-cooler word
     bool t_K_wasser_Kaskade = false;          // the upper-stage temperatures of a cascade offered, not cooling water
     bool t_K_wasser_sichtbar = true;          // the cooling-water field with its caption and unit
-    bool t_K_wasser_Verfluessigung = false;   // its caption names the condensing temperature, not the flow
+    bool t_K_wasser_Verfluessigung = false;   // a water-cooled condenser's caption names the condensing temperature
+                                              // (a cascade's and a booster's always do), not the flow
     bool tambient_frei = true;                // the ambient temperature may be typed
     bool Umluft_Abt_frei = true;              // off-cycle air defrost offered
     bool ELABTau_frei = true;                 // electric defrost offered

@@ -6,11 +6,13 @@
 
 #include "plant/field_table.h"
 #include "plant/plant_lists.h"
+#include "platform/files/shipped_files.h"
 #include "platform/runtime/text_functions.h"
 #include "shell/fixed_texts.h"
 #include "shell/language_check.h"
 #include "shell/language_loaders.h"
 #include "shell/settings.h"
+#include "simulation/box_names.h"
 
 namespace project {
 
@@ -25,14 +27,22 @@ bool Liste_im_Satz(const plant::Feld& feld) {
                                             (feld.art == plant::Art::Text && feld.nur_Eintraege));
 }
 
-// The texts of every other language the data folder holds, loaded when a text first needs them.
+// A language whose texts a record may be written in: one the data folder holds, or one the program ships, whatever
+// state its files are in. The files of a shipped language are read even when its caption file is damaged or missing,
+// so that they count as read (shell::Nicht_wie_geliefert_gelesen) and the record is refused naming them, instead of
+// being read with its entries at their defaults.
+bool Sprache_zum_Nachschlagen(const std::string& code) {
+    return shell::Sprache_vorhanden(code) || files::Ist_Lieferdatei("Caption." + code);
+}
+
+// The texts of every other language a record may be written in, loaded when a text first needs them.
 class Andere_Sprachen {
 public:
     const std::vector<Caption_Texte>& Texte() {
         if (!texte_) {
             texte_.emplace();
             for (const char* code : shell::kSprachcodes)
-                if (code != shell::kparam.Sprache && shell::Sprache_vorhanden(code))
+                if (code != shell::kparam.Sprache && Sprache_zum_Nachschlagen(code))
                     texte_->push_back(shell::Texte_der_Sprache(code));
         }
         return *texte_;
@@ -67,8 +77,7 @@ Anlagen_Daten Satz_in_dieser_Sprache(const Anlagen_Daten& satz, std::vector<std:
             return false;
         };
         if (uebersetzt() || feld.frei) continue;
-        ohne_Eintrag.push_back(shell::Satzanfang(shell::Deutsch_oder_Englisch(feld.deutsch, feld.englisch)) + ": \"" +
-                               text + "\"");
+        ohne_Eintrag.push_back(shell::Satzanfang(simulation::Boxname(feld.ort)) + ": \"" + text + "\"");
         text.clear();
     }
     return ergebnis;

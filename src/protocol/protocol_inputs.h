@@ -4,6 +4,7 @@
 // protocol prints as their texts in the user's language, and the results record of the calculation, whose figures
 // it prints and whose verdict it states as the calculation formed them.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "plant/plant_record.h"
@@ -33,6 +34,8 @@ struct ProtokollEingaben {
     // form shows (pc of transcritical CO2 is its gas-cooler pressure), and pc_min, the lowest condensing pressure
     // of the last calculation.
     double p0 = 0, pc = 0, pc_min = 0;
+    // The condensing temperature of pc_min, °C, where the year found it another than the winter control's.
+    std::optional<double> tc_min;
 };
 
 // The protocol's program-wide values.

@@ -16,6 +16,7 @@
 #include "plant/field_table.h"
 #include "plant/plant_lists.h"
 #include "plant/result_texts.h"
+#include "shell/fixed_texts.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
 
@@ -173,12 +174,14 @@ void Aggregate_schreiben(Schreiber& s, const ProtokollEingaben& e) {
     s.Zeile(kUeberschrift + t.Verdichter_Cap + T + " " + F(&A::verdichter_typ) + "/" + F(&A::Verdichterbauart));
     s.Zeile(t.Anzahl_Cap + " " + t.Verdichter_Cap + T + F(&A::Leitungsdimension) + kZweispaltig + t.TalvCap_46 + T +
             " " + F(&A::RGart));
-    // The winter control's line, for a plant whose condensing temperature it holds: its temperature, and the lowest
-    // condensing pressure of the plant's year with its ratio to the evaporating pressure, which cannot be formed
-    // without one.
+    // The winter control's line, for a plant whose condensing temperature it holds: the lowest condensing pressure of
+    // the plant's year with its ratio to the evaporating pressure, which cannot be formed without one, and the
+    // temperature of that pressure: the winter control's, or the one the year held it at.
+    // Each column begins with the winter control's name, as a label does ("Winter control", not "winter control").
+    const std::string t_min = e.tc_min ? rt::LTrim(rt::Str(*e.tc_min)) + " °C" : rt::LTrim(F(&A::WinterRGart));
+    const std::string winter = shell::Satzanfang(t.TalvCap_47);
     if (e.Winterregelung && e.p0 != 0)
-        s.Item(kEinzug + t.TalvCap_47 + T + " t min = " + rt::LTrim(F(&A::WinterRGart)) + kZweispaltig +
-               t.TalvCap_47 + T + " pc min = " + Druck(e.pc_min) +
+        s.Item(kEinzug + winter + T + " t min = " + t_min + kZweispaltig + winter + T + " pc min = " + Druck(e.pc_min) +
                " bar, pc / po = " + rt::Str(rt::Int(e.pc_min * 100 / e.p0) / 100));
     // The pumps the year counts: those of a plant with a brine circuit.
     if (e.Sole_Pumpen && plant::Zahl(e.Anlage, &A::PumpCap) > 0) {

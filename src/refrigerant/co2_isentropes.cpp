@@ -102,7 +102,8 @@ const Entropiebild& Bild() {
     static Entropiebild bild;
     const auto zahlen = Zahlen_der_Datei(CO2_Tabellendatei, kSpalten);
     if (bild.zahlen == zahlen) return bild;
-    bild = {zahlen};
+    bild = Entropiebild{};
+    bild.zahlen = zahlen;
     if (!zahlen) return bild;
     std::vector<Isotherme> bloecke = Isothermen(*zahlen);
     if (bloecke.empty() || !Entropien(bloecke)) return bild;

@@ -20,10 +20,10 @@ struct ErgebnisEingaben {
     // The factor the defrost kind of the run that wrote the hourly file puts on its defrost power: 1 electric,
     // 0 without defrosting.
     double Abtau_Faktor = 1;
-    shell::Seitenkopf Kopf;  // the plant's project and site, named in the printed page's head
+    shell::Seitenkopf Kopf{};  // the plant's project and site, named in the printed page's head
     // The hours of the file, month by month, whose efficiency the method's factors rate at or above the ideal
     // (Carnot) cycle of their temperatures: the table marks them.
-    std::vector<bool> Ueber_Carnot;
+    std::vector<bool> Ueber_Carnot{};
 };
 
 }  // namespace results

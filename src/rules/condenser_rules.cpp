@@ -18,6 +18,7 @@
 #include "shell/fixed_texts.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
+#include "simulation/box_names.h"
 #include "simulation/input_check.h"
 
 namespace rules {
@@ -179,51 +180,36 @@ std::string Source(const Anlage& a) {
         return simulation::Boxname(a, ort) + " " + rt::CStr(wert) + " " + einheit;
     };
     const std::string dt = box(&Anlage::dtVerfl, a.dtVerfl.Zahl(), "K");
-    const std::string oben = rt::CStr(a.t_K_wasser.Zahl()) + " °C";
+    const std::string wasser = box(&Anlage::t_K_wasser, a.t_K_wasser.Zahl(), "°C");
     switch (TypeOf(a)) {
     case kWaterCooled:
-        return shell::Deutsch_oder_Englisch("aus der " + box(&Anlage::t_K_wasser, a.t_K_wasser.Zahl(), "°C") +
-                                                " und der halben " + dt,
-                                            "from the " + box(&Anlage::t_K_wasser, a.t_K_wasser.Zahl(), "°C") +
-                                                " and half the " + dt);
-    case kBooster:
-        return shell::Deutsch_oder_Englisch("aus der Temperatur der oberen Stufe " + oben,
-                                            "from the temperature of the upper stage " + oben);
+        return shell::Deutsch_oder_Englisch("aus der " + wasser + " und der halben " + dt,
+                                            "from the " + wasser + " and half the " + dt);
+    case kBooster: return shell::Deutsch_oder_Englisch("aus der " + wasser, "from the " + wasser);
     case kCascade:
-        return shell::Deutsch_oder_Englisch("aus der Temperatur der oberen Stufe " + oben + " und der " + dt,
-                                            "from the temperature of the upper stage " + oben + " and the " + dt);
+        return shell::Deutsch_oder_Englisch("aus der " + wasser + " und der " + dt,
+                                            "from the " + wasser + " and the " + dt);
     default: break;
     }
-    // An indoor condenser's room temperature is the box's; an outdoor one's air is the ambient the rule sets.
-    const double luft = a.tambient.Zahl();
-    const std::string umgebung =
-        Indoor(TypeOf(a)) ? box(&Anlage::tambient, luft, "°C")
-                          : shell::Deutsch_oder_Englisch("Umgebungstemperatur ", "ambient temperature ") +
-                                rt::CStr(luft) + " °C";
+    // An indoor condenser's room temperature is the box's; an outdoor one's air is the ambient the rule sets, which
+    // the box shows.
+    const std::string umgebung = box(&Anlage::tambient, a.tambient.Zahl(), "°C");
     const std::string plus3 = SecondFamily(a) ? " (+ 3 K: " + texte.Vfl_Fam2_Txt + ")" : "";
     return shell::Deutsch_oder_Englisch("aus der " + umgebung + " und der " + dt + plus3,
                                         "from the " + umgebung + " and the " + dt + plus3);
 }
 
-// What the rules made of a condensing temperature typed: the value the plant keeps and where it comes from; and a
-// winter control they lowered to the value typed.
-std::string TypedValueRewritten(const Anlage& a, const std::string& getippt, const Wahl& winter_vorher) {
+// What the rules made of a condensing temperature typed: the value the plant keeps and where it comes from; and what
+// else they changed.
+std::string TypedValueRewritten(const Anlage& a, const std::string& getippt, const Anlage& vorher) {
     const std::string tc = rt::CStr(a.Tc.Zahl()) + " °C";
     std::string text = shell::Satzanfang(simulation::Boxname(a, &Anlage::Tc)) + ": \"" + getippt + "\" " +
                        shell::Deutsch_oder_Englisch("wird " + tc + ": beim gewählten Verflüssiger folgt sie ",
                                                     "becomes " + tc + ": with the condenser chosen it follows ") +
                        Source(a) + shell::Deutsch_oder_Englisch(". Eine andere ergibt sich aus anderen Werten dort.",
                                                                  ". Other values there give another one.");
-    if (a.WinterRGart == winter_vorher) return text;
-    const std::string winter = rt::Trim(T(a, &Anlage::WinterRGart));
-    // The winter control is lowered to the value typed, or to the condensing temperature the plant keeps.
-    const bool bis_getippt = simulation::Winter_Temperatur(winter) == rt::TypedNumber(getippt);
-    return text + "\r\n" + shell::Satzanfang(simulation::Boxname(a, &Anlage::WinterRGart)) + ": \"" +
-           plant::Text(winter_vorher, plant::Liste::Winterregelung, texte) + "\" " +
-           shell::Deutsch_oder_Englisch("wird " + winter + ": sie liegt nicht über der " +
-                                            (bis_getippt ? "eingegebenen Temperatur." : "Verflüssigungstemperatur."),
-                                        "becomes " + winter + ": it does not lie above the " +
-                                            (bis_getippt ? "temperature typed." : "condensing temperature."));
+    if (const std::optional<std::string> weitere = OtherBoxesChanged(vorher, a, getippt)) text += "\r\n" + *weitere;
+    return text;
 }
 
 void Recalculate(Anlage& a, RuleHost& host) {
@@ -232,6 +218,30 @@ void Recalculate(Anlage& a, RuleHost& host) {
 }
 
 }  // namespace
+
+std::optional<std::string> OtherBoxesChanged(const Anlage& vorher, const Anlage& a, const std::string& getippt) {
+    std::string text;
+    const auto zeile = [&](plant::Ort box, const std::string& war, const std::string& wird, const std::string& deutsch,
+                           const std::string& englisch) {
+        text += (text.empty() ? "" : "\r\n") + shell::Satzanfang(simulation::Boxname(a, box)) + ": \"" + war + "\" " +
+                shell::Deutsch_oder_Englisch("wird " + wird + ": " + deutsch, "becomes " + wird + ": " + englisch);
+    };
+    if (!(a.tambient == vorher.tambient))
+        zeile(&Anlage::tambient, vorher.tambient.text, rt::CStr(a.tambient.Zahl()) + " °C",
+              "beim gewählten Verflüssiger rechnet die Regel mit dieser Umgebungstemperatur.",
+              "with the condenser chosen the rule takes this ambient temperature.");
+    if (!(a.WinterRGart == vorher.WinterRGart)) {
+        const std::string winter = rt::Trim(T(a, &Anlage::WinterRGart));
+        // The winter control is lowered to the value typed, or to the condensing temperature the plant keeps.
+        const bool bis_getippt = !getippt.empty() && simulation::Winter_Temperatur(winter) == rt::TypedNumber(getippt);
+        const std::string tc_Name = simulation::Boxname(a, &Anlage::Tc) + ".";
+        zeile(&Anlage::WinterRGart, plant::Text(vorher.WinterRGart, plant::Liste::Winterregelung, texte), winter,
+              "sie liegt nicht über der " + (bis_getippt ? "eingegebenen Temperatur." : tc_Name),
+              "it does not lie above the " + (bis_getippt ? "temperature typed." : tc_Name));
+    }
+    if (text.empty()) return std::nullopt;
+    return text;
+}
 
 void Verfl_Default(Anlage& a, std::int16_t modus, RuleHost&) {
     const Vfl_Nr typ = TypeOf(a);
@@ -334,12 +344,12 @@ void Tc_KeyPress(Anlage& a, int KeyAscii, RuleHost& host) {
     RefrigerantRange(a);
     const std::string getippt = rt::Trim(a.Tc.text);
     const double tc = a.Tc.Zahl();
-    const Wahl winter_vorher = a.WinterRGart;
+    const Anlage vorher = a;
     // A value refused here is not kept: the plant keeps the condensing temperature its condenser gives, as it would
     // for any value typed, and the box shows it again.
     const auto ablehnen = [&](const std::string& grund) {
         Verfl_Default(a, 1, host);
-        rt::MsgBox(grund + shell::prog.CrLf + TypedValueRewritten(a, getippt, winter_vorher), rt::vbOKOnly);
+        rt::MsgBox(grund + shell::prog.CrLf + TypedValueRewritten(a, getippt, vorher), rt::vbOKOnly);
     };
     if (tc < a.t0.Zahl()) return ablehnen(t.Hinweis_Cap[55]);
     const double tMax = refrigerant::KM_Bereich(a.KaelteM_Name).tMax_KM;
@@ -349,9 +359,9 @@ void Tc_KeyPress(Anlage& a, int KeyAscii, RuleHost& host) {
     CO2_Anpass(a, 1);
     Verfl_Default(a, 1, host);
     if (mit_Winterregelung) WinterClamp(a, tc);
-    // The rules rewrite the value typed: that is said once.
-    if (rt::TypedNumber(getippt) != a.Tc.Zahl() || !(a.WinterRGart == winter_vorher))
-        rt::MsgBox(TypedValueRewritten(a, getippt, winter_vorher), rt::vbOKOnly + rt::vbInformation);
+    // The rules rewrite the value typed, or change another box: that is said once.
+    if (rt::TypedNumber(getippt) != a.Tc.Zahl() || OtherBoxesChanged(vorher, a, getippt))
+        rt::MsgBox(TypedValueRewritten(a, getippt, vorher), rt::vbOKOnly + rt::vbInformation);
 }
 
 void AmbientT_Click(Anlage& a, RuleHost& host) {

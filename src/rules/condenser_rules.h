@@ -3,6 +3,8 @@
 // cooling-water or upper-stage temperature, condensing temperature Tc and winter control, rewritten when the
 // user picks a type or a size or confirms a value with Enter.
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "plant/plant_record.h"
 #include "rule_host.h"
@@ -15,6 +17,12 @@ void Verfl_Anpass(plant::Anlage& a, RuleHost& host);
 // Modus 0: the defaults of the condenser type and size class. Modus 1: Tc again from the ambient or the
 // cooling water after an Enter. Both end with the winter clamp.
 void Verfl_Default(plant::Anlage& a, std::int16_t modus, RuleHost& host);
+
+// What the condenser's rules changed in the plant `a` besides the condensing temperature they derive, from `vorher`, in
+// the form's words, one line a box: the ambient temperature the condenser's rule takes, and a winter control lowered to
+// the condensing temperature (or to the temperature `getippt` typed into Tc); nothing when they changed neither.
+std::optional<std::string> OtherBoxesChanged(const plant::Anlage& vorher, const plant::Anlage& a,
+                                             const std::string& getippt = "");
 
 // What the pick of the plant's condenser type sets: its defaults and the condensing temperature they give.
 void CondenserPresets(plant::Anlage& a, RuleHost& host);

@@ -2,13 +2,18 @@
 
 #include <array>
 #include <cctype>
+#include <cerrno>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "field_values.h"
 #include "platform/files/file_io.h"
+#include "platform/files/path_resolution.h"
+#include "platform/files/safe_replace.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/str.h"
 #include "platform/runtime/text_functions.h"
@@ -16,7 +21,6 @@
 #include "simulation/rules_before_run.h"
 
 namespace rules {
-
 
 namespace {
 
@@ -53,6 +57,11 @@ std::string FieldText(const std::optional<std::string>& item, const char* standa
     if (!item) return standard;
     const std::string text = rt::Trim(*item);
     return IsNumberText(text) ? rt::Str(rt::Val(text)) : standard;
+}
+
+// The file's path: the name in the current folder, as its readers and writers open it.
+std::string EnergyFilePath() {
+    return files::detail::ResolvePath(files::detail::JoinFolder(files::CurrentFolder(), kEnergk_Datei));
 }
 
 // The five items of the file as it stands; none for an item it does not hold.
@@ -113,6 +122,27 @@ void energk_schreib(const plant::Anlage& a, simulation::Energiedaten& e) {
     if (preis) e.Strompreis = *preis;
     if (co2) e.CO2_Faktor = *co2;
     simulation::energk_Datei_schreiben(preis, co2);
+}
+
+Energiedatei_Stand energk_Stand() {
+    const std::string pfad = EnergyFilePath();
+    if (!files::detail::IsRegularFile(pfad)) return {true, std::nullopt};
+    std::ifstream datei(pfad, std::ios::binary);
+    std::ostringstream inhalt;
+    inhalt << datei.rdbuf();
+    if (!datei) return {};
+    return {true, inhalt.str()};
+}
+
+bool energk_zuruecksetzen(const Energiedatei_Stand& stand, int& fehler) {
+    fehler = 0;
+    if (!stand.bekannt) return true;
+    const Energiedatei_Stand jetzt = energk_Stand();
+    if (jetzt.bekannt && jetzt.inhalt == stand.inhalt) return true;
+    if (stand.inhalt) return files::detail::ReplaceFile(EnergyFilePath(), *stand.inhalt, fehler);
+    if (files::Datei_entfernen(EnergyFilePath())) return true;
+    fehler = EACCES;
+    return false;
 }
 
 void EnergKost_KeyPress(plant::Anlage& a, int KeyAscii, RuleHost& host) { WriteOnEnter(a, KeyAscii, host.Energie); }

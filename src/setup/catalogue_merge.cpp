@@ -3,9 +3,10 @@
 #include <sys/stat.h>
 
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
+#include <cstdio>
 #include <set>
 
 #include "file_replace.h"
@@ -41,14 +42,6 @@ std::set<std::string> Installierte_Schluessel(const std::string& liste) {
         schluessel.insert(Katalog_Schluessel(name));
     files::Close(nr);
     return schluessel;
-}
-
-// Renames a regular file; a link stays where it is.
-void Umbenennen(const std::string& von, const std::string& nach) {
-    struct stat st {};
-    if (::lstat(von.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
-    std::error_code ec;
-    std::filesystem::rename(von, nach, ec);
 }
 
 void Liste_schreiben(Installation& lauf, Installations_Anzeige& anzeige, const std::string& liste,
@@ -97,34 +90,38 @@ std::string Katalog_Schluessel(const std::string& name) {
     return Trim(Upper(rt::AnsiToUtf8(rt::Utf8ToAnsi(name).substr(0, 7))));
 }
 
-void Katalog_Mischen_vorbereiten(const std::string& Daten_Ordner) {
-    const std::string arbeit = Pfad_in(Daten_Ordner, kKatalog_Arbeitsdatei);
-    Datei_entfernen(arbeit);
-    Umbenennen(Pfad_in(Daten_Ordner, kKatalogliste), arbeit);
+void Katalog_Mischen_vorbereiten(Installation& lauf, Installations_Anzeige& anzeige) {
+    const std::string arbeit = Pfad_in(lauf.Daten_Ordner, kKatalog_Arbeitsdatei);
+    const std::string liste = Pfad_in(lauf.Daten_Ordner, kKatalogliste);
+    std::string gerettet, da;
+    struct stat st {};
+    if (!Datei_lesen(arbeit, gerettet, st)) return;
+    if (::lstat(liste.c_str(), &st) != 0) {
+        if (::rename(arbeit.c_str(), liste.c_str()) == 0)
+            anzeige.Log(arbeit + ":  Catalogue list restored as " + liste +
+                        " (an earlier installation ended before it put the list back).");
+        else
+            Fehlschlag(lauf, anzeige, arbeit + ":  Catalogue list not restored as " + liste + ": " +
+                                          Fehlergrund(errno) + ".");
+        return;
+    }
+    if (Datei_lesen(liste, da, st) && da == gerettet) Datei_entfernen(arbeit, lauf.Systemweit);
 }
 
 void Katalog_Mischen(Installation& lauf, Installations_Anzeige& anzeige, Aktivitaetsbalken& balken) {
-    // The set-aside list comes back in place of the setup's copy.
+    // The installed list as it is, never read through a link.
     const std::string installiert = Pfad_in(lauf.Daten_Ordner, kKatalogliste);
-    const std::string arbeit = Pfad_in(lauf.Daten_Ordner, kKatalog_Arbeitsdatei);
     std::string bisher;
     struct stat st {};
-    const bool beiseite = Datei_lesen(arbeit, bisher, st);
-    Datei_entfernen(installiert, lauf.Systemweit);
-    if (beiseite) Liste_schreiben(lauf, anzeige, installiert, bisher);
+    const bool da = Datei_lesen(installiert, bisher, st);
     anzeige.Aktivitaet(0);
 
     const std::string setup_liste = Pfad_in(lauf.Setup_Ordner, kKatalogliste);
-    if (files::Datei_Laenge(setup_liste) <= 0) {
-        // The install folder of an installation for every user is the folder each user's starter installs from: a
-        // work file left there would reach every user's folder.
-        if (lauf.Systemweit) Datei_entfernen(arbeit, true);
-        return;
-    }
+    if (files::Datei_Laenge(setup_liste) <= 0) return;
 
     // Merge pass: the installed keys do not change while new records are appended.
     std::int16_t gesamt = 0;
-    const std::set<std::string> vorhanden = Installierte_Schluessel(installiert);
+    const std::set<std::string> vorhanden = da ? Installierte_Schluessel(installiert) : std::set<std::string>{};
     std::string neu;
     const int setup_nr = files::FreeFile();
     files::Open_Input(setup_liste, setup_nr);
@@ -136,8 +133,7 @@ void Katalog_Mischen(Installation& lauf, Installations_Anzeige& anzeige, Aktivit
             neu += files::WriteItem(name).Encoded() + "," + files::WriteItem(beschreibung).Encoded() + "\r\n";
     }
     files::Close(setup_nr);
-    Liste_schreiben(lauf, anzeige, installiert, bisher + neu);
-    Datei_entfernen(arbeit, lauf.Systemweit);
+    if (!neu.empty()) Liste_schreiben(lauf, anzeige, installiert, bisher + neu);
 
     // Copy pass: the data files of every catalogue of the setup list.
     struct Seitenbild {

@@ -58,20 +58,34 @@ bool CreateLink(const std::string& Datei, const std::string& LinkName, const std
 }
 
 void Verknuepfungen_anlegen(Installation& lauf, const std::string& Prog_Name, const std::string& Link_Name,
-                            std::initializer_list<std::string> ordner, Installations_Anzeige& anzeige) {
+                            const std::string& menue, const std::string& desktop, Installations_Anzeige& anzeige) {
     const std::string programm =
         files::detail::JoinFolder(lauf.Ziel_Ordner, lauf.Systemweit ? kStarterdatei : kProgrammdatei);
     const std::string arbeitsordner = lauf.Systemweit ? std::string() : lauf.Ziel_Ordner;
     std::string bild = Pfad_in(lauf.Daten_Ordner, "wendrasol.ico");
     if (!files::detail::IsRegularFile(bild)) bild.clear();
     std::error_code ec;
-    for (const std::string& o : ordner) {
+    for (const Verknuepfungsort& ort : {Verknuepfungsort{true, menue}, {false, desktop}}) {
         anzeige.Log(" ");
-        anzeige.Log(o);
-        if (o.empty() || !std::filesystem::is_directory(o, ec)) continue;
-        const std::string datei = o + "/" + Link_Name;
-        if (!CreateLink(programm, datei, Prog_Name, arbeitsordner, bild))
-            Fehlschlag(lauf, anzeige, datei + ":  File not written.");
+        anzeige.Log(ort.Ordner);
+        const std::string datei = ort.Ordner + "/" + Link_Name;
+        // The menu folder is made with its parents; a desktop folder the user does not have stays without one.
+        int fehler = 0;
+        std::string warum;
+        if (ort.Ordner.empty())
+            warum = "its folder is unknown";
+        else if (ort.Menue && !Ordner_anlegen(ort.Ordner, lauf.Systemweit, &fehler))
+            warum = "folder " + ort.Ordner + " not created: " + Fehlergrund(fehler);
+        else if (!std::filesystem::is_directory(ort.Ordner, ec))
+            warum = "folder " + ort.Ordner + " does not exist";
+        if (warum.empty()) {
+            if (!CreateLink(programm, datei, Prog_Name, arbeitsordner, bild))
+                Fehlschlag(lauf, anzeige, datei + ":  File not written.");
+            continue;
+        }
+        anzeige.Log((ort.Ordner.empty() ? Link_Name : datei) + ":  " + (ort.Menue ? "Menu entry" : "Desktop link") +
+                    " not created: " + warum + ".");
+        lauf.Ausgelassene_Verknuepfungen.push_back(ort);
     }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 // Shortcuts of the installed program as desktop entry files of the freedesktop menu and desktop.
-#include <initializer_list>
 #include <string>
 
 #include "install_display.h"
@@ -20,12 +19,13 @@ std::string Desktop_Eintrag(const std::string& Datei, const std::string& Name, c
 bool CreateLink(const std::string& Datei, const std::string& LinkName, const std::string& Comment,
                 const std::string& WorkingDir, const std::string& Icon);
 
-// The shortcuts of an installation in each of the folders (the application menu folder and the
-// desktop), the log getting an empty line and the folder before each. They start the installed
-// program in the install folder, or for every user the starter, which chooses each user's data folder.
-// A folder that does not exist gets no shortcut; a shortcut that cannot be written in an existing
-// folder is a failure.
+// The shortcuts of an installation in the application menu folder, made when it is missing, and on the desktop, the
+// log getting an empty line and the folder before each. They start the installed program in the install folder, or
+// for every user the starter, which chooses each user's data folder. A shortcut whose folder is not there (a desktop
+// folder the user does not have, a menu folder that cannot be made) is left out: the log says why, and the run keeps
+// it in lauf.Ausgelassene_Verknuepfungen for the last page. A shortcut that cannot be written in its folder is a
+// failure.
 void Verknuepfungen_anlegen(Installation& lauf, const std::string& Prog_Name, const std::string& Link_Name,
-                            std::initializer_list<std::string> ordner, Installations_Anzeige& anzeige);
+                            const std::string& menue, const std::string& desktop, Installations_Anzeige& anzeige);
 
 }  // namespace setup

@@ -3,8 +3,10 @@
 #include <array>
 #include <vector>
 
+#include "catalogue_merge.h"
 #include "install_copy.h"
 #include "platform/files/shipped_files.h"
+#include "platform/runtime/text_functions.h"
 
 namespace setup {
 namespace {
@@ -19,16 +21,16 @@ constexpr std::array<Dateigruppe, 47> kGruppen = {{
     {"*.dat", "Property"},        {"*.prj", "Samples"},          {"*.bmp", "Images"},
     {"*.lst", "Data"},            {"*.RDM", "Data"},             {"*.ico", "Images"},
     {"*.ger", "German"},          {"*.eng", "English"},          {"*.ita", "Italiano"},
-    {"*.std", "Data"},            {"*.fra", "Francais"},         {"*.esp", "Espaniol"},
+    {"*.std", "Data"},            {"*.fra", "Français"},         {"*.esp", "Español"},
     {"*.ndl", "Nederlands"},      {"*.swe", "Swedish"},          {"*.dll", "Library"},
     {"*.ocx", "Library"},         {"*.sym", "Images"},           {"*.por", "Portuguese"},
     {"*.jpg", "Images"},          {"*.rus", "Russian"},          {"*.trk", "Turkish"},
-    {"*.gre", "Greece"},          {"*.pol", "Polish"},           {"*.rom", "Romanian"},
+    {"*.gre", "Greek"},           {"*.pol", "Polish"},           {"*.rom", "Romanian"},
     {"*.bul", "Bulgarian"},       {"*.hun", "Hungarian"},        {"*.prf", "Climate data"},
     {"*.bm0", "Designs: Classic"}, {"*.jp0", "Designs: Classic"}, {"*.bm1", "Designs: Style 1"},
     {"*.jp1", "Designs: Style 1"}, {"*.ara", "Options"},          {"*.svk", "Options"},
     {"*.qzd", "Diagnostics"},     {"*.czh", "Czech"},            {"*.dan", "Dansk"},
-    {"*.nor", "Norge"},           {"*.bm2", "Designs: Style 2"}, {"*.jp2", "Designs: Style 2"},
+    {"*.nor", "Norsk"},           {"*.bm2", "Designs: Style 2"}, {"*.jp2", "Designs: Style 2"},
     {"*.bm3", "Designs: Style 3"}, {"*.jp3", "Designs: Style 3"}, {"*.bm4", "Designs: Style 4"},
     {"*.jp4", "Designs: Style 4"}, {"*.bm5", "Designs: Style 5"}, {"*.jp5", "Designs: Style 5"},
     {"*.twa", "Taiwanese"},       {"*.cro", "Hrvatski"},
@@ -86,6 +88,8 @@ void Gruppe_Kopieren(std::int16_t g, const std::string& F, Installation& lauf, I
         }
         anzeige.Aktivitaet(c / 49.0);
         if (lauf.Nur_Programmdaten && files::Nur_fuer_Installation(N)) continue;
+        // The catalogue step merges the setup's catalogue list into the installed one.
+        if (rt::Upper(N) == rt::Upper(kKatalogliste)) continue;
         Datei_installieren(Pfad_in(lauf.Setup_Ordner, N), Pfad_in(T, N), lauf, anzeige);
     }
 }

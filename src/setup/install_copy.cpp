@@ -12,6 +12,7 @@
 
 #include "catalogue_merge.h"
 #include "file_replace.h"
+#include "page_texts.h"
 #include "platform/files/file_queries.h"
 #include "platform/files/path_resolution.h"
 #include "platform/system/folder_lock.h"
@@ -117,9 +118,36 @@ std::string Log_Zeile(const Fehlschritt& schritt) {
     return schritt.Pfad;
 }
 
+namespace {
+
+// A copy that failed: logged and counted; a target that is missing after it leaves the folder incomplete.
+void Kopie_fehlgeschlagen(const std::string& ziel, int fehler, Installation& lauf, Installations_Anzeige& anzeige) {
+    Fehlschlag(lauf, anzeige, {Fehlschritt::Art::Nicht_kopiert, ziel, fehler});
+    struct stat st {};
+    if (::lstat(ziel.c_str(), &st) != 0) lauf.Lieferung_fehlt = true;
+}
+
+// The setup's logo that cannot be shown: it fills a gap, since a data folder holds every shipped file, but takes the
+// place of no logo there; the log names it with why, as a failed step.
+void Unzeigbares_Logo_installieren(const std::string& quelle, const std::string& ziel, Installation& lauf,
+                                   Installations_Anzeige& anzeige) {
+    const std::string warum = Bildmangel_Text("ENG", lauf.Logo_Mangel);
+    if (Regulaere_Datei_ohne_Link(ziel))
+        return Fehlschlag(lauf, anzeige, quelle + ":  Logo cannot be shown (" + warum + "); not copied, " + ziel +
+                                             " stays.");
+    int fehler = 0;
+    if (Datei_kopieren(quelle, ziel, lauf.Systemweit, &fehler))
+        return Fehlschlag(lauf, anzeige, ziel + ":  Logo copied, but it cannot be shown (" + warum + ").");
+    Kopie_fehlgeschlagen(ziel, fehler, lauf, anzeige);
+}
+
+}  // namespace
+
 void Datei_installieren(const std::string& quelle, const std::string& ziel, Installation& lauf,
                         Installations_Anzeige& anzeige) {
     anzeige.Ereignisse();
+    if (files::Logo(Dateiname(ziel)) && lauf.Logo_Mangel != Bildmangel::Keiner)
+        return Unzeigbares_Logo_installieren(quelle, ziel, lauf, anzeige);
     const bool beschaedigt = Beschaedigte_Lieferung(quelle, ziel);
     if (!Installation_faellig(quelle, ziel, lauf.Systemweit)) {
         // Reference data is due unless both copies are the same: damaged here as in the setup.
@@ -135,9 +163,7 @@ void Datei_installieren(const std::string& quelle, const std::string& ziel, Inst
         if (beschaedigt) Fehlschlag(lauf, anzeige, {Fehlschritt::Art::Beschaedigt_kopiert, ziel});
         return;
     }
-    Fehlschlag(lauf, anzeige, {Fehlschritt::Art::Nicht_kopiert, ziel, fehler});
-    struct stat st {};
-    if (::lstat(ziel.c_str(), &st) != 0) lauf.Lieferung_fehlt = true;
+    Kopie_fehlgeschlagen(ziel, fehler, lauf, anzeige);
 }
 
 bool Ordner_anlegen(const std::string& ordner, bool fuer_alle, int* fehler) {
@@ -176,18 +202,24 @@ std::string Projektordner_fuer(const std::string& ziel) {
     return ordner;
 }
 
+// True for a shipped file whose content is the shipped one.
+bool Wie_geliefert(const std::string& pfad) {
+    std::string inhalt;
+    const std::string name = Dateiname(pfad);
+    return files::Ist_Lieferdatei(name) && Inhalt(pfad, inhalt) && files::Wie_geliefert(name, inhalt);
+}
+
 // What a user left in the folder, with the word the log names it by: a project file that is not a shipped sample as
-// shipped, a load profile, or a list other than the catalogue list, which the catalogue merge keeps, and the merge's
-// own work file. Empty for anything else.
+// shipped, a load profile, a list other than the catalogue list, which the catalogue merge keeps (a work file of the
+// merge that an earlier run left beside it among them), or pressure settings that are not the shipped ones, which move
+// the figures of every new user's calculations. Empty for anything else.
 const char* Eigene_Datei(const std::string& pfad) {
     const std::string name = Dateiname(pfad);
     if (!Regulaere_Datei_ohne_Link(pfad)) return "";
-    std::string inhalt;
-    if (Passt(name, "*.prj"))
-        return files::Ist_Lieferdatei(name) && Inhalt(pfad, inhalt) && files::Wie_geliefert(name, inhalt) ? ""
-                                                                                                           : "Project";
+    if (Passt(name, "*.prj")) return Wie_geliefert(pfad) ? "" : "Project";
     if (Passt(name, "profil*.prf")) return "Load profile";
-    if (Passt(name, "*.lst") && !Passt(name, kKatalogliste) && !Passt(name, kKatalog_Arbeitsdatei)) return "List";
+    if (Passt(name, "*.lst") && !Passt(name, kKatalogliste)) return "List";
+    if (Passt(name, "talvopt.dat")) return Wie_geliefert(pfad) ? "" : "Pressure settings";
     return "";
 }
 

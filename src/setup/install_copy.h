@@ -44,7 +44,8 @@ bool Bleibt_schreibgeschuetzt(const Installation& lauf, const std::string& ziel)
 // replaced (write-protected, a folder, no room) is logged and counted as a failure; one that is missing
 // after the failure marks the run's folder as not complete. A setup copy of a file checked by its content that
 // differs from the one shipped (damaged) fills a gap but replaces no file that is there: that is logged and counted
-// too, as is a gap it filled and a file that carries the same damage.
+// too, as is a gap it filled and a file that carries the same damage. So is a logo of the setup that cannot be shown
+// (lauf.Logo_Mangel).
 void Datei_installieren(const std::string& quelle, const std::string& ziel, Installation& lauf,
                         Installations_Anzeige& anzeige);
 
@@ -55,9 +56,10 @@ bool Ordner_anlegen(const std::string& ordner, bool fuer_alle, int* fehler = nul
 // Clears the install folder of an installation for every user of what a program working there wrote (settings,
 // working state, parameter and result files, its lock file), whatever their permissions; the shipped ones among them
 // are installed anew. The catalogue list stays for the catalogue merge, which keeps its catalogues. What a user left
-// there (any project file but a shipped sample as shipped, a load profile, any other list) is moved into a folder of
-// its own beside the install folder, named for the day (lauf.Projektordner, its name in lauf.Verschobene_Dateien);
-// each is named in the log, and one that cannot be moved stays where it is.
+// there (any project file but a shipped sample as shipped, a load profile, any other list, pressure settings that are
+// not the shipped ones) is moved into a folder of its own beside the install folder, named for the day
+// (lauf.Projektordner, its name in lauf.Verschobene_Dateien); each is named in the log, and one that cannot be moved
+// stays where it is.
 void Arbeitsdateien_entfernen(Installation& lauf, Installations_Anzeige& anzeige);
 
 // Deletes a link, or a file that is not write-protected (or, with `schreibgeschuetzte_auch`, one that is: in the

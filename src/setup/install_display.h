@@ -62,6 +62,20 @@ struct Aktivitaetsbalken {
     }
 };
 
+// Why a picture cannot be shown.
+enum class Bildmangel {
+    Keiner,         // it can be shown, or there is none
+    Leer,           // a file of 0 bytes
+    Abgeschnitten,  // a picture that ends before its format says it ends
+    Kein_Bild,      // no picture of a format the program reads
+};
+
+// Where a shortcut goes: the application menu's folder or the desktop's ("" when it is unknown).
+struct Verknuepfungsort {
+    bool Menue;
+    std::string Ordner;
+};
+
 // One installation run: its folders and what went wrong.
 struct Installation {
     std::string Setup_Ordner;  // the shipped files to install (the data folder beside the installer)
@@ -81,9 +95,14 @@ struct Installation {
     // Files that stayed because their write permission is off (counted among the failed steps).
     int Schreibgeschuetzte = 0;
     // The files a user had left in the install folder of an installation for every user (projects, load profiles,
-    // lists), moved to a folder of their own beside it (Projektordner): their names there.
+    // lists, pressure settings), moved to a folder of their own beside it (Projektordner): their names there.
     std::string Projektordner{};
     std::vector<std::string> Verschobene_Dateien{};
+    // Why the setup's logo cannot be shown: such a logo fills a gap, so that the folder holds every shipped file, but
+    // takes the place of no logo there, and the log names it.
+    Bildmangel Logo_Mangel = Bildmangel::Keiner;
+    // The shortcuts left out because their folder is not there.
+    std::vector<Verknuepfungsort> Ausgelassene_Verknuepfungen{};
 };
 
 // Logs a step that failed and counts it.

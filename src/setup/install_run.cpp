@@ -32,10 +32,14 @@ bool Laeuft(const std::string& pfad) {
 }  // namespace
 
 void Daten_installieren(Installation& lauf, Installations_Anzeige& anzeige, Aktivitaetsbalken& balken) {
-    // What a run killed while it wrote left behind.
+    // What a run killed while it wrote left behind: temporary files, and a catalogue list left as the work file.
     Verwaiste_Zwischendateien_entfernen(lauf.Daten_Ordner);
+    Katalog_Mischen_vorbereiten(lauf, anzeige);
+    // An installation for every user is no one's working folder: what a program left there (one started in it
+    // before that was so) goes, and the shipped files among it come anew, the first settings file too; a user's
+    // projects move beside it.
+    if (lauf.Systemweit && Laeuft(Pfad_in(lauf.Ziel_Ordner, kStarterdatei))) Arbeitsdateien_entfernen(lauf, anzeige);
     Datei_entfernen(Pfad_in(lauf.Daten_Ordner, "I300.dat"));
-    Katalog_Mischen_vorbereiten(lauf.Daten_Ordner);
     // Before the data files, so that the shipped settings file does not take the first one's place.
     Erste_Einstellungen(lauf, anzeige);
 
@@ -58,10 +62,6 @@ void Dateien_Kopieren(Installation& lauf, Installations_Anzeige& anzeige) {
     if (!Ordner_anlegen(lauf.Ziel_Ordner, lauf.Systemweit, &fehler))
         return Fehlschlag(lauf, anzeige, {Fehlschritt::Art::Ordner_nicht_angelegt, lauf.Ziel_Ordner, fehler});
     anzeige.Bild_Wechsel();
-    // An installation for every user is no one's working folder: what a program left there (one started in it
-    // before that was so) goes, and the shipped files among it come anew, the first settings file too; a user's
-    // projects move beside it.
-    if (lauf.Systemweit && Laeuft(Pfad_in(lauf.Ziel_Ordner, kStarterdatei))) Arbeitsdateien_entfernen(lauf, anzeige);
 
     Aktivitaetsbalken balken;
     Daten_installieren(lauf, anzeige, balken);
@@ -71,7 +71,7 @@ void Dateien_Kopieren(Installation& lauf, Installations_Anzeige& anzeige) {
     if (lauf.Systemweit) Programmdatei_installieren(lauf, lauf.Starter, kStarterdatei, anzeige);
     anzeige.Schritt("Creating : Wendrasol-Software.");
 
-    anzeige.Schritt("Done....");
+    anzeige.Schritt("Done.");
     anzeige.Gesamt(1);
     anzeige.Seitenbild("backg17.bmp");
     anzeige.Prozent(rt::Str(100) + " %");

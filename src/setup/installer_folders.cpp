@@ -3,6 +3,7 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 
@@ -57,14 +58,18 @@ std::string Absoluter_Ordner(const std::string& text) {
     return pfad;
 }
 
-bool Ordner_beschreibbar(const std::string& ordner) {
-    if (ordner.empty()) return false;
-    std::filesystem::path pfad = std::filesystem::absolute(ordner);
+int Schreibhindernis(const std::string& ordner, std::string* geprueft) {
+    if (ordner.empty()) return ENOENT;
     std::error_code ec;
+    std::filesystem::path pfad = std::filesystem::absolute(ordner, ec);
     while (!std::filesystem::exists(pfad, ec) && pfad.has_parent_path() && pfad.parent_path() != pfad)
         pfad = pfad.parent_path();
-    return std::filesystem::is_directory(pfad, ec) && ::access(pfad.c_str(), W_OK) == 0;
+    if (geprueft) *geprueft = pfad.string();
+    if (!std::filesystem::is_directory(pfad, ec)) return ENOTDIR;
+    return ::access(pfad.c_str(), W_OK) == 0 ? 0 : errno;
 }
+
+bool Ordner_beschreibbar(const std::string& ordner) { return Schreibhindernis(ordner) == 0; }
 
 std::string System_Name() {
     struct utsname u {};

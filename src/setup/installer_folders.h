@@ -36,8 +36,12 @@ std::string Docu_Folder_find(std::int16_t art);
 // relative folder lies in the current folder. "" for an empty text.
 std::string Absoluter_Ordner(const std::string& text);
 
-// True when the user may write into the folder: the folder itself, or the nearest folder above it
-// that exists, when it does not exist yet.
+// Why the user may not write into the folder: the system's error number (0 when the user may) for the folder
+// itself, or for the nearest folder above it that exists, when it does not exist yet; `geprueft`, when given, takes
+// the folder that was asked.
+int Schreibhindernis(const std::string& ordner, std::string* geprueft = nullptr);
+
+// True when the user may write into the folder (Schreibhindernis gives 0).
 bool Ordner_beschreibbar(const std::string& ordner);
 
 // The name of the running system with its word size ("Linux 6.1.0 - 64 bit").

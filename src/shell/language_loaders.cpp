@@ -266,11 +266,8 @@ void CO2_Caption(int CO2_Transkrit) {
 
 std::vector<std::pair<std::string, files::Lieferstand>> Nicht_wie_geliefert_gelesen() {
     std::vector<std::pair<std::string, files::Lieferstand>> dateien;
-    const std::string gezeigt = "." + rt::Upper(kparam.Sprache);
     for (const auto& [name, stand] : gelesen_als)
-        if (stand == files::Lieferstand::Abweichend ||
-            (stand == files::Lieferstand::Fehlt && rt::Upper(name).ends_with(gezeigt)))
-            dateien.emplace_back(name, stand);
+        if (stand != files::Lieferstand::Wie_geliefert) dateien.emplace_back(name, stand);
     return dateien;
 }
 

@@ -40,8 +40,8 @@ void CO2_Caption(int CO2_Transkrit);
 void Texte_beim_Start_laden();
 
 // The text files whose texts the program has read although they were not as shipped then, with their state at that
-// read: a damaged one of any language read (the language shown, or another whose texts a project was read in), and a
-// missing one of the language shown. In name order; a file read again as shipped leaves the list.
+// read: a damaged or missing one of any language read (the language shown, or another whose texts a project was read
+// in). In name order; a file read again as shipped leaves the list.
 std::vector<std::pair<std::string, files::Lieferstand>> Nicht_wie_geliefert_gelesen();
 
 // The texts of another language as the start-up would load them, without changing the program's texts or anything

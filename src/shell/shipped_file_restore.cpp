@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "data_folder_start.h"
 #include "platform/files/file_queries.h"
 #include "platform/files/path_resolution.h"
 #include "platform/files/shipped_files.h"
@@ -45,17 +46,26 @@ Zweisprachiger_Text Wiederherstellung(const std::string& datei, const std::strin
         return sagen({"Eine neue Installation von Wendrasol stellt sie wieder her",
                       "stellt eine neue Installation von Wendrasol sie wieder her",
                       "Installing Wendrasol again restores " + es, "installing Wendrasol again restores " + es});
-    if (files::Lieferstand_in(installation, datei) == files::Lieferstand::Wie_geliefert)
+    // A program that lies in no installation (the year-run tool beside the build) cannot look into the one the user's
+    // folder comes from: it says what a start says of an installation that holds the file as shipped.
+    if (!Haelt_Daten(installation) || files::Lieferstand_in(installation, datei) == files::Lieferstand::Wie_geliefert)
         return sagen({"Ein Start " + eintrag_d + " stellt sie wieder her",
                       "stellt ein Start " + eintrag_d + " sie wieder her",
                       "Starting Wendrasol " + eintrag_e + " restores " + es,
                       "starting Wendrasol " + eintrag_e + " restores " + es});
-    return {"Auch die Installation in " + installation +
-                " hat sie nicht wie geliefert: eine neue Installation von Wendrasol (durch Ihren Systemverwalter) "
-                "stellt sie dort wieder her, danach ein Start " + eintrag_d + " in Ihrem Datenordner.",
-            "The installation in " + installation + " does not hold " + es +
-                " as shipped either: installing Wendrasol again (by your system administrator) restores " + es +
-                " there, then starting Wendrasol " + eintrag_e + " restores " + es + " in your data folder."};
+    return sagen({"Auch die Installation in " + installation +
+                      " hat sie nicht wie geliefert: eine neue Installation von Wendrasol (durch Ihren "
+                      "Systemverwalter) stellt sie dort wieder her, danach ein Start " + eintrag_d +
+                      " in Ihrem Datenordner",
+                  "stellt eine neue Installation von Wendrasol (durch Ihren Systemverwalter) sie in der Installation " +
+                      installation + " wieder her, die sie auch nicht wie geliefert hat, und dann ein Start " +
+                      eintrag_d + " in Ihrem Datenordner",
+                  "The installation in " + installation + " does not hold " + es +
+                      " as shipped either: installing Wendrasol again (by your system administrator) restores " + es +
+                      " there, then starting Wendrasol " + eintrag_e + " restores " + es + " in your data folder",
+                  "installing Wendrasol again (by your system administrator) restores " + es + " in the installation " +
+                      installation + ", which does not hold " + es + " as shipped either, and then starting " +
+                      "Wendrasol " + eintrag_e + " restores " + es + " in your data folder"});
 }
 
 }  // namespace shell

@@ -15,8 +15,9 @@ struct Zweisprachiger_Text {
 };
 
 // The sentence that says what restores the shipped file `datei` of the data folder `ordner`: in the user's own
-// data folder a start from the menu entry, when the installation beside the program holds the file as shipped; when it
-// does not, installing again (by the system administrator) and then that start; in any other folder installing again.
+// data folder a start from the menu entry, when the installation beside the program holds the file as shipped (or the
+// program lies in no installation, as the year-run tool); when it does not, installing again (by the system
+// administrator) and then that start; in any other folder installing again.
 // A write-protected file in a folder that can be written is to be made writable or deleted first, since neither that
 // start nor installing for one user replaces it (installing for every user replaces every file of its folder). Empty
 // texts for a file that is not shipped, which nothing restores. With `mehrere` the sentence speaks of several files

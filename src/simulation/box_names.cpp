@@ -1,7 +1,7 @@
 #include "box_names.h"
 
 #include "condenser_kind.h"
-#include "plant/plant_lists.h"
+#include "input_check.h"
 #include "shell/fixed_texts.h"
 
 namespace simulation {
@@ -9,26 +9,28 @@ namespace simulation {
 using plant::Anlage;
 using shell::Deutsch_oder_Englisch;
 
-std::optional<std::string> Box_Beschriftung(const Anlage& a, plant::Ort box, bool gaskuehler) {
-    if (box == plant::Ort{&Anlage::tambient})
-        return Deutsch_oder_Englisch("Umgebungstemperatur", "ambient temperature");
-    // An upper stage is shown under the condensing temperature's caption: a cascade's or booster's, and the
-    // water-cooled condenser the cascade plant type picks.
-    if (box == plant::Ort{&Anlage::t_K_wasser}) {
-        using enum Verfluessigerart;
-        const Verfluessigerart art = Verfluessigerart_von(a.Vfl_typ);
-        const bool obere_Stufe = art == KB || art == KI || a.Rechart_combo == plant::Anlagentyp::Rechart6;
-        return obere_Stufe ? Deutsch_oder_Englisch("Temperatur Verflüssigung", "condensation temperature")
-                           : Deutsch_oder_Englisch("Temperatur Vorlauf", "flow temperature");
-    }
-    if (box == plant::Ort{&Anlage::dtVerfl})
-        return gaskuehler
-                   ? Deutsch_oder_Englisch("Temperaturdifferenz Gaskühler", "gas cooler temperature difference")
-                   : Deutsch_oder_Englisch("Temperaturdifferenz Verflüssiger", "condenser temperature difference");
-    if (box == plant::Ort{&Anlage::WinterRGart})
-        return Deutsch_oder_Englisch("Temperatur Verflüssigung Winterregelung",
-                                     "winter control of the condensation temperature");
-    return std::nullopt;
+std::string Boxname(const Anlage& a, plant::Ort box, bool gaskuehler) {
+    if (gaskuehler && box == plant::Ort{&Anlage::Tc})
+        return Deutsch_oder_Englisch("Temperatur Austritt Gaskühler", "Temperature outlet Gas cooler");
+    if (gaskuehler && box == plant::Ort{&Anlage::dtVerfl})
+        return Deutsch_oder_Englisch("Temperaturdifferenz Gaskühler", "Temperature difference Gas cooler");
+    if (box == plant::Ort{&Anlage::t_K_wasser} && Obere_Stufe(a))
+        return Deutsch_oder_Englisch("Temperatur Verflüssigung (obere Stufe)",
+                                     "Temperature Condensation (upper stage)");
+    if (box == plant::Ort{&Anlage::DT_v_combo} && a.Indir_opt)
+        return Deutsch_oder_Englisch("Temperaturdifferenz Solekühler", "Temperature difference Brine cooler");
+    return Boxname(box);
+}
+
+std::string Boxname(const Anlage& a, plant::Ort box) {
+    return Boxname(a, box, Gilt_fuer(a, plant::Gilt::Transkritisch));
+}
+
+std::string Boxname(const Anlage& a, const plant::Feld& f) { return Boxname(a, f.ort); }
+
+std::string Boxname(plant::Ort box) {
+    const plant::Feld& f = plant::Feld_von(box);
+    return Deutsch_oder_Englisch(f.deutsch, f.englisch);
 }
 
 }  // namespace simulation

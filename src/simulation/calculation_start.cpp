@@ -106,14 +106,15 @@ std::string Winterregelung_zu_niedrig(const CheckedPlant& geprueft, const plant:
                                       const Energiedaten& energie, SimulationHost& host) {
     using shell::Deutsch_oder_Englisch;
     const std::string tiefste = rt::CStr(tiefste_Grad) + " °C";
-    const std::string box = shell::Satzanfang(*Box_Beschriftung(a, &plant::Anlage::WinterRGart, false)) + ": \"" +
+    const std::string winterbox = Boxname(a, &plant::Anlage::WinterRGart);
+    const std::string box = shell::Satzanfang(winterbox) + ": \"" +
                             rt::Trim(plant::Text(a, &plant::Anlage::WinterRGart)) + "\". ";
     std::string text = Deutsch_oder_Englisch(
         "Verdichter ausserhalb der Einsatzgrenzen oder Druckdifferenz zu gering!\r\n"
         "Angegebene Temperatur Verflüssigung Winterregelung zu niedrig!\r\n" + box +
             "Der Verdichter braucht im Winter eine Verflüssigungstemperatur von mindestens " + tiefste,
         "Compressor outside its operating limits or pressure difference too small!\r\n"
-        "The condensing temperature of the winter control is too low!\r\n" + box +
+        "The Temperature Condensation winter control given is too low!\r\n" + box +
             "The compressor needs a winter condensing temperature of at least " + tiefste);
     if (rt::UnshownMessages::active()) return text + ".";
     const Winterwahl wahl = Winterregelung_die_rechnet(geprueft, a, tiefste_Grad, energie, host);
@@ -133,18 +134,16 @@ std::string Winterregelung_zu_niedrig(const CheckedPlant& geprueft, const plant:
         const std::string mit =
             BoxCaption(geprueft, Lauf_der_Anlage(geprueft), andere) + " \"" + rt::Trim(steht) + "\"";
         const std::string auf = Mit_Einheit(*wahl.mit);
-        return text + Deutsch_oder_Englisch(": bitte " + mit + " auf " + auf + dazu +
-                                                " und danach die Winterregelung auf " + wert +
-                                                " setzen; damit wird jede Stunde berechnet.",
-                                            ": please set " + mit + " to " + auf + dazu +
-                                                " and then the winter control to " + wert +
-                                                "; with these every hour is calculated.");
+        return text + Deutsch_oder_Englisch(": bitte " + mit + " auf " + auf + dazu + " und danach die " + winterbox +
+                                                " auf " + wert + " setzen; damit wird jede Stunde berechnet.",
+                                            ": please set " + mit + " to " + auf + dazu + " and then the " +
+                                                winterbox + " to " + wert + "; with these every hour is calculated.");
     }
     if (wahl.winter != tiefste_Grad)
         text += Deutsch_oder_Englisch("; mit " + wert + " wird jede Stunde berechnet",
                                       "; with " + wert + " every hour is calculated");
-    return text + Deutsch_oder_Englisch(": bitte die Winterregelung auf " + wert + " setzen.",
-                                        ": please set the winter control to " + wert + ".");
+    return text + Deutsch_oder_Englisch(": bitte die " + winterbox + " auf " + wert + " setzen.",
+                                        ": please set the " + winterbox + " to " + wert + ".");
 }
 
 // Whether the plant's refrigerant is one this program calculates; refuses it with a message otherwise. The
@@ -194,7 +193,7 @@ std::optional<AdmittedRun> AdmitCalculation(plant::Anlage& a, Energiedaten& ener
     Einstellungen_uebernehmen(a, punkt.Einstellungen);
     lauf.Einstellungen = punkt.Einstellungen;
     erg.Punkt = punkt.Werte;
-    if (punkt.Werte.pc_min) erg.pc_min = *punkt.Werte.pc_min;
+    Punkt_pc_min(punkt.Werte, erg);
     if (berechnet) {
         Uebernehmen(punkt.Felder, erg.Felder.Punkt);
         // A condenser that cooling water or an upper stage cools condenses where they hold it, whatever the winter

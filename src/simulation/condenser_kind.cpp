@@ -20,4 +20,23 @@ Verfluessigerart Verfluessigerart_von(const plant::Wahl& Vfl_typ) {
     return Andere;
 }
 
+bool Obere_Stufe(const plant::Anlage& a) {
+    const Verfluessigerart art = Verfluessigerart_von(a.Vfl_typ);
+    return art == Verfluessigerart::KB || art == Verfluessigerart::KI ||
+           (art == Verfluessigerart::W && a.t_K_wasser_Verfluessigung);
+}
+
+std::vector<plant::Ort> Boxen_der_Verfluessigung(const plant::Anlage& a) {
+    using enum Verfluessigerart;
+    using plant::Anlage;
+    switch (Verfluessigerart_von(a.Vfl_typ)) {
+    case KB: return {&Anlage::t_K_wasser};
+    case W:
+    case KI: return {&Anlage::t_K_wasser, &Anlage::dtVerfl};
+    case LI:
+    case FI: return {&Anlage::tambient, &Anlage::dtVerfl};
+    default: return {&Anlage::dtVerfl};
+    }
+}
+
 }  // namespace simulation

@@ -25,6 +25,7 @@
 #include "refrigerant/ideal_cycle.h"
 #include "refrigerant/isentropic_compression.h"
 #include "refrigerant/saturation_table.h"
+#include "refrigerating_effect.h"
 #include "shell/design_defaults.h"
 #include "shell/design_defaults_check.h"
 #include "shell/fixed_texts.h"
@@ -208,11 +209,23 @@ void SetUp(const std::optional<double>& Tc_Stunde, double last, Point& p) {
 // CO2 evaporating more than 12 K below its condensing temperature.
 bool CO2FarBelow(const Point& p) { return p.fluid.Fakten.Gaskuehler && p.tc > p.t0 + 12; }
 
+// The gas-cooler pressure of an hour whose cycle runs at a gas-cooler outlet temperature other than the hour's own:
+// the optimum for the outlet it runs at, as the year forms it for the hour's own, so that pressure and outlet are one
+// state of the gas cooler. Outside the optimum's 10 to 55 °C the cycle takes its default.
+void HourGasCoolerPressure(Point& p) {
+    p.einst.pGasK_bar = CO2_pGK_opt(p.tc, p.a.t0.value() + kKelvin).value_or(0);
+    p.k.pGasK_bar = GasCoolerPressure(p.einst.pGasK_bar);
+}
+
 // CO2 far below its condensing temperature first gets a cycle just above the evaporating temperature; with
-// floating evaporation its condensing temperature follows the evaporator's difference at the point's load.
+// floating evaporation its condensing temperature follows the evaporator's difference at the point's load, and an
+// hour's gas cooler the pressure of that outlet.
 void CO2FarBelowCondensing(Point& p) {
     p.co2_vorab = CO2FarBelow(p);
-    if (p.co2_vorab && p.a.Gleitopt) p.tc = p.tc + p.dtV_K - p.d;
+    if (!p.co2_vorab || !p.a.Gleitopt) return;
+    const double tc = p.tc;
+    p.tc = p.tc + p.dtV_K - p.d;
+    if (p.modus == 3 && p.tc != tc) HourGasCoolerPressure(p);
 }
 
 // The state points of the point. The first cycle of CO2 far below its condensing temperature gives the heat
@@ -304,14 +317,15 @@ double CompressorTypeFactor(const plant::Wahl& type) {
 }
 
 // The isentropic work (kW) of the point's main compression: its mass flow from the suction gas at the evaporating
-// pressure to the condensing or gas-cooler pressure. None where the refrigerant's tables cannot give it.
+// pressure to the condensing or gas-cooler pressure. None where the refrigerant's tables cannot give it, and none of
+// a compression that moves no refrigerant: a floor not above 0 is none.
 std::optional<double> IsentropicWork(const Point& p) {
     const Kreislauf& k = p.k;
     const double h1 = k.Satt_t0.hDa_t0 +
                       k.Stoffwerte.cpDa_Ueberh * (k.Kreis_Vorgabe.tSaugEnd - (k.Kreis_Zustand.t0_K - kKelvin));
     const refrigerant::Sauggas saug{k.Satt_t0.p0, h1, k.Kreis_Vorgabe.tSaugEnd, k.Stoffwerte.cpDa_Ueberh};
     const std::optional<double> w = refrigerant::Isentrope_Arbeit(p.fluid, saug, k.Satt_t0.pc);
-    if (!w) return std::nullopt;
+    if (!w || !(k.Kreis_Zustand.m_KM * *w > 0)) return std::nullopt;
     return k.Kreis_Zustand.m_KM * *w;
 }
 
@@ -330,12 +344,11 @@ bool FloorFormed(const Point& p) { return p.k.CO2_Transkrit != 1 || p.P_Isentrop
 
 // Far from any plant (a single stage over a very high pressure ratio), close under the critical point, and for
 // transcritical CO2, the compressor model's discharge state can give a compression no positive work, and above the
-// CO2 tables no least work can be formed; the calculation stops there rather than show it. The annual summary shows
-// nothing of its point's power (its figures stand on the year's energies), so it stops there without a message.
+// CO2 tables no least work can be formed; the calculation stops there rather than show it.
 bool WorkStands(const Point& p) {
     const bool positiv = p.k.Kreis_Zustand.P_Verd_kW >= 0 && p.P_Gesetz.value_or(0) > 0;
     if (positiv && FloorFormed(p)) return true;
-    if (p.modus == 5 || p.k.Tabelle_gemeldet) return false;
+    if (p.k.Tabelle_gemeldet) return false;
     p.k.Tabelle_gemeldet = true;
     const std::string t0 = rt::CStr(rt::Round1(p.t0)) + " °C", tc = rt::CStr(rt::Round1(p.tc)) + " °C";
     if (!positiv)
@@ -400,6 +413,8 @@ bool Power(Point& p, Punktergebnis& ergebnis) {
     Setze(500 * sc.dpdT_Verh * sc.dpdT_t0 * x2, k.dp_DL_mbar);
     if (transkritisch) k.dp_DL_mbar = 0;
 
+    w.m_KM = kz.m_KM;
+    w.Kaelteeffekt = RefrigeratingEffect(k);
     double P_Gesetz = Kreis_Leistung(p.fluid, k, s0.p0 - k.dp_SL_mbar / 1000, s0.pc + k.dp_DL_mbar / 1000,
                                      kz.t0_K, kz.tc_K, kz.m_KM, vorgabe.tSaugEnd, sc.hDa_tc, s0.hDa_t0);
     p.P_Isentrop = IsentropicWork(p);
@@ -449,20 +464,28 @@ bool CO2NeedsMoreThanItsCriticalPressure(const Point& p) {
            (p.k.CO2_Transkrit != 1 || p.k.pGasK_bar < LowestCondensingPressure(p));
 }
 
+// A compression that moves refrigerant, and refrigerant that carries heat out of the evaporator.
+bool RefrigerantMoves(const Punktwerte& w) { return w.m_KM > 0 && w.Kaelteeffekt > 0; }
+
 // What keeps an hour from standing, as it was computed (`berechnet`: it gave a result): a condensation at or below
-// the evaporation, a compressor model's law that gives no positive work (before the isentropic floor), an
-// efficiency that does not show above 0, a cycle whose own efficiency (before the method's factors, which may rate it
-// above the ideal cycle) reaches the ideal (Carnot) efficiency of the hour's temperatures, CO2 whose compressor needs
-// more than the critical pressure and that does not run transcritical at that pressure, transcritical CO2 whose
-// isentropic work the tables cannot give.
+// the evaporation, a compressor that moves no refrigerant or refrigerant that takes no heat from the evaporator, a
+// compressor model's law that gives no positive work (before the isentropic floor), an efficiency that is not above
+// 0, a cycle whose own efficiency (before the method's factors, which may rate it above the ideal cycle) reaches the
+// ideal (Carnot) efficiency of the hour's temperatures, CO2 whose compressor needs more than the critical pressure
+// and that does not run transcritical at that pressure, compressors whose isentropic work the tables cannot give
+// above 0.
 Stundenmangel HourFault(const Point& p, bool berechnet) {
     using enum Stundenmangel;
     if (!(p.tc > p.t0)) return Keine_Verfluessigung;
+    // The mass flows and the power steps' figures are the hour's once its law's work is.
+    if (p.P_Gesetz && !RefrigerantMoves(p.werte)) return Kein_Kaeltemittel;
     if (p.P_Gesetz && !(*p.P_Gesetz > 0)) return Keine_Arbeit;
-    if (p.P_Gesetz && !FloorFormed(p)) return Keine_Isentrope;
+    // An hour's compressors work at least as hard as ideal compression, whatever the refrigerant: a compression the
+    // tables give no isentropic work above 0 (a lift of hundredths of a kelvin) is no hour of a plant.
+    if (p.P_Gesetz && !p.P_Isentrop) return Keine_Isentrope;
     if (!berechnet) return Kein_Ergebnis;
     const double eer = p.werte.EER_Std;
-    if (!(std::isfinite(eer) && rt::Round2(eer) > 0)) return Keine_Leistungszahl;
+    if (!(std::isfinite(eer) && eer > 0)) return Keine_Leistungszahl;
     if (!(p.k.Q0_kW / p.werte.P_Kreislauf < p.werte.EER_Carnot)) return Idealer_Kreisprozess;
     if (CO2NeedsMoreThanItsCriticalPressure(p)) return Ueberkritisch;
     return Keiner;
@@ -474,7 +497,8 @@ bool HourStands(Point& p, bool berechnet) {
     return p.werte.Mangel == Stundenmangel::Keiner;
 }
 
-// The calculation says nothing while it only tries an hour: what stops it is said when the hour is computed for good.
+// The calculation says nothing while this holds: while it only tries an hour (what stops it is said when the hour is
+// computed for good), and at the annual summary's point.
 class Quietly {
 public:
     explicit Quietly(Kreislauf& k) : k_(k), gemeldet_(k.Tabelle_gemeldet) { k.Tabelle_gemeldet = true; }
@@ -542,7 +566,12 @@ bool Hour(Point& p, Punktergebnis& ergebnis) {
             return true;
         }
     }
-    Again(p, energie, ergebnis);
+    {
+        // Of a compression that moves no refrigerant the calculation's own words would say only what follows from it.
+        std::optional<Quietly> still;
+        if (mangel == Stundenmangel::Kein_Kaeltemittel) still.emplace(p.k);
+        Again(p, energie, ergebnis);
+    }
     p.werte.Mangel = mangel;
     return false;
 }
@@ -586,6 +615,10 @@ bool Kreis_Rech(std::int16_t modus, const Punktvorgabe& vorgabe, const CheckedPl
                 Punktergebnis& ergebnis, CalculationHost& host) {
     host.ShowHourglass(true);
     if (modus != 3 && modus != 5) kreis.Tabelle_gemeldet = false;
+    // The annual summary's figures stand on the year's energies, not on its point, at which no hour ran (without
+    // load its evaporation floats up by the whole evaporator difference): what stops that point is not said.
+    std::optional<Quietly> still;
+    if (modus == 5) still.emplace(kreis);
     ergebnis.Werte.tcWinter_min.reset();
     ergebnis.Werte.pc_min.reset();
     ergebnis.Werte.gehalten = false;

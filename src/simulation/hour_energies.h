@@ -36,9 +36,13 @@ struct HourPoint {
     double EER_Carnot_Kreislauf = 0;
     double P_Gesetz = 0;
     // The compressors' work before the method's factors and the isentropic work of their compressions, kW (none where
-    // the tables cannot give it); a transcritical CO2 hour stands only on its isentropic work.
+    // the tables cannot give it above 0); a transcritical CO2 hour stands only on its isentropic work.
     double P_Kreislauf = 0;
-    std::optional<double> P_Isentrop;
+    std::optional<double> P_Isentrop{};
+    // The main compressor's mass flow, kg/s, and the refrigerating effect of each kilogram, kJ/kg: an hour stands only
+    // where its refrigerant moves and takes heat from the evaporator.
+    double m_KM = 0;
+    double Kaelteeffekt = 0;
     bool transkritisch = false;
     // The head-pressure control held the hour at the lowest condensing pressure the plant can run at: its air or
     // water gave no hour that could stand (tc is then the held temperature).

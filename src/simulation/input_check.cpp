@@ -331,13 +331,16 @@ void Quelle_ablehnen(Pruefung& p, const Anlage& a, const Tc_Quelle& q, double tc
                      const std::optional<double>& t0) {
     const Quellwerte werte = Werte_der_Quelle(p, a, q, t, t0);
     const std::string bis_Wort = Deutsch_oder_Englisch(" bis ", " to ");
+    const std::string t0_Name = Boxname(a, &Anlage::t0);
     const std::string grund =
         tc < t.t_erste - kRundung || tc > t.tc_hoechste + kRundung
             ? Deutsch_oder_Englisch("außerhalb ", "outside ") + Stoffdaten(a) + " (" + rt::CStr(t.t_erste) + bis_Wort +
                   Mit_Einheit(t.tc_hoechste, "°C") + ")"
-            : Deutsch_oder_Englisch("nicht mindestens 1 K über t0 = \"", "not at least 1 K above t0 = \"") +
+            : Deutsch_oder_Englisch("nicht mindestens 1 K über ", "not at least 1 K above ") + t0_Name + " = \"" +
                   a.t0.text + "\"";
-    p.Ablehnen(*q.feld, Deutsch_oder_Englisch("gibt tc = ", "gives tc = ") + Mit_Einheit(tc, "°C") + ", " + grund,
+    p.Ablehnen(*q.feld,
+               Deutsch_oder_Englisch("gibt ", "gives ") + Boxname(a, &Anlage::Tc) + " = " + Mit_Einheit(tc, "°C") +
+                   ", " + grund,
                Art::Bezug);
     p.Werte_nennen(q.feld->ort, {q.feld->ort, werte.von, werte.bis}, [](const Genannte_Werte& w) {
         if (*w.von > *w.bis) return std::string();
@@ -358,10 +361,9 @@ std::optional<double> Tiefste_Verdampfung(const Pruefung& p, const Tabellen& t) 
     return std::nullopt;
 }
 
-// The evaporating temperatures with which the plant's points stay within the refrigerant's table: their suction gas,
-// the design defaults' superheat above the evaporation (at the annual summary's point the evaporator's difference
-// above t0), within the table, and the design point's lowest condensing pressure, which the expansion valve and the
-// compressor need, within a table that ends below the critical point.
+// The evaporating temperatures with which the plant's design point stays within the refrigerant's table: its suction
+// gas, the design defaults' superheat above it, within the table, and its lowest condensing pressure, which the
+// expansion valve and the compressor need, within a table that ends below the critical point.
 class Verdampfung_im_Bereich {
 public:
     Verdampfung_im_Bereich(const Pruefung& p, const Tabellen& t)
@@ -369,11 +371,9 @@ public:
         using enum plant::Expansion;
         if (!(a_.Combo1 == Teilueberflutet) && !(a_.Combo1 == Verdampf4))
             ueberhitzung_ = shell::Auslegungsvorgaben_lesen().SubAct[1];
-        if (const std::optional<double> DT_v = p.Wert(&Anlage::DT_v_combo))
-            dtV_K_ = *DT_v * a_.Fluid->Fakten.Verdampfer_Faktor;
     }
     bool operator()(double t0) const {
-        return t0 + dtV_K_ + ueberhitzung_ <= t_.t_letzte + kRundung &&
+        return t0 + ueberhitzung_ <= t_.t_letzte + kRundung &&
                !Winterverfluessigung_bei(*a_.Fluid, t0, talv_, a_).ueber_der_Tabelle;
     }
     // The highest whole degree that stays so; nothing when none of the table does.
@@ -388,9 +388,6 @@ private:
     const Tabellen& t_;
     const std::array<double, 4> talv_;
     double ueberhitzung_ = 0;
-    // The annual summary's point, and the year's hours at part load, evaporate up to the evaporator's difference
-    // above t0, as the run scales it for the refrigerant.
-    double dtV_K_ = 0;
 };
 
 // The winter control of an air-cooled condenser, the condensing temperature of the year's cold hours: not above
@@ -424,9 +421,10 @@ void Winterregelung(Pruefung& p, const Anlage& a, const Tabellen& t, const std::
 }
 
 // The highest evaporating temperature with which the plant calculates, named in the refusal of t0.
-void Werte_bis(Pruefung& p, const std::optional<double>& hoechste) {
-    p.Werte_nennen(&Anlage::t0, {&Anlage::t0, std::nullopt, hoechste}, [](const Genannte_Werte& w) {
-        return Deutsch_oder_Englisch("; die Anlage rechnet mit t0 bis ", "; the plant calculates with t0 up to ") +
+void Werte_bis(Pruefung& p, const std::string& t0_Name, const std::optional<double>& hoechste) {
+    p.Werte_nennen(&Anlage::t0, {&Anlage::t0, std::nullopt, hoechste}, [t0_Name](const Genannte_Werte& w) {
+        return Deutsch_oder_Englisch("; die Anlage rechnet mit " + t0_Name + " bis ",
+                                     "; the plant calculates with " + t0_Name + " up to ") +
                Mit_Einheit(*w.bis, "°C");
     });
 }
@@ -439,10 +437,16 @@ void Werte_bis(Pruefung& p, const std::optional<double>& hoechste) {
 // instead, with its range.
 void Temperaturen(Pruefung& p, const Anlage& a) {
     const std::optional<double> t0 = p.Wert(&Anlage::t0);
-    const std::optional<double> tc = p.Wert(&Anlage::Tc);
+    // A condensing temperature the rules derive from a box refused itself is not yet the plant's: nothing is judged
+    // by it, neither it nor the evaporating temperature against it.
+    const std::vector<plant::Ort> quellen = Boxen_der_Verfluessigung(a);
+    const bool tc_offen =
+        std::any_of(quellen.begin(), quellen.end(), [&](const plant::Ort& box) { return p.Abgelehnt(box); });
+    const std::optional<double> tc = tc_offen ? std::nullopt : p.Wert(&Anlage::Tc);
     const bool transkritisch = Gilt_fuer(a, plant::Gilt::Transkritisch);
     const Feld& tc_Feld = plant::Feld_von(&Anlage::Tc);
     const Feld& t0_Feld = plant::Feld_von(&Anlage::t0);
+    const std::string t0_Name = Boxname(a, t0_Feld);
     const std::optional<refrigerant::Gaskuehlung> gaskuehler = refrigerant::Fluid_von(a.KaelteM)->Fakten.Gaskuehler;
     double t_min = 0, t_max = 0, p_min = 0, p_max = 0;
     using refrigerant::CO2_Tabellendatei;
@@ -489,12 +493,12 @@ void Temperaturen(Pruefung& p, const Anlage& a) {
                                                      "beyond it"),
                            Art::Bezug);
             if (zu_tief)
-                p.Werte_nennen(&Anlage::t0, {&Anlage::t0, tiefste, std::nullopt}, [](const Genannte_Werte& w) {
-                    return Deutsch_oder_Englisch("; die Anlage rechnet mit t0 ab ",
-                                                 "; the plant calculates with t0 from ") +
+                p.Werte_nennen(&Anlage::t0, {&Anlage::t0, tiefste, std::nullopt}, [t0_Name](const Genannte_Werte& w) {
+                    return Deutsch_oder_Englisch("; die Anlage rechnet mit " + t0_Name + " ab ",
+                                                 "; the plant calculates with " + t0_Name + " from ") +
                            Mit_Einheit(*w.von, "°C");
                 });
-            if (zu_hoch) Werte_bis(p, hoechste);
+            if (zu_hoch) Werte_bis(p, t0_Name, hoechste);
         }
         const double tc_bis = transkritisch ? t.tc_hoechste : t.t_letzte;
         const bool ausserhalb = tc && (*tc < t.t_erste - kRundung || *tc > tc_bis + kRundung);
@@ -523,10 +527,10 @@ void Temperaturen(Pruefung& p, const Anlage& a) {
     // An evaporating temperature the tables refused already names the highest that computes, below tc too.
     if (t0 && tc && *t0 > *tc - 1 && !quelle_abgelehnt && !p.Abgelehnt(&Anlage::t0)) {
         p.Ablehnen(t0_Feld,
-                   Deutsch_oder_Englisch("liegt nicht mindestens 1 K unter tc = \"" + a.Tc.text + "\"",
-                                         "does not lie at least 1 K below tc = \"" + a.Tc.text + "\""),
+                   Deutsch_oder_Englisch("liegt nicht mindestens 1 K unter ", "does not lie at least 1 K below ") +
+                       Boxname(a, &Anlage::Tc) + " = \"" + a.Tc.text + "\"",
                    Art::Bezug);
-        Werte_bis(p, std::floor(*tc - 1 + kRundung));
+        Werte_bis(p, t0_Name, std::floor(*tc - 1 + kRundung));
     }
 }
 
@@ -540,8 +544,7 @@ void Nutztemperatur(Pruefung& p, const Anlage& a) {
     if (p.umfang() == Umfang::Regel || !t0 || !DT_v || p.Abgelehnt(&Anlage::t0)) return;
     const double soll = *t0 + *DT_v + (a.Indir_opt ? plant::kSole_K : 0);
     const auto box = [&](plant::Zahlfeld Anlage::*feld) {
-        const Feld& f = plant::Feld_von(feld);
-        return std::string(Deutsch_oder_Englisch(f.deutsch, f.englisch)) + " = \"" + (a.*feld).text + "\"";
+        return Boxname(a, feld) + " = \"" + (a.*feld).text + "\"";
     };
     const std::string und = Deutsch_oder_Englisch(" und ", " and ");
     const std::string werte =
@@ -567,16 +570,6 @@ void Nutztemperatur(Pruefung& p, const Anlage& a) {
 std::optional<double> Getippte_Zahl(const std::string& text) {
     if (rt::Tausender_mehrdeutig(text, Tausendertrenner())) return std::nullopt;
     return rt::TypedNumber(text);
-}
-
-std::string Boxname(const Anlage& a, const Feld& f) {
-    const bool transkritisch = Gilt_fuer(a, plant::Gilt::Transkritisch);
-    if (f.ort == plant::Ort{&Anlage::Tc} && transkritisch)
-        return Deutsch_oder_Englisch("Gaskühleraustrittstemperatur tc", "gas-cooler outlet temperature tc");
-    // The field names the room's and the cooling water's temperature as the form does not.
-    if (f.ort == plant::Ort{&Anlage::tambient} || f.ort == plant::Ort{&Anlage::t_K_wasser})
-        return *Box_Beschriftung(a, f.ort, transkritisch);
-    return Deutsch_oder_Englisch(f.deutsch, f.englisch);
 }
 
 bool Verfluessigung_abgelehnt(const Anlage& a, double tc) {
@@ -652,8 +645,6 @@ std::vector<Eingabefehler> Bereich_pruefen(const Anlage& a, plant::Ort box) {
     return fehler;
 }
 
-std::string Boxname(const Anlage& a, plant::Ort box) { return Boxname(a, plant::Feld_von(box)); }
-
 std::string Eingaben_Meldung(const std::vector<Eingabefehler>& fehler) {
     std::string text = Deutsch_oder_Englisch("Mit diesen Eingaben wird nicht gerechnet:",
                                              "These inputs cannot be calculated with:");
@@ -663,9 +654,9 @@ std::string Eingaben_Meldung(const std::vector<Eingabefehler>& fehler) {
 }
 
 std::string Keine_Kaelteleistung(const std::string& Q0) {
-    return Deutsch_oder_Englisch("Die Kälteleistung Q0 = \"" + Q0 + "\" liegt nicht über 0 kW: es wird nicht gerechnet.",
-                                 "The refrigerating capacity Q0 = \"" + Q0 + "\" does not lie above 0 kW: nothing is "
-                                 "calculated.");
+    return Boxname(&Anlage::Q0) + ": \"" + Q0 + "\" " +
+           Deutsch_oder_Englisch("liegt nicht über 0 kW: es wird nicht gerechnet.",
+                                 "does not lie above 0 kW: nothing is calculated.");
 }
 
 std::optional<CheckedPlant> Eingaben_annehmen(const Anlage& a, const Werte_suchen& suchen) {

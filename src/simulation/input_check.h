@@ -84,12 +84,6 @@ std::optional<double> Winter_Temperatur(const std::string& text);
 // above its critical point included), or not 1 K above the evaporating temperature.
 bool Verfluessigung_abgelehnt(const plant::Anlage& a, double tc);
 
-// The name a message gives a box of the plant: a transcritical plant's condensing temperature is its gas-cooler
-// outlet's, the room's and the cooling water's or upper stage's temperature go by the caption the form shows for
-// them (box_names.h), every other box by its field's name.
-std::string Boxname(const plant::Anlage& a, const plant::Feld& f);
-std::string Boxname(const plant::Anlage& a, plant::Ort box);
-
 // One message naming every box refused.
 std::string Eingaben_Meldung(const std::vector<Eingabefehler>& fehler);
 

@@ -13,6 +13,7 @@
 #include "shell/design_defaults_check.h"
 #include "shell/fixed_texts.h"
 #include "shell/language_texts.h"
+#include "box_names.h"
 #include "table_lookups.h"
 
 namespace simulation {
@@ -69,16 +70,15 @@ Tabellenlage Lage_in_der_Tabelle(const Fluid& fluid, Kreislauf& k, double pc_min
             fehler.push_back({shell::TalvOpt_Datei, item, talv[item - 1], shell::Jenseits_der_Tabelle(fluid.Name)});
         rt::MsgBox(shell::Vorgaben_Meldung(fehler), rt::vbOKOnly + rt::vbExclamation);
     } else {
-        rt::MsgBox(shell::Deutsch_oder_Englisch("Zur Verdampfungstemperatur t0 = \"" + t0_Text +
-                                                    "\" °C verlangt der Verdichter einen Verflüssigungsdruck über "
-                                                    "den Stoffdaten von " + kaeltemittel +
-                                                    ". Eine niedrigere Verdampfungstemperatur oder ein Verdichtertyp "
-                                                    "mit kleinerem Mindestdruck senkt ihn.",
-                                                "At the evaporating temperature t0 = \"" + t0_Text +
-                                                    "\" °C the compressor needs a condensing pressure beyond the "
-                                                    "property data of " + kaeltemittel +
-                                                    ". A lower evaporating temperature or a compressor type with a "
-                                                    "lower least pressure lowers it."),
+        const std::string t0 = Boxname(&plant::Anlage::t0), typ = Boxname(&plant::Anlage::verdichter_typ);
+        rt::MsgBox(t0 + ": \"" + t0_Text + "\" °C: " +
+                       shell::Deutsch_oder_Englisch("dazu verlangt der Verdichter einen Verflüssigungsdruck über den "
+                                                    "Stoffdaten von " + kaeltemittel + ". Eine niedrigere " + t0 +
+                                                    " oder ein anderer " + typ + " mit kleinerem Mindestdruck senkt "
+                                                    "ihn.",
+                                                    "at it the compressor needs a condensing pressure beyond the "
+                                                    "property data of " + kaeltemittel + ". A lower " + t0 +
+                                                    " or another " + typ + " with a lower least pressure lowers it."),
                    rt::vbOKOnly + rt::vbExclamation);
     }
     return Tabellenlage::Darueber;

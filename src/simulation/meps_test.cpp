@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "box_names.h"
 #include "condenser_kind.h"
 #include "plant/field_table.h"
 #include "shell/language_texts.h"
@@ -11,7 +12,6 @@
 #include "platform/runtime/msgbox.h"
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
-#include "platform/runtime/text_functions.h"
 #include "refrigerant/guarded_math.h"
 #include "shell/fixed_texts.h"
 
@@ -51,22 +51,24 @@ double Verfluessigerfaktor(const CheckedPlant& a) {
     }
 }
 
-std::string Zahl_ohne_Blank(double x) { return rt::LTrim(rt::Str(x)); }
+// A number of the scale as a reader writes it: "." as decimal point, no blank, and a 0 before the point of a value
+// below 1 ("0.97", not ".97").
+std::string Skalenzahl(double x) { return rt::CStr(x, "."); }
 
 // A multiple of the minimum cut to the hundredth of its decimal value: 3 x 0.29 is 0.87, though as a binary number
 // it lies a trifle below.
-std::string Auf_Hundertstel(double x) { return Zahl_ohne_Blank(rt::Int(std::nearbyint(x * 1e6) / 1e4) / 100); }
+std::string Auf_Hundertstel(double x) { return Skalenzahl(rt::Int(std::nearbyint(x * 1e6) / 1e4) / 100); }
 
 // The ticks, the one text of each that the results panel, the protocol window and the printed protocol show: below
 // twice the minimum 2 M, 1.5 M, M and M / 2, from there 3 M, 2 M, M and M / 2, each cut to the hundredth but M, which
 // is.
 void Skala(double M, double Eff, MepsDisplay& m) {
     const bool kurz = Eff < 2 * M;
-    m.Ticks = {Auf_Hundertstel((kurz ? 2 : 3) * M), Auf_Hundertstel((kurz ? 1.5 : 2) * M), Zahl_ohne_Blank(M),
+    m.Ticks = {Auf_Hundertstel((kurz ? 2 : 3) * M), Auf_Hundertstel((kurz ? 1.5 : 2) * M), Skalenzahl(M),
                Auf_Hundertstel(M / 2)};
     m.MEPS_Wert = M;
     m.Eff_Wert = Eff;
-    m.act_meps = Zahl_ohne_Blank(Eff);
+    m.act_meps = Skalenzahl(Eff);
 }
 
 // The minimum at the capacity Q0 before its rounding, with the corrections in their order; none when the class's
@@ -117,21 +119,19 @@ std::string Keine_Mindesteffizienz(const CheckedPlant& a, const plant::Wahl& Tem
     const std::string& Q0 = a.Typed(&plant::Anlage::Q0);
     const std::string kein_Nachweis = " " + Kein_Nachweis();
     if (const std::optional<double> Q = Kleinste_Leistung(a, Tempbereich))
-        return Deutsch_oder_Englisch("Für die Kälteleistung Q0 = \"" + Q0 +
-                                         "\" kW ergibt die Formel der Mindesteffizienz (MEPS) des "
-                                         "Temperaturbereichs " + bereich + " keinen Wert über 0: sie ist erst ab " +
-                                         rt::CStr(*Q) + " kW bestimmt.",
-                                     "For the refrigerating capacity Q0 = \"" + Q0 +
-                                         "\" kW the formula of the minimum efficiency (MEPS) of the temperature "
-                                         "range " + bereich + " gives no value above 0: it is defined from " +
+        return Boxname(&plant::Anlage::Q0) + ": \"" + Q0 + "\" kW: " +
+               Deutsch_oder_Englisch("die Formel der Mindesteffizienz (MEPS) des Temperaturbereichs " + bereich +
+                                         " ergibt hier keinen Wert über 0: sie ist erst ab " + rt::CStr(*Q) +
+                                         " kW bestimmt.",
+                                     "the formula of the minimum efficiency (MEPS) of the temperature range " +
+                                         bereich + " gives no value above 0 here: it is defined from " +
                                          rt::CStr(*Q) + " kW on.") +
                kein_Nachweis;
-    return Deutsch_oder_Englisch("Mit der Nutztemperatur t_nutz = \"" + a.Typed(&plant::Anlage::t_nutz) +
-                                     "\" °C ergibt die Formel der Mindesteffizienz (MEPS) des Temperaturbereichs " +
-                                     bereich + " bei keiner Kälteleistung einen Wert über 0.",
-                                 "With the use temperature t_nutz = \"" + a.Typed(&plant::Anlage::t_nutz) +
-                                     "\" °C the formula of the minimum efficiency (MEPS) of the temperature range " +
-                                     bereich + " gives no value above 0 at any capacity.") +
+    return Boxname(&plant::Anlage::t_nutz) + ": \"" + a.Typed(&plant::Anlage::t_nutz) + "\" °C: " +
+           Deutsch_oder_Englisch("die Formel der Mindesteffizienz (MEPS) des Temperaturbereichs " + bereich +
+                                     " ergibt hier bei keiner Kälteleistung einen Wert über 0.",
+                                 "the formula of the minimum efficiency (MEPS) of the temperature range " + bereich +
+                                     " gives no value above 0 here at any capacity.") +
            kein_Nachweis;
 }
 

@@ -30,7 +30,9 @@ enum class Stundenmangel {
     Keine_Leistungszahl,   // its efficiency shows as 0
     Idealer_Kreisprozess,  // its cycle's own efficiency reaches the ideal (Carnot) efficiency of its temperatures
     Ueberkritisch,         // CO2 whose compressor needs more than the critical pressure, not run transcritical
-    Keine_Isentrope,       // transcritical CO2 whose ideal (isentropic) compression the tables cannot give
+    Keine_Isentrope,       // a compression whose ideal (isentropic) work the tables cannot give above 0
+    Kein_Kaeltemittel,     // its compressor moves no refrigerant, or the refrigerant carries no heat out of the
+                           // evaporator
 };
 
 // The figures of the operating point. A call leaves those it cannot form as the caller handed them in, and the
@@ -47,8 +49,14 @@ struct Punktwerte {
     // gives positive work, and an hour whose law gives none cannot stand.
     double P_Gesetz = 0;
     // The isentropic work of the point's compressions (the main and, where it runs, the parallel compressor), kW:
-    // the least work the compressors do. None where the refrigerant's tables cannot give it.
+    // the least work the compressors do. None where the refrigerant's tables cannot give it, or give one of the
+    // compressors no work above 0: no floor is formed of that.
     std::optional<double> P_Isentrop;
+    // The refrigerant the main compressor moves, kg/s, and the refrigerating effect of each kilogram, kJ/kg: the
+    // vapour leaving the evaporator above the liquid entering the expansion (for transcritical CO2 the gas cooler's
+    // outlet, which the high-pressure valve expands). An hour stands only where both lie above 0.
+    double m_KM = 0;
+    double Kaelteeffekt = 0;
     double t0 = 0;          // the evaporating temperature of the point, °C
     double tEnd_Verd = 0;   // compressor discharge temperature, °C
     // An hour that could not run as its air or water gives it, held by the head-pressure control at the lowest

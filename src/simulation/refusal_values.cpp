@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "box_names.h"
 #include "condenser_kind.h"
 #include "plant/field_table.h"
 #include "plant/plant_lists.h"
@@ -82,6 +83,13 @@ Anlage Tc_der_Regel(const Anlage& a, SimulationHost& host) {
     return host.Eingetippt(a, &Anlage::Tc, a.Tc.text);
 }
 
+// The rules of the values typed set the captions' condenser word for the plant they run on (a gas cooler while it runs
+// transcritical); the program's captions keep the word of the plant the user sees.
+struct Kondensatorwort_halten {
+    const std::string wort = shell::texte.Verfluessiger_Cap;
+    ~Kondensatorwort_halten() { shell::texte.Verfluessiger_Cap = wort; }
+};
+
 // Whether the check refuses the condensing temperature by the tables, with no values to name.
 bool Tc_abgelehnt(const std::vector<Eingabefehler>& fehler) {
     return std::any_of(fehler.begin(), fehler.end(), [](const Eingabefehler& f) {
@@ -104,7 +112,7 @@ void Ohne_Werte_nennen(Eingabefehler& f) {
     if (f.werte) f.grund.resize(f.werte_ab);
 }
 
-// A value typed besides, as a refusal names it after its own: "(mit Verdampfungstemperatur t0 -6 °C)".
+// A value typed besides, as a refusal names it after its own: "(mit Temperatur Verdampfung -6 °C)".
 std::string Mit(const Anlage& a, const Schritt& s) {
     return Deutsch_oder_Englisch(" (mit ", " (with ") + Boxname(a, s.box) + " " +
            Mit_Einheit({s.box, TypedValue(s.box, s.wert)}) + ")";
@@ -273,8 +281,8 @@ Weg Reihe(const Weg& weg, const std::vector<Eingabefehler*>& zeilen) {
 }
 
 // The values of the way in the refusals, as the message names them: a range from its lower end to the value found,
-// a value typed besides after the value it belongs to ("(mit Winterregelung 26 °C)"). Typed in the message's order
-// they must compute as the way did; where they do not, no value is named.
+// a value typed besides after the value it belongs to ("(mit Temperatur Verflüssigung Winterregelung 26 °C)"). Typed
+// in the message's order they must compute as the way did; where they do not, no value is named.
 void Weg_nennen(const Anlage& a, Wertesuche& suche, const Weg& weg, std::vector<Eingabefehler>& fehler) {
     const std::vector<Eingabefehler*> zeilen = Mit_Werten(fehler);
     for (Eingabefehler* f : zeilen) Ohne_Werte_nennen(*f);
@@ -364,11 +372,16 @@ void Verfluessiger_nennen(const Anlage& a, const Anlage& aussen, const Energieda
 
 void Genannte_Werte_suchen(const Anlage& a, const Energiedaten& energie, SimulationHost& host,
                            std::vector<Eingabefehler>& fehler) {
+    const bool tc_abgelehnt = Tc_abgelehnt(fehler);
+    if (!tc_abgelehnt && std::none_of(fehler.begin(), fehler.end(), [](const Eingabefehler& f) { return f.werte; }))
+        return;
     // The values tried read the same tables and design defaults again and again: from memory.
     const files::InputSnapshot halten;
-    const std::optional<Anlage> aussen = Folgt_der_Aussenluft(a) ? std::optional(Tc_der_Regel(a, host)) : std::nullopt;
-    if (aussen && Tc_abgelehnt(fehler) && Tc_abgelehnt(Eingaben_pruefen(*aussen)))
-        return Verfluessiger_nennen(a, *aussen, energie, host, fehler);
+    const Kondensatorwort_halten wort;
+    if (tc_abgelehnt && Folgt_der_Aussenluft(a)) {
+        const Anlage aussen = Tc_der_Regel(a, host);
+        if (Tc_abgelehnt(Eingaben_pruefen(aussen))) return Verfluessiger_nennen(a, aussen, energie, host, fehler);
+    }
     if (std::none_of(fehler.begin(), fehler.end(), [](const Eingabefehler& f) { return f.werte.has_value(); })) return;
     // Beside a refusal no value mends, no value can be tried: none is named until it is mended.
     if (std::any_of(fehler.begin(), fehler.end(), Ohne_Werte)) {

@@ -3,8 +3,10 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "box_names.h"
 #include "input_check.h"
 #include "plant/field_table.h"
+#include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "shell/fixed_texts.h"
 
@@ -54,6 +56,8 @@ std::optional<std::string> HourOutOfBounds(const HourPoint& p, const HourValues&
                                  {"Wärme an die Heizung", "heat to the heating", v.Q_Hr}},
                                 stunde))
         return m;
+    // An hour stands on its efficiency as computed; shown to 0.01, one of an hour with load must not read 0.
+    if (p.L > 0 && !(rt::Round2(p.EER) > 0)) return Message({"Leistungszahl", "efficiency", p.EER}, stunde);
     return std::nullopt;
 }
 
@@ -79,8 +83,7 @@ std::optional<std::string> YearOutOfBounds(const YearSums& s, double Saison_Wert
 }
 
 std::string Wasser_nicht_berechenbar(const std::string& dt_freeC) {
-    const plant::Feld& f = plant::Feld_von(&plant::Anlage::dt_freeC);
-    return Eingaben_Meldung({{f.ort, Deutsch_oder_Englisch(f.deutsch, f.englisch), dt_freeC,
+    return Eingaben_Meldung({{&plant::Anlage::dt_freeC, Boxname(&plant::Anlage::dt_freeC), dt_freeC,
                               Deutsch_oder_Englisch("ist zu groß für den Wasserverbrauch des Verflüssigers, der mit "
                                                     "dieser Temperaturdifferenz gerechnet wird",
                                                     "is too large for the water consumption of the condenser, which "
@@ -108,10 +111,11 @@ std::string Grund(Stundenmangel mangel) {
                                      "the refrigerant cycle itself, before the method's factors, reaches the ideal "
                                      "(Carnot) cycle of its temperatures");
     case Keine_Isentrope:
-        return Deutsch_oder_Englisch("lässt sich die Arbeit der idealen (isentropen) Verdichtung auf den "
-                                     "Gaskühlerdruck nicht bilden",
-                                     "the work of ideal (isentropic) compression to the gas-cooler pressure cannot be "
-                                     "formed");
+        return Deutsch_oder_Englisch("lässt sich keine Arbeit der idealen (isentropen) Verdichtung über 0 bilden",
+                                     "no work of ideal (isentropic) compression above 0 can be formed");
+    case Kein_Kaeltemittel:
+        return Deutsch_oder_Englisch("fördert der Verdichter kein Kältemittel, das dem Verdampfer Wärme entzieht",
+                                     "the compressor moves no refrigerant that takes heat from the evaporator");
     case Keiner:
     case Kein_Ergebnis:
     case Ueberkritisch: break;
@@ -136,7 +140,8 @@ std::string Braucht(Stundenmangel mangel) {
     case Keiner:
     case Kein_Ergebnis:
     case Ueberkritisch:
-    case Keine_Isentrope: break;
+    case Keine_Isentrope:
+    case Kein_Kaeltemittel: break;
     }
     return Deutsch_oder_Englisch("ein anderes Kältemittel oder einen anderen Verflüssiger",
                                  "another refrigerant or another condenser");

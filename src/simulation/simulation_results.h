@@ -64,6 +64,9 @@ struct SimulationResults : plant::PlantResults {
     Punktwerte Punkt;
     Anlageneinstellungen Einstellungen;  // the plant's settings as the last calculation left them
     double pc_min = 0;     // the lowest condensing pressure of the last calculation that found it, bar
+    // Where a year found pc_min, the condensing temperature of its hour, °C (a transcritical hour's gas-cooler outlet
+    // temperature): the temperature the head-pressure control held it at, or the winter control's.
+    std::optional<double> tc_bei_pc_min;
     Auslegungsdruecke Druecke;  // the design point's pressures of the last run that reached its results
     int Fehlstunden = 0;  // hours of the last run that did not stand; such a run ends without a result
     // The value its message named, which typed into its box gives a year whose every hour stands; none where no
@@ -81,5 +84,12 @@ struct SimulationResults : plant::PlantResults {
     bool Jahresraster = false;
     std::string Label45;  // the method name above the scale, as the grid was filled
 };
+
+// The lowest condensing pressure a design point found, where it found one, in place of a year's.
+inline void Punkt_pc_min(const Punktwerte& werte, SimulationResults& erg) {
+    if (!werte.pc_min) return;
+    erg.pc_min = *werte.pc_min;
+    erg.tc_bei_pc_min.reset();
+}
 
 }  // namespace simulation

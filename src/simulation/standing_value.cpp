@@ -161,8 +161,7 @@ std::vector<double> NearestValues(const Anlage& a, plant::Ort box) {
 }
 
 std::string BoxCaption(const CheckedPlant& a, const RunRecord& lauf, plant::Ort box) {
-    return Box_Beschriftung(a.Eingaben(), box, lauf.Einstellungen.CO2_Transkrit == 1)
-        .value_or(Boxname(a.Eingaben(), plant::Feld_von(box)));
+    return Boxname(a.Eingaben(), box, lauf.Einstellungen.CO2_Transkrit == 1);
 }
 
 std::vector<std::string> Dazu_gesetzt(const Anlage& vorher, const Anlage& getippt,

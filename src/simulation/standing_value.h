@@ -85,7 +85,7 @@ std::string TypedValue(plant::Ort box, double wert);
 
 // Those of the boxes `boxen` (the condensing temperature, the use temperature, the winter control) that the rule of a
 // value typed set in the plant `getippt` otherwise than the plant `vorher` holds them: each by its name with the value
-// it then holds ("Verflüssigungstemperatur tc 27 °C"), so that a project file given them all computes as the form
+// it then holds ("Temperatur Verflüssigung 27 °C"), so that a project file given them all computes as the form
 // does.
 std::vector<std::string> Dazu_gesetzt(const plant::Anlage& vorher, const plant::Anlage& getippt,
                                       const std::vector<plant::Ort>& boxen);

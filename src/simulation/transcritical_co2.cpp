@@ -6,6 +6,7 @@
 #include "refrigerant/compressor_power.h"
 #include "refrigerant/guarded_math.h"
 #include "refrigerant/isentropic_compression.h"
+#include "refrigerating_effect.h"
 #include "table_lookups.h"
 
 namespace simulation {
@@ -32,11 +33,6 @@ constexpr double kParallel_Ueberhitzung = 2;  // K of the parallel compressor's 
                                               // saturation temperature
 
 bool ParallelCompression(const Kreislauf& k, double tc) { return k.ParaL_flag == 1 && tc > kParallel_ab; }
-
-// The vapour leaving the evaporator.
-double EvaporatorOutlet(const Kreislauf& k) {
-    return k.Satt_t0.hDa_t0 + k.Stoffwerte.cpDa_Ueberh * k.Kreis_Vorgabe.Ueberh_K;
-}
 
 }  // namespace
 
@@ -78,10 +74,14 @@ ParallelWork ParallelCompressor(const Fluid& fluid, Kreislauf& k, double P, doub
         arbeit.laeuft = m_MD > 0;
         arbeit.P_Gesetz = Kreis_Leistung(fluid, k, k.p_MD, k.Satt_t0.pc, k.t_MD + kKelvin, k.Kreis_Zustand.tc_K, m_MD,
                                          k.t_MD + kParallel_Ueberhitzung, k.Satt_tc.hDa_tc, k.Satt_t0.hDa_t0);
-        arbeit.P_Isentrop.reset();
-        if (const auto w = Isentrope_Arbeit_ab_Taupunkt(fluid, k.p_MD, kParallel_Ueberhitzung,
-                                                        k.Stoffwerte.cpDa_Ueberh, k.Satt_t0.pc))
-            arbeit.P_Isentrop = m_MD * *w;
+        // Without flash gas it stands and has no least work; with flash gas, none where the tables give it none above
+        // 0.
+        if (arbeit.laeuft) {
+            arbeit.P_Isentrop.reset();
+            const auto w = Isentrope_Arbeit_ab_Taupunkt(fluid, k.p_MD, kParallel_Ueberhitzung,
+                                                        k.Stoffwerte.cpDa_Ueberh, k.Satt_t0.pc);
+            if (w && *w > 0) arbeit.P_Isentrop = m_MD * *w;
+        }
         double P_par = arbeit.P_Gesetz;
         if (P_par > 0 && arbeit.P_Isentrop) P_par = std::max(P_par, *arbeit.P_Isentrop);
         P_Verd_kW = P + P_par;

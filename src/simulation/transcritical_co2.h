@@ -26,7 +26,7 @@ void TranscriticalMassFlows(refrigerant::Kreislauf& k, double tc);
 
 // The parallel compressor's compression, where it runs with a flow of flash gas, kW: the work the compressor model's
 // law gives it, and the isentropic work of its flow from the intermediate pressure to the gas-cooler pressure (none
-// where the tables cannot give it). Both 0 where it does not run.
+// where the tables cannot give it or give none above 0). Both 0 where it does not run.
 struct ParallelWork {
     bool laeuft = false;
     double P_Gesetz = 0;

@@ -143,7 +143,6 @@ public:
             SimulationHost& host, Kreislauf& kreis, const RunStart& start, bool probe = false,
             const AnnualCourse* jahr = nullptr)
         : a_(a), jahr_(jahr), lauf_(lauf), zahlen_(Zahlen_der_Anlage(a)), vorgaben_(shell::Auslegungsvorgaben_lesen()),
-          DT_v_(DT_v),
           dtV_K_(DT_v * a.Fluid->Fakten.Verdampfer_Faktor), energie_(energie), erg_(erg), host_(host), kreis_(kreis),
           start_(start), probe_(probe), lauf_anfang_(lauf), energie_anfang_(energie), werte_(erg.Punkt) {}
 
@@ -175,7 +174,6 @@ private:
     RunRecord& lauf_;
     const Anlagenzahlen zahlen_;                // what the hours derive from the plant, once for every hour
     const shell::Auslegungsvorgaben vorgaben_;  // the design defaults, read once for every hour
-    const double DT_v_;   // the evaporator difference of the plant
     const double dtV_K_;  // the evaporator difference the run's points evaporate with, scaled by the refrigerant
     Energiedaten& energie_;
     SimulationResults& erg_;
@@ -236,8 +234,8 @@ bool YearRun::Ausfuehren() {
     if (!probe_) erg_.Stunden = std::move(stunden_);
     erg_.Jahr = Jahresergebnisse(summen_, anlage_, energie_.Verd_Faktor, erg_.Felder);
 
-    // The annual summary at the design point. A dry run goes through it too, saying what a run would say there, so
-    // that the trial that asked for it (standing_value.h) counts such a message as a refusal.
+    // The annual summary at the design point, which says nothing of its point. A dry run goes through it too, for
+    // the cost it forms.
     DesignGasCoolerPressure(a_, lauf_);
     Punktergebnis punkt;
     punkt.Werte = werte_;
@@ -245,7 +243,6 @@ bool YearRun::Ausfuehren() {
     vorgabe.last = letzte_p_;
     vorgabe.dtV_K = dtV_K_;
     vorgabe.Jahr = erg_.Jahr;
-    if (probe_) kreis_.Tabelle_gemeldet = false;
     Kreis_Rech(5, vorgabe, a_, lauf_, energie_, kreis_, punkt, host_);
     if (probe_) return !CostOutOfBounds(punkt.Werte.Betr_Kosten);
     lauf_.Einstellungen = punkt.Einstellungen;
@@ -307,7 +304,10 @@ bool YearRun::Kreis_der_Stunde(HourPoint& p, Punktergebnis& punkt) {
                            punkt.Werte.EER_Std > 0;
     lauf_.Einstellungen = punkt.Einstellungen;
     werte_ = punkt.Werte;
-    if (kreis_.Satt_t0.pc < erg_.pc_min) erg_.pc_min = kreis_.Satt_t0.pc;
+    if (kreis_.Satt_t0.pc < erg_.pc_min) {
+        erg_.pc_min = kreis_.Satt_t0.pc;
+        erg_.tc_bei_pc_min = kreis_.Kreis_Zustand.tc_K - kKelvin;
+    }
     if (!berechnet) return false;
     p.gehalten = werte_.gehalten;
     if (werte_.tc_gehalten) p.tc = *werte_.tc_gehalten;
@@ -321,6 +321,8 @@ bool YearRun::Kreis_der_Stunde(HourPoint& p, Punktergebnis& punkt) {
     p.P_Gesetz = werte_.P_Gesetz;
     p.P_Kreislauf = werte_.P_Kreislauf;
     p.P_Isentrop = werte_.P_Isentrop;
+    p.m_KM = werte_.m_KM;
+    p.Kaelteeffekt = werte_.Kaelteeffekt;
     p.transkritisch = kreis_.CO2_Transkrit == 1;
     return true;
 }
@@ -403,6 +405,7 @@ bool Jahr(const CheckedPlant& a, RunRecord& lauf, Energiedaten& energie, Simulat
 
     RunStart start;
     erg.pc_min = 200;
+    erg.tc_bei_pc_min.reset();
     host.Lauf(true);
     const std::optional<refrigerant::Gaskuehlung>& gaskuehler = a.Fluid->Fakten.Gaskuehler;
     e.CO2_Transkrit = gaskuehler && a.Tc.value() > gaskuehler->t_kritisch ? 1 : 0;
@@ -438,7 +441,7 @@ bool Jahr(const CheckedPlant& a, RunRecord& lauf, Energiedaten& energie, Simulat
         const bool berechnet = Kreis_Rech(0, vorgabe, a, lauf, energie, kreis, punkt, host);
         e = punkt.Einstellungen;
         erg.Punkt = punkt.Werte;
-        if (punkt.Werte.pc_min) erg.pc_min = *punkt.Werte.pc_min;
+        Punkt_pc_min(punkt.Werte, erg);
         if (!berechnet) {
             Zustand_zurueck(start, a, lauf);
             host.Lauf(false);

@@ -1,8 +1,8 @@
 // The diagrams of the three sample projects of the data folder and of the transcritical CO2 reference plant, opened from
 // the input form as a user opens them, in German and in English: on the window at 1920, 1366 and 1024 pixels and on
-// paper, printed from the window at 1920 pixels and read back from the PDF file; and the reference plant at t0 -4 °C
-// printed from each of the three windows, one page. The pictures and PDF files stay under build/test-output for a
-// look.
+// paper, printed from the window at 1920 pixels and read back from the PDF file; and the reference plants at t0 -4 °C,
+// single-stage and two-stage, printed from each of the three windows, one page. The pictures and PDF files stay under
+// build/test-output for a look.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -146,16 +146,25 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 
-// The reference CO2 plant at t0 -4 °C, 95 bar and a winter control of 21 °C, printed from the window at each size: the
-// same page from each, read back from the PDF files, its every value where the page placed it and its winter
-// intermediate pressure "p=29.45 bar a/427.2 psi a" at its level.
-class PageFromEveryWindowTest : public inputform_test::FormSession, public ::testing::WithParamInterface<const char*> {
+// The reference CO2 plants at t0 -4 °C, 95 bar and a winter control of 21 °C, the single-stage and the two-stage,
+// printed from the window at each size: the same page from each, read back from the PDF files, its every value where
+// the page placed it and its winter intermediate pressure "p=29.45 bar a/427.2 psi a" at its level.
+struct Referenzanlage {
+    const char* sprache;
+    const char* datei;
+    const char* kurz;  // the name of the pictures and PDF files
+};
+
+void PrintTo(const Referenzanlage& r, std::ostream* os) { *os << r.datei << " " << r.sprache; }
+
+class PageFromEveryWindowTest : public inputform_test::FormSession,
+                                public ::testing::WithParamInterface<Referenzanlage> {
 protected:
-    PageFromEveryWindowTest() : FormSession(GetParam()) {}
+    PageFromEveryWindowTest() : FormSession(GetParam().sprache) {}
 };
 
 TEST_P(PageFromEveryWindowTest, TheDiagramPrintsOnePageFromEveryWindowSize) {
-    const std::string datei = "co2_transcritical_minus4_95bar.prj";
+    const std::string datei = GetParam().datei;
     std::filesystem::copy_file(std::string(WENDRASOL_FIXTURES_DIR) + "/diagram/" + datei, daten / datei);
     Projekt_oeffnen(datei);
     QDir().mkpath(WENDRASOL_TEST_OUTPUT_DIR);
@@ -170,8 +179,8 @@ TEST_P(PageFromEveryWindowTest, TheDiagramPrintsOnePageFromEveryWindowSize) {
         auto& w = dynamic_cast<logp_H&>(f);
         for (const auto& [breite, hoehe] : kFenster) {
             w.Move(0, 0, breite * 15, hoehe * 15);
-            const std::string stamm = std::string(WENDRASOL_TEST_OUTPUT_DIR) + "/chart_co2_minus4_" + GetParam() +
-                                      "_" + std::to_string(breite);
+            const std::string stamm = std::string(WENDRASOL_TEST_OUTPUT_DIR) + "/chart_" + GetParam().kurz + "_" +
+                                      GetParam().sprache + "_" + std::to_string(breite);
             EXPECT_TRUE(w.Window()->grab().save(QString::fromStdString(stamm + ".png")));
             pdf = pdfs.emplace_back(stamm + ".pdf");
             testing_ui::ClickOn(w.Command3D2_l);
@@ -198,7 +207,15 @@ TEST_P(PageFromEveryWindowTest, TheDiagramPrintsOnePageFromEveryWindowSize) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, PageFromEveryWindowTest, ::testing::Values("GER", "ENG"));
+INSTANTIATE_TEST_SUITE_P(
+    ReferencePlants, PageFromEveryWindowTest,
+    ::testing::Values(Referenzanlage{"GER", "co2_transcritical_minus4_95bar.prj", "co2_minus4"},
+                      Referenzanlage{"ENG", "co2_transcritical_minus4_95bar.prj", "co2_minus4"},
+                      Referenzanlage{"GER", "co2_two_stage_minus4_95bar.prj", "co2_two_stage_minus4"},
+                      Referenzanlage{"ENG", "co2_two_stage_minus4_95bar.prj", "co2_two_stage_minus4"}),
+    [](const ::testing::TestParamInfo<Referenzanlage>& info) {
+        return std::string(info.param.kurz) + "_" + info.param.sprache;
+    });
 
 }  // namespace
 

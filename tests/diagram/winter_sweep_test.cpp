@@ -2,8 +2,8 @@
 // at the controls where a winter label meets another, in German and in English: every value clear on the window at
 // 1366, 1024 and 1920 pixels, as the window first draws it and as it draws it again, and on the printed page. The
 // reference plant at t0 -6 °C and 89 bar gets its winter pass's intermediate level where it meets the receiver's
-// (20.8 to 21.4 °C) and its winter label where it meets the evaporating pressure's (23.35 °C); the reference plant at
-// t0 -4 °C and 95 bar its own winter control of 21 °C.
+// (20.8 to 21.4 °C) and its winter label where it meets the evaporating pressure's (23.35 °C); the reference plants at
+// t0 -4 °C and 95 bar, single-stage and two-stage, their own winter control of 21 °C.
 #include <gtest/gtest.h>
 
 #include <QSize>
@@ -77,7 +77,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Anlage{"GER", "year_simulation", "co2_transcritical.prj", "minus6", kBeimSammler},
                       Anlage{"ENG", "year_simulation", "co2_transcritical.prj", "minus6", kBeimSammler},
                       Anlage{"GER", "diagram", "co2_transcritical_minus4_95bar.prj", "minus4", {}},
-                      Anlage{"ENG", "diagram", "co2_transcritical_minus4_95bar.prj", "minus4", {}}),
+                      Anlage{"ENG", "diagram", "co2_transcritical_minus4_95bar.prj", "minus4", {}},
+                      Anlage{"GER", "diagram", "co2_two_stage_minus4_95bar.prj", "two_stage_minus4", {}},
+                      Anlage{"ENG", "diagram", "co2_two_stage_minus4_95bar.prj", "two_stage_minus4", {}}),
     [](const ::testing::TestParamInfo<Anlage>& info) {
         return std::string(info.param.kurz) + "_" + info.param.sprache;
     });

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/runtime/dialog_language.h"
 #include "platform/runtime/msgbox.h"
 
 namespace {
@@ -67,6 +68,23 @@ TEST_F(PrinterDialogTest, FailingDialogCountsAsCancelAndIsShown) {
         const std::string& detail = failure.failure.empty() ? failure.printer : failure.failure;
         EXPECT_NE(messages[0].find(detail), std::string::npos) << messages[0];
         EXPECT_EQ(printer.PdfFile(), "/tmp/vorher.pdf");
+    }
+}
+
+// What the dialog layer itself says of a printer it cannot use speaks the program's language.
+TEST_F(PrinterDialogTest, AnUnavailablePrinterIsSaidInTheProgramsLanguage) {
+    struct Fall {
+        const char* sprache;
+        const char* text;
+    };
+    for (const Fall& f : {Fall{"ENG", "The printer dialog failed:\nThe printer \"Halle 2\" is not available."},
+                          Fall{"GER", "Der Druckerdialog ist fehlgeschlagen:\nDer Drucker \"Halle 2\" ist nicht "
+                                      "verfügbar."}}) {
+        rt::SetDialogLanguage(f.sprache);
+        messages.clear();
+        Answer({draw::PrinterDialogAnswer::Confirmed, "Halle 2", "", ""});
+        EXPECT_FALSE(draw::ShowPrinterDialog(printer, "t"));
+        EXPECT_EQ(messages, std::vector<std::string>{f.text}) << f.sprache;
     }
 }
 

@@ -113,9 +113,11 @@ const std::vector<plant::Anlage>& Plants() {
         warmwasser.T_enth.text = "55";
         p.push_back(warmwasser);
         // Plants whose hours do not all stand as their air or water gives them: held, or refused naming a value.
-        for (const char* beurteilt : {"co2_evaporating_12_winter_35", "co2_chilled_water_floating",
-                                      "isobutane_booster_floating", "ethane_water_cooled_floating",
-                                      "ethane_cascade_floating", "ethane_indoor", "ethane_air_cooled"})
+        for (const char* beurteilt :
+             {"co2_evaporating_12_winter_35", "co2_chilled_water_floating", "isobutane_booster_floating",
+              "ethane_water_cooled_floating", "ethane_cascade_floating", "ethane_indoor", "ethane_air_cooled",
+              "r744_cascade_air_conditioning", "co2_flooded_dry_cooler_floating", "co2_evaporating_25_floating",
+              "co2_parallel_indoor_50", "co2_parallel_indoor_54"})
             if (auto a = project::Projekt_lesen(std::string(WENDRASOL_FIXTURES_DIR) + "/hours_judged/" + beurteilt +
                                                 ".prj"))
                 p.push_back(*a);

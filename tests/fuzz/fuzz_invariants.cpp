@@ -55,8 +55,8 @@ std::vector<std::string> Items(const std::string& zeile) {
 
 // The hours of a year that reached its end: none left out; every hour with load stands (its condensation above its
 // evaporation, its cycle's own efficiency below the ideal (Carnot) one of its temperatures, positive work from the
-// compressor model's law, an efficiency above 0 as shown), an hour without load has no efficiency and is neither held
-// nor counted; every hour with load whose efficiency reaches the ideal
+// compressor model's law, an efficiency above 0, refrigerant moved with a refrigerating effect and isentropic work
+// above 0), an hour without load has no efficiency and is neither held nor counted; every hour with load whose efficiency reaches the ideal
 // (Carnot) efficiency of its temperatures counted, with its share of the year's cold (its load times its month's
 // days over the year's), and said; no heat recovered in an hour that free cooling carries. The hourly result file
 // writes them: an hour line of 16 items for each, every number finite, the powers, the energy, the load, the
@@ -71,8 +71,10 @@ void Hours(const simulation::SimulationResults& erg) {
     for (const simulation::HourRow& r : stunden) {
         Must(Figure(r.p.EER));
         if (r.p.L > 0) {
-            Must(rt::Round2(r.p.EER) > 0);
+            Must(r.p.EER > 0);
             Must(r.p.EER_Carnot_Kreislauf > 0 && r.p.EER_Kreislauf < r.p.EER_Carnot_Kreislauf && r.p.P_Gesetz > 0);
+            // Its refrigerant moves, takes heat from the evaporator and is compressed with work above 0.
+            Must(r.p.m_KM > 0 && r.p.Kaelteeffekt > 0 && r.p.P_Isentrop && *r.p.P_Isentrop > 0);
             // A transcritical compressor works at least as hard as isentropic compression.
             if (r.p.transkritisch)
                 Must(r.p.P_Isentrop && r.p.P_Kreislauf >= *r.p.P_Isentrop - 1e-9 * std::fabs(*r.p.P_Isentrop));

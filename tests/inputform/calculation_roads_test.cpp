@@ -118,16 +118,18 @@ TEST_F(CalculationRoadsTest, TheBackCalculationAsksForTheCourseOfTheRangeShown) 
     EXPECT_TRUE(Meldungen().empty());
 }
 
-// Cancel does not keep a price typed without Enter: the energy data file gets the price in effect, which the next
-// start calculates with, also where the form started without the file (the propane sample's 0.25 and 0.38).
-TEST_F(CalculationRoadsTest, CancelWritesTheEnergyDataInEffect) {
+// Cancel keeps no price, typed with Enter (which writes the energy data file at once) or without: the file stays as
+// the start found it, here where the form started without it.
+TEST_F(CalculationRoadsTest, CancelKeepsNoEnergyData) {
     ASSERT_FALSE(testing_files::Exists(daten / "energk.dat"));
     Projekt_oeffnen(kPropan);
-    testing_ui::TypeInto(form.EnergKost, "0,30");
+    testing_ui::TypeAndEnter(form.EnergKost, "0,30");
+    ASSERT_EQ(testing_files::ReadBytes(daten / "energk.dat"), "0,0,.3,0,.38\r\n");
+    testing_ui::TypeInto(form.Spezco2emission, "0,4");
     ClickOn(form.Command3D2_l);
     EXPECT_TRUE(ui::EndRequested());
     ui::ResetEnd();
-    EXPECT_EQ(testing_files::ReadBytes(daten / "energk.dat"), "0,0,.25,0,.38\r\n");
+    EXPECT_FALSE(testing_files::Exists(daten / "energk.dat"));
 }
 
 }  // namespace

@@ -48,23 +48,23 @@ TEST_F(CommandStartCheck, EveryCommandThatCalculatesRefusesWhatItCannotCalculate
         bool liste = false;  // a list refuses a text that is none of its entries and shows its entry again
     } faelle[] = {
         {"calculate", [&] { ClickOn(form.Rechbutt_l); }, &form.t0, "kalt",
-         kKopf + "Verdampfungstemperatur t0: \"kalt\" ist keine Zahl."},
+         kKopf + "Temperatur Verdampfung: \"kalt\" ist keine Zahl."},
         // The condensing temperature's own rule would put a temperature of its own in the place of the letters.
         {"calculate", [&] { ClickOn(form.Rechbutt_l); }, &form.Tc, "xyz",
-         kKopf + "Verflüssigungstemperatur tc: \"xyz\" ist keine Zahl."},
+         kKopf + "Temperatur Verflüssigung: \"xyz\" ist keine Zahl."},
         {"print", [&] { ClickOn(form.Printbutt_l); }, &form.Q0, "-500",
-         kKopf + "Kälteleistung Q0: \"-500\" muss über 0 kW liegen und darf 100000 kW nicht übersteigen."},
-        {"annual course", [&] { ClickOn(form.Profilbutt_l); }, &form.Q0, "", kKopf + "Kälteleistung Q0: \"\" fehlt."},
+         kKopf + "Kälteleistung: \"-500\" muss über 0 kW liegen und darf 100000 kW nicht übersteigen."},
+        {"annual course", [&] { ClickOn(form.Profilbutt_l); }, &form.Q0, "", kKopf + "Kälteleistung: \"\" fehlt."},
         {"design point",
          [&] {
              Zeigen(form.Leistbutt);
              ClickOn(form.Leistbutt);
          },
          &form.t0, "-100",
-         kKopf + "Verdampfungstemperatur t0: \"-100\" liegt außerhalb der Stoffdaten von R290 (-80 bis 95 °C); die "
-                 "Anlage rechnet mit t0 ab -79 °C."},
+         kKopf + "Temperatur Verdampfung: \"-100\" liegt außerhalb der Stoffdaten von R290 (-80 bis 95 °C); die "
+                 "Anlage rechnet mit Temperatur Verdampfung ab -79 °C."},
         {"diagram", [&] { ClickOn(form.Command3D4_l); }, &form.Q0, "1E+9",
-         kKopf + "Kälteleistung Q0: \"1E+9\" muss über 0 kW liegen und darf 100000 kW nicht übersteigen."},
+         kKopf + "Kälteleistung: \"1E+9\" muss über 0 kW liegen und darf 100000 kW nicht übersteigen."},
         // The protocol would print the condenser difference as typed beside the results of the one before.
         {"print", [&] { ClickOn(form.Printbutt_l); }, &form.dtVerfl, "abc",
          kKopf + "Temperaturdifferenz Verflüssiger: \"abc\" ist keine Zahl."},
@@ -73,14 +73,14 @@ TEST_F(CommandStartCheck, EveryCommandThatCalculatesRefusesWhatItCannotCalculate
         {"calculate", [&] { ClickOn(form.Rechbutt_l); }, &form.DT_v_combo, "1e300",
          "Temperaturdifferenz Verdampfer: \"1e300\" " + kKeinEintrag, true},
         {"calculate", [&] { ClickOn(form.Rechbutt_l); }, &form.t_nutz, "",
-         kKopf + "Nutztemperatur: \"\" fehlt; Verdampfungstemperatur t0 = \"-6\" und Temperaturdifferenz Verdampfer = "
-                 "\"8\" ergeben 2 °C."},
+         kKopf + "Nutztemperatur Raum/Medium: \"\" fehlt; Temperatur Verdampfung = \"-6\" und Temperaturdifferenz "
+                 "Verdampfer = \"8\" ergeben 2 °C."},
         {"print", [&] { ClickOn(form.Printbutt_l); }, &form.LueftcapVerDa, "",
-         kKopf + "Leistung Verdampferlüfter: \"\" fehlt."},
-        {"calculate", [&] { ClickOn(form.Rechbutt_l); }, &form.RGart, "", "Verdichterregelung: \"\" " + kKeinEintrag,
+         kKopf + "Leistung Lüfter (Verdampfer): \"\" fehlt."},
+        {"calculate", [&] { ClickOn(form.Rechbutt_l); }, &form.RGart, "", "Regelung Verdichter: \"\" " + kKeinEintrag,
          true},
         {"calculate", [&] { ClickOn(form.Rechbutt_l); }, &form.EnergKost, "1E+20",
-         kKopf + "Strompreis: \"1E+20\" liegt über 1000."},
+         kKopf + "Energiepreis: \"1E+20\" liegt über 1000."},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.befehl);
@@ -118,12 +118,12 @@ TEST_F(CommandStartCheck, EnterInABoxRefusesWhatTheCalculationCannotCalculateWit
         {&form.dtVerfl, "8 K", "Temperaturdifferenz Verflüssiger: \"8 K\" ist keine Zahl."},
         {&form.dtVerfl, "", "Temperaturdifferenz Verflüssiger: \"\" fehlt."},
         {&form.dtVerfl, "-3", "Temperaturdifferenz Verflüssiger: \"-3\" liegt unter 0 K."},
-        {&form.Tc, "abc", "Verflüssigungstemperatur tc: \"abc\" ist keine Zahl."},
+        {&form.Tc, "abc", "Temperatur Verflüssigung: \"abc\" ist keine Zahl."},
         {&form.t_nutz, "",
-         "Nutztemperatur: \"\" fehlt; Verdampfungstemperatur t0 = \"-6\" und Temperaturdifferenz Verdampfer = \"8\" "
-         "ergeben 2 °C."},
-        {&form.Lueftcap, "", "Leistung Verflüssigerlüfter: \"\" fehlt."},
-        {&form.LueftcapVerDa, "1e300", "Leistung Verdampferlüfter: \"1e300\" liegt über 100000 kW."},
+         "Nutztemperatur Raum/Medium: \"\" fehlt; Temperatur Verdampfung = \"-6\" und Temperaturdifferenz "
+         "Verdampfer = \"8\" ergeben 2 °C."},
+        {&form.Lueftcap, "", "Leistung Lüfter (Verflüssiger): \"\" fehlt."},
+        {&form.LueftcapVerDa, "1e300", "Leistung Lüfter (Verdampfer): \"1e300\" liegt über 100000 kW."},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.meldung);
@@ -162,7 +162,7 @@ TEST_F(CommandStartCheck, AGasCoolerPressureBelowTheCriticalIsNamedAsTyped) {
     EXPECT_NE(beim_Enter[0].find("< 74 bar !"), std::string::npos);
     EXPECT_EQ(form.P_gasK.Text(), "70");
     Berechnen();
-    EXPECT_EQ(Meldungen(), std::vector<std::string>{kKopf + "Gaskühlerdruck: \"70\" liegt unter 74 bar."});
+    EXPECT_EQ(Meldungen(), std::vector<std::string>{kKopf + "Druck Gaskühler: \"70\" liegt unter 74 bar."});
     EXPECT_TRUE(Fenster().empty());
 }
 

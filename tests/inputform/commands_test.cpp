@@ -189,7 +189,7 @@ TEST_F(CommandsTest, TheResultsViewerOpensOnlyOnTheRunOfTheInputsShown) {
 // does not allow, naming the field and the text; a capacity with a decimal comma or point is taken.
 TEST_F(CommandsTest, EnterInTheCapacityRefusesACapacityOfZeroOrLessNamingIt) {
     Projekt_oeffnen(kPropan);
-    const std::string kopf = "Mit diesen Eingaben wird nicht gerechnet:\r\nKälteleistung Q0: ";
+    const std::string kopf = "Mit diesen Eingaben wird nicht gerechnet:\r\nKälteleistung: ";
     const std::string bereich = " muss über 0 kW liegen und darf 100000 kW nicht übersteigen.";
     const struct {
         const char* Q0;

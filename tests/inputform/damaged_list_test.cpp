@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "language_session.h"
+#include "list_messages.h"
 #include "platform/ui/application.h"
 #include "project/forms/project_dialog.h"
 #include "project/project_state.h"
@@ -40,15 +41,7 @@ protected:
 
     // The list, its folder and what restores it, as the calculation names it.
     std::string Liste() const {
-        const std::string datei = std::string("TalvCap.") + GetParam().code;
-        return De_En("Die Textliste " + datei + " im Datenordner " + daten.path() +
-                         " ist beschädigt: ihr Inhalt ist nicht der mit Wendrasol gelieferte. Mit ihr wird nicht "
-                         "gerechnet. Sie ist schreibgeschützt: machen Sie sie mit „chmod u+w“ beschreibbar oder "
-                         "löschen Sie sie; danach stellt eine neue Installation von Wendrasol sie wieder her.",
-                     "The list file " + datei + " in the data folder " + daten.path() +
-                         " is damaged: its content is not the one shipped with Wendrasol. Wendrasol does not "
-                         "calculate with it. It is write-protected: make it writable with \"chmod u+w\" or delete "
-                         "it; then installing Wendrasol again restores it.");
+        return Liste_beschaedigt(std::string("TalvCap.") + GetParam().code, daten.path(), Deutsch());
     }
 
     // The one message a step showed.
@@ -62,13 +55,7 @@ protected:
 };
 
 TEST_P(DamagedListTest, TheWorkingStateIsNotLoadedAndNothingIsKeptWithTheList) {
-    EXPECT_EQ(Eine_Meldung(),
-              De_En("Der Arbeitsstand, den das Programm beim letzten Beenden behalten hat, wird nicht geladen, "
-                    "solange eine Textliste des Programms nicht wie geliefert ist: seine Einträge werden in ihr "
-                    "nachgeschlagen. Er bleibt für den nächsten Start erhalten.",
-                    "The working state the program kept when it was last left is not loaded while a list of the "
-                    "program is not as shipped: its entries are looked up in it. It is kept for the next start.") +
-                  "\r\n\r\n" + Liste());
+    EXPECT_EQ(Eine_Meldung(), Arbeitsstand_nicht_geladen(Deutsch()) + "\r\n\r\n" + Liste());
     EXPECT_EQ(form.ProjektNam.Text(), "");
     EXPECT_EQ(form.Q0.Text(), "");
 
@@ -101,12 +88,7 @@ TEST_P(DamagedListTest, AProjectIsNeitherOpenedNorSaved) {
     };
     form.ProjLad.Action()->trigger();
     bei.erase("ProjLaden");
-    EXPECT_EQ(Eine_Meldung(), De_En("Das Projekt wird nicht geöffnet, solange eine Textliste des Programms nicht wie "
-                                    "geliefert ist: seine Einträge werden in ihr nachgeschlagen. Die Datei bleibt, "
-                                    "wie sie ist:",
-                                    "The project is not opened while a list of the program is not as shipped: its "
-                                    "entries are looked up in it. The file stays as it is:") +
-                                  "\r\n" + daten / GetParam().projekt + "\r\n\r\n" + Liste());
+    EXPECT_EQ(Eine_Meldung(), Projekt_nicht_geoeffnet(daten / GetParam().projekt, Deutsch()) + "\r\n\r\n" + Liste());
     EXPECT_TRUE(form.Anlage_lesen() == vorher);
     EXPECT_EQ(project::projekt.Proj_Datei, "");
 

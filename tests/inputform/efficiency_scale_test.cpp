@@ -3,7 +3,8 @@
 // propane rack whose SEPR lies below half its minimum (beyond its right end), in German and English. On the results
 // panel, at 1024 and 1920 pixels, and on the printed protocol, read back from the PDF file: the method's name, the
 // achieved value and the scale's numbers stand whole inside the panel and inside the protocol's frame, and the
-// achieved value's marker passes clear of every number. The pictures and PDF files stay under build/test-output.
+// achieved value's marker passes clear of every number, there and in the protocol window. The pictures and PDF files
+// stay under build/test-output.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -21,6 +22,7 @@
 #include "platform/ui/twips.h"
 #include "printed_page.h"
 #include "sample_page.h"
+#include "user_input.h"
 
 namespace inputform_test {
 
@@ -55,6 +57,12 @@ protected:
             QString::fromStdString(l.Caption())));
         const double links = l.Alignment() == ui::vbCenter ? l.Left() + (l.Width() - breite) / 2 : l.Left();
         return {links, links + breite};
+    }
+
+    // The marker at x, its pen 4 pixels wide, passes beside the number with a gap of two pixels at least.
+    static void Abseits(double marke, const Spanne& z) {
+        EXPECT_TRUE(marke < z.links - 60 || marke > z.rechts + 60)
+            << "the marker at " << marke << " touches the number from " << z.links << " to " << z.rechts;
     }
 };
 
@@ -94,14 +102,17 @@ TEST_P(EfficiencyScale, TheRatioItsNameAndTheScaleNumbersStandWholeAndClearOfThe
             const Spanne z = Text(*zahl);
             EXPECT_GE(z.links, 0);
             EXPECT_LE(z.rechts, W);
-            // The marker passes beside the number, a pixel clear of it at least.
-            EXPECT_TRUE(marke < z.links - 15 || marke > z.rechts + 15)
-                << "the marker at " << marke << " runs through " << z.links << " to " << z.rechts;
+            Abseits(marke, z);
         }
     }
 
-    // The printed protocol.
-    const std::string pdf = Protokoll_drucken(Name("_protocol"));
+    // The printed protocol, and the scale in the protocol window's chart box.
+    const std::string pdf = Protokoll_drucken(Name("_protocol"), [&](protocol::ErgebEdit& p) {
+        for (const ui::Label* zahl : {&p.MEPS_label_l, &p.MEPS_label_m, &p.MEPS_label, &p.MEPS_label_r}) {
+            SCOPED_TRACE("protocol window " + zahl->Caption());
+            Abseits(p.Line3.X1(), Text(*zahl));
+        }
+    });
     const std::vector<testing_pdf::Wort> woerter = testing_pdf::Woerter(pdf);
     ASSERT_FALSE(woerter.empty());
     const QRectF seite = draw::PrintableArea(draw::ThePrinter().Device().pageLayout(), 72);
@@ -171,11 +182,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 
 // The numbers of the scale, each formed once: the same texts on the results panel, in the protocol window and on the
-// printed protocol: on the CO2 sample 1.5 M and M / 2 are cut to the hundredth everywhere, 5.65 and 1.88.
+// printed protocol: on the CO2 sample 1.5 M and M / 2 are cut to the hundredth everywhere, 5.65 and 1.88; on the
+// propane sample made a freezer at -30 °C, M / 2 below 1 keeps its 0, 0.83.
 struct Skala {
     const char* sprache;
     const char* datei;  // a sample of the data folder
     std::array<const char*, 4> zahlen;
+    const char* t0 = nullptr;  // an evaporating temperature typed in, with the plant type of freezers (entry 4)
 };
 
 void PrintTo(const Skala& s, std::ostream* os) { *os << s.datei << " " << s.sprache; }
@@ -187,6 +200,12 @@ protected:
 
 TEST_P(ScaleNumbers, ReadAlikeOnThePanelInTheProtocolWindowAndOnPaper) {
     Projekt_oeffnen(GetParam().datei);
+    if (GetParam().t0) {
+        Zeigen(form.Rechart_combo);
+        testing_ui::Pick(form.Rechart_combo, form.Rechart_combo.List(3));
+        Zeigen(form.t0);
+        testing_ui::TypeAndEnter(form.t0, GetParam().t0);
+    }
     Zeigen(form.Rechbutt_l);
     Berechnen();
     ASSERT_TRUE(form.Rechnung.Meps.gezeigt);
@@ -197,10 +216,10 @@ TEST_P(ScaleNumbers, ReadAlikeOnThePanelInTheProtocolWindowAndOnPaper) {
     };
     EXPECT_EQ(texte(form.MEPS_label_l, form.MEPS_label_m, form.MEPS_label, form.MEPS_label_r), soll) << "panel";
     std::array<std::string, 4> fenster;
-    const std::string pdf =
-        Protokoll_drucken(std::string("scale_numbers_") + GetParam().sprache, [&](protocol::ErgebEdit& p) {
-            fenster = texte(p.MEPS_label_l, p.MEPS_label_m, p.MEPS_label, p.MEPS_label_r);
-        });
+    const std::string name = std::string("scale_numbers_") + (GetParam().t0 ? "freezer_" : "co2_") + GetParam().sprache;
+    const std::string pdf = Protokoll_drucken(name, [&](protocol::ErgebEdit& p) {
+        fenster = texte(p.MEPS_label_l, p.MEPS_label_m, p.MEPS_label, p.MEPS_label_r);
+    });
     EXPECT_EQ(fenster, soll) << "protocol window";
     // On paper: the row of the scale's numbers, the row of the last M printed (below the line "MEPS : M").
     const std::vector<testing_pdf::Wort> woerter = testing_pdf::Woerter(pdf);
@@ -217,9 +236,14 @@ TEST_P(ScaleNumbers, ReadAlikeOnThePanelInTheProtocolWindowAndOnPaper) {
 
 INSTANTIATE_TEST_SUITE_P(
     Plants, ScaleNumbers,
-    ::testing::Values(Skala{"GER", "Beispiel CO2 transkritisch Parallelverdichtung.prj", {"7.54", "5.65", "3.77", "1.88"}},
-                      Skala{"ENG", "Sample CO2 transcritical parallel compression.prj", {"7.54", "5.65", "3.77", "1.88"}}),
-    [](const ::testing::TestParamInfo<Skala>& info) { return std::string(info.param.sprache); });
+    ::testing::Values(
+        Skala{"GER", "Beispiel CO2 transkritisch Parallelverdichtung.prj", {"7.54", "5.65", "3.77", "1.88"}},
+        Skala{"ENG", "Sample CO2 transcritical parallel compression.prj", {"7.54", "5.65", "3.77", "1.88"}},
+        Skala{"GER", "Beispiel Propan Gewerbekaelte.prj", {"3.32", "2.49", "1.66", "0.83"}, "-30"},
+        Skala{"ENG", "Sample propane commercial refrigeration.prj", {"3.32", "2.49", "1.66", "0.83"}, "-30"}),
+    [](const ::testing::TestParamInfo<Skala>& info) {
+        return std::string(info.param.t0 ? "freezer_" : "co2_") + info.param.sprache;
+    });
 
 }  // namespace
 }  // namespace inputform_test

@@ -33,8 +33,7 @@ TEST_P(EnergyDataExitTest, OKRefusesABlankPriceOrCO2FactorAndKeepsNothing) {
     const struct {
         ui::TextBox& box;
         std::string name;
-    } felder[] = {{form.EnergKost, De_En("Strompreis", "Price of electricity")},
-                  {form.Spezco2emission, De_En("CO2-Emission je kWh", "CO2 emission per kWh")}};
+    } felder[] = {{form.EnergKost, De_En("Energiepreis", "Energy price")}, {form.Spezco2emission, "Emission CO2"}};
     Meldungen();
     for (const auto& feld : felder) {
         SCOPED_TRACE(feld.name);

@@ -13,6 +13,7 @@
 #include "project/forms/project_dialog.h"
 #include "real_click.h"
 #include "row_cases.h"
+#include "simulation/box_names.h"
 #include "temp_folder.h"
 #include "user_input.h"
 
@@ -56,7 +57,7 @@ struct FieldRowsTest : FormSession {
         EXPECT_TRUE(programm.waitForFinished(60000));
         EXPECT_EQ(programm.exitCode(), 2);
         EXPECT_EQ(programm.readAllStandardOutput().toStdString(), "");
-        return Grund({programm.readAllStandardError().toStdString()}, fall.Name(), fall.text);
+        return Grund({programm.readAllStandardError().toStdString()}, Name(fall), fall.text);
     }
 
     // The reason of the refusal after a command, which then calculates nothing.
@@ -64,8 +65,11 @@ struct FieldRowsTest : FormSession {
         Zeigen(form.Rechbutt_l);
         Berechnen();
         EXPECT_TRUE(Fenster().empty());
-        return Grund(Meldungen(), fall.Name(), fall.text);
+        return Grund(Meldungen(), Name(fall), fall.text);
     }
+
+    // The field's name in a message about the plant on the form: its caption there.
+    std::string Name(const Zeilenfall& fall) const { return simulation::Boxname(form.Anlage, *fall.feld); }
 };
 
 TEST_F(FieldRowsTest, EveryRowRefusesWhatItDoesNotAllowOnEveryRoadNamingTheFieldAndTheText) {
@@ -80,7 +84,7 @@ TEST_F(FieldRowsTest, EveryRowRefusesWhatItDoesNotAllowOnEveryRoadNamingTheField
         if (erreichbar) {
             const std::string vorher = Text_von(box);
             testing_ui::TypeAndEnter(box, fall.text);
-            enter = Grund(Meldungen(), fall.Name(), fall.text);
+            enter = Grund(Meldungen(), Name(fall), fall.text);
             EXPECT_TRUE(enter) << "Enter";
             Zuruecksetzen(box, vorher);
             testing_ui::TypeInto(box, fall.text);
@@ -94,7 +98,7 @@ TEST_F(FieldRowsTest, EveryRowRefusesWhatItDoesNotAllowOnEveryRoadNamingTheField
             const std::string muster = testing_files::ReadBytes(daten / fall.projekt);
             testing_files::WriteBytes(daten / kZeile, testing_rows::Projekt_fuer(muster, fall, fall.feld->item, fall.text));
             Projekt_oeffnen(kZeile);
-            datei = Grund(Meldungen(), fall.Name(), fall.text);
+            datei = Grund(Meldungen(), Name(fall), fall.text);
             if (!datei) datei = Nach_Berechnen(fall);
             EXPECT_TRUE(datei) << "project file";
             const std::optional<std::string> jahr = Jahreslauf(fall);
@@ -103,8 +107,12 @@ TEST_F(FieldRowsTest, EveryRowRefusesWhatItDoesNotAllowOnEveryRoadNamingTheField
 
         // A number box gives the same reason on every road; a list refuses a text typed as no entry of it.
         if (!fall.feld->nur_Eintraege) {
-            if (enter && befehl) EXPECT_EQ(*enter, *befehl);
-            if (enter && datei) EXPECT_EQ(*enter, *datei);
+            if (enter && befehl) {
+                EXPECT_EQ(*enter, *befehl);
+            }
+            if (enter && datei) {
+                EXPECT_EQ(*enter, *datei);
+            }
         }
         EXPECT_TRUE(erreichbar || datei) << "a row no road reaches";
     }
@@ -124,7 +132,7 @@ TEST_F(FieldRowsTest, NoFanPowerIsFormedFromAFinSpacingItsRowRefuses) {
         EXPECT_EQ(form.LueftcapVerDa.Text(), luefter);
         Zeigen(form.Rechbutt_l);
         Berechnen();
-        EXPECT_TRUE(Grund(Meldungen(), "Lamellenabstand Verdampfer", abstand));
+        EXPECT_TRUE(Grund(Meldungen(), "Lamellenabstand", abstand));
         EXPECT_TRUE(Fenster().empty());
     }
     Zeigen(form.Lamm_AB_combo);
@@ -174,7 +182,7 @@ TEST_F(FieldRowsTest, ABlankSavedIsReadAgainAsTheFormReadsIt) {
     Zeigen(form.Rechbutt_l);
     Berechnen();
     EXPECT_EQ(Meldungen(), std::vector<std::string>{"Mit diesen Eingaben wird nicht gerechnet:\r\n"
-                                                    "Leistung Verflüssigerlüfter: \"\" fehlt."});
+                                                    "Leistung Lüfter (Verflüssiger): \"\" fehlt."});
     EXPECT_EQ(form.LeistZ.Caption(), "");
 }
 
@@ -184,7 +192,7 @@ TEST_F(FieldRowsTest, AThousandsSeparatorOfTheLanguageIsRefusedAsAmbiguous) {
     Projekt_oeffnen("Beispiel Ammoniak Sole Prozesskaelte.prj");
     Zeigen(form.PumpCap);
     testing_ui::TypeAndEnter(form.PumpCap, "1.200");
-    EXPECT_EQ(Grund(Meldungen(), "Pumpenleistung", "1.200"),
+    EXPECT_EQ(Grund(Meldungen(), "Leistung Sekundärkreis Pumpen", "1.200"),
               "ist mehrdeutig: der Punkt kann Tausender abtrennen oder Dezimalstellen; bitte ohne Tausendertrennzeichen "
               "schreiben.");
     testing_ui::TypeAndEnter(form.PumpCap, "1,200");
@@ -201,13 +209,13 @@ TEST_F(EnglishFieldRowsTest, AThousandsSeparatorOfTheLanguageIsRefusedAsAmbiguou
     Projekt_oeffnen("Sample ammonia brine process cooling.prj");
     Zeigen(form.PumpCap);
     testing_ui::TypeAndEnter(form.PumpCap, "1,200");
-    EXPECT_EQ(Grund(Meldungen(), "Pump power", "1,200"), mehrdeutig);
+    EXPECT_EQ(Grund(Meldungen(), "Power secondary circuit Pumps", "1,200"), mehrdeutig);
     testing_ui::TypeAndEnter(form.PumpCap, "7.5");
     Zeigen(form.Q0);
     testing_ui::TypeInto(form.Q0, "1,500");
     Zeigen(form.Rechbutt_l);
     Berechnen();
-    EXPECT_EQ(Grund(Meldungen(), "Refrigerating capacity Q0", "1,500"), mehrdeutig);
+    EXPECT_EQ(Grund(Meldungen(), "Refrigerating capacity", "1,500"), mehrdeutig);
     EXPECT_TRUE(Fenster().empty());
     for (const char* zahl : {"1.2", "1,2", "1,25", "1,2500"}) {
         testing_ui::TypeAndEnter(form.PumpCap, zahl);

@@ -122,12 +122,12 @@ TEST_F(ListsAndMessagesTest, ABlankUseTemperatureIsRefusedNamingTheOneThatComput
         const char* t_nutz;
     } faelle[] = {
         {kPropan,
-         "Nutztemperatur: \"\" fehlt; Verdampfungstemperatur t0 = \"-6\" und Temperaturdifferenz Verdampfer = \"8\" "
-         "ergeben 2 °C.",
+         "Nutztemperatur Raum/Medium: \"\" fehlt; Temperatur Verdampfung = \"-6\" und Temperaturdifferenz "
+         "Verdampfer = \"8\" ergeben 2 °C.",
          "2"},
         {testing_samples::kAmmoniak,
-         "Nutztemperatur: \"\" fehlt; Verdampfungstemperatur t0 = \"-13\", Temperaturdifferenz Verdampfer = \"5\" und "
-         "6 K Sole ergeben -2 °C.",
+         "Nutztemperatur Raum/Medium: \"\" fehlt; Temperatur Verdampfung = \"-13\", Temperaturdifferenz "
+         "Solekühler = \"5\" und 6 K Sole ergeben -2 °C.",
          "-2"},
     };
     for (const auto& fall : faelle) {
@@ -189,7 +189,7 @@ TEST_F(ListsAndMessagesTest, ASaveThatWouldReopenWithABoxBlankIsRefused) {
         const std::vector<std::string> meldungen = Meldungen();
         ASSERT_EQ(meldungen.size(), 1u);
         EXPECT_EQ(meldungen[0].find("Das Projekt wird nicht gespeichert"), 0u) << meldungen[0];
-        EXPECT_NE(meldungen[0].find("Kälteleistung Q0: \"1.200\" ist mehrdeutig"), std::string::npos) << meldungen[0];
+        EXPECT_NE(meldungen[0].find("Kälteleistung: \"1.200\" ist mehrdeutig"), std::string::npos) << meldungen[0];
         EXPECT_TRUE(Fenster().empty());
     }
     EXPECT_EQ(testing_files::ReadBytes(daten / kPropan),
@@ -220,8 +220,8 @@ TEST_P(KeptInputsTest, OKKeepsNothingTheNextStartCouldNotOpen) {
         ui::TextBox& box;
         std::string getippt, feld;
     } faelle[] = {
-        {form.Q0, Text("1.200", "1,200"), Text("Kälteleistung Q0", "Refrigerating capacity Q0")},
-        {form.t0, "abc", Text("Verdampfungstemperatur t0", "Evaporating temperature t0")},
+        {form.Q0, Text("1.200", "1,200"), Text("Kälteleistung", "Refrigerating capacity")},
+        {form.t0, "abc", Text("Temperatur Verdampfung", "Temperature Evaporation")},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.getippt);
@@ -291,7 +291,8 @@ TEST_P(KeptInputsTest, AProjectsWinterControlIsReadAsTheFormReadsIt) {
             continue;
         }
         ASSERT_EQ(meldungen.size(), 1u);
-        EXPECT_NE(meldungen[0].find(Text("Eintrag 18 (Winterregelung): \"", "Item 18 (winter control): \"") + text +
+        EXPECT_NE(meldungen[0].find(Text("Eintrag 18 (Temperatur Verflüssigung Winterregelung): \"",
+                                         "Item 18 (Temperature Condensation winter control): \"") + text +
                                     Text("\" ist keine Temperatur.", "\" is no temperature.")),
                   std::string::npos)
             << meldungen[0];

@@ -103,7 +103,8 @@ TEST_P(NamedValuesTest, AFirstStartNamesTheBlankLoadProfileBeforeTheAnnualCourse
 // both refusals name the lowest t0 that computes.
 TEST_P(NamedValuesTest, AnEvaporatingTemperatureTooLowNamesTheLowestThatComputes) {
     Projekt_oeffnen(testing_samples::kPropan);
-    const std::string ab = Text("rechnet mit t0 ab ", "calculates with t0 from ");
+    const std::string ab =
+        Text("rechnet mit Temperatur Verdampfung ab ", "calculates with Temperature Evaporation from ");
     Tippen(form.t0, "-100");
     const std::string ausserhalb = Abgelehnt();
     EXPECT_NE(ausserhalb.find(Text("außerhalb der Stoffdaten von R290 (-80 bis 95 °C)",
@@ -132,7 +133,7 @@ TEST_P(NamedValuesTest, ACondensingTemperatureFromTheWaterOrTheRoomNamesThatBoxA
         const char* deutsch;
         const char* englisch;
     } faelle[] = {
-        {7, form.t_K_wasser, "Temperatur Vorlauf", "Flow temperature"},
+        {7, form.t_K_wasser, "Temperatur Vorlauf", "Temperature flow"},
         {1, form.tambient, "Umgebungstemperatur", "Ambient temperature"},
     };
     for (const auto& fall : faelle) {
@@ -145,7 +146,7 @@ TEST_P(NamedValuesTest, ACondensingTemperatureFromTheWaterOrTheRoomNamesThatBoxA
             Tippen(fall.box, getippt);
             const std::string meldung = Abgelehnt();
             EXPECT_EQ(meldung.find(Kopf() + "\r\n" + Text(fall.deutsch, fall.englisch) + ": \"" + getippt + "\" " +
-                                   Text("gibt tc = ", "gives tc = ")),
+                                   Text("gibt Temperatur Verflüssigung = ", "gives Temperature Condensation = ")),
                       0u)
                 << meldung;
             const std::string bereich = meldung.substr(meldung.find(Text("rechnet hier mit", "calculates here with")));
@@ -208,10 +209,11 @@ TEST_P(NamedValuesTest, TheProgramsOwnMessagesSpeakItsLanguage) {
     Zeigen(form.WinterRGart);
     TypeAndEnter(form.WinterRGart, "abc");
     EXPECT_EQ(Meldungen(), std::vector<std::string>{Text(
-                               "Winterregelung: \"abc\" ist weder eine Temperatur noch ein Eintrag der Liste. Bitte "
-                               "tragen Sie eine Temperatur in °C ein oder wählen Sie einen Eintrag aus der Liste.",
-                               "Winter control: \"abc\" is neither a temperature nor an entry of the list. Please type "
-                               "a temperature in °C or choose an entry from the list.")});
+                               "Temperatur Verflüssigung Winterregelung: \"abc\" ist weder eine Temperatur noch ein "
+                               "Eintrag der Liste. Bitte tragen Sie eine Temperatur in °C ein oder wählen Sie einen "
+                               "Eintrag aus der Liste.",
+                               "Temperature Condensation winter control: \"abc\" is neither a temperature nor an entry "
+                               "of the list. Please type a temperature in °C or choose an entry from the list.")});
 
     // An annual energy the fans and pumps alone exceed.
     Berechnen();

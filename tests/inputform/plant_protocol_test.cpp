@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <filesystem>
 #include <string>
 
 #include "diagram/forms/logph_window.h"
@@ -14,6 +15,7 @@
 #include "shell/print_services.h"
 #include "printed_page.h"
 #include "plant/plant_lists.h"
+#include "shell/fixed_texts.h"
 #include "shell/language_texts.h"
 #include "platform/draw/printer_dialog.h"
 #include "platform/runtime/cp1252.h"
@@ -128,7 +130,8 @@ struct Diagramm {
 // protocol with the plant's own temperature and the lowest condensing pressure of its year, and its diagram draws the
 // winter cycle. A water-cooled condenser and the two cascade stages, the booster's and the indirect one, condense at
 // their water's or upper stage's temperature whatever the winter control says: their protocols print no
-// winter-control line, and their diagrams draw no winter cycle, neither in the window nor on paper.
+// winter-control line, and their diagrams draw no winter cycle, neither in the window nor on paper; nor does the
+// diagram of a plant without winter control, whose year the start refuses.
 TEST_P(PlantProtocolTest, TheWinterControlLineAndCycleStandForACondenserItHoldsAlone) {
     const auto diagramm = [&](const std::string& name) {
         Diagramm d;
@@ -156,14 +159,14 @@ TEST_P(PlantProtocolTest, TheWinterControlLineAndCycleStandForACondenserItHoldsA
     };
     // A winter pass writes its condensing pressure at its own level and heads the printed read-out's second column.
     const auto winterzyklus = [&](const Diagramm& d) {
-        const bool gedruckt = d.gedruckt.find(" " + texte.AirCoCap_80 + " ") != std::string::npos;
+        const bool gedruckt = d.gedruckt.find(" " + shell::Satzanfang(texte.AirCoCap_80) + " ") != std::string::npos;
         EXPECT_EQ(gedruckt, d.gedruckt.find("pc=") != d.gedruckt.rfind("pc=")) << d.gedruckt;
         EXPECT_EQ(d.winter_im_Fenster, gedruckt);
         return gedruckt;
     };
     modal.antwort = rt::vbYes;
     // The words of the line's two columns as read back, one blank between each.
-    const std::string winter = texte.TalvCap_47 + " : ";
+    const std::string winter = shell::Satzanfang(texte.TalvCap_47) + " : ";
     Projekt_oeffnen(GetParam().projekt);
     Zeigen(form.Rechbutt_l);
     Berechnen();
@@ -177,6 +180,17 @@ TEST_P(PlantProtocolTest, TheWinterControlLineAndCycleStandForACondenserItHoldsA
               std::string::npos)
         << luft;
     EXPECT_TRUE(winterzyklus(diagramm(std::string("winter_air_chart_") + GetParam().sprache)));
+
+    // Without a winter control the start refuses the year, whose winter would fall below what the plant can run at:
+    // no protocol prints a winter line, and the diagram draws no winter cycle either.
+    Zeigen(form.WinterRGart);
+    testing_ui::Pick(form.WinterRGart, form.WinterRGart.List(form.WinterRGart.ListCount() - 1));
+    Meldungen();
+    Zeigen(form.Rechbutt_l);
+    Berechnen();
+    EXPECT_EQ(Meldungen().size(), 1u);
+    EXPECT_FALSE(form.Rechnung.Saisonwert_gueltig);
+    EXPECT_FALSE(winterzyklus(diagramm(std::string("winter_none_chart_") + GetParam().sprache)));
 
     const plant::Kondensator gekuehlt[] = {plant::Kondensator::Wasser, plant::Kondensator::Booster,
                                            plant::Kondensator::Kaskade};
@@ -198,6 +212,59 @@ TEST_P(PlantProtocolTest, TheWinterControlLineAndCycleStandForACondenserItHoldsA
         EXPECT_FALSE(winterzyklus(diagramm(std::string("winter_cooled_chart_") +
                                            std::to_string(static_cast<int>(k)) + "_" + GetParam().sprache)));
     }
+}
+
+// The number that follows `vor` in a text, up to the next blank after it.
+std::string Zahl_nach(const std::string& text, const std::string& vor, std::size_t ab = 0) {
+    std::size_t von = text.find(vor, ab);
+    if (von == std::string::npos) {
+        ADD_FAILURE() << "\"" << vor << "\" not in: " << text;
+        return "";
+    }
+    von = text.find_first_not_of(' ', von + vor.size());
+    return text.substr(von, text.find(' ', von) - von);
+}
+
+// The two-stage transcritical CO2 plant with floating evaporation: in winter its evaporating pressure rises with the
+// part load, and the head-pressure control holds its condensing pressure above that of the winter control's 21 °C.
+// Its protocol prints the lowest condensing pressure of its year with the temperature it was held at, and its diagram
+// draws the winter cycle at the same pressure and temperature. Both pages write their labels and heads as a reader
+// does: "Winter control", "Summer", "Winter" on English pages.
+TEST_P(PlantProtocolTest, TheProtocolAndTheDiagramPrintOneWinterPoint) {
+    const std::string datei = "co2_two_stage_minus4_95bar.prj";
+    std::filesystem::copy_file(std::string(WENDRASOL_FIXTURES_DIR) + "/diagram/" + datei, daten / datei);
+    Projekt_oeffnen(datei);
+    Zeigen(form.Rechbutt_l);
+    Berechnen();
+    ASSERT_TRUE(form.Rechnung.Saisonwert_gueltig) << testing::PrintToString(Meldungen());
+    const std::string protokoll = Gedruckt(Protokoll_drucken(std::string("winter_point_") + GetParam().sprache));
+    const bool englisch = GetParam().sprache == std::string("ENG");
+    EXPECT_NE(protokoll.find(englisch ? "Winter control : t min =" : "Winterregelung : t min ="), std::string::npos)
+        << protokoll;
+    const std::string t_min = Zahl_nach(protokoll, "t min =");
+    const std::string pc_min = Zahl_nach(protokoll, "pc min =");
+    EXPECT_GT(rt::NumberOf(t_min), 21) << protokoll;
+
+    const std::string pdf = drawtest::OutputPath(std::string("winter_point_chart_") + GetParam().sprache + ".pdf");
+    shell::druckDienste.Druck_Einst_zeig = [&]() -> std::int16_t {
+        draw::ThePrinter().UsePdfFile(pdf);
+        return 1;
+    };
+    bei["logp_H"] = [&](ui::Form& f) {
+        auto& w = dynamic_cast<diagram::logp_H&>(f);
+        ClickOn(w.Command3D2_l);
+        ClickOn(w.Command3D1_l);
+    };
+    Zeigen(form.Command3D4_l);
+    ClickOn(form.Command3D4_l);
+    const std::string diagramm = Gedruckt(pdf);
+    EXPECT_NE(diagramm.find(englisch ? " Summer Winter " : " Sommer Winter "), std::string::npos) << diagramm;
+    // The design pass's condensing pressure first, then the winter pass's; the read-out's columns the same.
+    const std::size_t winter_pc = diagramm.find("pc=", diagramm.find("pc=") + 1);
+    ASSERT_NE(winter_pc, std::string::npos) << diagramm;
+    EXPECT_EQ(Zahl_nach(diagramm, "pc=", winter_pc), pc_min) << diagramm;
+    const std::size_t tc = diagramm.find("tc:");
+    EXPECT_EQ(Zahl_nach(diagramm, "°C", tc), t_min) << diagramm;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PlantProtocolTest,

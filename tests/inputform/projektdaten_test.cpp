@@ -333,11 +333,12 @@ TEST_F(ProjektdatenTest, TheListsHoldTheirEntriesInBothLanguages) {
         // Lists that keep the text the design gave them.
         EXPECT_EQ(f.VERFL_Eff_combo.Text(), "A");
         // No German letter in any English list.
-        if (code == std::string("ENG"))
+        if (code == std::string("ENG")) {
             for (const QComboBox* liste : f.Window()->findChildren<QComboBox*>())
                 for (int i = 0; i < liste->count(); ++i)
                     EXPECT_FALSE(liste->itemText(i).contains(QRegularExpression("[äöüÄÖÜß]")))
                         << liste->objectName().toStdString() << ": " << liste->itemText(i).toStdString();
+        }
     }
 }
 

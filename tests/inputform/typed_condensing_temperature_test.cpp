@@ -2,8 +2,8 @@
 // the ambient temperature and the condenser's difference, and a winter control above the value typed comes down to
 // it. What the rule makes of the value is said once, at Enter or at the command that takes the value typed; a value
 // beyond the refrigerant's limit or its table says that too, and the box shows the temperature the plant keeps, the one
-// it is calculated with; Tab and Enter give the same plant. On the propane sample (outdoor air, 35 °C and 8 K, winter
-// control 25 °C), in German and English.
+// it is calculated with; Tab and Enter give the same plant. On the propane sample (outdoor air, 8 K, winter control
+// 25 °C, the ambient shown 32 °C, which the rule takes as 35 °C), in German and English.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,14 +21,18 @@ class TypedCondensingTemperatureTest : public LanguageSession {
 protected:
     TypedCondensingTemperatureTest() { modal.antwort = rt::vbYes; }
 
-    // What the rule says of the value typed.
+    // What the rule says of the value typed, and of the ambient temperature shown, which it takes as 35 °C.
     static std::string Wird_43(const std::string& getippt) {
-        return De_En("Verflüssigungstemperatur tc: \"" + getippt +
+        return De_En("Temperatur Verflüssigung: \"" + getippt +
                          "\" wird 43 °C: beim gewählten Verflüssiger folgt sie aus der Umgebungstemperatur 35 °C und "
-                         "der Temperaturdifferenz Verflüssiger 8 K. Eine andere ergibt sich aus anderen Werten dort.",
-                     "Condensing temperature tc: \"" + getippt +
-                         "\" becomes 43 °C: with the condenser chosen it follows from the ambient temperature 35 °C "
-                         "and the condenser temperature difference 8 K. Other values there give another one.");
+                         "der Temperaturdifferenz Verflüssiger 8 K. Eine andere ergibt sich aus anderen Werten dort."
+                         "\r\nUmgebungstemperatur: \"32\" wird 35 °C: beim gewählten Verflüssiger rechnet die Regel mit "
+                         "dieser Umgebungstemperatur.",
+                     "Temperature Condensation: \"" + getippt +
+                         "\" becomes 43 °C: with the condenser chosen it follows from the Ambient temperature 35 °C "
+                         "and the Temperature difference Condenser 8 K. Other values there give another one."
+                         "\r\nAmbient temperature: \"32\" becomes 35 °C: with the condenser chosen the rule takes this "
+                         "ambient temperature.");
     }
 };
 
@@ -38,12 +42,12 @@ TEST_P(TypedCondensingTemperatureTest, WhatTheRuleMakesOfTheValueIsSaidOnce) {
         std::string meldung;
         const char* winter;  // as the box shows it afterwards
     } faelle[] = {
-        {"40", Wird_43("40"), "25 °C"},
+        {"41", Wird_43("41"), "25 °C"},
         {"-5",
-         Wird_43("-5") + De_En("\r\nWinterregelung: \"25 °C\" wird -5 °C: sie liegt nicht über der eingegebenen "
-                               "Temperatur.",
-                               "\r\nWinter control: \"25 °C\" becomes -5 °C: it does not lie above the temperature "
-                               "typed."),
+         Wird_43("-5") + De_En("\r\nTemperatur Verflüssigung Winterregelung: \"25 °C\" wird -5 °C: sie liegt nicht "
+                               "über der eingegebenen Temperatur.",
+                               "\r\nTemperature Condensation winter control: \"25 °C\" becomes -5 °C: it does not lie "
+                               "above the temperature typed."),
          "-5 °C"},
         {"95",
          De_En("Verflüssigungstemperatur über der Einsatzgrenze des Kältemittels!",

@@ -195,8 +195,8 @@ TEST_F(TypedValuesTest, AListTextThatIsNoEntryIsRefusedAndTheListKeepsItsEntry) 
         ui::ComboBox& liste;
         const char* getippt;
         const char* name;
-    } faelle[] = {{form.Vfl_typ, "Verflüssiger wasser", "Verflüssigertyp"},
-                  {form.Anlagenart_Combo, "Verbundanlage", "Anlagenart"}};
+    } faelle[] = {{form.Vfl_typ, "Verflüssiger wasser", "Typ Verflüssiger"},
+                  {form.Anlagenart_Combo, "Verbundanlage", "Typ Berechnung"}};
     for (const auto& fall : faelle) {
         Zeigen(form.Rechbutt_l);
         Berechnen();
@@ -218,6 +218,47 @@ TEST_F(TypedValuesTest, AListTextThatIsNoEntryIsRefusedAndTheListKeepsItsEntry) 
             EXPECT_TRUE(Fenster().empty()) << enter;
             EXPECT_EQ(form.LeistZ.Caption(), enter ? "4.07" : "") << enter;
         }
+    }
+}
+
+// Whichever command refuses a list's text, the results of the last run go off the form with the message, as at the
+// calculate button: no figure of that run stays beside the capacity typed with it, no window opens, and the results
+// panel opened again shows an empty grid.
+TEST_F(TypedValuesTest, EveryCommandThatRefusesAListTextTakesThePreviousResultsOff) {
+    const struct {
+        const char* befehl;
+        const std::string& projekt;
+        ui::Control& knopf;
+    } befehle[] = {
+        {"calculate", kPropan, form.Rechbutt_l},       {"design point", kPropan, form.Leistbutt},
+        {"diagram", kPropan, form.Command3D4_l},       {"results viewer", kPropan, form.DiaG_l},
+        {"results panel", kPropan, form.Command3D6},   {"gas-cooler pressure", testing_samples::kCO2, form.Druck_butt},
+    };
+    for (const auto& b : befehle) {
+        SCOPED_TRACE(b.befehl);
+        Projekt_oeffnen(b.projekt);
+        Zeigen(form.Rechbutt_l);
+        Berechnen();
+        ASSERT_NE(form.LeistZ.Caption(), "");
+        Fenster();
+        Meldungen();
+        Zeigen(form.Q0);
+        TypeInto(form.Q0, "50");
+        Zeigen(form.RGartL);
+        TypeInto(form.RGartL, "Lüfter");
+        Zeigen(b.knopf);
+        ClickOn(b.knopf);
+        EXPECT_EQ(Meldungen().size(), 1u);
+        EXPECT_TRUE(Fenster().empty());
+        EXPECT_EQ(form.Q0.Text(), "50");
+        for (const ui::Label* feld : {&form.LeistZ, &form.BetrKo, &form.co2consum, &form.Kaelte_P})
+            EXPECT_EQ(feld->Caption(), "") << feld->Name();
+        EXPECT_EQ(form.kWstunden.Text(), "");
+        EXPECT_FALSE(form.RechPN2.Visible());
+        Zeigen(form.Command3D6);
+        ClickOn(form.Command3D6);
+        EXPECT_TRUE(form.RechPN2.Visible());
+        EXPECT_EQ(form.ERG_Spread.TextMatrix(1, 2), "");
     }
 }
 

@@ -74,7 +74,9 @@ TEST_F(WinterControlTest, TheTemperatureTheRefusalNamesTypedComputes) {
         ASSERT_NE(meldung.find("Winterregelung: \"" + std::string(fall.winter) + "\""), std::string::npos) << meldung;
         const double noetig = Genannt(meldung, "auf ");
         EXPECT_EQ(noetig, Genannt(meldung, "mindestens "));
-        if (fall.kaeltemittel) EXPECT_GT(noetig, 43);
+        if (fall.kaeltemittel) {
+            EXPECT_GT(noetig, 43);
+        }
         EXPECT_EQ(form.LeistZ.Caption(), "");
 
         std::string getippt = fall.wie;
@@ -112,7 +114,9 @@ TEST_F(WinterControlTest, ATemperatureTypedIsTakenAsThatTemperature) {
         Zeigen(form.Rechbutt_l);
         Berechnen();
         EXPECT_TRUE(Meldungen().empty());
-        if (fall.LeistZ) EXPECT_EQ(form.LeistZ.Caption(), fall.LeistZ);
+        if (fall.LeistZ) {
+            EXPECT_EQ(form.LeistZ.Caption(), fall.LeistZ);
+        }
         EXPECT_EQ(form.WinterRGart.ListIndex() == 1, fall.getippt == std::string("38"));
     }
 

@@ -154,7 +154,6 @@ TEST_F(ProjectDialogTest, EachModeOffersItsFilesAndCaptions) {
     WriteBytes(projekte + "/leer.prj", "");
     WriteBytes(projekte + "/logo.jpg", "");
     WriteBytes(projekte + "/notiz.txt", "");
-    const std::string Laden = shell::texte.Laden_Cap;
     const struct {
         ui::Menu* menue;
         const char* titel;
@@ -187,7 +186,7 @@ TEST_F(ProjectDialogTest, EachModeOffersItsFilesAndCaptions) {
 
     in_Druckeinstellung = [&](protocol::DruckEInstell& e) { testing_ui::ClickOn(e.Command1); };
     im_dialog = [&](ProjLaden& d) {
-        EXPECT_EQ(d.Caption(), "Graphic " + Laden + " :");
+        EXPECT_EQ(d.Caption(), "Grafik laden :");
         EXPECT_EQ(Eintraege(d), std::vector<std::string>{"logo.jpg"});
         EXPECT_EQ(d.ProNam.Text(), ".jpg");
         d.Window()->close();
@@ -197,7 +196,7 @@ TEST_F(ProjectDialogTest, EachModeOffersItsFilesAndCaptions) {
 }
 
 // Pictures of the dialog in the shipped design with a folder of long project names, the delete mode in red and the
-// new-folder panel open, German and English, for a look.
+// new-folder panel open, German and English, for a look; the new-folder button speaks the program's language.
 TEST_F(ProjectDialogTest, Pictures) {
     for (const char* name : {"Kühlhaus Süd – Erweiterung Tiefkühlung Bauabschnitt 2.prj", "Halle 7.prj",
                              "Supermarkt Hafenstraße 117.prj", "Brauerei Glykolkühlung.prj"})
@@ -213,6 +212,7 @@ TEST_F(ProjectDialogTest, Pictures) {
         for (ui::Menu* menue : {&form.ProjLad, &form.PrLoesch}) {
             Menue(*menue, [&](ProjLaden& d) {
                 Eintrag_klicken(d, "Halle 7.prj");
+                EXPECT_EQ(d.Command1.Caption(), sprache == std::string("GER") ? "Neuer Ordner" : "New Folder");
                 if (menue == &form.PrLoesch) testing_ui::ClickOn(d.Command1);
                 const std::string bild = std::string(WENDRASOL_TEST_OUTPUT_DIR) + "/project_dialog_" + menue->Name() +
                                          "_" + sprache + ".png";

@@ -151,39 +151,40 @@ TEST_F(ProjectFileTest, ItemsThatCannotBeCalculatedWithAreNamedAndKeepTheirDefau
         std::string meldung;
     } faelle[] = {
         {mit({{2, "abc"}, {26, "-1"}, {40, "xyz"}}),
-         kopf + "\r\nEintrag 2 (Kälteleistung Q0): \"abc\" ist keine Zahl."
-                "\r\nEintrag 26 (Leistung Verflüssigerlüfter): \"-1\" liegt unter 0 kW."
-                "\r\nEintrag 40 (Verflüssigungstemperatur tc): \"xyz\" ist keine Zahl."},
+         kopf + "\r\nEintrag 2 (Kälteleistung): \"abc\" ist keine Zahl."
+                "\r\nEintrag 26 (Leistung Lüfter (Verflüssiger)): \"-1\" liegt unter 0 kW."
+                "\r\nEintrag 40 (Temperatur Verflüssigung): \"xyz\" ist keine Zahl."},
         // No evaporating temperature computes with a condensing temperature of 0 °C that the outdoor air does not
         // give: the plant needs another refrigerant or condenser.
         {mit({{1, "CO2"}, {3, "10"}, {40, "0"}}),
-         kopf + "\r\nEintrag 3 (Verdampfungstemperatur t0): \"10\" liegt nicht mindestens 1 K unter tc = \"0\"; mit "
-                "keinem Wert davon wird jede Stunde berechnet: die Anlage braucht ein anderes Kältemittel oder einen "
-                "anderen Verflüssiger."},
+         kopf + "\r\nEintrag 3 (Temperatur Verdampfung): \"10\" liegt nicht mindestens 1 K unter Temperatur "
+                "Verflüssigung = \"0\"; mit keinem Wert davon wird jede Stunde berechnet: die Anlage braucht ein "
+                "anderes Kältemittel oder einen anderen Verflüssiger."},
         {mit({{2, "1E+9"}, {40, "500"}}),
-         kopf + "\r\nEintrag 2 (Kälteleistung Q0): \"1E+9\" muss über 0 kW liegen und darf 100000 kW nicht übersteigen."
-                "\r\nEintrag 40 (Verflüssigungstemperatur tc): \"500\" liegt über 200 °C."},
+         kopf + "\r\nEintrag 2 (Kälteleistung): \"1E+9\" muss über 0 kW liegen und darf 100000 kW nicht übersteigen."
+                "\r\nEintrag 40 (Temperatur Verflüssigung): \"500\" liegt über 200 °C."},
         {mit({{40, "150"}}),
-         kopf + "\r\nEintrag 40 (Verflüssigungstemperatur tc): \"150\" liegt außerhalb der Stoffdaten von R290 "
+         kopf + "\r\nEintrag 40 (Temperatur Verflüssigung): \"150\" liegt außerhalb der Stoffdaten von R290 "
                 "(-80 bis 95 °C)."},
         // A unit typed with the difference; differences below 0 and powers, a price and a CO2 factor far above any
         // plant.
         {mit({{41, "8 K"}, {44, "-8"}, {28, "1E+300"}, {24, "1E+6"}, {61, "1E+20"}, {62, "1E+9"}}),
-         kopf + "\r\nEintrag 24 (Pumpenleistung): \"1E+6\" muss über 0 kW liegen und darf 100000 kW nicht übersteigen."
-                "\r\nEintrag 28 (Leistung Verdampferlüfter): \"1E+300\" liegt über 100000 kW."
+         kopf + "\r\nEintrag 24 (Leistung Sekundärkreis Pumpen): \"1E+6\" muss über 0 kW liegen und darf 100000 kW "
+                "nicht übersteigen."
+                "\r\nEintrag 28 (Leistung Lüfter (Verdampfer)): \"1E+300\" liegt über 100000 kW."
                 "\r\nEintrag 41 (Temperaturdifferenz Verflüssiger): \"8 K\" ist keine Zahl."
-                "\r\nEintrag 44 (Temperaturdifferenz Verdampfer): \"-8\" liegt unter 0 K."
-                "\r\nEintrag 61 (Strompreis): \"1E+20\" liegt über 1000."
-                "\r\nEintrag 62 (CO2-Emission je kWh): \"1E+9\" liegt über 10 kg/kWh."},
+                "\r\nEintrag 44 (Temperaturdifferenz Solekühler): \"-8\" liegt unter 0 K."
+                "\r\nEintrag 61 (Energiepreis): \"1E+20\" liegt über 1000."
+                "\r\nEintrag 62 (Emission CO2): \"1E+9\" liegt über 10 kg/kWh."},
         // A use temperature that is not what the evaporating temperature, the difference and the brine give.
         {mit({{54, "-20"}}),
-         kopf + "\r\nEintrag 54 (Nutztemperatur): \"-20\" passt nicht zu Verdampfungstemperatur t0 = \"-5\", "
-                "Temperaturdifferenz Verdampfer = \"9\" und 6 K Sole, die zusammen 10 °C ergeben."},
+         kopf + "\r\nEintrag 54 (Nutztemperatur Raum/Medium): \"-20\" passt nicht zu Temperatur Verdampfung = \"-5\", "
+                "Temperaturdifferenz Solekühler = \"9\" und 6 K Sole, die zusammen 10 °C ergeben."},
         // The hours of a plant evaporating a tenth of a kelvin above the table's first row, at a constant
         // evaporating temperature, evaporate below it; with isobutane this brine plant computes at no evaporating
         // temperature.
         {mit({{1, "R600a"}, {3, "-49,9"}, {54, "-34,9"}, {52, "0"}}),
-         kopf + "\r\nEintrag 3 (Verdampfungstemperatur t0): \"-49,9\" liegt so nahe am Anfang der Stoffdaten von "
+         kopf + "\r\nEintrag 3 (Temperatur Verdampfung): \"-49,9\" liegt so nahe am Anfang der Stoffdaten von "
                 "R600a (-50 °C), dass die Anlage bei Teillast darunter verdampft; mit keinem Wert davon wird jede "
                 "Stunde berechnet: die Anlage braucht ein anderes Kältemittel oder einen anderen Verflüssiger."},
     };
@@ -227,7 +228,7 @@ TEST_F(ProjectFileTest, ListTextsOfAnotherLanguageAreReadAsTheUsersAndTextsInNoL
     ASSERT_TRUE(Oeffnen(ziel, folder / "Anlage.prj"));
     ASSERT_EQ(modal.boxen.size(), 1u);
     EXPECT_NE(modal.boxen[0].prompt.find("Expansionsventil: \"Kolbenventil\""), std::string::npos);
-    EXPECT_NE(modal.boxen[0].prompt.find("Verdichtertyp: \"Spirale\""), std::string::npos);
+    EXPECT_NE(modal.boxen[0].prompt.find("Verdichter (Typ): \"Spirale\""), std::string::npos);
     EXPECT_EQ(ziel.Verdichterbauart.Text(), quelle.Verdichterbauart.Text());
     EXPECT_EQ(ziel.Combo1.Text(), shell::texte.Verdampf1_Txt);
     EXPECT_EQ(ziel.verdichter_typ.Text(), "");

@@ -115,13 +115,16 @@ bool Speichern(Projektdaten& form, const std::string& typ, const std::string& or
     return project::Proj_speich(form.Anlage, typ, ordner);
 }
 
-bool Programm_starten(ModalRecorder& modal, const std::function<void(Projektdaten&)>& im_formular) {
+bool Programm_starten(ModalRecorder& modal, const std::function<void(Projektdaten&)>& im_formular,
+                      const std::function<void(ui::Form&)>& andere_Fenster) {
     inputform::Eingabeform_anmelden();
     bool gezeigt = false;
     modal.fenster = [&](ui::Form& fenster) {
         if (auto* form = dynamic_cast<Projektdaten*>(&fenster)) {
             gezeigt = true;
             im_formular(*form);
+        } else if (andere_Fenster) {
+            andere_Fenster(fenster);
         }
     };
     shell::StartForm().Get();

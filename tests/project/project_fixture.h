@@ -33,8 +33,10 @@ bool Oeffnen(inputform::Projektdaten& form, const std::string& pfad);
 bool Speichern(inputform::Projektdaten& form, const std::string& typ, const std::string& ordner);
 
 // Starts the program as its main does: the start form's load ends by showing the input form modally, which
-// `im_formular` gets to work on and must leave by one of its ways out. Returns whether the input form was shown;
-// afterwards the program's end is taken back so the next start can follow.
-bool Programm_starten(ModalRecorder& modal, const std::function<void(inputform::Projektdaten&)>& im_formular);
+// `im_formular` gets to work on and must leave by one of its ways out; the other windows it shows modally go to
+// `andere_Fenster`, when given. Returns whether the input form was shown; afterwards the program's end is taken back
+// so the next start can follow.
+bool Programm_starten(ModalRecorder& modal, const std::function<void(inputform::Projektdaten&)>& im_formular,
+                      const std::function<void(ui::Form&)>& andere_Fenster = {});
 
 }  // namespace project_test

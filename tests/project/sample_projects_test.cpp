@@ -153,7 +153,9 @@ TEST_P(SampleNumbersTest, ReadsBackWithTheNumbersOfItsLanguage) {
         if (feld.art != plant::Art::Zahl || feld.item >= static_cast<int>(geliefert.size())) continue;
         const std::string text = plant::Text(a, feld, shell::texte);
         EXPECT_EQ(rt::NumberOf(text), rt::NumberOf(geliefert[feld.item])) << feld.name << " \"" << text << "\"";
-        if (englisch) EXPECT_EQ(text.find(','), std::string::npos) << feld.name << " \"" << text << "\"";
+        if (englisch) {
+            EXPECT_EQ(text.find(','), std::string::npos) << feld.name << " \"" << text << "\"";
+        }
         zahlen += text.find_first_of(".,") != std::string::npos;
     }
     EXPECT_GE(zahlen, 2) << "numbers with decimals";
@@ -162,9 +164,11 @@ TEST_P(SampleNumbersTest, ReadsBackWithTheNumbersOfItsLanguage) {
         project::projekt.Proj_Datei = "gespeichert.prj";
         ASSERT_TRUE(Speichern(form, shell::prog.Prog_Mode, daten.path()));
         const std::vector<std::string> gespeichert = Items(daten / "gespeichert.prj");
-        for (const plant::Feld& feld : plant::Felder())
-            if (feld.art == plant::Art::Zahl && feld.item < static_cast<int>(geliefert.size()))
+        for (const plant::Feld& feld : plant::Felder()) {
+            if (feld.art == plant::Art::Zahl && feld.item < static_cast<int>(geliefert.size())) {
                 EXPECT_EQ(gespeichert.at(feld.item), geliefert[feld.item]) << feld.name;
+            }
+        }
     }
     for (const rt::MsgBoxRequest& box : modal.boxen) ADD_FAILURE() << box.prompt;
 }

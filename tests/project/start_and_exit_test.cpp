@@ -263,9 +263,7 @@ TEST_F(StartTest, EachWayOutWritesTheFilesOfItsKindAndEndsTheProgram) {
         std::string kparam = testing_files::ReadBytes(folder / "kparam.dat");
         kparam.replace(kparam.find("\r\n\"\","), 5, "\r\n\"logo.bmp\",");
         testing_files::WriteBytes(folder / "kparam.dat", kparam);
-        // The CO2 factor the energy data file holds before, with its line end.
         const std::string energk = testing_files::ReadBytes(folder / "energk.dat");
-        const std::string co2_vorher = energk.substr(energk.rfind(',') + 1);
         bool beendet = false;
         std::map<std::string, std::string> vorher;
         ASSERT_TRUE(Programm_starten(modal, [&](Projektdaten& f) {
@@ -279,13 +277,14 @@ TEST_F(StartTest, EachWayOutWritesTheFilesOfItsKindAndEndsTheProgram) {
             beendet = ui::EndRequested();
         }));
         EXPECT_TRUE(beendet);
-        std::set<std::string> geschrieben = {"SPEZBK.DAT", "energk.dat", "kparam.dat"};
-        if (weg.autosave) geschrieben.insert(project::Autosave_Datei);
+        // Cancel keeps nothing of the run: neither the plant nor its price of electricity and CO2 factor.
+        std::set<std::string> geschrieben = {"SPEZBK.DAT", "kparam.dat"};
+        if (weg.autosave) geschrieben.insert({project::Autosave_Datei, "energk.dat"});
         EXPECT_EQ(Geaendert(vorher, Dateien(folder.path())), geschrieben);
         const std::string neu = testing_files::ReadBytes(folder / project::Autosave_Datei);
         EXPECT_EQ(neu.find("\"7" + n + "\"") != std::string::npos, weg.autosave);
         EXPECT_EQ(testing_files::ReadBytes(folder / "energk.dat"),
-                  "0,0,.3" + n + ",0," + (weg.autosave ? ".9" + n + "\r\n" : co2_vorher));
+                  weg.autosave ? "0,0,.3" + n + ",0,.9" + n + "\r\n" : energk);
         EXPECT_EQ(dialogs::SPEZBK_Items(1)[0], "1" + n);
         // The settings lose the logo path.
         EXPECT_EQ(testing_files::ReadBytes(folder / "kparam.dat").find("logo.bmp"), std::string::npos);

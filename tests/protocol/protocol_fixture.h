@@ -5,7 +5,6 @@
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/state_reset.h"
 #include "platform/runtime/str.h"
-#include "platform/runtime/text_functions.h"
 #include "protocol/protocol_inputs.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
@@ -14,16 +13,18 @@
 namespace protocol {
 
 // The verdict of the MEPS test on the achieved value `E` against the minimum `M`, with the scale's numbers as it
-// forms them (multiples of M cut to the hundredth, without the blank of the Str form).
+// forms them (multiples of M cut to the hundredth, "." as decimal point and a 0 before it below 1).
 inline void Urteil(ProtokollEingaben& e, double M, double E) {
     plant::MepsDisplay& m = e.Ergebnis.Meps;
     m.gezeigt = true;
     m.erfuellt = E >= M;
     m.MEPS_Wert = M;
     m.Eff_Wert = E;
-    const auto zahl = [](double x) { return rt::LTrim(rt::Str(rt::Cut(x, 2))); };
+    const auto zahl = [](double x) { return rt::CStr(x, "."); };
     const bool kurz = E < 2 * M;
-    m.Ticks = {zahl((kurz ? 2 : 3) * M), zahl((kurz ? 1.5 : 2) * M), rt::LTrim(rt::Str(M)), zahl(M / 2)};
+    m.Ticks = {zahl(rt::Cut((kurz ? 2 : 3) * M, 2)), zahl(rt::Cut((kurz ? 1.5 : 2) * M, 2)), zahl(M),
+               zahl(rt::Cut(M / 2, 2))};
+    m.act_meps = zahl(E);
 }
 
 inline ProtokollEingaben Protokoll_Beispiel() {

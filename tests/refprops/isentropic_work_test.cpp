@@ -10,6 +10,7 @@
 #include "refprops/pure_saturation.h"
 #include "refrigerant/fluid.h"
 #include "refrigerant/isentropic_compression.h"
+#include "refrigerant/properties.h"
 
 #include <gtest/gtest.h>
 
@@ -130,37 +131,79 @@ std::optional<double> Ueberkritisch_isentrop(const PureFluid& f, double T0, doub
     return (f.state(unten, *rho).h - s1.h) / f.molarMass / 1000;
 }
 
+// The heat capacity the calculation gives the superheat of CO2's suction gas, evaporating at T0 (K) and superheated by
+// dT (K), kJ/(kg K).
+double Waermekapazitaet_des_Programms(const refrigerant::Fluid& co2, double T0, double dT) {
+    refrigerant::Kreislauf k;
+    k.Kreis_Zustand.t0_K = T0;
+    k.Kreis_Vorgabe.Ueberh_K = dT;
+    refrigerant::KM_Stoffwerte(co2, k, 308.15, T0 + 60, T0 + dT - 273.15);
+    return k.Stoffwerte.cpDa_Ueberh;
+}
+
+// The lowest and the highest of the ratios met.
+struct Spanne {
+    double tiefste = 2, hoechste = 0;
+    void Mit(double r) {
+        tiefste = std::min(tiefste, r);
+        hoechste = std::max(hoechste, r);
+    }
+};
+
 }  // namespace
 
-// Above its critical pressure the CO2 compression ends in the single-phase table: the bound it gives lies within a
-// few per cent under the equation's isentropic work, from every evaporating temperature of the saturation table a
-// plant evaporates at, saturated or superheated, to the gas-cooler pressures a plant runs at.
-TEST(IsentropicWork, TranscriticalCO2FromTheSinglePhaseTableIsACloseLowerBound) {
+// Above its critical pressure the CO2 compression ends in the single-phase table. From every evaporating temperature
+// of the saturation table (-55 to 30 °C), saturated or superheated by up to 20 K, to the gas-cooler pressures a plant
+// runs at, the bound is compared with the equation's isentropic work of the gas at the suction temperature:
+// - fed the gas's own superheat (the equation's enthalpy), it lies within 1.2 % under it up to 15 °C; above, where the
+//   suction gas nears the critical point, within 12 %;
+// - fed the superheat as the calculation gives it, with its heat capacity (for CO2 1 to 1.5 kJ/(kg K), where the gas
+//   has 0.9 at -55 °C and 2 to 5 close under the critical point), it is the isentropic work of a suction gas of that
+//   enthalpy and entropy: from 0.9 % above the gas's at -55 °C (the method's heat capacity above the gas's) to 10.3 %
+//   under it at 15 °C and 42.5 % under it at 30 °C;
+// - a compression of a few tenths of a bar close under the critical point (less than 5 kJ/kg of work) gets a bound up
+//   to 2.3 kJ/kg under its work, at times not above 0: the calculation forms no floor of that.
+TEST(IsentropicWork, TranscriticalCO2FromTheSinglePhaseTableIsALowerBound) {
     const std::filesystem::path vorher = std::filesystem::current_path();
     std::filesystem::current_path(WENDRASOL_DATA_DIR);
     const std::shared_ptr<const refrigerant::Fluid> co2 = refrigerant::Fluid_von("CO2");
     const PureFluid& f = library().fluid("CarbonDioxide");
-    double tiefste = 2, hoechste = 0;
+    // By the superheat fed (the gas's own, the calculation's) and the evaporating temperature (up to 15 °C, above).
+    Spanne anteil[2][2];
+    double unter_kleiner_Arbeit = 0;
     for (const refrigerant::Tabellenzeile& ein : *co2->Zeilen) {
-        if (ein[0] - 273.15 > 15) break;
-        for (const double dT : {0.0, 10.0}) {
+        const bool warm = ein[0] - 273.15 > 15.01;
+        for (const double dT : {0.0, 5.0, 10.0, 20.0}) {
+            const double cp_programm = Waermekapazitaet_des_Programms(*co2, ein[0], dT);
             for (const double p : {72.5, 74.0, 76.0, 80.0, 90.0, 100.0, 120.0, 140.0, 160.0}) {
+                if (!(p > ein[1] + 0.3)) continue;
                 SCOPED_TRACE(std::to_string(ein[0] - 273.15) + " + " + std::to_string(dT) + " K to " +
                              std::to_string(p) + " bar");
                 double ueberhitzung = 0;
                 const auto wahr = Ueberkritisch_isentrop(f, ein[0], dT, p, ueberhitzung);
                 ASSERT_TRUE(wahr);
-                const double cp = dT > 0 ? ueberhitzung / dT : 1;
-                const auto w = refrigerant::Isentrope_Arbeit(
-                    *co2, {ein[1], ein[4] + ueberhitzung, ein[0] - 273.15 + dT, cp}, p);
-                ASSERT_TRUE(w);
-                tiefste = std::min(tiefste, *w / *wahr);
-                hoechste = std::max(hoechste, *w / *wahr);
+                const double t1 = ein[0] - 273.15 + dT;
+                const double cp_eigen = dT > 0 ? ueberhitzung / dT : 1;
+                for (const int programm : {0, 1}) {
+                    const double cp = programm ? cp_programm : cp_eigen;
+                    const auto w = refrigerant::Isentrope_Arbeit(*co2, {ein[1], ein[4] + cp * dT, t1, cp}, p);
+                    ASSERT_TRUE(w);
+                    if (*wahr < 5)
+                        unter_kleiner_Arbeit = std::max(unter_kleiner_Arbeit, *wahr - *w);
+                    else
+                        anteil[programm][warm].Mit(*w / *wahr);
+                }
             }
         }
     }
     std::filesystem::current_path(vorher);
-    EXPECT_LE(hoechste, 1.002);
-    EXPECT_GE(tiefste, 0.99);
+    EXPECT_LE(anteil[0][0].hoechste, 1.002);
+    EXPECT_GE(anteil[0][0].tiefste, 0.988);
+    EXPECT_LE(anteil[0][1].hoechste, 1.002);
+    EXPECT_GE(anteil[0][1].tiefste, 0.88);
+    EXPECT_LE(anteil[1][0].hoechste, 1.01);
+    EXPECT_GE(anteil[1][0].tiefste, 0.897);
+    EXPECT_LE(anteil[1][1].hoechste, 1.002);
+    EXPECT_GE(anteil[1][1].tiefste, 0.575);
+    EXPECT_LE(unter_kleiner_Arbeit, 2.3);
 }
-

@@ -157,7 +157,8 @@ void Jahr_schreiben(const std::string& folder) {
     }
 }
 
-// The year and a month chart and their printouts, 1024 and 1920 pixels wide, in German and English.
+// The year and a month chart and their printouts, 1024 and 1920 pixels wide, in German and English; the table's
+// button speaks the program's language.
 TEST_F(ResultsWindowTest, YearAndMonthChartsAndPrintoutsAsPictures) {
     for (const char* sprache : {"GER", "ENG"}) {
         kparam.Sprache = sprache;
@@ -172,6 +173,7 @@ TEST_F(ResultsWindowTest, YearAndMonthChartsAndPrintoutsAsPictures) {
                 return std::int16_t{1};
             };
             Oeffnen([&](SUN& sun) {
+                EXPECT_EQ(sun.DataButt_l.Caption(), sprache == std::string("GER") ? "Daten" : "Data");
                 for (const auto& [breite, hoehe] : {std::pair{1024, 768}, std::pair{1920, 1080}}) {
                     sun.Move(0, 0, breite * 15, hoehe * 15);
                     sun.Combo1.SetListIndex(monat);

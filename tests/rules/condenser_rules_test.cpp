@@ -164,11 +164,13 @@ TEST_F(CondenserRulesTest, TheWinterControlNeverLiesAboveTheNewCondensingTempera
                            {"40", " 38 °C"},
                            {"35 °C", "35 °C"},
                            {t.WinterRG_ohne_Txt, t.WinterRG_ohne_Txt}};
-    form.Vfl_typ.SetText(Type(1));
+    // An indoor condenser, whose room temperature is typed: 35 °C and 3 K give 38 °C.
+    form.Vfl_typ.SetText(Type(2));
     form.dtVerfl.SetText("3");
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.winter);
         form.WinterRGart.SetText(fall.winter);
+        form.Regel([](plant::Anlage& a) { a.tambient.text = "30"; });
         TypeAndEnter(form.tambient, "35");
         EXPECT_EQ(form.Tc.Text(), "38");
         EXPECT_EQ(form.WinterRGart.Text(), fall.nachher);
@@ -182,7 +184,7 @@ TEST_F(CondenserRulesTest, TheWinterControlNeverLiesAboveTheNewCondensingTempera
 TEST_F(CondenserRulesTest, EnterInTcChecksItAgainstT0AndTheRefrigerantsLimit) {
     const shell::Caption_Texte& t = texte;
     const auto wird_45 = [](const std::string& getippt) {
-        return "Verflüssigungstemperatur tc: \"" + getippt + "\" wird 45 °C: beim gewählten Verflüssiger folgt sie aus "
+        return "Temperatur Verflüssigung: \"" + getippt + "\" wird 45 °C: beim gewählten Verflüssiger folgt sie aus "
                "der Umgebungstemperatur 35 °C und der Temperaturdifferenz Verflüssiger 10 K. Eine andere ergibt sich "
                "aus anderen Werten dort.";
     };
@@ -206,8 +208,9 @@ TEST_F(CondenserRulesTest, EnterInTcChecksItAgainstT0AndTheRefrigerantsLimit) {
     // A condensing temperature within the limits: Tc follows the ambient again, the winter value the lower of the two.
     form.WinterRGart.SetText("50 °C");
     TypeAndEnter(form.Tc, "48");
-    EXPECT_EQ(Boxes(), std::vector<std::string>{wird_45("48") + "\r\nWinterregelung: \"50 °C\" wird 45 °C: sie liegt "
-                                                                "nicht über der Verflüssigungstemperatur."});
+    EXPECT_EQ(Boxes(), std::vector<std::string>{wird_45("48") + "\r\nTemperatur Verflüssigung Winterregelung: "
+                                                                "\"50 °C\" wird 45 °C: sie liegt nicht über der "
+                                                                "Temperatur Verflüssigung."});
     EXPECT_EQ(form.Tc.Text(), "45");
     EXPECT_EQ(form.WinterRGart.Text(), " 45 °C");
     // The value the rule gives is said nothing of.

@@ -133,6 +133,10 @@ TEST_F(FanPowerRulesTest, ADifferenceOf0GivesNoPowerAndClassF) {
     form.dtVerfl.SetText("0");
     Pick(form.VERFL_Eff_combo, "A");
     EXPECT_EQ(form.Lueftcap.Text(), " 0");
+    // Retyped as it stands, the power changes no class; typed anew, 0 kW is class F.
+    TypeAndEnter(form.Lueftcap, "0");
+    EXPECT_EQ(form.VERFL_Eff_combo.Text(), "A");
+    TypeAndEnter(form.Lueftcap, "1");
     TypeAndEnter(form.Lueftcap, "0");
     EXPECT_EQ(form.VERFL_Eff_combo.Text(), "F");
 }

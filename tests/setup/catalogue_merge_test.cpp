@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "file_dates.h"
 #include "recording_display.h"
@@ -25,7 +26,7 @@ struct CatalogueMergeTest : ::testing::Test {
     }
     // The whole catalogue step around the list group, as the installation run does it.
     void Installieren() {
-        Katalog_Mischen_vorbereiten(daten);
+        Katalog_Mischen_vorbereiten(lauf, anzeige);
         Gruppe_Kopieren(4, daten, lauf, anzeige);
         Katalog_Mischen(lauf, anzeige, balken);
     }
@@ -58,9 +59,10 @@ TEST_F(CatalogueMergeTest, InstalledRecordsStayAndNewKeysAreAppended) {
 
     Installieren();
 
-    EXPECT_EQ(ReadBytes(daten + "/Katalg.lst"),
+    // The list keeps its name.
+    EXPECT_EQ(ReadBytes(daten + "/katalg.lst"),
               installiert + "\"KPGAMMA\",\"C\"\r\n\"KPDELTA\",\"D1\"\r\n\"kpdelta\",\"D2\"\r\n");
-    EXPECT_FALSE(Exists(daten + "/katalg.lst"));
+    EXPECT_FALSE(Exists(daten + "/Katalg.lst"));
     EXPECT_FALSE(Exists(daten + "/temp.lst"));
     EXPECT_EQ(ReadBytes(daten + "/KPALPHAN.RDM"), "A's data");
     EXPECT_EQ(ReadBytes(daten + "/KPBETA1xN.RDM"), "new KPBETA1xN.RDM");
@@ -73,9 +75,9 @@ TEST_F(CatalogueMergeTest, InstalledRecordsStayAndNewKeysAreAppended) {
     EXPECT_EQ(anzeige.schritte.back(), "Creating : kpdeltaN.RDM");
 
     // A second run appends nothing.
-    const std::string nach_erstem = ReadBytes(daten + "/Katalg.lst");
+    const std::string nach_erstem = ReadBytes(daten + "/katalg.lst");
     Installieren();
-    EXPECT_EQ(ReadBytes(daten + "/Katalg.lst"), nach_erstem);
+    EXPECT_EQ(ReadBytes(daten + "/katalg.lst"), nach_erstem);
 }
 
 TEST_F(CatalogueMergeTest, APairIsReplacedWhenEitherSetupFileIsNewerAndNotAtAllWhenOneIsMissing) {
@@ -116,7 +118,8 @@ TEST_F(CatalogueMergeTest, AnInstalledListThatIsALinkIsReplacedByAFileAndItsTarg
     EXPECT_FALSE(Ist_Link(daten + "/Katalg.lst"));
     EXPECT_EQ(ReadBytes(daten + "/Katalg.lst"), "\"KPALPHA\",\"A\"\r\n");
     EXPECT_EQ(ReadBytes(folder / "elsewhere.lst"), "\"KPOTHER\",\"outside\"\r\n");
-    EXPECT_FALSE(Exists(daten + "/temp.lst"));
+    // A link named as the work file is no list the run could restore: it stays as it is.
+    EXPECT_TRUE(Ist_Link(daten + "/temp.lst"));
 }
 
 TEST_F(CatalogueMergeTest, AFirstInstallationRewritesTheSetupListRecordByRecord) {
@@ -129,16 +132,57 @@ TEST_F(CatalogueMergeTest, AShortInstalledListHoldsNoKeysButStaysAtTheHead) {
     WriteBytes(daten + "/katalg.lst", "\"KPA\",\"\"\n");
     WriteBytes(setup + "/Katalg.lst", "\"KPA\",\"again\"\r\n");
     Installieren();
-    EXPECT_EQ(ReadBytes(daten + "/Katalg.lst"), "\"KPA\",\"\"\n\"KPA\",\"again\"\r\n");
+    EXPECT_EQ(ReadBytes(daten + "/katalg.lst"), "\"KPA\",\"\"\n\"KPA\",\"again\"\r\n");
 }
 
-TEST_F(CatalogueMergeTest, AnEmptySetupListLeavesTheInstalledListAndTheWorkFile) {
+TEST_F(CatalogueMergeTest, AnEmptySetupListLeavesTheInstalledListAsItIs) {
     const std::string installiert = "\"KPALPHA\",\"old A\"\r\n";
     WriteBytes(daten + "/katalg.lst", installiert);
     WriteBytes(setup + "/Katalg.lst", "");
     Installieren();
-    EXPECT_EQ(ReadBytes(daten + "/Katalg.lst"), installiert);
-    EXPECT_EQ(ReadBytes(daten + "/temp.lst"), installiert);
+    EXPECT_EQ(ReadBytes(daten + "/katalg.lst"), installiert);
+    EXPECT_FALSE(Exists(daten + "/temp.lst"));
+}
+
+// The installed list stays in its place while the file groups are copied, so a run killed then leaves it whole. An
+// earlier installer set it aside as "temp.lst" meanwhile, and a run killed then left the list only there, which the
+// next run deleted unread: now it restores the list from it first and says so; a work file holding the list's very
+// bytes goes, and any other "temp.lst" is none of the run's and stays.
+TEST_F(CatalogueMergeTest, ACatalogueListLeftAsTheWorkFileComesBackAndNoOtherWorkFileIsDeleted) {
+    const std::string admin = "\"KPALPHA\",\"the administrator's A\"\r\n";
+    WriteBytes(setup + "/Katalg.lst", "\"KPALPHA\",\"new A\"\r\n\"KPBETA1\",\"B\"\r\n");
+    const std::string mit_neuen = admin + "\"KPBETA1\",\"B\"\r\n";
+    for (const char* name : {"KPALPHAN.RDM", "KPALPHAI.RDM", "KPBETA1N.RDM", "KPBETA1I.RDM"})
+        WriteBytes(setup + "/" + name, name);
+    struct Fall {
+        const char* was;
+        std::optional<std::string> liste, arbeit;  // before the run; none: no such file
+        std::string liste_danach;
+        std::optional<std::string> arbeit_danach;
+        std::vector<std::string> log;
+    };
+    const Fall faelle[] = {
+        {"killed while the groups were copied", std::nullopt, admin, mit_neuen, std::nullopt,
+         {daten + "/temp.lst:  Catalogue list restored as " + daten + "/Katalg.lst (an earlier installation ended "
+          "before it put the list back)."}},
+        {"a work file the run left beside the list", mit_neuen, mit_neuen, mit_neuen, std::nullopt, {}},
+        {"a user's own temp.lst", admin, "\"KPOWN01\",\"a user's own list\"\r\n", mit_neuen,
+         "\"KPOWN01\",\"a user's own list\"\r\n", {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        for (const char* name : {"/Katalg.lst", "/temp.lst"}) std::filesystem::remove(daten + name);
+        if (f.liste) WriteBytes(daten + "/Katalg.lst", *f.liste);
+        if (f.arbeit) WriteBytes(daten + "/temp.lst", *f.arbeit);
+        anzeige.log.clear();
+        Installieren();
+        EXPECT_EQ(ReadBytes(daten + "/Katalg.lst"), f.liste_danach);
+        EXPECT_EQ(Exists(daten + "/temp.lst"), f.arbeit_danach.has_value());
+        if (f.arbeit_danach) {
+            EXPECT_EQ(ReadBytes(daten + "/temp.lst"), *f.arbeit_danach);
+        }
+        EXPECT_EQ(anzeige.log, f.log);
+    }
 }
 
 TEST_F(CatalogueMergeTest, CatalogueNamesThatAreNoBareNamesCopyNothing) {

@@ -2,8 +2,10 @@
 // folders the installer proposes and accepts.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 
@@ -79,25 +81,65 @@ TEST_F(ShortcutTest, ForOneUserTheProgramStartsInTheInstallFolder) {
     WriteBytes(folder / "elsewhere", "outside");
     std::filesystem::create_symlink(folder / "elsewhere", menue + "/DOVO-Wendrasol.desktop");
 
-    Verknuepfungen_anlegen(lauf, "DOVO-Wendrasol", "DOVO-Wendrasol.desktop", {menue, folder / "Desktop"}, anzeige);
+    std::filesystem::create_directory(folder / "Desktop");
+    Verknuepfungen_anlegen(lauf, "DOVO-Wendrasol", "DOVO-Wendrasol.desktop", menue, folder / "Desktop", anzeige);
 
-    const std::string datei = menue + "/DOVO-Wendrasol.desktop";
-    EXPECT_EQ(ReadBytes(datei), Desktop_Eintrag(lauf.Ziel_Ordner + "/Wendrasol", "DOVO-Wendrasol", "DOVO-Wendrasol",
-                                                lauf.Ziel_Ordner, lauf.Ziel_Ordner + "/wendrasol.ico"));
-    EXPECT_FALSE(Ist_Link(datei));
-    EXPECT_EQ(Rechte(datei), 0755u);
+    for (const std::string& datei : {menue + "/DOVO-Wendrasol.desktop", folder / "Desktop/DOVO-Wendrasol.desktop"}) {
+        EXPECT_EQ(ReadBytes(datei), Desktop_Eintrag(lauf.Ziel_Ordner + "/Wendrasol", "DOVO-Wendrasol",
+                                                    "DOVO-Wendrasol", lauf.Ziel_Ordner,
+                                                    lauf.Ziel_Ordner + "/wendrasol.ico"));
+        EXPECT_FALSE(Ist_Link(datei));
+        EXPECT_EQ(Rechte(datei), 0755u);
+        EXPECT_TRUE(Gueltig(datei));
+    }
     EXPECT_EQ(ReadBytes(folder / "elsewhere"), "outside");
-    EXPECT_TRUE(Gueltig(datei));
-    // No desktop folder, no desktop shortcut, and no failure either.
-    EXPECT_FALSE(Exists(folder / "Desktop"));
     EXPECT_EQ(anzeige.log, (std::vector<std::string>{" ", menue, " ", folder / "Desktop"}));
     EXPECT_EQ(lauf.Fehler, 0);
+    EXPECT_TRUE(lauf.Ausgelassene_Verknuepfungen.empty());
+}
+
+// A shortcut whose folder is not there is left out, which the log says with why and the run keeps for the last page;
+// it is no failed step: the program is installed. The menu folder is made where it can be.
+TEST_F(ShortcutTest, AShortcutWhoseFolderIsNotThereIsLeftOutAndSaid) {
+    std::filesystem::remove(menue);
+    WriteBytes(folder / "file", "a file where a folder should be");
+    struct Fall {
+        std::string menue, desktop;
+        std::vector<std::string> log;
+        std::vector<std::string> ausgelassen;  // the folders left out, the menu's first
+    };
+    const std::string eintrag = "/DOVO-Wendrasol.desktop";
+    const Fall faelle[] = {
+        {menue, folder / "Desktop",
+         {" ", menue, " ", folder / "Desktop",
+          folder / "Desktop" + eintrag + ":  Desktop link not created: folder " + folder / "Desktop" +
+              " does not exist."},
+         {folder / "Desktop"}},
+        {folder / "file/applications", "",
+         {" ", folder / "file/applications",
+          folder / "file/applications" + eintrag + ":  Menu entry not created: folder " + folder / "file/applications" +
+              " not created: Not a directory.",
+          " ", "", "DOVO-Wendrasol.desktop:  Desktop link not created: its folder is unknown."},
+         {folder / "file/applications", ""}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.menue);
+        Installation lauf_hier = lauf;
+        Aufzeichnung log;
+        Verknuepfungen_anlegen(lauf_hier, "DOVO-Wendrasol", "DOVO-Wendrasol.desktop", f.menue, f.desktop, log);
+        EXPECT_EQ(log.log, f.log);
+        EXPECT_EQ(lauf_hier.Fehler, 0);
+        std::vector<std::string> ausgelassen;
+        for (const Verknuepfungsort& ort : lauf_hier.Ausgelassene_Verknuepfungen) ausgelassen.push_back(ort.Ordner);
+        EXPECT_EQ(ausgelassen, f.ausgelassen);
+    }
+    EXPECT_TRUE(Exists(menue + eintrag));
 }
 
 TEST_F(ShortcutTest, ForEveryUserTheStarterStartsTheProgram) {
     lauf.Systemweit = true;
     std::filesystem::remove(lauf.Ziel_Ordner + "/wendrasol.ico");
-    Verknuepfungen_anlegen(lauf, "DOVO-Wendrasol", "DOVO-Wendrasol.desktop", {menue}, anzeige);
+    Verknuepfungen_anlegen(lauf, "DOVO-Wendrasol", "DOVO-Wendrasol.desktop", menue, folder / "Desktop", anzeige);
     const std::string datei = menue + "/DOVO-Wendrasol.desktop";
     EXPECT_EQ(ReadBytes(datei), Desktop_Eintrag(lauf.Ziel_Ordner + "/Wendrasol-start", "DOVO-Wendrasol",
                                                 "DOVO-Wendrasol", "", ""));
@@ -106,9 +148,9 @@ TEST_F(ShortcutTest, ForEveryUserTheStarterStartsTheProgram) {
 
 TEST_F(ShortcutTest, AShortcutThatCannotBeWrittenIsAFailure) {
     std::filesystem::create_directory(menue + "/DOVO-Wendrasol.desktop");
-    Verknuepfungen_anlegen(lauf, "DOVO-Wendrasol", "DOVO-Wendrasol.desktop", {menue}, anzeige);
+    Verknuepfungen_anlegen(lauf, "DOVO-Wendrasol", "DOVO-Wendrasol.desktop", menue, folder / "Desktop", anzeige);
     EXPECT_EQ(lauf.Fehler, 1);
-    EXPECT_EQ(anzeige.log.back(), menue + "/DOVO-Wendrasol.desktop:  File not written.");
+    EXPECT_EQ(anzeige.log[2], menue + "/DOVO-Wendrasol.desktop:  File not written.");
 }
 
 TEST(InstallerFolders, MenuProgramAndDocumentFoldersFollowTheUser) {
@@ -146,12 +188,23 @@ TEST(InstallerFolders, ATypedFolderBecomesAbsolute) {
         EXPECT_EQ(Absoluter_Ordner(f.getippt), f.absolut) << f.getippt;
 }
 
+// Why a folder cannot be written is asked where it is met: at the folder, or at its nearest existing parent.
 TEST(InstallerFolders, AFolderIsWritableThroughItsNearestExistingParent) {
     testing_files::TempFolder folder;
     EXPECT_TRUE(Ordner_beschreibbar(folder / "new/deeper"));
     EXPECT_FALSE(Ordner_beschreibbar(""));
+    WriteBytes(folder / "file", "a file");
+    std::string geprueft;
+    EXPECT_EQ(Schreibhindernis(folder / "file/sub", &geprueft), ENOTDIR);
+    EXPECT_EQ(geprueft, folder / "file");
     if (::geteuid() != 0) {
-        EXPECT_FALSE(Ordner_beschreibbar("/proc/x"));
+        std::filesystem::create_directory(folder / "ro");
+        ::chmod((folder / "ro").c_str(), 0555);
+        EXPECT_EQ(Schreibhindernis(folder / "ro/DOVO-Ostrevel", &geprueft), EACCES);
+        EXPECT_EQ(geprueft, folder / "ro");
+        EXPECT_EQ(Schreibhindernis(folder / "ro", &geprueft), EACCES);
+        EXPECT_EQ(geprueft, folder / "ro");
+        ::chmod((folder / "ro").c_str(), 0755);
     }
 }
 

@@ -210,6 +210,38 @@ TEST_F(InstallRunTest, ForEveryUserInstallingAgainRepairsEveryShippedFileWhateve
     EXPECT_EQ(ReadBytes(lauf.Ziel_Ordner + "/kparam.dat"), "first settings");
 }
 
+// A run killed while it copies (the administrator's installer for every user killed a second after "Weiter") finds
+// the catalogue list whole wherever it stops: the list stays in its place until the merged one takes it in one step.
+TEST_F(InstallRunTest, WhereverARunStopsTheCatalogueListIsWhole) {
+    const std::string admin = "\"KPALPHA\",\"Verdichter der Firma A\"\r\n";
+    Setup_Datei("Katalg.lst", "\"KPBETA1\",\"B\"\r\n");
+    Setup_Datei("KPBETA1N.RDM", "B's data");
+    Setup_Datei("KPBETA1I.RDM", "B's index");
+    Setup_Datei("R22.DAT", ShippedBytes("R22.DAT"));
+    lauf.Systemweit = true;
+    Installiert("Katalg.lst", admin, kAlt);
+    // An earlier installation for every user, which the run clears of what programs left.
+    Installiert("Wendrasol-start", "starter", kAlt);
+    ::chmod((lauf.Ziel_Ordner + "/Wendrasol-start").c_str(), 0755);
+    // At every point where the run lets events through, whether the list still begins with the installed records.
+    struct Jeder_Halt : Aufzeichnung {
+        std::string liste, liste_vorher;
+        int halte = 0, ganz = 0;
+        void Ereignisse() override {
+            ++halte;
+            if (ReadBytes(liste).rfind(liste_vorher, 0) == 0) ++ganz;
+        }
+    } halt;
+    halt.liste = lauf.Ziel_Ordner + "/Katalg.lst";
+    halt.liste_vorher = admin;
+    Dateien_Kopieren(lauf, halt);
+    EXPECT_EQ(lauf.Fehler, 0) << ::testing::PrintToString(halt.log);
+    EXPECT_GT(halt.halte, 3);
+    EXPECT_EQ(halt.ganz, halt.halte);
+    EXPECT_EQ(ReadBytes(halt.liste), admin + "\"KPBETA1\",\"B\"\r\n");
+    EXPECT_FALSE(Exists(lauf.Ziel_Ordner + "/temp.lst"));
+}
+
 // A table is sound or damaged, whatever its date says: a copy that differs from the setup's is replaced, and only
 // by a setup copy that is as shipped. A damaged setup copy fills a gap (the program then refuses to calculate with
 // it) but never takes the place of a table that is there; each is said, as is a copy with the same damage.

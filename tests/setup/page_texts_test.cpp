@@ -1,6 +1,8 @@
 // The installer's texts per language code.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "setup/page_texts.h"
 
 namespace setup {
@@ -16,34 +18,59 @@ TEST(PageTexts, LanguageCodesAreComparedExactly) {
         const char* weiter;
         const char* abbrechen;
     };
-    for (const Fall& f : {Fall{"GER", "Weiter >", "Abbrechen"}, Fall{"FRA", "Continue >", "Quitter"},
-                          Fall{"ESP", "Continúe >", "Interrumpir"}, Fall{"ITA", "Continua >", "Interruzione"},
-                          Fall{"ENG", "Continue >", "Break"}, Fall{"ger", "Continue >", "Break"},
-                          Fall{"", "Continue >", "Break"}, Fall{"NDL", "Continue >", "Break"}}) {
+    for (const Fall& f : {Fall{"GER", "Weiter >", "Abbrechen"}, Fall{"FRA", "Continuer >", "Annuler"},
+                          Fall{"ESP", "Continuar >", "Cancelar"}, Fall{"ITA", "Continua >", "Annulla"},
+                          Fall{"ENG", "Continue >", "Cancel"}, Fall{"ger", "Continue >", "Cancel"},
+                          Fall{"", "Continue >", "Cancel"}, Fall{"NDL", "Continue >", "Cancel"}}) {
         const Seitentexte t = Texte_der_Sprache(f.code, P, "", false);
         EXPECT_EQ(t.Weiter, f.weiter) << f.code;
         EXPECT_EQ(t.Abbrechen, f.abbrechen) << f.code;
     }
     const Seitentexte de = Texte_der_Sprache("GER", P, "", false);
-    EXPECT_EQ(de.Ordner_Titel, P + " installieren in :");
-    EXPECT_EQ(de.Admin_Meldung, "Sie haben keine Administrator Rechte!\r\nMöchten Sie trotzdem das Setup fortsetzen?");
+    EXPECT_EQ(de.Ordner_Titel, P + " installieren in:");
 }
 
 TEST(PageTexts, FinishTextNamesTheInstallFolder) {
     EXPECT_EQ(Texte_der_Sprache("ENG", P, "", false).Fertig_Text,
-              P + " Fullversion successfully installed in directory . Executable file is Wendrasol  . ");
+              P + " full version successfully installed in the directory . The executable file is Wendrasol.");
     EXPECT_EQ(Texte_der_Sprache("ESP", P, "/opt/X", false).Fertig_Text,
-              "Version Completa " + P + " instalada con éxito  en el directorio/opt/X. Archivo ejecutable en Wendrasol  . ");
+              "Versión completa de " + P + " instalada con éxito en el directorio /opt/X. El archivo ejecutable es "
+              "Wendrasol.");
     EXPECT_EQ(Texte_der_Sprache("FRA", P, "/opt/X", false).Fertig_Text,
-              "Version complet de " + P + " installer a répertoire :\r\n\r\n   /opt/X.\r\n\r\n"
-              "Le menu principal se trouve dans le repertoire sous Wendrasol  . ");
+              "Version complète de " + P + " installée dans le répertoire :\r\n\r\n   /opt/X.\r\n\r\n"
+              "Le fichier exécutable est Wendrasol.");
+}
+
+// The question when the install folder cannot be written names the folder and the system's reason, where the system
+// met it; German asks in German, every other language in English.
+TEST(PageTexts, TheQuestionOfAFolderThatCannotBeWrittenNamesItAndWhy) {
+    EXPECT_EQ(Schreibrecht_Frage("GER", "/home/anna/.local/share/DOVO-Ostrevel", "/home/anna", EACCES),
+              "Der Installationsordner „/home/anna/.local/share/DOVO-Ostrevel“ lässt sich nicht anlegen oder "
+              "beschreiben: /home/anna: keine Berechtigung.\r\nMöchten Sie trotzdem das Setup fortsetzen?");
+    for (const char* code : {"ENG", "ITA", "FRA", "ESP"})
+        EXPECT_EQ(Schreibrecht_Frage(code, "/media/stick/W", "/media/stick/W", EROFS),
+                  "The install folder \"/media/stick/W\" cannot be created or written: the disk is mounted "
+                  "read-only.\r\nDo you want to continue Setup?")
+            << code;
+}
+
+// The installer's own texts are spelt right in every language.
+TEST(PageTexts, NoTextCarriesAKnownMisspelling) {
+    for (const char* code : {"ENG", "GER", "ITA", "FRA", "ESP"}) {
+        const Seitentexte t = Texte_der_Sprache(code, P, "/opt/X", true);
+        const std::string alle = t.Weiter + t.Abbrechen + t.Suchen + t.Ordner_Titel + t.Fertig_Text + t.Beschreibung +
+                                 Schreibrecht_Frage(code, "/x", "/x", EACCES) + Fehler_Text(code, P, "/x", 1);
+        for (const char* falsch : {"Adimistrator", "wich", "exicutable", "sarano", "Fullversion", "complet de",
+                                   "installer a", "Version Completa", "  en", " .", "directorio/"})
+            EXPECT_EQ(alle.find(falsch), std::string::npos) << code << ": " << falsch;
+    }
 }
 
 TEST(PageTexts, AfterFailedStepsTheFinishTextSaysHowMany) {
     EXPECT_EQ(Fehler_Text("GER", P, "/opt/X", 3),
               P + " wurde im Pfad /opt/X nicht vollständig installiert. Fehlgeschlagene Schritte: 3 (siehe Liste).");
     EXPECT_EQ(Fehler_Text("ger", P, "/opt/X", 1),
-              P + " was not installed completely in directory /opt/X. Failed steps: 1 (see the log).");
+              P + " was not installed completely in the directory /opt/X. Failed steps: 1 (see the log).");
     for (const char* code : {"ITA", "FRA", "ESP"}) {
         const std::string text = Fehler_Text(code, P, "/opt/X", 12);
         EXPECT_NE(text.find("/opt/X"), std::string::npos) << code;
@@ -53,10 +80,11 @@ TEST(PageTexts, AfterFailedStepsTheFinishTextSaysHowMany) {
 
 TEST(PageTexts, TheDescriptionHasFiveParagraphs) {
     const std::string text = Texte_der_Sprache("ENG", P, "", true).Beschreibung;
-    EXPECT_EQ(text.rfind(P + " Installation Software. \r\n\r\nThe SETUP", 0), 0u);
-    const std::string letzter = "avoided. \r\n\r\n If you want to delete " + P + " on your computer, just delete this directory.";
+    EXPECT_EQ(text.rfind("Installation of the " + P + " software.\r\n\r\nThe SETUP", 0), 0u);
+    const std::string letzter = "avoided.\r\n\r\nIf you want to remove " + P + " from your computer, just delete this "
+                                "directory.";
     EXPECT_EQ(text.substr(text.size() - letzter.size()), letzter);
-    EXPECT_NE(Texte_der_Sprache("FRA", P, "", true).Beschreibung.find(" C’est pourquoi"), std::string::npos);
+    EXPECT_NE(Texte_der_Sprache("FRA", P, "", true).Beschreibung.find("\r\n\r\nC’est pourquoi"), std::string::npos);
     // It describes the Linux system it installs on.
     for (const char* code : {"ENG", "GER", "FRA", "ITA", "ESP"}) {
         const std::string beschreibung = Texte_der_Sprache(code, P, "", false).Beschreibung;

@@ -149,7 +149,7 @@ TEST_F(SetupWindowTest, AFirstInstallationIntoATypedHomeFolderEndsReadyToStart) 
     // The pages speak of the Linux system they install on.
     EXPECT_EQ(s.Combo1.ListCount(), 1);
     EXPECT_EQ(s.Combo1.Text().rfind("Linux ", 0), 0u) << s.Combo1.Text();
-    EXPECT_EQ(s.Label13.Caption(), "System :");
+    EXPECT_EQ(s.Label13.Caption(), "System:");
     EXPECT_FALSE(s.Label14.Visible());
     for (const std::string& text : {s.Label7.Caption(), s.Label14.Caption(), s.Label13.Caption()})
         for (const char* wort : {"Windows", ".DLL", ".OCX"}) EXPECT_EQ(text.find(wort), std::string::npos) << text;
@@ -173,9 +173,9 @@ TEST_F(SetupWindowTest, AFirstInstallationIntoATypedHomeFolderEndsReadyToStart) 
     Zur_Ordnerseite(s, "~/Programme/DOVO-Ostrevel");
     EXPECT_FALSE(s.Frame3.Visible());
     EXPECT_TRUE(boxen.empty());
-    // The log says what the first page found out: whether the install folder can be written.
-    EXPECT_EQ(s.List1.List(0), home + "/.local/share/DOVO-Ostrevel:  Install folder can be written.");
-    EXPECT_EQ(s.Label1.Caption(), "Installa DOVO-Wendrasol nella directory :");
+    // The log says what the first page found out: whether the proposed install folder can be written.
+    EXPECT_EQ(s.List1.List(0), home + "/.local/share/DOVO-Ostrevel:  Proposed install folder: it can be written.");
+    EXPECT_EQ(s.Label1.Caption(), "Installa DOVO-Wendrasol nella directory:");
     Bild(s, "setup_folder_page.png");
 
     // Browsing writes the chosen folder into the box.
@@ -191,9 +191,10 @@ TEST_F(SetupWindowTest, AFirstInstallationIntoATypedHomeFolderEndsReadyToStart) 
     EXPECT_TRUE(s.Frame2.Visible());
     EXPECT_FALSE(s.List1.Visible());
     EXPECT_EQ(s.label6.Caption(), std::string(P) + " Vollversion im Pfad " + ziel +
-                                      " installiert. Ausführbare Datei ist Wendrasol  . ");
-    // One click, one installation and one registration step.
+                                      " installiert. Ausführbare Datei ist Wendrasol.");
+    // One click, one installation and one registration step; the log names the folder the run installed into.
     const std::string log = Log(s);
+    EXPECT_NE(log.find(ziel + ":  Install folder used: it can be written.\n"), std::string::npos) << log;
     const std::string registrierung =
         "Wendrasol uses the libraries of the Linux system: no libraries of its own are registered.";
     EXPECT_NE(log.find(registrierung + "\n"), std::string::npos) << log;
@@ -246,8 +247,8 @@ TEST_F(SetupWindowTest, AReinstallationKeepsTheUsersFilesAndReplacesLinksWithout
     EXPECT_TRUE(s.Frame2.Visible());
     EXPECT_FALSE(s.List1.Visible());
     EXPECT_EQ(Log(s).find("registered"), std::string::npos);
-    EXPECT_EQ(s.label6.Caption(), std::string(P) + " Fullversion successfully installed in directory " + ziel +
-                                      ". Executable file is Wendrasol  . ");
+    EXPECT_EQ(s.label6.Caption(), std::string(P) + " full version successfully installed in the directory " + ziel +
+                                      ". The executable file is Wendrasol.");
     EXPECT_EQ(ReadBytes(ziel + "/kparam.dat"), "user settings");
     EXPECT_EQ(ReadBytes(ziel + "/SPEZBK.DAT"), "user parameters");
     EXPECT_EQ(ReadBytes(ziel + "/Anlage.prj"), "user project");
@@ -267,13 +268,15 @@ TEST_F(SetupWindowTest, AFolderThatCannotBeCreatedEndsOnAFinishPageThatSaysSo) {
     const std::string ziel = folder / "afile/Installationen der Kälteanlagenplanung/Planungsbüro für Kälte- und "
                                       "Klimatechnik/Programme für die Förderung effizienter Kälteanlagen/inst";
 
-    // The question whether to go on: No ends the installer.
+    // The question whether to go on names the folder and why it cannot be made: No ends the installer.
     Start& erst = Fenster();
     erst.Text1.SetText(ziel);
     antwort = rt::vbNo;
     Klicken(erst.Command5);
     ASSERT_EQ(boxen.size(), 1u);
-    EXPECT_EQ(boxen[0].prompt, "Sie haben keine Administrator Rechte!\r\nMöchten Sie trotzdem das Setup fortsetzen?");
+    EXPECT_EQ(boxen[0].prompt, "Der Installationsordner „" + ziel + "“ lässt sich nicht anlegen oder beschreiben: " +
+                                   folder / "afile" + ": ein Teil des Pfads ist eine Datei, kein Ordner.\r\n"
+                                   "Möchten Sie trotzdem das Setup fortsetzen?");
     EXPECT_EQ(boxen[0].title, "DOVO-Wendrasol:  Installation Setup");
     EXPECT_TRUE(ui::EndRequested());
     EXPECT_FALSE(erst.Frame1.Visible());
@@ -295,7 +298,8 @@ TEST_F(SetupWindowTest, AFolderThatCannotBeCreatedEndsOnAFinishPageThatSaysSo) {
         EXPECT_EQ(s.Lauf_Fehler, 2);
         EXPECT_EQ(s.label6.Caption(), Fehler_Text(code, P, ziel, 2));
         const std::string log = Log(s);
-        EXPECT_EQ(s.List1.List(0), ziel + ":  Install folder cannot be made or written by this user.");
+        EXPECT_EQ(s.List1.List(0), ziel + ":  Proposed install folder: it cannot be created or written by this "
+                                          "user (" + folder / "afile" + ": Not a directory).");
         EXPECT_NE(log.find(ziel + ":  Folder not created: "), std::string::npos) << log;
         EXPECT_NE(log.find(ziel + "/Wendrasol:  Program missing, no shortcuts.\n"), std::string::npos) << log;
         EXPECT_FALSE(Exists(ziel));
@@ -333,7 +337,7 @@ TEST_F(SetupWindowTest, AnInstallationForEveryUserGivesEachUserADataFolderOfThei
     // The administrator's installer starts nothing in a user's home folder: no start button, and the finish text says
     // where each user starts the program.
     EXPECT_EQ(s.label6.Caption(), std::string(P) + " Vollversion im Pfad " + ziel +
-                                      " installiert. Ausführbare Datei ist Wendrasol  . \r\n\r\nJeder Benutzer startet "
+                                      " installiert. Ausführbare Datei ist Wendrasol.\r\n\r\nJeder Benutzer startet "
                                       "das Programm über den Eintrag „DOVO-Wendrasol“ in seinem Anwendungsmenü; dabei "
                                       "wird ihm sein eigener Datenordner eingerichtet.");
     EXPECT_FALSE(s.Command3.Visible());
@@ -442,8 +446,7 @@ TEST_F(SetupWindowTest, InstallingForEveryUserAgainMovesProjectsBesideItAndRepla
     EXPECT_EQ(ReadBytes(projekte + "/Mein Projekt.prj"), "a project an older version left here");
     EXPECT_EQ(ReadBytes(projekte + "/" + beispiel), "the sample, changed and saved here");
     EXPECT_EQ(s.label6.Caption().substr(s.label6.Caption().find("\r\n\r\nProjekte")),
-              "\r\n\r\nProjekte, Lastprofile und Listen, die im Installationsordner lagen, liegen jetzt in " + projekte +
-                  ": " + beispiel + ", Mein Projekt.prj.");
+              "\r\n\r\n" + Verschoben_Text("GER", projekte, {beispiel, "Mein Projekt.prj"}));
     const std::string log = Log(s);
     for (const std::string& name : {beispiel, std::string("Mein Projekt.prj")})
         EXPECT_NE(log.find(ziel + "/" + name + ":  Project moved to " + projekte + "/" + name + ".\n"), std::string::npos)
@@ -521,6 +524,135 @@ TEST_F(SetupWindowTest, InstallingForEveryUserAgainKeepsTheCatalogueListAndMoves
         s.Unload();
         std::filesystem::remove_all(erwartet_ordner);
     }
+}
+
+// kill -9 of an earlier installer while it copied could leave the catalogue list only as its work file "temp.lst",
+// which the next installation deleted unread, and installing for every user again replaced the administrator's edited
+// pressure settings without a word. The next installation puts the list back from the work file, and moves the edited
+// settings beside the installation with the shipped ones in their place, each where the log says; a "temp.lst" beside
+// the list is none of the installation's and moves there too.
+TEST_F(SetupWindowTest, AfterAKilledInstallationForEveryUserTheNextRestoresTheCatalogueListAndMovesEditedSettings) {
+    setupZustand.Systemweit = true;
+    const std::string ziel = folder / "opt/DOVO-Ostrevel";
+    const std::string katalog = "\"KPALPHA\",\"Verdichter der Firma A\"\r\n";
+    const std::string talvopt = "\"9\"\r\n\"4\"\r\n\"1\"\r\n\"1\"\r\n";
+    const std::string eigene_liste = "\"KPOWN01\",\"a list of the administrator's own\"\r\n";
+    const auto installieren = [&](const char* code) -> Start& {
+        Sprache(code);
+        Start& s = Fenster();
+        Zur_Ordnerseite(s, ziel);
+        Klicken(s.Command1);
+        EXPECT_EQ(s.Lauf_Fehler, 0) << Log(s);
+        return s;
+    };
+    installieren("GER").Unload();
+    // What the killed run left, as the administrator's installation leaves files: nobody may write them.
+    WriteBytes(ziel + "/temp.lst", katalog);
+    WriteBytes(ziel + "/TalvOpt.dat", talvopt);
+    for (const auto& datei : std::filesystem::directory_iterator(ziel))
+        ::chmod(datei.path().c_str(), Rechte(datei.path()) & 0555);
+
+    Start& s = installieren("GER");
+    EXPECT_EQ(ReadBytes(ziel + "/Katalg.lst"), katalog);
+    EXPECT_FALSE(Exists(ziel + "/temp.lst"));
+    EXPECT_EQ(ReadBytes(ziel + "/TalvOpt.dat"), testing_files::ShippedBytes("TalvOpt.dat"));
+    EXPECT_EQ(ReadBytes(s.Projektordner + "/TalvOpt.dat"), talvopt);
+    std::string log = Log(s);
+    const std::string wieder_da = ziel + "/temp.lst:  Catalogue list restored as " + ziel +
+                                  "/Katalg.lst (an earlier installation ended before it put the list back).\n";
+    EXPECT_NE(log.find(wieder_da), std::string::npos) << log;
+    EXPECT_NE(log.find(ziel + "/TalvOpt.dat:  Pressure settings moved to " + s.Projektordner + "/TalvOpt.dat.\n"),
+              std::string::npos)
+        << log;
+    const std::string seite = s.label6.Caption();
+    EXPECT_EQ(seite.substr(seite.rfind("\r\n\r\n") + 4), Verschoben_Text("GER", s.Projektordner, {"TalvOpt.dat"}));
+    s.Move(0, 0, 15360, 11520);  // 1024 pixels wide
+    Bild(s, "setup_finish_page_settings_moved.png");
+    s.Unload();
+
+    WriteBytes(ziel + "/temp.lst", eigene_liste);
+    Start& wieder = installieren("ENG");
+    EXPECT_EQ(ReadBytes(ziel + "/Katalg.lst"), katalog);
+    EXPECT_EQ(ReadBytes(wieder.Projektordner + "/temp.lst"), eigene_liste);
+    log = Log(wieder);
+    EXPECT_NE(log.find(ziel + "/temp.lst:  List moved to " + wieder.Projektordner + "/temp.lst.\n"), std::string::npos)
+        << log;
+    EXPECT_EQ(wieder.Verschobene_Dateien, std::vector<std::string>{"temp.lst"});
+}
+
+// A logo cut short on the setup medium was installed without a word, each user then being told to ask for a
+// re-install that brought it back; a desktop link left out for want of a desktop folder went unsaid while the last
+// page said success. The log and the last page say both, in the installer's language. The damaged logo fills the gap
+// of a first installation, which must hold every shipped file (the program names it at start), but takes the place of
+// no logo there.
+TEST_F(SetupWindowTest, ADamagedLogoOfTheSetupAndALeftOutDesktopLinkAreSaid) {
+    const std::string logo = ReadBytes(medium + "/data/qzsample.jpg");
+    const std::string abgeschnitten = logo.substr(0, logo.size() / 2);
+    WriteBytes(medium + "/data/qzsample.jpg", abgeschnitten);
+    std::filesystem::remove(home + "/Desktop");
+    for (const char* code : {"GER", "ENG"}) {
+        SCOPED_TRACE(code);
+        Sprache(code);
+        const std::string ziel = folder / (std::string("inst-") + code);
+        Start& s = Fenster();
+        Zur_Ordnerseite(s, ziel);
+        Klicken(s.Command1);
+
+        EXPECT_EQ(s.Lauf_Fehler, 1) << Log(s);
+        EXPECT_EQ(ReadBytes(ziel + "/qzsample.jpg"), abgeschnitten);
+        EXPECT_TRUE(Exists(Menueeintrag()));
+        const std::string log = Log(s);
+        EXPECT_NE(log.find(ziel + "/qzsample.jpg:  Logo copied, but it cannot be shown (the file is cut short).\n"),
+                  std::string::npos)
+            << log;
+        EXPECT_NE(log.find(home + "/Desktop/DOVO-Wendrasol.desktop:  Desktop link not created: folder " + home +
+                           "/Desktop does not exist.\n"),
+                  std::string::npos)
+            << log;
+        EXPECT_EQ(s.label6.Caption(),
+                  Fehler_Text(code, P, ziel, 1) + " " +
+                      Logo_Text(code, medium + "/data/qzsample.jpg", Bildmangel::Abgeschnitten) + "\r\n\r\n" +
+                      Verknuepfung_Text(code, {false, home + "/Desktop"}));
+        QTest::mouseClick(s.Command8.Widget(), Qt::LeftButton);
+        const std::string bild = std::string("setup_finish_page_damaged_logo_") + code;
+        s.Move(0, 0, 15360, 11520);  // 1024 pixels wide
+        Bild(s, (bild + ".png").c_str());
+        s.Move(0, 0, 28800, 16200);  // 1920 pixels wide
+        Bild(s, (bild + "_1920.png").c_str());
+        s.Unload();
+    }
+
+    // Installing for every user again replaces every file of the install folder, but not a logo that can be shown by
+    // one that cannot.
+    setupZustand.Systemweit = true;
+    const std::string ziel = folder / "opt/DOVO-Ostrevel";
+    std::filesystem::create_directories(ziel);
+    WriteBytes(ziel + "/qzsample.jpg", logo);
+    Sprache("GER");
+    Start& s = Fenster();
+    Zur_Ordnerseite(s, ziel);
+    Klicken(s.Command1);
+    EXPECT_EQ(ReadBytes(ziel + "/qzsample.jpg"), logo);
+    EXPECT_NE(Log(s).find(medium + "/data/qzsample.jpg:  Logo cannot be shown (the file is cut short); not copied, " +
+                          ziel + "/qzsample.jpg stays.\n"),
+              std::string::npos)
+        << Log(s);
+}
+
+// A one-user installation into a home folder the user may not write asked about administrator rights: the question
+// names the folder and the system's reason.
+TEST_F(SetupWindowTest, AHomeFolderThatCannotBeWrittenIsNamedWithWhy) {
+    if (::geteuid() == 0) GTEST_SKIP() << "the administrator may write every folder";
+    const std::string share = home + "/.local/share";
+    ::chmod(share.c_str(), 0555);
+    antwort = rt::vbNo;
+    Start& s = Fenster();
+    Klicken(s.Command5);
+    ::chmod(share.c_str(), 0755);
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].prompt, "Der Installationsordner „" + share + "/DOVO-Ostrevel“ lässt sich nicht anlegen oder "
+                               "beschreiben: " + share + ": keine Berechtigung.\r\nMöchten Sie trotzdem das Setup "
+                               "fortsetzen?");
 }
 
 // An installation for one user leaves a write-protected file as it is: the last page says how to free it, in the

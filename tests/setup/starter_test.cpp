@@ -388,6 +388,17 @@ TEST_F(StarterTest, TheProgramRefusesToCalculateWithADamagedTableAndNamesWhatRes
                                        " hat sie nicht wie geliefert: eine neue Installation von Wendrasol (durch Ihren "
                                        "Systemverwalter) stellt sie dort wieder her, danach ein Start über den Eintrag "
                                        "„DOVO-Wendrasol“ im Anwendungsmenü in Ihrem Datenordner.");
+
+    // Her copy write-protected too: neither a start nor installing again replaces it until it is freed.
+    testing_files::MakeReadOnly(daten + "/PROPAN.DAT");
+    lauf = Rechnen_im_Datenordner();
+    ASSERT_EQ(lauf.Meldungen().size(), 2u) << testing::PrintToString(lauf.Meldungen());
+    EXPECT_EQ(lauf.Meldungen()[1], beschaedigt + "Sie ist schreibgeschützt: machen Sie sie mit „chmod u+w“ beschreibbar "
+                                                 "oder löschen Sie sie; danach stellt eine neue Installation von "
+                                                 "Wendrasol (durch Ihren Systemverwalter) sie in der Installation " +
+                                       installiert + " wieder her, die sie auch nicht wie geliefert hat, und dann ein "
+                                                     "Start über den Eintrag „DOVO-Wendrasol“ im Anwendungsmenü in "
+                                                     "Ihrem Datenordner.");
 }
 
 }  // namespace
@@ -605,8 +616,9 @@ TEST_F(StarterTest, TheAdministratorWithAnotherUsersHomeWritesNothingThere) {
                   ": als Systemverwalter legt Wendrasol dort nichts an und schreibt dort nichts.",
               "The data folder " + daten + " lies with the user " + name})
             EXPECT_TRUE(Enthaelt(meldung, teil)) << teil << "\n" << meldung;
-        if (eingerichtet)
+        if (eingerichtet) {
             EXPECT_TRUE(Enthaelt(meldung, "(er gehört dem Benutzer " + name)) << meldung;
+        }
         EXPECT_EQ(lauf.Fenster(), std::vector<std::string>{"Projektdaten"});
         EXPECT_EQ(testing_files::State(home), vorher);
     }

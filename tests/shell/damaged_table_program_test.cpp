@@ -95,12 +95,13 @@ TEST_F(DamagedTableProgramTest, AListOrStandardsFileNotAsShippedIsNamedAtStartAn
                                         " ist beschädigt: ihr Inhalt ist nicht der mit Wendrasol gelieferte. Mit ihr "
                                         "wird nicht gerechnet. Eine neue Installation von Wendrasol stellt sie wieder "
                                         "her.";
-        if (liste)
+        if (liste) {
             EXPECT_EQ(lauf.Meldungen()[1], "Der Arbeitsstand, den das Programm beim letzten Beenden behalten hat, wird "
                                            "nicht geladen, solange eine Textliste des Programms nicht wie geliefert "
                                            "ist: seine Einträge werden in ihr nachgeschlagen. Er bleibt für den "
                                            "nächsten Start erhalten.\r\n\r\n" +
                                                beschaedigt);
+        }
         EXPECT_EQ(lauf.Meldungen().back(), beschaedigt);
         // No annual course: nothing is calculated.
         EXPECT_EQ(lauf.Fenster(), std::vector<std::string>{"Projektdaten"});

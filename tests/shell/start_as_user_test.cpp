@@ -122,7 +122,7 @@ TEST_F(StartAsUserTest, StartedInAReadOnlyFolderItWorksInTheUsersDataFolder) {
     EXPECT_TRUE(lauf.Meldungen().empty()) << lauf.Meldungen()[0];
     EXPECT_EQ(lauf.Fenster(), std::vector<std::string>{"Projektdaten"});
     EXPECT_EQ(testing_files::Listing(installiert), vorher);
-    EXPECT_TRUE(testing_files::Exists(nutzer + "/energk.dat"));
+    EXPECT_TRUE(testing_files::Exists(nutzer + "/SPEZBK.DAT"));
     EXPECT_EQ(ReadBytes(nutzer + "/kparam.dat").rfind("\"\",\"" + nutzer + "\",", 0), 0u);
     ::chmod(installiert.c_str(), 0755);
 }

@@ -287,7 +287,10 @@ TEST_F(StartInDataFolderTest, SettingsFilesTheUserCannotWriteAreNamedAtStart) {
     }
     const std::string energie = ReadBytes(daten + "/energk.dat");
 
-    const testing_program::Lauf lauf = Starten(daten);
+    // The person leaves with O.K., which writes both (cancel would write the settings alone).
+    testing_program::Start start = Start_in(daten);
+    start.umgebung["WENDRASOL_TEST_PRESS"] = "Projektdaten/Abbrechen_l";
+    const testing_program::Lauf lauf = testing_program::Starten(start);
 
     EXPECT_EQ(lauf.status, 0);
     // Said before the input form opens; the exit says again what could not be saved.

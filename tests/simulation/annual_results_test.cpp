@@ -316,9 +316,9 @@ TEST_F(MepsTest, ScaleTicksAndMarkers) {
     form.t_nutz.text = "-31,48";
     ASSERT_EQ(*Mindesteffizienz(Geprueft(form), form.Tempbereich), 1.16);
     Test(1.5);
-    EXPECT_EQ(m.Ticks, (Ticks{"2.32", "1.74", "1.16", ".58"}));
+    EXPECT_EQ(m.Ticks, (Ticks{"2.32", "1.74", "1.16", "0.58"}));
     Test(3);
-    EXPECT_EQ(m.Ticks, (Ticks{"3.48", "2.32", "1.16", ".58"}));
+    EXPECT_EQ(m.Ticks, (Ticks{"3.48", "2.32", "1.16", "0.58"}));
     form.t_nutz.text = "-9,54";
 
     form.Q0.text = "0,00655";  // a minimum of 0 judges nothing: no verdict and no scale

@@ -68,29 +68,29 @@ TEST_F(YearTest, WinterControlBelowTheCompressorsLimitIsRefusedNamingTheTemperat
     } cases[] = {
         {mit_Kaeltemittel("R290", "20 °C"), "GER",
          kopf_d + "\"20 °C\". Der Verdichter braucht im Winter eine Verflüssigungstemperatur von mindestens 22 °C: "
-                  "bitte die Winterregelung auf 22 °C setzen.",
+                  "bitte die Temperatur Verflüssigung Winterregelung auf 22 °C setzen.",
          {{&plant::Anlage::WinterRGart, "22 °C"}}},
         {mit_Kaeltemittel("R600a", "43 °C"), "GER",
          kopf_d + "\"43 °C\". Der Verdichter braucht im Winter eine Verflüssigungstemperatur von mindestens 46 °C: "
-                  "bitte die Winterregelung auf 46 °C setzen.",
+                  "bitte die Temperatur Verflüssigung Winterregelung auf 46 °C setzen.",
          {{&plant::Anlage::WinterRGart, "46 °C"}}},
         {mit_Kaeltemittel("R600a", " 43 °C"), "ENG",
          "Compressor outside its operating limits or pressure difference too small!\r\n"
-         "The condensing temperature of the winter control is too low!\r\n"
-         "Winter control of the condensation temperature: \"43 °C\". The compressor needs a winter condensing "
-         "temperature of at least 46 °C: please set the winter control to 46 °C.",
+         "The Temperature Condensation winter control given is too low!\r\n"
+         "Temperature Condensation winter control: \"43 °C\". The compressor needs a winter condensing temperature "
+         "of at least 46 °C: please set the Temperature Condensation winter control to 46 °C.",
          {{&plant::Anlage::WinterRGart, "46 °C"}}},
         {Ethan(propan, static_cast<int>(plant::Kondensator::Luft_innen)), "GER",
          kopf_d + "\"25 °C\". Der Verdichter braucht im Winter eine Verflüssigungstemperatur von mindestens 26 °C: "
-                  "bitte Umgebungstemperatur \"20\" auf 16 °C (Verflüssigungstemperatur tc 26 °C) und danach die "
-                  "Winterregelung auf 26 °C setzen; damit wird jede Stunde berechnet.",
+                  "bitte Umgebungstemperatur \"20\" auf 16 °C (Temperatur Verflüssigung 26 °C) und danach die "
+                  "Temperatur Verflüssigung Winterregelung auf 26 °C setzen; damit wird jede Stunde berechnet.",
          {{&plant::Anlage::tambient, "16"}, {&plant::Anlage::WinterRGart, "26 °C"}}},
         {Ethan(propan, static_cast<int>(plant::Kondensator::Luft_innen)), "ENG",
          "Compressor outside its operating limits or pressure difference too small!\r\n"
-         "The condensing temperature of the winter control is too low!\r\n"
-         "Winter control of the condensation temperature: \"25 °C\". The compressor needs a winter condensing "
-         "temperature of at least 26 °C: please set ambient temperature \"20\" to 16 °C (condensing temperature tc "
-         "26 °C) and then the winter control to 26 °C; with these every hour is calculated.",
+         "The Temperature Condensation winter control given is too low!\r\n"
+         "Temperature Condensation winter control: \"25 °C\". The compressor needs a winter condensing temperature "
+         "of at least 26 °C: please set Ambient temperature \"20\" to 16 °C (Temperature Condensation 26 °C) and "
+         "then the Temperature Condensation winter control to 26 °C; with these every hour is calculated.",
          {{&plant::Anlage::tambient, "16"}, {&plant::Anlage::WinterRGart, "26 °C"}}},
         {aussen, "GER",
          kopf_d + "\"20 °C\". Der Verdichter braucht im Winter eine Verflüssigungstemperatur von mindestens 26 °C; mit "

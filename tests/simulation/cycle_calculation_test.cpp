@@ -316,7 +316,7 @@ TEST_F(CycleCalculation, PointsNoPlantCanHaveStopWithAMessage) {
 }
 
 // The annual summary after the year's hours takes the year's energies; a design point the tables cannot give does
-// not leave an earlier plant's annual energy, cost and CO2 in the fields.
+// not leave an earlier plant's annual energy, cost and CO2 in the fields, and is not said: no hour ran at it.
 TEST_F(CycleCalculation, TheAnnualSummaryStandsWhenTheDesignPointCannotBeComputed) {
     const Anlage ethylen = Plant("ETHYLEN", -30, 20, 20);  // condensing above the table's 5 °C
     energie.Strompreis = 0.2;
@@ -327,7 +327,7 @@ TEST_F(CycleCalculation, TheAnnualSummaryStandsWhenTheDesignPointCannotBeCompute
     jahr.kWh_VerDa = 20;
     jahr.kWh_Pumpe = 10;
     EXPECT_FALSE(Run(5, ethylen));
-    EXPECT_EQ(messages.size(), 1U);
+    EXPECT_TRUE(messages.empty()) << messages.front();
     EXPECT_EQ(results.kWstunden, " 510");
     EXPECT_EQ(results.BetrKo, "102");
     EXPECT_EQ(results.co2consum, rt::CStr(0.255));
@@ -514,10 +514,10 @@ TEST_F(CycleCalculation, DesignDefaultsWithoutPhysicalSenseStopWithAMessageNamin
     messages.clear();
     testing_files::WriteBytes(folder / "TalvOpt.dat", "");
     EXPECT_FALSE(Run(0, Plant("R290", 80, 90, 20)));
-    EXPECT_EQ(messages, std::vector<std::string>{"Zur Verdampfungstemperatur t0 = \"80\" °C verlangt der Verdichter "
+    EXPECT_EQ(messages, std::vector<std::string>{"Temperatur Verdampfung: \"80\" °C: dazu verlangt der Verdichter "
                                                  "einen Verflüssigungsdruck über den Stoffdaten von R290. Eine "
-                                                 "niedrigere Verdampfungstemperatur oder ein Verdichtertyp mit "
-                                                 "kleinerem Mindestdruck senkt ihn."});
+                                                 "niedrigere Temperatur Verdampfung oder ein anderer Verdichter (Typ) "
+                                                 "mit kleinerem Mindestdruck senkt ihn."});
 }
 
 // A point's efficiency stands on a capacity above 0: a negative capacity (once shown as an efficiency of -1328.4)
@@ -529,7 +529,7 @@ TEST_F(CycleCalculation, ACapacityNotAboveZeroStopsWithAMessageNamingIt) {
         for (std::int16_t modus : {1, 7}) {
             messages.clear();
             EXPECT_FALSE(Run(modus, form)) << Q0;
-            EXPECT_EQ(messages, std::vector<std::string>{"Die Kälteleistung Q0 = \"" + std::string(Q0) +
+            EXPECT_EQ(messages, std::vector<std::string>{"Kälteleistung: \"" + std::string(Q0) +
                                                          "\" liegt nicht über 0 kW: es wird nicht gerechnet."});
             EXPECT_EQ(results.LeistZ, std::nullopt);
         }

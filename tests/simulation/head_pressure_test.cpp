@@ -75,6 +75,21 @@ TEST_F(HeldHour, OnlyAnHourThatCannotStandIsHeld) {
     EXPECT_TRUE(messages.empty());
 }
 
+// CO2 evaporating at 0 °C on water that would let it condense 0.02 K above: with its superheat the tables give the
+// compression no isentropic work above 0, and the hour stood at an efficiency of 242 with no floor under its work.
+// It is held at the lowest condensing pressure of its evaporation, where its compressor does at least ideal
+// compression.
+TEST_F(HeldHour, AnHourWhoseCompressionHasNoIsentropicWorkAboveZeroIsHeld) {
+    const Anlage co2 = Plant("R744", 0, 0.02, 400);
+    ASSERT_TRUE(Hour(co2, 75, 0.02));
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_TRUE(werte.gehalten);
+    EXPECT_GT(werte.tc_gehalten.value_or(0), 1);
+    EXPECT_GT(werte.P_Isentrop.value_or(0), 0);
+    EXPECT_GE(werte.P_Kreislauf, werte.P_Isentrop.value_or(0));
+    EXPECT_LT(werte.EER_Std, 10);
+}
+
 // CO2 evaporating at 10 °C and more: the compressor's least pressure ratio of 1.86 asks for more than the critical
 // pressure. An hour whose air would let it condense near its critical point runs transcritical at 31 °C; a
 // transcritical hour whose optimal gas-cooler pressure lies below the compressor's least pressure runs at that
@@ -204,11 +219,16 @@ TEST_F(HeldYear, CO2ForAirConditioningComputesEveryHour) {
         const std::size_t n = &a - plants.data();
         const std::string urteil =
             e.Felder.Punkt.LeistZ.value_or("") + " " + e.Meps.MEPS_OK_Label + rt::Str(e.Meps.MEPS_Wert);
-        if (n < urteile.size()) EXPECT_EQ(urteil, urteile[n]);
+        if (n < urteile.size()) {
+            EXPECT_EQ(urteil, urteile[n]);
+        }
         ASSERT_EQ(stunden.size(), 288u);
         for (const Stunde& s : stunden) {
-            if (s.L > 0) EXPECT_GT(s.tc, 30);
-            if (s.L == 0) EXPECT_EQ(s.EER, 0);
+            if (s.L > 0) {
+                EXPECT_GT(s.tc, 30);
+            } else {
+                EXPECT_EQ(s.EER, 0);
+            }
         }
     }
 }
@@ -238,8 +258,11 @@ TEST_F(HeldYear, WaterCooledAirConditioningOnColdWaterWithFloatingEvaporation) {
     EXPECT_TRUE(messages.empty()) << messages.front();
     EXPECT_EQ(co2.Fehlstunden, 0);
     EXPECT_TRUE(co2.Saisonwert_gueltig);
-    for (const Stunde& s : stunden)
-        if (s.L > 0) EXPECT_GT(s.tc, 30);
+    for (const Stunde& s : stunden) {
+        if (s.L > 0) {
+            EXPECT_GT(s.tc, 30);
+        }
+    }
 
     plant::Anlage propane = plant("R290");
     EXPECT_EQ(propane.Tc.text, "12");
@@ -252,7 +275,9 @@ TEST_F(HeldYear, WaterCooledAirConditioningOnColdWaterWithFloatingEvaporation) {
         if (r.p.L == 0) continue;
         gehalten += r.p.gehalten;
         EXPECT_GT(r.p.tc, r.p.t0);
-        if (!r.p.gehalten) EXPECT_NEAR(r.p.tc, 12, 0.2);  // what the water's 10 °C gives
+        if (!r.p.gehalten) {
+            EXPECT_NEAR(r.p.tc, 12, 0.2);  // what the water's 10 °C gives
+        }
     }
     EXPECT_GT(gehalten, 0);  // the hours whose evaporation floats up to the water's temperature
 }

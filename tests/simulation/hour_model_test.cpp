@@ -9,6 +9,7 @@
 #include "simulation/condensing_temperature.h"
 #include "simulation/hour_energies.h"
 #include "simulation/hourly_result_output.h"
+#include "simulation/result_bounds.h"
 
 namespace {
 
@@ -417,6 +418,29 @@ TEST_F(CalculationTest, HourLineWritesItsNumbersInTheFilesForm) {
     EXPECT_EQ(z[6], " 41");
     EXPECT_EQ(z[10], " 10.25");
     EXPECT_EQ(Stundenzeile(24, h.p, h.v, 25)[0], " 24h");
+}
+
+// An hour stands on its efficiency as computed, whatever it rounds to; but the hourly file and the efficiency range
+// show it to 0.01, and an hour with load whose efficiency would read 0 there is no figure of a plant: the run stops
+// with a message naming it.
+TEST_F(CalculationTest, AnHoursEfficiencyThatWouldShowAsZeroStopsTheRun) {
+    const struct {
+        double L, EER;
+        bool steht;
+    } cases[] = {{50, 0.005, true}, {50, 0.004, false}, {0, 0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.EER);
+        HourPoint p;
+        p.L = c.L;
+        p.EER = c.EER;
+        const std::optional<std::string> fehler = HourOutOfBounds(p, HourValues{}, "Juli, 15h");
+        EXPECT_EQ(!fehler, c.steht);
+        if (fehler) {
+            EXPECT_EQ(*fehler, "Die Berechnung ergibt einen Wert, den keine Anlage haben kann: Leistungszahl = " +
+                                   rt::CStr(c.EER) + " (Juli, 15h). Die Berechnung wird ohne Ergebnis beendet; bitte "
+                                   "die Eingaben prüfen.");
+        }
+    }
 }
 
 }  // namespace

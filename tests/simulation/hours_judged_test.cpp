@@ -1,11 +1,13 @@
 // Every hour of a year is judged before it counts: its condensation above its evaporation, its cycle's own efficiency
-// (before the method's factors) below the ideal (Carnot) efficiency of its temperatures, positive work from the
-// compressor model's law, an efficiency above 0. An hour that does not stand so is held (or its gas-cooler pressure
-// raised) and judged again; one that still does not stand ends the year without figures and verdict, and the message
-// names a box and a value with which every hour stands, typed as the form takes it, or what the plant needs.
+// (before the method's factors) below the ideal (Carnot) efficiency of its temperatures, refrigerant that moves and
+// takes heat from the evaporator, isentropic work and positive work from the compressor model's law, an efficiency
+// above 0. An hour that does not stand so is held (or its gas-cooler pressure raised) and judged again; one that
+// still does not stand ends the year without figures and verdict, and the message names a box and a value with which
+// every hour stands, typed as the form takes it, or what the plant needs.
 // The plants of tests/fixtures/hours_judged each took such hours as figures before.
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "language_texts_fixture.h"
@@ -18,6 +20,7 @@
 #include "project/project_state.h"
 #include "refrigerant/ideal_cycle.h"
 #include "rules/headless_rules.h"
+#include "simulation/box_names.h"
 #include "shell/settings.h"
 #include "year_fixture.h"
 
@@ -50,6 +53,10 @@ struct HoursJudged : YearTest {
             EXPECT_GT(r.p.EER_Carnot_Kreislauf, 0);  // a condensation above the evaporation
             EXPECT_LT(r.p.EER_Kreislauf, r.p.EER_Carnot_Kreislauf);
             EXPECT_GT(r.p.P_Gesetz, 0);
+            // Refrigerant that moves, takes heat from the evaporator and is compressed with work above 0.
+            EXPECT_GT(r.p.m_KM, 0);
+            EXPECT_GT(r.p.Kaelteeffekt, 0);
+            EXPECT_GT(r.p.P_Isentrop.value_or(0), 0);
             // A transcritical compressor works at least as hard as isentropic compression.
             if (r.p.transkritisch) {
                 EXPECT_TRUE(r.p.P_Isentrop);
@@ -81,29 +88,36 @@ TEST_F(HoursJudged, AYearWithAnHourThatDoesNotStandEndsWithoutFiguresNamingAValu
          "15 von 288 Stunden der Jahressimulation lassen sich nicht berechnen; in der ersten (Januar, 1h) " +
              keine_Arbeit +
              ". Die Berechnung wird ohne Ergebnis beendet. Temperatur Vorlauf: \"20\"; mit 19 °C "
-             "(Verflüssigungstemperatur tc 21 °C) wird jede Stunde berechnet.",
+             "(Temperatur Verflüssigung 21 °C) wird jede Stunde berechnet.",
          {"Der Betriebspunkt (Verdampfung -2.4 °C, Verflüssigung 22.2 °C) liegt außerhalb des Bereichs des "
           "Verdichtermodells: es ergibt keine positive Verdichterarbeit."}},
         {"ethane_cascade_floating",
          "10 von 288 Stunden der Jahressimulation lassen sich nicht berechnen; in der ersten (Januar, 1h) " +
              keine_Arbeit +
-             ". Die Berechnung wird ohne Ergebnis beendet. Temperatur Verflüssigung: \"-6\"; mit -5 °C "
-             "(Verflüssigungstemperatur tc -1 °C) wird jede Stunde berechnet.",
+             ". Die Berechnung wird ohne Ergebnis beendet. Temperatur Verflüssigung (obere Stufe): \"-6\"; mit "
+             "-5 °C (Temperatur Verflüssigung -1 °C) wird jede Stunde berechnet.",
          {"Der Betriebspunkt (Verdampfung -2.4 °C, Verflüssigung -1.7 °C) liegt außerhalb des Bereichs des "
           "Verdichtermodells: es ergibt keine positive Verdichterarbeit."}},
         {"ethane_indoor",
          "288 von 288 Stunden der Jahressimulation lassen sich nicht berechnen; in der ersten (Januar, 1h) ist der "
          "Kältekreis nicht berechenbar. Die Berechnung wird ohne Ergebnis beendet. Umgebungstemperatur: \"20\"; mit "
-         "17 °C (Verflüssigungstemperatur tc 27 °C) wird jede Stunde berechnet.",
+         "17 °C (Temperatur Verflüssigung 27 °C) wird jede Stunde berechnet.",
          {"Die Verflüssigungstemperatur 30.8 °C liegt außerhalb der Tabelle von R170 (-105 °C bis 30 °C)."}},
         {"ethane_air_cooled",
          "46 von 288 Stunden der Jahressimulation lassen sich nicht berechnen; in der ersten (Juni, 11h) " +
              keine_Arbeit +
              ". Die Berechnung wird ohne Ergebnis beendet. Mit keinem Wert von Temperaturdifferenz Verflüssiger, "
-             "Temperatur Verflüssigung Winterregelung oder Verdampfungstemperatur t0 wird jede Stunde berechnet: die "
+             "Temperatur Verflüssigung Winterregelung oder Temperatur Verdampfung wird jede Stunde berechnet: die "
              "Anlage braucht ein anderes Kältemittel, eine Kaskade oder einen Booster (zwei Verdichtungsstufen).",
          {"Der Betriebspunkt (Verdampfung -6.7 °C, Verflüssigung 28.1 °C) liegt außerhalb des Bereichs des "
           "Verdichtermodells: es ergibt keine positive Verdichterarbeit."}},
+        // CO2 in a room at 54 °C: its gas cooler's outlet stays hotter than the evaporator's at every pressure of the
+        // CO2 table.
+        {"co2_parallel_indoor_54",
+         "175 von 288 Stunden der Jahressimulation lassen sich nicht berechnen; in der ersten (Januar, 1h) fördert der "
+         "Verdichter kein Kältemittel, das dem Verdampfer Wärme entzieht. Die Berechnung wird ohne Ergebnis beendet. "
+         "Umgebungstemperatur: \"54\"; mit 49 °C (Temperatur Austritt Gaskühler 64 °C) wird jede Stunde berechnet.",
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.plant);
@@ -131,7 +145,8 @@ TEST_F(HoursJudged, AYearWithAnHourThatDoesNotStandEndsWithoutFiguresNamingAValu
 
         // The project file given the value and the condensing temperature the message names with it, and opened
         // again, computes too: the file's Tc is not taken again by the form's rule.
-        EXPECT_NE(c.meldung.find("tc " + getippt.Tc.text + " °C)"), std::string::npos);
+        EXPECT_NE(c.meldung.find("(" + simulation::Boxname(getippt, &plant::Anlage::Tc) + " " + getippt.Tc.text + " °C)"),
+                  std::string::npos);
         plant::Anlage datei = form;
         plant::Text_setzen(datei, plant::Feld_von(wert.box), wert.text, shell::texte);
         datei.Tc.text = getippt.Tc.text;
@@ -153,7 +168,7 @@ TEST_F(HoursJudged, TheRefusalSpeaksTheProgramsLanguage) {
                             "The condensing temperature 30.8 °C lies outside the table of R170 (-105 °C to 30 °C).",
                             "288 of the 288 hours of the year simulation cannot be calculated; in the first (January, "
                             "1h) the refrigerant cycle cannot be computed. The calculation ends without a result. "
-                            "Ambient temperature: \"20\"; with 17 °C (condensing temperature tc 27 °C) every hour is "
+                            "Ambient temperature: \"20\"; with 17 °C (Temperature Condensation 27 °C) every hour is "
                             "calculated."}));
     Year(Judged("ethane_air_cooled"));
     ASSERT_EQ(messages.size(), 2u);
@@ -163,9 +178,31 @@ TEST_F(HoursJudged, TheRefusalSpeaksTheProgramsLanguage) {
     EXPECT_EQ(messages[1],
               "46 of the 288 hours of the year simulation cannot be calculated; in the first (June, 11h) the "
               "compressor model gives the compression no positive work. The calculation ends without a result. No "
-              "value of condenser temperature difference, winter control of the condensation temperature or "
-              "evaporating temperature t0 has every hour calculated: the plant needs another refrigerant, a cascade "
-              "or a booster (two compression stages).");
+              "value of Temperature difference Condenser, Temperature Condensation winter control or Temperature "
+              "Evaporation has every hour calculated: the plant needs another refrigerant, a cascade or a booster "
+              "(two compression stages).");
+    Year(Judged("co2_parallel_indoor_54"));
+    EXPECT_EQ(messages, (std::vector<std::string>{
+                            "175 of the 288 hours of the year simulation cannot be calculated; in the first (January, "
+                            "1h) the compressor moves no refrigerant that takes heat from the evaporator. The "
+                            "calculation ends without a result. Ambient temperature: \"54\"; with 49 °C (Temperature "
+                            "outlet Gas cooler 64 °C) every hour is calculated."}));
+}
+
+// CO2 with parallel compression in a room at 50 °C: at the default gas-cooler pressure of 95 bar, where the optimum
+// pressure has no value above a gas-cooler outlet of 55 °C, its gas cooler's outlet at 60 °C is hotter than the
+// evaporator's. The flash gas of the intermediate pressure then came out below 0, the parallel compressor stood, and
+// 11 hours stood at an efficiency of 0.44 without taking heat from the evaporator. They are held, their gas-cooler
+// pressure raised to the lowest at which the refrigerant takes heat from the evaporator, and judged again.
+TEST_F(HoursJudged, AnHourWhoseRefrigerantTakesNoHeatFromTheEvaporatorIsHeld) {
+    Year(Judged("co2_parallel_indoor_50"));
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    ASSERT_TRUE(erg.Saisonwert_gueltig);
+    EXPECT_EQ(erg.Felder.Punkt.LeistZ, "1.83");
+    EveryHourStands(erg);
+    int gehalten = 0;
+    for (const HourRow& r : erg.Stunden) gehalten += r.p.gehalten && r.p.tc > 55;
+    EXPECT_GE(gehalten, 11);
 }
 
 // Hours whose own cycle reaches the ideal cycle (CO2 evaporating at 12 °C under the highest winter control its gas
@@ -174,14 +211,17 @@ TEST_F(HoursJudged, TheRefusalSpeaksTheProgramsLanguage) {
 // or their gas-cooler pressure raised, and judged again with their compressors at least at isentropic compression
 // they stand (CO2 at 12 °C stood as SEPR 7.86 with efficiencies up to 12.13, its compressors below ideal compression;
 // chilled water as 2.43 up to 9.92): the year keeps the figures of hours that stand, and says the hours above the
-// ideal cycle only where the method's factors alone put them there.
+// ideal cycle only where the method's factors alone put them there. The chilled-water plant's gas cooler now runs at
+// the pressure of the outlet its cycle runs at, where its hours stand unheld (SEER 1.85 up to 4.17); at the pressure of
+// the hour's own temperature they were held at a raised pressure (1.65 up to 3.91).
 TEST_F(HoursJudged, HeldHoursStandOnlyOnceTheyPassTheJudgement) {
     const struct {
         const char* plant;
         const char* urteil;
-    } cases[] = {{"co2_evaporating_12_winter_35", "5.14 SEPR > MEPS 4.68 COP_max 6.88"},
-                 {"co2_chilled_water_floating", "1.65 SEER < MEPS 5.21 COP_max 3.91"},
-                 {"isobutane_booster_floating", "14.84 SEPR > MEPS 9.32 COP_max 106.32"}};
+        bool gehalten;  // more than 100 of its hours are held
+    } cases[] = {{"co2_evaporating_12_winter_35", "5.14 SEPR > MEPS 4.68 COP_max 6.88", true},
+                 {"co2_chilled_water_floating", "1.85 SEER < MEPS 5.21 COP_max 4.17", false},
+                 {"isobutane_booster_floating", "14.84 SEPR > MEPS 9.32 COP_max 106.32", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.plant);
         Year(Judged(c.plant));
@@ -193,7 +233,7 @@ TEST_F(HoursJudged, HeldHoursStandOnlyOnceTheyPassTheJudgement) {
         EveryHourStands(erg);
         int gehalten = 0;
         for (const HourRow& r : erg.Stunden) gehalten += r.p.gehalten;
-        EXPECT_GT(gehalten, 100);
+        EXPECT_EQ(gehalten > 100, c.gehalten) << gehalten;
     }
 }
 
@@ -218,6 +258,47 @@ TEST_F(HoursJudged, HoursAboveTheIdealCycleAreCountedOnTheTemperaturesTheHourlyF
     }
     EXPECT_GT(verschoben, 100);
     EveryHourStands(erg);
+}
+
+// CO2 plants that printed hours no plant can run, and one that said what no hour ran at:
+// - air conditioning on a cascade whose upper stage holds 27 °C, partly flooded with floating evaporation: its gas
+//   cooler ran at the pressure of the hour's 27.4 °C (66.6 bar) while its cycle ran 8 K hotter, where CO2 leaves the
+//   gas cooler as vapour; 59 hours moved refrigerant below 0 at a positive work of the law (up to 1,090,510 kW), an
+//   isentropic work below 0 and efficiencies from 0.01 (SEPR 2.37);
+// - a small plant with a dry cooler, flooded with floating evaporation: hours at 0.21 whose gas cooler left vapour at
+//   31 °C and 60.5 bar (SEPR 0.66);
+// - CO2 picked on the propane sample at 25 °C, partly flooded with floating evaporation: every hour computed, and the
+//   year said that an evaporating temperature of 30.3 °C lay beyond the CO2 table, where only the annual summary's
+//   point floats without load.
+// Now every hour's gas cooler runs at the pressure of the outlet its cycle runs at, every hour moves refrigerant that
+// takes heat from the evaporator, the lowest hourly efficiency is a real cycle's and none lies above the ideal cycle;
+// and nothing is said, in German or English.
+TEST_F(HoursJudged, EveryHourMovesRefrigerantAtTheGasCoolerPressureOfItsOutlet) {
+    const struct {
+        const char* plant;
+        const char* urteil;
+    } cases[] = {
+        {"r744_cascade_air_conditioning", "5.96 SEPR < MEPS 9.43 COP_min 4.66"},
+        {"co2_flooded_dry_cooler_floating", "0.68 SEPR < MEPS 1.69 COP_min .74"},
+        {"co2_evaporating_25_floating", "1.51 SEPR < MEPS 6.4 COP_min 1.5"},
+    };
+    const auto& sprachen = testing_texts::Beide_Sprachen();
+    for (const auto& sprache : {std::pair{"GER", &sprachen.GER}, std::pair{"ENG", &sprachen.ENG}}) {
+        shell::kparam.Sprache = sprache.first;
+        shell::texte = *sprache.second;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.plant) + " " + sprache.first);
+            Year(Judged(c.plant));
+            EXPECT_TRUE(messages.empty()) << messages.front();
+            ASSERT_TRUE(erg.Saisonwert_gueltig);
+            EXPECT_EQ(erg.Felder.Punkt.LeistZ.value_or("") + " " + erg.Meps.MEPS_OK_Label +
+                          rt::Str(erg.Meps.MEPS_Wert) + " COP_min" + rt::Str(erg.Jahr.COP_min),
+                      c.urteil);
+            EXPECT_GE(erg.Jahr.COP_min, 0.5);
+            EXPECT_EQ(erg.Jahr.Stunden_ueber_Carnot, 0);
+            EveryHourStands(erg);
+        }
+    }
 }
 
 }  // namespace

@@ -75,29 +75,36 @@ TEST_F(InputCheck, RefusesWhatCannotBeCalculatedNamingTheFieldAndWhatItHolds) {
     warmwasser.WaterCheck = 1;
     warmwasser.T_enth.text = "sechzig";
     warmwasser.M_enth.text = "300";
+    // A booster's upper stage refused: the evaporating temperature is not judged against the condensing
+    // temperature the old upper stage gave.
+    plant::Anlage booster = propan("-6", "-6", "25");
+    booster.Vfl_typ = plant::Wahl::Eintrag(plant::Kondensator::Booster);
+    booster.t_K_wasser.text = "250";
     const struct {
         plant::Anlage form;
         std::string message;
     } cases[] = {
         {propan("-10", "40", "25"), ""},
-        {propan("-10", "xyz", "25"), kopf + "Verflüssigungstemperatur tc: \"xyz\" ist keine Zahl."},
+        {propan("-10", "xyz", "25"), kopf + "Temperatur Verflüssigung: \"xyz\" ist keine Zahl."},
         {propan("-10", "40", "-500"),
-         kopf + "Kälteleistung Q0: \"-500\" muss über 0 kW liegen und darf 100000 kW nicht übersteigen."},
-        {propan("-10", "40", "abc"), kopf + "Kälteleistung Q0: \"abc\" ist keine Zahl."},
+         kopf + "Kälteleistung: \"-500\" muss über 0 kW liegen und darf 100000 kW nicht übersteigen."},
+        {propan("-10", "40", "abc"), kopf + "Kälteleistung: \"abc\" ist keine Zahl."},
         {propan("-10", "40", "1E+9"),
-         kopf + "Kälteleistung Q0: \"1E+9\" muss über 0 kW liegen und darf 100000 kW nicht übersteigen."},
-        {propan("-10", "40", ""), kopf + "Kälteleistung Q0: \"\" fehlt."},
+         kopf + "Kälteleistung: \"1E+9\" muss über 0 kW liegen und darf 100000 kW nicht übersteigen."},
+        {propan("-10", "40", ""), kopf + "Kälteleistung: \"\" fehlt."},
         {Ausgefuellt("", "-10", "40", "25"), kopf + "Kältemittel: \"\" fehlt."},
         {propan("-10", "150", "25"),
-         kopf + "Verflüssigungstemperatur tc: \"150\" liegt außerhalb der Stoffdaten von R290 (-80 bis 95 °C)."},
-        {propan("-6", "-6", "25"), kopf + "Verdampfungstemperatur t0: \"-6\" liegt nicht mindestens 1 K unter tc = "
-                                          "\"-6\"; die Anlage rechnet mit t0 bis -7 °C."},
-        {co2_kalt, kopf + "Verdampfungstemperatur t0: \"10\" liegt nicht mindestens 1 K unter tc = \"0\"; die Anlage "
-                          "rechnet mit t0 bis -1 °C."},
-        {co2_gk, kopf + "Gaskühlerdruck: \"200\" liegt außerhalb der Stoffdaten von R744 über dem kritischen Punkt "
+         kopf + "Temperatur Verflüssigung: \"150\" liegt außerhalb der Stoffdaten von R290 (-80 bis 95 °C)."},
+        {propan("-6", "-6", "25"),
+         kopf + "Temperatur Verdampfung: \"-6\" liegt nicht mindestens 1 K unter Temperatur Verflüssigung = \"-6\"; "
+                "die Anlage rechnet mit Temperatur Verdampfung bis -7 °C."},
+        {co2_kalt, kopf + "Temperatur Verdampfung: \"10\" liegt nicht mindestens 1 K unter Temperatur Verflüssigung "
+                          "= \"0\"; die Anlage rechnet mit Temperatur Verdampfung bis -1 °C."},
+        {co2_gk, kopf + "Druck Gaskühler: \"200\" liegt außerhalb der Stoffdaten von R744 über dem kritischen Punkt "
                          "(30 bis 170 bar)."},
-        {luefter, kopf + "Leistung Verflüssigerlüfter: \"-1,5\" liegt unter 0 kW."},
+        {luefter, kopf + "Leistung Lüfter (Verflüssiger): \"-1,5\" liegt unter 0 kW."},
         {warmwasser, kopf + "Warmwassertemperatur: \"sechzig\" ist keine Zahl."},
+        {booster, kopf + "Temperatur Verflüssigung (obere Stufe): \"250\" liegt über 200 °C."},
     };
     for (const auto& c : cases) EXPECT_EQ(Meldung(c.form), c.message) << c.message;
 
@@ -105,27 +112,27 @@ TEST_F(InputCheck, RefusesWhatCannotBeCalculatedNamingTheFieldAndWhatItHolds) {
     shell::kparam.Sprache = "ENG";
     EXPECT_EQ(Meldung(propan("-10", "150", "-500")),
               "These inputs cannot be calculated with:\r\n"
-              "Refrigerating capacity Q0: \"-500\" must lie above 0 kW and not exceed 100000 kW.\r\n"
-              "Condensing temperature tc: \"150\" lies outside the property data of R290 (-80 to 95 °C).");
+              "Refrigerating capacity: \"-500\" must lie above 0 kW and not exceed 100000 kW.\r\n"
+              "Temperature Condensation: \"150\" lies outside the property data of R290 (-80 to 95 °C).");
     plant::Anlage duenn = Ausgefuellt("R600a", "-49.5", "40", "25");
     duenn.DT_v_combo.text = "40";
     duenn.t_nutz.text = "-60";
     EXPECT_EQ(Meldung(duenn), "These inputs cannot be calculated with:\r\n"
-                              "Evaporator temperature difference: \"40\" lies above 30 K.");
+                              "Temperature difference Evaporator: \"40\" lies above 30 K.");
     duenn.DT_v_combo.text = "8";
     duenn.t_nutz.text = "";
     EXPECT_EQ(Meldung(duenn), "These inputs cannot be calculated with:\r\n"
-                              "Use temperature: \"\" is missing.\r\n"
-                              "Evaporating temperature t0: \"-49.5\" lies so close to the start of the property "
+                              "Use temperature room/medium: \"\" is missing.\r\n"
+                              "Temperature Evaporation: \"-49.5\" lies so close to the start of the property "
                               "data of R600a (-50 °C) that the plant evaporates below it at part load; the plant "
-                              "calculates with t0 from -49 °C.");
+                              "calculates with Temperature Evaporation from -49 °C.");
     shell::kparam.Sprache = "GER";
 
     // Several boxes in one message, in the order of the field table.
     EXPECT_EQ(Meldung(propan("kalt", "150", "0")),
-              kopf + "Kälteleistung Q0: \"0\" muss über 0 kW liegen und darf 100000 kW nicht übersteigen.\r\n"
-                     "Verdampfungstemperatur t0: \"kalt\" ist keine Zahl.\r\n"
-                     "Verflüssigungstemperatur tc: \"150\" liegt außerhalb der Stoffdaten von R290 (-80 bis 95 °C).");
+              kopf + "Kälteleistung: \"0\" muss über 0 kW liegen und darf 100000 kW nicht übersteigen.\r\n"
+                     "Temperatur Verdampfung: \"kalt\" ist keine Zahl.\r\n"
+                     "Temperatur Verflüssigung: \"150\" liegt außerhalb der Stoffdaten von R290 (-80 bis 95 °C).");
 }
 
 // Every box the calculation reads holds a number in its range, or is refused naming what it holds: a blank one
@@ -161,23 +168,23 @@ TEST_F(InputCheck, EveryBoxTheCalculationReadsIsRefusedBlankOrOutOfItsRange) {
         {mit(&A::DT_v_combo, "1e300"), "Temperaturdifferenz Verdampfer: \"1e300\" liegt über 30 K."},
         {mit(&A::DT_v_combo, " "), "Temperaturdifferenz Verdampfer: \" \" fehlt."},
         {mit(&A::t_nutz, ""),
-         "Nutztemperatur: \"\" fehlt; Verdampfungstemperatur t0 = \"-10\" und Temperaturdifferenz Verdampfer = \"8\" "
-         "ergeben -2 °C."},
+         "Nutztemperatur Raum/Medium: \"\" fehlt; Temperatur Verdampfung = \"-10\" und Temperaturdifferenz "
+         "Verdampfer = \"8\" ergeben -2 °C."},
         {mit(&A::t_nutz, "-20"),
-         "Nutztemperatur: \"-20\" passt nicht zu Verdampfungstemperatur t0 = \"-10\" und Temperaturdifferenz "
+         "Nutztemperatur Raum/Medium: \"-20\" passt nicht zu Temperatur Verdampfung = \"-10\" und Temperaturdifferenz "
          "Verdampfer = \"8\", die zusammen -2 °C ergeben."},
-        {mit(&A::Lueftcap, ""), "Leistung Verflüssigerlüfter: \"\" fehlt."},
-        {mit(&A::LueftcapVerDa, "1e300"), "Leistung Verdampferlüfter: \"1e300\" liegt über 100000 kW."},
-        {mit(&A::PumpCap, "1E+6"), "Pumpenleistung: \"1E+6\" liegt über 100000 kW."},
-        {mit(&A::EnergKost, "1E+20"), "Strompreis: \"1E+20\" liegt über 1000."},
-        {mit(&A::Spezco2emission, "1E+9"), "CO2-Emission je kWh: \"1E+9\" liegt über 10 kg/kWh."},
-        {ohne_Regelung, "Verdichterregelung: \" \" fehlt."},
+        {mit(&A::Lueftcap, ""), "Leistung Lüfter (Verflüssiger): \"\" fehlt."},
+        {mit(&A::LueftcapVerDa, "1e300"), "Leistung Lüfter (Verdampfer): \"1e300\" liegt über 100000 kW."},
+        {mit(&A::PumpCap, "1E+6"), "Leistung Sekundärkreis Pumpen: \"1E+6\" liegt über 100000 kW."},
+        {mit(&A::EnergKost, "1E+20"), "Energiepreis: \"1E+20\" liegt über 1000."},
+        {mit(&A::Spezco2emission, "1E+9"), "Emission CO2: \"1E+9\" liegt über 10 kg/kWh."},
+        {ohne_Regelung, "Regelung Verdichter: \" \" fehlt."},
         {wassergekuehlt, "Temperatur Vorlauf: \"\" fehlt."},
         {luftgekuehlt, ""},
-        {gaskuehler, "Gaskühlerdruck: \"70\" liegt unter 74 bar."},
+        {gaskuehler, "Druck Gaskühler: \"70\" liegt unter 74 bar."},
         {Ausgefuellt("R600a", "-49.5", "40", "25"),
-         "Verdampfungstemperatur t0: \"-49.5\" liegt so nahe am Anfang der Stoffdaten von R600a (-50 °C), dass die "
-         "Anlage bei Teillast darunter verdampft; die Anlage rechnet mit t0 ab -49 °C."},
+         "Temperatur Verdampfung: \"-49.5\" liegt so nahe am Anfang der Stoffdaten von R600a (-50 °C), dass die "
+         "Anlage bei Teillast darunter verdampft; die Anlage rechnet mit Temperatur Verdampfung ab -49 °C."},
         {Ausgefuellt("R600a", "-49", "40", "25"), ""},
     };
     for (const auto& fall : faelle)
@@ -203,9 +210,9 @@ TEST_F(InputCheck, EachBoxIsJudgedByItsRowAndThePlantThatReadsIt) {
     const auto Sole = [](A& a) { a.Rechart_combo = plant::Wahl::Eintrag(plant::Anlagentyp::Rechart2); };
     const auto adiabat = [](A& a) { a.Vfl_typ = plant::Wahl::Eintrag(plant::Kondensator::Fam2_adiabat); };
     const auto Kuehlturm = [](A& a) { a.Vfl_typ = plant::Wahl::Eintrag(plant::Kondensator::Kuehlturm); };
-    const std::string lamellen = "Lamellenabstand Verdampfer: \"";
+    const std::string lamellen = "Lamellenabstand: \"";
     const std::string lamellen_bereich = "\" muss über 0 mm liegen und darf 50 mm nicht übersteigen.";
-    const std::string freeC = "Temperaturdifferenz freie Kühlung: \"";
+    const std::string freeC = "Temperaturdifferenz Wärmetauscher: \"";
     const std::string freeC_bereich = "\" muss über 0 K liegen und darf 30 K nicht übersteigen.";
     const Fall faelle[] = {
         {box(&A::Lamm_AB_combo, "abc"), lamellen + "abc\" ist keine Zahl."},
@@ -220,25 +227,25 @@ TEST_F(InputCheck, EachBoxIsJudgedByItsRowAndThePlantThatReadsIt) {
         {mit(freie_Kuehlung, box(&A::dt_freeC, "0")), freeC + "0" + freeC_bereich},
         {mit(freie_Kuehlung, box(&A::dt_freeC, "-30")), freeC + "-30" + freeC_bereich},
         {mit(freie_Kuehlung, box(&A::dt_freeC, "300")), freeC + "300" + freeC_bereich},
-        {mit(freie_Kuehlung, box(&A::Pel_freeCool, "")), "Lüfterleistung freie Kühlung: \"\" fehlt."},
+        {mit(freie_Kuehlung, box(&A::Pel_freeCool, "")), "Leistung Lüfter Freie Kühlung: \"\" fehlt."},
         {mit(freie_Kuehlung, box(&A::Pel_freeCool, "0")),
-         "Lüfterleistung freie Kühlung: \"0\" muss über 0 kW liegen und darf 100000 kW nicht übersteigen."},
+         "Leistung Lüfter Freie Kühlung: \"0\" muss über 0 kW liegen und darf 100000 kW nicht übersteigen."},
         {box(&A::Pel_freeCool, "0"), ""},
-        {box(&A::dt_freeC, "abc"), "Temperaturdifferenz freie Kühlung: \"abc\" ist keine Zahl."},
+        {box(&A::dt_freeC, "abc"), "Temperaturdifferenz Wärmetauscher: \"abc\" ist keine Zahl."},
         // A wetted condenser's water is calculated with the difference, free cooling on or off.
         {box(&A::dt_freeC, "0"), ""},
         {mit(adiabat, box(&A::dt_freeC, "0")), freeC + "0" + freeC_bereich},
         {mit(Kuehlturm, box(&A::dt_freeC, "0")), freeC + "0" + freeC_bereich},
-        {mit(Sole, box(&A::PumpCap, "")), "Pumpenleistung: \"\" fehlt."},
+        {mit(Sole, box(&A::PumpCap, "")), "Leistung Sekundärkreis Pumpen: \"\" fehlt."},
         {mit(Sole, box(&A::PumpCap, "0")),
-         "Pumpenleistung: \"0\" muss über 0 kW liegen und darf 100000 kW nicht übersteigen."},
+         "Leistung Sekundärkreis Pumpen: \"0\" muss über 0 kW liegen und darf 100000 kW nicht übersteigen."},
         {box(&A::PumpCap, ""), ""},
         {mit([](A& a) { a.WaterCheck = plant::kAn; }, box(&A::T_enth, "60")), "Warmwassermenge: \"\" fehlt."},
         {mit([](A& a) { a.HeizCheck = plant::kAn; }, box(&A::T_heat, "45")), "Heizlast: \"\" fehlt."},
         {mit([](A& a) { a.HeizCheck = plant::kAn; }, box(&A::Q_heat, "1e300")),
          "Heizungsvorlauftemperatur: \"\" fehlt.\r\nHeizlast: \"1e300\" liegt über 100000 kW."},
-        {box(&A::t_nutz, "1e300"), "Nutztemperatur: \"1e300\" liegt über 200 °C."},
-        {box(&A::Spezco2emission, ""), "CO2-Emission je kWh: \"\" fehlt."},
+        {box(&A::t_nutz, "1e300"), "Nutztemperatur Raum/Medium: \"1e300\" liegt über 200 °C."},
+        {box(&A::Spezco2emission, ""), "Emission CO2: \"\" fehlt."},
         {box(&A::WartungI, "22 X"), "DOVO-Kälteleistung: \"22 X\" ist keine Zahl."},
         {box(&A::WartungI, ""), ""},
         {box(&A::Leitungsdimension, "2,5"), "Anzahl Verdichter: \"2,5\" ist keine ganze Zahl."},
@@ -248,8 +255,8 @@ TEST_F(InputCheck, EachBoxIsJudgedByItsRowAndThePlantThatReadsIt) {
              a.t0.text = "-12";
              a.t_nutz.text = "30";
          },
-         "Nutztemperatur: \"30\" passt nicht zu Verdampfungstemperatur t0 = \"-12\", Temperaturdifferenz Verdampfer "
-         "= \"8\" und 6 K Sole, die zusammen 2 °C ergeben."},
+         "Nutztemperatur Raum/Medium: \"30\" passt nicht zu Temperatur Verdampfung = \"-12\", Temperaturdifferenz "
+         "Solekühler = \"8\" und 6 K Sole, die zusammen 2 °C ergeben."},
         {[](A& a) {
              a.Indir_opt = true;
              a.t0.text = "-12";
@@ -258,7 +265,7 @@ TEST_F(InputCheck, EachBoxIsJudgedByItsRowAndThePlantThatReadsIt) {
          ""},
         // A German point before three digits may separate thousands.
         {box(&A::Q0, "1.200"),
-         "Kälteleistung Q0: \"1.200\" ist mehrdeutig: der Punkt kann Tausender abtrennen oder Dezimalstellen; bitte "
+         "Kälteleistung: \"1.200\" ist mehrdeutig: der Punkt kann Tausender abtrennen oder Dezimalstellen; bitte "
          "ohne Tausendertrennzeichen schreiben."},
         {box(&A::Q0, "1,200"), ""},
     };
@@ -274,8 +281,9 @@ TEST_F(InputCheck, EachBoxIsJudgedByItsRowAndThePlantThatReadsIt) {
     plant::Anlage pumpe = Ausgefuellt("R290", "-10", "40", "25");
     pumpe.Rechart_combo = plant::Wahl::Eintrag(plant::Anlagentyp::Rechart2);
     pumpe.PumpCap.text = "1,200";
-    EXPECT_EQ(Meldung(pumpe), "These inputs cannot be calculated with:\r\nPump power: \"1,200\" is ambiguous: the comma may "
-                              "separate thousands or decimals; please write it without a thousands separator.");
+    EXPECT_EQ(Meldung(pumpe), "These inputs cannot be calculated with:\r\nPower secondary circuit Pumps: \"1,200\" is "
+                              "ambiguous: the comma may separate thousands or decimals; please write it without a "
+                              "thousands separator.");
     for (const char* zahl : {"1.200", "1,2", "1,25", "1,2500", "1200"}) {
         pumpe.PumpCap.text = zahl;
         EXPECT_EQ(Meldung(pumpe), "") << zahl;

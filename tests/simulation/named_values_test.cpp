@@ -47,10 +47,6 @@ TEST_F(NamedValuesTest, EveryValueARefusalNamesComputesWhenTyped) {
     const plant::Anlage ethan_trocken = Gepickt("ETHAN", Kondensator::Fam2_innen, Bereich::Tempb_m6);
     const plant::Anlage ethylen_kaskade = Gepickt("ETHYLEN", Kondensator::Kaskade, Bereich::Tempb_m28);
     const plant::Anlage ethan_aussen = Gepickt("ETHAN", Kondensator::Luft_aussen, Bereich::Tempb_m6);
-    // CO2 indoors with dry expansion at a constant evaporating temperature.
-    plant::Anlage co2_konstant = Ohne_Regel(Gepickt("CO2", Kondensator::Luft_innen, Bereich::Tempb_p4),
-                                            &plant::Anlage::Combo1, "thermostatisch");
-    co2_konstant.Gleitopt = false;
     const plant::Anlage ethan_40_20 =
         Getippt(Getippt(ethan_innen, &plant::Anlage::tambient, "40"), &plant::Anlage::t0, "20");
     // CO2 with dry expansion, where the plant type's preset floods the evaporator partly.
@@ -66,82 +62,84 @@ TEST_F(NamedValuesTest, EveryValueARefusalNamesComputesWhenTyped) {
     } faelle[] = {
         {"ethane indoor, winter control 35 °C, room 30 °C",
          Ohne_Regel(Getippt(ethan_innen, &plant::Anlage::tambient, "30"), &plant::Anlage::WinterRGart, "35 °C"), "GER",
-         "Mit diesen Eingaben wird nicht gerechnet:\r\nUmgebungstemperatur: \"30\" gibt tc = 40 °C, außerhalb der "
-         "Stoffdaten von ETHAN (-105 bis 30 °C): die Anlage rechnet hier mit 16 °C."},
+         "Mit diesen Eingaben wird nicht gerechnet:\r\nUmgebungstemperatur: \"30\" gibt Temperatur Verflüssigung = 40 "
+         "°C, außerhalb der Stoffdaten von ETHAN (-105 bis 30 °C): die Anlage rechnet hier mit 16 °C."},
         {"the same in English",
          Ohne_Regel(Getippt(ethan_innen, &plant::Anlage::tambient, "30"), &plant::Anlage::WinterRGart, "35 °C"), "ENG",
-         "These inputs cannot be calculated with:\r\nAmbient temperature: \"30\" gives tc = 40 °C, outside the "
-         "property data of ETHAN (-105 to 30 °C): the plant calculates here with 16 °C."},
+         "These inputs cannot be calculated with:\r\nAmbient temperature: \"30\" gives Temperature Condensation = 40 "
+         "°C, outside the property data of ETHAN (-105 to 30 °C): the plant calculates here with 16 °C."},
         {"ethane dry cooler indoor, refrigerant picked first", ethan_trocken, "GER",
-         "Mit diesen Eingaben wird nicht gerechnet:\r\nUmgebungstemperatur: \"20\" gibt tc = 33 °C, außerhalb der "
-         "Stoffdaten von ETHAN (-105 bis 30 °C): die Anlage rechnet hier mit 13 °C (mit Winterregelung 26 °C)."},
+         "Mit diesen Eingaben wird nicht gerechnet:\r\nUmgebungstemperatur: \"20\" gibt Temperatur Verflüssigung = 33 "
+         "°C, außerhalb der Stoffdaten von ETHAN (-105 bis 30 °C): die Anlage rechnet hier mit 13 °C (mit Temperatur "
+         "Verflüssigung Winterregelung 26 °C)."},
         {"ethane dry cooler indoor, condenser picked first",
          Gepickt("ETHAN", Kondensator::Fam2_innen, Bereich::Tempb_m6, true), "GER",
-         "Mit diesen Eingaben wird nicht gerechnet:\r\nUmgebungstemperatur: \"20\" gibt tc = 33 °C, außerhalb der "
-         "Stoffdaten von ETHAN (-105 bis 30 °C): die Anlage rechnet hier mit 13 °C (mit Winterregelung 26 °C)."},
+         "Mit diesen Eingaben wird nicht gerechnet:\r\nUmgebungstemperatur: \"20\" gibt Temperatur Verflüssigung = 33 "
+         "°C, außerhalb der Stoffdaten von ETHAN (-105 bis 30 °C): die Anlage rechnet hier mit 13 °C (mit Temperatur "
+         "Verflüssigung Winterregelung 26 °C)."},
         {"ethylene cascade, upper stage 8 °C",
          Getippt(ethylen_kaskade, &plant::Anlage::t_K_wasser, "8"), "GER",
-         "Mit diesen Eingaben wird nicht gerechnet:\r\nTemperatur Verflüssigung: \"8\" gibt tc = 12 °C, außerhalb der "
-         "Stoffdaten von ETHYLEN (-120 bis 5 °C): die Anlage rechnet hier mit -31 bis 0 °C."},
+         "Mit diesen Eingaben wird nicht gerechnet:\r\nTemperatur Verflüssigung (obere Stufe): \"8\" gibt Temperatur "
+         "Verflüssigung = 12 °C, außerhalb der Stoffdaten von ETHYLEN (-120 bis 5 °C): die Anlage rechnet hier mit -31 "
+         "bis 0 °C."},
         {"ethylene cascade condensing at the table's end of 5 °C, t0 4 °C",
          Getippt(Getippt(ethylen_kaskade, &plant::Anlage::t_K_wasser, "1"), &plant::Anlage::t0, "4"), "GER",
-         "Mit diesen Eingaben wird nicht gerechnet:\r\nVerdampfungstemperatur t0: \"4\" liegt so nahe am Ende der "
+         "Mit diesen Eingaben wird nicht gerechnet:\r\nTemperatur Verdampfung: \"4\" liegt so nahe am Ende der "
          "Stoffdaten von ETHYLEN (5 °C), dass die Überhitzung des Sauggases oder der Verflüssigungsdruck, den "
          "Expansionsventil und Verdichter brauchen, darüber hinausgeht; mit keinem Wert davon wird jede Stunde "
          "berechnet: die Anlage braucht ein anderes Kältemittel oder einen anderen Verflüssiger."},
         {"CO2 at t0 30 °C, dry expansion", co2_trocken, "GER",
-         "Mit diesen Eingaben wird nicht gerechnet:\r\nVerdampfungstemperatur t0: \"30\" liegt so nahe am Ende der "
+         "Mit diesen Eingaben wird nicht gerechnet:\r\nTemperatur Verdampfung: \"30\" liegt so nahe am Ende der "
          "Stoffdaten von CO2 (30 °C), dass die Überhitzung des Sauggases oder der Verflüssigungsdruck, den "
-         "Expansionsventil und Verdichter brauchen, darüber hinausgeht; die Anlage rechnet mit t0 bis 19 °C."},
+         "Expansionsventil und Verdichter brauchen, darüber hinausgeht; die Anlage rechnet mit Temperatur Verdampfung "
+         "bis 22 °C."},
         {"the same in English", co2_trocken, "ENG",
-         "These inputs cannot be calculated with:\r\nEvaporating temperature t0: \"30\" lies so close to the end of "
+         "These inputs cannot be calculated with:\r\nTemperature Evaporation: \"30\" lies so close to the end of "
          "the property data of CO2 (30 °C) that the superheat of the suction gas or the condensing pressure the "
-         "expansion valve and the compressor need goes beyond it; the plant calculates with t0 up to 19 °C."},
-        // Its annual summary's point evaporates the evaporator's difference above t0, beyond the table.
+         "expansion valve and the compressor need goes beyond it; the plant calculates with Temperature Evaporation up "
+         "to 22 °C."},
         {"CO2 at t0 30 °C, partly flooded at a floating evaporating temperature",
          Getippt(Gepickt("CO2", Kondensator::Luft_aussen, Bereich::Tempb_p4), &plant::Anlage::t0, "30"), "GER",
-         "Mit diesen Eingaben wird nicht gerechnet:\r\nVerdampfungstemperatur t0: \"30\" liegt so nahe am Ende der "
-         "Stoffdaten von CO2 (30 °C), dass die Überhitzung des Sauggases oder der Verflüssigungsdruck, den "
-         "Expansionsventil und Verdichter brauchen, darüber hinausgeht; die Anlage rechnet mit t0 bis 24 °C."},
+         "287 von 288 Stunden der Jahressimulation lassen sich nicht berechnen; in der ersten (Januar, 1h) liegt die "
+         "Verflüssigung nicht über der Verdampfung. Die Berechnung wird ohne Ergebnis beendet. "
+         "Temperatur Verdampfung: \"30\"; mit 27 °C (Nutztemperatur Raum/Medium 33 °C) wird jede Stunde berechnet."},
         {"ethane indoor, room 40 °C, t0 20 °C: both refused", ethan_40_20, "GER",
-         "Mit diesen Eingaben wird nicht gerechnet:\r\nVerdampfungstemperatur t0: \"20\" liegt so nahe am Ende der "
+         "Mit diesen Eingaben wird nicht gerechnet:\r\nTemperatur Verdampfung: \"20\" liegt so nahe am Ende der "
          "Stoffdaten von ETHAN (30 °C), dass die Überhitzung des Sauggases oder der Verflüssigungsdruck, den "
-         "Expansionsventil und Verdichter brauchen, darüber hinausgeht; die Anlage rechnet mit t0 bis "
-         "-6 °C.\r\nUmgebungstemperatur: \"40\" gibt tc = 50 °C, außerhalb der Stoffdaten von ETHAN (-105 bis "
-         "30 °C): die Anlage rechnet hier mit 16 °C (mit Winterregelung 26 °C)."},
+         "Expansionsventil und Verdichter brauchen, darüber hinausgeht; die Anlage rechnet mit Temperatur Verdampfung "
+         "bis -6 °C.\r\nUmgebungstemperatur: \"40\" gibt Temperatur Verflüssigung = 50 °C, außerhalb der Stoffdaten "
+         "von ETHAN (-105 bis 30 °C): die Anlage rechnet hier mit 16 °C (mit Temperatur Verflüssigung Winterregelung "
+         "26 °C)."},
         {"the same in English", ethan_40_20, "ENG",
-         "These inputs cannot be calculated with:\r\nEvaporating temperature t0: \"20\" lies so close to the end "
-         "of the property data of ETHAN (30 °C) that the superheat of the suction gas or the condensing pressure the "
-         "expansion valve and the compressor need goes beyond it; the plant calculates with t0 up to "
-         "-6 °C.\r\nAmbient temperature: \"40\" gives tc = 50 °C, outside the property data of ETHAN (-105 to "
-         "30 °C): the plant calculates here with 16 °C (with winter control 26 °C)."},
+         "These inputs cannot be calculated with:\r\nTemperature Evaporation: \"20\" lies so close to the end of the "
+         "property data of ETHAN (30 °C) that the superheat of the suction gas or the condensing pressure the "
+         "expansion valve and the compressor need goes beyond it; the plant calculates with Temperature Evaporation up "
+         "to -6 °C.\r\nAmbient temperature: \"40\" gives Temperature Condensation = 50 °C, outside the property data "
+         "of ETHAN (-105 to 30 °C): the plant calculates here with 16 °C (with Temperature Condensation winter control "
+         "26 °C)."},
         {"ethane indoor, winter control 35 °C", Ohne_Regel(ethan_innen, &plant::Anlage::WinterRGart, "35 °C"), "GER",
-         "Mit diesen Eingaben wird nicht gerechnet:\r\nWinterregelung: \"35 °C\" liegt über dem Ende der "
-         "Stoffdaten von ETHAN: höchstens 26 °C (mit Umgebungstemperatur 16 °C)."},
+         "Mit diesen Eingaben wird nicht gerechnet:\r\nTemperatur Verflüssigung Winterregelung: \"35 °C\" liegt über "
+         "dem Ende der Stoffdaten von ETHAN: höchstens 26 °C (mit Umgebungstemperatur 16 °C)."},
         {"ethane outdoor: the condensing temperature follows the air", ethan_aussen, "GER",
-         "Mit diesen Eingaben wird nicht gerechnet:\r\nVerflüssigungstemperatur tc: \"45\" liegt außerhalb der "
+         "Mit diesen Eingaben wird nicht gerechnet:\r\nTemperatur Verflüssigung: \"45\" liegt außerhalb der "
          "Stoffdaten von ETHAN (-105 bis 30 °C); beim gewählten Verflüssiger folgt sie aus der Umgebungstemperatur "
          "35 °C: die Anlage braucht einen dieser Verflüssiger: \"Verflüssiger luftgekühlt - Innenaufstellung\", "
          "\"Verflüssiger wassergekühlt\" oder \"Kaskade - indirekt\"."},
         {"the same in English", ethan_aussen, "ENG",
-         "These inputs cannot be calculated with:\r\nCondensing temperature tc: \"45\" lies outside the property "
-         "data of ETHAN (-105 to 30 °C); with the condenser chosen it follows from the ambient temperature 35 °C: "
+         "These inputs cannot be calculated with:\r\nTemperature Condensation: \"45\" lies outside the property "
+         "data of ETHAN (-105 to 30 °C); with the condenser chosen it follows from the Ambient temperature 35 °C: "
          "the plant needs one of these condensers: \"Condenser air-cooled - indoor installation\", \"Condenser "
          "water-cooled\" or \"Cascade - indirect\"."},
         {"propane at t0 45 °C, tc 45 °C",
          Getippt(Gepickt("R290", Kondensator::Luft_aussen, Bereich::Tempb_m6), &plant::Anlage::t0, "45"), "GER",
-         "Mit diesen Eingaben wird nicht gerechnet:\r\nVerdampfungstemperatur t0: \"45\" liegt nicht mindestens "
-         "1 K unter tc = \"45\"; die Anlage rechnet mit t0 bis 44 °C (mit Winterregelung 80 °C)."},
-        // Its annual summary's suction gas lay beyond the table, which the year named by an item of SubAct.dat.
-        {"CO2 at t0 20 °C, dry expansion at a constant evaporating temperature",
-         Getippt(co2_konstant, &plant::Anlage::t0, "20"), "GER",
-         "Mit diesen Eingaben wird nicht gerechnet:\r\nVerdampfungstemperatur t0: \"20\" liegt so nahe am Ende der "
-         "Stoffdaten von CO2 (30 °C), dass die Überhitzung des Sauggases oder der Verflüssigungsdruck, den "
-         "Expansionsventil und Verdichter brauchen, darüber hinausgeht; die Anlage rechnet mit t0 bis 19 °C."},
+         "Mit diesen Eingaben wird nicht gerechnet:\r\nTemperatur Verdampfung: \"45\" liegt nicht mindestens "
+         "1 K unter Temperatur Verflüssigung = \"45\"; die Anlage rechnet mit Temperatur Verdampfung bis 44 °C (mit "
+         "Temperatur Verflüssigung Winterregelung 80 °C)."},
         {"CO2 cascade evaporating at 12 °C",
          Getippt(Gepickt("CO2", Kondensator::Kaskade, Bereich::Tempb_p4), &plant::Anlage::t0, "12"), "GER",
-         "Mit diesen Eingaben wird nicht gerechnet:\r\nTemperatur Verflüssigung: \"-6\" gibt tc = -2 °C, nicht "
-         "mindestens 1 K über t0 = \"12\": die Anlage rechnet hier mit 9 bis 195 °C."},
+         "Mit diesen Eingaben wird nicht gerechnet:\r\nTemperatur Verflüssigung (obere Stufe): \"-6\" gibt Temperatur "
+         "Verflüssigung = -2 °C, nicht mindestens 1 K über Temperatur Verdampfung = \"12\": die Anlage rechnet hier "
+         "mit 9 bis 69 °C."},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.was);
@@ -163,54 +161,59 @@ TEST_F(NamedValuesTest, AProjectOpenedNamesValuesThatComputeTypedIntoItsFields) 
         std::string zeilen;  // the message's lines after the file's path
     } faelle[] = {
         {"ethane_indoor_room_30", "GER",
-         "Eintrag 4 (Umgebungstemperatur): \"30\" gibt tc = 40 °C, außerhalb der Stoffdaten von R170 (-105 bis "
-         "30 °C): die Anlage rechnet hier mit 16 °C (mit Winterregelung 26 °C)."},
+         "Eintrag 4 (Umgebungstemperatur): \"30\" gibt Temperatur Verflüssigung = 40 °C, außerhalb der Stoffdaten von "
+         "R170 (-105 bis 30 °C): die Anlage rechnet hier mit 16 °C (mit Temperatur Verflüssigung Winterregelung 26 "
+         "°C)."},
         {"ethane_indoor_room_30", "ENG",
-         "Item 4 (ambient temperature): \"30\" gives tc = 40 °C, outside the property data of R170 (-105 to "
-         "30 °C): the plant calculates here with 16 °C (with winter control 26 °C)."},
+         "Item 4 (Ambient temperature): \"30\" gives Temperature Condensation = 40 °C, outside the property data of "
+         "R170 (-105 to 30 °C): the plant calculates here with 16 °C (with Temperature Condensation winter control 26 "
+         "°C)."},
         {"ethane_indoor_winter_35", "GER",
-         "Eintrag 18 (Winterregelung): \"35 °C\" liegt über dem Ende der Stoffdaten von R170: höchstens 26 °C (mit "
-         "Umgebungstemperatur 16 °C)."},
+         "Eintrag 18 (Temperatur Verflüssigung Winterregelung): \"35 °C\" liegt über dem Ende der Stoffdaten von R170: "
+         "höchstens 26 °C (mit Umgebungstemperatur 16 °C)."},
         {"ethane_indoor_room_40_t0_20", "GER",
-         "Eintrag 3 (Verdampfungstemperatur t0): \"20\" liegt so nahe am Ende der Stoffdaten von R170 (30 °C), "
-         "dass die Überhitzung des Sauggases oder der Verflüssigungsdruck, den Expansionsventil und Verdichter "
-         "brauchen, darüber hinausgeht; die Anlage rechnet mit t0 bis -6 °C.\r\nEintrag 4 (Umgebungstemperatur): "
-         "\"40\" gibt tc = 50 °C, außerhalb der Stoffdaten von R170 (-105 bis 30 °C): die Anlage rechnet hier mit "
-         "16 °C (mit Winterregelung 26 °C)."},
+         "Eintrag 3 (Temperatur Verdampfung): \"20\" liegt so nahe am Ende der Stoffdaten von R170 (30 °C), dass die "
+         "Überhitzung des Sauggases oder der Verflüssigungsdruck, den Expansionsventil und Verdichter brauchen, "
+         "darüber hinausgeht; die Anlage rechnet mit Temperatur Verdampfung bis -6 °C.\r\nEintrag 4 "
+         "(Umgebungstemperatur): \"40\" gibt Temperatur Verflüssigung = 50 °C, außerhalb der Stoffdaten von R170 (-105 "
+         "bis 30 °C): die Anlage rechnet hier mit 16 °C (mit Temperatur Verflüssigung Winterregelung 26 °C)."},
         {"ethane_indoor_room_40_t0_20", "ENG",
-         "Item 3 (evaporating temperature t0): \"20\" lies so close to the end of the property data of R170 "
-         "(30 °C) that the superheat of the suction gas or the condensing pressure the expansion valve and the "
-         "compressor need goes beyond it; the plant calculates with t0 up to -6 °C.\r\nItem 4 (ambient temperature): "
-         "\"40\" gives tc = 50 °C, outside the property data of R170 (-105 to 30 °C): the plant calculates here with "
-         "16 °C (with winter control 26 °C)."},
+         "Item 3 (Temperature Evaporation): \"20\" lies so close to the end of the property data of R170 (30 °C) that "
+         "the superheat of the suction gas or the condensing pressure the expansion valve and the compressor need goes "
+         "beyond it; the plant calculates with Temperature Evaporation up to -6 °C.\r\nItem 4 (Ambient temperature): "
+         "\"40\" gives Temperature Condensation = 50 °C, outside the property data of R170 (-105 to 30 °C): the plant "
+         "calculates here with 16 °C (with Temperature Condensation winter control 26 °C)."},
         {"ethylene_indoor_room_20", "GER",
-         "Eintrag 4 (Umgebungstemperatur): \"20\" gibt tc = 30 °C, außerhalb der Stoffdaten von R1150 (-120 bis "
-         "5 °C): die Anlage rechnet hier mit -8 bis -6 °C.\r\nEintrag 18 (Winterregelung): \"25 °C\" liegt über dem "
-         "Ende der Stoffdaten von R1150: höchstens 4 °C."},
+         "Eintrag 4 (Umgebungstemperatur): \"20\" gibt Temperatur Verflüssigung = 30 °C, außerhalb der Stoffdaten von "
+         "R1150 (-120 bis 5 °C): die Anlage rechnet hier mit -8 bis -6 °C.\r\nEintrag 18 (Temperatur Verflüssigung "
+         "Winterregelung): \"25 °C\" liegt über dem Ende der Stoffdaten von R1150: höchstens 4 °C."},
         {"ethane_outdoor", "GER",
-         "Eintrag 40 (Verflüssigungstemperatur tc): \"45\" liegt außerhalb der Stoffdaten von R170 (-105 bis "
+         "Eintrag 40 (Temperatur Verflüssigung): \"45\" liegt außerhalb der Stoffdaten von R170 (-105 bis "
          "30 °C); beim gewählten Verflüssiger folgt sie aus der Umgebungstemperatur 35 °C: die Anlage braucht einen "
          "dieser Verflüssiger: \"Verflüssiger luftgekühlt - Innenaufstellung\", \"Verflüssiger wassergekühlt\" oder "
          "\"Kaskade - indirekt\"."},
         {"ethane_outdoor", "ENG",
-         "Item 40 (condensing temperature tc): \"45\" lies outside the property data of R170 (-105 to 30 °C); with "
-         "the condenser chosen it follows from the ambient temperature 35 °C: the plant needs one of these "
+         "Item 40 (Temperature Condensation): \"45\" lies outside the property data of R170 (-105 to 30 °C); with "
+         "the condenser chosen it follows from the Ambient temperature 35 °C: the plant needs one of these "
          "condensers: \"Condenser air-cooled - indoor installation\", \"Condenser water-cooled\" or \"Cascade - "
          "indirect\"."},
         {"ethylene_cooling_tower", "GER",
-         "Eintrag 40 (Verflüssigungstemperatur tc): \"45\" liegt außerhalb der Stoffdaten von R1150 (-120 bis "
-         "5 °C); beim gewählten Verflüssiger folgt sie aus der Umgebungstemperatur 35 °C: die Anlage braucht einen "
-         "dieser Verflüssiger: \"Verflüssiger luftgekühlt - Innenaufstellung\", \"Verflüssiger wassergekühlt\" oder "
-         "\"Kaskade - indirekt\".\r\nEintrag 18 (Winterregelung): \"25 °C\" liegt über dem Ende der Stoffdaten von "
-         "R1150."},
+         "Eintrag 40 (Temperatur Verflüssigung): \"45\" liegt außerhalb der Stoffdaten von R1150 (-120 bis 5 °C); beim "
+         "gewählten Verflüssiger folgt sie aus der Umgebungstemperatur 35 °C: die Anlage braucht einen dieser "
+         "Verflüssiger: \"Verflüssiger luftgekühlt - Innenaufstellung\", \"Verflüssiger wassergekühlt\" oder \"Kaskade "
+         "- indirekt\".\r\nEintrag 18 (Temperatur Verflüssigung Winterregelung): \"25 °C\" liegt über dem Ende der "
+         "Stoffdaten von R1150."},
         {"co2_indoor_t0_12_winter_38", "GER",
-         "Eintrag 18 (Winterregelung): \"38 °C\" liegt über dem Ende der Stoffdaten von R744: höchstens 30 °C."},
+         "Eintrag 18 (Temperatur Verflüssigung Winterregelung): \"38 °C\" liegt über dem Ende der Stoffdaten von R744: "
+         "höchstens 30 °C."},
         {"propane_t0_above_tc", "GER",
-         "Eintrag 3 (Verdampfungstemperatur t0): \"45\" liegt nicht mindestens 1 K unter tc = \"45\"; die Anlage "
-         "rechnet mit t0 bis 44 °C (mit Winterregelung 80 °C)."},
+         "Eintrag 3 (Temperatur Verdampfung): \"45\" liegt nicht mindestens 1 K unter Temperatur Verflüssigung = "
+         "\"45\"; die Anlage rechnet mit Temperatur Verdampfung bis 44 °C (mit Temperatur Verflüssigung Winterregelung "
+         "80 °C)."},
         {"propane_t0_above_tc", "ENG",
-         "Item 3 (evaporating temperature t0): \"45\" does not lie at least 1 K below tc = \"45\"; the plant "
-         "calculates with t0 up to 44 °C (with winter control 80 °C)."},
+         "Item 3 (Temperature Evaporation): \"45\" does not lie at least 1 K below Temperature Condensation = \"45\"; "
+         "the plant calculates with Temperature Evaporation up to 44 °C (with Temperature Condensation winter control "
+         "80 °C)."},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(std::string(fall.projekt) + " " + fall.sprache);

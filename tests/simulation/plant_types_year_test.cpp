@@ -57,7 +57,9 @@ TEST_F(YearTest, NoPlantTypeAtItsDefaultsEndsAYearWithHoursLeftOut) {
                 EXPECT_EQ(e.Fehlstunden, 0);
                 const std::string winter = messages.empty() ? "" : Named_winter_control(messages.front());
                 // The question the form asks at the pick sets a winter control that computes.
-                if (yes && typ != Anlagentyp::Rechart6) EXPECT_EQ(winter, "") << plant::Text(a, &plant::Anlage::WinterRGart);
+                if (yes && typ != Anlagentyp::Rechart6) {
+                    EXPECT_EQ(winter, "") << plant::Text(a, &plant::Anlage::WinterRGart);
+                }
                 if (!winter.empty()) {
                     a.WinterRGart = plant::Wahl::Getippt(winter);
                     messages.clear();

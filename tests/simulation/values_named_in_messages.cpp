@@ -17,7 +17,7 @@ plant::Ort Box_der_Beschriftung(const std::string& name) {
     if (name.find("Winterregelung") != std::string::npos) return &Anlage::WinterRGart;
     if (name.find("Umgebungstemperatur") != std::string::npos) return &Anlage::tambient;
     if (name.find("Temperaturdifferenz") != std::string::npos) return &Anlage::dtVerfl;
-    if (name.find("Verdampfungstemperatur") != std::string::npos) return &Anlage::t0;
+    if (name.find("Temperatur Verdampfung") != std::string::npos) return &Anlage::t0;
     return &Anlage::t_K_wasser;
 }
 
@@ -26,7 +26,7 @@ std::string Getippt(const plant::Ort& box, const std::string& zahl) {
     return box == plant::Ort{&Anlage::WinterRGart} ? zahl + " °C" : zahl;
 }
 
-// The values named beside a value: "(mit Verdampfungstemperatur t0 -6 °C)".
+// The values named beside a value: "(mit Temperatur Verdampfung -6 °C)".
 std::vector<std::pair<plant::Ort, std::string>> Dazu(const std::string& zeile) {
     static const std::regex mit(R"re(\(mit ([^()]+?) (-?[0-9.,]+)(?: °C| K)?\))re");
     std::vector<std::pair<plant::Ort, std::string>> dazu;
@@ -42,7 +42,7 @@ std::vector<std::pair<plant::Ort, std::string>> Dazu(const std::string& zeile) {
 std::vector<Genannter_Wert> Genannte_Werte(const std::vector<std::string>& meldungen) {
     static const std::regex start(R"re(Winterregelung auf (-?[0-9.,]+ °C))re");
     static const std::regex beide(R"re(bitte ([^"]+) "[^"]*" auf (-?[0-9.,]+) (?:K|°C)[^;:]* )re"
-                                  R"re(und danach die Winterregelung auf (-?[0-9.,]+ °C))re");
+                                  R"re(und danach die [^\r\n]*Winterregelung auf (-?[0-9.,]+ °C))re");
     static const std::regex jahr(
         R"re(([^.]+): "[^"]*"; mit (-?[0-9.,]+)(?: K| °C)?(?: \(([^)]*)\))? wird jede Stunde)re");
     std::vector<Genannter_Wert> werte;
@@ -61,9 +61,9 @@ std::vector<Genannter_Wert> Genannte_Werte(const std::vector<std::string>& meldu
 }
 
 std::vector<std::vector<Genannter_Wert>> Werte_der_Zeilen(const std::string& meldung) {
-    static const std::regex bereich(R"re(: "[^"]*" gibt tc = [^:;]*: die Anlage rechnet hier mit )re"
+    static const std::regex bereich(R"re(: "[^"]*" gibt [^=:;]+ = [^:;]*: die Anlage rechnet hier mit )re"
                                     R"re((-?[0-9.,]+)(?: bis (-?[0-9.,]+))? °C)re");
-    static const std::regex t0(R"re(rechnet mit t0 (?:ab|bis) (-?[0-9.,]+) °C)re");
+    static const std::regex t0(R"re(rechnet mit Temperatur Verdampfung (?:ab|bis) (-?[0-9.,]+) °C)re");
     static const std::regex hoechstens(R"re(: höchstens (-?[0-9.,]+) °C)re");
     std::vector<std::vector<Genannter_Wert>> zeilen;
     std::istringstream in(meldung);

@@ -10,8 +10,8 @@
 
 namespace testing_named {
 
-// A value a message names: the box and its text, and the values named beside it ("(mit Winterregelung 26 °C)"),
-// which are typed after it.
+// A value a message names: the box and its text, and the values named beside it ("(mit Temperatur Verflüssigung
+// Winterregelung 26 °C)"), which are typed after it.
 struct Genannter_Wert {
     plant::Ort box;
     std::string text;

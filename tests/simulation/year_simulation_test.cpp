@@ -93,17 +93,15 @@ TEST_F(YearTest, AFigureNoPlantCanHaveStopsTheRunWithoutAVerdict) {
         std::string davor = "";  // the calculation's own words before the run's, on why its first hour stops
     } cases[] = {
         {"Lueftcap", "-5", 0, kopf + "Leistung Verflüssigerlüfter = -", true},
-        // An evaporator difference far below 0 (a finding of the engine's fuzz target) wrecks the CO2 cycle of a warm
-        // hour: its suction gas lies beyond the property data, so that no ideal compression bounds the work of its
-        // transcritical compressor; the point says so, and the hour does not stand.
+        // An evaporator difference far below 0 (a finding of the engine's fuzz target) wrecks the CO2 cycle: the
+        // vapour leaving its evaporator, "superheated" by it, lies below the liquid fed to the evaporator, so that no
+        // refrigerant takes heat from it, and no hour stands.
         {"DT_v_combo", "-244,2", 0,
-         "19 von 288 Stunden der Jahressimulation lassen sich nicht berechnen; in der ersten (Juni, 14h) lässt sich "
-         "die Arbeit der idealen (isentropen) Verdichtung auf den Gaskühlerdruck nicht bilden.",
-         true, "co2_transcritical",
-         "Der Betriebspunkt (Verdampfung 2.6 °C, Gaskühleraustritt 30.6 °C, 76.2 bar) liegt außerhalb der Stoffdaten "
-         "von R744: die Arbeit der idealen (isentropen) Verdichtung lässt sich nicht bilden."},
+         "288 von 288 Stunden der Jahressimulation lassen sich nicht berechnen; in der ersten (Januar, 1h) fördert der "
+         "Verdichter kein Kältemittel, das dem Verdampfer Wärme entzieht.",
+         true, "co2_transcritical"},
         {"EnergKost", "-0,2", 0, kopf + "Betriebskosten = -", false},
-        {"Q0", "-500", 0, "Die Kälteleistung Q0 = \"-500\" liegt nicht über 0 kW: es wird nicht gerechnet.", true},
+        {"Q0", "-500", 0, "Kälteleistung: \"-500\" liegt nicht über 0 kW: es wird nicht gerechnet.", true},
         {nullptr, "-20", 5, "Jahresgang, Januar, Kälteleistung Nacht /[%]: \"-20\" liegt außerhalb von 0 bis 100 %.",
          true},
     };
@@ -123,7 +121,9 @@ TEST_F(YearTest, AFigureNoPlantCanHaveStopsTheRunWithoutAVerdict) {
         erg = SimulationResults{};
         EXPECT_FALSE(Jahr(form));
         ASSERT_EQ(messages.size(), c.davor.empty() ? 1U : 2U);
-        if (!c.davor.empty()) EXPECT_EQ(messages.front(), c.davor);
+        if (!c.davor.empty()) {
+            EXPECT_EQ(messages.front(), c.davor);
+        }
         EXPECT_EQ(messages.back().substr(0, c.message_begins.size()), c.message_begins) << messages.back();
         EXPECT_EQ(sim_host.laeufe, (std::vector<bool>{true, false}));
         EXPECT_EQ(testing_files::ReadBytes(folder / "ERG_TEMP.DAT") == "earlier\r\n", c.hourly_file_kept);
@@ -305,7 +305,7 @@ TEST_F(YearTest, TheYearDoesNotDependOnTheCondenserWordOfTheCaptions) {
         SCOPED_TRACE(fall.anlage);
         const plant::Anlage form = Anlage(fall.anlage);
         std::vector<Jahreswerte> jahre;
-        for (const std::string wort : {texte.Caption_14_Start, texte.GasK_Cap}) {
+        for (const std::string& wort : {texte.Caption_14_Start, texte.GasK_Cap}) {
             texte.Verfluessiger_Cap = wort;
             ASSERT_TRUE(Rechnen(form));
             ASSERT_EQ(erg.Fehlstunden, 0);
@@ -525,9 +525,9 @@ TEST_F(YearTest, AYearThatDrawsNoEnergyIsRefused) {
     form.LueftcapVerDa.text = "0";
     form.Abtauoption = plant::Abtauung::ohneAbt;
     ASSERT_TRUE(Rechnen(form));
-    EXPECT_EQ(messages, std::vector<std::string>{"Mit diesen Eingaben wird nicht gerechnet:\r\nLüfterleistung freie "
-                                                 "Kühlung: \"0\" muss über 0 kW liegen und darf 100000 kW nicht "
-                                                 "übersteigen."});
+    EXPECT_EQ(messages, std::vector<std::string>{"Mit diesen Eingaben wird nicht gerechnet:\r\nLeistung Lüfter "
+                                                 "Freie Kühlung: \"0\" muss über 0 kW liegen und darf 100000 kW "
+                                                 "nicht übersteigen."});
 
     plant::Anlage mit_Luefter = form;
     mit_Luefter.Pel_freeCool.text = "1";
@@ -556,7 +556,8 @@ TEST_F(YearTest, AFreeCoolingDifferenceTheWaterCannotBeCalculatedWithIsNamed) {
     form.dt_freeC.text = "1e300";
     messages.clear();
     ASSERT_TRUE(Rechnen(form));
-    const std::string kopf = "Mit diesen Eingaben wird nicht gerechnet:\r\nTemperaturdifferenz freie Kühlung: \"1e300\" ";
+    const std::string kopf =
+        "Mit diesen Eingaben wird nicht gerechnet:\r\nTemperaturdifferenz Wärmetauscher: \"1e300\" ";
     EXPECT_EQ(messages, std::vector<std::string>{kopf + "muss über 0 K liegen und darf 30 K nicht übersteigen."});
     messages.clear();
     erg = SimulationResults{};
@@ -596,9 +597,9 @@ TEST_F(YearTest, ACapacityWithoutAMinimumAbove0IsRefusedForTheTest) {
         messages.clear();
         ASSERT_TRUE(Rechnen(form));
         ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages[0], std::string("Für die Kälteleistung Q0 = \"") + c.Q0 +
-                                   "\" kW ergibt die Formel der Mindesteffizienz (MEPS) des Temperaturbereichs " +
-                                   c.bereich + " keinen Wert über 0: sie ist erst ab " + c.kleinste +
+        EXPECT_EQ(messages[0], std::string("Kälteleistung: \"") + c.Q0 +
+                                   "\" kW: die Formel der Mindesteffizienz (MEPS) des Temperaturbereichs " +
+                                   c.bereich + " ergibt hier keinen Wert über 0: sie ist erst ab " + c.kleinste +
                                    " kW bestimmt. Ein Nachweis der Mindesteffizienz ist für diese Anlage nicht "
                                    "möglich.");
         EXPECT_TRUE(erg.Saisonwert_gueltig);

@@ -19,7 +19,7 @@ struct Zeilenfall {
     std::string projekt;                              // a sample project of the data folder
     std::optional<plant::Kondensator> verfluessiger;  // the condenser type that makes the plant read the field
 
-    std::string Name() const { return feld->deutsch; }  // the field's name in a German message
+    std::string Name() const { return feld->deutsch; }  // the field's name, as most plants caption it in German
     // Whether a file that holds the text refuses it: a blank item of a field with a default for empty items takes
     // that default instead.
     bool Datei_lehnt_ab() const;

@@ -199,6 +199,51 @@ TEST_F(YearRunProgramTest, AListNotAsShippedRunsNoProjectAndIsNamed) {
     }
 }
 
+// In the user's own data folder the tool named its own folder as the installation that did not hold the list and left
+// out what frees a write-protected copy: it gives the remedy a start from the menu entry gives there.
+TEST_F(YearRunProgramTest, AWriteProtectedListInTheUsersOwnFolderIsNamedWithTheStartsRemedy) {
+    const std::string ordner = daten.path();
+    const std::string datei = daten / "Caption.GER";
+    testing_files::WriteBytes(datei, testing_files::ShippedBytes("Caption.ENG"));
+    testing_files::MakeReadOnly(datei);
+    const Lauf lauf = Starten({ordner, daten / "Beispiel Ammoniak Sole Prozesskaelte.prj"}, {{"WENDRASOL_HOME", ordner}});
+    EXPECT_EQ(lauf.status, 2);
+    EXPECT_EQ(lauf.fehler, "Die Textliste Caption.GER im Datenordner " + ordner +
+                               " ist beschädigt: ihr Inhalt ist nicht der mit Wendrasol gelieferte. Mit ihr wird nicht "
+                               "gerechnet. Sie ist schreibgeschützt: machen Sie sie mit „chmod u+w“ beschreibbar oder "
+                               "löschen Sie sie; danach stellt ein Start über den Eintrag „DOVO-Wendrasol“ im "
+                               "Anwendungsmenü sie wieder her.\n");
+    std::filesystem::permissions(datei, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+}
+
+// The caption file of the English sample's language emptied and write-protected: the project was read with its list
+// entries at their defaults and blamed for them; it runs no year, and the caption file is named, under German
+// settings and under English ones (which then show German, as the start says).
+TEST_F(YearRunProgramTest, ADamagedCaptionFileOfTheProjectsLanguageRunsNoProjectAndIsNamed) {
+    const std::string ordner = daten.path();
+    const std::string datei = daten / "Caption.ENG";
+    testing_files::WriteBytes(datei, "");
+    testing_files::MakeReadOnly(datei);
+    const std::string einstellungen = testing_files::ReadBytes(daten / "kparam.dat");
+    for (const char* sprache : {"\"GER\"", "\"ENG\""}) {
+        SCOPED_TRACE(sprache);
+        std::string mit_Sprache = einstellungen;
+        mit_Sprache.replace(mit_Sprache.find("\"GER\""), 5, sprache);
+        testing_files::WriteBytes(daten / "kparam.dat", mit_Sprache);
+        const Lauf lauf = Starten({ordner, daten / "Sample ammonia brine process cooling.prj"});
+        EXPECT_EQ(lauf.status, 2);
+        for (const std::string& teil :
+             {std::string("Das Projekt wird nicht geöffnet, solange eine Textliste des Programms nicht wie geliefert "
+                          "ist: seine Einträge werden in ihr nachgeschlagen."),
+              "Die Textliste Caption.ENG im Datenordner " + ordner + " ist beschädigt: ihr Inhalt ist nicht der mit "
+              "Wendrasol gelieferte. Mit ihr wird nicht gerechnet."})
+            EXPECT_NE(lauf.fehler.find(teil), std::string::npos) << teil << "\n" << lauf.fehler;
+        EXPECT_EQ(lauf.fehler.find("stehen in keiner Liste des Programms"), std::string::npos) << lauf.fehler;
+        EXPECT_EQ(lauf.aus, "");
+        EXPECT_FALSE(testing_files::Exists(daten / "ERG_TEMP.DAT"));
+    }
+}
+
 // A run without a seasonal ratio prints no annual figure at all, not a block of zeros: a start refused by the winter
 // rule (butane needs a warmer winter condensing temperature than the propane plant's) prints nothing, the
 // design-point method its method alone. A plant whose capacity has no minimum above 0 (the propane plant at 5 W,
@@ -215,7 +260,7 @@ TEST_F(YearRunProgramTest, ARunWithoutASeasonalRatioOrMinimumPrintsNoFigureForIt
         {Mit_Eintrag(propan, 1, "R600a"), 1, "", "Verdichter ausserhalb der Einsatzgrenzen"},
         {Mit_Eintrag(propan, 47, "Methode VDI 2067"), 1, "Methode = ESEER\n", ""},
         {Mit_Eintrag(propan, 2, "0,005"), 0, "Methode = SEPR\nFehlstunden = 0\nkWh_Verd =",
-         "Für die Kälteleistung Q0 = \"0,005\" kW ergibt die Formel der Mindesteffizienz (MEPS)"},
+         "Kälteleistung: \"0,005\" kW: die Formel der Mindesteffizienz (MEPS)"},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.aus);
@@ -244,7 +289,7 @@ TEST_F(YearRunProgramTest, AYearWithHoursThatDoNotStandPrintsNoAnnualFiguresAndN
     const Lauf wasser = Starten({daten.path(), beurteilt + "ethane_water_cooled_floating.prj"});
     EXPECT_EQ(wasser.status, 1);
     EXPECT_EQ(wasser.aus, "Methode = SEPR\nFehlstunden = 15\n");
-    EXPECT_NE(wasser.fehler.find("Temperatur Vorlauf: \"20\"; mit 19 °C (Verflüssigungstemperatur tc 21 °C) wird jede "
+    EXPECT_NE(wasser.fehler.find("Temperatur Vorlauf: \"20\"; mit 19 °C (Temperatur Verflüssigung 21 °C) wird jede "
                                  "Stunde berechnet."),
               std::string::npos)
         << wasser.fehler;
@@ -312,33 +357,34 @@ TEST_F(YearRunProgramTest, AProjectThatCannotBeCalculatedRunsNoYear) {
         "Diese Einträge der Datei werden nicht übernommen; ihre Felder behalten die Vorgabe:\n" + daten / "Anlage.prj";
     const Fall faelle[] = {
         {mit(40, "xyz", propan),
-         nicht_uebernommen + "\nEintrag 40 (Verflüssigungstemperatur tc): \"xyz\" ist keine Zahl.\n"},
-        {mit(2, "", propan), "Mit diesen Eingaben wird nicht gerechnet:\nKälteleistung Q0: \"\" fehlt.\n"},
+         nicht_uebernommen + "\nEintrag 40 (Temperatur Verflüssigung): \"xyz\" ist keine Zahl.\n"},
+        {mit(2, "", propan), "Mit diesen Eingaben wird nicht gerechnet:\nKälteleistung: \"\" fehlt.\n"},
         // Half a kelvin above the first row of its table, the plant's hours would evaporate below it.
         // The use temperature is what the evaporating temperature and the evaporator difference give (plus the
         // brine difference of an indirect plant): below it the minimum would fall into a pass, far above it free
         // cooling would cool with air warmer than the medium.
         {mit(3, "5", co2),
-         nicht_uebernommen + "\nEintrag 54 (Nutztemperatur): \"0\" passt nicht zu Verdampfungstemperatur t0 = \"5\" "
-                             "und Temperaturdifferenz Verdampfer = \"6\", die zusammen 11 °C ergeben.\n"},
+         nicht_uebernommen + "\nEintrag 54 (Nutztemperatur Raum/Medium): \"0\" passt nicht zu Temperatur Verdampfung "
+                             "= \"5\" und Temperaturdifferenz Verdampfer = \"6\", die zusammen 11 °C ergeben.\n"},
         {mit(54, "5", mit(3, "5", co2)),
-         nicht_uebernommen + "\nEintrag 54 (Nutztemperatur): \"5\" passt nicht zu Verdampfungstemperatur t0 = \"5\" "
-                             "und Temperaturdifferenz Verdampfer = \"6\", die zusammen 11 °C ergeben.\n"},
+         nicht_uebernommen + "\nEintrag 54 (Nutztemperatur Raum/Medium): \"5\" passt nicht zu Temperatur Verdampfung "
+                             "= \"5\" und Temperaturdifferenz Verdampfer = \"6\", die zusammen 11 °C ergeben.\n"},
         {mit(54, "30", mit(3, "-12", ammoniak)),
-         nicht_uebernommen + "\nEintrag 54 (Nutztemperatur): \"30\" passt nicht zu Verdampfungstemperatur "
-                             "t0 = \"-12\", Temperaturdifferenz Verdampfer = \"5\" und 6 K Sole, die zusammen -1 °C "
-                             "ergeben.\n"},
+         nicht_uebernommen + "\nEintrag 54 (Nutztemperatur Raum/Medium): \"30\" passt nicht zu Temperatur "
+                             "Verdampfung = \"-12\", Temperaturdifferenz Solekühler = \"5\" und 6 K Sole, die zusammen "
+                             "-1 °C ergeben.\n"},
         // A pump power written with the thousands separator of the program's language.
         {mit(24, "1.200", ammoniak),
-         nicht_uebernommen + "\nEintrag 24 (Pumpenleistung): \"1.200\" ist mehrdeutig: der Punkt kann Tausender "
-                             "abtrennen oder Dezimalstellen; bitte ohne Tausendertrennzeichen schreiben.\n"},
+         nicht_uebernommen + "\nEintrag 24 (Leistung Sekundärkreis Pumpen): \"1.200\" ist mehrdeutig: der Punkt kann "
+                             "Tausender abtrennen oder Dezimalstellen; bitte ohne Tausendertrennzeichen schreiben.\n"},
         // A blank saved is a blank: the fans of a blank condenser fan power are not taken as 0 kW.
-        {mit(26, "", propan), "Mit diesen Eingaben wird nicht gerechnet:\nLeistung Verflüssigerlüfter: \"\" fehlt.\n"},
+        {mit(26, "", propan),
+         "Mit diesen Eingaben wird nicht gerechnet:\nLeistung Lüfter (Verflüssiger): \"\" fehlt.\n"},
         {mit(54, "-41,5", mit(3, "-49,5", mit(1, "R600a", propan))),
          nicht_uebernommen +
-             "\nEintrag 3 (Verdampfungstemperatur t0): \"-49,5\" liegt so nahe am Anfang der Stoffdaten von R600a (-50 "
-             "°C), dass die Anlage bei Teillast darunter verdampft; die Anlage rechnet mit t0 ab -49 °C (mit "
-             "Winterregelung 39 °C).\n"},
+             "\nEintrag 3 (Temperatur Verdampfung): \"-49,5\" liegt so nahe am Anfang der Stoffdaten von R600a (-50 "
+             "°C), dass die Anlage bei Teillast darunter verdampft; die Anlage rechnet mit Temperatur Verdampfung ab "
+             "-49 °C (mit Temperatur Verflüssigung Winterregelung 39 °C).\n"},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.meldung);

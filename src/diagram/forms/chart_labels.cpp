@@ -86,9 +86,10 @@ public:
             if (b.art == w_.bezug.art && !Dia_Mitbewerber(w_.bezug, b)) gleich_.push_back(b.strecke);
         }
         const QRectF a = Anker();
-        // Inside the chart: between the axes, below its top line unless the anchor itself lies above it.
+        // Inside the chart: between the axes, below its top line unless the anchor itself lies above it, and a pixel
+        // before its right edge, where no line stops a text that the output's pixels would carry over it.
         const double oben = std::max(0.0, std::min(belegt.oben, a.top() - 2 * hoehe_));
-        innen_ = QRectF(QPointF(40, oben), QPointF(640, 456));
+        innen_ = QRectF(QPointF(40, oben), QPointF(640 - c.UserWidthOfPixels(1), 456));
         // What stands where the value may go.
         const double weite = kFern * hoehe_ / std::min(1.0, streckung_) + kRand;
         const QRectF gebiet = a.adjusted(-umriss_.width() - weite, -umriss_.height() - weite, umriss_.width() + weite,
@@ -110,20 +111,22 @@ public:
     // The place `vorbild` gives the value in another output, taken over as it stands to the anchor, where it is
     // clear and nearer to the anchor than to the others.
     std::optional<Platz> Wie_im_Vorbild(const Dia_Beschriftung& vorbild) const {
-        const Dia_Gesetzt* g = Im_Vorbild(vorbild);
-        if (!g || g->fuehrung) return std::nullopt;
-        const QRectF a = Anker(), dort = g->buchstaben, m = muster_.front();
-        // Before or after the anchor, the same gap to it; along it, the same start.
-        const double links = dort.right() <= a.left() ? dort.right() - m.width() : dort.left();
-        // Above or below the anchor, the same gap to it; at its height, the same middle.
-        const double oben = dort.bottom() <= a.top()  ? dort.bottom() - m.height()
-                            : dort.top() >= a.bottom() ? dort.top()
-                                                        : dort.center().y() - m.height() / 2;
-        const Platz p = An({QPointF(links - m.left(), oben - m.top()), 0});
-        if (!innen_.contains(p.umriss) || p.umriss.top() < w_.oben_min || p.umriss.bottom() > w_.unten_max)
+        const std::optional<Platz> p = Vorbildplatz(vorbild);
+        if (!p || !innen_.contains(p->umriss) || p->umriss.top() < w_.oben_min || p->umriss.bottom() > w_.unten_max)
             return std::nullopt;
-        if (Frei(p) && Naeher(p)) return p;
+        if (Frei(*p) && Naeher(*p)) return p;
         return std::nullopt;
+    }
+
+    // True when the value's place with its top left corner at `ecke` is still clear.
+    bool Frei_bei(QPointF ecke) const { return Frei(An({ecke, 0})); }
+
+    // True when a text at `t` stands where `vorbild` has the value next to its anchor, the room between two texts
+    // counted.
+    bool Im_Vorbildplatz(const Dia_Beschriftung& vorbild, const QRectF& t) const {
+        const std::optional<Platz> p = Vorbildplatz(vorbild);
+        const QSizeF a = Textabstand();
+        return p && p->umriss.adjusted(-a.width(), -a.height(), a.width(), a.height()).intersects(t);
     }
 
     // The clear place next to the anchor that lies nearest to the place asked for; where none is, a clear place
@@ -191,6 +194,21 @@ private:
                            QLineF(Gestreckt(l.p1()), Gestreckt(l.p2())));
     }
     double Laenge(const QLineF& l) const { return QLineF(Gestreckt(l.p1()), Gestreckt(l.p2())).length(); }
+
+    // The place `vorbild` gives the value next to its anchor, as it stands to the anchor there; none where it has the
+    // value at the end of a leader line.
+    std::optional<Platz> Vorbildplatz(const Dia_Beschriftung& vorbild) const {
+        const Dia_Gesetzt* g = Im_Vorbild(vorbild);
+        if (!g || g->fuehrung) return std::nullopt;
+        const QRectF a = Anker(), dort = g->buchstaben, m = muster_.front();
+        // Before or after the anchor, the same gap to it; along it, the same start.
+        const double links = dort.right() <= a.left() ? dort.right() - m.width() : dort.left();
+        // Above or below the anchor, the same gap to it; at its height, the same middle.
+        const double oben = dort.bottom() <= a.top()  ? dort.bottom() - m.height()
+                            : dort.top() >= a.bottom() ? dort.top()
+                                                        : dort.center().y() - m.height() / 2;
+        return An({QPointF(links - m.left(), oben - m.top()), 0});
+    }
 
     // The same value at the same point or line in the other output, as placed there.
     const Dia_Gesetzt* Im_Vorbild(const Dia_Beschriftung& vorbild) const {
@@ -354,21 +372,145 @@ bool Dia_Mitbewerber(const Dia_Bezug& eigen, const Dia_Bezug& anderer) {
 
 namespace {
 
+// A block as placed: where, with its leader line, or on a white ground where it found no clear place; and whether it
+// stands where the other output has it.
+struct Platziert {
+    Block block;
+    Platz platz;
+    std::optional<QLineF> fuehrung;
+    bool auf_Grund = false;
+    bool wie_dort = false;
+};
+
+// The letters of a block's lines as placed, one line below the other.
+std::vector<QRectF> Buchstaben(const draw::Canvas& c, const Platziert& p) {
+    std::vector<QRectF> zeilen;
+    double y = p.platz.ecke.y();
+    for (const Dia_Wert* w : p.block) {
+        zeilen.push_back(Dia_Buchstaben(c, p.platz.ecke.x(), y, w->text));
+        y += c.TextHeight(w->text);
+    }
+    return zeilen;
+}
+
 // Records the block where it was placed and adds it to what is to be printed.
-void Setzen(const draw::Canvas& c, const Block& block, const Platz& platz, const std::optional<QLineF>& fuehrung,
-            Dia_Belegt& belegt, Dia_Beschriftung& beschriftung, std::vector<Dia_Druck>& druck,
-            std::vector<QRectF> grund = {}) {
-    Dia_Druck& d = druck.emplace_back(Dia_Druck{block.front()->farbe, {}, fuehrung, std::move(grund)});
-    if (fuehrung) belegt.linien.push_back(*fuehrung);
-    double y = platz.ecke.y();
-    for (std::size_t i = 0; i < block.size(); ++i) {
-        const std::string& text = block[i]->text;
-        d.zeilen.push_back({text, QPointF(platz.ecke.x(), y)});
-        belegt.texte.push_back(Dia_Buchstaben(c, platz.ecke.x(), y, text));
+void Setzen(const draw::Canvas& c, const Platziert& p, Dia_Beschriftung& beschriftung, std::vector<Dia_Druck>& druck) {
+    Dia_Druck& d = druck.emplace_back(
+        Dia_Druck{p.block.front()->farbe, {}, p.fuehrung, p.auf_Grund ? p.platz.zeilen : std::vector<QRectF>{}});
+    double y = p.platz.ecke.y();
+    for (std::size_t i = 0; i < p.block.size(); ++i) {
+        const std::string& text = p.block[i]->text;
+        d.zeilen.push_back({text, QPointF(p.platz.ecke.x(), y)});
         y += c.TextHeight(text);
-        beschriftung.gesetzt.push_back({text, platz.zeilen[i], block[i]->bezug, fuehrung});
+        beschriftung.gesetzt.push_back({text, p.platz.zeilen[i], p.block[i]->bezug, p.fuehrung});
     }
 }
+
+// The values of one call placed one after the other, each clear of what stands before it.
+class Setzer {
+public:
+    Setzer(draw::Canvas& c, const std::vector<QLineF>& kreislinien, Dia_Belegt& belegt,
+           const std::vector<Dia_Bezug>& bezuege, const Dia_Beschriftung* vorbild)
+        : c_(c), kreislinien_(kreislinien), belegt_(belegt), bezuege_(bezuege), vorbild_(vorbild) {}
+
+    // The values as placed, in the order they were placed.
+    const std::vector<Platziert>& Ergebnis() const { return platziert_; }
+
+    // A place next to the anchor: where the other output has the value, or else nearby; false where none is.
+    bool Nahe(const Block& block) {
+        std::optional<Platziert> p = Platz_nahe(block);
+        if (p) Platzieren(std::move(*p));
+        return p.has_value();
+    }
+
+    // Where the other output has the value next to its anchor, a value that stands there only because its own place
+    // there did not fit yields it: the value takes a place next to its anchor, and each value that yielded takes its
+    // place again where that is still clear, or another next to its own anchor. False where the value finds no place
+    // so; `gewichen` gets the values that yielded and found no other (a number of a scale or an isotherm is left out).
+    bool Raeumen(const Block& block, std::vector<Block>& gewichen) {
+        if (!vorbild_) return false;
+        const Suche s = Suchen(block);
+        std::vector<Platziert> im_Weg;
+        for (auto p = platziert_.begin(); p != platziert_.end();) {
+            const std::vector<QRectF> zeilen = Buchstaben(c_, *p);
+            if (!p->wie_dort && std::any_of(zeilen.begin(), zeilen.end(), [&](const QRectF& z) {
+                    return s.Im_Vorbildplatz(*vorbild_, z);
+                })) {
+                Freigeben(*p);
+                im_Weg.push_back(std::move(*p));
+                p = platziert_.erase(p);
+            } else {
+                ++p;
+            }
+        }
+        std::optional<Platziert> platz = im_Weg.empty() ? std::nullopt : Platz_nahe(block);
+        if (platz) Platzieren(std::move(*platz));
+        for (Platziert& p : im_Weg) {
+            if (!platz || Suchen(p.block).Frei_bei(p.platz.ecke))
+                Platzieren(std::move(p));
+            else if (!Nahe(p.block) && !p.block.front()->verzichtbar)
+                gewichen.push_back(p.block);
+        }
+        return platz.has_value();
+    }
+
+    // At the end of the shortest leader line the values find: that value placed, and the others left in `werte`.
+    // Where the values of one point find no room together, each line looks for its own; a single value that finds no
+    // clear place stands on a white ground.
+    void Mit_Fuehrung(std::vector<Block>& werte) {
+        std::size_t bester = 0;
+        std::optional<std::pair<Platz, QLineF>> mit_bester;
+        for (std::size_t i = 0; i < werte.size(); ++i) {
+            auto mit = Suchen(werte[i]).Mit_Fuehrung();
+            if (mit && (!mit_bester || mit->first.kosten < mit_bester->first.kosten)) {
+                bester = i;
+                mit_bester = std::move(mit);
+            }
+        }
+        const Block block = werte[bester];
+        werte.erase(werte.begin() + static_cast<std::ptrdiff_t>(bester));
+        if (mit_bester)
+            Platzieren({block, mit_bester->first, mit_bester->second});
+        else if (block.size() > 1)
+            for (const Dia_Wert* w : block) werte.push_back({w});
+        else
+            Platzieren({block, Suchen(block).Auf_Grund(), {}, true});
+    }
+
+private:
+    Suche Suchen(const Block& block) const { return Suche(c_, block, belegt_, bezuege_, kreislinien_); }
+
+    std::optional<Platziert> Platz_nahe(const Block& block) const {
+        const Suche s = Suchen(block);
+        if (vorbild_)
+            if (std::optional<Platz> p = s.Wie_im_Vorbild(*vorbild_)) return Platziert{block, *p, {}, false, true};
+        std::optional<Platz> p = s.Nahe();
+        if (!p && vorbild_) p = s.Eng(*vorbild_);
+        if (!p) return std::nullopt;
+        return Platziert{block, *p, {}};
+    }
+
+    // Records what a block as placed takes, for the values placed after it.
+    void Platzieren(Platziert p) {
+        if (p.fuehrung) belegt_.linien.push_back(*p.fuehrung);
+        for (const QRectF& z : Buchstaben(c_, p)) belegt_.texte.push_back(z);
+        platziert_.push_back(std::move(p));
+    }
+
+    // Gives what a block placed without a leader line took back.
+    void Freigeben(const Platziert& p) {
+        for (const QRectF& z : Buchstaben(c_, p))
+            if (const auto t = std::find(belegt_.texte.begin(), belegt_.texte.end(), z); t != belegt_.texte.end())
+                belegt_.texte.erase(t);
+    }
+
+    draw::Canvas& c_;
+    const std::vector<QLineF>& kreislinien_;
+    Dia_Belegt& belegt_;
+    const std::vector<Dia_Bezug>& bezuege_;
+    const Dia_Beschriftung* vorbild_;
+    std::vector<Platziert> platziert_;
+};
 
 }  // namespace
 
@@ -384,43 +526,18 @@ std::vector<QRectF> Dia_Plaetze(draw::Canvas& c, const std::vector<Dia_Wert>& we
 void Dia_Werte_setzen(draw::Canvas& c, const std::vector<Dia_Wert>& werte, const std::vector<QLineF>& kreislinien,
                       Dia_Belegt& belegt, Dia_Beschriftung& beschriftung, const Dia_Beschriftung* vorbild,
                       std::vector<Dia_Druck>& druck) {
-    // First every value that finds a place next to its anchor: where the other output has it, or else nearby.
+    Setzer setzer(c, kreislinien, belegt, beschriftung.bezuege, vorbild);
+    // First every value that finds a place next to its anchor.
     std::vector<Block> ohne_Platz;
-    for (const Block& block : Bloecke(werte)) {
-        const Suche suche(c, block, belegt, beschriftung.bezuege, kreislinien);
-        std::optional<Platz> platz = vorbild ? suche.Wie_im_Vorbild(*vorbild) : std::nullopt;
-        if (!platz) platz = suche.Nahe();
-        if (!platz && vorbild) platz = suche.Eng(*vorbild);
-        if (platz)
-            Setzen(c, block, *platz, std::nullopt, belegt, beschriftung, druck);
-        else if (!block.front()->verzichtbar)
-            ohne_Platz.push_back(block);
-    }
+    for (const Block& block : Bloecke(werte))
+        if (!setzer.Nahe(block) && !block.front()->verzichtbar) ohne_Platz.push_back(block);
+    // A value with a place next to its anchor where the other output has it takes it before any leader line.
+    std::vector<Block> gewichen;
+    std::erase_if(ohne_Platz, [&](const Block& block) { return setzer.Raeumen(block, gewichen); });
+    ohne_Platz.insert(ohne_Platz.end(), gewichen.begin(), gewichen.end());
     // Then the others, each at the end of a leader line: the shortest of them first.
-    while (!ohne_Platz.empty()) {
-        std::size_t bester = 0;
-        std::optional<std::pair<Platz, QLineF>> mit_bester;
-        for (std::size_t i = 0; i < ohne_Platz.size(); ++i) {
-            auto mit = Suche(c, ohne_Platz[i], belegt, beschriftung.bezuege, kreislinien).Mit_Fuehrung();
-            if (mit && (!mit_bester || mit->first.kosten < mit_bester->first.kosten)) {
-                bester = i;
-                mit_bester = std::move(mit);
-            }
-        }
-        const Block block = ohne_Platz[bester];
-        ohne_Platz.erase(ohne_Platz.begin() + static_cast<std::ptrdiff_t>(bester));
-        if (mit_bester) {
-            Setzen(c, block, mit_bester->first, mit_bester->second, belegt, beschriftung, druck);
-            continue;
-        }
-        // Where the values of one point find no room together, each line looks for its own.
-        if (block.size() > 1) {
-            for (const Dia_Wert* w : block) ohne_Platz.push_back({w});
-            continue;
-        }
-        const Platz platz = Suche(c, block, belegt, beschriftung.bezuege, kreislinien).Auf_Grund();
-        Setzen(c, block, platz, std::nullopt, belegt, beschriftung, druck, platz.zeilen);
-    }
+    while (!ohne_Platz.empty()) setzer.Mit_Fuehrung(ohne_Platz);
+    for (const Platziert& p : setzer.Ergebnis()) Setzen(c, p, beschriftung, druck);
 }
 
 void Dia_Werte_drucken(draw::Canvas& c, const std::vector<Dia_Druck>& druck) {

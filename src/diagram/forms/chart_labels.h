@@ -82,7 +82,10 @@ struct Dia_Druck {
 // `vorbild`: the same values as another output placed them (the window's, for the page). A value first takes the
 // place it has there, as it stands to its anchor: before, after or along it, above, below or at its height, where
 // that place is clear and nearer to its anchor than to the others, or else the nearest clear place next to its anchor,
-// down to a narrow gap between two lines; a value placed there with a leader line looks for its own place.
+// down to a narrow gap between two lines; a value placed there with a leader line looks for its own place. A value
+// that finds no place next to its anchor takes the one `vorbild` gives it from a value that stands there only because
+// its own did not fit, before any leader line: that value stands again where it stood if that is still clear, or
+// looks for another place.
 void Dia_Werte_setzen(draw::Canvas& c, const std::vector<Dia_Wert>& werte, const std::vector<QLineF>& kreislinien,
                       Dia_Belegt& belegt, Dia_Beschriftung& beschriftung, const Dia_Beschriftung* vorbild,
                       std::vector<Dia_Druck>& druck);

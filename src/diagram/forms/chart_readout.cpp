@@ -9,6 +9,7 @@
 #include "platform/runtime/str.h"
 #include "platform/runtime/text_functions.h"
 #include "refrigerant/guarded_math.h"
+#include "shell/fixed_texts.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
 
@@ -65,7 +66,9 @@ void Ablesung_Durchgang(Dia_Lauf& l, Dia_Kreis& k) {
     if (!l.papier) return;
 
     const double x = kWerte_x[k.Durchgang == 1 ? 0 : 1];
-    if (l.Durchlaeufe == 2) Dia_Text(l.c, x, 500, {k.Durchgang == 1 ? t.AirCoCap_79 : t.AirCoCap_80});
+    // The columns' heads as headings: "Summer", "Winter".
+    if (l.Durchlaeufe == 2)
+        Dia_Text(l.c, x, 500, {shell::Satzanfang(k.Durchgang == 1 ? t.AirCoCap_79 : t.AirCoCap_80)});
     // The temperatures are kept in kelvin; back in °C they read to the hundredth, as they were given.
     const Zeile zeilen[] = {
         {t.Temperatur_Cap + " " + t.Verdampfung_Cap + "  to:", true,

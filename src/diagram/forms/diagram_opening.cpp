@@ -55,8 +55,9 @@ void LogPh_zeig(const DiagrammEingaben& e, shell::Eingabeform& form) {
         return;
     }
     form.energk_schreib();
+    // A plant without winter control has no winter pass but the one its year found.
     const std::optional<double> tc_Winter =
-        e.Winterregelung ? std::optional<double>(e.WinterRGart.value_or(0)) : std::nullopt;
+        e.Winterregelung ? (e.Winter_des_Jahres ? e.Winter_des_Jahres : e.WinterRGart) : std::nullopt;
     if (e.CO2_Transkrit == 1 && e.P_gasK) kreis.Satt_t0.pc = simulation::GasCoolerPressure(*e.P_gasK);
     form.Kreis_Rech(kreis);
     const std::shared_ptr<const refrigerant::Fluid> fluid = refrigerant::Fluid_von(KM_Bereich(e.KaelteM_Name).Name);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/runtime/dialog_language.h"
 #include "platform/runtime/msgbox.h"
 
 namespace draw {
@@ -18,7 +19,9 @@ PrinterDialogHook& HookSlot() {
 
 PrinterDialogAnswer ShowSystemDialog(Printer& printer, const std::string& title) {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
-        return {PrinterDialogAnswer::Failed, {}, {}, "Der Druckerdialog kann nicht angezeigt werden."};
+        return {PrinterDialogAnswer::Failed, {}, {},
+                rt::InDialogLanguage("Der Druckerdialog kann nicht angezeigt werden.",
+                                     "The printer dialog cannot be shown.")};
     QPrintDialog dialog(&printer.Device());
     dialog.setWindowTitle(QString::fromStdString(title));
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
@@ -37,7 +40,8 @@ std::string Apply(Printer& printer, const PrinterDialogAnswer& answer) {
     }
     const std::vector<std::string> printers = PrinterNames();
     if (std::find(printers.begin(), printers.end(), answer.printer) == printers.end())
-        return "Der Drucker \"" + answer.printer + "\" ist nicht verfügbar.";
+        return rt::InDialogLanguage("Der Drucker \"" + answer.printer + "\" ist nicht verfügbar.",
+                                    "The printer \"" + answer.printer + "\" is not available.");
     printer.UseSystemPrinter(answer.printer);
     return {};
 }
@@ -55,7 +59,9 @@ bool ShowPrinterDialog(Printer& printer, const std::string& title) {
     if (answer.outcome == PrinterDialogAnswer::Confirmed) answer.failure = Apply(printer, answer);
     if (answer.outcome == PrinterDialogAnswer::Cancelled) return false;
     if (answer.outcome == PrinterDialogAnswer::Failed || !answer.failure.empty()) {
-        rt::MsgBox("Der Druckerdialog ist fehlgeschlagen:\n" + answer.failure, rt::vbCritical);
+        rt::MsgBox(rt::InDialogLanguage("Der Druckerdialog ist fehlgeschlagen:\n", "The printer dialog failed:\n") +
+                       answer.failure,
+                   rt::vbCritical);
         return false;
     }
     return true;

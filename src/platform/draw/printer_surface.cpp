@@ -3,6 +3,7 @@
 #include <QFile>
 #include <algorithm>
 
+#include "platform/runtime/dialog_language.h"
 #include "platform/runtime/msgbox.h"
 
 namespace draw {
@@ -78,12 +79,17 @@ QPainter* PrinterSurface::Painter() {
     if (failed_) return nullptr;
     if (!painter_.isActive()) {
         if (toPdf_ ? printer_.outputFileName().isEmpty() : printer_.printerName().isEmpty()) {
-            Fail("Es ist kein Drucker eingerichtet. Der Druck wurde nicht ausgeführt.");
+            Fail(rt::InDialogLanguage("Es ist kein Drucker eingerichtet. Der Druck wurde nicht ausgeführt.",
+                                      "No printer is set up. Nothing was printed."));
             return nullptr;
         }
         if (!painter_.begin(&printer_)) {
-            Fail(toPdf_ ? "Die PDF-Datei kann nicht geschrieben werden:\n" + Target()
-                     : "Der Drucker \"" + Target() + "\" kann nicht drucken. Der Druck wurde nicht ausgeführt.");
+            Fail(toPdf_ ? rt::InDialogLanguage("Die PDF-Datei kann nicht geschrieben werden:\n",
+                                               "The PDF file cannot be written:\n") +
+                              Target()
+                        : rt::InDialogLanguage(
+                              "Der Drucker \"" + Target() + "\" kann nicht drucken. Der Druck wurde nicht ausgeführt.",
+                              "The printer \"" + Target() + "\" cannot print. Nothing was printed."));
             return nullptr;
         }
         painter_.translate(Area().topLeft());
@@ -91,7 +97,9 @@ QPainter* PrinterSurface::Painter() {
     } else if (pagePending_) {
         pagePending_ = false;
         if (!printer_.newPage()) {
-            Fail("Der Druckauftrag ist fehlgeschlagen: eine neue Seite konnte nicht begonnen werden.");
+            Fail(rt::InDialogLanguage("Der Druckauftrag ist fehlgeschlagen: eine neue Seite konnte nicht begonnen "
+                                      "werden.",
+                                      "The print job failed: a new page could not be begun."));
             return nullptr;
         }
     }
@@ -107,7 +115,9 @@ void PrinterSurface::EndDoc() {
     failed_ = false;
     pagePending_ = false;
     if (!painter_.isActive()) return;
-    if (!painter_.end() && !wasFailed) rt::MsgBox("Der Druckauftrag ist fehlgeschlagen:\n" + Target(), rt::vbCritical);
+    if (!painter_.end() && !wasFailed)
+        rt::MsgBox(rt::InDialogLanguage("Der Druckauftrag ist fehlgeschlagen:\n", "The print job failed:\n") + Target(),
+                   rt::vbCritical);
 }
 
 void PrinterSurface::KillDoc() {

@@ -1,5 +1,6 @@
 # Writes ZIEL, the list of the shipped files in DATEN (data/, without its README) with the SHA-256 digest of
 # each, as C++ source. Run by the build whenever a file of data/ changes.
+cmake_minimum_required(VERSION 3.25)
 file(GLOB namen RELATIVE ${DATEN} ${DATEN}/*)
 list(REMOVE_ITEM namen README.md)
 list(SORT namen)

@@ -2,12 +2,19 @@
 
 #include <utility>
 
+#include "text_functions.h"
+
 namespace rt {
 
 namespace {
 DialogLanguageHandler& handlerSlot() {
     static DialogLanguageHandler handler;
     return handler;
+}
+
+bool& germanSlot() {
+    static bool german = true;
+    return german;
 }
 }  // namespace
 
@@ -16,7 +23,12 @@ DialogLanguageHandler SetDialogLanguageHandler(DialogLanguageHandler handler) {
 }
 
 void SetDialogLanguage(const std::string& code) {
+    germanSlot() = Upper(Trim(code)) == "GER";
     if (const DialogLanguageHandler& handler = handlerSlot()) handler(code);
+}
+
+std::string InDialogLanguage(const std::string& german, const std::string& english) {
+    return germanSlot() ? german : english;
 }
 
 }  // namespace rt

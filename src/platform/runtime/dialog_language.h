@@ -15,4 +15,9 @@ DialogLanguageHandler SetDialogLanguageHandler(DialogLanguageHandler handler);
 // The program's language code ("GER", "ENG", ...), handed to the installed handler.
 void SetDialogLanguage(const std::string& code);
 
+// The text the platform layer itself shows beside those dialogs (a printer that cannot be used, a print job that
+// failed) in the program's language: the German one while the code last set is "GER" (German until one is set),
+// the English one for any other.
+std::string InDialogLanguage(const std::string& german, const std::string& english);
+
 }  // namespace rt

@@ -35,7 +35,6 @@ public:
 
 private:
     std::string caption_;
-    bool byCode_ = false;
 };
 
 class OptionButton : public Control {

@@ -14,6 +14,7 @@
 #include "project/project_choice.h"
 #include "project/project_files.h"
 #include "project/project_state.h"
+#include "shell/fixed_texts.h"
 #include "shell/forms/data_picture.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
@@ -22,6 +23,7 @@
 namespace project {
 
 using shell::Datenbild;
+using shell::Deutsch_oder_Englisch;
 using shell::kparam;
 using shell::prog;
 using shell::texte;
@@ -112,6 +114,8 @@ void ProjLaden::Form_Load() {
     Datenbild(a_butt, "abcap.bmp");
     Command3D2_l.SetCaption(texte.Abbruch_Cap);
     a_butt_l.SetCaption(texte.Abbruch_Cap);
+    // The language files hold no word for it.
+    Command1.SetCaption(Deutsch_oder_Englisch("Neuer Ordner", "New Folder"));
     SetMousePointer(ui::vbDefault);
 }
 
@@ -163,7 +167,7 @@ void ProjLaden::Modus_einrichten() {
         name = ".prj";
         break;
     case kLogo:
-        titel = beschriftung = "Graphic " + t.Laden_Cap + " :";
+        titel = beschriftung = Deutsch_oder_Englisch("Grafik ", "Graphic ") + t.Laden_Cap + " :";
         name = ".jpg";
         break;
     default:

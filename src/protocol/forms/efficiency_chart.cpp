@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "form_elements.h"
-#include "platform/runtime/str.h"
 #include "protocol/protocol_inputs.h"
 #include "protocol_window.h"
 
@@ -29,9 +28,6 @@ bool Breite_Skala(double E, double M) { return E >= 2 * M; }
 
 // The label's place inside the chart box, in the box's twips, for a place on the page.
 double Im_Kasten(double ort, double kastenbreite) { return Im_Balken(ort) * kastenbreite; }
-
-// In the chart box: how far a number keeps from the achieved value's marker (half its pen and a pixel), in twips.
-constexpr double kMarkenAbstand_Kasten = 45;
 
 // Inside the protocol's frame, centred on x.
 void Zentriert(draw::Canvas& c, double x, double y, const std::string& text, double W) {
@@ -95,7 +91,7 @@ void Diagramm_drucken(draw::Canvas& c, double& y, double W, double H, const draw
         c.SetDrawWidth(12);
         c.Line(xm, (y + 0.045) * H, xm, (y + 0.076) * H);
         Zentriert(c, xe, (y - 0.012) * H, r.Eff_Kennzahl, W);
-        Zentriert(c, xe, (y + 0.005) * H, rt::StrTrimmed(E), W);
+        Zentriert(c, xe, (y + 0.005) * H, r.Meps.act_meps, W);
         c.Line(xe, (y + kMarkeUnterWert) * H, xe, (y + 0.076) * H);
     }
     c.SetDrawWidth(2);
@@ -121,7 +117,7 @@ void Diagramm_zeigen(ErgebEdit& f, double y, double W, double H) {
     const double marke_unten = std::clamp(960 * hoch, std::min(marke_oben + 120, meps_oben), meps_oben);
 
     const double E = ergebnis.Meps.Eff_Wert;
-    f.act_meps.SetCaption(rt::StrTrimmed(E));
+    f.act_meps.SetCaption(ergebnis.Meps.act_meps);
 
     const double M = ergebnis.Meps.MEPS_Wert;
     // Without a minimum efficiency the achieved value has no place on the scale.
@@ -131,7 +127,7 @@ void Diagramm_zeigen(ErgebEdit& f, double y, double W, double H) {
     for (int i = 0; i < 4; ++i) {
         ticks[i]->SetCaption(ergebnis.Meps.Ticks[i]);
         ticks[i]->Move(Zahl_links(Im_Kasten(kTickOrte[i], w), ticks[i]->Width(), 0, w, markiert ? x3 : -w,
-                                  kMarkenAbstand_Kasten),
+                                  kMarkenAbstand_Fenster),
                        tick_oben);
     }
     const double x4 = Im_Kasten(kTickOrte[2], w);

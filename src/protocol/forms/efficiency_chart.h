@@ -32,6 +32,10 @@ double Effizienz_Ort(double wert, double E, double M);
 // where a picture of the bars alone, stretched over any box, shows that place.
 double Im_Balken(double ort);
 
+// On a window (the results panel, the protocol window's chart box): how far a number of the scale keeps from the
+// achieved value's marker, half its pen of 4 pixels and a gap of three, in twips.
+inline constexpr double kMarkenAbstand_Fenster = 75;
+
 // The left edge of a number of the scale `breite` wide that names the place `mitte`, whole within [von, bis]: centred
 // on its place, and where the achieved value's marker at `marke` would pass through it or within `abstand` of it,
 // beside the marker, `abstand` clear of it, on the side of its place where it fits there (else on the other).

@@ -11,6 +11,7 @@
 #include "platform/ui/screen_clipboard.h"
 #include "platform/ui/twips.h"
 #include "results/forms/results_chart.h"
+#include "shell/fixed_texts.h"
 #include "shell/forms/data_picture.h"
 #include "shell/forms/form_looks.h"
 #include "shell/language_texts.h"
@@ -183,6 +184,8 @@ void SUN::Form_Activate() {
     Datenbild(Printbutt, "Prcap.bmp");
     SetCaption(t.AirCoCap_89 + " - " + t.Leistung_Cap + " " + t.Diagramm_Cap);
     Datenbild(DataButt, "stcap.bmp");
+    // The language files hold no word for it.
+    DataButt_l.SetCaption(shell::Deutsch_oder_Englisch("Daten", "Data"));
     CopyLabel.SetCaption(t.Kopieren_Cap);
     PasteLabel.SetCaption(t.Einfuegen_Cap);
     CutLabel.SetCaption(t.Ausschneiden_Cap);

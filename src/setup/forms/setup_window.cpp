@@ -5,6 +5,7 @@
 #include <array>
 #include <utility>
 
+#include "platform/draw/picture.h"
 #include "platform/files/file_io.h"
 #include "platform/files/file_queries.h"
 #include "platform/files/path_resolution.h"
@@ -14,6 +15,7 @@
 #include "platform/system/process_start.h"
 #include "platform/ui/application.h"
 #include "setup/desktop_entry.h"
+#include "setup/file_replace.h"
 #include "setup/install_copy.h"
 #include "setup/install_run.h"
 #include "setup/installer_folders.h"
@@ -31,7 +33,20 @@ constexpr ui::Color kWeiss = 0xFFFFFF;
 constexpr ui::Color kGrau = 0x808080;
 constexpr ui::Color kGruen = 0x008000;
 constexpr const char* kOrdnername = "/DOVO-Ostrevel";
+// The logo the page heads print, which the installation copies from the setup.
+constexpr const char* kLogo = "qzsample.jpg";
 
+// Why a picture file cannot be shown; a missing one is no concern of the installation's.
+Bildmangel Bildmangel_von(draw::PictureFault fehler) {
+    switch (fehler) {
+        case draw::PictureFault::Empty: return Bildmangel::Leer;
+        case draw::PictureFault::CutShort: return Bildmangel::Abgeschnitten;
+        case draw::PictureFault::Unreadable: return Bildmangel::Kein_Bild;
+        case draw::PictureFault::None:
+        case draw::PictureFault::Missing: break;
+    }
+    return Bildmangel::Keiner;
+}
 
 // A caption of the window: transparent, white, "MS Sans Serif" 9.75 unless the caller sets another.
 void Beschriftung(ui::Label& label, double left, double top, double width, double height) {
@@ -279,6 +294,7 @@ void Start::Form_Resize() {
 
 void Start::Texte_Sprache(const std::string& code) {
     rt::SetDialogLanguage(code);
+    Seiten_Sprache = code;
     const Seitentexte t = Texte_der_Sprache(code, Prog_Name, setupZustand.Ziel_Ordner, setupZustand.Systemweit);
     Command1_l.SetCaption(t.Weiter);
     Command5_l.SetCaption(t.Weiter);
@@ -289,23 +305,35 @@ void Start::Texte_Sprache(const std::string& code) {
     std::string ergebnis =
         Lauf_Fehler ? Fehler_Text(code, Prog_Name, setupZustand.Ziel_Ordner, Lauf_Fehler) : t.Fertig_Text;
     if (Schreibgeschuetzte) ergebnis += " " + Schreibschutz_Text(code);
+    if (Logo_Mangel != Bildmangel::Keiner) ergebnis += " " + Logo_Text(code, Setup_Datei(kLogo), Logo_Mangel);
+    for (const Verknuepfungsort& ort : Ausgelassene_Verknuepfungen)
+        ergebnis += "\r\n\r\n" + Verknuepfung_Text(code, ort);
     if (!Verschobene_Dateien.empty())
         ergebnis += "\r\n\r\n" + Verschoben_Text(code, Projektordner, Verschobene_Dateien);
     label6.SetCaption(ergebnis);
     Ergebnisseite_einpassen();
-    Admin_Meldung = t.Admin_Meldung;
     Label4.SetCaption("DOVO-Wendrasol");
     Label9.SetCaption("DOVO-Wendrasol");
     Command3_l.SetCaption("Start Wendrasol");
     Label7.SetCaption(t.Beschreibung);
 }
 
+int Start::Schreibrecht_loggen(const std::string& ordner, const char* art, std::string& geprueft) {
+    const int fehler = Schreibhindernis(ordner, &geprueft);
+    const std::string wo = geprueft == ordner ? std::string() : geprueft + ": ";
+    List1.AddItem(ordner + ":  " + art + (fehler == 0 ? ": it can be written."
+                                                      : ": it cannot be created or written by this user (" + wo +
+                                                            Fehlergrund(fehler) + ")."));
+    return fehler;
+}
+
 bool Start::IsAdmin() {
     const std::string ordner = Absoluter_Ordner(Text1.Text());
-    const bool darf = Ordner_beschreibbar(ordner);
-    List1.AddItem(ordner + (darf ? ":  Install folder can be written." : ":  Install folder cannot be made or written by this user."));
-    if (darf) return true;
-    if (rt::MsgBox(Admin_Meldung, rt::vbYesNo, Prog_Name + ":  Installation Setup") == rt::vbNo) {
+    std::string geprueft;
+    const int fehler = Schreibrecht_loggen(ordner, "Proposed install folder", geprueft);
+    if (fehler == 0) return true;
+    if (rt::MsgBox(Schreibrecht_Frage(Seiten_Sprache, ordner, geprueft, fehler), rt::vbYesNo,
+                   Prog_Name + ":  Installation Setup") == rt::vbNo) {
         ui::End();
         return false;
     }
@@ -328,16 +356,18 @@ void Start::Installieren() {
 
     Picture7.SetVisible(true);
     Picture17.SetVisible(true);
+    std::string geprueft;
+    Schreibrecht_loggen(setupZustand.Ziel_Ordner, "Install folder used", geprueft);
     Installation lauf{setupZustand.Quelle.Ordner, setupZustand.Quelle.Programm, setupZustand.Quelle.Starter,
                       setupZustand.Ziel_Ordner, "", setupZustand.Systemweit};
+    lauf.Logo_Mangel = Bildmangel_von(draw::FaultOf(Setup_Datei(kLogo)));
     Dateien_Kopieren(lauf, *this);
 
     // The shortcuts and the start button only once the program they start is there.
     const bool angekommen = Programm_angekommen(lauf);
     if (angekommen) {
-        const std::string menue = GetSpecialFolder(kMenueOrdner);
-        Ordner_anlegen(menue, lauf.Systemweit);
-        Verknuepfungen_anlegen(lauf, Prog_Name, Link_Name, {menue, GetSpecialFolder(kDesktopOrdner)}, *this);
+        Verknuepfungen_anlegen(lauf, Prog_Name, Link_Name, GetSpecialFolder(kMenueOrdner),
+                               GetSpecialFolder(kDesktopOrdner), *this);
     } else {
         Fehlschlag(lauf, *this, Pfad_in(lauf.Ziel_Ordner, kProgrammdatei) + ":  Program missing, no shortcuts.");
     }
@@ -347,6 +377,8 @@ void Start::Installieren() {
     Schreibgeschuetzte = lauf.Schreibgeschuetzte;
     Projektordner = lauf.Projektordner;
     Verschobene_Dateien = lauf.Verschobene_Dateien;
+    Logo_Mangel = lauf.Logo_Mangel;
+    Ausgelassene_Verknuepfungen = lauf.Ausgelassene_Verknuepfungen;
     Fehler_Zahl = static_cast<std::int16_t>(Fehler_Zahl + lauf.Fehler);
     Texte_Sprache(Setup_Sprache);
     if (Lauf_Fehler) {

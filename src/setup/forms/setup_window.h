@@ -38,10 +38,11 @@ public:
     void start_QZ();
 
     std::string Setup_Sprache;
+    // The language code of the page texts shown (the option last clicked, then Setup_Sprache after the run).
+    std::string Seiten_Sprache;
     std::string Prog_Name;
     std::string Link_Name;
     std::int16_t Fehler_Zahl = 0;
-    std::string Admin_Meldung;
     // The steps of the installation run that failed; the finish page says so when there are any, and what to do
     // about files that stayed write-protected.
     int Lauf_Fehler = 0;
@@ -49,14 +50,18 @@ public:
     // The files of users the run moved out of the install folder, and where to: the finish page names them.
     std::string Projektordner;
     std::vector<std::string> Verschobene_Dateien;
+    // Why the setup's logo cannot be shown, and the shortcuts the run left out: the finish page names them.
+    Bildmangel Logo_Mangel = Bildmangel::Keiner;
+    std::vector<Verknuepfungsort> Ausgelassene_Verknuepfungen;
 
     // Language page.
     ui::PictureBox Frame3{*this, "Frame3"};
     ui::Label Label4{Frame3, "Label4"}, Label10{Frame3, "Label10", "Edition 6/2023"}, Label7{Frame3, "Label7"};
     ui::PictureBox Picture1{Frame3, "Picture1"}, Picture8{Frame3, "Picture8"};
     ui::Shape Shape1{Frame3, "Shape1"};
-    ui::OptionButton Option5{Frame3, "Option5", "Espaniol"}, Option3{Frame3, "Option3", "Italiano"},
-        Option1{Frame3, "Option1", "English"}, Option4{Frame3, "Option4", "Francais"}, Option2{Frame3, "Option2", "German"};
+    ui::OptionButton Option5{Frame3, "Option5", "Español"}, Option3{Frame3, "Option3", "Italiano"},
+        Option1{Frame3, "Option1", "English"}, Option4{Frame3, "Option4", "Français"},
+        Option2{Frame3, "Option2", "German"};
     ui::PictureButton Command6{Frame3, "Command6"}, Command5{Frame3, "Command5"};
     ui::Label Command6_l{Command6, "Command6_l"}, Command5_l{Command5, "Command5_l"};
 
@@ -64,7 +69,7 @@ public:
     ui::PictureBox Frame1{*this, "Frame1"};
     ui::PictureBox Picture6{Frame1, "Picture6"}, Picture3{Frame1, "Picture3"};
     ui::Label Label1{Frame1, "Label1"}, Label12{Frame1, "Label12", "Pluvrane Documents:"},
-        Label13{Frame1, "Label13", "System :"}, Label14{Frame1, "Label14"},
+        Label13{Frame1, "Label13", "System:"}, Label14{Frame1, "Label14"},
         Label11{Frame1, "Label11", "In Process:"}, Label3{Frame1, "Label3"};
     ui::ComboBox Text1{Frame1, "Text1"}, Combo1{Frame1, "Combo1"};
     ui::TextBox Text2{Frame1, "Text2"};
@@ -98,9 +103,12 @@ private:
     void Ereignisse() override;
     void Log(const std::string& zeile) override;
 
-    // Whether the user may write the install folder, which the log says; asks whether to go on when not. False
-    // when the installer is to end.
+    // Whether the user may write the proposed install folder, which the log says; when not, asks whether to go on,
+    // naming the folder and the system's reason. False when the installer is to end.
     bool IsAdmin();
+    // The log's line on whether the user may write an install folder (`art` says which: the proposed one or the one
+    // used); the system's error number of why not, 0 when the user may.
+    int Schreibrecht_loggen(const std::string& ordner, const char* art, std::string& geprueft);
     void Log_zeigen(bool sichtbar);
     // The result text runs as long as it needs (a long install folder, moved projects): the finish page grows below
     // it, its buttons with it.

@@ -1,0 +1,136 @@
+// A rule that changes another box says so, once, in the form's words: a room temperature (indoor condenser, indoor dry
+// cooler) or a flow temperature whose condensing temperature lies below the winter control lowers the winter control,
+// at Enter, picked from the list or typed and taken by the command that calculates. Retyping the value a box shows
+// changes no other box: on the propane sample (ambient shown 32 °C, Tc 40 °C) the condensing temperature typed as it
+// stands keeps it and the ambient temperature, and a Tc typed otherwise says what its rule made of the ambient
+// temperature too. In German and English.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "language_session.h"
+#include "platform/runtime/number_text.h"
+#include "platform/runtime/str.h"
+#include "platform/runtime/text_functions.h"
+#include "real_click.h"
+#include "user_input.h"
+
+namespace inputform_test {
+namespace {
+
+using testing_ui::Pick;
+using testing_ui::TypeAndEnter;
+using testing_ui::TypeInto;
+
+class OtherBoxesSaidTest : public LanguageSession {
+protected:
+    // The propane sample with the condenser of entry `vfl_typ` of the list and a winter control of `winter` °C typed.
+    void Anlage(int vfl_typ, const char* winter) {
+        Projekt_oeffnen(GetParam().projekt);
+        Zeigen(form.Vfl_typ);
+        Pick(form.Vfl_typ, form.Vfl_typ.List(vfl_typ - 1));
+        Zeigen(form.WinterRGart);
+        TypeAndEnter(form.WinterRGart, winter);
+        Meldungen();
+    }
+
+    // How the form says that the winter control `war` came down to the condensing temperature the plant keeps.
+    std::string Winter_gesenkt(const std::string& war) {
+        const std::string tc = rt::CStr(form.Anlage.Tc.Zahl()) + " °C";
+        return De_En("Temperatur Verflüssigung Winterregelung: \"" + war + "\" wird " + tc +
+                         ": sie liegt nicht über der Temperatur Verflüssigung.",
+                     "Temperature Condensation winter control: \"" + war + "\" becomes " + tc +
+                         ": it does not lie above the Temperature Condensation.");
+    }
+};
+
+TEST_P(OtherBoxesSaidTest, ARoomOrFlowTemperatureThatLowersTheWinterControlSaysSoOnce) {
+    enum Weg { Enter, Liste, Befehl };
+    const struct {
+        int vfl_typ;     // 2 indoor condenser, 5 indoor dry cooler, 8 water-cooled
+        bool vorlauf;    // the flow temperature, else the room temperature
+        const char* getippt;
+        Weg weg;
+    } faelle[] = {
+        {2, false, "12", Enter}, {2, false, "12", Befehl}, {5, false, "9", Enter},
+        {5, false, "9", Befehl}, {8, true, "10", Enter},   {8, true, "10", Liste},
+        {8, true, "10", Befehl},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(std::to_string(fall.vfl_typ) + " " + fall.getippt + " " + std::to_string(fall.weg));
+        Anlage(fall.vfl_typ, "38");
+        ui::ComboBox& vorlauf = form.t_K_wasser;
+        const ui::Control& box = fall.vorlauf ? static_cast<const ui::Control&>(vorlauf) : form.tambient;
+        Zeigen(box);
+        if (fall.weg == Enter) TypeAndEnter(box, fall.getippt);
+        if (fall.weg == Liste) Pick(vorlauf, fall.getippt);
+        if (fall.weg == Befehl) {
+            TypeInto(box, fall.getippt);
+            Zeigen(form.Rechbutt_l);
+            Berechnen();
+        }
+        const std::vector<std::string> meldungen = Meldungen();
+        ASSERT_FALSE(meldungen.empty());
+        EXPECT_EQ(meldungen[0], Winter_gesenkt("38 °C"));
+        EXPECT_LT(form.Anlage.Tc.Zahl(), 38);
+        EXPECT_EQ(rt::NumberOf(form.WinterRGart.Text()), form.Anlage.Tc.Zahl()) << form.WinterRGart.Text();
+        // Said once: a later message of the command names no lowering again.
+        for (std::size_t i = 1; i < meldungen.size(); ++i)
+            EXPECT_EQ(meldungen[i].find(De_En("wird", "becomes")), std::string::npos) << meldungen[i];
+    }
+}
+
+TEST_P(OtherBoxesSaidTest, RetypingTheValueABoxShowsChangesNoOtherBox) {
+    // The propane sample's condensing temperature and the room temperature of an indoor condenser, as they stand.
+    Projekt_oeffnen(GetParam().projekt);
+    ASSERT_EQ(form.Tc.Text(), "40");
+    ASSERT_EQ(form.tambient.Text(), "32");
+    Zeigen(form.Tc);
+    TypeAndEnter(form.Tc, "40");
+    EXPECT_EQ(Meldungen(), std::vector<std::string>{});
+    EXPECT_EQ(form.Tc.Text(), "40");
+    EXPECT_EQ(form.tambient.Text(), "32");
+    Zeigen(form.Tc);
+    TypeInto(form.Tc, De_En("40,0", "40.0"));
+    Zeigen(form.Rechbutt_l);
+    Berechnen();
+    EXPECT_EQ(Meldungen(), std::vector<std::string>{});
+    EXPECT_EQ(form.tambient.Text(), "32");
+    EXPECT_EQ(form.LeistZ.Caption(), "4.07");
+
+    Anlage(2, "38");
+    const std::string Tc = form.Tc.Text();
+    Zeigen(form.tambient);
+    TypeAndEnter(form.tambient, form.tambient.Text());
+    EXPECT_EQ(Meldungen(), std::vector<std::string>{});
+    EXPECT_EQ(form.Tc.Text(), Tc);
+    EXPECT_EQ(form.WinterRGart.Text(), "38 °C");
+}
+
+// A Tc typed otherwise is the rule's: what it made of the ambient temperature is said with the rest.
+TEST_P(OtherBoxesSaidTest, ATcTypedOtherwiseSaysWhatItsRuleMadeOfTheAmbientTemperature) {
+    Projekt_oeffnen(GetParam().projekt);
+    Meldungen();
+    Zeigen(form.Tc);
+    TypeAndEnter(form.Tc, "41");
+    EXPECT_EQ(Meldungen(),
+              std::vector<std::string>{De_En(
+                  "Temperatur Verflüssigung: \"41\" wird 43 °C: beim gewählten Verflüssiger folgt sie aus der "
+                  "Umgebungstemperatur 35 °C und der Temperaturdifferenz Verflüssiger 8 K. Eine andere ergibt sich "
+                  "aus anderen Werten dort.\r\nUmgebungstemperatur: \"32\" wird 35 °C: beim gewählten Verflüssiger "
+                  "rechnet die Regel mit dieser Umgebungstemperatur.",
+                  "Temperature Condensation: \"41\" becomes 43 °C: with the condenser chosen it follows from the "
+                  "Ambient temperature 35 °C and the Temperature difference Condenser 8 K. Other values there give "
+                  "another one.\r\nAmbient temperature: \"32\" becomes 35 °C: with the condenser chosen the rule takes "
+                  "this ambient temperature.")});
+    EXPECT_EQ(form.tambient.Text(), "35");
+}
+
+INSTANTIATE_TEST_SUITE_P(GermanAndEnglish, OtherBoxesSaidTest,
+                         Beide_Sprachen("Beispiel Propan Gewerbekaelte.prj",
+                                        "Sample propane commercial refrigeration.prj"),
+                         Sprachname);
+
+}  // namespace
+}  // namespace inputform_test
