@@ -151,11 +151,10 @@ public:
                 rest.push_back({Schritt::Rolle::Angehoben, kWinter, *w, *w, std::nullopt});
             return rest;
         }
-        // A box typed on the way and refused again leads nowhere.
+        // A box typed on the way and refused again leads nowhere, nor does a refusal no value mends.
         for (const Eingabefehler& f : fehler)
-            if (Auf_dem_Weg(weg, f.box) || (f.werte && Auf_dem_Weg(weg, f.werte->box))) return std::nullopt;
-        const auto erster = std::find_if(fehler.begin(), fehler.end(), [](const Eingabefehler& f) { return f.werte; });
-        if (erster == fehler.end()) return std::nullopt;
+            if (Ohne_Werte(f) || Auf_dem_Weg(weg, f.box) || Auf_dem_Weg(weg, f.werte->box)) return std::nullopt;
+        const auto erster = fehler.begin();
         for (const double c : Kandidaten(*erster->werte)) {
             const Schritt schritt{Schritt::Rolle::Genannt, erster->werte->box, c, c, erster->werte};
             if (std::optional<Weg> rest = Mit_Schritt(a, weg, schritt)) return rest;
@@ -343,9 +342,10 @@ std::vector<std::string> Verfluessiger_die_rechnen(const Anlage& a, const Energi
     return texte;
 }
 
-// The refusal of a condensing temperature the outdoor air gives beyond the refrigerant's table (as its rule leaves the
-// plant in `aussen`) says what the plant needs: a condenser of the list with which it computes, or another
-// refrigerant. The other refusals name no values: with this condenser none computes.
+// Where the outdoor air gives a condensing temperature beyond the refrigerant's table (as its rule leaves the plant in
+// `aussen`), no value of any box computes with this condenser: the refusal of the condensing temperature, or the first
+// that names values where that box was not refused (a project's temperature kept without its rule), says what the
+// plant needs: a condenser of the list with which it computes, or another refrigerant. No refusal names values.
 void Verfluessiger_nennen(const Anlage& a, const Anlage& aussen, const Energiedaten& energie, SimulationHost& host,
                           std::vector<Eingabefehler>& fehler) {
     const std::vector<std::string> texte = Verfluessiger_die_rechnen(a, energie, host);
@@ -358,14 +358,24 @@ void Verfluessiger_nennen(const Anlage& a, const Anlage& aussen, const Energieda
     }
     const std::string umgebung =
         Boxname(aussen, &Anlage::tambient) + " " + Mit_Einheit({&Anlage::tambient, aussen.tambient.text});
-    for (Eingabefehler& f : fehler) {
-        Ohne_Werte_nennen(f);
-        if (f.box == plant::Ort{&Anlage::Tc})
-            f.grund += Deutsch_oder_Englisch("; beim gewählten Verflüssiger folgt sie aus der " + umgebung +
-                                                 ": die Anlage braucht " + braucht,
-                                             "; with the condenser chosen it follows from the " + umgebung +
-                                                 ": the plant needs " + braucht);
+    for (Eingabefehler& f : fehler) Ohne_Werte_nennen(f);
+    const auto tc = std::find_if(fehler.begin(), fehler.end(),
+                                 [](const Eingabefehler& f) { return f.box == plant::Ort{&Anlage::Tc}; });
+    if (tc != fehler.end()) {
+        tc->grund += Deutsch_oder_Englisch("; beim gewählten Verflüssiger folgt sie aus der " + umgebung +
+                                               ": die Anlage braucht " + braucht,
+                                           "; with the condenser chosen it follows from the " + umgebung +
+                                               ": the plant needs " + braucht);
+        return;
     }
+    const std::string tc_Name = Boxname(aussen, &Anlage::Tc);
+    const std::string tc_Wert = Mit_Einheit({&Anlage::Tc, aussen.Tc.text});
+    const auto erste = std::find_if(fehler.begin(), fehler.end(), [](const Eingabefehler& f) { return f.werte; });
+    erste->grund +=
+        Deutsch_oder_Englisch("; beim gewählten Verflüssiger folgt " + tc_Name + " aus der " + umgebung + ": " +
+                                  tc_Wert + " liegt außerhalb der Stoffdaten; die Anlage braucht " + braucht,
+                              "; with the condenser chosen " + tc_Name + " follows from the " + umgebung + ": " +
+                                  tc_Wert + " lies outside the property data; the plant needs " + braucht);
 }
 
 }  // namespace
@@ -378,7 +388,7 @@ void Genannte_Werte_suchen(const Anlage& a, const Energiedaten& energie, Simulat
     // The values tried read the same tables and design defaults again and again: from memory.
     const files::InputSnapshot halten;
     const Kondensatorwort_halten wort;
-    if (tc_abgelehnt && Folgt_der_Aussenluft(a)) {
+    if (Folgt_der_Aussenluft(a)) {
         const Anlage aussen = Tc_der_Regel(a, host);
         if (Tc_abgelehnt(Eingaben_pruefen(aussen))) return Verfluessiger_nennen(a, aussen, energie, host, fehler);
     }

@@ -125,6 +125,15 @@ TEST_F(NamedValuesTest, EveryValueARefusalNamesComputesWhenTyped) {
          "Stoffdaten von ETHAN (-105 bis 30 °C); beim gewählten Verflüssiger folgt sie aus der Umgebungstemperatur "
          "35 °C: die Anlage braucht einen dieser Verflüssiger: \"Verflüssiger luftgekühlt - Innenaufstellung\", "
          "\"Verflüssiger wassergekühlt\" oder \"Kaskade - indirekt\"."},
+        // A project keeps a condensing temperature the condenser's rule would take from the air again.
+        {"ethane outdoor, its condensing temperature kept at 25 °C, t0 20 °C",
+         Getippt(Ohne_Regel(ethan_aussen, &plant::Anlage::Tc, "25"), &plant::Anlage::t0, "20"), "GER",
+         "Mit diesen Eingaben wird nicht gerechnet:\r\nTemperatur Verdampfung: \"20\" liegt so nahe am Ende der "
+         "Stoffdaten von ETHAN (30 °C), dass die Überhitzung des Sauggases oder der Verflüssigungsdruck, den "
+         "Expansionsventil und Verdichter brauchen, darüber hinausgeht; beim gewählten Verflüssiger folgt Temperatur "
+         "Verflüssigung aus der Umgebungstemperatur 35 °C: 45 °C liegt außerhalb der Stoffdaten; die Anlage braucht "
+         "einen dieser Verflüssiger: \"Verflüssiger luftgekühlt - Innenaufstellung\", \"Verflüssiger wassergekühlt\" "
+         "oder \"Kaskade - indirekt\"."},
         {"the same in English", ethan_aussen, "ENG",
          "These inputs cannot be calculated with:\r\nTemperature Condensation: \"45\" lies outside the property "
          "data of ETHAN (-105 to 30 °C); with the condenser chosen it follows from the Ambient temperature 35 °C: "
