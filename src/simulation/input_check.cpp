@@ -502,7 +502,9 @@ void Temperaturen(Pruefung& p, const Anlage& a) {
         }
         const double tc_bis = transkritisch ? t.tc_hoechste : t.t_letzte;
         const bool ausserhalb = tc && (*tc < t.t_erste - kRundung || *tc > tc_bis + kRundung);
-        if (quelle && (ausserhalb || (t0 && *t0 > *tc - 1))) {
+        // A refused evaporating temperature blames no other box: the box the condensing temperature follows is
+        // judged against it once it is mended.
+        if (quelle && (ausserhalb || (t0 && *t0 > *tc - 1 && !p.Abgelehnt(&Anlage::t0)))) {
             Quelle_ablehnen(p, a, *quelle, *tc, t, t0);
             quelle_abgelehnt = true;
         } else if (tc && !transkritisch) {

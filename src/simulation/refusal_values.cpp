@@ -383,8 +383,7 @@ void Verfluessiger_nennen(const Anlage& a, const Anlage& aussen, const Energieda
 void Genannte_Werte_suchen(const Anlage& a, const Energiedaten& energie, SimulationHost& host,
                            std::vector<Eingabefehler>& fehler) {
     const bool tc_abgelehnt = Tc_abgelehnt(fehler);
-    if (!tc_abgelehnt && std::none_of(fehler.begin(), fehler.end(), [](const Eingabefehler& f) { return f.werte; }))
-        return;
+    if (!tc_abgelehnt && std::all_of(fehler.begin(), fehler.end(), Ohne_Werte)) return;
     // The values tried read the same tables and design defaults again and again: from memory.
     const files::InputSnapshot halten;
     const Kondensatorwort_halten wort;
@@ -392,7 +391,7 @@ void Genannte_Werte_suchen(const Anlage& a, const Energiedaten& energie, Simulat
         const Anlage aussen = Tc_der_Regel(a, host);
         if (Tc_abgelehnt(Eingaben_pruefen(aussen))) return Verfluessiger_nennen(a, aussen, energie, host, fehler);
     }
-    if (std::none_of(fehler.begin(), fehler.end(), [](const Eingabefehler& f) { return f.werte.has_value(); })) return;
+    if (std::all_of(fehler.begin(), fehler.end(), Ohne_Werte)) return;
     // Beside a refusal no value mends, no value can be tried: none is named until it is mended.
     if (std::any_of(fehler.begin(), fehler.end(), Ohne_Werte)) {
         for (Eingabefehler& f : fehler) Ohne_Werte_nennen(f);

@@ -82,12 +82,13 @@ TEST_F(NamedValuesTest, EveryValueARefusalNamesComputesWhenTyped) {
          "Mit diesen Eingaben wird nicht gerechnet:\r\nTemperatur Verflüssigung (obere Stufe): \"8\" gibt Temperatur "
          "Verflüssigung = 12 °C, außerhalb der Stoffdaten von ETHYLEN (-120 bis 5 °C): die Anlage rechnet hier mit -31 "
          "bis 0 °C."},
+        // The upper stage is not blamed for the evaporating temperature refused: the search tries it with a lower one.
         {"ethylene cascade condensing at the table's end of 5 °C, t0 4 °C",
          Getippt(Getippt(ethylen_kaskade, &plant::Anlage::t_K_wasser, "1"), &plant::Anlage::t0, "4"), "GER",
          "Mit diesen Eingaben wird nicht gerechnet:\r\nTemperatur Verdampfung: \"4\" liegt so nahe am Ende der "
          "Stoffdaten von ETHYLEN (5 °C), dass die Überhitzung des Sauggases oder der Verflüssigungsdruck, den "
-         "Expansionsventil und Verdichter brauchen, darüber hinausgeht; mit keinem Wert davon wird jede Stunde "
-         "berechnet: die Anlage braucht ein anderes Kältemittel oder einen anderen Verflüssiger."},
+         "Expansionsventil und Verdichter brauchen, darüber hinausgeht; die Anlage rechnet mit Temperatur Verdampfung "
+         "bis -26 °C (mit Temperatur Verflüssigung (obere Stufe) 0 °C)."},
         {"CO2 at t0 30 °C, dry expansion", co2_trocken, "GER",
          "Mit diesen Eingaben wird nicht gerechnet:\r\nTemperatur Verdampfung: \"30\" liegt so nahe am Ende der "
          "Stoffdaten von CO2 (30 °C), dass die Überhitzung des Sauggases oder der Verflüssigungsdruck, den "

@@ -26,9 +26,10 @@ std::string Getippt(const plant::Ort& box, const std::string& zahl) {
     return box == plant::Ort{&Anlage::WinterRGart} ? zahl + " °C" : zahl;
 }
 
-// The values named beside a value: "(mit Temperatur Verdampfung -6 °C)".
+// The values named beside a value: "(mit Temperatur Verdampfung -6 °C)", "(mit Temperatur Verflüssigung (obere Stufe)
+// 0 °C)".
 std::vector<std::pair<plant::Ort, std::string>> Dazu(const std::string& zeile) {
-    static const std::regex mit(R"re(\(mit ([^()]+?) (-?[0-9.,]+)(?: °C| K)?\))re");
+    static const std::regex mit(R"re(\(mit ((?:[^()]|\([^()]*\))+?) (-?[0-9.,]+)(?: °C| K)?\))re");
     std::vector<std::pair<plant::Ort, std::string>> dazu;
     for (std::sregex_iterator i(zeile.begin(), zeile.end(), mit), ende; i != ende; ++i) {
         const plant::Ort box = Box_der_Beschriftung((*i)[1].str());
