@@ -258,21 +258,30 @@ std::vector<Eingabefehler*> Mit_Werten(std::vector<Eingabefehler>& fehler) {
     return zeilen;
 }
 
+// Whether a value of the way is that of a refused box the message names: not one typed besides, nor that of a box
+// refused only once a value before it was typed (an upper stage judged against the evaporating temperature typed).
+bool Eigene_Zeile(const Schritt& s, const std::vector<Eingabefehler*>& zeilen) {
+    return s.rolle == Schritt::Rolle::Genannt &&
+           std::any_of(zeilen.begin(), zeilen.end(), [&](const Eingabefehler* f) { return f->werte->box == s.box; });
+}
+
 // The values of the way in the order the message names them: each refused box with the value the way typed into it,
-// a value typed besides after the value it belongs to, one the refused boxes depend on after the first.
+// a value typed besides after the value it belongs to, one the refused boxes depend on, or of a box refused on the
+// way, after the first.
 Weg Reihe(const Weg& weg, const std::vector<Eingabefehler*>& zeilen) {
     Weg reihe;
-    const auto genannt = [](const Schritt& s) { return s.rolle == Schritt::Rolle::Genannt; };
-    const auto letzter = std::find_if(weg.rbegin(), weg.rend(), genannt);
+    const auto eigene = [&](const Schritt& s) { return Eigene_Zeile(s, zeilen); };
+    const auto letzter = std::find_if(weg.rbegin(), weg.rend(), eigene);
     for (const Eingabefehler* f : zeilen) {
         const plant::Ort box = f->werte->box;
         if (Auf_dem_Weg(reihe, box)) continue;
         const auto schritt =
-            std::find_if(weg.begin(), weg.end(), [&](const Schritt& s) { return genannt(s) && s.box == box; });
+            std::find_if(weg.begin(), weg.end(), [&](const Schritt& s) { return eigene(s) && s.box == box; });
         if (schritt != weg.end()) reihe.push_back(*schritt);
         for (const Schritt& s : weg) {
-            const bool davor = s.rolle == Schritt::Rolle::Davor && f == zeilen.front();
-            const bool angehoben = s.rolle == Schritt::Rolle::Angehoben && letzter->box == box;
+            const bool davor = s.rolle != Schritt::Rolle::Angehoben && !eigene(s) && f == zeilen.front();
+            const bool angehoben =
+                s.rolle == Schritt::Rolle::Angehoben && letzter != weg.rend() && letzter->box == box;
             if (davor || angehoben) reihe.push_back(s);
         }
     }
@@ -291,7 +300,7 @@ void Weg_nennen(const Anlage& a, Wertesuche& suche, const Weg& weg, std::vector<
     suche.Untere_Enden(a, reihe);
     Eingabefehler* zeile = nullptr;  // the refusal of the value named last
     for (const Schritt& s : reihe) {
-        if (s.rolle != Schritt::Rolle::Genannt) {
+        if (!Eigene_Zeile(s, zeilen)) {
             if (zeile) zeile->grund += Mit(a, s);
             continue;
         }
