@@ -178,10 +178,10 @@ public:
     void Eintragsliste(ui::ComboBox& liste, const plant::Feld& feld);
     // The start of every command: the plant takes what the controls show, and each box whose text the user typed
     // and its rule has not taken yet is taken now, exactly as Enter would, in the order the boxes were typed into; a
-    // box that a rule of a box typed before wrote gets its typed text back first. A number box whose typed text is
-    // no number keeps it, so that the command's check names what was typed; its rule would read a 0 there and could
-    // put a figure of its own in the place of the text. False when a list refused its typed text: the command then
-    // does not go on.
+    // box that a rule of a box typed before wrote gets its typed text back first. A number box whose typed text its
+    // row refuses (no number, or beyond the row's range) keeps it, as Enter refuses it before the rule, so that the
+    // command's check names what was typed; its rule would read a 0 there and could put a figure of its own in the
+    // place of the text. False when a list refused its typed text: the command then does not go on.
     bool TakeTypedValues();
     // TakeTypedValues at the start of a command that calculates (a year, the design point, the diagram, the gas-cooler
     // pressure) or shows what a calculation left (the results panel and viewer, the verdict); a refusal takes the
@@ -394,7 +394,7 @@ private:
         std::function<std::string()> text;
         std::function<void(const std::string&)> wieder_einsetzen;
         std::function<bool()> nehmen;
-        std::function<bool()> zurueckhalten;  // a number box holds a text the command's check refuses
+        std::function<bool()> zurueckhalten;  // a number box holds a text its row refuses
     };
     std::deque<Getippte_Box> getippte_boxen_;
     template <class Box>
@@ -404,9 +404,8 @@ private:
     template <class Box>
     Getippte_Box& Getippt_binden(Box& box, const plant::Feld& feld, std::function<bool()> nehmen,
                                  std::function<bool()> zurueckhalten);
-    // What the check of a command refuses in a field's box as the form shows it (simulation::Box_pruefen), or only
-    // what the box's own range refuses (simulation::Bereich_pruefen).
-    std::vector<simulation::Eingabefehler> Box_pruefen(plant::Ort feld, bool nur_Bereich = false) const;
+    // What the box's own row refuses in a field's box as the form shows it (simulation::Bereich_pruefen).
+    std::vector<simulation::Eingabefehler> Bereich_pruefen(plant::Ort feld) const;
     bool Enter_ablehnen(plant::Ort feld);
     // The pick a list's typed text makes, or its refusal with a message naming the field and the text.
     bool Listeneintrag_nehmen(ui::ComboBox& liste, const plant::Feld& feld);

@@ -1,7 +1,8 @@
 // A value typed into a box counts when a command starts, as Enter would make it count: the boxes whose Enter runs a
 // configuration rule are bound here, and the rule takes the text typed there, on Enter or at the next command. A
-// number box is checked by its row first: a text its row refuses is named in a message at Enter, and a text the
-// command's check refuses is left to that check at a command, so that no rule puts a figure of its own in its place.
+// number box is checked by its row first: a text its row refuses is named in a message at Enter and left to the
+// command's check at a command, so that no rule puts a figure of its own in its place; any other text its rule takes
+// at a command as at Enter, so that Enter and a command give the same plant.
 // A text typed into a list of entries counts as the pick of its entry, a number as the entry of that value, and is
 // refused when it is none; the winter control takes any temperature typed as that temperature.
 #include <algorithm>
@@ -58,15 +59,14 @@ std::string Kein_Eintrag(const plant::Anlage& a, const plant::Feld& feld, const 
 
 }  // namespace
 
-std::vector<simulation::Eingabefehler> Projektdaten::Box_pruefen(plant::Ort feld, bool nur_Bereich) const {
+std::vector<simulation::Eingabefehler> Projektdaten::Bereich_pruefen(plant::Ort feld) const {
     if (std::holds_alternative<std::monostate>(feld)) return {};
-    const plant::Anlage a = Anlage_lesen();
-    return nur_Bereich ? simulation::Bereich_pruefen(a, feld) : simulation::Box_pruefen(a, feld);
+    return simulation::Bereich_pruefen(Anlage_lesen(), feld);
 }
 
 // A box whose own range refuses its text at Enter: the message, and the results, which belong to other inputs, go.
 bool Projektdaten::Enter_ablehnen(plant::Ort feld) {
-    const std::vector<simulation::Eingabefehler> fehler = Box_pruefen(feld, true);
+    const std::vector<simulation::Eingabefehler> fehler = Bereich_pruefen(feld);
     if (fehler.empty()) return false;
     // The plant takes the text refused, which the form shows again as it takes the results off.
     Anlage_uebernehmen();
@@ -96,7 +96,7 @@ void Projektdaten::Enter_Regel_binden(Box& box, std::function<void(int&)> regel)
     const plant::Feld& zeile = Feld_der_Box(box.Name());
     const bool zahl = zeile.art == plant::Art::Zahl;
     const plant::Ort feld = zeile.ort;
-    Getippt_binden(box, zeile, nehmen, [this, feld, zahl] { return zahl && !Box_pruefen(feld).empty(); });
+    Getippt_binden(box, zeile, nehmen, [this, feld, zahl] { return zahl && !Bereich_pruefen(feld).empty(); });
     box.KeyPress = [&box, r](int& KeyAscii) {
         const bool enter = KeyAscii == ui::vbKeyReturn;
         (*r)(KeyAscii);

@@ -71,7 +71,7 @@ std::optional<Anlagen_Daten> Proj_lesen(plant::Anlage& a, const std::string& pfa
     if (!ohne_Eintrag.empty()) Unbekannte_Listentexte_melden(ohne_Eintrag);
     // List texts in no list and items the calculation cannot calculate with are not taken: their fields keep the
     // default of an empty item.
-    const Satz_Pruefung pruefung = Satz_pruefen(satz, pfad);
+    const Satz_Pruefung pruefung = Satz_pruefen(a, satz, pfad);
     a = Anlage_aus_Satz(a, pruefung.satz);
     climate::klima.AnwendBer_Txt = plant::Text(a, &plant::Anlage::AnwendBereich);
     // The compressor routines' type code follows the type read, as it follows a pick in the list; it would

@@ -8,8 +8,10 @@
 #include "project_state.h"
 #include "shell/fixed_texts.h"
 #include "shell/language_texts.h"
+#include "rules/headless_rules.h"
 #include "simulation/input_check.h"
 #include "simulation/reference_data.h"
+#include "simulation/refusal_values.h"
 
 namespace project {
 
@@ -22,13 +24,19 @@ struct Abgewiesen {
     std::string feld, text, grund;
 };
 
-std::vector<Abgewiesen> Abweisungen(const Anlagen_Daten& satz) {
+// The items of the record `satz` read into the plant `vorher` that the calculation cannot calculate with, each with
+// the values it names searched as the calculation's start searches them (simulation/refusal_values.h).
+std::vector<Abgewiesen> Abweisungen(const plant::Anlage& vorher, const Anlagen_Daten& satz) {
     // The plant the record gives, its number boxes as the file holds them, before a reader turns them into numbers.
-    plant::Anlage roh = Anlage_aus_Satz(plant::Anlage{}, satz);
+    plant::Anlage roh = Anlage_aus_Satz(vorher, satz);
     for (const plant::Feld& feld : plant::Felder())
         if (feld.item != 0 && feld.art == plant::Art::Zahl) plant::Text_setzen(roh, feld, Item(satz, feld.item), shell::texte);
+    std::vector<simulation::Eingabefehler> fehler = simulation::Eingaben_pruefen(roh);
+    const simulation::Energiedaten energie;
+    rules::JahrOhneFenster regeln;
+    simulation::Genannte_Werte_suchen(roh, energie, regeln, fehler);
     std::vector<Abgewiesen> liste;
-    for (const simulation::Eingabefehler& f : simulation::Eingaben_pruefen(roh)) {
+    for (const simulation::Eingabefehler& f : fehler) {
         // A blank item leaves its field blank, as a blank box on the form, which the calculation's start judges.
         const plant::Feld& feld = plant::Feld_von(f.box);
         if (Item_gelesen(satz, feld.item) && !rt::Trim(Item(satz, feld.item)).empty())
@@ -98,7 +106,7 @@ std::optional<std::string> Listen_verweigern(Ablage ablage, bool lesen, const st
 std::optional<std::string> Nicht_wieder_lesbar(const plant::Anlage& a, Ablage ablage) {
     if (std::optional<std::string> listen = Listen_verweigern(ablage, false)) return listen;
     const bool projekt = ablage == Ablage::Projekt;
-    const std::vector<Abgewiesen> liste = Abweisungen(Satz_der_Anlage(a));
+    const std::vector<Abgewiesen> liste = Abweisungen(a, Satz_der_Anlage(a));
     const std::vector<Abgewiesen> leer = projekt ? std::vector<Abgewiesen>{} : Leere_Energiedaten(a);
     if (liste.empty() && leer.empty()) return std::nullopt;
     std::string meldung;
@@ -132,9 +140,9 @@ std::optional<std::string> Nicht_wieder_lesbar(const plant::Anlage& a, Ablage ab
                                                           "next start."));
 }
 
-Satz_Pruefung Satz_pruefen(const Anlagen_Daten& gelesen, const std::string& pfad) {
+Satz_Pruefung Satz_pruefen(const plant::Anlage& vorher, const Anlagen_Daten& gelesen, const std::string& pfad) {
     Satz_Pruefung ergebnis{gelesen, ""};
-    const std::vector<Abgewiesen> liste = Abweisungen(gelesen);
+    const std::vector<Abgewiesen> liste = Abweisungen(vorher, gelesen);
     if (liste.empty()) return ergebnis;
     // The working state is no file the user chose: it is named by what it is.
     ergebnis.meldung =

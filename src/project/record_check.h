@@ -17,8 +17,9 @@ struct Satz_Pruefung {
     std::string meldung;  // empty when every item was taken
 };
 
-// Only the items the file holds are checked; `pfad` is named in the message.
-Satz_Pruefung Satz_pruefen(const Anlagen_Daten& gelesen, const std::string& pfad);
+// Only the items the file holds are checked, read into the plant `vorher` as the form holds it; `pfad` is named in
+// the message. The values a refusal names are searched as the calculation's start searches them.
+Satz_Pruefung Satz_pruefen(const plant::Anlage& vorher, const Anlagen_Daten& gelesen, const std::string& pfad);
 
 // Where a plant is kept: a project file the user saves, or the working state the program keeps for its next start
 // when the user leaves it with O.K.

@@ -6,11 +6,15 @@
 #include "design_point.h"
 #include "shell/language_texts.h"
 #include "simulation/input_check.h"
+#include "simulation/refusal_values.h"
 
 namespace rules {
 
 void RegelnOhneFenster::Auslegung_pruefen(plant::Anlage& a) {
-    if (!simulation::Eingaben_annehmen(a)) return;
+    // The values a refusal names are searched as the calculation's start searches them.
+    const simulation::Energiedaten energie;
+    JahrOhneFenster host;
+    if (!simulation::Eingaben_annehmen(a, simulation::Suche_vor_der_Meldung(a, energie, host))) return;
     simulation::Punktergebnis ergebnis;
     ergebnis.Werte = werte_;
     refrigerant::Kreislauf kreis;
@@ -31,10 +35,12 @@ plant::Anlage Eingetippt(plant::Anlage a, plant::Ort box, const std::string& tex
     constexpr int kEnter = 13;
     plant::Text_setzen(a, plant::Feld_von(box), text, shell::texte);
     RegelnOhneFenster host;
+    if (box == plant::Ort{&plant::Anlage::Vfl_typ}) Vfl_typ_Click(a, host);
     if (box == plant::Ort{&plant::Anlage::dtVerfl}) dtVerfl_KeyPress(a, kEnter, host);
     if (box == plant::Ort{&plant::Anlage::t_K_wasser}) t_K_wasser_KeyPress(a, kEnter, host);
     if (box == plant::Ort{&plant::Anlage::tambient}) tambient_KeyPress(a, kEnter, host);
     if (box == plant::Ort{&plant::Anlage::t0}) t0_KeyPress(a, kEnter);
+    if (box == plant::Ort{&plant::Anlage::Tc}) Tc_KeyPress(a, kEnter, host);
     return a;
 }
 

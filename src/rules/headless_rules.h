@@ -23,8 +23,9 @@ private:
 
 // The plant as the form leaves it when the user types `text` into the field `box` and presses Enter: the field takes
 // the text and its rule runs without a window, as RegelnOhneFenster answers. The boxes a refusal names: the condenser
-// difference, the cooling water's or upper stage's temperature, the room temperature and the evaporating temperature
-// run their rules; the winter control takes the text as its list does.
+// difference, the cooling water's or upper stage's temperature, the room temperature, the evaporating and the
+// condensing temperature run their rules; the winter control takes the text as its list does; the condenser type is
+// picked from its list.
 plant::Anlage Eingetippt(plant::Anlage a, plant::Ort box, const std::string& text);
 
 // A host of runs without a window whose values typed run the form's rules: the year-run tool, the fuzz targets.

@@ -14,6 +14,7 @@
 #include "platform/runtime/str.h"
 #include "platform/runtime/text_functions.h"
 #include "refrigerant/permitted.h"
+#include "refusal_values.h"
 #include "result_bounds.h"
 #include "shell/fixed_texts.h"
 #include "shell/language_texts.h"
@@ -182,11 +183,8 @@ std::optional<double> Tiefste_Winterregelung_der_Anlage(const plant::Anlage& a, 
 std::optional<AdmittedRun> AdmitCalculation(plant::Anlage& a, Energiedaten& energie, SimulationResults& erg,
                                             SimulationHost& host, refrigerant::Kreislauf& kreis) {
     erg.Start_abgelehnt = true;
-    // The values a refusal names compute as typed; a trial of values, whose message nobody sees, is refused as such.
-    const Werte_suchen suchen = [&](std::vector<Eingabefehler>& fehler) {
-        if (!rt::UnshownMessages::active()) Genannte_Werte_suchen(a, energie, host, fehler);
-    };
-    std::optional<CheckedPlant> geprueft = Eingaben_annehmen(a, suchen);
+    // The values a refusal names compute as typed.
+    std::optional<CheckedPlant> geprueft = Eingaben_annehmen(a, Suche_vor_der_Meldung(a, energie, host));
     if (!geprueft || !Kaeltemittel_erlaubt(a)) return std::nullopt;
     RunRecord lauf = Lauf_der_Anlage(*geprueft);
     Punktergebnis punkt;

@@ -155,11 +155,13 @@ public:
         return std::any_of(fehler_.begin(), fehler_.end(), [&](const Eingabefehler& f) { return f.box == box; });
     }
 
-    // A value within [low, high] of a table, named by its data; the range is said in the box's unit.
-    void Im_Bereich(const Feld& f, double wert, double low, double high, const std::string& daten) {
+    // A value within [low, high] of a table, named by its data (`daten` gives their name, only for a refusal); the
+    // range is said in the box's unit.
+    template <class Daten>
+    void Im_Bereich(const Feld& f, double wert, double low, double high, const Daten& daten) {
         if (wert >= low - kRundung && wert <= high + kRundung) return;
         Ablehnen(f,
-                 Deutsch_oder_Englisch("liegt außerhalb ", "lies outside ") + daten + " (" + rt::CStr(low) +
+                 Deutsch_oder_Englisch("liegt außerhalb ", "lies outside ") + daten() + " (" + rt::CStr(low) +
                      Deutsch_oder_Englisch(" bis ", " to ") + rt::CStr(high) + " " + f.einheit + ")",
                  Art::Bezug);
     }
@@ -321,10 +323,10 @@ Quellwerte Werte_der_Quelle(const Pruefung& p, const Anlage& a, const Tc_Quelle&
 }
 
 // A condensing temperature the rules derived from another box, outside the tables or not 1 K above t0: that box is
-// named, with the temperature it gives and the values of it with which the plant calculates. Where the evaporating
-// temperature leaves it none (the design point 1 K above it, or the winter condensing temperature it demands, lies
-// above what the tables hold), the evaporating temperature is named with the highest value that leaves some; where
-// the evaporating temperature is refused itself, no values are named.
+// named, with the temperature it gives and the values of it with which the plant calculates at this evaporating
+// temperature, none where it leaves the box none (the design point 1 K above it, or the winter condensing temperature
+// it demands, lies above what the tables hold): the search for the values that compute (refusal_values.h) then tries
+// the evaporating temperature too.
 void Quelle_ablehnen(Pruefung& p, const Anlage& a, const Tc_Quelle& q, double tc, const Tabellen& t,
                      const std::optional<double>& t0) {
     const Quellwerte werte = Werte_der_Quelle(p, a, q, t, t0);
@@ -340,26 +342,11 @@ void Quelle_ablehnen(Pruefung& p, const Anlage& a, const Tc_Quelle& q, double tc
                Deutsch_oder_Englisch("gibt ", "gives ") + Boxname(a, &Anlage::Tc) + " = " + Mit_Einheit(tc, "°C") +
                    ", " + grund,
                Art::Bezug);
-    // The values follow from the evaporating temperature: where it is refused itself, they follow once it is not.
-    if (p.Abgelehnt(&Anlage::t0)) return;
-    if (werte.von <= werte.bis) {
-        p.Werte_nennen(q.feld->ort, {q.feld->ort, werte.von, werte.bis}, [](const Genannte_Werte& w) {
-            const std::string bis = *w.von == *w.bis ? "" : Deutsch_oder_Englisch(" bis ", " to ") + rt::CStr(*w.bis);
-            return Deutsch_oder_Englisch(": die Anlage rechnet hier mit ", ": the plant calculates here with ") +
-                   rt::CStr(*w.von) + bis + " °C";
-        });
-        return;
-    }
-    // The highest whole evaporating temperature that leaves the box a value.
-    double c = std::floor(*t0 - kRundung);
-    while (c > t.t_erste && Werte_der_Quelle(p, a, q, t, c).von > werte.bis) c -= 1;
-    const std::string t0_Text = a.t0.text;
-    p.Werte_nennen(q.feld->ort, {&Anlage::t0, std::nullopt, c}, [t0_Name, t0_Text](const Genannte_Werte& w) {
-        return Deutsch_oder_Englisch("; mit " + t0_Name + " = \"" + t0_Text + "\" rechnet die Anlage hier mit keinem "
-                                     "Wert: sie rechnet hier mit " + t0_Name + " bis " + Mit_Einheit(*w.bis, "°C"),
-                                     "; with " + t0_Name + " = \"" + t0_Text + "\" the plant calculates here with no "
-                                     "value: it calculates here with " + t0_Name + " up to " +
-                                         Mit_Einheit(*w.bis, "°C"));
+    p.Werte_nennen(q.feld->ort, {q.feld->ort, werte.von, werte.bis}, [](const Genannte_Werte& w) {
+        if (*w.von > *w.bis) return std::string();
+        const std::string bis = *w.von == *w.bis ? "" : Deutsch_oder_Englisch(" bis ", " to ") + rt::CStr(*w.bis);
+        return Deutsch_oder_Englisch(": die Anlage rechnet hier mit ", ": the plant calculates here with ") +
+               rt::CStr(*w.von) + bis + " °C";
     });
 }
 
@@ -433,6 +420,15 @@ void Winterregelung(Pruefung& p, const Anlage& a, const Tabellen& t, const std::
     }
 }
 
+// The highest evaporating temperature with which the plant calculates, named in the refusal of t0.
+void Werte_bis(Pruefung& p, const std::string& t0_Name, const std::optional<double>& hoechste) {
+    p.Werte_nennen(&Anlage::t0, {&Anlage::t0, std::nullopt, hoechste}, [t0_Name](const Genannte_Werte& w) {
+        return Deutsch_oder_Englisch("; die Anlage rechnet mit " + t0_Name + " bis ",
+                                     "; the plant calculates with " + t0_Name + " up to ") +
+               Mit_Einheit(*w.bis, "°C");
+    });
+}
+
 // The evaporating and the condensing temperature within the refrigerant's tables, the one at least 1 K below the
 // other, and the hours' evaporation within the table too; a transcritical CO2 plant's gas-cooler outlet within
 // the CO2 table, its pressure too (a blank or 0 pressure is its row's default) and above the critical pressure.
@@ -477,7 +473,7 @@ void Temperaturen(Pruefung& p, const Anlage& a) {
             }
             const bool zu_tief = tiefste && *t0 < *tiefste - kRundung;
             const bool zu_hoch = hoechste && *t0 > *hoechste + kRundung;
-            p.Im_Bereich(t0_Feld, *t0, t.t_erste, t.t_letzte, Stoffdaten(a));
+            p.Im_Bereich(t0_Feld, *t0, t.t_erste, t.t_letzte, [&] { return Stoffdaten(a); });
             if (!p.Abgelehnt(&Anlage::t0) && zu_tief)
                 p.Ablehnen(t0_Feld,
                            Deutsch_oder_Englisch("liegt so nahe am Anfang ", "lies so close to the start of ") +
@@ -502,20 +498,17 @@ void Temperaturen(Pruefung& p, const Anlage& a) {
                                                  "; the plant calculates with " + t0_Name + " from ") +
                            Mit_Einheit(*w.von, "°C");
                 });
-            if (zu_hoch)
-                p.Werte_nennen(&Anlage::t0, {&Anlage::t0, std::nullopt, hoechste}, [t0_Name](const Genannte_Werte& w) {
-                    return Deutsch_oder_Englisch("; die Anlage rechnet mit " + t0_Name + " bis ",
-                                                 "; the plant calculates with " + t0_Name + " up to ") +
-                           Mit_Einheit(*w.bis, "°C");
-                });
+            if (zu_hoch) Werte_bis(p, t0_Name, hoechste);
         }
         const double tc_bis = transkritisch ? t.tc_hoechste : t.t_letzte;
         const bool ausserhalb = tc && (*tc < t.t_erste - kRundung || *tc > tc_bis + kRundung);
-        if (quelle && (ausserhalb || (t0 && *t0 > *tc - 1))) {
+        // A refused evaporating temperature blames no other box: the box the condensing temperature follows is
+        // judged against it once it is mended.
+        if (quelle && (ausserhalb || (t0 && *t0 > *tc - 1 && !p.Abgelehnt(&Anlage::t0)))) {
             Quelle_ablehnen(p, a, *quelle, *tc, t, t0);
             quelle_abgelehnt = true;
         } else if (tc && !transkritisch) {
-            p.Im_Bereich(tc_Feld, *tc, t.t_erste, t.t_letzte, Stoffdaten(a));
+            p.Im_Bereich(tc_Feld, *tc, t.t_erste, t.t_letzte, [&] { return Stoffdaten(a); });
         }
         if (!Gilt_fuer(a, plant::Gilt::Kuehlwasser)) Winterregelung(p, a, t, transkritisch ? tc : std::nullopt);
     }
@@ -523,9 +516,9 @@ void Temperaturen(Pruefung& p, const Anlage& a) {
         const Feld& pGK_Feld = plant::Feld_von(&Anlage::P_gasK);
         const std::optional<double> pGK = p.Wert(&Anlage::P_gasK);
         if (co2_Tabelle) {
-            if (tc && !quelle_abgelehnt)
-                p.Im_Bereich(tc_Feld, *tc, gaskuehler->transkritisch_ab(), t_max, Stoffdaten(a) + ueberkritisch);
-            if (pGK && *pGK != 0) p.Im_Bereich(pGK_Feld, *pGK, p_min, p_max, Stoffdaten(a) + ueberkritisch);
+            const auto daten = [&] { return Stoffdaten(a) + ueberkritisch; };
+            if (tc && !quelle_abgelehnt) p.Im_Bereich(tc_Feld, *tc, gaskuehler->transkritisch_ab(), t_max, daten);
+            if (pGK && *pGK != 0) p.Im_Bereich(pGK_Feld, *pGK, p_min, p_max, daten);
         }
         if (pGK && *pGK != 0 && *pGK < gaskuehler->p_kritisch)
             p.Ablehnen(pGK_Feld,
@@ -533,11 +526,14 @@ void Temperaturen(Pruefung& p, const Anlage& a) {
                            Mit_Einheit(gaskuehler->p_kritisch, "bar"),
                        Art::Bezug);
     }
-    if (t0 && tc && *t0 > *tc - 1 && !quelle_abgelehnt)
+    // An evaporating temperature the tables refused already names the highest that computes, below tc too.
+    if (t0 && tc && *t0 > *tc - 1 && !quelle_abgelehnt && !p.Abgelehnt(&Anlage::t0)) {
         p.Ablehnen(t0_Feld,
                    Deutsch_oder_Englisch("liegt nicht mindestens 1 K unter ", "does not lie at least 1 K below ") +
                        Boxname(a, &Anlage::Tc) + " = \"" + a.Tc.text + "\"",
                    Art::Bezug);
+        Werte_bis(p, t0_Name, std::floor(*tc - 1 + kRundung));
+    }
 }
 
 // The use temperature the evaporating temperature and the evaporator difference give, as the form's rules keep

@@ -31,7 +31,7 @@ std::string Wasser_nicht_berechenbar(const std::string& dt_freeC);
 
 // A box a refusal names: its caption, what it holds now, and the value (with its unit) with which every hour stands;
 // with the other boxes the box's rule sets when that value is typed, each with its name and the value it then holds
-// ("Verflüssigungstemperatur tc 27 °C"), so that a project file given them all computes as the form does.
+// ("Temperatur Verflüssigung 27 °C"), so that a project file given them all computes as the form does.
 struct NamedBox {
     std::string caption, steht, wert;
     std::vector<std::string> dazu;

@@ -14,12 +14,16 @@ plant::Temperaturbereich Tempbereich_find(double t0, double DT_v, bool indirekt)
     return Tempb_m40;
 }
 
-void energk_schreib(double Strompreis, double CO2_Faktor, Energiedaten& energie) {
+void Energiedaten_setzen(double Strompreis, double CO2_Faktor, Energiedaten& energie) {
     energie.Betr_Std = 0;
     energie.Energie_Faktor = 0;
     energie.Strompreis = Strompreis;
     energie.Betr_Tage = 0;
     energie.CO2_Faktor = CO2_Faktor;
+}
+
+void energk_schreib(double Strompreis, double CO2_Faktor, Energiedaten& energie) {
+    Energiedaten_setzen(Strompreis, CO2_Faktor, energie);
     energk_Datei_schreiben(energie.Strompreis, energie.CO2_Faktor);
 }
 

@@ -14,8 +14,9 @@ namespace simulation {
 plant::Temperaturbereich Tempbereich_find(double t0, double DT_v, bool indirekt);
 
 // The energy data of the form: the operating hours, energy factor and days become 0, the price and the CO2
-// factor are those of EnergKost and Spezco2emission; written to "energk.dat" as one line of these five numbers.
-// A file that cannot be written is not reported.
+// factor are those of EnergKost and Spezco2emission; energk_schreib writes them to "energk.dat" as one line of these
+// five numbers besides. A file that cannot be written is not reported.
+void Energiedaten_setzen(double Strompreis, double CO2_Faktor, Energiedaten& energie);
 void energk_schreib(double Strompreis, double CO2_Faktor, Energiedaten& energie);
 // The file's line of a price and a CO2 factor (the other three items 0), the energy data left as they are; a price
 // or factor without a value is written as an empty item, which the next start reads as a missing one.

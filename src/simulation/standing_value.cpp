@@ -12,8 +12,6 @@
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/str.h"
 #include "platform/runtime/text_functions.h"
-#include "result_bounds.h"
-#include "shell/fixed_texts.h"
 #include "shell/language_texts.h"
 #include "simulation_results.h"
 #include "year_simulation.h"
@@ -24,9 +22,6 @@ using plant::Anlage;
 
 namespace {
 
-// How far from a temperature's own value its values are tried, K.
-constexpr double kSuchbereich = 100;
-
 bool IsWinterControl(plant::Ort box) { return box == plant::Ort{&Anlage::WinterRGart}; }
 
 // The value the box holds for the run, and the range its values are tried in.
@@ -34,19 +29,31 @@ struct Range {
     double wert = 0, unten = 0, oben = 0;
 };
 
-std::optional<Range> RangeOf(const CheckedPlant& a, plant::Ort box) {
-    const plant::Feld& feld = plant::Feld_von(box);
-    std::optional<double> wert;
-    if (IsWinterControl(box))
-        wert = a.WinterRGart;
-    else if (const auto zahl = std::get_if<plant::Zahlfeld Anlage::*>(&box))
-        wert = a.Zahl(*zahl);
+std::optional<Range> RangeAround(plant::Ort box, const std::optional<double>& wert) {
     if (!wert) return std::nullopt;
+    const plant::Feld& feld = plant::Feld_von(box);
     Range r{*wert, *wert - kSuchbereich, *wert + kSuchbereich};
     if (feld.ab) r.unten = std::max(r.unten, *feld.ab);
     if (feld.bis) r.oben = std::min(r.oben, *feld.bis);
     return r;
 }
+
+std::optional<Range> RangeOf(const CheckedPlant& a, plant::Ort box) {
+    if (IsWinterControl(box)) return RangeAround(box, a.WinterRGart);
+    const auto zahl = std::get_if<plant::Zahlfeld Anlage::*>(&box);
+    return RangeAround(box, zahl ? a.Zahl(*zahl) : std::nullopt);
+}
+
+}  // namespace
+
+std::optional<double> ValueOf(const Anlage& a, plant::Ort box) {
+    if (!IsWinterControl(box)) return Getippte_Zahl(plant::Text(a, box));
+    if (a.WinterRGart == plant::Winterregelung::Ohne) return std::nullopt;
+    const std::string text = plant::Text(a, box);
+    return rt::Trim(text).empty() ? 0.0 : Winter_Temperatur(text);
+}
+
+namespace {
 
 // The whole values of the range other than the box's own, nearest first, the lower before the higher.
 std::vector<double> Candidates(const Range& r) {
@@ -108,6 +115,12 @@ bool ValueTrial::EveryHourStands(const Anlage& a, plant::Ort box, const std::str
         form = Typed(a, box, text);
         if (still.asked()) return false;
     }
+    return Stands(std::move(form));
+}
+
+bool ValueTrial::Stands(Anlage form) {
+    mangel_.reset();
+    angehoben_.reset();
     if (Steht(form)) return true;
     if (!winter_anheben) return false;
     const std::optional<double> winter = Tiefste_Winterregelung_der_Anlage(form, energie_, host_);
@@ -123,7 +136,7 @@ std::string TypedValue(plant::Ort box, double wert) {
     return rt::CStr(wert) + (IsWinterControl(box) ? " °C" : "");
 }
 
-std::vector<plant::Ort> BoxesTheHoursFollow(const CheckedPlant& a) {
+std::vector<plant::Ort> BoxesTheHoursFollow(const Anlage& a) {
     using enum Verfluessigerart;
     const Verfluessigerart art = Verfluessigerart_von(a.Vfl_typ);
     std::vector<plant::Ort> boxen = {&Anlage::dtVerfl, &Anlage::WinterRGart};
@@ -132,9 +145,19 @@ std::vector<plant::Ort> BoxesTheHoursFollow(const CheckedPlant& a) {
     // The hours evaporate at part load from the evaporating temperature, and the compressor's lowest condensing
     // pressure follows from it.
     boxen.push_back(&Anlage::t0);
+    return boxen;
+}
+
+std::vector<plant::Ort> BoxesTheHoursFollow(const CheckedPlant& a) {
+    std::vector<plant::Ort> boxen = BoxesTheHoursFollow(a.Eingaben());
     // A plant without winter control has no value of it.
     std::erase_if(boxen, [&](const plant::Ort& box) { return !RangeOf(a, box); });
     return boxen;
+}
+
+std::vector<double> NearestValues(const Anlage& a, plant::Ort box) {
+    const std::optional<Range> r = RangeAround(box, ValueOf(a, box));
+    return r ? Candidates(*r) : std::vector<double>{};
 }
 
 std::string BoxCaption(const CheckedPlant& a, const RunRecord& lauf, plant::Ort box) {
@@ -181,65 +204,6 @@ std::optional<NamedValue> ValueWithWhichEveryHourStands(const CheckedPlant& a, c
             if (versuch.EveryHourStands(a.Eingaben(), box, TypedValue(box, w)))
                 return NamedValue{box, TypedValue(box, w)};
     return std::nullopt;
-}
-
-namespace {
-
-// The values of one refusal narrowed; false where none computes.
-bool Werte_eingrenzen(const Anlage& a, ValueTrial& versuch, Eingabefehler& f, std::optional<Stundenmangel>& mangel) {
-    Genannte_Werte& w = *f.werte;
-    bool erster = true;
-    const auto rechnet = [&](double c) {
-        const bool steht = versuch.EveryHourStands(a, w.box, TypedValue(w.box, c));
-        if (erster) mangel = versuch.Mangel();
-        erster = false;
-        return steht;
-    };
-    const double von = w.von.value_or(*w.bis - kSuchbereich), bis = w.bis.value_or(*w.von + kSuchbereich);
-    std::optional<double> hoch, tief;
-    // A value of another box than the winter control may need the winter control raised with it.
-    versuch.winter_anheben = !IsWinterControl(w.box);
-    if (w.bis)
-        for (double c = bis; c >= von && !hoch; c -= 1)
-            if (rechnet(c)) hoch = c;
-    std::optional<double> winter = versuch.Angehobene_Winterregelung();
-    // A value that needs the winter control raised is named alone, with it; a range's other end counts as typed.
-    versuch.winter_anheben = versuch.winter_anheben && !w.bis;
-    if (winter) tief = hoch;
-    if (w.von)
-        for (double c = von; c <= hoch.value_or(bis) && !tief; c += 1)
-            if (rechnet(c)) tief = c;
-    if (!winter) winter = versuch.Angehobene_Winterregelung();
-    if ((w.bis && !hoch) || (w.von && !tief)) return false;
-    if (hoch) w.bis = hoch;
-    if (tief) w.von = tief;
-    f.grund.resize(f.werte_ab);
-    f.grund += f.nennung(w);
-    const plant::Ort winterbox = &Anlage::WinterRGart;
-    if (winter)
-        f.grund += shell::Deutsch_oder_Englisch(" (mit ", " (with ") + Boxname(a, plant::Feld_von(winterbox)) + " " +
-                   TypedValue(winterbox, *winter) + ")";
-    return true;
-}
-
-}  // namespace
-
-void Genannte_Werte_suchen(const Anlage& a, const Energiedaten& energie, SimulationHost& host,
-                           std::vector<Eingabefehler>& fehler) {
-    ValueTrial versuch(a, energie, host);
-    for (Eingabefehler& f : fehler) {
-        if (!f.werte) continue;
-        // Why the year with the bound itself does not stand, for what the plant needs where no value does.
-        std::optional<Stundenmangel> mangel;
-        if (Werte_eingrenzen(a, versuch, f, mangel) || fehler.size() > 1) continue;
-        // With another box refused too, a value may compute once that box is mended: the values stay as named.
-        const std::string braucht = Braucht(mangel.value_or(Stundenmangel::Kein_Ergebnis));
-        f.grund.resize(f.werte_ab);
-        f.grund += shell::Deutsch_oder_Englisch("; mit keinem Wert davon wird jede Stunde berechnet: die Anlage "
-                                                "braucht " + braucht,
-                                                "; no value of these has every hour calculated: the plant needs " +
-                                                    braucht);
-    }
 }
 
 }  // namespace simulation

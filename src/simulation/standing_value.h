@@ -23,6 +23,9 @@
 
 namespace simulation {
 
+// How far from a box's own value its values are tried, K: beyond every refrigerant's table.
+constexpr double kSuchbereich = 100;
+
 // Values typed into the boxes of a plant and tried for a year whose every hour stands.
 class ValueTrial {
 public:
@@ -39,6 +42,8 @@ public:
     // control raised (below), a value that leaves the winter control under what the compressor needs counts where it
     // computes with the winter control at the lowest whole degree the gate accepts, as the user types it next.
     bool EveryHourStands(const plant::Anlage& a, plant::Ort box, const std::string& text);
+    // The same for the plant `form` as the values typed into it left it.
+    bool Stands(plant::Anlage form);
     // Why the first hour of the last year tried does not stand; nothing where the gate refused the plant or every
     // hour stood.
     const std::optional<Stundenmangel>& Mangel() const { return mangel_; }
@@ -61,6 +66,15 @@ private:
 
 // The boxes a refusal of the plant's year may name, in the order they are tried.
 std::vector<plant::Ort> BoxesTheHoursFollow(const CheckedPlant& a);
+// The same boxes of the plant `a` as typed, whatever the check says of them.
+std::vector<plant::Ort> BoxesTheHoursFollow(const plant::Anlage& a);
+
+// The value one of those boxes holds in the plant `a` as typed (a blank winter control stands for 0, as the check
+// reads it); nothing for a box without a value.
+std::optional<double> ValueOf(const plant::Anlage& a, plant::Ort box);
+// The whole values of such a box tried in place of the value it holds, nearest first, the lower before the higher,
+// within the box's own range; none for a box without a value.
+std::vector<double> NearestValues(const plant::Anlage& a, plant::Ort box);
 
 // One of those boxes by its caption as the form shows it (box_names.h); the condenser is a gas cooler where the run
 // `lauf` began transcritical.
@@ -71,7 +85,7 @@ std::string TypedValue(plant::Ort box, double wert);
 
 // Those of the boxes `boxen` (the condensing temperature, the use temperature, the winter control) that the rule of a
 // value typed set in the plant `getippt` otherwise than the plant `vorher` holds them: each by its name with the value
-// it then holds ("Verflüssigungstemperatur tc 27 °C"), so that a project file given them all computes as the form
+// it then holds ("Temperatur Verflüssigung 27 °C"), so that a project file given them all computes as the form
 // does.
 std::vector<std::string> Dazu_gesetzt(const plant::Anlage& vorher, const plant::Anlage& getippt,
                                       const std::vector<plant::Ort>& boxen);
@@ -94,14 +108,5 @@ std::optional<Wert_mit_Winterregelung> Wert_zur_Winterregelung(const CheckedPlan
 // run `lauf` as it began, on the annual course confirmed, and its energy data); none where no value of them does.
 std::optional<NamedValue> ValueWithWhichEveryHourStands(const CheckedPlant& a, const RunRecord& lauf,
                                                         const Energiedaten& energie, SimulationHost& host);
-
-// Narrows the values a refusal of the input check names (input_check.h) to those with which every hour of the plant
-// `a`'s year stands, typed as the form takes them and tried on the course the annual-course dialog gives the plant:
-// a bound becomes the nearest value within it that computes, a range the values at either end that compute. Where
-// none does, a refusal of one box says what the plant needs; beside another box refused, whose mending may make them
-// compute, the values stay as the check named them (a value whose rule mends the other box too, as the room's rule
-// lowers a winter control above the table's end, is found all the same).
-void Genannte_Werte_suchen(const plant::Anlage& a, const Energiedaten& energie, SimulationHost& host,
-                           std::vector<Eingabefehler>& fehler);
 
 }  // namespace simulation

@@ -380,6 +380,8 @@ bool YearRun::Stunde(int m, int h, const MonthCourse& monat, double phi_m) {
         if (probe_) return false;
     }
     host_.DoEvents();
+    // A dry run keeps, writes and shows no hour.
+    if (probe_) return true;
     datei_.Stunde(Stundenzeile(h, p, v, w.Q0_Sim));
     stunden_.push_back({p, v});
     host_.Stunde_zeigen({texte.Kaeltemittel_Cap + " " + lauf_.Einstellungen.KaelteM_Name + " / " + monat.Items[0] +
@@ -419,7 +421,11 @@ bool Jahr(const CheckedPlant& a, RunRecord& lauf, Energiedaten& energie, Simulat
     lauf.Tempbereich = plant::Wahl::Eintrag(Tempbereich_find(a.t0.value(), a.DT_v_combo.value(), a.Indir_opt));
     erg.Felder.Tempbereich = plant::Text(lauf.Tempbereich, plant::Liste::Temperaturbereich, texte);
     e.KaelteM_Name = KM_Bereich(e.KaelteM_Name).Name;
-    energk_schreib(a.EnergKost.value(), a.Spezco2emission.value(), energie);
+    // A dry run writes no file: the values it tries are no inputs the user gave.
+    if (probe)
+        Energiedaten_setzen(a.EnergKost.value(), a.Spezco2emission.value(), energie);
+    else
+        energk_schreib(a.EnergKost.value(), a.Spezco2emission.value(), energie);
     SPEZBK_Default(texte);
     const double DT_v = a.DT_v_combo.value();
     erg.RechPN2_sichtbar = false;

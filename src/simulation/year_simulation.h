@@ -25,9 +25,9 @@ bool Jahres_Sim(const CheckedPlant& a, RunRecord& lauf, Energiedaten& energie, S
                 SimulationHost& host, refrigerant::Kreislauf& kreis);
 
 // A dry run of the year on the plant as the calculation start admitted it, with a copy of its run, on the annual
-// course confirmed before or, where one is given, on the course `jahr`: it writes no hourly results and ends at the
-// first hour that does not stand, saying nothing of it; of the annual summary's design point it says what a run
-// would say, for the caller to count as a refusal.
+// course confirmed before or, where one is given, on the course `jahr`: it writes no file (no hourly results, no
+// energy data) and ends at the first hour that does not stand, saying nothing of it; of the annual summary's design
+// point it says what a run would say, for the caller to count as a refusal.
 struct Probejahr {
     bool steht = false;  // every hour stands and the year's figures lie within their bounds
     std::optional<Stundenmangel> mangel;  // why the hour it ended at does not stand

@@ -1,9 +1,9 @@
 // A condensing temperature typed into the box of an air-cooled condenser is not what the plant keeps: its rule takes
 // the ambient temperature and the condenser's difference, and a winter control above the value typed comes down to
 // it. What the rule makes of the value is said once, at Enter or at the command that takes the value typed; a value
-// beyond the refrigerant's limit says that too, and the box shows the temperature the plant keeps, the one it is
-// calculated with. On the propane sample (outdoor air, 8 K, winter control 25 °C, the ambient shown 32 °C, which the
-// rule takes as 35 °C), in German and English.
+// beyond the refrigerant's limit or its table says that too, and the box shows the temperature the plant keeps, the one
+// it is calculated with; Tab and Enter give the same plant. On the propane sample (outdoor air, 8 K, winter control
+// 25 °C, the ambient shown 32 °C, which the rule takes as 35 °C), in German and English.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -84,6 +84,33 @@ TEST_P(TypedCondensingTemperatureTest, WhatTheRuleMakesOfTheValueIsSaidOnce) {
     EXPECT_NE(meldungen[0].find(Wird_43("95")), std::string::npos) << meldungen[0];
     EXPECT_EQ(form.Tc.Text(), "43");
     EXPECT_EQ(form.LeistZ.Caption(), LeistZ);
+}
+
+// A value beyond the refrigerant's table, left with Tab, counts at the calculate command as Enter makes it count: its
+// rule takes the condenser's temperature, says so, and the plant computes as with Enter.
+TEST_P(TypedCondensingTemperatureTest, TabAndEnterGiveTheSamePlant) {
+    const std::string gesagt = De_En("Verflüssigungstemperatur über der Einsatzgrenze des Kältemittels!",
+                                     "Condensing temperature above the application limit of the refrigerant!") +
+                               "\r\ntmax =  85 °C !\r\n" + Wird_43("150");
+    std::vector<std::string> LeistZ;
+    for (const bool enter : {true, false}) {
+        SCOPED_TRACE(enter ? "Enter" : "Tab");
+        Projekt_oeffnen(GetParam().projekt);
+        Meldungen();
+        Zeigen(form.Tc);
+        testing_ui::TypeInto(form.Tc, "150");
+        if (enter)
+            testing_ui::PressEnter(form.Tc);
+        else
+            testing_ui::PressTab(form.Tc);
+        Zeigen(form.Rechbutt_l);
+        Berechnen();
+        EXPECT_EQ(Fenster(), std::vector<std::string>{"JahresGang"});
+        EXPECT_EQ(Meldungen(), std::vector<std::string>{gesagt});
+        EXPECT_EQ(form.Tc.Text(), "43");
+        LeistZ.push_back(form.LeistZ.Caption());
+    }
+    EXPECT_EQ(LeistZ, std::vector<std::string>(2, "4.07"));
 }
 
 INSTANTIATE_TEST_SUITE_P(GermanAndEnglish, TypedCondensingTemperatureTest,

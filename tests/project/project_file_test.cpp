@@ -154,9 +154,12 @@ TEST_F(ProjectFileTest, ItemsThatCannotBeCalculatedWithAreNamedAndKeepTheirDefau
          kopf + "\r\nEintrag 2 (Kälteleistung): \"abc\" ist keine Zahl."
                 "\r\nEintrag 26 (Leistung Lüfter (Verflüssiger)): \"-1\" liegt unter 0 kW."
                 "\r\nEintrag 40 (Temperatur Verflüssigung): \"xyz\" ist keine Zahl."},
+        // No evaporating temperature computes with a condensing temperature of 0 °C that the outdoor air does not
+        // give: the plant needs another refrigerant or condenser.
         {mit({{1, "CO2"}, {3, "10"}, {40, "0"}}),
          kopf + "\r\nEintrag 3 (Temperatur Verdampfung): \"10\" liegt nicht mindestens 1 K unter Temperatur "
-                "Verflüssigung = \"0\"."},
+                "Verflüssigung = \"0\"; mit keinem Wert davon wird jede Stunde berechnet: die Anlage braucht ein "
+                "anderes Kältemittel oder einen anderen Verflüssiger."},
         {mit({{2, "1E+9"}, {40, "500"}}),
          kopf + "\r\nEintrag 2 (Kälteleistung): \"1E+9\" muss über 0 kW liegen und darf 100000 kW nicht übersteigen."
                 "\r\nEintrag 40 (Temperatur Verflüssigung): \"500\" liegt über 200 °C."},
@@ -178,11 +181,12 @@ TEST_F(ProjectFileTest, ItemsThatCannotBeCalculatedWithAreNamedAndKeepTheirDefau
          kopf + "\r\nEintrag 54 (Nutztemperatur Raum/Medium): \"-20\" passt nicht zu Temperatur Verdampfung = \"-5\", "
                 "Temperaturdifferenz Solekühler = \"9\" und 6 K Sole, die zusammen 10 °C ergeben."},
         // The hours of a plant evaporating a tenth of a kelvin above the table's first row, at a constant
-        // evaporating temperature, evaporate below it.
+        // evaporating temperature, evaporate below it; with isobutane this brine plant computes at no evaporating
+        // temperature.
         {mit({{1, "R600a"}, {3, "-49,9"}, {54, "-34,9"}, {52, "0"}}),
          kopf + "\r\nEintrag 3 (Temperatur Verdampfung): \"-49,9\" liegt so nahe am Anfang der Stoffdaten von "
-                "R600a (-50 °C), dass die Anlage bei Teillast darunter verdampft; die Anlage rechnet mit Temperatur "
-                "Verdampfung ab -49 °C."},
+                "R600a (-50 °C), dass die Anlage bei Teillast darunter verdampft; mit keinem Wert davon wird jede "
+                "Stunde berechnet: die Anlage braucht ein anderes Kältemittel oder einen anderen Verflüssiger."},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.meldung);

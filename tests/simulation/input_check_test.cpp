@@ -96,9 +96,10 @@ TEST_F(InputCheck, RefusesWhatCannotBeCalculatedNamingTheFieldAndWhatItHolds) {
         {propan("-10", "150", "25"),
          kopf + "Temperatur Verflüssigung: \"150\" liegt außerhalb der Stoffdaten von R290 (-80 bis 95 °C)."},
         {propan("-6", "-6", "25"),
-         kopf + "Temperatur Verdampfung: \"-6\" liegt nicht mindestens 1 K unter Temperatur Verflüssigung = \"-6\"."},
-        {co2_kalt,
-         kopf + "Temperatur Verdampfung: \"10\" liegt nicht mindestens 1 K unter Temperatur Verflüssigung = \"0\"."},
+         kopf + "Temperatur Verdampfung: \"-6\" liegt nicht mindestens 1 K unter Temperatur Verflüssigung = \"-6\"; "
+                "die Anlage rechnet mit Temperatur Verdampfung bis -7 °C."},
+        {co2_kalt, kopf + "Temperatur Verdampfung: \"10\" liegt nicht mindestens 1 K unter Temperatur Verflüssigung "
+                          "= \"0\"; die Anlage rechnet mit Temperatur Verdampfung bis -1 °C."},
         {co2_gk, kopf + "Druck Gaskühler: \"200\" liegt außerhalb der Stoffdaten von R744 über dem kritischen Punkt "
                          "(30 bis 170 bar)."},
         {luefter, kopf + "Leistung Lüfter (Verflüssiger): \"-1,5\" liegt unter 0 kW."},

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "project/project_files.h"
 #include "project/project_reading.h"
+#include "project/project_state.h"
 #include "rules/condenser_rules.h"
 #include "rules/headless_rules.h"
 #include "rules/pick_rules.h"
@@ -31,37 +33,57 @@ plant::Anlage NamedValuesTest::Gepickt(const char* kaeltemittel, plant::Kondensa
 }
 
 void NamedValuesTest::Folgen(const plant::Anlage& form) {
-    plant::Anlage jetzt = form;
-    std::string weg;  // the messages so far, for a road that leads nowhere
-    for (int schritt = 0; schritt < 5; ++schritt) {
-        const std::vector<std::string> meldungen = Meldungen(jetzt);
-        for (const std::string& m : meldungen) weg += m + "\n";
-        if (meldungen.empty()) {
-            EXPECT_TRUE(erg.Saisonwert_gueltig);
-            return;
-        }
-        for (const std::string& m : meldungen) EXPECT_FALSE(testing_named::Nennt_eine_Datei(m)) << m;
-        const std::vector<testing_named::Genannter_Wert> werte = testing_named::Genannte_Werte(meldungen);
-        // A refusal of the boxes may name no value (a value outside the tables that the box's rule gives); the start
-        // and the year name one or say what the plant needs.
-        if (werte.empty()) {
-            const bool eingaben = meldungen.back().starts_with("Mit diesen Eingaben wird nicht gerechnet:");
-            EXPECT_TRUE(eingaben || meldungen.back().find("die Anlage braucht") != std::string::npos)
-                << meldungen.back();
-            return;
-        }
-        if (std::count(meldungen.back().begin(), meldungen.back().end(), '\n') <= 1) {
-            for (const testing_named::Genannter_Wert& wert : werte) {
-                SCOPED_TRACE(wert.text);
-                const std::vector<std::string> danach = Meldungen(testing_named::Eingegeben(jetzt, wert));
-                EXPECT_TRUE(danach.empty()) << danach.back();
-                EXPECT_TRUE(erg.Saisonwert_gueltig);
-            }
-            return;
-        }
-        jetzt = testing_named::Eingegeben(jetzt, werte.front());
+    const std::vector<std::string> meldungen = Meldungen(form);
+    if (meldungen.empty()) {
+        EXPECT_TRUE(erg.Saisonwert_gueltig);
+        return;
     }
-    ADD_FAILURE() << "the values named lead nowhere:\n" << weg;
+    std::string alle;
+    for (const std::string& m : meldungen) {
+        alle += m + "\n";
+        EXPECT_FALSE(testing_named::Nennt_eine_Datei(m)) << m;
+    }
+    const std::string& letzte = meldungen.back();
+    if (letzte.starts_with("Mit diesen Eingaben wird nicht gerechnet:")) return Werte_der_Zeilen_folgen(form, letzte);
+    const std::vector<testing_named::Genannter_Wert> werte = testing_named::Genannte_Werte(meldungen);
+    EXPECT_TRUE(!werte.empty() || letzte.find("die Anlage braucht") != std::string::npos) << alle;
+    for (const testing_named::Genannter_Wert& wert : werte) {
+        const std::vector<std::string> danach = Meldungen(testing_named::Eingegeben(form, wert));
+        EXPECT_TRUE(danach.empty()) << alle << "typed " << wert.text << ":\n" << danach.back();
+        EXPECT_TRUE(erg.Saisonwert_gueltig);
+    }
+}
+
+void NamedValuesTest::Werte_der_Zeilen_folgen(const plant::Anlage& form, const std::string& meldung) {
+    const std::vector<std::vector<testing_named::Genannter_Wert>> zeilen = testing_named::Werte_der_Zeilen(meldung);
+    if (zeilen.empty()) {
+        EXPECT_NE(meldung.find("die Anlage braucht"), std::string::npos) << meldung;
+        return;
+    }
+    // Every end of every range, with the first value named of each other line, typed line by line.
+    for (std::size_t zeile = 0; zeile < zeilen.size(); ++zeile)
+        for (const testing_named::Genannter_Wert& ende : zeilen[zeile]) {
+            plant::Anlage a = form;
+            for (std::size_t z = 0; z < zeilen.size(); ++z)
+                a = testing_named::Eingegeben(a, z == zeile ? ende : zeilen[z].front());
+            const std::vector<std::string> danach = Meldungen(a);
+            EXPECT_TRUE(danach.empty()) << meldung << "\ntyped with " << ende.text << ":\n" << danach.back();
+            EXPECT_TRUE(erg.Saisonwert_gueltig);
+        }
+}
+
+NamedValuesTest::Geoeffnet NamedValuesTest::Oeffnen(const std::string& pfad) {
+    messages.clear();
+    const std::optional<plant::Anlage> a = project::Projekt_lesen(pfad);
+    EXPECT_TRUE(a) << pfad;
+    return {a.value_or(plant::Anlage{}), messages.empty() ? "" : messages.back()};
+}
+
+void NamedValuesTest::Geoeffnet_folgen(const plant::Anlage& form) {
+    project::projekt.Proj_Datei = "Gespeichert.prj";
+    ASSERT_TRUE(project::Proj_speich(form, "SIM_PRO", folder.path()));
+    const Geoeffnet geoeffnet = Oeffnen(folder / "Gespeichert.prj");
+    if (!geoeffnet.meldung.empty()) Werte_der_Zeilen_folgen(geoeffnet.anlage, geoeffnet.meldung);
 }
 
 std::vector<std::string> NamedValuesTest::Meldungen(const plant::Anlage& form) {

@@ -12,11 +12,24 @@ struct NamedValuesTest : YearTest {
     // (or the other way round), then the temperature range.
     plant::Anlage Gepickt(const char* kaeltemittel, plant::Kondensator verfluessiger, plant::Temperaturbereich bereich,
                           bool verfluessiger_zuerst = false);
-    // A user who types the values a refusal names, as the messages name them: each value of a refusal of one box
-    // computes at once; where several boxes are refused, the user types the first value named and calculates again,
-    // until the plant computes, a message says what it needs or a refusal of the boxes names no value. No message
-    // names a file of the program.
+    // A user who types the values the messages name: the values a refusal of the boxes names, typed line by line,
+    // compute, with either end of each range; the value the year or the start names computes, after the value of
+    // another box the start names first. A refusal that names no value says what the plant needs. No message names
+    // a file of the program.
     void Folgen(const plant::Anlage& form);
+    // The values a refusal of the boxes names typed into the plant `form`, line by line; that of the items of a
+    // project opened into the fields it left blank.
+    void Werte_der_Zeilen_folgen(const plant::Anlage& form, const std::string& meldung);
+    // A project file opened as the form opens it: the plant the form then holds and the message naming the items it
+    // did not take (empty where it took them all).
+    struct Geoeffnet {
+        plant::Anlage anlage;
+        std::string meldung;
+    };
+    Geoeffnet Oeffnen(const std::string& pfad);
+    // The plant saved as a project file as it stands (as an earlier version saved it, past the check of a save) and
+    // opened: the values the message of the items not taken names, typed into their fields, compute.
+    void Geoeffnet_folgen(const plant::Anlage& form);
     // The messages of the calculate button.
     std::vector<std::string> Meldungen(const plant::Anlage& form);
 };

@@ -1,9 +1,10 @@
-// The sweep behind the table of named_values_test.cpp, kept as a slow check (a few minutes): ethane, ethylene and CO2
-// plants made as the form makes them from the propane sample on every condenser type, the refrigerant picked before
-// and after the condenser, in three temperature ranges, with values of the box the condensing temperature follows,
-// winter controls and evaporating temperatures close to the table's end typed into them. Whatever a refusal names
-// leads to a plant that computes or to a message saying what the plant needs, and no message names a file of the
-// program.
+// The sweep behind the tables of named_values_test.cpp, kept as a slow check (a few minutes): ethane, ethylene and
+// CO2 plants made as the form makes them from the propane sample on every condenser type, the refrigerant picked
+// before and after the condenser, in three temperature ranges, with values of the box the condensing temperature
+// follows, winter controls and evaporating temperatures close to the table's end typed into them, calculated as they
+// stand and saved as a project file and opened. Whatever a refusal names leads to a plant that computes or to a
+// message saying what the plant needs, and no message names a file of the program.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -49,28 +50,53 @@ plant::Anlage Getippt(plant::Anlage a, plant::Ort box, const std::string& text) 
     return rules::Eingetippt(a, box, text);
 }
 
-TEST_F(NamedValuesTest, EveryValueNamedForEthaneEthyleneAndCO2OnEveryCondenserLeadsSomewhere) {
-    for (const char* kaeltemittel : {"ETHAN", "ETHYLEN", "CO2"})
-        for (const int k : plant::Angebot(plant::Liste::Kondensator)) {
-            const Kondensator verfluessiger = static_cast<Kondensator>(k);
-            const Quelle quelle = Quelle_von(verfluessiger);
-            const std::string ende = std::string(kaeltemittel) == "ETHYLEN" ? "4" : "29";
-            for (const bool zuerst : {false, true})
-                for (const Temperaturbereich bereich :
-                     {Temperaturbereich::Tempb_p4, Temperaturbereich::Tempb_m6, Temperaturbereich::Tempb_m28})
-                    for (const std::string& wert : quelle.werte)
-                        for (const std::string winter : {"", "10 °C", "35 °C"})
-                            for (const std::string& t0 : {std::string(), ende}) {
-                                SCOPED_TRACE(std::string(kaeltemittel) + " " + std::to_string(k) +
-                                             (zuerst ? " condenser first" : "") + " range " +
-                                             std::to_string(static_cast<int>(bereich)) + " value " + wert +
-                                             " winter " + winter + " t0 " + t0);
-                                plant::Anlage a = Gepickt(kaeltemittel, verfluessiger, bereich, zuerst);
-                                a = Getippt(a, &plant::Anlage::t0, t0);
-                                a = Getippt(a, quelle.box, wert);
-                                Folgen(Getippt(a, &plant::Anlage::WinterRGart, winter));
-                            }
-        }
+// One refrigerant, picked before or after the condenser, in one temperature range: tests that run side by side.
+struct Sweep {
+    const char* kaeltemittel;
+    bool zuerst;  // the condenser picked first
+    Temperaturbereich bereich;
+};
+
+// A test is named and printed by its refrigerant, the order of the picks and its temperature range.
+std::string Name(const Sweep& s) {
+    static const char* const bereiche[] = {"plus10", "plus4", "minus6", "minus28", "minus40"};
+    return std::string(s.kaeltemittel) + (s.zuerst ? "_condenser_first_" : "_") + bereiche[static_cast<int>(s.bereich)];
 }
+void PrintTo(const Sweep& s, std::ostream* os) { *os << Name(s); }
+
+std::vector<Sweep> Sweeps() {
+    std::vector<Sweep> sweeps;
+    for (const char* kaeltemittel : {"ETHAN", "ETHYLEN", "CO2"})
+        for (const bool zuerst : {false, true})
+            for (const Temperaturbereich bereich :
+                 {Temperaturbereich::Tempb_p4, Temperaturbereich::Tempb_m6, Temperaturbereich::Tempb_m28})
+                sweeps.push_back({kaeltemittel, zuerst, bereich});
+    return sweeps;
+}
+
+struct NamedValuesSweep : NamedValuesTest, ::testing::WithParamInterface<Sweep> {};
+
+TEST_P(NamedValuesSweep, EveryValueNamedOnEveryCondenserLeadsSomewhere) {
+    const auto [kaeltemittel, zuerst, bereich] = GetParam();
+    const std::string ende = std::string(kaeltemittel) == "ETHYLEN" ? "4" : "29";
+    for (const int k : plant::Angebot(plant::Liste::Kondensator)) {
+        const Kondensator verfluessiger = static_cast<Kondensator>(k);
+        const Quelle quelle = Quelle_von(verfluessiger);
+        for (const std::string& wert : quelle.werte)
+            for (const std::string winter : {"", "10 °C", "35 °C"})
+                for (const std::string& t0 : {std::string(), ende}) {
+                    SCOPED_TRACE(std::to_string(k) + " value " + wert + " winter " + winter + " t0 " + t0);
+                    plant::Anlage a = Gepickt(kaeltemittel, verfluessiger, bereich, zuerst);
+                    a = Getippt(a, &plant::Anlage::t0, t0);
+                    a = Getippt(a, quelle.box, wert);
+                    a = Getippt(a, &plant::Anlage::WinterRGart, winter);
+                    Folgen(a);
+                    Geoeffnet_folgen(a);
+                }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EthaneEthyleneAndCO2, NamedValuesSweep, ::testing::ValuesIn(Sweeps()),
+                         [](const ::testing::TestParamInfo<Sweep>& info) { return Name(info.param); });
 
 }  // namespace

@@ -1,13 +1,19 @@
-// Every value a refusal of the calculation names computes when typed as the form takes it, or the refusal says what
-// the plant needs, with the boxes named by the captions the form shows. Each plant of the table led a user to a value
-// that led nowhere before: a range of the room left empty by a winter control that typing the room lowers anyway,
-// a room range that depended on the order of the picks and whose upper end led to a winter control that led nowhere,
-// the upper stage's range named up to 250 °C beyond its box's 200 °C, an evaporating temperature close to the
-// table's end that the start met with an item of a data file, one whose hours evaporate beyond the table that the
-// year met with what the plant needs.
+// Every value a refusal of the calculation or of a project opened names computes when typed as the form takes it, or
+// the refusal says what the plant needs, with the boxes named by the captions the form shows. Each plant of the tables
+// led a user to a value that led nowhere before: a range of the room left empty by a winter control that typing the
+// room lowers anyway, a room range that depended on the order of the picks and whose upper end led to a winter control
+// that led nowhere, the upper stage's range named up to 250 °C beyond its box's 200 °C, an evaporating temperature
+// close to the table's end that the start met with an item of a data file, one whose hours evaporate beyond the table
+// that the year met with what the plant needs, one whose annual summary's suction gas the year met with an item of a
+// data file; a project opened that named the check's arithmetic bounds, several
+// boxes refused whose first value named led to what the plant needs, a condensing temperature the outdoor air gives
+// beyond the table that named no value and looped, an evaporating temperature above the condensing one named with no
+// value.
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "language_texts_fixture.h"
 #include "named_values_fixture.h"
 #include "plant/field_table.h"
 #include "plant/plant_lists.h"
@@ -30,10 +36,19 @@ plant::Anlage Ohne_Regel(plant::Anlage a, plant::Ort box, const std::string& tex
     return a;
 }
 
+// The program's language, its messages and its lists.
+void Sprache(const std::string& sprache) {
+    shell::kparam.Sprache = sprache;
+    shell::texte = sprache == "ENG" ? testing_texts::Beide_Sprachen().ENG : testing_texts::Beide_Sprachen().GER;
+}
+
 TEST_F(NamedValuesTest, EveryValueARefusalNamesComputesWhenTyped) {
     const plant::Anlage ethan_innen = Gepickt("ETHAN", Kondensator::Luft_innen, Bereich::Tempb_m6);
     const plant::Anlage ethan_trocken = Gepickt("ETHAN", Kondensator::Fam2_innen, Bereich::Tempb_m6);
     const plant::Anlage ethylen_kaskade = Gepickt("ETHYLEN", Kondensator::Kaskade, Bereich::Tempb_m28);
+    const plant::Anlage ethan_aussen = Gepickt("ETHAN", Kondensator::Luft_aussen, Bereich::Tempb_m6);
+    const plant::Anlage ethan_40_20 =
+        Getippt(Getippt(ethan_innen, &plant::Anlage::tambient, "40"), &plant::Anlage::t0, "20");
     // CO2 with dry expansion, where the plant type's preset floods the evaporator partly.
     const plant::Anlage co2_trocken =
         Getippt(Ohne_Regel(Gepickt("CO2", Kondensator::Luft_aussen, Bereich::Tempb_p4), &plant::Anlage::Combo1,
@@ -67,12 +82,13 @@ TEST_F(NamedValuesTest, EveryValueARefusalNamesComputesWhenTyped) {
          "Mit diesen Eingaben wird nicht gerechnet:\r\nTemperatur Verflüssigung (obere Stufe): \"8\" gibt Temperatur "
          "Verflüssigung = 12 °C, außerhalb der Stoffdaten von ETHYLEN (-120 bis 5 °C): die Anlage rechnet hier mit -31 "
          "bis 0 °C."},
+        // The upper stage is not blamed for the evaporating temperature refused: the search tries it with a lower one.
         {"ethylene cascade condensing at the table's end of 5 °C, t0 4 °C",
          Getippt(Getippt(ethylen_kaskade, &plant::Anlage::t_K_wasser, "1"), &plant::Anlage::t0, "4"), "GER",
          "Mit diesen Eingaben wird nicht gerechnet:\r\nTemperatur Verdampfung: \"4\" liegt so nahe am Ende der "
          "Stoffdaten von ETHYLEN (5 °C), dass die Überhitzung des Sauggases oder der Verflüssigungsdruck, den "
-         "Expansionsventil und Verdichter brauchen, darüber hinausgeht; mit keinem Wert davon wird jede Stunde "
-         "berechnet: die Anlage braucht ein anderes Kältemittel oder einen anderen Verflüssiger."},
+         "Expansionsventil und Verdichter brauchen, darüber hinausgeht; die Anlage rechnet mit Temperatur Verdampfung "
+         "bis -26 °C (mit Temperatur Verflüssigung (obere Stufe) 0 °C)."},
         {"CO2 at t0 30 °C, dry expansion", co2_trocken, "GER",
          "Mit diesen Eingaben wird nicht gerechnet:\r\nTemperatur Verdampfung: \"30\" liegt so nahe am Ende der "
          "Stoffdaten von CO2 (30 °C), dass die Überhitzung des Sauggases oder der Verflüssigungsdruck, den "
@@ -88,6 +104,47 @@ TEST_F(NamedValuesTest, EveryValueARefusalNamesComputesWhenTyped) {
          "287 von 288 Stunden der Jahressimulation lassen sich nicht berechnen; in der ersten (Januar, 1h) liegt die "
          "Verflüssigung nicht über der Verdampfung. Die Berechnung wird ohne Ergebnis beendet. "
          "Temperatur Verdampfung: \"30\"; mit 27 °C (Nutztemperatur Raum/Medium 33 °C) wird jede Stunde berechnet."},
+        {"ethane indoor, room 40 °C, t0 20 °C: both refused", ethan_40_20, "GER",
+         "Mit diesen Eingaben wird nicht gerechnet:\r\nTemperatur Verdampfung: \"20\" liegt so nahe am Ende der "
+         "Stoffdaten von ETHAN (30 °C), dass die Überhitzung des Sauggases oder der Verflüssigungsdruck, den "
+         "Expansionsventil und Verdichter brauchen, darüber hinausgeht; die Anlage rechnet mit Temperatur Verdampfung "
+         "bis -6 °C.\r\nUmgebungstemperatur: \"40\" gibt Temperatur Verflüssigung = 50 °C, außerhalb der Stoffdaten "
+         "von ETHAN (-105 bis 30 °C): die Anlage rechnet hier mit 16 °C (mit Temperatur Verflüssigung Winterregelung "
+         "26 °C)."},
+        {"the same in English", ethan_40_20, "ENG",
+         "These inputs cannot be calculated with:\r\nTemperature Evaporation: \"20\" lies so close to the end of the "
+         "property data of ETHAN (30 °C) that the superheat of the suction gas or the condensing pressure the "
+         "expansion valve and the compressor need goes beyond it; the plant calculates with Temperature Evaporation up "
+         "to -6 °C.\r\nAmbient temperature: \"40\" gives Temperature Condensation = 50 °C, outside the property data "
+         "of ETHAN (-105 to 30 °C): the plant calculates here with 16 °C (with Temperature Condensation winter control "
+         "26 °C)."},
+        {"ethane indoor, winter control 35 °C", Ohne_Regel(ethan_innen, &plant::Anlage::WinterRGart, "35 °C"), "GER",
+         "Mit diesen Eingaben wird nicht gerechnet:\r\nTemperatur Verflüssigung Winterregelung: \"35 °C\" liegt über "
+         "dem Ende der Stoffdaten von ETHAN: höchstens 26 °C (mit Umgebungstemperatur 16 °C)."},
+        {"ethane outdoor: the condensing temperature follows the air", ethan_aussen, "GER",
+         "Mit diesen Eingaben wird nicht gerechnet:\r\nTemperatur Verflüssigung: \"45\" liegt außerhalb der "
+         "Stoffdaten von ETHAN (-105 bis 30 °C); beim gewählten Verflüssiger folgt sie aus der Umgebungstemperatur "
+         "35 °C: die Anlage braucht einen dieser Verflüssiger: \"Verflüssiger luftgekühlt - Innenaufstellung\", "
+         "\"Verflüssiger wassergekühlt\" oder \"Kaskade - indirekt\"."},
+        // A project keeps a condensing temperature the condenser's rule would take from the air again.
+        {"ethane outdoor, its condensing temperature kept at 25 °C, t0 20 °C",
+         Getippt(Ohne_Regel(ethan_aussen, &plant::Anlage::Tc, "25"), &plant::Anlage::t0, "20"), "GER",
+         "Mit diesen Eingaben wird nicht gerechnet:\r\nTemperatur Verdampfung: \"20\" liegt so nahe am Ende der "
+         "Stoffdaten von ETHAN (30 °C), dass die Überhitzung des Sauggases oder der Verflüssigungsdruck, den "
+         "Expansionsventil und Verdichter brauchen, darüber hinausgeht; beim gewählten Verflüssiger folgt Temperatur "
+         "Verflüssigung aus der Umgebungstemperatur 35 °C: 45 °C liegt außerhalb der Stoffdaten; die Anlage braucht "
+         "einen dieser Verflüssiger: \"Verflüssiger luftgekühlt - Innenaufstellung\", \"Verflüssiger wassergekühlt\" "
+         "oder \"Kaskade - indirekt\"."},
+        {"the same in English", ethan_aussen, "ENG",
+         "These inputs cannot be calculated with:\r\nTemperature Condensation: \"45\" lies outside the property "
+         "data of ETHAN (-105 to 30 °C); with the condenser chosen it follows from the Ambient temperature 35 °C: "
+         "the plant needs one of these condensers: \"Condenser air-cooled - indoor installation\", \"Condenser "
+         "water-cooled\" or \"Cascade - indirect\"."},
+        {"propane at t0 45 °C, tc 45 °C",
+         Getippt(Gepickt("R290", Kondensator::Luft_aussen, Bereich::Tempb_m6), &plant::Anlage::t0, "45"), "GER",
+         "Mit diesen Eingaben wird nicht gerechnet:\r\nTemperatur Verdampfung: \"45\" liegt nicht mindestens "
+         "1 K unter Temperatur Verflüssigung = \"45\"; die Anlage rechnet mit Temperatur Verdampfung bis 44 °C (mit "
+         "Temperatur Verflüssigung Winterregelung 80 °C)."},
         {"CO2 cascade evaporating at 12 °C",
          Getippt(Gepickt("CO2", Kondensator::Kaskade, Bereich::Tempb_p4), &plant::Anlage::t0, "12"), "GER",
          "Mit diesen Eingaben wird nicht gerechnet:\r\nTemperatur Verflüssigung (obere Stufe): \"-6\" gibt Temperatur "
@@ -96,12 +153,88 @@ TEST_F(NamedValuesTest, EveryValueARefusalNamesComputesWhenTyped) {
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.was);
-        shell::kparam.Sprache = fall.sprache;
+        Sprache(fall.sprache);
         const std::vector<std::string> meldungen = Meldungen(fall.form);
+        Sprache("GER");
         ASSERT_FALSE(meldungen.empty());
         EXPECT_EQ(meldungen.back().substr(0, fall.meldung.size()), fall.meldung) << meldungen.back();
-        shell::kparam.Sprache = "GER";
         Folgen(fall.form);
+    }
+}
+
+// A project as a user saved it, opened: the message names each item not taken with values that, typed into its field
+// left blank, compute together, either end of a range, or says what the plant needs; in German and English.
+TEST_F(NamedValuesTest, AProjectOpenedNamesValuesThatComputeTypedIntoItsFields) {
+    const struct {
+        const char* projekt;
+        const char* sprache;
+        std::string zeilen;  // the message's lines after the file's path
+    } faelle[] = {
+        {"ethane_indoor_room_30", "GER",
+         "Eintrag 4 (Umgebungstemperatur): \"30\" gibt Temperatur Verflüssigung = 40 °C, außerhalb der Stoffdaten von "
+         "R170 (-105 bis 30 °C): die Anlage rechnet hier mit 16 °C (mit Temperatur Verflüssigung Winterregelung 26 "
+         "°C)."},
+        {"ethane_indoor_room_30", "ENG",
+         "Item 4 (Ambient temperature): \"30\" gives Temperature Condensation = 40 °C, outside the property data of "
+         "R170 (-105 to 30 °C): the plant calculates here with 16 °C (with Temperature Condensation winter control 26 "
+         "°C)."},
+        {"ethane_indoor_winter_35", "GER",
+         "Eintrag 18 (Temperatur Verflüssigung Winterregelung): \"35 °C\" liegt über dem Ende der Stoffdaten von R170: "
+         "höchstens 26 °C (mit Umgebungstemperatur 16 °C)."},
+        {"ethane_indoor_room_40_t0_20", "GER",
+         "Eintrag 3 (Temperatur Verdampfung): \"20\" liegt so nahe am Ende der Stoffdaten von R170 (30 °C), dass die "
+         "Überhitzung des Sauggases oder der Verflüssigungsdruck, den Expansionsventil und Verdichter brauchen, "
+         "darüber hinausgeht; die Anlage rechnet mit Temperatur Verdampfung bis -6 °C.\r\nEintrag 4 "
+         "(Umgebungstemperatur): \"40\" gibt Temperatur Verflüssigung = 50 °C, außerhalb der Stoffdaten von R170 (-105 "
+         "bis 30 °C): die Anlage rechnet hier mit 16 °C (mit Temperatur Verflüssigung Winterregelung 26 °C)."},
+        {"ethane_indoor_room_40_t0_20", "ENG",
+         "Item 3 (Temperature Evaporation): \"20\" lies so close to the end of the property data of R170 (30 °C) that "
+         "the superheat of the suction gas or the condensing pressure the expansion valve and the compressor need goes "
+         "beyond it; the plant calculates with Temperature Evaporation up to -6 °C.\r\nItem 4 (Ambient temperature): "
+         "\"40\" gives Temperature Condensation = 50 °C, outside the property data of R170 (-105 to 30 °C): the plant "
+         "calculates here with 16 °C (with Temperature Condensation winter control 26 °C)."},
+        {"ethylene_indoor_room_20", "GER",
+         "Eintrag 4 (Umgebungstemperatur): \"20\" gibt Temperatur Verflüssigung = 30 °C, außerhalb der Stoffdaten von "
+         "R1150 (-120 bis 5 °C): die Anlage rechnet hier mit -8 bis -6 °C.\r\nEintrag 18 (Temperatur Verflüssigung "
+         "Winterregelung): \"25 °C\" liegt über dem Ende der Stoffdaten von R1150: höchstens 4 °C."},
+        {"ethane_outdoor", "GER",
+         "Eintrag 40 (Temperatur Verflüssigung): \"45\" liegt außerhalb der Stoffdaten von R170 (-105 bis "
+         "30 °C); beim gewählten Verflüssiger folgt sie aus der Umgebungstemperatur 35 °C: die Anlage braucht einen "
+         "dieser Verflüssiger: \"Verflüssiger luftgekühlt - Innenaufstellung\", \"Verflüssiger wassergekühlt\" oder "
+         "\"Kaskade - indirekt\"."},
+        {"ethane_outdoor", "ENG",
+         "Item 40 (Temperature Condensation): \"45\" lies outside the property data of R170 (-105 to 30 °C); with "
+         "the condenser chosen it follows from the Ambient temperature 35 °C: the plant needs one of these "
+         "condensers: \"Condenser air-cooled - indoor installation\", \"Condenser water-cooled\" or \"Cascade - "
+         "indirect\"."},
+        {"ethylene_cooling_tower", "GER",
+         "Eintrag 40 (Temperatur Verflüssigung): \"45\" liegt außerhalb der Stoffdaten von R1150 (-120 bis 5 °C); beim "
+         "gewählten Verflüssiger folgt sie aus der Umgebungstemperatur 35 °C: die Anlage braucht einen dieser "
+         "Verflüssiger: \"Verflüssiger luftgekühlt - Innenaufstellung\", \"Verflüssiger wassergekühlt\" oder \"Kaskade "
+         "- indirekt\".\r\nEintrag 18 (Temperatur Verflüssigung Winterregelung): \"25 °C\" liegt über dem Ende der "
+         "Stoffdaten von R1150."},
+        {"co2_indoor_t0_12_winter_38", "GER",
+         "Eintrag 18 (Temperatur Verflüssigung Winterregelung): \"38 °C\" liegt über dem Ende der Stoffdaten von R744: "
+         "höchstens 30 °C."},
+        {"propane_t0_above_tc", "GER",
+         "Eintrag 3 (Temperatur Verdampfung): \"45\" liegt nicht mindestens 1 K unter Temperatur Verflüssigung = "
+         "\"45\"; die Anlage rechnet mit Temperatur Verdampfung bis 44 °C (mit Temperatur Verflüssigung Winterregelung "
+         "80 °C)."},
+        {"propane_t0_above_tc", "ENG",
+         "Item 3 (Temperature Evaporation): \"45\" does not lie at least 1 K below Temperature Condensation = \"45\"; "
+         "the plant calculates with Temperature Evaporation up to 44 °C (with Temperature Condensation winter control "
+         "80 °C)."},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.projekt) + " " + fall.sprache);
+        Sprache(fall.sprache);
+        const std::string pfad = std::string(WENDRASOL_FIXTURES_DIR) + "/named_values/" + fall.projekt + ".prj";
+        const Geoeffnet geoeffnet = Oeffnen(pfad);
+        Sprache("GER");
+        const std::size_t zeilen = geoeffnet.meldung.find(pfad) + pfad.size() + 2;
+        EXPECT_EQ(geoeffnet.meldung.substr(std::min(zeilen, geoeffnet.meldung.size())), fall.zeilen)
+            << geoeffnet.meldung;
+        if (std::string(fall.sprache) == "GER") Werte_der_Zeilen_folgen(geoeffnet.anlage, geoeffnet.meldung);
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The values the German messages of a calculation name, read back as a user reads them, and typed as the user types
-// them on the form.
+// The values the German messages of a calculation or of a project opened name, read back as a user reads them, and
+// typed as the user types them on the form.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "plant/field_table.h"
@@ -9,19 +10,25 @@
 
 namespace testing_named {
 
-// A value a message names: the box and its text, and the winter control named with it, which is typed after it.
+// A value a message names: the box and its text, and the values named beside it ("(mit Temperatur Verflüssigung
+// Winterregelung 26 °C)"), which are typed after it.
 struct Genannter_Wert {
     plant::Ort box;
     std::string text;
-    std::string winter;
+    std::vector<std::pair<plant::Ort, std::string>> dazu;
 };
 
-// The values the messages name: the winter control of the start's refusal (after the value of another box, where it
-// names one), the ends of a range or the bound of the evaporating temperature or the winter control in a refusal of
-// the boxes, the value of the year's refusal with the condensing temperature named with it.
+// The values the start's refusal of the winter control (after the value of another box, where it names one) and the
+// year's refusal name, with the condensing temperature or winter control named with them.
 std::vector<Genannter_Wert> Genannte_Werte(const std::vector<std::string>& meldungen);
 
-// The plant with the value typed into its box as the form takes it (the box's rule runs), then its winter control.
+// The values a refusal of the boxes names (the check of a command's, or the items of a project opened), line by line
+// in the order it names them: for each line the value named, or the two ends of a range; lines that name none are
+// left out.
+std::vector<std::vector<Genannter_Wert>> Werte_der_Zeilen(const std::string& meldung);
+
+// The plant with the value typed into its box as the form takes it (the box's rule runs), then the values named
+// beside it.
 plant::Anlage Eingegeben(plant::Anlage a, const Genannter_Wert& wert);
 
 // Whether a message names a file of the program ("TalvOpt.dat", "SubAct.dat").

@@ -48,6 +48,8 @@ void TypeInto(const ui::Control& field, const std::string& text) {
 
 void PressEnter(const ui::Control& field) { QTest::keyClick(Editor(field), Qt::Key_Return); }
 
+void PressTab(const ui::Control& field) { QTest::keyClick(Editor(field), Qt::Key_Tab); }
+
 void PressEscape(const ui::Form& form) {
     QWidget* focus = form.Window()->focusWidget();
     QTest::keyClick(focus ? focus : form.Window(), Qt::Key_Escape);

@@ -17,8 +17,9 @@ void ClickBox(const ui::Control& control);
 // outside ASCII are typed as their characters. Then, with TypeAndEnter, presses Enter.
 void TypeInto(const ui::Control& field, const std::string& text);
 void TypeAndEnter(const ui::Control& field, const std::string& text);
-// Presses Enter in a field.
+// Presses Enter in a field; Tab, which moves the focus on to the next control.
 void PressEnter(const ui::Control& field);
+void PressTab(const ui::Control& field);
 // Presses Escape in a window: the key goes to the control that has the focus, or to the window.
 void PressEscape(const ui::Form& form);
 

@@ -384,7 +384,7 @@ TEST_F(YearRunProgramTest, AProjectThatCannotBeCalculatedRunsNoYear) {
          nicht_uebernommen +
              "\nEintrag 3 (Temperatur Verdampfung): \"-49,5\" liegt so nahe am Anfang der Stoffdaten von R600a (-50 "
              "°C), dass die Anlage bei Teillast darunter verdampft; die Anlage rechnet mit Temperatur Verdampfung ab "
-             "-49 °C.\n"},
+             "-49 °C (mit Temperatur Verflüssigung Winterregelung 39 °C).\n"},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.meldung);

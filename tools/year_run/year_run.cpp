@@ -5,7 +5,7 @@
 #include "platform/runtime/str.h"
 #include "simulation/calculation_start.h"
 #include "simulation/input_check.h"
-#include "simulation/standing_value.h"
+#include "simulation/refusal_values.h"
 #include "rules/headless_rules.h"
 
 namespace year_run {
@@ -13,9 +13,7 @@ namespace year_run {
 bool Eingaben_annehmen(const plant::Anlage& anlage) {
     simulation::Energiedaten energie;
     rules::JahrOhneFenster host;
-    return simulation::Eingaben_annehmen(anlage, [&](std::vector<simulation::Eingabefehler>& fehler) {
-               simulation::Genannte_Werte_suchen(anlage, energie, host, fehler);
-           }).has_value();
+    return simulation::Eingaben_annehmen(anlage, simulation::Suche_vor_der_Meldung(anlage, energie, host)).has_value();
 }
 
 simulation::SimulationResults Jahr_rechnen(const plant::Anlage& anlage) {

@@ -15,6 +15,7 @@
 #include <sstream>
 #include <utility>
 
+#include "input_snapshot.h"
 #include "path_resolution.h"
 #include "sha256.h"
 
@@ -73,10 +74,19 @@ bool Logo(const std::string& name) { return Passt_eines(name, {"qzsample.jpg"});
 bool Inhaltsgeprueft(const std::string& name) { return Ist_Lieferdatei(name) && !Nutzerdatei(name) && !Logo(name); }
 
 bool Referenzdatei(const std::string& name) {
+    // The answer follows from the name alone, and the calculation asks at every check of a plant.
+    static std::mutex sperre;
+    static std::map<std::string, bool> bekannt;
+    const std::lock_guard<std::mutex> halten(sperre);
+    const auto it = bekannt.find(name);
+    if (it != bekannt.end()) return it->second;
     // Of the shipped data files, the language message files are none.
-    return Ist_Lieferdatei(name) && Passt_eines(name, {"*.dat", "*.rdm"}) && !Nutzerdatei(name) &&
-           !Passt_eines(name, {"ger.dat", "eng.dat", "fra.dat", "esp.dat", "ndl.dat", "ita.dat", "por.dat", "swe.dat",
-                               "twa.dat"});
+    const bool referenz =
+        Ist_Lieferdatei(name) && Passt_eines(name, {"*.dat", "*.rdm"}) && !Nutzerdatei(name) &&
+        !Passt_eines(name, {"ger.dat", "eng.dat", "fra.dat", "esp.dat", "ndl.dat", "ita.dat", "por.dat", "swe.dat",
+                            "twa.dat"});
+    bekannt.emplace(name, referenz);
+    return referenz;
 }
 
 bool Wie_geliefert(const std::string& name, std::string_view inhalt) {
@@ -84,7 +94,38 @@ bool Wie_geliefert(const std::string& name, std::string_view inhalt) {
     return d != nullptr && Sha256_hex(inhalt) == d->sha256;
 }
 
+namespace {
+
+// Within an input snapshot the files stand still: the answer found in it holds until its generation changes.
+struct Im_Schnappschuss {
+    std::uint64_t generation = 0;
+    Lieferstand stand = Lieferstand::Fehlt;
+};
+std::mutex schnappschuss_sperre;
+std::map<std::pair<std::string, std::string>, Im_Schnappschuss> im_Schnappschuss;
+
+Lieferstand Lieferstand_von_der_Platte(const std::string& ordner, const std::string& name);
+
+}  // namespace
+
 Lieferstand Lieferstand_in(const std::string& ordner, const std::string& name) {
+    const std::uint64_t generation = InputSnapshotGeneration();
+    if (generation == 0) return Lieferstand_von_der_Platte(ordner, name);
+    const std::pair<std::string, std::string> schluessel{ordner, Klein(name)};
+    {
+        const std::lock_guard<std::mutex> halten(schnappschuss_sperre);
+        const auto it = im_Schnappschuss.find(schluessel);
+        if (it != im_Schnappschuss.end() && it->second.generation == generation) return it->second.stand;
+    }
+    const Lieferstand stand = Lieferstand_von_der_Platte(ordner, name);
+    const std::lock_guard<std::mutex> halten(schnappschuss_sperre);
+    im_Schnappschuss[schluessel] = {generation, stand};
+    return stand;
+}
+
+namespace {
+
+Lieferstand Lieferstand_von_der_Platte(const std::string& ordner, const std::string& name) {
     const std::string pfad = detail::ResolvePath(detail::JoinFolder(ordner, name));
     struct stat st {};
     if (::stat(pfad.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return Lieferstand::Fehlt;
@@ -112,6 +153,8 @@ Lieferstand Lieferstand_in(const std::string& ordner, const std::string& name) {
     }
     return ergebnis;
 }
+
+}  // namespace
 
 std::vector<std::string> Fehlende_Lieferdateien(const std::string& ordner) {
     std::vector<std::string> fehlend;

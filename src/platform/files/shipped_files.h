@@ -45,7 +45,8 @@ bool Referenzdatei(const std::string& name);
 
 // The state of a shipped file in a folder (found without regard to case). The content is read once for each state
 // of the file (the file itself, its size and the times of its last changes) and the answer kept: a file that
-// changes is read again.
+// changes is read again. While an input snapshot (input_snapshot.h) lives, the answer found in it holds without a look
+// at the disk until its generation changes.
 enum class Lieferstand {
     Wie_geliefert,  // its content is the shipped one
     Fehlt,          // there is no file of that name

@@ -1,0 +1,37 @@
+#pragma once
+// The values a refusal of the plant's inputs names (input_check.h), searched as the user would type them, by one
+// search on every road that names them: opening a project or the working state, saving them, the check of a command,
+// the calculation's start and year_run. The values named for the refused boxes, typed in the order the message names
+// them as the form takes them (each box's rule runs), compute together: they pass the calculation's start and every
+// hour of the year stands, on the course the annual-course dialog gives the plant; so do both ends of a range.
+//
+// The boxes are tried in the order of their refusals, each from the value its refusal names towards the values that
+// compute (a bound downwards or upwards, a range from its upper end down), each value with those of the boxes before
+// it typed; a box refused again after its value was typed leads nowhere. A box whose refusal a value typed before
+// mended (the room's rule lowers a winter control above the table) is typed too, from the value that rule left, so
+// that a field a project opened left blank gets a value that computes. Where no
+// values of the refused boxes compute, the boxes the plant's hours follow are tried before them, one at a time,
+// nearest to their own values (the evaporating temperature only downwards, which moves the refused ranges), and the
+// one found is named beside the values. Where nothing computes, the message says what the plant needs; where the
+// condensing temperature follows the fixed 35 °C of the outdoor air beyond the refrigerant's table, it names the
+// condensers of the list with which the plant computes, or another refrigerant. A refusal no value mends (a box's own
+// row, a pressure beyond the CO2 table) leaves the values unnamed: they cannot be tried until it is mended.
+#include <vector>
+
+#include "energy_data.h"
+#include "input_check.h"
+#include "plant/plant_record.h"
+#include "simulation_host.h"
+
+namespace simulation {
+
+// The values the refusals `fehler` of the plant `a` name, replaced by those found so; `host` types the values as the
+// form takes them.
+void Genannte_Werte_suchen(const plant::Anlage& a, const Energiedaten& energie, SimulationHost& host,
+                           std::vector<Eingabefehler>& fehler);
+
+// That search as a command's check runs it before its message (Eingaben_annehmen), on the plant `a` as the command
+// takes it; not while values are only tried, whose messages nobody sees. The arguments must outlive the check.
+Werte_suchen Suche_vor_der_Meldung(const plant::Anlage& a, const Energiedaten& energie, SimulationHost& host);
+
+}  // namespace simulation
