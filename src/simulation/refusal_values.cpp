@@ -357,14 +357,7 @@ std::vector<std::string> Verfluessiger_die_rechnen(const Anlage& a, const Energi
 // plant needs: a condenser of the list with which it computes, or another refrigerant. No refusal names values.
 void Verfluessiger_nennen(const Anlage& a, const Anlage& aussen, const Energiedaten& energie, SimulationHost& host,
                           std::vector<Eingabefehler>& fehler) {
-    const std::vector<std::string> texte = Verfluessiger_die_rechnen(a, energie, host);
-    std::string braucht = Deutsch_oder_Englisch("ein anderes Kältemittel", "another refrigerant");
-    if (!texte.empty()) {
-        braucht = Deutsch_oder_Englisch("einen dieser Verflüssiger: ", "one of these condensers: ");
-        for (std::size_t i = 0; i < texte.size(); ++i)
-            braucht += (i == 0 ? "" : i + 1 == texte.size() ? Deutsch_oder_Englisch(" oder ", " or ") : ", ") +
-                       ("\"" + texte[i] + "\"");
-    }
+    const std::string braucht = Braucht_Verfluessiger(Verfluessiger_die_rechnen(a, energie, host));
     const std::string umgebung =
         Boxname(aussen, &Anlage::tambient) + " " + Mit_Einheit({&Anlage::tambient, aussen.tambient.text});
     for (Eingabefehler& f : fehler) Ohne_Werte_nennen(f);
@@ -411,6 +404,14 @@ void Genannte_Werte_suchen(const Anlage& a, const Energiedaten& energie, Simulat
     if (!weg) weg = suche.Ueber_andere(a, {}, fehler);
     if (!weg) return Braucht_nennen(suche.Mangel(), fehler);
     Weg_nennen(a, suche, *weg, fehler);
+}
+
+std::vector<std::string> Verfluessiger_statt_der_Aussenluft(const Anlage& a, const Energiedaten& energie,
+                                                             SimulationHost& host) {
+    if (!Folgt_der_Aussenluft(a)) return {};
+    const files::InputSnapshot halten;
+    const Kondensatorwort_halten wort;
+    return Verfluessiger_die_rechnen(a, energie, host);
 }
 
 Werte_suchen Suche_vor_der_Meldung(const Anlage& a, const Energiedaten& energie, SimulationHost& host) {

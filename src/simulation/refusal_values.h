@@ -16,6 +16,7 @@
 // condensing temperature follows the fixed 35 °C of the outdoor air beyond the refrigerant's table, it names the
 // condensers of the list with which the plant computes, or another refrigerant. A refusal no value mends (a box's own
 // row, a pressure beyond the CO2 table) leaves the values unnamed: they cannot be tried until it is mended.
+#include <string>
 #include <vector>
 
 #include "energy_data.h"
@@ -29,6 +30,13 @@ namespace simulation {
 // form takes them.
 void Genannte_Werte_suchen(const plant::Anlage& a, const Energiedaten& energie, SimulationHost& host,
                            std::vector<Eingabefehler>& fehler);
+
+// Where the plant `a`'s condensing temperature follows the outdoor air (air-cooled outdoors, adiabatic, cooling
+// tower): the condensers of the list whose condensing temperature follows a box the user types (an indoor air-cooled,
+// a water-cooled, a cascade condenser) with which it computes, each picked as the form picks it with the values its
+// refusals name searched as above, as the list shows them; none for any other plant.
+std::vector<std::string> Verfluessiger_statt_der_Aussenluft(const plant::Anlage& a, const Energiedaten& energie,
+                                                             SimulationHost& host);
 
 // That search as a command's check runs it before its message (Eingaben_annehmen), on the plant `a` as the command
 // takes it; not while values are only tried, whose messages nobody sees. The arguments must outlive the check.

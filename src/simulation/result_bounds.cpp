@@ -161,6 +161,14 @@ std::string Aufzaehlung(const std::vector<std::string>& namen, const std::string
 
 }  // namespace
 
+std::string Braucht_Verfluessiger(const std::vector<std::string>& texte) {
+    if (texte.empty()) return Deutsch_oder_Englisch("ein anderes Kältemittel", "another refrigerant");
+    std::vector<std::string> genannt;
+    for (const std::string& text : texte) genannt.push_back("\"" + text + "\"");
+    return Deutsch_oder_Englisch("einen dieser Verflüssiger: ", "one of these condensers: ") +
+           Aufzaehlung(genannt, Deutsch_oder_Englisch(" oder ", " or "));
+}
+
 std::string Stunden_nicht_berechenbar(const HoursThatDoNotStand& s) {
     const std::string n = std::to_string(s.stunden);
     std::string text = Deutsch_oder_Englisch(
@@ -175,10 +183,11 @@ std::string Stunden_nicht_berechenbar(const HoursThatDoNotStand& s) {
                                      "with " + s.wert->wert + dazu + " every hour is calculated.");
     }
     const std::string boxen = Aufzaehlung(s.boxen, Deutsch_oder_Englisch(" oder ", " or "));
+    const std::string braucht = s.verfluessiger.empty() ? Braucht(s.mangel) : Braucht_Verfluessiger(s.verfluessiger);
     return text + " " + Deutsch_oder_Englisch("Mit keinem Wert von " + boxen + " wird jede Stunde berechnet: die "
-                                                  "Anlage braucht " + Braucht(s.mangel) + ".",
+                                                  "Anlage braucht " + braucht + ".",
                                               "No value of " + boxen + " has every hour calculated: the plant needs " +
-                                                  Braucht(s.mangel) + ".");
+                                                  braucht + ".");
 }
 
 std::optional<std::string> CostOutOfBounds(double Betr_Kosten) {

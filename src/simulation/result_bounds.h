@@ -44,10 +44,16 @@ struct HoursThatDoNotStand {
     Stundenmangel mangel = Stundenmangel::Kein_Ergebnis;  // why the first does not stand
     std::vector<std::string> boxen;        // the captions of the boxes whose values were tried
     std::optional<NamedBox> wert;          // a value with which every hour stands, where one does
+    // Where none does and the condenser follows the outdoor air: the condensers of the list with which the plant
+    // computes, as the list shows them.
+    std::vector<std::string> verfluessiger;
 };
 
 // What a plant needs whose hours do not all stand with any value of its boxes, by why the first does not stand.
 std::string Braucht(Stundenmangel mangel);
+// What a plant needs that computes with one of the condensers `texte` of the list: one of them, named as the list shows
+// them; another refrigerant where there is none.
+std::string Braucht_Verfluessiger(const std::vector<std::string>& texte);
 
 // Such a year ends without a result: the message says how many hours, why the first does not stand, and the value
 // of a box with which every hour stands, or, where no value does, what the plant needs.

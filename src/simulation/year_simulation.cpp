@@ -41,6 +41,7 @@
 #include "refrigerant/name_range.h"
 #include "refrigerant/permitted.h"
 #include "reference_data.h"
+#include "refusal_values.h"
 #include "result_bounds.h"
 #include "result_grid.h"
 #include "rules_before_run.h"
@@ -267,7 +268,9 @@ bool YearRun::Stunden_fehlen() {
     erg_.Wert_der_rechnet = ValueWithWhichEveryHourStands(a_, lauf_anfang_, energie_anfang_, host_);
     std::vector<std::string> boxen;
     for (const plant::Ort& box : BoxesTheHoursFollow(a_)) boxen.push_back(BoxCaption(a_, lauf_anfang_, box));
-    HoursThatDoNotStand stunden{fehlstunden_, erste_Fehlstunde_, mangel_, boxen, std::nullopt};
+    HoursThatDoNotStand stunden{fehlstunden_, erste_Fehlstunde_, mangel_, boxen, std::nullopt, {}};
+    if (!erg_.Wert_der_rechnet)
+        stunden.verfluessiger = Verfluessiger_statt_der_Aussenluft(a_.Eingaben(), energie_anfang_, host_);
     if (const auto& wert = erg_.Wert_der_rechnet) {
         const auto zahl = std::get_if<plant::Zahlfeld A::*>(&wert->box);
         const std::string steht = zahl ? a_.Typed(*zahl) : plant::Text(a_.Eingaben(), wert->box);

@@ -108,7 +108,8 @@ TEST_F(HoursJudged, AYearWithAnHourThatDoesNotStandEndsWithoutFiguresNamingAValu
              keine_Arbeit +
              ". Die Berechnung wird ohne Ergebnis beendet. Mit keinem Wert von Temperaturdifferenz Verflüssiger, "
              "Temperatur Verflüssigung Winterregelung oder Temperatur Verdampfung wird jede Stunde berechnet: die "
-             "Anlage braucht ein anderes Kältemittel, eine Kaskade oder einen Booster (zwei Verdichtungsstufen).",
+             "Anlage braucht einen dieser Verflüssiger: \"Verflüssiger luftgekühlt - Innenaufstellung\", "
+             "\"Verflüssiger wassergekühlt\" oder \"Kaskade - indirekt\".",
          {"Der Betriebspunkt (Verdampfung -6.7 °C, Verflüssigung 28.1 °C) liegt außerhalb des Bereichs des "
           "Verdichtermodells: es ergibt keine positive Verdichterarbeit."}},
         // CO2 in a room at 54 °C: its gas cooler's outlet stays hotter than the evaporator's at every pressure of the
@@ -158,6 +159,27 @@ TEST_F(HoursJudged, AYearWithAnHourThatDoesNotStandEndsWithoutFiguresNamingAValu
     }
 }
 
+// The outdoor condenser's ethane plant is told the condensers it computes with: each, picked as the form picks it,
+// gives figures or a refusal that names the value to type.
+TEST_F(HoursJudged, EachCondenserTheRefusalNamesLeadsToFigures) {
+    const plant::Anlage form = Judged("ethane_air_cooled");
+    for (const char* verfluessiger :
+         {"Verflüssiger luftgekühlt - Innenaufstellung", "Verflüssiger wassergekühlt", "Kaskade - indirekt"}) {
+        SCOPED_TRACE(verfluessiger);
+        const plant::Anlage gewaehlt = rules::Eingetippt(form, &plant::Anlage::Vfl_typ, verfluessiger);
+        Year(gewaehlt);
+        if (erg.Saisonwert_gueltig) continue;
+        if (!erg.Wert_der_rechnet) {
+            ASSERT_FALSE(messages.empty());
+            EXPECT_NE(messages.back().find("die Anlage rechnet hier mit"), std::string::npos) << messages.back();
+            continue;
+        }
+        Year(rules::Eingetippt(gewaehlt, erg.Wert_der_rechnet->box, erg.Wert_der_rechnet->text));
+        EXPECT_TRUE(erg.Saisonwert_gueltig);
+        EveryHourStands(erg);
+    }
+}
+
 // The English program says the same in English, the refrigerant as its list shows it and the boxes by their
 // captions.
 TEST_F(HoursJudged, TheRefusalSpeaksTheProgramsLanguage) {
@@ -179,8 +201,8 @@ TEST_F(HoursJudged, TheRefusalSpeaksTheProgramsLanguage) {
               "46 of the 288 hours of the year simulation cannot be calculated; in the first (June, 11h) the "
               "compressor model gives the compression no positive work. The calculation ends without a result. No "
               "value of Temperature difference Condenser, Temperature Condensation winter control or Temperature "
-              "Evaporation has every hour calculated: the plant needs another refrigerant, a cascade or a booster "
-              "(two compression stages).");
+              "Evaporation has every hour calculated: the plant needs one of these condensers: \"Condenser "
+              "air-cooled - indoor installation\", \"Condenser water-cooled\" or \"Cascade - indirect\".");
     Year(Judged("co2_parallel_indoor_54"));
     EXPECT_EQ(messages, (std::vector<std::string>{
                             "175 of the 288 hours of the year simulation cannot be calculated; in the first (January, "

@@ -304,7 +304,8 @@ TEST_F(YearRunProgramTest, AYearWithHoursThatDoNotStandPrintsNoAnnualFiguresAndN
     const Lauf luft = Starten({daten.path(), beurteilt + "ethane_air_cooled.prj"});
     EXPECT_EQ(luft.status, 1);
     EXPECT_EQ(luft.aus, "Methode = SEPR\nFehlstunden = 46\n");
-    EXPECT_NE(luft.fehler.find("die Anlage braucht ein anderes Kältemittel, eine Kaskade oder einen Booster"),
+    EXPECT_NE(luft.fehler.find("die Anlage braucht einen dieser Verflüssiger: \"Verflüssiger luftgekühlt - "
+                               "Innenaufstellung\", \"Verflüssiger wassergekühlt\" oder \"Kaskade - indirekt\"."),
               std::string::npos)
         << luft.fehler;
     EXPECT_EQ(luft.fehler.find(".DAT"), std::string::npos) << luft.fehler;
