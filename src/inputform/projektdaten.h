@@ -52,10 +52,9 @@ public:
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 
     // The way out of the form and the end of the program: art = 1 keeps the working state for the next start
-    // (the autosave) and writes the energy data; any other art keeps nothing of the run, and leaves the energy data
-    // as the start found them. Every art writes the heat-recovery parameters (any other art not while a list is not
-    // as shipped) and the settings, which lose the logo path. A file that could not be written is reported before the
-    // program ends.
+    // (the autosave) and writes the energy data, the heat-recovery parameters and the settings, which lose the logo
+    // path; any other art writes nothing, and leaves the energy data as the start found them. A file that could not
+    // be written is reported before the program ends.
     void Ende_Sim(std::int16_t& art);
 
     // Takes the previous run's results off the form (previous_results.cpp): the seasonal ratio and the other result
@@ -418,7 +417,7 @@ private:
     void Urteil_nachfuehren_binden();
     bool geladen_ = false;      // the load ran to its end
     bool ende_laeuft_ = false;  // Ende_Sim has begun
-    // The energy data file as the start found it, which cancel leaves as it was.
+    // The energy data file as the start left it, which cancel leaves as it was.
     rules::Energiedatei_Stand energk_beim_Start_;
 
     bool zeigt_ = false;             // Anlage_zeigen is putting the plant into the controls

@@ -1,5 +1,5 @@
 // The input form's ways out: each ends the program; O.K. and the end menu keep the working state for the next
-// start, and stay in the form while an input would not come back; cancel and the window's close box keep nothing.
+// start, and stay in the form while an input would not come back; cancel and the window's close box write nothing.
 #include <string>
 #include <vector>
 
@@ -12,7 +12,6 @@
 #include "project/project_state.h"
 #include "rules/energy_data_file.h"
 #include "shell/settings.h"
-#include "simulation/reference_data.h"
 
 namespace inputform {
 
@@ -59,28 +58,22 @@ void Projektdaten::Ende_Sim(std::int16_t& art) {
         ende_laeuft_ = false;
         return;
     }
-    // Cancel keeps nothing of this run for the next start: the energy data stand as the start found them, whatever a
-    // calculation, a save or Enter in a box wrote meanwhile, so that the plant kept computes at its own price.
+    // Cancel writes nothing: every file stays as the start left it. The energy data, which a calculation, a save or
+    // Enter in a box wrote meanwhile, are put back so, so that the plant kept computes at its own price.
     int grund = 0;
-    if (art == 1) {
+    if (art != 1) {
+        if (!rules::energk_zuruecksetzen(energk_beim_Start_, grund)) nicht_gespeichert(kEnergiedatei, grund);
+    } else {
         int nr = 0;
         if (!project::Proj_schreib(Anlage, project::Autosave_Datei, nr, 0, &grund))
             nicht_gespeichert(project::Autosave_Datei, grund);
-    } else if (!rules::energk_zuruecksetzen(energk_beim_Start_, grund)) {
-        nicht_gespeichert(kEnergiedatei, grund);
-    }
-    // The heating comparison's fuel values are formed through the language's lists: cancel, which O.K. offers while a
-    // list is not as shipped, does not write them through it.
-    if (art == 1 || !simulation::Listen_Meldung()) {
         SPEZBK_schreib(*this);
         if (!files::LastWriteSucceeded()) nicht_gespeichert(dialogs::SPEZBK_Datei, files::LastWriteError());
-    }
-    if (art == 1) {
         rules::energk_schreib(Anlage, Energie);
         if (!files::LastWriteSucceeded()) nicht_gespeichert(kEnergiedatei, files::LastWriteError());
+        shell::kparam.Logo_Pfad.clear();
+        if (!shell::kparam_speichern()) nicht_gespeichert(shell::kparam_Datei, files::LastWriteError());
     }
-    shell::kparam.Logo_Pfad.clear();
-    if (!shell::kparam_speichern()) nicht_gespeichert(shell::kparam_Datei, files::LastWriteError());
     if (!nicht_geschrieben.empty()) files::ReportSaveFailure(nicht_geschrieben, "", fehler);
     Unload();
     ui::End();

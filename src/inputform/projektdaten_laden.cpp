@@ -36,8 +36,8 @@ bool Projektdaten::Einrichten() {
     Anpass_Sperre = 1;
     rt::Prog_Titel = "Dovo Wendrasol";
     DT_Lamellen_Listen_fuellen();
-    energk_beim_Start_ = rules::energk_Stand();
     project::Arbeitsstand_laden(Anlage, *this);
+    energk_beim_Start_ = rules::energk_Stand();
     dp_Faktor = 1;
     Sprache_Anpass();
     refrigerant::Katalog_Liste(Anlage.KaelteM_Name);

@@ -62,6 +62,17 @@ void Projektdaten::Regeln_binden() {
             Weitere_Boxen_sagen(vorher);
         };
     };
+    // A pick whose rule sets the condenser's presets again besides its own purpose (the compressor control) says what
+    // it changed there.
+    const auto Vorgaben_gesagt = [this](plant::Ort gewaehlt, void (*regel)(plant::Anlage&, rules::RuleHost&)) {
+        return [this, gewaehlt, regel] {
+            if (zeigt_) return;
+            const plant::Anlage vorher = Anlage_lesen();
+            Regel([&](plant::Anlage& a) { regel(a, *this); });
+            if (const std::optional<std::string> meldung = rules::CondenserPresetsChanged(vorher, Anlage, gewaehlt))
+                rt::MsgBox(*meldung, rt::vbOKOnly + rt::vbInformation);
+        };
+    };
     // A rule on the keys of a number box, which a command also runs as Enter when it takes a value typed there.
     // Enter with the value the box held before the typing runs none, so that retyping what a box shows changes no
     // other box. With `sagen`, what it changes besides is said (gesagt).
@@ -100,7 +111,7 @@ void Projektdaten::Regeln_binden() {
 
     // Compressor.
     Leitungsdimension.Click = Leitungsdimension.Change = mit(rules::Leitungsdimension_Change);
-    RGart.Click = mit_Host(rules::RGart_Click);
+    RGart.Click = Vorgaben_gesagt(&plant::Anlage::RGart, rules::RGart_Click);
     RGart.Change = mit(rules::RGart_Change);
     verdichter_typ.Click = mit(rules::verdichter_typ_Click);
     ECO_OPT.Click = mit_Host(rules::ECO_OPT_Click);

@@ -1,5 +1,8 @@
 #include "plant_start.h"
 
+#include <optional>
+#include <string>
+
 #include "plant/field_table.h"
 #include "plant/plant_lists.h"
 #include "platform/runtime/text_functions.h"
@@ -35,6 +38,13 @@ void Temperaturen_aus_Satz(Anlage& a, const Anlagen_Daten& satz, rules::RuleHost
     rules::DefrostOptions(a, a.t_nutz.Zahl(), a.DT_v_combo.Zahl());
 }
 
+// The item of a number field that the record holds; none where it ends before it.
+std::optional<std::string> Item_oder_nichts(const Anlagen_Daten& satz, plant::Zahlfeld Anlage::*feld) {
+    const int n = plant::Feld_von(feld).item;
+    if (!Item_gelesen(satz, n)) return std::nullopt;
+    return Item(satz, n);
+}
+
 }  // namespace
 
 void Listen_einrichten(Anlage& a) {
@@ -52,6 +62,8 @@ Anlagen_Daten Arbeitsstand_laden(Anlage& a, rules::RuleHost& host) {
     rules::Anwend_Anpass(a, 2, host);
     if (a.Tc.text.empty() && a.dtVerfl.text.empty()) rules::CO2_Anpass(a, 1);
     rules::energk_lesen(a, host.Energie);
+    rules::energk_vom_Arbeitsstand(a, host.Energie, Item_oder_nichts(satz, &Anlage::EnergKost),
+                                   Item_oder_nichts(satz, &Anlage::Spezco2emission));
     Listen_einrichten(a);
     rules::CO2_Anpass(a, 1);
     rules::Verd_Typ_Anpass(a);

@@ -14,9 +14,10 @@ void Listen_einrichten(plant::Anlage& a);
 // The working state read from the autosave into the plant (a missing or short file gives the defaults of its
 // items; a working state refused for a list that is not as shipped gives those of a missing file), then, as the
 // form's start applies them: the temperature ranges of the application range read, the winter condensing
-// temperature, the CO2 state of a plant without condensing temperature and difference, the energy data, the plant
-// type of a blank item and the temperature range of the start with its list, the CO2 state and the compressor type
-// code, and the temperatures the working state holds put back. Returns the items read.
+// temperature, the CO2 state of a plant without condensing temperature and difference, the energy data (the price and
+// CO2 factor the working state holds before the file's, which is brought back to them), the plant type of a blank
+// item and the temperature range of the start with its list, the CO2 state and the compressor type code, and the
+// temperatures the working state holds put back. Returns the items read.
 Anlagen_Daten Arbeitsstand_laden(plant::Anlage& a, rules::RuleHost& host);
 
 }  // namespace project

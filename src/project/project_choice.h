@@ -12,6 +12,12 @@ namespace project {
 // cleaned of its first point, comma, colon, hyphen, ampersand, equals sign, exclamation mark and blank.
 std::string Vorschlag_Dateiname(const std::string& Proj_Datei, const std::string& Proj_Name);
 
+// The file name under which a name typed for saving is saved: as typed where it has an extension (its last point,
+// not the first character, followed by up to four letters or digits, one of them a letter: "neu.prj", "neu.txt"),
+// else with ".prj" ("neu", "Halle 2.1", "neu." become "neu.prj", "Halle 2.1.prj", "neu.prj"), so that the open and
+// delete lists show it.
+std::string Speichername(const std::string& getippt);
+
 // "open a project" and "delete a project" in the word order of the language code: verb first for English and
 // Dutch, verb, " un " and noun for French, Spanish, Italian and Portuguese, noun first for every other language.
 std::string Projekt_Phrase(const std::string& Sprache, const std::string& verb, const std::string& Projekt_Cap);

@@ -243,6 +243,32 @@ std::optional<std::string> OtherBoxesChanged(const Anlage& vorher, const Anlage&
     return text;
 }
 
+std::optional<std::string> CondenserPresetsChanged(const Anlage& vorher, const Anlage& a, plant::Ort gewaehlt) {
+    std::string text;
+    const auto zeile = [&](plant::Ort box, const std::string& war, const std::string& wird, const std::string& warum) {
+        text += "\r\n" + shell::Satzanfang(simulation::Boxname(a, box)) + ": \"" + war + "\" " +
+                shell::Deutsch_oder_Englisch("wird ", "becomes ") + wird + ": " + warum;
+    };
+    const std::string vorgabe =
+        shell::Deutsch_oder_Englisch("die Vorgabe des gewählten Verflüssigers.", "the preset of the condenser chosen.");
+    if (!(a.t_K_wasser == vorher.t_K_wasser))
+        zeile(&Anlage::t_K_wasser, vorher.t_K_wasser.text, rt::CStr(a.t_K_wasser.Zahl()) + " °C", vorgabe);
+    if (!(a.dtVerfl == vorher.dtVerfl))
+        zeile(&Anlage::dtVerfl, vorher.dtVerfl.text, rt::CStr(a.dtVerfl.Zahl()) + " K", vorgabe);
+    if (!(a.Tc == vorher.Tc))
+        zeile(&Anlage::Tc, vorher.Tc.text, rt::CStr(a.Tc.Zahl()) + " °C",
+              shell::Deutsch_oder_Englisch("beim gewählten Verflüssiger folgt sie ",
+                                           "with the condenser chosen it follows ") +
+                  Source(a) + ".");
+    const std::optional<std::string> weitere = OtherBoxesChanged(vorher, a);
+    if (text.empty() && !weitere) return std::nullopt;
+    const std::string pick = rt::Trim(plant::Text(a, gewaehlt));
+    return shell::Satzanfang(simulation::Boxname(a, gewaehlt)) + ": \"" + pick + "\" " +
+           shell::Deutsch_oder_Englisch("setzt die Vorgaben des Verflüssigers neu:",
+                                        "sets the condenser's presets again:") +
+           text + (weitere ? "\r\n" + *weitere : "");
+}
+
 void Verfl_Default(Anlage& a, std::int16_t modus, RuleHost&) {
     const Vfl_Nr typ = TypeOf(a);
     double ambient = 35;

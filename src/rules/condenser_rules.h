@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "plant/field_table.h"
 #include "plant/plant_record.h"
 #include "rule_host.h"
 
@@ -23,6 +24,13 @@ void Verfl_Default(plant::Anlage& a, std::int16_t modus, RuleHost& host);
 // the condensing temperature (or to the temperature `getippt` typed into Tc); nothing when they changed neither.
 std::optional<std::string> OtherBoxesChanged(const plant::Anlage& vorher, const plant::Anlage& a,
                                              const std::string& getippt = "");
+
+// What a pick that sets the condenser's presets again besides its own purpose (the compressor control `gewaehlt`)
+// changed in the condenser's boxes, from `vorher`, in the form's words: the pick, then one line a box (the cooling
+// water, the difference, the condensing temperature and where it comes from, the ambient temperature, the winter
+// control); nothing when it changed none.
+std::optional<std::string> CondenserPresetsChanged(const plant::Anlage& vorher, const plant::Anlage& a,
+                                                   plant::Ort gewaehlt);
 
 // What the pick of the plant's condenser type sets: its defaults and the condensing temperature they give.
 void CondenserPresets(plant::Anlage& a, RuleHost& host);

@@ -124,6 +124,22 @@ void energk_schreib(const plant::Anlage& a, simulation::Energiedaten& e) {
     simulation::energk_Datei_schreiben(preis, co2);
 }
 
+void energk_vom_Arbeitsstand(plant::Anlage& a, simulation::Energiedaten& e, const std::optional<std::string>& preis,
+                             const std::optional<std::string>& co2) {
+    const std::array<std::optional<std::string>, 5> items = FileItems();
+    bool andere = false;
+    const auto nehmen = [&](plant::Zahlfeld& feld, const std::optional<std::string>& wert,
+                            const std::optional<std::string>& item) {
+        if (!wert || rt::Trim(*wert).empty()) return;
+        feld.text = *wert;
+        const std::string datei = item ? rt::Trim(*item) : std::string();
+        if (!IsNumberText(datei) || rt::Val(datei) != feld.Zahl()) andere = true;
+    };
+    nehmen(a.EnergKost, preis, items[2]);
+    nehmen(a.Spezco2emission, co2, items[4]);
+    if (andere) energk_schreib(a, e);
+}
+
 Energiedatei_Stand energk_Stand() {
     const std::string pfad = EnergyFilePath();
     if (!files::detail::IsRegularFile(pfad)) return {true, std::nullopt};

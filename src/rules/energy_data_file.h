@@ -21,6 +21,12 @@ void energk_Datei_schreiben(const plant::Anlage& a);
 // The energy data `e` from the plant's two fields (the other three 0; a blank field's value as the file keeps it),
 // written as the file's line.
 void energk_schreib(const plant::Anlage& a, simulation::Energiedaten& e);
+// The price and the CO2 factor the working state holds (its items as read; none or blank where it holds none) are
+// the kept plant's own, whatever the file holds: an end that was neither O.K. nor cancel (a crash, a logout) leaves
+// it as the run's last calculation or save wrote it, for another project. They take the file's place in the plant,
+// and the file and the energy data `e` are brought back to them where the file holds others.
+void energk_vom_Arbeitsstand(plant::Anlage& a, simulation::Energiedaten& e, const std::optional<std::string>& preis,
+                             const std::optional<std::string>& co2);
 
 // The energy data file as it stood at one moment, so that it can be put back so: its bytes, none where there was no
 // file; not known where it could not be read.

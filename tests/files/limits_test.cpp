@@ -109,6 +109,28 @@ TEST(SafeWrites, TemporaryFilesOfEndedProcessesAreRemoved) {
     EXPECT_EQ(Listing(dir.path()), running + " .other.dat." + std::to_string(ended) + ".a1B2c3 kparam.dat");
 }
 
+// A program started again in a process namespace of its own takes the number of the one that was killed: the
+// temporary file named with this process's own number is removed unless this process is writing it.
+TEST(SafeWrites, TemporaryFilesOfAnEarlierProcessWithTheSameNumberAreRemoved) {
+    TempFolder dir;
+    const std::string eigene = std::to_string(getpid());
+    const std::string stale = ".kparam.dat." + eigene + ".q1W2e3";
+    const std::string andere = ".other.dat." + eigene + ".q1W2e3";
+    for (const std::string& name : {stale, andere}) WriteBytes(dir / name, "half written");
+    // A write of this process to the same target meanwhile keeps its own temporary file.
+    files::Open_Output("kparam.dat", 1);
+    files::Write(1, {"first"});
+    files::Open_Output("kparam.dat", 2);
+    files::Write(2, {"second"});
+    EXPECT_EQ(Listing(dir.path()).find(stale), std::string::npos);
+    files::Close(1);
+    EXPECT_TRUE(files::LastWriteSucceeded());
+    files::Close(2);
+    EXPECT_TRUE(files::LastWriteSucceeded());
+    EXPECT_EQ(ReadBytes(dir / "kparam.dat"), "\"second\"\r\n");
+    EXPECT_EQ(Listing(dir.path()), andere + " kparam.dat");
+}
+
 // Runs in a child process: lowers the file-size limit, writes past it, and ends with 0 when the write
 // failed and was told.
 void WriteBeyondTheLimit() {

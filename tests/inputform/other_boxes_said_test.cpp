@@ -3,7 +3,8 @@
 // at Enter, picked from the list or typed and taken by the command that calculates. Retyping the value a box shows
 // changes no other box: on the propane sample (ambient shown 32 °C, Tc 40 °C) the condensing temperature typed as it
 // stands keeps it and the ambient temperature, and a Tc typed otherwise says what its rule made of the ambient
-// temperature too. In German and English.
+// temperature too. The compressor control, which sets the condenser's presets again, says what that changed, the
+// condensing temperature among it. In German and English.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -125,6 +126,49 @@ TEST_P(OtherBoxesSaidTest, ATcTypedOtherwiseSaysWhatItsRuleMadeOfTheAmbientTempe
                   "another one.\r\nAmbient temperature: \"32\" becomes 35 °C: with the condenser chosen the rule takes "
                   "this ambient temperature.")});
     EXPECT_EQ(form.tambient.Text(), "35");
+}
+
+// The compressor control sets the condenser's presets again: picked, or typed and taken by the command that
+// calculates, it says what that changed. An indoor condenser whose room was typed as 18 °C condenses at 28 °C; the
+// presets bring the room back to 20 °C and the condensing temperature to 30 °C.
+TEST_P(OtherBoxesSaidTest, TheCompressorControlThatSetsTheCondensersPresetsAgainSaysWhatItChanged) {
+    for (const bool getippt : {true, false}) {
+        SCOPED_TRACE(getippt ? "typed" : "picked");
+        Anlage(2, "25");
+        Zeigen(form.tambient);
+        TypeAndEnter(form.tambient, "18");
+        Meldungen();
+        const std::string dt = form.dtVerfl.Text();
+        ASSERT_EQ(form.Tc.Text(), rt::CStr(18 + rt::NumberOf(dt)));
+        const std::string tc_vorher = form.Tc.Text(), tc = rt::CStr(20 + rt::NumberOf(dt));
+
+        const std::string eintrag = form.RGart.List(form.RGart.ListIndex() == 0 ? 1 : 0);
+        Zeigen(form.RGart);
+        if (getippt) {
+            TypeInto(form.RGart, eintrag);
+            Zeigen(form.Rechbutt_l);
+            Berechnen();
+        } else {
+            Pick(form.RGart, eintrag);
+        }
+        const std::vector<std::string> meldungen = Meldungen();
+        ASSERT_FALSE(meldungen.empty());
+        const std::string& m = meldungen[0];
+        EXPECT_EQ(m.rfind(De_En("Regelung Verdichter: \"" + eintrag + "\" setzt die Vorgaben des Verflüssigers neu:",
+                                "Control Compressor: \"" + eintrag + "\" sets the condenser's presets again:"),
+                          0),
+                  0u)
+            << m;
+        EXPECT_NE(m.find(De_En("Temperatur Verflüssigung: \"" + tc_vorher + "\" wird " + tc +
+                                   " °C: beim gewählten Verflüssiger folgt sie aus der ",
+                               "Temperature Condensation: \"" + tc_vorher + "\" becomes " + tc +
+                                   " °C: with the condenser chosen it follows from the ")),
+                  std::string::npos)
+            << m;
+        EXPECT_NE(m.find(De_En("\"18\" wird 20 °C", "\"18\" becomes 20 °C")), std::string::npos) << m;
+        EXPECT_EQ(form.Tc.Text(), tc);
+        EXPECT_EQ(form.tambient.Text(), "20");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(GermanAndEnglish, OtherBoxesSaidTest,

@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 
 #include "climate/forms/annual_course_dialog.h"
@@ -106,6 +108,74 @@ TEST_P(CancelKeepsNothingTest, ThePlantKeptComputesAtItsOwnPriceAfterAnotherProj
         EXPECT_EQ(f.BetrKo.Caption(), "86069");
         testing_ui::ClickOn(f.Command3D2_l);
     });
+    EXPECT_TRUE(modal.boxen.empty()) << modal.boxen.front().prompt;
+}
+
+// A program that ends neither by O.K. nor by cancel (killed, logged out, shut down) after another project was
+// calculated or saved leaves that project's price in the energy data; the plant kept brings its own from the working
+// state, and the file back to it.
+TEST_P(CancelKeepsNothingTest, ThePlantKeptComputesAtItsOwnPriceAfterAnEndThatWasNeitherOKNorCancel) {
+    Starten([&](Projektdaten& f) {
+        Oeffnen(f, Ammoniak());
+        testing_ui::ClickOn(f.Abbrechen_l);
+    });
+    const std::string eigene = ReadBytes(daten / kEnergiedatei);
+    ASSERT_EQ(eigene, "0,0,.2,0,.38\r\n");
+    for (const bool speichern : {false, true}) {
+        SCOPED_TRACE(speichern ? "saved" : "calculated");
+        // The energy data as that run left them when it was ended.
+        std::string hinterlassen;
+        Starten([&](Projektdaten& f) {
+            Oeffnen(f, Propan());
+            if (speichern)
+                f.ProjSpeich.Action()->trigger();
+            else
+                Berechnen(f);
+            hinterlassen = ReadBytes(daten / kEnergiedatei);
+            testing_ui::ClickOn(f.Command3D2_l);
+        });
+        ASSERT_EQ(hinterlassen, "0,0,.25,0,.38\r\n");
+        testing_files::WriteBytes(daten / kEnergiedatei, hinterlassen);
+
+        Starten([&](Projektdaten& f) {
+            EXPECT_EQ(f.EnergKost.Text(), Deutsch() ? ",2" : "0.2");
+            EXPECT_EQ(ReadBytes(daten / kEnergiedatei), eigene);
+            Berechnen(f);
+            EXPECT_EQ(f.LeistZ.Caption(), "6.51");
+            EXPECT_EQ(f.BetrKo.Caption(), "86069");
+            testing_ui::ClickOn(f.Command3D2_l);
+        });
+        EXPECT_EQ(ReadBytes(daten / kEnergiedatei), eigene);
+    }
+    EXPECT_TRUE(modal.boxen.empty()) << modal.boxen.front().prompt;
+}
+
+// Cancel writes nothing: what the run wrote itself stays (its hourly results, a project it saved), and every file stays
+// as before the cancel; the energy data, which the run's calculation, save and Enter in the price box wrote, as the
+// start left them. The heating comparison's parameters keep the free-cooling fans of the plant kept (5 kW), not the
+// propane sample's blank.
+TEST_P(CancelKeepsNothingTest, CancelLeavesEveryFileAsItWas) {
+    Starten([&](Projektdaten& f) {
+        Oeffnen(f, Ammoniak());
+        testing_ui::ClickOn(f.Abbrechen_l);
+    });
+    const std::map<std::string, std::string> beim_Start = Dateien(daten.path());
+    std::map<std::string, std::string> vor_Abbruch;
+    Starten([&](Projektdaten& f) {
+        Oeffnen(f, Propan());
+        EXPECT_EQ(f.Pel_freeCool.Text(), "");
+        Berechnen(f);
+        f.ProjSpeich.Action()->trigger();
+        testing_ui::TypeAndEnter(f.EnergKost, Deutsch() ? "0,3" : "0.3");
+        vor_Abbruch = Dateien(daten.path());
+        testing_ui::ClickOn(f.Command3D2_l);
+    });
+    const std::map<std::string, std::string> danach = Dateien(daten.path());
+    EXPECT_EQ(Geaendert(vor_Abbruch, danach), std::set<std::string>{kEnergiedatei});
+    EXPECT_EQ(danach.at(kEnergiedatei), beim_Start.at(kEnergiedatei));
+    EXPECT_EQ(danach.at(dialogs::SPEZBK_Datei), beim_Start.at(dialogs::SPEZBK_Datei));
+    EXPECT_EQ(dialogs::SPEZBK_Items(27)[26], "5");
+    EXPECT_EQ(danach.at("kparam.dat"), beim_Start.at("kparam.dat"));
     EXPECT_TRUE(modal.boxen.empty()) << modal.boxen.front().prompt;
 }
 

@@ -3,6 +3,9 @@
 // names it refuses, the new-folder panel, and the folder it returns to on every way out.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QHelpEvent>
@@ -10,10 +13,13 @@
 #include <QPixmap>
 #include <QTest>
 #include <QToolTip>
+#include <algorithm>
+#include <csignal>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/files/file_io.h"
 #include "platform/files/helper_state.h"
 #include "platform/runtime/cp1252.h"
 #include "platform/runtime/msgbox.h"
@@ -137,6 +143,18 @@ TEST(ProjectChoiceTest, ProposedFileName) {
     };
     for (const auto& f : faelle)
         EXPECT_EQ(project::Vorschlag_Dateiname(f.datei, f.projekt), f.vorschlag) << f.datei << " / " << f.projekt;
+}
+
+// A name typed without an extension is saved with the project's; one with an extension of its own as typed.
+TEST(ProjectChoiceTest, ANameTypedForSavingGetsTheProjectsExtensionWhereItHasNone) {
+    const struct {
+        const char *getippt, *datei;
+    } faelle[] = {
+        {"neu", "neu.prj"},          {"neu.prj", "neu.prj"},         {"Neu.PRJ", "Neu.PRJ"},
+        {"neu.txt", "neu.txt"},      {"neu.bak1", "neu.bak1"},       {"neu.", "neu.prj"},
+        {"Halle 2.1", "Halle 2.1.prj"}, {"Anlage.backup", "Anlage.backup.prj"}, {"Kühlhaus.Süd", "Kühlhaus.Süd.prj"},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(project::Speichername(f.getippt), f.datei) << f.getippt;
 }
 
 TEST(ProjectChoiceTest, CaptionsFollowTheWordOrderOfTheLanguage) {
@@ -347,6 +365,71 @@ TEST_F(ProjectDialogTest, SaveAsAsksBeforeItReplacesAFile) {
     Speichern_als(rt::vbYes, true);
     EXPECT_NE(ReadBytes(datei), alt);
     EXPECT_EQ(projekt.Proj_Datei, "Kühlhaus.prj");
+}
+
+// Saved as "neu", the project is "neu.prj", which the open and delete lists show and which opens; typed so again, the
+// dialog asks before it replaces that file.
+TEST_F(ProjectDialogTest, ANameTypedWithoutAnExtensionIsSavedAsAProjectTheListsShow) {
+    const auto speichern_als = [this](const std::string& name) {
+        Menue(form.SpeichUnt, [&](ProjLaden& d) {
+            TypeInto(d.ProNam, name);
+            PressEnter(d.ProNam);
+        });
+    };
+    speichern_als("neu");
+    EXPECT_EQ(testing_files::Listing(projekte), "neu.prj");
+    EXPECT_EQ(projekt.Proj_Datei, "neu.prj");
+    EXPECT_TRUE(Meldungen().empty());
+    for (ui::Menu* eintrag : {&form.ProjLad, &form.PrLoesch})
+        Menue(*eintrag, [](ProjLaden& d) {
+            EXPECT_EQ(Eintraege(d), std::vector<std::string>{"neu.prj"});
+            testing_ui::ClickOn(d.Command3D2_l);
+        });
+    Menue(leer.ProjLad, [](ProjLaden& d) {
+        Eintrag_klicken(d, "neu.prj");
+        testing_ui::ClickOn(d.Command3D1_l);
+    });
+    EXPECT_TRUE(antwort.Projekt_gelesen);
+    EXPECT_EQ(leer.ProjektNam.Text(), form.ProjektNam.Text());
+
+    modal.antwort = rt::vbNo;
+    speichern_als("neu");
+    const std::vector<std::string> meldungen = Meldungen();
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_NE(meldungen[0].find(projekte + "/neu.prj"), std::string::npos) << meldungen[0];
+}
+
+// A save killed while it wrote (here a process that wrote the head line and was killed) leaves its temporary file
+// beside the project; the next save of the project removes it, and only it.
+TEST_F(ProjectDialogTest, ASaveRemovesTheTemporaryFileAKilledSaveLeftBesideTheProject) {
+    const std::string datei = projekte + "/Kühlhaus.prj";
+    WriteBytes(datei, Projektdatei("Kühlhaus", "Halle 2", "SIM_PRO"));
+    WriteBytes(projekte + "/Halle.prj", Projektdatei("Halle", "", "SIM_PRO"));
+    for (const std::string& ziel : {datei, projekte + "/Halle.prj"}) {
+        const pid_t gespeichert = fork();
+        if (gespeichert == 0) {
+            files::Open_Output(ziel, 1);
+            files::Write(1, {"Kühlhaus", "Halle 2", "", "SIM_PRO"});
+            ::raise(SIGKILL);
+        }
+        ASSERT_GT(gespeichert, 0);
+        int status = 0;
+        ASSERT_EQ(waitpid(gespeichert, &status, 0), gespeichert);
+        ASSERT_TRUE(WIFSIGNALED(status));
+    }
+    const std::string vorher = testing_files::Listing(projekte);
+    ASSERT_EQ(std::count(vorher.begin(), vorher.end(), ' '), 3) << vorher;
+
+    modal.antwort = rt::vbYes;
+    Menue(form.SpeichUnt, [](ProjLaden& d) {
+        TypeInto(d.ProNam, "Kühlhaus");
+        PressEnter(d.ProNam);
+    });
+    EXPECT_EQ(projekt.Proj_Datei, "Kühlhaus.prj");
+    const std::string nachher = testing_files::Listing(projekte);
+    EXPECT_EQ(nachher.find(".Kühlhaus.prj."), std::string::npos) << nachher;
+    EXPECT_NE(nachher.find(".Halle.prj."), std::string::npos) << nachher;
+    EXPECT_NE(ReadBytes(datei), Projektdatei("Kühlhaus", "Halle 2", "SIM_PRO"));
 }
 
 TEST_F(ProjectDialogTest, DeleteAsksAndReportsAFileThatStays) {

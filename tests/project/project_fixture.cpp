@@ -1,5 +1,7 @@
 #include "project_fixture.h"
 
+#include <filesystem>
+
 #include "platform/runtime/state_reset.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/str.h"
@@ -14,6 +16,7 @@
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
 #include "shell/settings.h"
+#include "temp_folder.h"
 
 namespace project_test {
 
@@ -131,6 +134,25 @@ bool Programm_starten(ModalRecorder& modal, const std::function<void(Projektdate
     modal.fenster = nullptr;
     ui::ResetEnd();
     return gezeigt;
+}
+
+std::map<std::string, std::string> Dateien(const std::string& ordner) {
+    std::map<std::string, std::string> dateien;
+    for (const auto& eintrag : std::filesystem::directory_iterator(ordner))
+        dateien[eintrag.path().filename().string()] = testing_files::ReadBytes(eintrag.path().string());
+    return dateien;
+}
+
+std::set<std::string> Geaendert(const std::map<std::string, std::string>& vorher,
+                                const std::map<std::string, std::string>& nachher) {
+    std::set<std::string> namen;
+    for (const auto& [name, inhalt] : nachher) {
+        const auto alt = vorher.find(name);
+        if (alt == vorher.end() || alt->second != inhalt) namen.insert(name);
+    }
+    for (const auto& [name, inhalt] : vorher)
+        if (!nachher.contains(name)) namen.insert(name);
+    return namen;
 }
 
 }  // namespace project_test

@@ -2,6 +2,8 @@
 // The input form in a copy of the shipped data folder: a plant of realistic inputs for every item of the record,
 // the record in a form that compares across a round trip, and a start of the program as a user starts it.
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 
 #include "inputform/projektdaten.h"
@@ -31,6 +33,12 @@ project::Anlagen_Daten Vergleichbar(const inputform::Projektdaten& form);
 project::Anlagen_Daten Lesen(inputform::Projektdaten& form, const std::string& pfad);
 bool Oeffnen(inputform::Projektdaten& form, const std::string& pfad);
 bool Speichern(inputform::Projektdaten& form, const std::string& typ, const std::string& ordner);
+
+// The contents of the files of a folder by name.
+std::map<std::string, std::string> Dateien(const std::string& ordner);
+// The names of the files that are new, gone or hold something else afterwards.
+std::set<std::string> Geaendert(const std::map<std::string, std::string>& vorher,
+                                const std::map<std::string, std::string>& nachher);
 
 // Starts the program as its main does: the start form's load ends by showing the input form modally, which
 // `im_formular` gets to work on and must leave by one of its ways out; the other windows it shows modally go to

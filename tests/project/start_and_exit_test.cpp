@@ -31,25 +31,6 @@ using inputform::Projektdaten;
 
 namespace {
 
-// The contents of the files of a folder by name.
-std::map<std::string, std::string> Dateien(const std::string& ordner) {
-    std::map<std::string, std::string> dateien;
-    for (const auto& eintrag : std::filesystem::directory_iterator(ordner))
-        dateien[eintrag.path().filename().string()] = testing_files::ReadBytes(eintrag.path().string());
-    return dateien;
-}
-
-// The names of the files that are new or hold something else afterwards.
-std::set<std::string> Geaendert(const std::map<std::string, std::string>& vorher,
-                                const std::map<std::string, std::string>& nachher) {
-    std::set<std::string> namen;
-    for (const auto& [name, inhalt] : nachher) {
-        const auto alt = vorher.find(name);
-        if (alt == vorher.end() || alt->second != inhalt) namen.insert(name);
-    }
-    return namen;
-}
-
 // Every caption and option in view shows its whole text.
 void Ganz_zu_lesen(const Projektdaten& f) {
     for (const QWidget* w : f.Window()->findChildren<QWidget*>()) {
@@ -253,6 +234,8 @@ TEST_F(StartTest, EachWayOutWritesTheFilesOfItsKindAndEndsTheProgram) {
         {"cancel caption", [](Projektdaten& f) { testing_ui::ClickOn(f.Command3D2_l); }, false},
         {"window frame", [](Projektdaten& f) { f.Window()->close(); }, false},
     };
+    std::string kparam = testing_files::ReadBytes(folder / "kparam.dat");
+    kparam.replace(kparam.find("\r\n\"\","), 5, "\r\n\"logo.bmp\",");
     int lauf = 0;
     for (const Weg& weg : wege) {
         SCOPED_TRACE(weg.was);
@@ -260,13 +243,13 @@ TEST_F(StartTest, EachWayOutWritesTheFilesOfItsKindAndEndsTheProgram) {
         const std::string n = std::to_string(++lauf);
         Neu_beginnen("GER");
         testing_files::WriteBytes(folder / project::Autosave_Datei, autosave);
-        std::string kparam = testing_files::ReadBytes(folder / "kparam.dat");
-        kparam.replace(kparam.find("\r\n\"\","), 5, "\r\n\"logo.bmp\",");
         testing_files::WriteBytes(folder / "kparam.dat", kparam);
-        const std::string energk = testing_files::ReadBytes(folder / "energk.dat");
+        const std::string tWasser = dialogs::SPEZBK_Items(1)[0];
         bool beendet = false;
         std::map<std::string, std::string> vorher;
+        std::string energk;  // the energy data as the start left them
         ASSERT_TRUE(Programm_starten(modal, [&](Projektdaten& f) {
+            energk = testing_files::ReadBytes(folder / "energk.dat");
             f.Q0.SetText("7" + n);
             f.EnergKost.SetText(".3" + n);
             f.tWasser.SetText("1" + n);
@@ -277,17 +260,18 @@ TEST_F(StartTest, EachWayOutWritesTheFilesOfItsKindAndEndsTheProgram) {
             beendet = ui::EndRequested();
         }));
         EXPECT_TRUE(beendet);
-        // Cancel keeps nothing of the run: neither the plant nor its price of electricity and CO2 factor.
-        std::set<std::string> geschrieben = {"SPEZBK.DAT", "kparam.dat"};
-        if (weg.autosave) geschrieben.insert({project::Autosave_Datei, "energk.dat"});
+        // Cancel writes nothing: neither the plant nor its price of electricity and CO2 factor, nor the heating
+        // comparison's parameters or the settings.
+        std::set<std::string> geschrieben;
+        if (weg.autosave) geschrieben = {project::Autosave_Datei, "energk.dat", "SPEZBK.DAT", "kparam.dat"};
         EXPECT_EQ(Geaendert(vorher, Dateien(folder.path())), geschrieben);
         const std::string neu = testing_files::ReadBytes(folder / project::Autosave_Datei);
         EXPECT_EQ(neu.find("\"7" + n + "\"") != std::string::npos, weg.autosave);
         EXPECT_EQ(testing_files::ReadBytes(folder / "energk.dat"),
                   weg.autosave ? "0,0,.3" + n + ",0,.9" + n + "\r\n" : energk);
-        EXPECT_EQ(dialogs::SPEZBK_Items(1)[0], "1" + n);
-        // The settings lose the logo path.
-        EXPECT_EQ(testing_files::ReadBytes(folder / "kparam.dat").find("logo.bmp"), std::string::npos);
+        EXPECT_EQ(dialogs::SPEZBK_Items(1)[0], weg.autosave ? "1" + n : tWasser);
+        // The settings that O.K. writes lose the logo path.
+        EXPECT_EQ(testing_files::ReadBytes(folder / "kparam.dat").find("logo.bmp") == std::string::npos, weg.autosave);
         EXPECT_TRUE(modal.boxen.empty());
     }
 }

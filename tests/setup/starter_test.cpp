@@ -157,7 +157,10 @@ TEST_F(StarterTest, AFolderThatCannotBeMadeStartsTheProgramReadOnlyWithTheInstal
         Als_Benutzer();
         const std::string vorher = testing_files::State(installiert);
 
-        const testing_program::Lauf lauf = Starten(0, "starter_no_folder");
+        // The person leaves the form with O.K., which saves.
+        testing_program::Start start = Start(0, "starter_no_folder");
+        start.umgebung["WENDRASOL_TEST_PRESS"] = "Projektdaten/Abbrechen_l";
+        const testing_program::Lauf lauf = testing_program::Starten(start);
 
         EXPECT_EQ(lauf.status, 0);
         // One box before the form: the starter adds none of its own.

@@ -1,6 +1,7 @@
 // The program started as a user starts it: a real process in a data folder (as its menu entry or a file manager
 // starts it), with a person at the screen who reads every message, presses its default button and closes the
-// input form. What the person read and what the folders hold afterwards show what the user met.
+// input form (which writes nothing) or leaves it with O.K. What the person read and what the folders hold afterwards
+// show what the user met.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -68,7 +69,9 @@ TEST_F(StartAsUserTest, ALanguageThatCannotBeLoadedGivesGermanAndSaysWhyOnce) {
             else
                 std::filesystem::remove(daten + "/" + fall.datei);
         }
-        const testing_program::Lauf lauf = Starten(daten, std::string("start_language_") + fall.sprache);
+        testing_program::Start start = Start_in(daten, std::string("start_language_") + fall.sprache);
+        start.umgebung["WENDRASOL_TEST_PRESS"] = "Projektdaten/Abbrechen_l";
+        const testing_program::Lauf lauf = testing_program::Starten(start);
         EXPECT_EQ(lauf.status, 0);
         ASSERT_EQ(lauf.Meldungen().size(), 1u);
         const std::string meldung = lauf.Meldungen()[0];
@@ -82,7 +85,7 @@ TEST_F(StartAsUserTest, ALanguageThatCannotBeLoadedGivesGermanAndSaysWhyOnce) {
         // The input form speaks German, its buttons are captioned.
         ASSERT_EQ(lauf.Fenster(), std::vector<std::string>{"Projektdaten"});
         EXPECT_EQ(lauf.Text("Projektdaten", "Rechbutt_l"), "Berechnung");
-        // The language's files did not come back: the settings now name German.
+        // The language's files did not come back: the settings that O.K. writes name German.
         EXPECT_EQ(Sprache_in(daten + "/kparam.dat"), "GER");
     }
 }
@@ -112,12 +115,15 @@ TEST_F(StartAsUserTest, StartedInAReadOnlyFolderItWorksInTheUsersDataFolder) {
     EXPECT_FALSE(Enthaelt(meldung, "scripts/")) << meldung;
     EXPECT_EQ(lauf.Fenster(), std::vector<std::string>{"Projektdaten"});
 
-    // With the user's own data folder (as the menu entry's starter prepares it) it works there without a word.
+    // With the user's own data folder (as the menu entry's starter prepares it) it works there without a word, and
+    // O.K. saves there.
     std::filesystem::create_directories(nutzer);
     testing_files::CopyDataFolder(nutzer);
     Als_Benutzer();
     ::chown(installiert.c_str(), 0, 0);
-    lauf = Starten(installiert);
+    testing_program::Start start = Start_in(installiert);
+    start.umgebung["WENDRASOL_TEST_PRESS"] = "Projektdaten/Abbrechen_l";
+    lauf = testing_program::Starten(start);
     EXPECT_EQ(lauf.status, 0);
     EXPECT_TRUE(lauf.Meldungen().empty()) << lauf.Meldungen()[0];
     EXPECT_EQ(lauf.Fenster(), std::vector<std::string>{"Projektdaten"});
@@ -161,7 +167,12 @@ TEST_F(StartAsUserTest, ASettingsFileWithABadItemIsReportedAtStartAndKept) {
 TEST_F(StartAsUserTest, ItemsBeyondTheSettingsAreIgnoredAndTheFileIsWrittenInItsOwnForm) {
     const std::string datei = daten + "/kparam.dat";
     WriteBytes(datei, Einstellungen("ENG") + "\"Zusatz\",42\r\n");
-    const testing_program::Lauf lauf = Starten(daten);
+    // Cancel leaves the file as it is; O.K. writes it in its own form.
+    EXPECT_TRUE(Starten(daten).Meldungen().empty());
+    EXPECT_EQ(ReadBytes(datei), Einstellungen("ENG") + "\"Zusatz\",42\r\n");
+    testing_program::Start start = Start_in(daten);
+    start.umgebung["WENDRASOL_TEST_PRESS"] = "Projektdaten/Abbrechen_l";
+    const testing_program::Lauf lauf = testing_program::Starten(start);
     EXPECT_EQ(lauf.status, 0);
     EXPECT_TRUE(lauf.Meldungen().empty()) << lauf.Meldungen()[0];
     const std::string neu = rt::AnsiToUtf8(ReadBytes(datei));

@@ -287,7 +287,7 @@ TEST_F(StartInDataFolderTest, SettingsFilesTheUserCannotWriteAreNamedAtStart) {
     }
     const std::string energie = ReadBytes(daten + "/energk.dat");
 
-    // The person leaves with O.K., which writes both (cancel would write the settings alone).
+    // The person leaves with O.K., which writes both (cancel writes neither).
     testing_program::Start start = Start_in(daten);
     start.umgebung["WENDRASOL_TEST_PRESS"] = "Projektdaten/Abbrechen_l";
     const testing_program::Lauf lauf = testing_program::Starten(start);

@@ -88,30 +88,47 @@ TEST_F(YearRunProgramTest, ThreeReferencePlantsGiveTheirGoldenFigures) {
     }
 }
 
+// Before a data folder is known its refusals are said in German and English; then in the data folder's language, in
+// English without a German line.
 TEST_F(YearRunProgramTest, WhatCannotBeRunIsNamedAndRunsNothing) {
     testing_files::WriteBytes(daten / "Fremd.prj", "\"Angebot\",\"Kühlhaus\",\"\",\"KALK_PRO\"\r\n\"R290\"\r\n");
     testing_files::TempFolder leer;
     struct Fall {
         std::vector<std::string> argumente;
-        std::string meldung;
+        std::string deutsch, englisch;  // the refusal in a German and in an English data folder
     };
+    const std::string lang(5000, 'x');
     const std::vector<Fall> faelle = {
-        {{daten.path()}, "Aufruf: year_run <Datenordner> <Projektdatei>\n"},
-        {{leer.path(), "propane_air_cooled.prj"}, leer.path() + ": kein Datenordner des Programms\n"},
-        {{daten.path(), daten / "fehlt.prj"}, daten / "fehlt.prj: keine Datei\n"},
+        {{daten.path()},
+         "Aufruf: year_run <Datenordner> <Projektdatei>\nUsage: year_run <data folder> <project file>\n",
+         "Aufruf: year_run <Datenordner> <Projektdatei>\nUsage: year_run <data folder> <project file>\n"},
+        {{leer.path(), "propane_air_cooled.prj"},
+         leer.path() + ": kein Datenordner des Programms\n" + leer.path() + ": no data folder of the program\n",
+         leer.path() + ": kein Datenordner des Programms\n" + leer.path() + ": no data folder of the program\n"},
+        {{daten.path(), daten / "fehlt.prj"}, daten / "fehlt.prj: keine Datei\n", daten / "fehlt.prj: no file\n"},
         // A path that names no file at all is a missing file, not a crash.
-        {{daten.path(), ""}, "\"\": keine Datei\n"},
-        {{daten.path(), daten / (std::string(5000, 'x') + ".prj")}, daten / (std::string(5000, 'x') + ".prj: keine Datei\n")},
+        {{daten.path(), ""}, "\"\": keine Datei\n", "\"\": no file\n"},
+        {{daten.path(), daten / (lang + ".prj")}, daten / (lang + ".prj: keine Datei\n"),
+         daten / (lang + ".prj: no file\n")},
         {{daten.path(), daten / "Fremd.prj"},
          "Die Datei ist kein Projekt dieses Programms und wird nicht geöffnet:\n" + daten / "Fremd.prj\n" +
-             daten / "Fremd.prj: kein lesbares Projekt\n"},
+             daten / "Fremd.prj: kein lesbares Projekt\n",
+         "The file is not a project of this program and is not opened:\n" + daten / "Fremd.prj\n" +
+             daten / "Fremd.prj: no readable project\n"},
     };
-    for (const Fall& fall : faelle) {
-        SCOPED_TRACE(fall.meldung);
-        const Lauf lauf = Starten(fall.argumente);
-        EXPECT_EQ(lauf.status, 2);
-        EXPECT_EQ(lauf.fehler, fall.meldung);
-        EXPECT_EQ(lauf.aus, "");
+    const std::string kparam = testing_files::ReadBytes(daten / "kparam.dat");
+    for (const bool englisch : {false, true}) {
+        std::string einstellungen = kparam;
+        if (englisch) einstellungen.replace(einstellungen.find("\"GER\""), 5, "\"ENG\"");
+        testing_files::WriteBytes(daten / "kparam.dat", einstellungen);
+        for (const Fall& fall : faelle) {
+            const std::string& meldung = englisch ? fall.englisch : fall.deutsch;
+            SCOPED_TRACE(meldung);
+            const Lauf lauf = Starten(fall.argumente);
+            EXPECT_EQ(lauf.status, 2);
+            EXPECT_EQ(lauf.fehler, meldung);
+            EXPECT_EQ(lauf.aus, "");
+        }
     }
     EXPECT_FALSE(testing_files::Exists(daten / "ERG_TEMP.DAT"));
 }

@@ -21,6 +21,7 @@
 #include "project/project_state.h"
 #include "project/project_reading.h"
 #include "shell/data_folder_start.h"
+#include "shell/fixed_texts.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
 #include "simulation/reference_data.h"
@@ -39,8 +40,9 @@ int Ohne_Person(const rt::MsgBoxRequest& meldung) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Before a data folder is known, its language is not: the refusal is said in German and English.
     if (argc != 3) {
-        std::cerr << "Aufruf: year_run <Datenordner> <Projektdatei>\n";
+        std::cerr << "Aufruf: year_run <Datenordner> <Projektdatei>\nUsage: year_run <data folder> <project file>\n";
         return 2;
     }
     // A path that names no file (an empty one, one the system cannot take) is a missing file.
@@ -48,11 +50,7 @@ int main(int argc, char** argv) {
     std::string projekt = argv[2];
     if (!projekt.empty()) projekt = std::filesystem::absolute(projekt, fehler).string();
     if (!shell::Haelt_Daten(argv[1]) || !files::ChDir(argv[1])) {
-        std::cerr << argv[1] << ": kein Datenordner des Programms\n";
-        return 2;
-    }
-    if (projekt.empty() || fehler || !std::filesystem::is_regular_file(projekt, fehler)) {
-        std::cerr << (projekt.empty() ? "\"" + std::string(argv[2]) + "\"" : projekt) << ": keine Datei\n";
+        std::cerr << argv[1] << ": kein Datenordner des Programms\n" << argv[1] << ": no data folder of the program\n";
         return 2;
     }
 
@@ -63,6 +61,12 @@ int main(int argc, char** argv) {
     shell::Programm_Start();
     shell::kparam_lesen();
 
+    // From here on the refusals speak the data folder's language.
+    if (projekt.empty() || fehler || !std::filesystem::is_regular_file(projekt, fehler)) {
+        std::cerr << (projekt.empty() ? "\"" + std::string(argv[2]) + "\"" : projekt)
+                  << shell::Deutsch_oder_Englisch(": keine Datei", ": no file") << "\n";
+        return 2;
+    }
     // A list the program read that is not as shipped runs no project: its texts are looked up in it.
     if (const std::optional<std::string> listen = simulation::Listen_Meldung()) {
         rt::MsgBox(*listen, rt::vbOKOnly + rt::vbExclamation);
@@ -70,7 +74,8 @@ int main(int argc, char** argv) {
     }
     const auto eingaben = project::Projekt_lesen(projekt);
     if (!eingaben) {
-        std::cerr << projekt << ": kein lesbares Projekt\n";
+        std::cerr << projekt << shell::Deutsch_oder_Englisch(": kein lesbares Projekt", ": no readable project")
+                  << "\n";
         return 2;
     }
     // A project that opened with items it cannot calculate with or list texts in no list, or whose inputs the

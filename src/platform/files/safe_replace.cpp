@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "path_resolution.h"
@@ -52,6 +54,21 @@ long TempFileProcess(const std::string& name, const std::string& fileName) {
     return std::strtol(digits.c_str(), nullptr, 10);
 }
 
+// The names of the temporary files this process is writing at the moment. Never destroyed: files still open when the
+// program ends are written by the file table's own end, after this would have gone.
+std::set<std::string>& OwnTemporaries() {
+    static auto* const names = new std::set<std::string>;
+    return *names;
+}
+
+// Whether a temporary file named with the process number `pid` was left by a process that no longer writes it: one
+// that no longer runs, or one that ran with this process's own number before (a program started again in a process
+// namespace of its own takes the same number each time) when this process is not writing it.
+bool LeftBehind(long pid, const std::string& name) {
+    if (pid == ::getpid()) return !OwnTemporaries().contains(name);
+    return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
 mode_t ModeForNewFile() {
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -70,8 +87,7 @@ void RemoveStaleTemporaries(const std::string& folder, const std::string& fileNa
     std::vector<std::string> stale;
     while (const dirent* entry = ::readdir(dir)) {
         const long pid = TempFileProcess(entry->d_name, fileName);
-        if (pid > 0 && pid != ::getpid() && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
-            stale.push_back(folder + "/" + entry->d_name);
+        if (pid > 0 && LeftBehind(pid, entry->d_name)) stale.push_back(folder + "/" + entry->d_name);
     }
     ::closedir(dir);
     for (const std::string& path : stale) ::unlink(path.c_str());
@@ -87,15 +103,19 @@ TempFile::TempFile(const std::string& target) : target_(RealTarget(target)) {
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     fd_ = ::mkostemp(buffer.data(), O_CLOEXEC);
-    if (fd_ >= 0)
+    if (fd_ >= 0) {
         tempPath_ = buffer.data();
-    else
+        OwnTemporaries().insert(std::filesystem::path(tempPath_).filename().string());
+    } else {
         error_ = errno;
+    }
 }
 
 TempFile::~TempFile() {
     if (fd_ >= 0) ::close(fd_);
-    if (!tempPath_.empty()) ::unlink(tempPath_.c_str());
+    if (tempPath_.empty()) return;
+    ::unlink(tempPath_.c_str());
+    OwnTemporaries().erase(std::filesystem::path(tempPath_).filename().string());
 }
 
 void TempFile::Fail(int error) {
@@ -130,6 +150,7 @@ bool TempFile::Commit() {
         Fail(errno);
         return false;
     }
+    OwnTemporaries().erase(std::filesystem::path(tempPath_).filename().string());
     tempPath_.clear();
     return true;
 }

@@ -41,8 +41,10 @@ private:
 // characters mkstemp fills: "." & the target & "." & the process number & "." & six random characters.
 std::string TempFilePattern(const std::string& folder, const std::string& fileName);
 
-// Removes the temporary files that a process which no longer runs left in the folder (one killed while writing): of
-// the target `fileName`, or with an empty name of every target.
+// Removes the temporary files that a process left in the folder when it was killed while writing: of the target
+// `fileName`, or with an empty name of every target. A file is left when the process named in it no longer runs, or
+// when it names this process's own number and this process is not writing it (a program started again in a process
+// namespace of its own, where each start takes the same number).
 void RemoveStaleTemporaries(const std::string& folder, const std::string& fileName = "");
 
 // Replaces the target with the given content through a temporary file; `error` takes the system's error number

@@ -238,7 +238,7 @@ bool ProjLaden::ProjLaden_Aktion() {
     if (name.empty()) return false;
     switch (modus_) {
     case kOeffnen: return Oeffnen(name);
-    case kSpeichern_unter: return Speichern_unter(name);
+    case kSpeichern_unter: return Speichern_unter(Speichername(name));
     case kLoeschen: return Loeschen(name);
     case kLogo: kparam.Logo_Pfad = Im_Ordner(name); return true;
     default: return true;
