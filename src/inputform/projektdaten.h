@@ -184,8 +184,8 @@ public:
     // place of the text. False when a list refused its typed text: the command then does not go on.
     bool TakeTypedValues();
     // TakeTypedValues at the start of a command that calculates (a year, the design point, the diagram, the gas-cooler
-    // pressure) or shows what a calculation left (the results panel and viewer, the verdict); a refusal takes the
-    // previous results off.
+    // pressure), shows what a calculation left (the results panel and viewer, the verdict) or keeps the plant (save,
+    // save as, O.K. and the end menu); a refusal takes the previous results off.
     bool Getipptes_zur_Rechnung();
     // Forgets what the user typed and no rule has taken yet: the boxes show the plant's values from now on.
     void Getipptes_verwerfen();
