@@ -251,7 +251,7 @@ TEST_F(ProtocolFileTest, PressuresAreCutAndAMissingEvaporatingPressureDropsTheRa
     eingaben.pc = 12.349;
     Protokoll_schreib(eingaben, 0);
     std::vector<std::string> z = Gezeigt();
-    EXPECT_EQ(std::count(z.begin(), z.end(), "Temp Verd : -10 °C/ .99 bar   | Fl/Lst : 2/ dt = 8 K"), 1);
+    EXPECT_EQ(std::count(z.begin(), z.end(), "Temp Verd : -10 °C/ 0.99 bar   | Fl/Lst : 2/ dt = 8 K"), 1);
     EXPECT_EQ(std::count(z.begin(), z.end(), "Temp Verfl : 40 °C / 12.34 bar     | Fl / Lst : 3 / dt = 10 K"), 1);
     eingaben.p0 = 0;
     Protokoll_schreib(eingaben, 0);

@@ -202,7 +202,7 @@ private:
             const double v = k * schritt;
             if (!(v < 1.3 * M_) || v > rt::Int(M_) + 1) break;
             Strich(250, Eer_y(v), 350, Eer_y(v), b_.kurve, draw::QBColor(kGrau));
-            const std::string zahl = rt::StrTrimmed(v);
+            const std::string zahl = rt::CStr(v, ".");
             Text(250 - Strich_Abstand(b_.kurve) - c_.TextWidth(zahl), Eer_y(v) - 110, zahl);
         }
     }
@@ -261,8 +261,8 @@ private:
     void Eer_Extreme() {
         if (!Eer_Skala_da()) return;
         const int i_max = jahr_ ? 1 : 5;
-        Frei_setzen(u(i_max) + 75, Eer_y(Wert(g_.Graf_EER, i_max)) - 250, "EER/COPmax = " + rt::Str(M_));
-        if (im_ > 0) Frei_setzen(u(im_) + 75, Eer_y(m_), "EER/COPmin = " + rt::Str(m_));
+        Frei_setzen(u(i_max) + 75, Eer_y(Wert(g_.Graf_EER, i_max)) - 250, "EER/COPmax = " + rt::StrZero(M_));
+        if (im_ > 0) Frei_setzen(u(im_) + 75, Eer_y(m_), "EER/COPmin = " + rt::StrZero(m_));
     }
 
     // The condensing temperature's name at the line, away from the EER/COP extremes of summer and midday.
@@ -323,7 +323,7 @@ private:
             const double o = jahr_ ? 0 : 200, oben = Last_y(last);
             for (int k = 1; k <= s_; ++k) Strich(x + o + 50 * k, oben, x + o + 50 * k, kBasis, b_.balken, draw::QBColor(kBlau));
             balken_.push_back(Balken(x + o + 50, x + o + 50 * s_, oben));
-            prozente_.emplace_back(balken_.back(), rt::StrTrimmed(last) + "%");
+            prozente_.emplace_back(balken_.back(), rt::CStr(last, ".") + "%");
         }
         const double last5 = Wert(g_.Graf_Last5, i);
         if (last5 > 0) {
@@ -331,7 +331,7 @@ private:
             for (int k = 1; k <= s_; ++k)
                 Strich(x + o + 50 * k, oben, x + o + 50 * k, kBasis, b_.balken, draw::QBColor(kGruen));
             balken_.push_back(Balken(x + o + 50, x + o + 50 * s_, oben));
-            prozente_.emplace_back(balken_.back(), rt::StrTrimmed(last5) + "%");
+            prozente_.emplace_back(balken_.back(), rt::CStr(last5, ".") + "%");
         }
     }
 
@@ -363,7 +363,7 @@ private:
         Strich(10300, 1000, 10300, 10300, b_.rechts);
         for (double temp = t_unten_; Temp_y(temp) >= kAchseOben; temp += 5) {
             Strich(10250, Temp_y(temp), 10350, Temp_y(temp), b_.rechts);
-            Text(10350 + Strich_Abstand(b_.rechts), Temp_y(temp) - 110, rt::StrTrimmed(temp));
+            Text(10350 + Strich_Abstand(b_.rechts), Temp_y(temp) - 110, rt::CStr(temp, "."));
         }
         Text(9000, 500, t.Temperatur_Cap + " /[" + t.Unit_C + "]");
     }
