@@ -137,26 +137,14 @@ struct Diagramm {
 TEST_P(PlantProtocolTest, TheWinterControlLineAndCycleStandForACondenserItHoldsAlone) {
     const auto diagramm = [&](const std::string& name) {
         Diagramm d;
-        const std::string pdf = drawtest::OutputPath(name + ".pdf");
-        shell::druckDienste.Druck_Einst_zeig = [&]() -> std::int16_t {
-            draw::ThePrinter().UsePdfFile(pdf);
-            return 1;
-        };
-        bei["logp_H"] = [&](ui::Form& f) {
-            auto& w = dynamic_cast<diagram::logp_H&>(f);
+        d.gedruckt = Gedruckt(Diagramm_drucken(name, [&](diagram::logp_H& w) {
             w.Move(0, 0, 1366 * 15, 768 * 15);
             const QImage bild = w.Window()->grab().toImage();
             bild.save(QString::fromStdString(drawtest::OutputPath(name + ".png")));
             for (int y = 0; y < bild.height() && !d.winter_im_Fenster; ++y)
                 for (int x = 0; x < bild.width() && !d.winter_im_Fenster; ++x)
                     d.winter_im_Fenster = bild.pixelColor(x, y) == QColor(0, 0, 255);
-            ClickOn(w.Command3D2_l);
-            ClickOn(w.Command3D1_l);
-        };
-        Zeigen(form.Command3D4_l);
-        ClickOn(form.Command3D4_l);
-        bei.erase("logp_H");
-        d.gedruckt = Gedruckt(pdf);
+        }));
         return d;
     };
     // A winter pass writes its condensing pressure at its own level and heads the printed read-out's second column.
@@ -240,24 +228,6 @@ void PrintTo(const Abgabe& a, std::ostream* os) { *os << a.projekt << " " << a.s
 class SharedFiguresTest : public FormSession, public ::testing::WithParamInterface<Abgabe> {
 protected:
     SharedFiguresTest() : FormSession(GetParam().sprache) {}
-
-    // The words of the diagram's printed page, opened from the form and printed as a user does.
-    std::string Diagramm_drucken(const std::string& name) {
-        const std::string pdf = drawtest::OutputPath(name + ".pdf");
-        shell::druckDienste.Druck_Einst_zeig = [&]() -> std::int16_t {
-            draw::ThePrinter().UsePdfFile(pdf);
-            return 1;
-        };
-        bei["logp_H"] = [&](ui::Form& f) {
-            auto& w = dynamic_cast<diagram::logp_H&>(f);
-            ClickOn(w.Command3D2_l);
-            ClickOn(w.Command3D1_l);
-        };
-        Zeigen(form.Command3D4_l);
-        ClickOn(form.Command3D4_l);
-        bei.erase("logp_H");
-        return Gedruckt(pdf);
-    }
 };
 
 // A number below 1 printed without its 0 (".05", "-.23").
@@ -278,7 +248,7 @@ TEST_P(SharedFiguresTest, TheProtocolAndTheDiagramPrintOneFigureOfEachQuantity) 
     Projekt_oeffnen(datei);
     const bool englisch = GetParam().sprache == std::string("ENG");
     const std::string name = std::string("shared_") + datei.substr(0, datei.find('.')) + "_" + GetParam().sprache;
-    const std::string vorher = Diagramm_drucken(name + "_chart_before");
+    const std::string vorher = Gedruckt(Diagramm_drucken(name + "_chart_before"));
     EXPECT_NE(vorher.find(englisch ? "Winter: winter control, " : "Winter: Winterregelung, "), std::string::npos)
         << vorher;
 
@@ -286,7 +256,7 @@ TEST_P(SharedFiguresTest, TheProtocolAndTheDiagramPrintOneFigureOfEachQuantity) 
     Berechnen();
     ASSERT_TRUE(form.Rechnung.Saisonwert_gueltig) << testing::PrintToString(Meldungen());
     const std::string protokoll = Gedruckt(Protokoll_drucken(name + "_protocol"));
-    const std::string diagramm = Diagramm_drucken(name + "_chart");
+    const std::string diagramm = Gedruckt(Diagramm_drucken(name + "_chart"));
     EXPECT_NE(protokoll.find(englisch ? "Winter control : t min =" : "Winterregelung : t min ="), std::string::npos)
         << protokoll;
     EXPECT_NE(diagramm.find(englisch ? " Summer Winter " : " Sommer Winter "), std::string::npos) << diagramm;
