@@ -81,11 +81,13 @@ public:
     // The diagram's numbers are those of the plant as the input check admitted it.
     diagram::DiagrammEingaben Eingaben_fuer_Diagramm(const simulation::CheckedPlant& geprueft) const;
     protocol::ProtokollEingaben Eingaben_fuer_Protokoll() const;
-    // The condensing temperature of the lowest condensing pressure of the year the form shows, where that is another
-    // than the winter control's (the head-pressure control held the year above it, or the year never came down to it,
-    // or the plant has none), rounded to the hundredth: the protocol and the diagram print it with that pressure. None
-    // without a year that belongs to the inputs shown.
+    // The condensing temperature of the lowest condensing pressure of the year the form shows: the diagram's winter
+    // pass stands there, at the pressure the protocol prints. None without a year that belongs to the inputs shown.
     std::optional<double> Winter_des_Jahres() const;
+    // That temperature as the protocol's winter line prints it (cut to the hundredth), where it is another than the
+    // winter control's (the head-pressure control held the year above it, or the year never came down to it, or the
+    // plant has none).
+    std::optional<double> Winter_im_Protokoll() const;
     results::ErgebnisEingaben Eingaben_fuer_Ergebnisse() const;
     dialogs::WRG_Eingaben Eingaben_fuer_WRG() const;
 
@@ -183,8 +185,8 @@ public:
     // place of the text. False when a list refused its typed text: the command then does not go on.
     bool TakeTypedValues();
     // TakeTypedValues at the start of a command that calculates (a year, the design point, the diagram, the gas-cooler
-    // pressure) or shows what a calculation left (the results panel and viewer, the verdict); a refusal takes the
-    // previous results off.
+    // pressure), shows what a calculation left (the results panel and viewer, the verdict) or keeps the plant (save,
+    // save as, O.K. and the end menu); a refusal takes the previous results off.
     bool Getipptes_zur_Rechnung();
     // Forgets what the user typed and no rule has taken yet: the boxes show the plant's values from now on.
     void Getipptes_verwerfen();

@@ -65,7 +65,9 @@ void Projektdaten::ProjLad_Click() {
 
 // A plant is kept only when its file gives every input back as it stands.
 bool Projektdaten::Speichern_pruefen(project::Ablage ablage) {
-    if (!TakeTypedValues()) return false;
+    // A list that refuses its typed text refuses the save and, as at every other command, takes the previous results
+    // off: they belong to no inputs the form shows.
+    if (!Getipptes_zur_Rechnung()) return false;
     const std::optional<std::string> verloren = project::Nicht_wieder_lesbar(Anlage, ablage);
     if (verloren) rt::MsgBox(*verloren, rt::vbOKOnly + rt::vbExclamation);
     return !verloren;

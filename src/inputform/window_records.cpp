@@ -3,6 +3,7 @@
 #include "heating_page.h"
 #include "inputform/projektdaten.h"
 #include "plant/field_table.h"
+#include "platform/runtime/rounding.h"
 #include "rules/energy_data_file.h"
 #include "simulation/input_check.h"
 #include "simulation/hour_energies.h"
@@ -29,11 +30,16 @@ shell::Seitenkopf Projektdaten::Kopf_der_Anlage() const {
 
 std::optional<double> Projektdaten::Winter_des_Jahres() const {
     if (!Ergebnis_passt() || !Rechnung.tc_bei_pc_min) return std::nullopt;
-    const double jahr = std::round(*Rechnung.tc_bei_pc_min * 100) / 100;
-    const std::optional<double> regelung =
-        simulation::Winter_Temperatur(Text(Anlage_lesen(), &A::WinterRGart));
-    if (regelung && std::fabs(*regelung - jahr) < 0.005) return std::nullopt;
-    return jahr;
+    return *Rechnung.tc_bei_pc_min;
+}
+
+std::optional<double> Projektdaten::Winter_im_Protokoll() const {
+    const std::optional<double> jahr = Winter_des_Jahres();
+    if (!jahr) return std::nullopt;
+    const double gedruckt = rt::CutDecimal(*jahr, 2);
+    const std::optional<double> regelung = simulation::Winter_Temperatur(Text(Anlage_lesen(), &A::WinterRGart));
+    if (regelung && std::fabs(*regelung - gedruckt) < 0.005) return std::nullopt;
+    return gedruckt;
 }
 
 diagram::DiagrammEingaben Projektdaten::Eingaben_fuer_Diagramm(const simulation::CheckedPlant& geprueft) const {
@@ -70,7 +76,7 @@ protocol::ProtokollEingaben Projektdaten::Eingaben_fuer_Protokoll() const {
     e.p0 = Rechnung.Druecke.p0;
     e.pc = Rechnung.Druecke.pc;
     e.pc_min = Rechnung.pc_min;
-    e.tc_min = Winter_des_Jahres();
+    e.tc_min = Winter_im_Protokoll();
     return e;
 }
 

@@ -94,7 +94,8 @@ private:
     int nr_;
 };
 
-std::string Druck(double bar) { return rt::Str(rt::Cut(bar, 2)); }
+// A pressure or ratio as the protocol and the diagram print it: cut to the hundredth.
+std::string Hundertstel(double wert) { return rt::StrZero(rt::CutDecimal(wert, 2)); }
 
 // A field of the plant as the protocol prints it: a number the user typed as the number the calculation took from
 // it, every other field as its text.
@@ -142,7 +143,7 @@ void Anlage_schreiben(Schreiber& s, const ProtokollEingaben& e) {
     s.Paar(kEinzug + kUeberschrift + t.Verdampfer_Cap + " " + Protokoll_Texte_jetzt().Effizienzklasse + T +
            F(&A::VERDA_Eff_combo));
     s.Trenner();
-    s.Zeile(t.Temperatur_Cap + " " + t.Verdampfung_Cap + T + F(&A::t0) + " °C/" + Druck(e.p0) + " bar  " +
+    s.Zeile(t.Temperatur_Cap + " " + t.Verdampfung_Cap + T + F(&A::t0) + " °C/" + Hundertstel(e.p0) + " bar  " +
             kZweispaltig + t.Flaeche_Cap + "/" + t.Leistung_Cap + T + F(&A::vdsize) + "/ dt = " + F(&A::DT_v_combo) +
             " K");
     s.Zeile(t.Nutztemp_Cap + " " + t.Nutztemp2_Cap + T + F(&A::t_nutz) + " °C" + kZweispaltig + t.Verdampfung_Cap + T +
@@ -163,7 +164,7 @@ void Aggregate_schreiben(Schreiber& s, const ProtokollEingaben& e) {
     s.Paar(kEinzug + kUeberschrift + t.Verfluessiger_Cap + T + "  " + F(&A::Vfl_typ) + ", " +
            Protokoll_Texte_jetzt().Effizienzklasse + T + F(&A::VERFL_Eff_combo));
     s.Trenner();
-    s.Item(kEinzug + t.Temperatur_Cap + " " + t.Verfluessigung_Cap + T + F(&A::Tc) + " °C /" + Druck(e.pc) +
+    s.Item(kEinzug + t.Temperatur_Cap + " " + t.Verfluessigung_Cap + T + F(&A::Tc) + " °C /" + Hundertstel(e.pc) +
            " bar  " + "  " + kZweispaltig + " " + t.Flaeche_Cap + " / " + t.Leistung_Cap + T + F(&A::VFlsize) +
            " / dt = " + F(&A::dtVerfl) + " K");
     s.Zeile(t.Leistung_Cap + " " + t.Luefter_Cap + T + " " + F(&A::Lueftcap) + " kW" + kZweispaltig + t.TalvCap_46 + T +
@@ -178,11 +179,12 @@ void Aggregate_schreiben(Schreiber& s, const ProtokollEingaben& e) {
     // the plant's year with its ratio to the evaporating pressure, which cannot be formed without one, and the
     // temperature of that pressure: the winter control's, or the one the year held it at.
     // Each column begins with the winter control's name, as a label does ("Winter control", not "winter control").
-    const std::string t_min = e.tc_min ? rt::LTrim(rt::Str(*e.tc_min)) + " °C" : rt::LTrim(F(&A::WinterRGart));
+    const std::string t_min =
+        e.tc_min ? rt::LTrim(rt::StrZero(rt::CutDecimal(*e.tc_min, 2))) + " °C" : rt::LTrim(F(&A::WinterRGart));
     const std::string winter = shell::Satzanfang(t.TalvCap_47);
     if (e.Winterregelung && e.p0 != 0)
-        s.Item(kEinzug + winter + T + " t min = " + t_min + kZweispaltig + winter + T + " pc min = " + Druck(e.pc_min) +
-               " bar, pc / po = " + rt::Str(rt::Int(e.pc_min * 100 / e.p0) / 100));
+        s.Item(kEinzug + winter + T + " t min = " + t_min + kZweispaltig + winter + T + " pc min = " +
+               Hundertstel(e.pc_min) + " bar, pc / po = " + Hundertstel(e.pc_min / e.p0));
     // The pumps the year counts: those of a plant with a brine circuit.
     if (e.Sole_Pumpen && plant::Zahl(e.Anlage, &A::PumpCap) > 0) {
         s.Trenner();
@@ -222,12 +224,12 @@ void Ergebnis_schreiben(Schreiber& s, const ProtokollEingaben& e) {
     }
     s.Linie();
     // The hours' COP range covers the compressors alone, the seasonal ratio fans, pumps and defrosting too.
-    s.Zeile(r.Eff_Kennzahl + T + Anzeige(saison) + kZweispaltig + p.COP_Bereich + " [" + rt::Str(r.Jahr.COP_min) +
-            " /" + rt::Str(r.Jahr.COP_max) + "]");
+    s.Zeile(r.Eff_Kennzahl + T + Anzeige(saison) + kZweispaltig + p.COP_Bereich + " [" + rt::StrZero(r.Jahr.COP_min) +
+            " /" + rt::StrZero(r.Jahr.COP_max) + "]");
     // A plant without a minimum above 0 has none to be judged against (its method simulates no year, or its
     // capacity lies below the class's formula), and no such figure is printed.
     if (r.Meps.gezeigt)
-        s.Paar(kEinzug + "MEPS" + T + rt::Str(r.Meps.MEPS_Wert));
+        s.Paar(kEinzug + "MEPS" + T + rt::StrZero(r.Meps.MEPS_Wert));
     else if (saison && *saison > 0)
         s.Zeile(plant::Kein_Nachweis());
     // Hours the method's factors rate above the ideal cycle: said beside the figures, which stand.

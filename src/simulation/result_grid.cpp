@@ -23,7 +23,7 @@ namespace {
 constexpr int kNummerierteZeilen[] = {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 13};
 
 // A cell of a figure: the number followed by its unit.
-GridCell Zahl(double zahl, const std::string& einheit) { return {rt::Str(zahl) + einheit, zahl}; }
+GridCell Zahl(double zahl, const std::string& einheit) { return {rt::StrZero(zahl) + einheit, zahl}; }
 // A cell of words, which shows no figure.
 GridCell Wort(const std::string& text) { return {text, 0}; }
 

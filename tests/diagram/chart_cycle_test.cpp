@@ -6,6 +6,8 @@
 #include <QRectF>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <regex>
 #include <tuple>
 
 #include "chart_recorder.h"
@@ -385,6 +387,95 @@ TEST_F(DiagrammKreisTest, TwoStageKindFeedsTheEvaporatorFromTheIntermediatePress
             EXPECT_TRUE(da) << name << " at " << y;
         }
     EXPECT_TRUE(a.Text_mit("p="));
+}
+
+
+// A two-stage transcritical plant's receiver lies at the intermediate pressure of the pass that draws it, whatever an
+// earlier pass or drawing left: the design column is the one the design point drawn alone gives, and the winter pass
+// writes its own receiver, the one its point drawn alone gives. The two-stage reference plant (t0 -4 °C, 95 bar, its
+// year's winter at 22.41 °C) and the CO2 sample (t0 -6 °C, 89 bar, parallel compression, winter 20 °C).
+TEST_F(DiagrammKreisTest, EachPassOfATwoStageTranscriticalPlantDrawsItsOwnReceiver) {
+    struct Anlage {
+        double t0, tc, pGasK;
+        std::int16_t parallel;
+        double winter;
+        const char* auslegung;  // the design point's receiver as it prints
+    };
+    for (const Anlage& p : {Anlage{-4, 40, 95, 0, 22.4137, "p=36.57 bar a , t=1.78 °C"},
+                            Anlage{-6, 35, 89, 1, 20, "p=34.65 bar a , t=-0.23 °C"}}) {
+        SCOPED_TRACE(p.auslegung);
+        co2 = {1, p.parallel, p.pGasK};
+        Auslegung("R744", p.t0, p.tc);
+        const refrigerant::Kreislauf auslegung = ziel.kreis;
+        prog.Prog_Mode = "SIM_PRO";
+        dia.Dia_Stufentext = "2stage";
+        dia.Stufen_Anz = 2;
+        struct Zeichnung {
+            std::vector<std::string> sammler;  // the receivers' texts
+            Dia_Anzeige anzeige;               // the window's read-out of the design column
+        };
+        // One drawing: the design pass at `tc`, with a winter pass at `winter` or alone.
+        const auto zeichnen = [&](double tc, std::optional<double> winter) {
+            ziel.kreis = auslegung;
+            logpH_Var.tcK_Start = tc + 273.15;
+            ziel.tc_Winter = winter;
+            ziel.anzeige = {};
+            LogPh_zeichnen(ziel);
+            Zeichnung z{{}, ziel.anzeige};
+            for (const Dia_Gesetzt& g : ziel.beschriftung.gesetzt)
+                if (g.text.find(" bar a , t=") != std::string::npos) z.sammler.push_back(g.text);
+            return z;
+        };
+        const Zeichnung beide = zeichnen(p.tc, p.winter);
+        const Zeichnung allein = zeichnen(p.tc, std::nullopt);
+        const Zeichnung winter = zeichnen(p.winter, std::nullopt);
+        ASSERT_EQ(allein.sammler, std::vector<std::string>{p.auslegung});
+        ASSERT_EQ(winter.sammler.size(), 1u);
+        EXPECT_NE(winter.sammler[0], p.auslegung);
+        EXPECT_EQ(beide.sammler, (std::vector<std::string>{p.auslegung, winter.sammler[0]}));
+        EXPECT_EQ(zeichnen(p.tc, p.winter).sammler, beide.sammler) << "drawn again";
+        for (const auto& [feld, a, b] :
+             {std::tuple{"EER", beide.anzeige.EER_ACT, allein.anzeige.EER_ACT},
+              std::tuple{"vapour content", beide.anzeige.xDampf, allein.anzeige.xDampf},
+              std::tuple{"refrigerating effect", beide.anzeige.EnthDiff, allein.anzeige.EnthDiff},
+              std::tuple{"EN 12900", beide.anzeige.VerdLeist_DIN, allein.anzeige.VerdLeist_DIN}}) {
+            EXPECT_FALSE(a.empty()) << feld;
+            EXPECT_EQ(a, b) << feld;
+        }
+    }
+}
+
+// Every number below 1 the chart writes carries its 0, on the window and on paper: the two-stage ammonia plant at
+// t0 -40 °C evaporates at 0.71 bar, and its pressure scale begins at 0.2 and 0.5 bar.
+TEST_F(DiagrammKreisTest, ANumberBelowOneCarriesItsZero) {
+    const std::regex ohne_Null("(^|[^0-9])[.,][0-9]");
+    for (const bool papier : {false, true}) {
+        SCOPED_TRACE(papier ? "paper" : "window");
+        Auslegung("AMMONIAK", -40, 35);
+        dia.Dia_Stufentext = "2stage";
+        dia.Stufen_Anz = 2;
+        prog.Prog_Mode = "SIM_PRO";
+        ziel.tc_Winter = 20;
+        Aufnahme b;
+        if (papier) {
+            dia.LogPh_Modus = 5;
+            ziel.papier = &b.c;
+        } else {
+            ziel.fenster = &b.c;
+        }
+        LogPh_zeichnen(ziel);
+        std::vector<std::string> texte;
+        for (const auto& [text, wo] : b.Texte()) {
+            texte.push_back(text);
+            EXPECT_FALSE(std::regex_search(text, ohne_Null)) << text;
+        }
+        for (const char* zahl : {" 0.2 ", " 0.5 ", "po=0.71 bar a"})
+            EXPECT_TRUE(std::any_of(texte.begin(), texte.end(),
+                                    [&](const std::string& t) { return t.find(zahl) != std::string::npos; }))
+                << zahl;
+        for (const std::string& wert : {ziel.anzeige.EER_ACT, ziel.anzeige.xDampf, ziel.anzeige.DruckV})
+            EXPECT_FALSE(std::regex_search(wert, ohne_Null)) << wert;
+    }
 }
 
 }  // namespace

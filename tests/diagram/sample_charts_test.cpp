@@ -36,7 +36,14 @@ struct Beispiel {
     // A winter control typed before the diagram opens: 21.8 °C puts the reference plant's winter intermediate
     // pressure beside its receiver's, where the window has room for both at their level and the page must take it.
     const char* winter = nullptr;
+    // A two-stage transcritical plant's design receiver, at the design point's own intermediate pressure.
+    const char* sammler = nullptr;
 };
+
+// True when the values as placed hold `text`.
+bool Gesetzt(const Dia_Beschriftung& b, const std::string& text) {
+    return std::any_of(b.gesetzt.begin(), b.gesetzt.end(), [&](const Dia_Gesetzt& g) { return g.text == text; });
+}
 
 void PrintTo(const Beispiel& b, std::ostream* os) { *os << b.datei; }
 
@@ -118,9 +125,15 @@ TEST_P(SampleChartTest, EveryValueStandsBesideWhatItNamesClearOfEveryLine) {
             w.Move(0, 0, breite * 15, hoehe * 15);
             const std::string bild = Ausgabe("_" + std::to_string(breite) + ".png");
             EXPECT_TRUE(w.Window()->grab().save(QString::fromStdString(bild)));
-            Fenster_pruefen(w, name, "window " + std::to_string(breite));
+            const Dia_Beschriftung fenster = Fenster_pruefen(w, name, "window " + std::to_string(breite));
+            if (GetParam().sammler) {
+                EXPECT_TRUE(Gesetzt(fenster, GetParam().sammler)) << breite;
+            }
         }
         const Seite seite = Papier_pruefen(w, name);
+        if (GetParam().sammler) {
+            EXPECT_TRUE(Gesetzt(seite.werte, GetParam().sammler)) << "paper";
+        }
         testing_ui::ClickOn(w.Command3D2_l);
         Blatt_pruefen(pdf, seite);
         testing_ui::ClickOn(w.Command3D1_l);
@@ -135,8 +148,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Beispiel{"ENG", "Sample propane commercial refrigeration.prj", "propane"},
                       Beispiel{"GER", "Beispiel Ammoniak Sole Prozesskaelte.prj", "ammonia"},
                       Beispiel{"ENG", "Sample ammonia brine process cooling.prj", "ammonia"},
-                      Beispiel{"GER", "Beispiel CO2 transkritisch Parallelverdichtung.prj", "co2"},
-                      Beispiel{"ENG", "Sample CO2 transcritical parallel compression.prj", "co2"},
+                      Beispiel{"GER", "Beispiel CO2 transkritisch Parallelverdichtung.prj", "co2", nullptr,
+                               "p=34.65 bar a , t=-0.23 °C"},
+                      Beispiel{"ENG", "Sample CO2 transcritical parallel compression.prj", "co2", nullptr,
+                               "p=34.65 bar a , t=-0.23 °C"},
                       Beispiel{"GER", "co2_transcritical.prj", "co2_reference"},
                       Beispiel{"ENG", "co2_transcritical.prj", "co2_reference"},
                       Beispiel{"GER", "co2_transcritical.prj", "co2_reference_winter", "21,8 °C"},
@@ -148,7 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The reference CO2 plants at t0 -4 °C, 95 bar and a winter control of 21 °C, the single-stage and the two-stage,
 // printed from the window at each size: the same page from each, read back from the PDF files, its every value where
-// the page placed it and its winter intermediate pressure "p=29.45 bar a/427.2 psi a" at its level.
+// the page placed it, its design receiver at the design point's intermediate pressure and its winter receiver at the
+// winter's, "p=29.45 bar a , t=...", at its level.
 struct Referenzanlage {
     const char* sprache;
     const char* datei;
@@ -191,9 +207,12 @@ TEST_P(PageFromEveryWindowTest, TheDiagramPrintsOnePageFromEveryWindowSize) {
     testing_ui::ClickOn(form.Command3D4_l);
     ASSERT_TRUE(seite);
     const auto winter = std::find_if(seite->vorbild.gesetzt.begin(), seite->vorbild.gesetzt.end(),
-                                     [](const Dia_Gesetzt& g) { return g.text == "p=29.45 bar a/427.2 psi a"; });
+                                     [](const Dia_Gesetzt& g) { return g.text.starts_with("p=29.45 bar a , t="); });
     ASSERT_NE(winter, seite->vorbild.gesetzt.end());
     EXPECT_FALSE(winter->fuehrung) << "the window the page follows has the winter intermediate pressure at its level";
+    // The design receiver at the design point's own intermediate pressure, in the window and on the page.
+    EXPECT_TRUE(Gesetzt(seite->vorbild, "p=36.57 bar a , t=1.78 °C"));
+    EXPECT_TRUE(Gesetzt(seite->werte, "p=36.57 bar a , t=1.78 °C"));
     const std::vector<testing_pdf::Wort> erste = testing_pdf::Woerter(pdfs.front());
     for (const std::string& gedruckt : pdfs) {
         Blatt_pruefen(gedruckt, *seite);

@@ -126,13 +126,13 @@ TEST(CanvasPrint, UpwardScaleMovesTheNextLineDownThePage) {
 TEST(CanvasPrint, ItemsFollowEachOtherAndNumbersCarryTheirBlanks) {
     Recorded r;
     r.canvas.Print({"p =", 12.5, "bar ", -0.25, 3});
-    EXPECT_EQ(r.Last().text, "p = 12.5 bar -.25  3 ");
+    EXPECT_EQ(r.Last().text, "p = 12.5 bar -0.25  3 ");
 }
 
 TEST(CanvasPrint, NumberTexts) {
     const struct { double value; const char* text; } cases[] = {
-        {0, " 0 "}, {0.5, " .5 "}, {-0.25, "-.25 "}, {12.5, " 12.5 "}, {100, " 100 "},
-        {1.0 / 3, " .333333333333333 "}, {-1234567.125, "-1234567.125 "}, {1e20, " 1E+20 "}, {0.00001, " 1E-05 "},
+        {0, " 0 "}, {0.5, " 0.5 "}, {-0.25, "-0.25 "}, {12.5, " 12.5 "}, {100, " 100 "},
+        {1.0 / 3, " 0.333333333333333 "}, {-1234567.125, "-1234567.125 "}, {1e20, " 1E+20 "}, {0.00001, " 1E-05 "},
     };
     for (const auto& c : cases) EXPECT_EQ(draw::PrintNumberText(c.value), c.text) << c.value;
 }

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "climate/forms/annual_course_dialog.h"
+#include "platform/draw/printer.h"
 #include "platform/draw/printer_dialog.h"
 #include "platform/ui/modal.h"
 #include "program_start.h"
@@ -11,6 +12,7 @@
 #include "protocol/forms/print_settings_form.h"
 #include "real_click.h"
 #include "sample_page.h"
+#include "shell/print_services.h"
 #include "user_input.h"
 
 namespace inputform_test {
@@ -102,6 +104,25 @@ std::string FormSession::Protokoll_drucken(const std::string& name,
     ui::SetModalHook(vorher);
     bei.erase("DruckEInstell");
     bei.erase("ErgebEdit");
+    return pdf;
+}
+
+std::string FormSession::Diagramm_drucken(const std::string& name,
+                                         const std::function<void(diagram::logp_H&)>& im_Fenster) {
+    const std::string pdf = drawtest::OutputPath(name + ".pdf");
+    shell::druckDienste.Druck_Einst_zeig = [pdf]() -> std::int16_t {
+        draw::ThePrinter().UsePdfFile(pdf);
+        return 1;
+    };
+    bei["logp_H"] = [&](ui::Form& f) {
+        auto& w = dynamic_cast<diagram::logp_H&>(f);
+        if (im_Fenster) im_Fenster(w);
+        testing_ui::ClickOn(w.Command3D2_l);
+        testing_ui::ClickOn(w.Command3D1_l);
+    };
+    Zeigen(form.Command3D4_l);
+    testing_ui::ClickOn(form.Command3D4_l);
+    bei.erase("logp_H");
     return pdf;
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "diagram/forms/logph_window.h"
 #include "inputform/projektdaten.h"
 #include "protocol/forms/protocol_window.h"
 #include "modal_recorder.h"
@@ -40,6 +41,9 @@ protected:
     // the printer dialog chooses, the print settings confirmed, and the window closes. The PDF file's path.
     std::string Protokoll_drucken(const std::string& name,
                                   const std::function<void(protocol::ErgebEdit&)>& im_Fenster = {});
+    // A person's click on the diagram button: in the diagram window `im_Fenster` runs, then its print button prints
+    // into the PDF file `name`.pdf that the print settings choose, and the window closes. The PDF file's path.
+    std::string Diagramm_drucken(const std::string& name, const std::function<void(diagram::logp_H&)>& im_Fenster = {});
     // The names of the windows shown since the last call, in order.
     std::vector<std::string> Fenster();
     // The texts of the message boxes shown since the last call.

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QWidget>
 #include <filesystem>
+#include <regex>
 #include <string>
 
 #include "diagram/forms/logph_window.h"
@@ -100,7 +101,8 @@ TEST_P(PlantProtocolTest, PrintsTheFiguresOfTheCalculation) {
                                          form.co2consum.Caption() + " t/a\r\n",
                                          form.Rechnung.Eff_Kennzahl + " : " + form.LeistZ.Caption() + " | " +
                                              protocol::Protokoll_Texte_jetzt().COP_Bereich + " [" +
-                                             rt::Str(form.Rechnung.Jahr.COP_min) + " /" + rt::Str(form.Rechnung.Jahr.COP_max) + "]\n"};
+                                             rt::StrZero(form.Rechnung.Jahr.COP_min) + " /" +
+                                             rt::StrZero(form.Rechnung.Jahr.COP_max) + "]\n"};
     // Every energy row with a figure, as the result grid shows it.
     int zeilen = 0;
     for (int z = 1; z <= 13; ++z) {
@@ -115,7 +117,7 @@ TEST_P(PlantProtocolTest, PrintsTheFiguresOfTheCalculation) {
     // covers: the compressors alone.
     const std::string cop = GetParam().sprache == std::string("GER") ? "Verdichter-COP je Stunde Min / Max ["
                                                                      : "Compressor COP per hour min / max [";
-    EXPECT_NE(Gedruckt(pdf).find(cop + " " + rt::LTrim(rt::Str(form.Rechnung.Jahr.COP_min))), std::string::npos)
+    EXPECT_NE(Gedruckt(pdf).find(cop + " " + rt::LTrim(rt::StrZero(form.Rechnung.Jahr.COP_min))), std::string::npos)
         << Gedruckt(pdf);
 }
 
@@ -135,26 +137,14 @@ struct Diagramm {
 TEST_P(PlantProtocolTest, TheWinterControlLineAndCycleStandForACondenserItHoldsAlone) {
     const auto diagramm = [&](const std::string& name) {
         Diagramm d;
-        const std::string pdf = drawtest::OutputPath(name + ".pdf");
-        shell::druckDienste.Druck_Einst_zeig = [&]() -> std::int16_t {
-            draw::ThePrinter().UsePdfFile(pdf);
-            return 1;
-        };
-        bei["logp_H"] = [&](ui::Form& f) {
-            auto& w = dynamic_cast<diagram::logp_H&>(f);
+        d.gedruckt = Gedruckt(Diagramm_drucken(name, [&](diagram::logp_H& w) {
             w.Move(0, 0, 1366 * 15, 768 * 15);
             const QImage bild = w.Window()->grab().toImage();
             bild.save(QString::fromStdString(drawtest::OutputPath(name + ".png")));
             for (int y = 0; y < bild.height() && !d.winter_im_Fenster; ++y)
                 for (int x = 0; x < bild.width() && !d.winter_im_Fenster; ++x)
                     d.winter_im_Fenster = bild.pixelColor(x, y) == QColor(0, 0, 255);
-            ClickOn(w.Command3D2_l);
-            ClickOn(w.Command3D1_l);
-        };
-        Zeigen(form.Command3D4_l);
-        ClickOn(form.Command3D4_l);
-        bei.erase("logp_H");
-        d.gedruckt = Gedruckt(pdf);
+        }));
         return d;
     };
     // A winter pass writes its condensing pressure at its own level and heads the printed read-out's second column.
@@ -225,47 +215,98 @@ std::string Zahl_nach(const std::string& text, const std::string& vor, std::size
     return text.substr(von, text.find(' ', von) - von);
 }
 
-// The two-stage transcritical CO2 plant with floating evaporation: in winter its evaporating pressure rises with the
-// part load, and the head-pressure control holds its condensing pressure above that of the winter control's 21 °C.
-// Its protocol prints the lowest condensing pressure of its year with the temperature it was held at, and its diagram
-// draws the winter cycle at the same pressure and temperature. Both pages write their labels and heads as a reader
-// does: "Winter control", "Summer", "Winter" on English pages.
-TEST_P(PlantProtocolTest, TheProtocolAndTheDiagramPrintOneWinterPoint) {
-    const std::string datei = "co2_two_stage_minus4_95bar.prj";
-    std::filesystem::copy_file(std::string(WENDRASOL_FIXTURES_DIR) + "/diagram/" + datei, daten / datei);
+// A plant as the applicant hands it in: its protocol and its diagram, printed in the language of the program.
+struct Abgabe {
+    const char* sprache;
+    const char* projekt;
+    const char* fixture = nullptr;  // a reference plant's folder under the fixtures, copied into the data folder
+    const char* sammler = nullptr;  // a two-stage transcritical plant's design receiver as its diagram prints it
+};
+
+void PrintTo(const Abgabe& a, std::ostream* os) { *os << a.projekt << " " << a.sprache; }
+
+class SharedFiguresTest : public FormSession, public ::testing::WithParamInterface<Abgabe> {
+protected:
+    SharedFiguresTest() : FormSession(GetParam().sprache) {}
+};
+
+// A number below 1 printed without its 0 (".05", "-.23").
+const std::regex kOhne_Null("(^|[^0-9])[.,][0-9]");
+
+// The two pages an applicant hands in together print one figure of each quantity they share: the design point's
+// evaporating and condensing pressure, the year's lowest condensing pressure and the temperature it was held at, each
+// cut to its last digit by one rule (the ammonia sample's 13.49 bar, not 13.5 on one page; the two-stage CO2 reference
+// plant's winter at 22.41 °C and 60.69 bar). The diagram says which winter it draws: the winter control's before a year
+// is calculated, the year's lowest condensing pressure after. A two-stage transcritical plant's diagram prints its
+// design receiver at the design point's own intermediate pressure. No number below 1 prints without its 0. Both pages
+// write their heads as a reader does: "Winter control", "Summer", "Winter" on English pages.
+TEST_P(SharedFiguresTest, TheProtocolAndTheDiagramPrintOneFigureOfEachQuantity) {
+    const std::string datei = GetParam().projekt;
+    if (GetParam().fixture)
+        std::filesystem::copy_file(std::string(WENDRASOL_FIXTURES_DIR) + "/" + GetParam().fixture + "/" + datei,
+                                   daten / datei);
     Projekt_oeffnen(datei);
+    const bool englisch = GetParam().sprache == std::string("ENG");
+    const std::string name = std::string("shared_") + datei.substr(0, datei.find('.')) + "_" + GetParam().sprache;
+    const std::string vorher = Gedruckt(Diagramm_drucken(name + "_chart_before"));
+    EXPECT_NE(vorher.find(englisch ? "Winter: winter control, " : "Winter: Winterregelung, "), std::string::npos)
+        << vorher;
+
     Zeigen(form.Rechbutt_l);
     Berechnen();
     ASSERT_TRUE(form.Rechnung.Saisonwert_gueltig) << testing::PrintToString(Meldungen());
-    const std::string protokoll = Gedruckt(Protokoll_drucken(std::string("winter_point_") + GetParam().sprache));
-    const bool englisch = GetParam().sprache == std::string("ENG");
+    const std::string protokoll = Gedruckt(Protokoll_drucken(name + "_protocol"));
+    const std::string diagramm = Gedruckt(Diagramm_drucken(name + "_chart"));
     EXPECT_NE(protokoll.find(englisch ? "Winter control : t min =" : "Winterregelung : t min ="), std::string::npos)
         << protokoll;
+    EXPECT_NE(diagramm.find(englisch ? " Summer Winter " : " Sommer Winter "), std::string::npos) << diagramm;
+
+    const std::string verdampfung = texte.Temperatur_Cap + " " + texte.Verdampfung_Cap + " :";
+    const std::string verfluessigung = texte.Temperatur_Cap + " " + texte.Verfluessigung_Cap + " :";
+    const std::string p0 = Zahl_nach(protokoll, "°C/", protokoll.find(verdampfung));
+    const std::string pc = Zahl_nach(protokoll, "°C /", protokoll.find(verfluessigung));
     const std::string t_min = Zahl_nach(protokoll, "t min =");
     const std::string pc_min = Zahl_nach(protokoll, "pc min =");
-    EXPECT_GT(rt::NumberOf(t_min), 21) << protokoll;
-
-    const std::string pdf = drawtest::OutputPath(std::string("winter_point_chart_") + GetParam().sprache + ".pdf");
-    shell::druckDienste.Druck_Einst_zeig = [&]() -> std::int16_t {
-        draw::ThePrinter().UsePdfFile(pdf);
-        return 1;
-    };
-    bei["logp_H"] = [&](ui::Form& f) {
-        auto& w = dynamic_cast<diagram::logp_H&>(f);
-        ClickOn(w.Command3D2_l);
-        ClickOn(w.Command3D1_l);
-    };
-    Zeigen(form.Command3D4_l);
-    ClickOn(form.Command3D4_l);
-    const std::string diagramm = Gedruckt(pdf);
-    EXPECT_NE(diagramm.find(englisch ? " Summer Winter " : " Sommer Winter "), std::string::npos) << diagramm;
+    EXPECT_EQ(Zahl_nach(diagramm, "po="), p0);
     // The design pass's condensing pressure first, then the winter pass's; the read-out's columns the same.
+    EXPECT_EQ(Zahl_nach(diagramm, "pc="), pc);
     const std::size_t winter_pc = diagramm.find("pc=", diagramm.find("pc=") + 1);
     ASSERT_NE(winter_pc, std::string::npos) << diagramm;
-    EXPECT_EQ(Zahl_nach(diagramm, "pc=", winter_pc), pc_min) << diagramm;
-    const std::size_t tc = diagramm.find("tc:");
-    EXPECT_EQ(Zahl_nach(diagramm, "°C", tc), t_min) << diagramm;
+    EXPECT_EQ(Zahl_nach(diagramm, "pc=", winter_pc), pc_min);
+    EXPECT_EQ(Zahl_nach(diagramm, "°C", diagramm.find("tc:")), t_min);
+    EXPECT_NE(diagramm.find((englisch ? "Winter: lowest condensing pressure of the year, at "
+                                      : "Winter: tiefster Verflüssigungsdruck des Jahres, bei ") +
+                            t_min + " °C"),
+              std::string::npos)
+        << diagramm;
+    if (GetParam().sammler) {
+        EXPECT_NE(diagramm.find(GetParam().sammler), std::string::npos) << diagramm;
+    }
+    for (const std::string& seite : {vorher, protokoll, diagramm}) {
+        std::smatch ohne_Null;
+        EXPECT_FALSE(std::regex_search(seite, ohne_Null, kOhne_Null)) << ohne_Null.str() << " in " << seite;
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    SamplesAndReferencePlant, SharedFiguresTest,
+    ::testing::Values(Abgabe{"GER", "Beispiel Propan Gewerbekaelte.prj"},
+                      Abgabe{"ENG", "Sample propane commercial refrigeration.prj"},
+                      Abgabe{"GER", "Beispiel Ammoniak Sole Prozesskaelte.prj"},
+                      Abgabe{"ENG", "Sample ammonia brine process cooling.prj"},
+                      Abgabe{"GER", "Beispiel CO2 transkritisch Parallelverdichtung.prj", nullptr,
+                             "p=34.65 bar a , t=-0.23 °C"},
+                      Abgabe{"ENG", "Sample CO2 transcritical parallel compression.prj", nullptr,
+                             "p=34.65 bar a , t=-0.23 °C"},
+                      Abgabe{"GER", "co2_two_stage_minus4_95bar.prj", "diagram", "p=36.57 bar a , t=1.78 °C"},
+                      Abgabe{"ENG", "co2_two_stage_minus4_95bar.prj", "diagram", "p=36.57 bar a , t=1.78 °C"}),
+    [](const ::testing::TestParamInfo<Abgabe>& info) {
+        std::string name = std::string(info.param.sprache) + "_" + info.param.projekt;
+        name = name.substr(0, name.find('.'));
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        return name;
+    });
 
 INSTANTIATE_TEST_SUITE_P(Languages, PlantProtocolTest,
                          ::testing::Values(Probe{"GER", "Beispiel Propan Gewerbekaelte.prj"},

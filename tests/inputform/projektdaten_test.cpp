@@ -503,8 +503,8 @@ TEST_F(ProjektdatenTest, TheProtocolsRecordTakesTheDesignPressuresAndTheDefrostO
     };
     const Fall faelle[] = {
         {"R290", "40", 3.938856, 13.6942, "-6 °C/ 3.93 bar  ", "40 °C / 13.69 bar    ", " 9.52 bar, pc / po =  2.41"},
-        {"R744", "35", 29.6644, 89, "-6 °C/ 29.66 bar  ", "35 °C / 89 bar    ", " 9.52 bar, pc / po =  .32"},
-        {"R744", "25", 29.6644, 64.3424, "-6 °C/ 29.66 bar  ", "25 °C / 64.34 bar    ", " 9.52 bar, pc / po =  .32"},
+        {"R744", "35", 29.6644, 89, "-6 °C/ 29.66 bar  ", "35 °C / 89 bar    ", " 9.52 bar, pc / po =  0.32"},
+        {"R744", "25", 29.6644, 64.3424, "-6 °C/ 29.66 bar  ", "25 °C / 64.34 bar    ", " 9.52 bar, pc / po =  0.32"},
     };
     Sprache("GER");
     Eingerichtet();

@@ -3,9 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetricsF>
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "form_session.h"
+#include "platform/draw/printer.h"
+#include "printed_page.h"
+#include "sample_page.h"
+#include "shell/language_texts.h"
+#include "shell/print_services.h"
+#include "user_input.h"
 #include "platform/runtime/number_text.h"
 #include "real_click.h"
 #include "results/forms/results_table.h"
@@ -68,6 +77,48 @@ TEST_F(ResultsViewerFiguresTest, TheDefrostColumnSumsToTheGridsDefrostRowForEver
         EXPECT_TRUE(ganz) << "a heading cut";
     }
     EXPECT_TRUE(Meldungen().empty());
+}
+
+// The July chart of the 5,000 kW R744 cascade plant, printed from the results viewer as a user prints it: its hours
+// draw up to 1062 kWh, wider than a slot of the printed month chart. Each of the 24 figures reads back from the page
+// as a word of its own, under the hours' names, and no two of a row touch.
+TEST_F(ResultsViewerFiguresTest, TheHourlyEnergiesOfALargePlantPrintApart) {
+    const std::string datei = "r744_cascade_air_conditioning.prj";
+    std::filesystem::copy_file(std::string(WENDRASOL_FIXTURES_DIR) + "/hours_judged/" + datei, daten / datei);
+    Projekt_oeffnen(datei);
+    Zeigen(form.Rechbutt_l);
+    Berechnen();
+    ASSERT_TRUE(form.Rechnung.Saisonwert_gueltig) << testing::PrintToString(Meldungen());
+    const std::string pdf = drawtest::OutputPath("july_r744_cascade_5000kW.pdf");
+    shell::druckDienste.Druck_Einst_zeig = [&]() -> std::int16_t {
+        draw::ThePrinter().UsePdfFile(pdf);
+        return 1;
+    };
+    bei["SUN"] = [&](ui::Form& f) {
+        auto& sun = static_cast<results::SUN&>(f);
+        testing_ui::Pick(sun.Combo1, shell::texte.Monat_Txt(7));
+        ClickOn(sun.Printbutt_l);
+        ClickOn(sun.OKbutt_l);
+    };
+    Zeigen(form.DiaG_l);
+    ClickOn(form.DiaG_l);
+    const std::vector<testing_pdf::Wort> woerter = testing_pdf::Woerter(pdf);
+    const auto erste_Stunde = std::find_if(woerter.begin(), woerter.end(),
+                                           [](const testing_pdf::Wort& w) { return w.text == "1h"; });
+    ASSERT_NE(erste_Stunde, woerter.end());
+    const QRectF namen = erste_Stunde->box;
+    std::vector<testing_pdf::Wort> energien;
+    for (const testing_pdf::Wort& w : woerter)
+        if (w.box.top() > namen.bottom() && w.box.top() < namen.bottom() + 3 * namen.height() &&
+            w.text.find_first_not_of("0123456789") == std::string::npos)
+            energien.push_back(w);
+    ASSERT_EQ(energien.size(), 24u);
+    EXPECT_EQ(std::count_if(energien.begin(), energien.end(), [](const auto& w) { return w.text == "1062"; }), 1);
+    EXPECT_EQ(std::count_if(energien.begin(), energien.end(), [](const auto& w) { return w.text == "1011"; }), 2);
+    for (std::size_t i = 0; i < energien.size(); ++i)
+        for (std::size_t j = i + 1; j < energien.size(); ++j)
+            EXPECT_FALSE(energien[i].box.adjusted(-1, 0, 1, 0).intersects(energien[j].box))
+                << energien[i].text << " and " << energien[j].text;
 }
 
 }  // namespace

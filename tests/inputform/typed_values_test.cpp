@@ -223,16 +223,19 @@ TEST_F(TypedValuesTest, AListTextThatIsNoEntryIsRefusedAndTheListKeepsItsEntry) 
 
 // Whichever command refuses a list's text, the results of the last run go off the form with the message, as at the
 // calculate button: no figure of that run stays beside the capacity typed with it, no window opens, and the results
-// panel opened again shows an empty grid.
+// panel opened again shows an empty grid. The saves and the ways out that keep the plant refuse it so too.
 TEST_F(TypedValuesTest, EveryCommandThatRefusesAListTextTakesThePreviousResultsOff) {
     const struct {
         const char* befehl;
         const std::string& projekt;
-        ui::Control& knopf;
+        ui::Control* knopf;
+        ui::Menu* menue = nullptr;
     } befehle[] = {
-        {"calculate", kPropan, form.Rechbutt_l},       {"design point", kPropan, form.Leistbutt},
-        {"diagram", kPropan, form.Command3D4_l},       {"results viewer", kPropan, form.DiaG_l},
-        {"results panel", kPropan, form.Command3D6},   {"gas-cooler pressure", testing_samples::kCO2, form.Druck_butt},
+        {"calculate", kPropan, &form.Rechbutt_l},     {"design point", kPropan, &form.Leistbutt},
+        {"diagram", kPropan, &form.Command3D4_l},     {"results viewer", kPropan, &form.DiaG_l},
+        {"results panel", kPropan, &form.Command3D6}, {"gas-cooler pressure", testing_samples::kCO2, &form.Druck_butt},
+        {"save", kPropan, nullptr, &form.ProjSpeich}, {"save as", kPropan, nullptr, &form.SpeichUnt},
+        {"O.K.", kPropan, &form.Abbrechen_l},         {"end menu", kPropan, nullptr, &form.EndeProj},
     };
     for (const auto& b : befehle) {
         SCOPED_TRACE(b.befehl);
@@ -246,8 +249,12 @@ TEST_F(TypedValuesTest, EveryCommandThatRefusesAListTextTakesThePreviousResultsO
         TypeInto(form.Q0, "50");
         Zeigen(form.RGartL);
         TypeInto(form.RGartL, "Lüfter");
-        Zeigen(b.knopf);
-        ClickOn(b.knopf);
+        if (b.knopf) {
+            Zeigen(*b.knopf);
+            ClickOn(*b.knopf);
+        } else {
+            b.menue->Action()->trigger();
+        }
         EXPECT_EQ(Meldungen().size(), 1u);
         EXPECT_TRUE(Fenster().empty());
         EXPECT_EQ(form.Q0.Text(), "50");

@@ -251,12 +251,30 @@ TEST_F(ProtocolFileTest, PressuresAreCutAndAMissingEvaporatingPressureDropsTheRa
     eingaben.pc = 12.349;
     Protokoll_schreib(eingaben, 0);
     std::vector<std::string> z = Gezeigt();
-    EXPECT_EQ(std::count(z.begin(), z.end(), "Temp Verd : -10 °C/ .99 bar   | Fl/Lst : 2/ dt = 8 K"), 1);
+    EXPECT_EQ(std::count(z.begin(), z.end(), "Temp Verd : -10 °C/ 0.99 bar   | Fl/Lst : 2/ dt = 8 K"), 1);
     EXPECT_EQ(std::count(z.begin(), z.end(), "Temp Verfl : 40 °C / 12.34 bar     | Fl / Lst : 3 / dt = 10 K"), 1);
     eingaben.p0 = 0;
     Protokoll_schreib(eingaben, 0);
     z = Gezeigt();
     EXPECT_EQ(std::count_if(z.begin(), z.end(), [](const std::string& s) { return s.find("pc min") != s.npos; }), 0);
+}
+
+// A figure is its decimal value cut, not a binary neighbour of it (36.3 bar is not 36.29), and one below 1 carries its
+// 0: an evaporating pressure, the year's lowest condensing temperature, the compressors' lowest hourly COP.
+TEST_F(ProtocolFileTest, AFigureIsItsDecimalValueCutAndOneBelowOneCarriesItsZero) {
+    eingaben.p0 = 0.72;
+    eingaben.pc = 36.3;
+    eingaben.pc_min = 4.1;
+    eingaben.tc_min = -0.23;
+    eingaben.Ergebnis.Jahr.COP_min = 0.91;
+    Protokoll_schreib(eingaben, 0);
+    const std::vector<std::string> z = Gezeigt();
+    const std::string zeilen[] = {"Temp Verd : -10 °C/ 0.72 bar   | Fl/Lst : 2/ dt = 8 K",
+                                  "Temp Verfl : 40 °C / 36.3 bar     | Fl / Lst : 3 / dt = 10 K",
+                                  "Winter :  t min = -0.23 °C | Winter :  pc min =  4.1 bar, pc / po =  5.69",
+                                  "SEPR : " + rt::CStr(3.1) + " | Verdichter-COP je Stunde Min / Max [ 0.91 / 5.5]"};
+    for (const std::string& zeile : zeilen)
+        EXPECT_EQ(std::count(z.begin(), z.end(), zeile), 1) << zeile;
 }
 
 TEST_F(ProtocolFileTest, LongUserTextsAreWrappedOrCutNeverDroppedOrRules) {

@@ -8,6 +8,9 @@
 #include <QRectF>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "climate/climate_state.h"
 #include "platform/draw/image_surface.h"
@@ -15,6 +18,7 @@
 #include "platform/runtime/cp1252.h"
 #include "platform/runtime/state_reset.h"
 #include "platform/runtime/str.h"
+#include "platform/runtime/text_functions.h"
 #include "line_through.h"
 #include "result_file_fixture.h"
 #include "results/forms/results_chart.h"
@@ -528,6 +532,63 @@ TEST_F(ResultsChartTest, PaperHasALegendAndMonthNamesThatStandApart) {
                 const std::string kurz = rt::AnsiToUtf8(rt::Utf8ToAnsi(monate[i]).substr(0, 3));
                 EXPECT_NE(Text(gekuerzt == 0 ? std::string(monate[i]) : kurz), nullptr) << monate[i];
             }
+        }
+    }
+}
+
+// The energies under the axis stand whole and apart at every plant size, on paper and in a window 1024 pixels wide: in
+// one row where each figure fits its slot, on as many rows as they need where they do not. The July hours of the
+// 5,000 kW R744 cascade plant reach 1062 kWh, four digits wider than a slot of the printed month chart; a plant a
+// tenth of its size keeps the one row, one twenty times its size (21240 kWh) takes the rows it needs.
+TEST_F(ResultsChartTest, TheEnergiesUnderTheAxisStandApartAtEveryPlantSize) {
+    const double juli[] = {377, 377, 348, 348, 330, 348, 377, 402, 445, 496, 569,  650,
+                           783, 1011, 1062, 1011, 783, 650, 569, 517, 475, 445, 428, 402};
+    for (const bool papier : {true, false}) {
+        for (const double faktor : {0.1, 1.0, 20.0}) {
+            SCOPED_TRACE(std::string(papier ? "paper " : "window ") + std::to_string(faktor));
+            // An A4 sheet at the printer's 600 dots per inch, or the window's chart.
+            surface = papier ? draw::RecordingSurface(4961, 7016, 600) : draw::RecordingSurface(1024, 600, 96);
+            canvas.SetFontSize(papier ? 9 : 10);
+            Graf_Daten g = Reihen(24);
+            for (int i = 1; i <= 24; ++i) {
+                g.Graf_EER[i] = 3;
+                g.Graf_Pel[i] = juli[i - 1] * faktor;
+                g.Graf_Name[i] = std::to_string(i) + "h";
+            }
+            Zeichnen(g, false, papier ? Grafik_Ziel::Drucker : Grafik_Ziel::Fenster);
+            // The figures' digits, in chart units, by the row they stand in.
+            const double px = canvas.ScaleWidth() / surface.Size().width(), py = canvas.ScaleHeight() / surface.Size().height();
+            std::map<double, std::vector<QRectF>> zeilen;
+            std::vector<double> gedruckt;
+            for (const draw::DrawCall& c : surface.Calls()) {
+                const std::string ziffern = rt::Trim(c.text);
+                const double x = canvas.ScaleLeft() + c.a.x() * px, y = canvas.ScaleTop() + c.a.y() * py;
+                if (c.kind != draw::DrawCall::Text || ziffern.empty() ||
+                    ziffern.find_first_not_of("0123456789") != std::string::npos || y < 9300 || x < 300)
+                    continue;
+                gedruckt.push_back(std::stod(ziffern));
+                const double links = x + canvas.TextWidth(c.text.substr(0, c.text.find(ziffern)));
+                zeilen[y].push_back(QRectF(links, y, canvas.TextWidth(ziffern), canvas.TextHeight(ziffern)));
+            }
+            std::vector<double> erwartet;
+            for (const double e : juli) erwartet.push_back(std::floor(e * faktor));
+            EXPECT_EQ(gedruckt.size(), 24u);
+            std::sort(gedruckt.begin(), gedruckt.end());
+            std::sort(erwartet.begin(), erwartet.end());
+            EXPECT_EQ(gedruckt, erwartet);
+            // A small plant's figures, and the 5,000 kW plant's in the window, keep one row; on paper its figures take
+            // two, and the largest plant's two at least.
+            if (faktor > 1)
+                EXPECT_GE(zeilen.size(), 2u);
+            else
+                EXPECT_EQ(zeilen.size(), faktor == 1 && papier ? 2u : 1u);
+            // A blank's room between two figures of a row.
+            const double luecke = canvas.TextWidth(" ");
+            for (const auto& [y, boxen] : zeilen)
+                for (std::size_t i = 0; i < boxen.size(); ++i)
+                    for (std::size_t j = i + 1; j < boxen.size(); ++j)
+                        EXPECT_FALSE(boxen[i].adjusted(-luecke, 0, luecke, 0).intersects(boxen[j]))
+                            << boxen[i].left() << " " << boxen[j].left() << " at " << y;
         }
     }
 }

@@ -67,7 +67,7 @@ TEST_F(ResultsTableTest, BlocksOfThirtyRowsWithTheHourItemsInTableOrder) {
 
     // Hour 10 of March (row 75): t, tc, EER/COP, compressors, fans, defrosting, load, capacity, heating
     // demand, heat to the heating, share of heating (item 15), desuperheating (item 14), share of hot water.
-    const std::vector<std::string> stunde = {" 5",   " 33",  " 3", " 2.5", " .1", " .2", " .3",
+    const std::vector<std::string> stunde = {" 5",   " 33",  " 3", " 2.5", " 0.1", " 0.2", " 0.3",
                                              " 60",  " 120", " 10", " 2",  " 80", " 1.5", " 90.5"};
     for (int c = 2; c < kTabellenSpalten; ++c) EXPECT_EQ(Zelle(75, c), stunde[c - 2]) << c;
 }
@@ -78,8 +78,9 @@ TEST_F(ResultsTableTest, NumbersShowWithTheSeparatorOfTheSettings) {
         int modus;
         const char *monat, *halb, *ganz;
     };
-    // January's 15:00 temperature " 1,5"; hour 1's temperature " .5" and hour 2's " 1".
-    for (const Fall& f : {Fall{0, "1.5", " .5", " 1"}, Fall{1, " 1,5", ",5", " 1"}}) {
+    // January's 15:00 temperature " 1,5"; hour 1's temperature " .5" and hour 2's " 1", shown with a 0 before the
+    // separator.
+    for (const Fall& f : {Fall{0, "1.5", " 0.5", " 1"}, Fall{1, " 1,5", "0,5", " 1"}}) {
         SCOPED_TRACE(f.modus);
         kparam.Dezimal_Modus = static_cast<std::int16_t>(f.modus);
         Tabelle_fuellen(fenster.grid, Erg_Temp_lesen());

@@ -294,7 +294,7 @@ TEST_F(ResultsWindowTest, EditorAndRightClickMenuWorkOnTheTable) {
         g.SetCol(2);
         g.Click();
         EXPECT_TRUE(sun.Spread1Text.Visible());
-        EXPECT_EQ(sun.Spread1Text.Text(), " .5");
+        EXPECT_EQ(sun.Spread1Text.Text(), " 0.5");
         EXPECT_EQ(sun.Spread1Text.ToolTipText(), " 1h");
         sun.Spread1Text.SetText("7");
         EXPECT_EQ(g.TextMatrix(6, 2), "7");
@@ -307,7 +307,7 @@ TEST_F(ResultsWindowTest, EditorAndRightClickMenuWorkOnTheTable) {
         EXPECT_FALSE(sun.Spread1Text.Visible());
         EXPECT_EQ(g.TextMatrix(6, 2), "7");
         EXPECT_EQ(g.TextMatrix(7, 2), " 1");
-        g.SetTextMatrix(6, 2, " .5");
+        g.SetTextMatrix(6, 2, " 0.5");
 
         // A right click with one cell selected makes the cell under the pointer current: column 3, row 7.
         const double x = g.ColWidth(0) + g.ColWidth(1) + g.ColWidth(2) + 100;
@@ -330,7 +330,7 @@ TEST_F(ResultsWindowTest, EditorAndRightClickMenuWorkOnTheTable) {
         g.SetColSel(3);
         g.MouseUp(ui::vbRightButton, 0, x + 3000, y + 1000);
         sun.CutLabel.Click();
-        EXPECT_EQ(ui::Clipboard::GetText(), " .5\t 22\t\r\n 1\t 23\t\r\n");
+        EXPECT_EQ(ui::Clipboard::GetText(), " 0.5\t 22\t\r\n 1\t 23\t\r\n");
         EXPECT_EQ(g.TextMatrix(6, 2), "");
         EXPECT_EQ(g.TextMatrix(7, 3), "");
         sun.DataButt.Click();  // the file's texts come back
@@ -363,7 +363,7 @@ TEST_F(ResultsWindowTest, APersonsClicksOpenTheTableAndWorkItsMenu) {
         EXPECT_EQ(g.Row(), 6);
         EXPECT_EQ(g.Col(), 2);
         EXPECT_TRUE(sun.Spread1Text.Visible());
-        EXPECT_EQ(sun.Spread1Text.Text(), " .5");
+        EXPECT_EQ(sun.Spread1Text.Text(), " 0.5");
 
         // A right click on a cell opens the menu there; its entry copies the cell and closes the menu only.
         testing_ui::ClickAt(g, Zellenmitte(g, 7, 3), Qt::RightButton);
@@ -421,7 +421,7 @@ TEST_F(ResultsWindowTest, EscapeClosesTheViewerAndInTheTablesEditorPutsTheCellBa
             EXPECT_EQ(g.TextMatrix(6, 2), "7");
             testing_ui::PressEscape(sun);
             EXPECT_FALSE(sun.Spread1Text.Visible());
-            EXPECT_EQ(g.TextMatrix(6, 2), " .5");
+            EXPECT_EQ(g.TextMatrix(6, 2), " 0.5");
             ASSERT_TRUE(sun.Loaded());
             testing_ui::PressEscape(sun);
             offen = sun.Loaded();

@@ -75,6 +75,17 @@ TEST(Komma_tausch, ShowsTheSeparatorOfTheDecimalMode) {
         EXPECT_EQ(rt::Komma_tausch(c.text, c.mode), c.shown) << '"' << c.text << "\" mode " << c.mode;
 }
 
+TEST(Null_vor_Trenner, PutsAZeroBeforeASeparatorNoDigitPrecedes) {
+    const struct {
+        const char* text;
+        const char* printed;
+    } cases[] = {
+        {".5", "0.5"},   {" .91", " 0.91"}, {",5", "0,5"},   {"-.23", "-0.23"}, {" -,25", " -0,25"},
+        {"12.5", "12.5"}, {" 0.5", " 0.5"}, {"", ""},        {"Stunde", "Stunde"}, {"-", "-"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(rt::Null_vor_Trenner(c.text), c.printed) << '"' << c.text << '"';
+}
+
 TEST(Text_sauber, RemovesTheFirstOfEachPunctuationOrQuotesInModeOne) {
     const struct {
         int mode;

@@ -80,4 +80,18 @@ TEST(Rounding, CutGoesDownWithoutAddingAHalf) {
     for (const auto& c : cases) EXPECT_EQ(rt::Cut(c.x, c.decimals), c.expected) << c.x << ' ' << c.decimals;
 }
 
+// A printed figure is the decimal value cut: the binary neighbour of 0.58 below it is not 0.57.
+TEST(Rounding, CutDecimalCutsTheDecimalValue) {
+    const struct {
+        double x;
+        int decimals;
+        double expected;
+    } cases[] = {
+        {0.58, 2, 0.58},      {4.35, 2, 4.35},       {8.2, 2, 8.2},       {36.3, 2, 36.3},     {1.2232, 2, 1.22},
+        {12.1749, 2, 12.17},  {13.4971, 2, 13.49},   {2.5799, 2, 2.57},   {167.86, 1, 167.8},  {-5.714, 2, -5.72},
+        {-5.04, 1, -5.1},     {-0.004, 2, -0.01},    {7.9, 0, 7},         {95, 2, 95},
+    };
+    for (const auto& c : cases) EXPECT_EQ(rt::CutDecimal(c.x, c.decimals), c.expected) << c.x << ' ' << c.decimals;
+}
+
 }  // namespace

@@ -51,6 +51,16 @@ TEST(Str, TrimmedLosesOnlyTheBlankOfAValueThatIsNotNegative) {
     for (const auto& c : kNumbers) EXPECT_EQ(rt::StrTrimmed(c.value), c.str[0] == ' ' ? c.str + 1 : c.str) << c.str;
 }
 
+TEST(Str, AFigureAsPrintedCarriesItsZeroBeforeThePoint) {
+    for (const auto& c : kNumbers) {
+        std::string mit_Null = c.str;
+        if (mit_Null.size() > 1 && mit_Null[1] == '.') mit_Null.insert(1, "0");
+        EXPECT_EQ(rt::StrZero(c.value), mit_Null) << c.str;
+    }
+    EXPECT_EQ(rt::StrZero(0.91), " 0.91");
+    EXPECT_EQ(rt::StrZero(-0.23), "-0.23");
+}
+
 TEST(Str, ReadsBackThroughValToTheSameFifteenDigits) {
     for (double v : {12.5, -0.5, 1.0 / 3, 1e-5, -2.5e20, 273.15 - 40})
         EXPECT_EQ(rt::Str(rt::Val(rt::Str(v))), rt::Str(v)) << v;

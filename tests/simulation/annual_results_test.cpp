@@ -153,7 +153,7 @@ TEST_F(GridTest, EnergiesAreCutAndSharesTruncated) {
     EXPECT_EQ(g[6][2], "15 kWh/a");
     EXPECT_EQ(g[6][3], "100%");
     EXPECT_EQ(g[7][1], "Kühlturm : ");
-    EXPECT_EQ(g[7][2], " .9 m³  ");
+    EXPECT_EQ(g[7][2], " 0.9 m³  ");
     EXPECT_EQ(g[7][3], texte.HXCapt_17 + " /a");
     // Each figure carries the number its text shows, which the protocol reads; words and units carry none.
     const plant::ResultGrid& z = erg.ERG_Spread;
@@ -166,7 +166,7 @@ TEST_F(GridTest, EnergiesAreCutAndSharesTruncated) {
     erg.Jahr.kWh_Verd = 1;
     EXPECT_EQ(Fuellen("15")[1][3], " 6.66 %");
     erg.Jahr.kWh_Verd = 3;
-    EXPECT_EQ(Fuellen("400")[1][3], " .75 %");
+    EXPECT_EQ(Fuellen("400")[1][3], " 0.75 %");
 }
 
 TEST_F(GridTest, WithoutAnAnnualEnergyTheSharesStayEmpty) {

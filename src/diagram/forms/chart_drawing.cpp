@@ -59,6 +59,7 @@ void Kreislauf(Dia_Lauf& l) {
         Kreis_Durchgang(l, k);
         if (k.Durchgang == 1) Ablesung_Auslegung(l);
     }
+    if (l.Durchlaeufe == 2) Winter_nennen(l);
     prog.Prog_Mode = Modus_vorher;
 }
 
@@ -107,6 +108,7 @@ void LogPh_zeichnen(Dia_Ziel& ziel) {
     const refrigerant::Fluid& fluid = *ziel.fluid;
     Dia_Lauf l{c, papier, fluid, ziel.kreis, {}, ziel.anzeige};
     l.tc_Winter = ziel.tc_Winter;
+    l.Winter_vom_Jahr = ziel.Winter_vom_Jahr;
     l.tohEV = rt::Val_Komma(w.toh_EV_act);
     l.tohSL = rt::Val_Komma(w.toh_SL_act);
     l.tu = rt::Val_Komma(w.tu_act);

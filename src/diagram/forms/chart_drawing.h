@@ -36,6 +36,9 @@ struct Dia_Ziel {
     // Condensing temperature of the winter pass, °C; none for a plant whose winter control does not hold its
     // condensing temperature (a water-cooled condenser, a cascade or booster stage): the chart has no winter pass.
     std::optional<double> tc_Winter = 0;
+    // The winter pass stands at the lowest condensing pressure of the year calculated for the inputs shown, as the
+    // protocol prints it; otherwise at the winter control's temperature, before a year has given its point.
+    bool Winter_vom_Jahr = false;
     draw::Canvas* fenster = nullptr;    // the diagram window's drawing (also takes "to=" and "tc=" on paper)
     double Bildschirm_Hoehe = 9000;     // height of the screen in twips
     draw::Canvas* papier = nullptr;     // the page the paper modes draw on

@@ -5,6 +5,8 @@
 
 #include "platform/draw/canvas.h"
 #include "platform/runtime/format.h"
+#include "platform/runtime/number_text.h"
+#include "platform/runtime/rounding.h"
 #include "shell/language_texts.h"
 
 namespace diagram {
@@ -97,9 +99,13 @@ QRectF Dia_Buchstaben(const draw::Canvas& c, double x, double y, const std::stri
 }
 
 std::string Dia_Zahl(double wert, std::string_view muster) {
-    std::string text = rt::Format(wert, muster);
+    const std::size_t punkt = muster.find('.');
+    const int stellen = punkt == std::string_view::npos ? 0 : static_cast<int>(muster.size() - punkt - 1);
+    std::string text = rt::Format(rt::CutDecimal(wert, stellen), muster);
     if (!text.empty() && (text.back() == '.' || text.back() == ',')) text.pop_back();
-    return text;
+    // Of 0 the pattern leaves the separator alone.
+    if (text.empty() || text == "-") text += "0";
+    return rt::Null_vor_Trenner(text);
 }
 
 bool Dia_Linie_durch(const QLineF& linie, const QRectF& box) {

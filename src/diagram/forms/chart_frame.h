@@ -48,8 +48,9 @@ double Dia_Abstand(const QLineF& a, const QLineF& b);
 void Dia_Linie(draw::Canvas& c, Dia_Belegt* belegt, double x1, double y1, double x2, double y2,
                draw::Color farbe = draw::kForeColor);
 
-// A value formatted with a pattern such as "##.##": only the digits it has, and no decimal separator where no
-// decimal follows ("89", not "89.").
+// A value formatted with a pattern such as "##.##": cut to the pattern's decimals as the protocol cuts its figures
+// (rt::CutDecimal), only the digits it has, a 0 before the decimal separator of a value below 1 ("0.72") and no
+// decimal separator where no decimal follows ("89", not "89.").
 std::string Dia_Zahl(double wert, std::string_view muster);
 
 // The frame; with `belegt`, the places of its numbers and its lines are recorded. The numbers of the psi scale wait

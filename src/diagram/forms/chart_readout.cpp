@@ -60,8 +60,8 @@ void Ablesung_Durchgang(Dia_Lauf& l, Dia_Kreis& k) {
     const bool verh_bekannt = Teile(l.k.Satt_t0.pc, l.k.Satt_t0.p0, verh);
     // The window's panel shows one operating point: the design pass.
     if (k.Durchgang == 1) {
-        l.anzeige.EnthDiff = rt::CStr(rt::Cut(dho_Verd, 1));
-        if (QoQ_bekannt) l.anzeige.VerdLeist_DIN = rt::CStr(rt::Cut(QoQ, 1));
+        l.anzeige.EnthDiff = rt::CStr(rt::CutDecimal(dho_Verd, 1));
+        if (QoQ_bekannt) l.anzeige.VerdLeist_DIN = rt::CStr(rt::CutDecimal(QoQ, 1));
     }
     if (!l.papier) return;
 
@@ -69,21 +69,25 @@ void Ablesung_Durchgang(Dia_Lauf& l, Dia_Kreis& k) {
     // The columns' heads as headings: "Summer", "Winter".
     if (l.Durchlaeufe == 2)
         Dia_Text(l.c, x, 500, {shell::Satzanfang(k.Durchgang == 1 ? t.AirCoCap_79 : t.AirCoCap_80)});
-    // The temperatures are kept in kelvin; back in °C they read to the hundredth, as they were given.
+    // The figures cut as the protocol cuts its own. The temperatures are kept in kelvin: back in °C, the decimal
+    // value's cut reads them to the hundredth as they were given.
     const Zeile zeilen[] = {
         {t.Temperatur_Cap + " " + t.Verdampfung_Cap + "  to:", true,
-         rt::Str(rt::Round2(l.k.Kreis_Zustand.t0_K - 273.15)) + " " + t.Unit_C},
+         rt::StrZero(rt::CutDecimal(l.k.Kreis_Zustand.t0_K - 273.15, 2)) + " " + t.Unit_C},
         {t.Temperatur_Cap + " " + t.Verfluessigung_Cap + "  tc: ", true,
-         rt::Str(rt::Round2(l.k.Kreis_Zustand.tc_K - 273.15)) + " " + t.Unit_C},
-        {t.EnthDiff_Cap + " " + t.Verdampfung_Cap + "  dho :", true, rt::Str(rt::Cut(dho_Verd, 1)) + " " + t.Unit_kJ_kg},
+         rt::StrZero(rt::CutDecimal(l.k.Kreis_Zustand.tc_K - 273.15, 2)) + " " + t.Unit_C},
+        {t.EnthDiff_Cap + " " + t.Verdampfung_Cap + "  dho :", true,
+         rt::StrZero(rt::CutDecimal(dho_Verd, 1)) + " " + t.Unit_kJ_kg},
         {t.Druck_Cap + " " + t.Verfluessigung_Cap + " / " + t.Druck_Cap + " " + t.Verdampfung_Cap + "  pc / po: ",
-         verh_bekannt, rt::Str(rt::Cut(verh, 1))},
-        {t.Unterkuehlung_Cap + " " + t.Fluessigkeit_Cap + "  tu:", true, rt::Str(l.k.Kreis_Vorgabe.Unterk_K) + " K"},
-        {t.Ueberhitzung_Cap + " " + t.Verdampfer_Cap + "  toh: ", true, rt::Str(l.k.Kreis_Vorgabe.Ueberh_K) + " K"},
-        {t.Temperatur_Cap + " " + t.Sauggas_Cap + "  tSL: ", true, rt::Str(rt::Cut(tSaugEnd, 1)) + " " + t.Unit_C},
+         verh_bekannt, rt::StrZero(rt::CutDecimal(verh, 1))},
+        {t.Unterkuehlung_Cap + " " + t.Fluessigkeit_Cap + "  tu:", true,
+         rt::StrZero(l.k.Kreis_Vorgabe.Unterk_K) + " K"},
+        {t.Ueberhitzung_Cap + " " + t.Verdampfer_Cap + "  toh: ", true, rt::StrZero(l.k.Kreis_Vorgabe.Ueberh_K) + " K"},
+        {t.Temperatur_Cap + " " + t.Sauggas_Cap + "  tSL: ", true,
+         rt::StrZero(rt::CutDecimal(tSaugEnd, 1)) + " " + t.Unit_C},
         {t.Kaelteleistung_Cap + " / " + t.Kaelteleistung_Cap + " DIN  Qo/Q EN 12900:", QoQ_bekannt,
-         rt::Str(rt::Cut(QoQ, 1)) + " %"},
-        {t.Dampfgehalt_Cap + " " + t.Verdampfer_Cap + "  xd:", true, rt::Str(rt::Cut(k.x_Dampf, 2))},
+         rt::StrZero(rt::CutDecimal(QoQ, 1)) + " %"},
+        {t.Dampfgehalt_Cap + " " + t.Verdampfer_Cap + "  xd:", true, rt::StrZero(rt::CutDecimal(k.x_Dampf, 2))},
     };
     double y = 520;
     for (const Zeile& z : zeilen) {
@@ -94,11 +98,24 @@ void Ablesung_Durchgang(Dia_Lauf& l, Dia_Kreis& k) {
     }
 }
 
+void Winter_nennen(Dia_Lauf& l) {
+    if (!l.tc_Winter) return;
+    const std::string tc = Dia_Zahl(*l.tc_Winter, "##.##") + " " + texte.Unit_C;
+    // In the winter pass's colour, under the enthalpy axis's numbers.
+    const std::string text =
+        l.Winter_vom_Jahr
+            ? shell::Deutsch_oder_Englisch("Winter: tiefster Verflüssigungsdruck des Jahres, bei " + tc,
+                                           "Winter: lowest condensing pressure of the year, at " + tc)
+            : shell::Deutsch_oder_Englisch("Winter: Winterregelung, " + tc + " - die Jahresberechnung steht aus",
+                                           "Winter: winter control, " + tc + " - the year is not calculated yet");
+    Dia_Text(l.c, 41, 476, {text}, &l.belegt);
+}
+
 void Ablesung_Auslegung(Dia_Lauf& l) {
     double verh = 0;
-    if (Teile(l.k.Satt_t0.pc, l.k.Satt_t0.p0, verh)) l.anzeige.DruckV = rt::CStr(rt::Cut(verh, 1));
+    if (Teile(l.k.Satt_t0.pc, l.k.Satt_t0.p0, verh)) l.anzeige.DruckV = rt::CStr(rt::CutDecimal(verh, 1));
     l.anzeige.UeberhVD = rt::CStr(l.k.Kreis_Vorgabe.Ueberh_K);
-    l.anzeige.EndSaugG = rt::CStr(rt::Cut(l.k.Kreis_Vorgabe.tSaugEnd, 1));
+    l.anzeige.EndSaugG = rt::CStr(rt::CutDecimal(l.k.Kreis_Vorgabe.tSaugEnd, 1));
 }
 
 }  // namespace diagram

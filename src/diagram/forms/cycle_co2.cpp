@@ -23,6 +23,8 @@ void CO2_Zustaende(Dia_Lauf& l, Dia_Kreis& k) {
     double& Unterk_K = l.k.Kreis_Vorgabe.Unterk_K;
     const double tSaugEnd = l.k.Kreis_Vorgabe.tSaugEnd;
     k.h_GCaus = k.h3_satt;
+    // The receiver of the pass, its parallel compressor's suction among it.
+    l.k.p_MD = dia.pMD_Dia;
     if (const auto klammer = KM_Tabelle(l.fluid, dia.pMD_Dia, 1)) {
         double r = 0;
         if (klammer->Anteil(dia.pMD_Dia, r)) l.k.t_MD = klammer->unten.pFl - 273.15 + 5 * r;
@@ -60,7 +62,6 @@ void CO2_Parallelleistung(Dia_Lauf& l, Dia_Kreis& k) {
 
 void CO2_Sammler_zeichnen(Dia_Lauf& l, Dia_Kreis& k) {
     draw::Canvas& c = l.c;
-    l.k.p_MD = dia.pMD_Dia;
     l.s.Y(l.k.p_MD, k.y_pZw);
     l.s.X(k.hFl_MD, k.x_ZwFl);
     l.s.X(k.hDa_MD, k.x_ZwDa);
@@ -86,11 +87,16 @@ Dia_Bezug Sammler(const Dia_Kreis& k) {
     return {Dia_Art::Druckniveau, QLineF(k.Sammler.x_Fl, k.Sammler.y, rechts, k.Sammler.y)};
 }
 
+std::string Sammler_Text(const Dia_Lauf& l) {
+    return "p=" + Dia_Zahl(l.k.p_MD, "##.##") + " bar a , " + "t=" + Dia_Zahl(l.k.t_MD, "##.##") + " °C";
+}
+
 void CO2_Sammler_Texte(Dia_Lauf& l, Dia_Kreis& k) {
-    // The receiver keeps its pressure in the winter pass: its text is written once.
-    if (k.Durchgang == 1)
-        Kreis_Text(l, k, Sammler(k), k.Sammler.x_Fl + 35, k.Sammler.y - 10,
-                   {"p=" + Dia_Zahl(l.k.p_MD, "##.##") + " bar a , " + "t=" + Dia_Zahl(l.k.t_MD, "##.##") + " °C"});
+    // Each pass writes its receiver's pressure; the winter pass of a plant whose receiver keeps its pressure leaves out
+    // the design pass's text at the same place. A two-stage plant's receiver lies at the intermediate pressure, whose
+    // text it is (Zwischendruck_Texte).
+    if (!k.zweistufig)
+        Kreis_Text(l, k, Sammler(k), k.Sammler.x_Fl + 35, k.Sammler.y - 10, {Sammler_Text(l)});
     else
         Bezug_melden(l, Sammler(k));
     const double y_Klammer = k.Sammlerklammer_unten() - 2;

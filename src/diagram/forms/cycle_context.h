@@ -28,6 +28,7 @@ struct Dia_Lauf {
     Dia_Belegt belegt{};            // the chart's lines and texts: frame, grid, dome, isotherms, every pass
     std::vector<QLineF> kreislinien{};  // the lines of every pass alone
     std::optional<double> tc_Winter = 0;  // condensing temperature of the winter pass, °C; none: no winter pass
+    bool Winter_vom_Jahr = false;         // that of the year's lowest condensing pressure, not the winter control's
     std::vector<Dia_Wert> wartend{};  // the cycle's values, placed once every line of every pass is drawn
     Dia_Beschriftung beschriftung{};  // every anchor of the drawing, and the values as placed
 };
@@ -84,10 +85,12 @@ struct Dia_Kreis {
 // Steps of a pass, in the order the pass runs them.
 bool Dia_CO2(const Dia_Lauf& l);
 double Winterversatz(const Dia_Lauf& l);  // the winter pass's offset at the evaporating pressure
+void Zwischendruck_setzen(const Dia_Lauf& l);         // a two-stage pass's intermediate pressure, of its p0 and pc
 void CO2_Zustaende(Dia_Lauf& l, Dia_Kreis& k);         // receiver states after the second evaluation
 void CO2_Parallelleistung(Dia_Lauf& l, Dia_Kreis& k);  // second compressor, with parallel compression
 void CO2_Sammler_zeichnen(Dia_Lauf& l, Dia_Kreis& k);  // receiver block of lines
 void CO2_Sammler_Texte(Dia_Lauf& l, Dia_Kreis& k);     // its texts, once every line of the pass is known
+std::string Sammler_Text(const Dia_Lauf& l);            // the receiver's pressure and saturation temperature
 void Zweistufig_Punkte(Dia_Lauf& l, Dia_Kreis& k);     // intermediate pressure, stage points, its line
 void Zwischendruck_Texte(Dia_Lauf& l, Dia_Kreis& k);   // its texts, once every line of the pass is known
 void Zweistufig_Linien(Dia_Lauf& l, Dia_Kreis& k);     // high stage, after the discharge point
@@ -97,6 +100,7 @@ Dia_Bezug Kondensation(const Dia_Kreis& k);             // its condensing line (
 void Kreis_Texte(Dia_Lauf& l, Dia_Kreis& k);           // values at the cycle points
 void Ablesung_Durchgang(Dia_Lauf& l, Dia_Kreis& k);    // read-out of the pass
 void Ablesung_Auslegung(Dia_Lauf& l);                   // the window's read-out after the design pass
+void Winter_nennen(Dia_Lauf& l);                        // which winter the winter pass shows, below the chart
 void Eco_und_Temperaturen(Dia_Lauf& l, Dia_Kreis& k);  // economiser branch, "to=" and "tc="
 void Kreis_Durchgang(Dia_Lauf& l, Dia_Kreis& k);       // one whole pass
 

@@ -3,6 +3,7 @@
 
 #include "cycle_context.h"
 #include "platform/draw/canvas.h"
+#include "platform/runtime/rounding.h"
 #include "shell/language_texts.h"
 
 namespace diagram {
@@ -72,14 +73,14 @@ void Kreis_Texte(Dia_Lauf& l, Dia_Kreis& k) {
     // stages, the high stage's.
     const Dia_Bezug druckende{Dia_Art::Druckende, Punkt(k.x_Druck, k.y_pc)};
     const double x = k.x_Druck - 20;
-    Kreis_Text(l, k, druckende, x, k.y_pc - 15, {"tend=", std::floor(k.t2_K - 273.15), texte.Unit_C});
+    Kreis_Text(l, k, druckende, x, k.y_pc - 15, {"tend=", rt::CutDecimal(k.t2_K - 273.15, 0), texte.Unit_C});
     // The discharge line's pressure drop is the plant's: the winter pass does not repeat it.
     if (l.k.dp_DL_mbar != 0 && k.Durchgang == 1)
-        Kreis_Text(l, k, druckende, x, k.y_pc, {"dpDL=", std::floor(l.k.dp_DL_mbar), " mbar"});
+        Kreis_Text(l, k, druckende, x, k.y_pc, {"dpDL=", rt::CutDecimal(l.k.dp_DL_mbar, 0), " mbar"});
     Kreis_Text(l, k, druckende, x, k.y_pc + 12, {Enthalpie("hend=", k.h2)});
     if (l.k.dp_SL_mbar != 0)
         Kreis_Text(l, k, {Dia_Art::Saugleitung, QLineF(k.x_VerdAus, k.y_po, k.x_Saug, k.y_pSaug)}, 528, k.y_po,
-                   {"dpSL=", std::floor(l.k.dp_SL_mbar), " mbar"});
+                   {"dpSL=", rt::CutDecimal(l.k.dp_SL_mbar, 0), " mbar"});
     if (k.Durchgang == 1)
         Kreis_Text(l, k, Verdampfung(k), k.x_Ventil + 70, k.y_po - 14, {Druck_Text("po=", l.k.Satt_t0.p0)});
     const Dia_Bezug kondensation = Kondensation(k);
@@ -94,8 +95,8 @@ void Kreis_Texte(Dia_Lauf& l, Dia_Kreis& k) {
         co2 ? Dia_Bezug{Dia_Art::Verdampfer, QLineF(k.Sammler.x_Fl, k.y_po, k.Sammler.x_Fl, unten)} : eintritt;
     const Dia_Bezug austritt{Dia_Art::Verdampfer, QLineF(k.x_VerdAus, k.y_po, k.x_VerdAus, unten)};
     const double versatz = k.Versatz;
-    const std::initializer_list<draw::PrintItem> dampf = {texte.Dampfgehalt_Cap + ": ", std::floor(100 * k.x_Dampf),
-                                                          " % "};
+    const std::initializer_list<draw::PrintItem> dampf = {texte.Dampfgehalt_Cap + ": ",
+                                                          rt::CutDecimal(100 * k.x_Dampf, 0), " % "};
     if (k.Durchgang == 1)
         Kreis_Text(l, k, verdampfer_eintritt, k.x_Ventil + 5, k.y_po - 30, dampf);
     else

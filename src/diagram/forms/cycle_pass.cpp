@@ -45,6 +45,7 @@ int Linienbreite(const Dia_Lauf& l, const Dia_Kreis& k) {
 double& tSaugEnd(Dia_Lauf& l) { return l.k.Kreis_Vorgabe.tSaugEnd; }
 
 void Einstellen(Dia_Lauf& l, Dia_Kreis& k) {
+    k.zweistufig = prog.Prog_Mode == "2stage" || l.k.ECO_flag == 1;
     if (l.k.WT_SLFL_flag == 1) k.Unterk_Eingabe = l.tu + l.tuWT;
     k.Versatz = k.Durchgang == 2 ? Winterversatz(l) : 0;
     if (k.Durchgang == 1) {
@@ -75,6 +76,9 @@ void Zustandspunkte(Dia_Lauf& l, Dia_Kreis& k) {
         tSaugEnd(l) = l.t0 + l.tohEV + l.tohSL + waerme;
     }
     Kreis_Punkte(l.fluid, l.k, l.t0, k.tc, tSaugEnd(l), Unterk_K(l));
+    // A two-stage transcritical plant's receiver lies at the intermediate pressure of the pass being drawn, not at
+    // the one the pass before left: the design column is the same with a winter pass beside it or without.
+    if (Dia_CO2(l) && k.zweistufig) Zwischendruck_setzen(l);
     if (Dia_CO2(l)) CO2_Zustaende(l, k);
 }
 
@@ -91,7 +95,7 @@ void Verdichter(Dia_Lauf& l, Dia_Kreis& k) {
     k.P_gesamt = P;
     k.EER_bekannt = Teile(l.k.Q0_kW, P, k.EER);
     if (Dia_CO2(l) && l.k.ParaL_flag == 1) CO2_Parallelleistung(l, k);
-    if (k.EER_bekannt && k.Durchgang == 1) l.anzeige.EER_ACT = rt::Str(rt::Cut(k.EER, 2));
+    if (k.EER_bekannt && k.Durchgang == 1) l.anzeige.EER_ACT = rt::StrZero(rt::CutDecimal(k.EER, 2));
 }
 
 void Kreispunkte(Dia_Lauf& l, Dia_Kreis& k) {
@@ -122,7 +126,7 @@ void Druckpunkt(Dia_Lauf& l, Dia_Kreis& k) {
     double x = 0;
     const refrigerant::Satt_t0_Typ& s0 = l.k.Satt_t0;
     if (Teile(l.k.Satt_tc.hFl_tc - s0.hFl_t0, s0.hDa_t0 - s0.hFl_t0, x)) k.x_Dampf = std::fabs(x);
-    if (k.Durchgang == 1) l.anzeige.xDampf = rt::CStr(rt::Cut(k.x_Dampf, 2));
+    if (k.Durchgang == 1) l.anzeige.xDampf = rt::CStr(rt::CutDecimal(k.x_Dampf, 2));
     l.anzeige.Label19_sichtbar = false;
     if (k.zweistufig) Zweistufig_Linien(l, k);
 }
@@ -182,7 +186,6 @@ void Kreis_Durchgang(Dia_Lauf& l, Dia_Kreis& k) {
     Verdichter(l, k);
     Kreispunkte(l, k);
     l.c.SetDrawWidth(Linienbreite(l, k));
-    k.zweistufig = prog.Prog_Mode == "2stage" || l.k.ECO_flag == 1;
     if (Dia_CO2(l)) CO2_Sammler_zeichnen(l, k);
     if (k.zweistufig) Zweistufig_Punkte(l, k);
     Druckpunkt(l, k);

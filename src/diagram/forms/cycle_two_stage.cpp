@@ -5,6 +5,7 @@
 #include "cycle_context.h"
 #include "diagram/diagram_state.h"
 #include "platform/draw/canvas.h"
+#include "platform/runtime/rounding.h"
 #include "refrigerant/compressor_model.h"
 #include "refrigerant/guarded_math.h"
 #include "refrigerant/properties.h"
@@ -40,13 +41,15 @@ void Zwischendruck_Zustaende(const Dia_Lauf& l, Dia_Kreis& k) {
 
 }  // namespace
 
+void Zwischendruck_setzen(const Dia_Lauf& l) { Potenz(l.k.Satt_t0.pc * l.k.Satt_t0.p0, 0.45, dia.pMD_Dia); }
+
 void Zweistufig_Punkte(Dia_Lauf& l, Dia_Kreis& k) {
     if (l.k.ECO_flag == 1) dia.Stufen_Anz = 2;
     const double p0 = l.k.Satt_t0.p0, pc = l.k.Satt_t0.pc;
     const double tSaugEnd = l.k.Kreis_Vorgabe.tSaugEnd;
     const auto& sw = l.k.Stoffwerte;
     k.Ueberh_HD = l.tohEV;
-    Potenz(pc * p0, 0.45, dia.pMD_Dia);
+    Zwischendruck_setzen(l);
     Zwischendruck_Zustaende(l, k);
     k.dh_EN12900 = (l.k.Satt_t0.hDa_t0 - k.hFl_Zw) + (25 - l.t0) * sw.cpDa_Saug;
     KM_Stoffwerte(l.fluid, l.k, dia.tMD_Dia + 273.15, dia.tMD_Dia + 273.15, tSaugEnd);
@@ -82,14 +85,17 @@ void Zwischendruck_Texte(Dia_Lauf& l, Dia_Kreis& k) {
     draw::Canvas& c = l.c;
     // The low stage's discharge temperature and enthalpy name the end of its compression.
     const Dia_Bezug druckende{Dia_Art::Druckende, Punkt(k.x_ZwDa, k.y_pZw)};
-    Kreis_Text(l, k, druckende, k.x_ZwDa, k.y_pZw - 15, {"tend=", std::floor(k.t2_ND_K - 273.15), texte.Unit_C});
+    Kreis_Text(l, k, druckende, k.x_ZwDa, k.y_pZw - 15, {"tend=", rt::CutDecimal(k.t2_ND_K - 273.15, 0), texte.Unit_C});
     if (!l.papier)
         Kreis_Text(l, k, druckende, k.x_ZwDa - 20, k.y_pZw + 12,
                    {"hend=" + Dia_Zahl(k.hEnde_ND, "####.#") + " " + texte.Unit_kJ_kg});
+    // A transcritical plant's receiver lies at this pressure: the text names it with the receiver's saturation
+    // temperature.
+    const std::string text = Dia_CO2(l) ? Sammler_Text(l)
+                                        : "p=" + Dia_Zahl(dia.pMD_Dia, "##.##") + " bar a/" +
+                                              Dia_Zahl(psi_je_bar * dia.pMD_Dia, "###.#") + " psi a";
     Kreis_Text(l, k, {Dia_Art::Druckniveau, QLineF(k.x_ZwFl, k.y_pZw, k.x_ZwDa, k.y_pZw)}, k.x_Ventil + 70,
-               k.y_pZw - 15 + c.TextHeight("p="),
-               {"p=" + Dia_Zahl(dia.pMD_Dia, "##.##") + " bar a/" + Dia_Zahl(psi_je_bar * dia.pMD_Dia, "###.#") +
-                " psi a"});
+               k.y_pZw - 15 + c.TextHeight("p="), {text});
 }
 
 void Zweistufig_Linien(Dia_Lauf& l, Dia_Kreis& k) {

@@ -69,7 +69,7 @@ void LogPh_zeig(const DiagrammEingaben& e, shell::Eingabeform& form) {
         return;
     }
     logp_H& fenster = *logp_HForm();
-    fenster.Auslegung_setzen(fluid, kreis, tc_Winter);
+    fenster.Auslegung_setzen(fluid, kreis, tc_Winter, e.Winter_des_Jahres.has_value());
     fenster.Kopf = e.Kopf;
     fenster.Show(ui::vbModal);
     prog.Sub_Form_shown = 1;

@@ -26,8 +26,8 @@ struct DiagrammEingaben {
     double t0 = 0, Tc = 0;         // evaporating and condensing temperature, °C
     bool ECO_OPT = false;          // economiser
     std::optional<double> WinterRGart;  // the lowest condensing temperature of the winter control, °C; none without
-    // The condensing temperature of the lowest condensing pressure of the year the form shows, °C, where that is
-    // another than the winter control's: the winter pass is drawn there, as the protocol prints it.
+    // The condensing temperature of the lowest condensing pressure of the year calculated for the inputs the form
+    // shows, °C; none before such a year. The winter pass is drawn there, at the pressure the protocol prints.
     std::optional<double> Winter_des_Jahres;
     // The winter control holds the plant's condensing temperature: not for a water-cooled condenser or a cascade or
     // booster stage, which condense at their cooling water's or upper stage's temperature. Only then has the chart a

@@ -5,6 +5,7 @@
 #include "cycle_context.h"
 #include "diagram/diagram_state.h"
 #include "platform/draw/canvas.h"
+#include "platform/runtime/rounding.h"
 #include "refrigerant/guarded_math.h"
 #include "refrigerant/saturation_table.h"
 #include "shell/language_texts.h"
@@ -30,8 +31,8 @@ void Einspritzung(Dia_Lauf& l, Dia_Kreis& k) {
     Kreis_Linie(l, k.x_Unterk, k.y_pZw, x_Einspritz, k.y_pZw);
     Kreis_Text(l, k, {Dia_Art::Druckniveau, QLineF(k.x_Unterk, k.y_pZw, x_Einspritz, k.y_pZw)},
                (l.papier ? k.x_Ventil : k.x_Unterk) + 5, k.y_pZw + 2,
-               {texte.Caption_286 + " : ", std::floor(100 * dia.pMD_Dia) / 100, "bar a, to =",
-                std::floor(10 * dia.tMD_Dia) / 10, "°C"});
+               {texte.Caption_286 + " : ", rt::CutDecimal(dia.pMD_Dia, 2), "bar a, to =",
+                rt::CutDecimal(dia.tMD_Dia, 1), "°C"});
 }
 
 }  // namespace
@@ -42,10 +43,10 @@ void Eco_und_Temperaturen(Dia_Lauf& l, Dia_Kreis& k) {
     if (l.papier) return;
     // Both passes evaporate at t0: the winter pass does not write it a second time.
     if (k.Durchgang == 1)
-        Kreis_Text(l, k, Verdampfung(k), k.x_Ventil - 55, k.y_po + 5, {"to=", std::floor(10 * l.t0) / 10, "°C"});
+        Kreis_Text(l, k, Verdampfung(k), k.x_Ventil - 55, k.y_po + 5, {"to=", rt::CutDecimal(l.t0, 1), "°C"});
     const Dia_Bezug kondensation = Kondensation(k);
     Kreis_Text(l, k, kondensation, kondensation.strecke.x1() - 55, k.y_pc - 2,
-               {"tc=", std::floor(10 * k.tc) / 10, "°C"});
+               {"tc=", rt::CutDecimal(k.tc, 1), "°C"});
 }
 
 }  // namespace diagram

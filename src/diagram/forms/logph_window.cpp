@@ -77,7 +77,7 @@ void Schieben(ui::ScrollBar& bar, double wert) {
     if (std::isfinite(wert) && std::fabs(wert) < 1e6) bar.SetValue(static_cast<int>(std::floor(wert)));
 }
 
-std::string Kurz(double v, int stellen) { return rt::CStr(rt::Cut(v, stellen)); }
+std::string Kurz(double v, int stellen) { return rt::CStr(rt::CutDecimal(v, stellen)); }
 
 // What a value label of the read-out shows where there is no value.
 constexpr const char* kKeinWert = "—";
@@ -169,10 +169,11 @@ void logp_H::Layout_Panel() {
 }
 
 void logp_H::Auslegung_setzen(std::shared_ptr<const refrigerant::Fluid> fluid, const refrigerant::Kreislauf& kreis,
-                              std::optional<double> tc_Winter) {
+                              std::optional<double> tc_Winter, bool Winter_vom_Jahr) {
     fluid_ = std::move(fluid);
     auslegung_ = kreis;
     tc_Winter_ = tc_Winter;
+    Winter_vom_Jahr_ = Winter_vom_Jahr;
     logpH_Var.tcK_Start = kreis.Kreis_Zustand.tc_K;
 }
 
@@ -242,9 +243,9 @@ void logp_H::Form_Activate() {
 // The what-if boxes from the cycle variables and the first four design defaults.
 void logp_H::Werte_fuellen() {
     const double t0 = auslegung_.Kreis_Zustand.t0_K - 273.15, tc = auslegung_.Kreis_Zustand.tc_K - 273.15;
-    to_act.SetText(rt::StrTrimmed(t0));
+    to_act.SetText(rt::CStr(t0, "."));
     Schieben(to_scroll, t0);
-    tc_act.SetText(rt::StrTrimmed(tc));
+    tc_act.SetText(rt::CStr(tc, "."));
     Schieben(tc_Scroll, tc);
 
     std::array<std::string, 4> vorgabe;
@@ -286,6 +287,7 @@ Dia_Ziel logp_H::Zeichenziel() {
     z.fluid = fluid_.get();
     z.kreis = auslegung_;
     z.tc_Winter = tc_Winter_;
+    z.Winter_vom_Jahr = Winter_vom_Jahr_;
     z.fenster = &Canvas();
     z.Bildschirm_Hoehe = ui::Screen::Height();
     if (dia.LogPh_Modus >= 4) {

@@ -70,9 +70,10 @@ public:
     ui::Label Label36{Picture2, "Label36", "EER :"}, EER_ACT{Picture2, "EER_ACT"};
 
     // The design point the window shows, before it is shown: the chart's refrigerant, the cycle every drawing
-    // starts from and the condensing temperature of the winter pass (°C; none: the chart has no winter pass).
+    // starts from and the condensing temperature of the winter pass (°C; none: the chart has no winter pass), and
+    // whether that is the year's (Dia_Ziel::Winter_vom_Jahr).
     void Auslegung_setzen(std::shared_ptr<const refrigerant::Fluid> fluid, const refrigerant::Kreislauf& kreis,
-                          std::optional<double> tc_Winter);
+                          std::optional<double> tc_Winter, bool Winter_vom_Jahr = false);
     std::optional<double> Winter_tc() const { return tc_Winter_; }
     // The plant the window shows, as the head of its printed page names it.
     shell::Seitenkopf Kopf;
@@ -97,6 +98,7 @@ private:
     std::shared_ptr<const refrigerant::Fluid> fluid_ = refrigerant::Fluid_von("");
     refrigerant::Kreislauf auslegung_;
     std::optional<double> tc_Winter_ = 0;
+    bool Winter_vom_Jahr_ = false;
     bool gezeichnet_ = false;  // the first activation has drawn the chart
     // The values' places the printed page follows: those of the model window (Dia_Seitenvorbild), formed at each print.
     Dia_Beschriftung seitenvorbild_;

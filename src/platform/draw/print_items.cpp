@@ -5,7 +5,7 @@
 namespace draw {
 
 std::string PrintNumberText(double value) {
-    std::string text = rt::Str(value);
+    std::string text = rt::StrZero(value);
     if (const auto point = text.find('.'); point != std::string::npos) text.replace(point, 1, rt::DecimalSeparator());
     return text + " ";
 }

@@ -4,8 +4,8 @@
 
 namespace draw {
 
-// A number as Print writes it: the Str form (a blank before a value that is not negative, no 0 before
-// the decimal separator) with the system's decimal separator, and one blank after it: " 12.5 ", "-.25 ".
+// A number as Print writes it: a blank before a value that is not negative, a 0 before the decimal separator of a
+// value below 1, the system's decimal separator, and one blank after it: " 12.5 ", "-0.25 ".
 std::string PrintNumberText(double value);
 
 class PrintItem {

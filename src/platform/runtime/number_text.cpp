@@ -53,6 +53,13 @@ std::string Komma_tausch(const std::string& text, int Dezimal_Modus) {
     }
 }
 
+std::string Null_vor_Trenner(std::string text) {
+    std::size_t ziffern = text.find_first_not_of(' ');
+    if (ziffern != std::string::npos && text[ziffern] == '-') ++ziffern;
+    if (ziffern < text.size() && (text[ziffern] == '.' || text[ziffern] == ',')) text.insert(ziffern, "0");
+    return text;
+}
+
 std::string Text_sauber(int mode, std::string& text) {
     if (mode == 1) {
         const std::size_t at = text.find('"');

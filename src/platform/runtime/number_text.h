@@ -33,6 +33,10 @@ bool Tausender_mehrdeutig(std::string_view text, char tausender);
 // without that separator stays as it is. Any other mode shows the text unchanged.
 std::string Komma_tausch(const std::string& text, int Dezimal_Modus);
 
+// A number text as the program prints it: a 0 before a decimal separator ("." or ",") that no digit precedes,
+// after the text's blanks and sign (".5" -> "0.5", " -,25" -> " -0,25"); any other text stays as it is.
+std::string Null_vor_Trenner(std::string text);
+
 // Mode 1: the first double quote becomes two apostrophes. Any other mode: the first ".", ",", ":",
 // "-", "&", "=", "!" and blank are removed, in this order, each from the result of the previous
 // removal. The cleaned text replaces the caller's text and is returned.

@@ -28,10 +28,24 @@ double Round2(double x) { return Int((x + 0.005) * 100) / 100; }
 
 double Round1(double x) { return Int(10 * (x + 0.05)) / 10; }
 
-double Cut(double x, int decimals) {
+namespace {
+
+double Scale(int decimals) {
     double scale = 1;
     for (int i = 0; i < decimals; ++i) scale *= 10;
+    return scale;
+}
+
+}  // namespace
+
+double Cut(double x, int decimals) {
+    const double scale = Scale(decimals);
     return Int(x * scale) / scale;
+}
+
+double CutDecimal(double x, int decimals) {
+    const double scale = Scale(decimals);
+    return Int(std::nearbyint(x * scale * 1e4) / 1e4) / scale;
 }
 
 }  // namespace rt

@@ -32,4 +32,9 @@ double Round1(double x);
 // Cuts to a count of decimals without adding a half: Int(x * 10^decimals) / 10^decimals.
 double Cut(double x, int decimals);
 
+// The cut of a printed figure: the decimal value cut to a count of decimals, not a binary neighbour of it below
+// (CutDecimal(2.58, 2) is 2.58 where Cut gives 2.57, for 100 * 2.58 is 257.99999999999997); the value is first
+// rounded four decimals further. Like Int, it goes towards minus infinity: CutDecimal(-5.714, 2) is -5.72.
+double CutDecimal(double x, int decimals);
+
 }  // namespace rt

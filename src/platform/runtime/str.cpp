@@ -35,6 +35,11 @@ std::string Str(double value) {
     return (d.negative ? "-" : " ") + unsignedText(d, ".", false);
 }
 
+std::string StrZero(double value) {
+    const DecimalDigits d = ToDecimalDigits(value);
+    return (d.negative ? "-" : " ") + unsignedText(d, ".", true);
+}
+
 std::string StrTrimmed(double value) {
     std::string s = Str(value);
     if (s.starts_with(' ')) s.erase(0, 1);

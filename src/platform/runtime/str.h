@@ -15,6 +15,10 @@ std::string Str(double value);
 // The Str form without its leading blank: "12.5", ".5", "-.5".
 std::string StrTrimmed(double value);
 
+// A figure as the program prints it: the Str form with a 0 before the point of a value between -1 and 1:
+// " 12.5", " 0.5", "-0.5", " 0".
+std::string StrZero(double value);
+
 // The regional form (a number assigned to a caption or joined to a text): the decimal separator
 // of the process locale, no leading blank, a 0 before the separator of a value between -1 and 1:
 // "12,5", "0,5", "-0,5" where the locale writes a comma.

@@ -79,6 +79,7 @@ public:
         else
             c_.Scale(0, kFensterOben, 10800, unten_);
         Extreme();
+        energiezeilen_ = Energiezeilen();
         Temperaturskala();
         Eer_Skala();
         for (int i = n_; i >= 1; --i) Platz(i);
@@ -201,7 +202,7 @@ private:
             const double v = k * schritt;
             if (!(v < 1.3 * M_) || v > rt::Int(M_) + 1) break;
             Strich(250, Eer_y(v), 350, Eer_y(v), b_.kurve, draw::QBColor(kGrau));
-            const std::string zahl = rt::StrTrimmed(v);
+            const std::string zahl = rt::CStr(v, ".");
             Text(250 - Strich_Abstand(b_.kurve) - c_.TextWidth(zahl), Eer_y(v) - 110, zahl);
         }
     }
@@ -260,8 +261,8 @@ private:
     void Eer_Extreme() {
         if (!Eer_Skala_da()) return;
         const int i_max = jahr_ ? 1 : 5;
-        Frei_setzen(u(i_max) + 75, Eer_y(Wert(g_.Graf_EER, i_max)) - 250, "EER/COPmax = " + rt::Str(M_));
-        if (im_ > 0) Frei_setzen(u(im_) + 75, Eer_y(m_), "EER/COPmin = " + rt::Str(m_));
+        Frei_setzen(u(i_max) + 75, Eer_y(Wert(g_.Graf_EER, i_max)) - 250, "EER/COPmax = " + rt::StrZero(M_));
+        if (im_ > 0) Frei_setzen(u(im_) + 75, Eer_y(m_), "EER/COPmin = " + rt::StrZero(m_));
     }
 
     // The condensing temperature's name at the line, away from the EER/COP extremes of summer and midday.
@@ -278,11 +279,28 @@ private:
                 Strich(x + o + 50 * k, Energie_y(pel), x + o + 50 * k, kBasis, b_.balken, draw::QBColor(kGelb));
             balken_.push_back(Balken(x + o + 50, x + o + 100 * s_, Energie_y(pel)));
         }
-        // The first value stands right of the left axis.
-        const double links = i == 1 ? std::max(x - 70, Achse_rechts()) : x - 70;
-        Text(links, 9670, rt::Str(rt::Int(pel)) + " ");
+        Text(Energie_x(i), Energie_y_Text(i), Energietext(i));
         if (i == 1) Kwh_setzen();
     }
+
+    // A blank before the digits (the Str form) and one after them.
+    std::string Energietext(int i) const { return rt::Str(rt::Int(Wert(g_.Graf_Pel, i))) + " "; }
+    // Where a slot's energy begins: under its slot, the first right of the left axis.
+    double Energie_x(int i) const { return i == 1 ? std::max(u(1) - 70, Achse_rechts()) : u(i) - 70; }
+
+    // The energies under the axis stand in one row where each figure's digits end before the next one's blank does;
+    // a plant whose figures are wider (a large plant's hours on paper) gives them as many rows as they need, the
+    // slots taking the rows in turn, so that no two figures of a row run together.
+    int Energiezeilen() const {
+        for (int zeilen = 1; zeilen < n_; ++zeilen) {
+            bool passt = true;
+            for (int i = 1; i + zeilen <= n_ && passt; ++i)
+                passt = Energie_x(i) + c_.TextWidth(rt::Str(rt::Int(Wert(g_.Graf_Pel, i)))) <= Energie_x(i + zeilen);
+            if (passt) return zeilen;
+        }
+        return n_;
+    }
+    double Energie_y_Text(int i) const { return 9670 + ((i - 1) % energiezeilen_) * c_.TextHeight("0"); }
 
     // The right edge of the left axis's pen, a little apart.
     double Achse_rechts() const { return 300 + c_.UserWidthOfPixels(b_.achse) / 2 + 30; }
@@ -295,7 +313,7 @@ private:
         if (x >= c_.ScaleLeft())
             Text(x, 9670, kwh);
         else
-            Text(Achse_rechts(), 9670 + 1.25 * c_.TextHeight(kwh), kwh);
+            Text(Achse_rechts(), 9670 + (energiezeilen_ + 0.25) * c_.TextHeight(kwh), kwh);
     }
 
     void Lastbalken(int i) {
@@ -305,7 +323,7 @@ private:
             const double o = jahr_ ? 0 : 200, oben = Last_y(last);
             for (int k = 1; k <= s_; ++k) Strich(x + o + 50 * k, oben, x + o + 50 * k, kBasis, b_.balken, draw::QBColor(kBlau));
             balken_.push_back(Balken(x + o + 50, x + o + 50 * s_, oben));
-            prozente_.emplace_back(balken_.back(), rt::StrTrimmed(last) + "%");
+            prozente_.emplace_back(balken_.back(), rt::CStr(last, ".") + "%");
         }
         const double last5 = Wert(g_.Graf_Last5, i);
         if (last5 > 0) {
@@ -313,7 +331,7 @@ private:
             for (int k = 1; k <= s_; ++k)
                 Strich(x + o + 50 * k, oben, x + o + 50 * k, kBasis, b_.balken, draw::QBColor(kGruen));
             balken_.push_back(Balken(x + o + 50, x + o + 50 * s_, oben));
-            prozente_.emplace_back(balken_.back(), rt::StrTrimmed(last5) + "%");
+            prozente_.emplace_back(balken_.back(), rt::CStr(last5, ".") + "%");
         }
     }
 
@@ -345,7 +363,7 @@ private:
         Strich(10300, 1000, 10300, 10300, b_.rechts);
         for (double temp = t_unten_; Temp_y(temp) >= kAchseOben; temp += 5) {
             Strich(10250, Temp_y(temp), 10350, Temp_y(temp), b_.rechts);
-            Text(10350 + Strich_Abstand(b_.rechts), Temp_y(temp) - 110, rt::StrTrimmed(temp));
+            Text(10350 + Strich_Abstand(b_.rechts), Temp_y(temp) - 110, rt::CStr(temp, "."));
         }
         Text(9000, 500, t.Temperatur_Cap + " /[" + t.Unit_C + "]");
     }
@@ -361,6 +379,7 @@ private:
     // Chart maximum and minimum of the EER/COP, the minimum's slot, the energy top.
     double M_ = 0, m_ = 30, T_ = 0;
     int im_ = 0;
+    int energiezeilen_ = 1;  // the rows the energies under the axis take
     // The temperatures at the baseline and at the chart's top edge.
     double t_unten_ = 0, t_oben_ = kTempOben;
     // Where the bars, the lines and the texts over them stand, in chart units; the load percentages to place.

@@ -27,7 +27,10 @@ constexpr ui::Color kUeberCarnot = 0x99CCFF;
 // The hour line's item shown in columns 2 to 15.
 constexpr std::array<int, 14> kStundenItem = {2, 3, 4, 5, 8, 9, 10, 7, 11, 12, 13, 15, 14, 16};
 
-std::string Anzeige(const std::string& text) { return rt::Komma_tausch(text, kparam.Dezimal_Modus); }
+// An item of the file as the table shows it: the settings' decimal separator, and a 0 before it below 1.
+std::string Anzeige(const std::string& text) {
+    return rt::Null_vor_Trenner(rt::Komma_tausch(text, kparam.Dezimal_Modus));
+}
 
 void Koepfe_schreiben(ui::FlexGrid& grid, int b) {
     const Caption_Texte& t = texte;
