@@ -138,51 +138,16 @@ public:
     Wertesuche(const Anlage& a, const Energiedaten& energie, SimulationHost& host, std::vector<plant::Ort> genannt)
         : versuch_(a, energie, host), genannt_(std::move(genannt)) {}
 
-    // A way from the plant `a`, into which the values of `weg` were typed, to a plant that computes: the values of
-    // the first refusal that names some, nearest to what it names first, then those of the refusals left with it;
-    // then a box named but mended by a value typed before it, from the value that left it, nearest first. Each box's
-    // values are tried only as far as they lie within what it can take (Ausgang).
-    Ausgang Weiter(const Anlage& a, const Weg& weg) {
-        const std::vector<Eingabefehler> fehler = Eingaben_pruefen(a);
-        if (fehler.empty()) {
-            const auto offen = std::find_if(genannt_.begin(), genannt_.end(),
-                                            [&](const plant::Ort& box) { return !Auf_dem_Weg(weg, box); });
-            if (offen != genannt_.end()) return {Wert_der_Box(a, weg, *offen)};
-            // The winter control is raised after another box's value that leaves it under the compressor's limit.
-            const bool steht = Rechnet(a, weg.empty() || !(weg.back().box == kWinter));
-            if (!versuch_.Gehoben()) ++wie_getippt_;
-            if (!steht) return {std::nullopt, !versuch_.Zugelassen()};
-            Weg rest;
-            if (const std::optional<double>& w = versuch_.Angehobene_Winterregelung())
-                rest.push_back({Schritt::Rolle::Angehoben, kWinter, *w, *w, std::nullopt});
-            return {rest};
-        }
-        // A box typed on the way and refused again leads nowhere, nor does a refusal no value mends.
-        for (const Eingabefehler& f : fehler)
-            if (Ohne_Werte(f) || Auf_dem_Weg(weg, f.box) || Auf_dem_Weg(weg, f.werte->box))
-                return {std::nullopt, !weg.empty() && Jenseits(a, weg.back().box, fehler)};
-        const Genannte_Werte& werte = *fehler.front().werte;
-        const std::vector<double> kandidaten = Kandidaten(werte);
-        if (abkuerzen && werte.box == kT0 && werte.bis && !werte.von && !Am_tiefsten_weiter(a, weg, kandidaten, werte))
-            return {};
-        for (const double c : kandidaten) {
-            const Ausgang weiter = Mit_Schritt(a, weg, {Schritt::Rolle::Genannt, werte.box, c, c, werte});
-            if (weiter.weg || weiter.jenseits) return {weiter.weg};
-        }
-        return {};
-    }
-
-    // A way on from the values of `weg` that begins with a value of one of the boxes the plant's hours follow that no
-    // refusal of `fehler` names, each tried nearest to its own value.
-    std::optional<Weg> Ueber_andere(const Anlage& a, const Weg& weg, const std::vector<Eingabefehler>& fehler) {
-        for (const plant::Ort& box : BoxesTheHoursFollow(a)) {
-            const bool genannt = std::any_of(fehler.begin(), fehler.end(), [&](const Eingabefehler& f) {
-                return f.box == box || (f.werte && f.werte->box == box);
-            });
-            if (genannt) continue;
-            const std::vector<double> werte = Werte_davor(a, box);
-            if (abkuerzen && box == kT0 && !Am_tiefsten_weiter(a, weg, werte, std::nullopt)) continue;
-            if (std::optional<Weg> rest = Naechste_Werte(a, weg, box, werte, Schritt::Rolle::Davor)) return rest;
+    // A way from the plant `a` with the values of its refused boxes, else with a value of a box the hours follow
+    // before them (Ueber_andere). First in short: a winter control tried only once other values are typed is tried at
+    // the bound its refusal names, or the value it holds, alone (Nur_die_Grenze), and a range so tried at every fifth
+    // value first (Im_Bereich); where that finds no way, every value is tried.
+    std::optional<Weg> Weg_von(const Anlage& a, const std::vector<Eingabefehler>& fehler) {
+        for (const bool kurz : {true, false}) {
+            kurz_ = kurz;
+            std::optional<Weg> weg = Weiter(a, {}).weg;
+            if (!weg) weg = Ueber_andere(a, {}, fehler);
+            if (weg) return weg;
         }
         return std::nullopt;
     }
@@ -233,24 +198,78 @@ public:
     // Why the first year tried does not stand.
     Stundenmangel Mangel() const { return mangel_.value_or(Stundenmangel::Kein_Ergebnis); }
 
-    // Whether evaporating temperatures whose lowest leads nowhere are passed over (Am_tiefsten_weiter).
-    bool abkuerzen = true;
-
-    // A way from the plant `a` with the values of its refused boxes, else with a value of a box the hours follow
-    // before them (Ueber_andere), else, where evaporating temperatures were passed over, with each of them tried.
-    std::optional<Weg> Weg_von(const Anlage& a, const std::vector<Eingabefehler>& fehler) {
-        abkuerzen = true;
-        std::optional<Weg> weg = Weiter(a, {}).weg;
-        if (!weg) weg = Ueber_andere(a, {}, fehler);
-        if (weg) return weg;
-        abkuerzen = false;
-        weg = Weiter(a, {}).weg;
-        if (!weg) weg = Ueber_andere(a, {}, fehler);
-        abkuerzen = true;
-        return weg;
+private:
+    // A way from the plant `a`, into which the values of `weg` were typed, to a plant that computes: the values of
+    // the first refusal that names some, nearest to what it names first, then those of the refusals left with it;
+    // then a box named but mended by a value typed before it, from the value that left it, nearest first. Each box's
+    // values are tried only as far as they lie within what it can take (Ausgang).
+    Ausgang Weiter(const Anlage& a, const Weg& weg) {
+        const std::vector<Eingabefehler> fehler = Eingaben_pruefen(a);
+        if (fehler.empty()) {
+            const auto offen = std::find_if(genannt_.begin(), genannt_.end(),
+                                            [&](const plant::Ort& box) { return !Auf_dem_Weg(weg, box); });
+            if (offen != genannt_.end()) return {Wert_der_Box(a, weg, *offen)};
+            // The winter control is raised after another box's value that leaves it under the compressor's limit.
+            const bool steht = Rechnet(a, weg.empty() || !(weg.back().box == kWinter));
+            if (!versuch_.Gehoben()) ++wie_getippt_;
+            if (!steht) return {std::nullopt, !versuch_.Zugelassen()};
+            Weg rest;
+            if (const std::optional<double>& w = versuch_.Angehobene_Winterregelung())
+                rest.push_back({Schritt::Rolle::Angehoben, kWinter, *w, *w, std::nullopt});
+            return {rest};
+        }
+        // A box typed on the way and refused again leads nowhere, nor does a refusal no value mends.
+        for (const Eingabefehler& f : fehler)
+            if (Ohne_Werte(f) || Auf_dem_Weg(weg, f.box) || Auf_dem_Weg(weg, f.werte->box))
+                return {std::nullopt, !weg.empty() && Jenseits(a, weg.back().box, fehler)};
+        const Genannte_Werte& werte = *fehler.front().werte;
+        const std::vector<double> kandidaten = Kandidaten(werte);
+        if (werte.von && werte.bis) return {Im_Bereich(a, weg, werte, kandidaten)};
+        for (const double c : kandidaten) {
+            const Ausgang weiter = Mit_Schritt(a, weg, {Schritt::Rolle::Genannt, werte.box, c, c, werte});
+            if (weiter.weg || weiter.jenseits || Nur_die_Grenze(werte.box, weg)) return {weiter.weg};
+        }
+        return {};
     }
 
-private:
+    // The way on with a value of the range `werte` (its values `kandidaten`, from the upper end down): every value in
+    // turn, but in short, after other values were typed, every fifth first, then, from the first that leads on or lies
+    // beyond what the box takes, the ones above it, highest first, and after the last the ones below it.
+    std::optional<Weg> Im_Bereich(const Anlage& a, const Weg& weg, const Genannte_Werte& werte,
+                                  const std::vector<double>& kandidaten) {
+        const std::size_t schritt = kurz_ && !weg.empty() ? 5 : 1;
+        const auto versuch = [&](std::size_t i) {
+            return Mit_Schritt(a, weg, {Schritt::Rolle::Genannt, werte.box, kandidaten[i], kandidaten[i], werte});
+        };
+        const auto von_bis = [&](std::size_t von, std::size_t bis) -> std::optional<Weg> {
+            for (std::size_t j = von; j < bis; ++j)
+                if (std::optional<Weg> w = versuch(j).weg) return w;
+            return std::nullopt;
+        };
+        std::size_t i = 0;
+        for (; i < kandidaten.size(); i += schritt) {
+            const Ausgang weiter = versuch(i);
+            if (!weiter.weg && !weiter.jenseits) continue;
+            if (std::optional<Weg> hoeher = von_bis(i >= schritt ? i - schritt + 1 : i, i)) return hoeher;
+            return weiter.weg;
+        }
+        return kandidaten.empty() ? std::nullopt : von_bis(i - schritt + 1, kandidaten.size());
+    }
+
+    // A way on from the values of `weg` that begins with a value of one of the boxes the plant's hours follow that no
+    // refusal of `fehler` names, each tried nearest to its own value.
+    std::optional<Weg> Ueber_andere(const Anlage& a, const Weg& weg, const std::vector<Eingabefehler>& fehler) {
+        for (const plant::Ort& box : BoxesTheHoursFollow(a)) {
+            const bool genannt = std::any_of(fehler.begin(), fehler.end(), [&](const Eingabefehler& f) {
+                return f.box == box || (f.werte && f.werte->box == box);
+            });
+            if (genannt) continue;
+            if (std::optional<Weg> rest = Naechste_Werte(a, weg, box, Werte_davor(a, box), Schritt::Rolle::Davor))
+                return rest;
+        }
+        return std::nullopt;
+    }
+
     // The way on with a value typed into `box`: the one it holds first, then the nearest.
     std::optional<Weg> Wert_der_Box(const Anlage& a, const Weg& weg, plant::Ort box) {
         std::vector<double> werte = NearestValues(a, box);
@@ -269,13 +288,18 @@ private:
             if (zu) continue;
             const int vorher = wie_getippt_;
             const Ausgang weiter = Mit_Schritt(a, weg, {rolle, box, c, c, std::nullopt});
-            if (weiter.weg) return weiter.weg;
+            if (weiter.weg || Nur_die_Grenze(box, weg)) return weiter.weg;
             // A winter control the start raised wherever a year was tried is raised so from every lower one too.
             zu = weiter.jenseits || (box == kWinter && c < eigener && wie_getippt_ == vorher);
             if (unten_zu && oben_zu) break;
         }
         return std::nullopt;
     }
+
+    // Whether only the first value of `box` is tried after the values of `weg`: in short, a winter control tried
+    // after other values, at the bound its refusal names or the value it holds. Its other values follow the hours of
+    // the cold months, and trying each with every value before it would multiply the search.
+    bool Nur_die_Grenze(plant::Ort box, const Weg& weg) const { return kurz_ && box == kWinter && !weg.empty(); }
 
     // The way on from the plant `a` with the value of `schritt` typed.
     Ausgang Mit_Schritt(const Anlage& a, Weg weg, const Schritt& schritt) {
@@ -285,23 +309,6 @@ private:
         Ausgang weiter = Weiter(*b, weg);
         if (weiter.weg) weiter.weg->insert(weiter.weg->begin(), schritt);
         return weiter;
-    }
-
-    // Whether a way leads on from the lowest of the evaporating temperatures `werte` (highest first) that the check
-    // takes: a lower evaporating temperature mostly gives every hour more lift between evaporation and condensation,
-    // the compressor more work and the expansion valve more pressure difference, so where the lowest leads nowhere a
-    // higher one seldom does, and the search tries the other boxes before it tries them one by one.
-    bool Am_tiefsten_weiter(const Anlage& a, const Weg& weg, const std::vector<double>& werte,
-                            const std::optional<Genannte_Werte>& genannt) {
-        for (auto c = werte.rbegin(); c != werte.rend(); ++c) {
-            const Schritt schritt{genannt ? Schritt::Rolle::Genannt : Schritt::Rolle::Davor, kT0, *c, *c, genannt};
-            const std::optional<Anlage> b = Eingegeben(a, {schritt});
-            if (!b) continue;
-            const std::vector<Eingabefehler> fehler = Eingaben_pruefen(*b);
-            if (Jenseits(*b, kT0, fehler)) continue;
-            return Mit_Schritt(a, weg, schritt).weg.has_value();
-        }
-        return false;
     }
 
     // Whether the refusals `fehler` of the plant `a` refuse the box typed last, or the condensing temperature its rule
@@ -315,6 +322,7 @@ private:
     }
 
     ValueTrial versuch_;
+    bool kurz_ = true;  // the search in short (Weg_von)
     int wie_getippt_ = 0;  // the years tried with the winter control as typed, not raised by the start
     const std::vector<plant::Ort> genannt_;
     std::optional<Stundenmangel> mangel_;

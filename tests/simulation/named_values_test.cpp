@@ -296,6 +296,10 @@ TEST_F(NamedValuesTest, AProjectOpenedNamesValuesThatComputeTypedIntoItsFields) 
          "darüber hinausgeht; die Anlage rechnet mit Temperatur Verdampfung bis -18 °C (mit Umgebungstemperatur 19 "
          "°C).\r\nEintrag 18 (Temperatur Verflüssigung Winterregelung): \"50 °C\" liegt über dem Ende der Stoffdaten "
          "von R170: höchstens 29 °C."},
+        // Both ends of the range name a year that computes; the upper one is the slowest refusal measured.
+        {"co2_booster_t0_minus_6", "GER",
+         "Eintrag 48 (Temperatur Verflüssigung (obere Stufe)): \"-6\" gibt Temperatur Verflüssigung = -6 °C, nicht "
+         "mindestens 1 K über Temperatur Verdampfung = \"-6\": die Anlage rechnet hier mit -5 bis 94 °C."},
         // A condensing temperature kept beside the room it follows names the room.
         {"ethane_indoor_tc_kept_45", "GER",
          "Eintrag 40 (Temperatur Verflüssigung): \"45\" liegt außerhalb der Stoffdaten von R170 (-105 bis 30 °C); beim "
