@@ -12,6 +12,7 @@
 #include "shell/forms/data_picture.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
+#include "simulation/box_names.h"
 #include "simulation/condenser_kind.h"
 
 namespace inputform {
@@ -220,8 +221,9 @@ void Projektdaten::Beschriftungen_zeigen() {
     }
     const std::string& seite = a.Indir_opt ? t.Caption_13_Start : t.Verdampfer_Cap;
     Label12.SetCaption(t.TempDiff_Cap + " " + seite + " /[" + t.Unit_K + "]" + Trenn);
-    Label44.SetCaption(t.Temperatur_Cap + " " + (simulation::Obere_Stufe(a) ? t.Verfluessigung_Cap : t.Vorlauf_Cap) +
-                       " :");
+    // A cascade's or booster's upper stage shares the condensing temperature's words: its caption says which it is,
+    // as a message names the box.
+    Label44.SetCaption(simulation::Boxname(a, &plant::Anlage::t_K_wasser) + " :");
     const std::string typ =
         a.Betriebspunkte_von == plant::Wahl::kKein_Eintrag
             ? ""

@@ -12,6 +12,7 @@
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
 #include "shell/settings.h"
+#include "simulation/box_names.h"
 
 namespace inputform {
 
@@ -128,7 +129,8 @@ void Projektdaten::Captions_setzen() {
     Label5.SetCaption(t.Temperatur_Cap + " " + t.Verdampfung_Cap + " /[" + t.Unit_C + "]" + Trenn);
     Label7.SetCaption(t.Flaeche_Cap + "/" + t.Leistung_Cap + " :");
     t_Nutz_lab.SetCaption(t.Nutztemp_Cap + " " + t.Nutztemp2_Cap + " /[" + t.Unit_C + "]" + Trenn);
-    Label43.SetCaption(t.Leistung_Cap + " " + t.Luefter_Cap + " /[" + t.Unit_kW + "]:");
+    // The two fan powers share their words: each caption says whose fans it is, as a message names the box.
+    Label43.SetCaption(simulation::Boxname(&plant::Anlage::LueftcapVerDa) + " /[" + t.Unit_kW + "]:");
     Label46.SetCaption(t.Lamellen_Cap + " /[mm]" + Trenn);
     Dir_opt.SetCaption(t.Direkt_Cap);
     Indir_opt.SetCaption(t.Indirekt_Cap);
@@ -143,7 +145,7 @@ void Projektdaten::Captions_setzen() {
     Label9.SetCaption(t.tamb_Cap + ": ");
     Label35.SetCaption(t.Temperatur_Cap + " " + t.Verfluessigung_Cap + " " + t.TalvCap_47 + Trenn);
     Label38.SetCaption(t.Typ_Cap + " " + t.Verfluessiger_Cap + " :");
-    Label40.SetCaption(t.Leistung_Cap + " " + t.Luefter_Cap + " /[" + t.Unit_kW + "]:");
+    Label40.SetCaption(simulation::Boxname(&plant::Anlage::Lueftcap) + " /[" + t.Unit_kW + "]:");
     Label63.SetCaption(t.TalvCap_46 + " " + t.Luefter_Cap + Trenn);
     Paral_lab.SetCaption(t.ParaL_Cap);
 

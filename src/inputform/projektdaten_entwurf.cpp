@@ -236,13 +236,13 @@ void Projektdaten::Verfluessiger_entwerfen() {
     Beschriftung(Label_t[0], F2 + 1160, Z1, 480);
     Beschriftung(Label63, L2, Z2, LB2);
     Feld(RGartL, F2, Z2, 2400);
-    Beschriftung(Label40, L2, Z3, LB2);
+    Beschriftung_zweizeilig(Label40, L2, Z3, LB2);
     Zahlenfeld(Lueftcap, F2, Z3, FB2);
     Feld(VERFL_Eff_combo, F2, Z4, 800);
     VERFL_Eff_combo.SetText("A");
     Picture4.Move(F2 + 900, Z4 - 30, 750, 375);
     Picture4.SetBorderStyle(0);
-    Beschriftung(Label44, L2, Z5, LB2);
+    Beschriftung_zweizeilig(Label44, L2, Z5, LB2);
     Feld(t_K_wasser, F2, Z5, 1100);
     Beschriftung(Label_t[1], F2 + 1160, Z5, 480);
     for (ui::Label* l : {&Label_t[0], &Label_t[1]}) l->SetCaption("°C");

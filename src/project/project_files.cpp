@@ -69,8 +69,8 @@ std::optional<Anlagen_Daten> Proj_lesen(plant::Anlage& a, const std::string& pfa
         return std::nullopt;
     }
     if (!ohne_Eintrag.empty()) Unbekannte_Listentexte_melden(ohne_Eintrag);
-    // List texts in no list and items the calculation cannot calculate with are not taken: their fields keep the
-    // default of an empty item.
+    // List texts in no list and items their own row refuses are not taken: their fields keep the default of an empty
+    // item.
     const Satz_Pruefung pruefung = Satz_pruefen(a, satz, pfad);
     a = Anlage_aus_Satz(a, pruefung.satz);
     climate::klima.AnwendBer_Txt = plant::Text(a, &plant::Anlage::AnwendBereich);

@@ -25,8 +25,9 @@ bool Proj_speich(const plant::Anlage& a, const std::string& typ, const std::stri
 // Reads a record into the plant. Mode 1: from the file open on nr, after its head line; any other mode: from
 // `pfad`, opened on a free number handed back in nr. A missing or short file reads its missing items as empty,
 // which gives them their defaults; the list texts of a record written in another language are read in the user's
-// (record_language.h), and a text in none of them is read as empty. An item the calculation cannot calculate with
-// is read as empty too, and one message names those items. Either sets projekt.Satz_abgewiesen. The items are put
+// (record_language.h), and a text in none of them is read as empty. An item its own row refuses is read as empty
+// too, and one message names those items and the items taken that the calculation cannot calculate with as they
+// stand (record_check.h). Either sets projekt.Satz_abgewiesen. The items are put
 // into the plant once, whole (Anlage_aus_Satz); the application range goes to the annual course and the compressor
 // type gives its code. Returns the items the file held, so read. While a list the texts are looked up in is not as
 // shipped (Listen_verweigern), a file that holds a record is refused with a message naming the list: the plant stays

@@ -7,7 +7,10 @@
 #include "platform/runtime/text_functions.h"
 #include "project_state.h"
 #include "shell/fixed_texts.h"
+#include "shell/language_loaders.h"
 #include "shell/language_texts.h"
+#include "rules/co2_rules.h"
+#include "rules/compressor_rules.h"
 #include "rules/headless_rules.h"
 #include "simulation/input_check.h"
 #include "simulation/reference_data.h"
@@ -22,6 +25,11 @@ namespace {
 struct Abgewiesen {
     int item;
     std::string feld, text, grund;
+    // Kept: the field keeps the file's value, one its own row takes that a table or another box refuses, or a number
+    // in a box only the year's energies read (a brine plant's pumps "0"), which the search sets aside. The message
+    // names the values that compute, or what the plant needs first (another condenser); a field left blank would
+    // only say that it is empty, and the values named were searched with the file's values in the fields.
+    bool behalten = false;
 };
 
 // The items of the record `satz` read into the plant `vorher` that the calculation cannot calculate with, each with
@@ -31,6 +39,12 @@ std::vector<Abgewiesen> Abweisungen(const plant::Anlage& vorher, const Anlagen_D
     plant::Anlage roh = Anlage_aus_Satz(vorher, satz);
     for (const plant::Feld& feld : plant::Felder())
         if (feld.item != 0 && feld.art == plant::Art::Zahl) plant::Text_setzen(roh, feld, Item(satz, feld.item), shell::texte);
+    // What the form derives from the items once they are read: the compressor routines' type code and the CO2 state.
+    {
+        const shell::Kondensatorwort_halten wort;
+        rules::Verd_Typ_Anpass(roh);
+        rules::CO2_Anpass(roh, 1);
+    }
     std::vector<simulation::Eingabefehler> fehler = simulation::Eingaben_pruefen(roh);
     const simulation::Energiedaten energie;
     rules::JahrOhneFenster regeln;
@@ -40,7 +54,9 @@ std::vector<Abgewiesen> Abweisungen(const plant::Anlage& vorher, const Anlagen_D
         // A blank item leaves its field blank, as a blank box on the form, which the calculation's start judges.
         const plant::Feld& feld = plant::Feld_von(f.box);
         if (Item_gelesen(satz, feld.item) && !rt::Trim(Item(satz, feld.item)).empty())
-            liste.push_back({feld.item, f.feld, f.text, f.grund});
+            liste.push_back({feld.item, f.feld, f.text, f.grund,
+                             f.art == simulation::Eingabefehler::Art::Bezug ||
+                                 (simulation::Beiseite_gestellt(f) && simulation::Getippte_Zahl(f.text))});
     }
     return liste;
 }
@@ -106,7 +122,9 @@ std::optional<std::string> Listen_verweigern(Ablage ablage, bool lesen, const st
 std::optional<std::string> Nicht_wieder_lesbar(const plant::Anlage& a, Ablage ablage) {
     if (std::optional<std::string> listen = Listen_verweigern(ablage, false)) return listen;
     const bool projekt = ablage == Ablage::Projekt;
-    const std::vector<Abgewiesen> liste = Abweisungen(a, Satz_der_Anlage(a));
+    // An item kept comes back as it is.
+    std::vector<Abgewiesen> liste = Abweisungen(a, Satz_der_Anlage(a));
+    std::erase_if(liste, [](const Abgewiesen& f) { return f.behalten; });
     const std::vector<Abgewiesen> leer = projekt ? std::vector<Abgewiesen>{} : Leere_Energiedaten(a);
     if (liste.empty() && leer.empty()) return std::nullopt;
     std::string meldung;
@@ -145,21 +163,41 @@ Satz_Pruefung Satz_pruefen(const plant::Anlage& vorher, const Anlagen_Daten& gel
     const std::vector<Abgewiesen> liste = Abweisungen(vorher, gelesen);
     if (liste.empty()) return ergebnis;
     // The working state is no file the user chose: it is named by what it is.
-    ergebnis.meldung =
-        pfad == Autosave_Datei
-            ? Deutsch_oder_Englisch("Diese Einträge des Arbeitsstands, den das Programm beim letzten Beenden behalten "
-                                    "hat, werden nicht übernommen; ihre Felder behalten die Vorgabe:",
-                                    "These items of the working state the program kept when it was last left are not "
-                                    "taken; their fields keep the default:")
-            : Deutsch_oder_Englisch("Diese Einträge der Datei werden nicht übernommen; ihre Felder behalten die "
-                                    "Vorgabe:",
-                                    "These items of the file are not taken; their fields keep the default:") +
-                  "\r\n" + pfad;
-    for (const Abgewiesen& a : liste) {
-        ergebnis.satz[a.item - 1].clear();
-        ergebnis.meldung += "\r\n" + Deutsch_oder_Englisch("Eintrag ", "Item ") + std::to_string(a.item) + " (" +
-                            a.feld + "): \"" + a.text + "\" " + a.grund + ".";
-    }
+    const bool arbeitsstand = pfad == Autosave_Datei;
+    const std::string nicht_uebernommen =
+        arbeitsstand ? Deutsch_oder_Englisch("Diese Einträge des Arbeitsstands, den das Programm beim letzten Beenden "
+                                             "behalten hat, werden nicht übernommen; ihre Felder behalten die Vorgabe:",
+                                             "These items of the working state the program kept when it was last left "
+                                             "are not taken; their fields keep the default:")
+                     : Deutsch_oder_Englisch("Diese Einträge der Datei werden nicht übernommen; ihre Felder behalten "
+                                             "die Vorgabe:",
+                                             "These items of the file are not taken; their fields keep the default:");
+    const std::string behalten =
+        arbeitsstand ? Deutsch_oder_Englisch("Diese Einträge des Arbeitsstands, den das Programm beim letzten Beenden "
+                                             "behalten hat, werden übernommen, doch so wird mit ihnen nicht "
+                                             "gerechnet:",
+                                             "These items of the working state the program kept when it was last left "
+                                             "are taken, but as they stand they cannot be calculated with:")
+                     : Deutsch_oder_Englisch("Diese Einträge der Datei werden übernommen, doch so wird mit ihnen nicht "
+                                             "gerechnet:",
+                                             "These items of the file are taken, but as they stand they cannot be "
+                                             "calculated with:");
+    const auto zeilen = [&](bool behaltene) {
+        std::string text;
+        for (const Abgewiesen& a : liste) {
+            if (a.behalten != behaltene) continue;
+            if (!behaltene) ergebnis.satz[a.item - 1].clear();
+            text += "\r\n" + Deutsch_oder_Englisch("Eintrag ", "Item ") + std::to_string(a.item) + " (" + a.feld +
+                    "): \"" + a.text + "\" " + a.grund + ".";
+        }
+        return text;
+    };
+    const std::string leer = zeilen(false), gleich = zeilen(true);
+    if (!leer.empty()) ergebnis.meldung = nicht_uebernommen + (arbeitsstand ? "" : "\r\n" + pfad) + leer;
+    if (!gleich.empty())
+        ergebnis.meldung += (ergebnis.meldung.empty() ? behalten + (arbeitsstand ? "" : "\r\n" + pfad)
+                                                      : "\r\n" + behalten) +
+                            gleich;
     return ergebnis;
 }
 

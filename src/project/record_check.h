@@ -1,10 +1,12 @@
 #pragma once
 // The check of a plant record read from a project file or the autosave, before its items go into the input form:
-// an item the calculation's start would refuse on the form (simulation/input_check.h: no number, one written with
-// the thousands separator, a value outside its row's range or its refrigerant's table, a use temperature that
-// does not belong to the evaporating temperature) is not taken. The field keeps what a reader gives an empty item,
-// one message names the items and repeats what they hold; the file is not changed. An empty item is no fault here:
-// it is read as a blank box, and the calculation's start names a field it cannot do without, as on the form.
+// an item its own row refuses on the form (simulation/input_check.h: no number, one written with the thousands
+// separator, a value outside its row's range) or a use temperature that does not belong to the evaporating
+// temperature is not taken: the field keeps what a reader gives an empty item. An item its refrigerant's table or
+// another box refuses, or a number in a box only the year's energies read (a brine plant's pumps "0"), is taken as it
+// stands, so that no field is left blank that only says it is empty. One message names the items and repeats what they hold, with the values that compute
+// (refusal_values.h); the file is not changed. An empty item is no fault here: it is read as a blank box, and the
+// calculation's start names a field it cannot do without, as on the form.
 #include <optional>
 #include <string>
 

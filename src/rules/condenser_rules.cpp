@@ -1,5 +1,6 @@
 #include "condenser_rules.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "co2_rules.h"
@@ -19,6 +20,8 @@
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
 #include "simulation/box_names.h"
+#include "simulation/calculation_start.h"
+#include "simulation/headless_host.h"
 #include "simulation/input_check.h"
 
 namespace rules {
@@ -71,15 +74,22 @@ double PresetDifference(const Anlage& a, double ambient) {
     return TranscriticalAt(a, ambient + gaskuehler) ? gaskuehler : CondenserSizeDifference(a.VFlsize, false);
 }
 
-// The winter control never lies above a new condensing temperature tc: a higher winter value becomes tc. A
-// condensing temperature the plant cannot calculate with (beyond its refrigerant's tables, not above its
-// evaporation) leaves the winter control as the user chose it, for when the value is corrected.
-void WinterClamp(Anlage& a, double tc) {
+// The winter control never lies above a new condensing temperature tc: a higher winter value comes down to tc, but
+// not below the lowest winter condensing temperature the compressor needs with it, which the calculation's start
+// would refuse. A condensing temperature the plant cannot calculate with (beyond its refrigerant's tables, not above
+// its evaporation) leaves the winter control as the user chose it, for when the value is corrected.
+void WinterClamp(Anlage& a, double tc, const RuleHost& host) {
     if (simulation::Verfluessigung_abgelehnt(a, tc)) return;
     if (a.WinterRGart == plant::Winterregelung::Ohne) return;
     const std::optional<double> winter = Winter_Temperatur(rt::LTrim(T(a, &Anlage::WinterRGart)));
     if (!winter || *winter <= tc) return;
-    SetWinter(a, rt::Str(tc) + " °C");
+    Anlage bei_tc = a;
+    SetWinter(bei_tc, rt::Str(tc) + " °C");
+    simulation::HeadlessHost ohne_Fenster;
+    const std::optional<double> tiefste =
+        simulation::Tiefste_Winterregelung_der_Anlage(bei_tc, host.Energie, ohne_Fenster);
+    const double neu = std::min(*winter, std::max(tc, tiefste.value_or(tc)));
+    if (neu < *winter) SetWinter(a, rt::Str(neu) + " °C");
 }
 
 // The condensing temperature of a cascade from its upper stage's temperature and the difference dt: the booster
@@ -232,12 +242,22 @@ std::optional<std::string> OtherBoxesChanged(const Anlage& vorher, const Anlage&
               "with the condenser chosen the rule takes this ambient temperature.");
     if (!(a.WinterRGart == vorher.WinterRGart)) {
         const std::string winter = rt::Trim(T(a, &Anlage::WinterRGart));
-        // The winter control is lowered to the value typed, or to the condensing temperature the plant keeps.
-        const bool bis_getippt = !getippt.empty() && simulation::Winter_Temperatur(winter) == rt::TypedNumber(getippt);
+        // The winter control is lowered to the value typed, to the condensing temperature the plant keeps, or, where
+        // that lies lower, to the lowest the compressor needs in winter.
+        const std::optional<double> neu = simulation::Winter_Temperatur(winter);
+        const bool bis_getippt = !getippt.empty() && neu == rt::TypedNumber(getippt);
         const std::string tc_Name = simulation::Boxname(a, &Anlage::Tc) + ".";
-        zeile(&Anlage::WinterRGart, plant::Text(vorher.WinterRGart, plant::Liste::Winterregelung, texte), winter,
-              "sie liegt nicht über der " + (bis_getippt ? "eingegebenen Temperatur." : tc_Name),
-              "it does not lie above the " + (bis_getippt ? "temperature typed." : tc_Name));
+        const std::string war = plant::Text(vorher.WinterRGart, plant::Liste::Winterregelung, texte);
+        if (neu && *neu > a.Tc.Zahl())
+            zeile(&Anlage::WinterRGart, war, winter,
+                  "die " + tc_Name.substr(0, tc_Name.size() - 1) + " liegt darunter, und der Verdichter braucht im "
+                  "Winter mindestens diese Verflüssigungstemperatur.",
+                  "the " + tc_Name.substr(0, tc_Name.size() - 1) + " lies below it, and the compressor needs at "
+                  "least this condensing temperature in winter.");
+        else
+            zeile(&Anlage::WinterRGart, war, winter,
+                  "sie liegt nicht über der " + (bis_getippt ? "eingegebenen Temperatur." : tc_Name),
+                  "it does not lie above the " + (bis_getippt ? "temperature typed." : tc_Name));
     }
     if (text.empty()) return std::nullopt;
     return text;
@@ -269,7 +289,7 @@ std::optional<std::string> CondenserPresetsChanged(const Anlage& vorher, const A
            text + (weitere ? "\r\n" + *weitere : "");
 }
 
-void Verfl_Default(Anlage& a, std::int16_t modus, RuleHost&) {
+void Verfl_Default(Anlage& a, std::int16_t modus, RuleHost& host) {
     const Vfl_Nr typ = TypeOf(a);
     double ambient = 35;
     if (modus == 1 && Indoor(typ))
@@ -277,7 +297,7 @@ void Verfl_Default(Anlage& a, std::int16_t modus, RuleHost&) {
     else
         SetAmbient(a, "35", false);
     const std::optional<double> tc = modus == 0 ? TypeDefaults(a, typ, ambient) : Recalculated(a, typ);
-    if (tc) WinterClamp(a, *tc);
+    if (tc) WinterClamp(a, *tc, host);
 }
 
 void Verfl_Anpass(Anlage& a, RuleHost& host) {
@@ -381,10 +401,9 @@ void Tc_KeyPress(Anlage& a, int KeyAscii, RuleHost& host) {
     const double tMax = refrigerant::KM_Bereich(a.KaelteM_Name).tMax_KM;
     if (tc > tMax)
         return ablehnen(t.Hinweis_Cap[54] + shell::prog.CrLf + "tmax = " + rt::Str(tMax) + " " + t.Unit_C + " !");
-    const bool mit_Winterregelung = !(a.WinterRGart == plant::Winterregelung::Ohne);
+    // The winter control is judged against the condensing temperature the rule keeps, not the one typed.
     CO2_Anpass(a, 1);
     Verfl_Default(a, 1, host);
-    if (mit_Winterregelung) WinterClamp(a, tc);
     // The rules rewrite the value typed, or change another box: that is said once.
     if (rt::TypedNumber(getippt) != a.Tc.Zahl() || OtherBoxesChanged(vorher, a, getippt))
         rt::MsgBox(TypedValueRewritten(a, getippt, vorher), rt::vbOKOnly + rt::vbInformation);

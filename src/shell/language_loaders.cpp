@@ -264,6 +264,10 @@ void CO2_Caption(int CO2_Transkrit) {
     texte.Verfluessiger_Cap = CO2_Transkrit == 1 ? texte.GasK_Cap : texte.Caption_Eintrag[kVerfluessiger];
 }
 
+Kondensatorwort_halten::Kondensatorwort_halten() : wort_(texte.Verfluessiger_Cap) {}
+
+Kondensatorwort_halten::~Kondensatorwort_halten() { texte.Verfluessiger_Cap = wort_; }
+
 std::vector<std::pair<std::string, files::Lieferstand>> Nicht_wie_geliefert_gelesen() {
     std::vector<std::pair<std::string, files::Lieferstand>> dateien;
     for (const auto& [name, stand] : gelesen_als)

@@ -36,6 +36,19 @@ void InfoTXT_laden();
 // (CO2_Transkrit = 1), otherwise the condenser word of the Caption file as it was loaded. Reads no file.
 void CO2_Caption(int CO2_Transkrit);
 
+// While it lives, the rules a program step runs on a plant the user does not see (a value only tried, a record
+// before it reaches the form) set the condenser word for that plant; the word of the plant the user sees comes back.
+class Kondensatorwort_halten {
+public:
+    Kondensatorwort_halten();
+    ~Kondensatorwort_halten();
+    Kondensatorwort_halten(const Kondensatorwort_halten&) = delete;
+    Kondensatorwort_halten& operator=(const Kondensatorwort_halten&) = delete;
+
+private:
+    std::string wort_;
+};
+
 // The caption files in start-up order, with the two copies the start-up takes between them.
 void Texte_beim_Start_laden();
 

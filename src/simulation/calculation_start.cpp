@@ -10,6 +10,7 @@
 #include "input_check.h"
 #include "platform/runtime/msgbox.h"
 #include "plant/field_table.h"
+#include "platform/files/input_snapshot.h"
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "platform/runtime/text_functions.h"
@@ -17,6 +18,7 @@
 #include "refusal_values.h"
 #include "result_bounds.h"
 #include "shell/fixed_texts.h"
+#include "shell/language_loaders.h"
 #include "shell/language_texts.h"
 #include "shell/text_handover.h"
 #include "standing_value.h"
@@ -78,6 +80,8 @@ struct Winterwahl {
 };
 Winterwahl Winterregelung_die_rechnet(const CheckedPlant& geprueft, const plant::Anlage& a, double tiefste,
                                       const Energiedaten& energie, SimulationHost& host) {
+    const files::InputSnapshot halten;
+    const shell::Kondensatorwort_halten wort;
     constexpr double kSuchbereich = 100;  // kelvin above the lowest: beyond every refrigerant's table
     const plant::Ort box = &plant::Anlage::WinterRGart;
     ValueTrial versuch(a, energie, host);
@@ -86,6 +90,8 @@ Winterwahl Winterregelung_die_rechnet(const CheckedPlant& geprueft, const plant:
     for (double w = tiefste; w <= tiefste + kSuchbereich; ++w) {
         if (versuch.EveryHourStands(a, box, TypedValue(box, w))) return {w, std::nullopt, {}, true, std::nullopt};
         if (w == tiefste) wahl.mangel = versuch.Mangel();
+        // Beyond a winter control the start refuses (above the table's end) it refuses every higher one too.
+        if (!versuch.Zugelassen()) break;
     }
     const plant::Anlage mit_Winter = versuch.Typed(a, box, TypedValue(box, tiefste));
     if (const auto wert = Wert_zur_Winterregelung(geprueft, mit_Winter, energie, host)) {
@@ -100,26 +106,31 @@ Winterwahl Winterregelung_die_rechnet(const CheckedPlant& geprueft, const plant:
 
 // The refusal of a winter control below the compressor's limit, with the winter control as the box holds it, the
 // lowest whole degree that the start accepts and the winter control from it on with which every hour stands (with the
-// value of another box where it needs one), or what the plant needs where none does. A trial of values, whose message
-// nobody sees, is refused without the search.
+// value of another box where it needs one), or what the plant needs where none does.
+// The refusal's first lines: the method's words and the winter control as the box holds it.
+std::string Winterregelung_zu_niedrig_Kopf(const plant::Anlage& a) {
+    const std::string winterbox = Boxname(a, &plant::Anlage::WinterRGart);
+    const std::string box = shell::Satzanfang(winterbox) + ": \"" +
+                            rt::Trim(plant::Text(a, &plant::Anlage::WinterRGart)) + "\". ";
+    return shell::Deutsch_oder_Englisch("Verdichter ausserhalb der Einsatzgrenzen oder Druckdifferenz zu gering!\r\n"
+                                        "Angegebene Temperatur Verflüssigung Winterregelung zu niedrig!\r\n" + box,
+                                        "Compressor outside its operating limits or pressure difference too small!\r\n"
+                                        "The Temperature Condensation winter control given is too low!\r\n" + box);
+}
+
 std::string Winterregelung_zu_niedrig(const CheckedPlant& geprueft, const plant::Anlage& a, double tiefste_Grad,
                                       const Energiedaten& energie, SimulationHost& host) {
     using shell::Deutsch_oder_Englisch;
     const std::string tiefste = rt::CStr(tiefste_Grad) + " °C";
     const std::string winterbox = Boxname(a, &plant::Anlage::WinterRGart);
-    const std::string box = shell::Satzanfang(winterbox) + ": \"" +
-                            rt::Trim(plant::Text(a, &plant::Anlage::WinterRGart)) + "\". ";
-    std::string text = Deutsch_oder_Englisch(
-        "Verdichter ausserhalb der Einsatzgrenzen oder Druckdifferenz zu gering!\r\n"
-        "Angegebene Temperatur Verflüssigung Winterregelung zu niedrig!\r\n" + box +
-            "Der Verdichter braucht im Winter eine Verflüssigungstemperatur von mindestens " + tiefste,
-        "Compressor outside its operating limits or pressure difference too small!\r\n"
-        "The Temperature Condensation winter control given is too low!\r\n" + box +
-            "The compressor needs a winter condensing temperature of at least " + tiefste);
-    if (rt::UnshownMessages::active()) return text + ".";
+    std::string text =
+        Winterregelung_zu_niedrig_Kopf(a) +
+        Deutsch_oder_Englisch("Der Verdichter braucht im Winter eine Verflüssigungstemperatur von mindestens " + tiefste,
+                              "The compressor needs a winter condensing temperature of at least " + tiefste);
     const Winterwahl wahl = Winterregelung_die_rechnet(geprueft, a, tiefste_Grad, energie, host);
     if (!wahl.rechnet) {
-        const std::string braucht = Braucht(wahl.mangel.value_or(Stundenmangel::Kein_Ergebnis));
+        const std::string braucht =
+            Was_die_Anlage_braucht(a, wahl.mangel.value_or(Stundenmangel::Kein_Ergebnis), energie, host);
         return text + Deutsch_oder_Englisch("; mit keiner Winterregelung von " + tiefste + " an wird jede Stunde "
                                             "berechnet: die Anlage braucht " + braucht + ".",
                                             "; no winter control from " + tiefste + " on has every hour calculated: "
@@ -200,9 +211,14 @@ std::optional<AdmittedRun> AdmitCalculation(plant::Anlage& a, Energiedaten& ener
         // control says: the year runs it there, holding only an hour that cannot stand.
         const bool gekuehlt = Gilt_fuer(a, plant::Gilt::Kuehlwasser);
         if (!gekuehlt && Winter_zu_niedrig(geprueft->WinterRGart.value_or(0), punkt.Werte.tcWinter_min.value_or(0))) {
+            // A trial of values, whose message nobody sees, is refused without looking for the values to name.
+            const bool gezeigt = !rt::UnshownMessages::active();
             const double tiefste =
-                Tiefste_Winterregelung(*geprueft, lauf, *punkt.Werte.tcWinter_min, energie, erg.Punkt, host);
-            rt::MsgBox(Winterregelung_zu_niedrig(*geprueft, a, tiefste, energie, host), rt::vbOKOnly + rt::vbCritical);
+                gezeigt ? Tiefste_Winterregelung(*geprueft, lauf, *punkt.Werte.tcWinter_min, energie, erg.Punkt, host)
+                        : 0;
+            rt::MsgBox(gezeigt ? Winterregelung_zu_niedrig(*geprueft, a, tiefste, energie, host)
+                               : Winterregelung_zu_niedrig_Kopf(a),
+                       rt::vbOKOnly + rt::vbCritical);
         } else {
             erg.Start_abgelehnt = false;
         }

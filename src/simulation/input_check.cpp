@@ -262,14 +262,14 @@ std::optional<Tabellen> Tabellen_von(const Anlage& a) {
 // Where the rules derive Tc from another box the user types: the cooling water or the upper stage of a water-cooled
 // or cascade condenser, the room of an indoor condenser; how far Tc lies above it at the design point, and in the
 // year's hours at full load, where the condenser's difference grows by its control. Nothing where Tc is the plant's
-// own, or does not hold what that box gives.
+// own (Quelle_der_Verfluessigung), or does not hold what that box gives (Quelle_von_tc: a project kept another).
 struct Tc_Quelle {
     const Feld* feld;
     double ueber;         // K, at the design point
     double ueber_Stunde;  // K, in an hour at full load
     bool Winter;          // the plant's winter control is read (an indoor condenser)
 };
-std::optional<Tc_Quelle> Quelle_von_tc(const Pruefung& p, const Anlage& a, double tc) {
+std::optional<Tc_Quelle> Quelle_der_Verfluessigung(const Pruefung& p, const Anlage& a) {
     using enum Verfluessigerart;
     const double dt = p.Wert(&Anlage::dtVerfl).value_or(0);
     const double dt_Stunde = Teillast_dt(p.SoFar(), Zahlen_der_Anlage(p.SoFar()), kVolllast, dt, 2, 0).value_or(dt);
@@ -288,10 +288,15 @@ std::optional<Tc_Quelle> Quelle_von_tc(const Pruefung& p, const Anlage& a, doubl
         break;
     default: return std::nullopt;
     }
-    const std::optional<double> wert = p.Wert(box);
-    const double ueber = anteil * dt + dazu;
-    if (!wert || std::fabs(*wert + ueber - tc) > kNutz_Rundung) return std::nullopt;
-    return Tc_Quelle{&plant::Feld_von(box), ueber, anteil * std::max(dt, dt_Stunde) + dazu, art == LI || art == FI};
+    return Tc_Quelle{&plant::Feld_von(box), anteil * dt + dazu, anteil * std::max(dt, dt_Stunde) + dazu,
+                     art == LI || art == FI};
+}
+std::optional<Tc_Quelle> Quelle_von_tc(const Pruefung& p, const Anlage& a, double tc) {
+    const std::optional<Tc_Quelle> q = Quelle_der_Verfluessigung(p, a);
+    if (!q) return std::nullopt;
+    const std::optional<double> wert = p.Wert(std::get<plant::Zahlfeld Anlage::*>(q->feld->ort));
+    if (!wert || std::fabs(*wert + q->ueber - tc) > kNutz_Rundung) return std::nullopt;
+    return q;
 }
 
 // The lowest winter condensing temperature the calculation's start demands of a plant evaporating at t0 (°C), as its
@@ -346,6 +351,23 @@ void Quelle_ablehnen(Pruefung& p, const Anlage& a, const Tc_Quelle& q, double tc
         if (*w.von > *w.bis) return std::string();
         const std::string bis = *w.von == *w.bis ? "" : Deutsch_oder_Englisch(" bis ", " to ") + rt::CStr(*w.bis);
         return Deutsch_oder_Englisch(": die Anlage rechnet hier mit ", ": the plant calculates here with ") +
+               rt::CStr(*w.von) + bis + " °C";
+    });
+}
+
+// A condensing temperature refused in its own box that the rules take from another box (a project kept one beside
+// the room, the cooling water or the upper stage): the values of that box with which the plant calculates.
+void Quelle_nennen(Pruefung& p, const Anlage& a, const Tc_Quelle& q, const Tabellen& t,
+                   const std::optional<double>& t0) {
+    const Quellwerte werte = Werte_der_Quelle(p, a, q, t, t0);
+    const std::string quelle = Boxname(a, *q.feld);
+    p.Werte_nennen(&Anlage::Tc, {q.feld->ort, werte.von, werte.bis}, [quelle](const Genannte_Werte& w) {
+        if (*w.von > *w.bis) return std::string();
+        const std::string bis = *w.von == *w.bis ? "" : Deutsch_oder_Englisch(" bis ", " to ") + rt::CStr(*w.bis);
+        return Deutsch_oder_Englisch("; beim gewählten Verflüssiger folgt sie aus der " + quelle +
+                                         ": die Anlage rechnet mit " + quelle + " ",
+                                     "; with the condenser chosen it follows from the " + quelle +
+                                         ": the plant calculates with " + quelle + " ") +
                rt::CStr(*w.von) + bis + " °C";
     });
 }
@@ -509,6 +531,10 @@ void Temperaturen(Pruefung& p, const Anlage& a) {
             quelle_abgelehnt = true;
         } else if (tc && !transkritisch) {
             p.Im_Bereich(tc_Feld, *tc, t.t_erste, t.t_letzte, [&] { return Stoffdaten(a); });
+            // A temperature a project kept beside the box its rule takes it from: typed, the rule takes it from that
+            // box again, whose values are named.
+            const std::optional<Tc_Quelle> regel = Quelle_der_Verfluessigung(p, a);
+            if (regel && p.Abgelehnt(&Anlage::Tc)) Quelle_nennen(p, a, *regel, t, t0);
         }
         if (!Gilt_fuer(a, plant::Gilt::Kuehlwasser)) Winterregelung(p, a, t, transkritisch ? tc : std::nullopt);
     }

@@ -12,8 +12,10 @@
 #include "platform/files/input_snapshot.h"
 #include "platform/runtime/msgbox.h"
 #include "platform/runtime/number_text.h"
+#include "platform/runtime/str.h"
 #include "result_bounds.h"
 #include "shell/fixed_texts.h"
+#include "shell/language_loaders.h"
 #include "shell/language_texts.h"
 #include "standing_value.h"
 
@@ -38,6 +40,14 @@ struct Schritt {
     std::optional<Genannte_Werte> werte;
 };
 using Weg = std::vector<Schritt>;
+
+// Where a value typed on the way led: on to a plant that computes, or not; and whether it lies beyond what its box can
+// take, so that every value further from where its box began does too: the check refuses the box again (or the
+// condensing temperature its rule derives from it), or the start refuses the plant before its year.
+struct Ausgang {
+    std::optional<Weg> weg;
+    bool jenseits = false;
+};
 
 bool Auf_dem_Weg(const Weg& weg, const plant::Ort& box) {
     return std::any_of(weg.begin(), weg.end(), [&](const Schritt& s) { return s.box == box; });
@@ -82,13 +92,6 @@ Anlage Tc_der_Regel(const Anlage& a, SimulationHost& host) {
     const rt::UnshownMessages still;
     return host.Eingetippt(a, &Anlage::Tc, a.Tc.text);
 }
-
-// The rules of the values typed set the captions' condenser word for the plant they run on (a gas cooler while it runs
-// transcritical); the program's captions keep the word of the plant the user sees.
-struct Kondensatorwort_halten {
-    const std::string wort = shell::texte.Verfluessiger_Cap;
-    ~Kondensatorwort_halten() { shell::texte.Verfluessiger_Cap = wort; }
-};
 
 // Whether the check refuses the condensing temperature by the tables, with no values to name.
 bool Tc_abgelehnt(const std::vector<Eingabefehler>& fehler) {
@@ -135,44 +138,16 @@ public:
     Wertesuche(const Anlage& a, const Energiedaten& energie, SimulationHost& host, std::vector<plant::Ort> genannt)
         : versuch_(a, energie, host), genannt_(std::move(genannt)) {}
 
-    // A way from the plant `a`, into which the values of `weg` were typed, to a plant that computes: the values of
-    // the first refusal that names some, nearest to what it names first, then those of the refusals left with it;
-    // then a box named but mended by a value typed before it, from the value that left it, nearest first.
-    std::optional<Weg> Weiter(const Anlage& a, const Weg& weg) {
-        const std::vector<Eingabefehler> fehler = Eingaben_pruefen(a);
-        if (fehler.empty()) {
-            const auto offen = std::find_if(genannt_.begin(), genannt_.end(),
-                                            [&](const plant::Ort& box) { return !Auf_dem_Weg(weg, box); });
-            if (offen != genannt_.end()) return Wert_der_Box(a, weg, *offen);
-            // The winter control is raised after another box's value that leaves it under the compressor's limit.
-            if (!Rechnet(a, weg.empty() || !(weg.back().box == kWinter))) return std::nullopt;
-            Weg rest;
-            if (const std::optional<double>& w = versuch_.Angehobene_Winterregelung())
-                rest.push_back({Schritt::Rolle::Angehoben, kWinter, *w, *w, std::nullopt});
-            return rest;
-        }
-        // A box typed on the way and refused again leads nowhere, nor does a refusal no value mends.
-        for (const Eingabefehler& f : fehler)
-            if (Ohne_Werte(f) || Auf_dem_Weg(weg, f.box) || Auf_dem_Weg(weg, f.werte->box)) return std::nullopt;
-        const auto erster = fehler.begin();
-        for (const double c : Kandidaten(*erster->werte)) {
-            const Schritt schritt{Schritt::Rolle::Genannt, erster->werte->box, c, c, erster->werte};
-            if (std::optional<Weg> rest = Mit_Schritt(a, weg, schritt)) return rest;
-        }
-        return std::nullopt;
-    }
-
-    // A way on from the values of `weg` that begins with a value of one of the boxes the plant's hours follow that no
-    // refusal of `fehler` names, each tried nearest to its own value.
-    std::optional<Weg> Ueber_andere(const Anlage& a, const Weg& weg, const std::vector<Eingabefehler>& fehler) {
-        for (const plant::Ort& box : BoxesTheHoursFollow(a)) {
-            const bool genannt = std::any_of(fehler.begin(), fehler.end(), [&](const Eingabefehler& f) {
-                return f.box == box || (f.werte && f.werte->box == box);
-            });
-            if (genannt) continue;
-            for (const double c : Werte_davor(a, box))
-                if (std::optional<Weg> rest = Mit_Schritt(a, weg, {Schritt::Rolle::Davor, box, c, c, std::nullopt}))
-                    return rest;
+    // A way from the plant `a` with the values of its refused boxes, else with a value of a box the hours follow
+    // before them (Ueber_andere). First in short: a winter control tried only once other values are typed is tried at
+    // the bound its refusal names, or the value it holds, alone (Nur_die_Grenze), and a range so tried at every fifth
+    // value first (Im_Bereich); where that finds no way, every value is tried.
+    std::optional<Weg> Weg_von(const Anlage& a, const std::vector<Eingabefehler>& fehler) {
+        for (const bool kurz : {true, false}) {
+            kurz_ = kurz;
+            std::optional<Weg> weg = Weiter(a, {}).weg;
+            if (!weg) weg = Ueber_andere(a, {}, fehler);
+            if (weg) return weg;
         }
         return std::nullopt;
     }
@@ -224,27 +199,131 @@ public:
     Stundenmangel Mangel() const { return mangel_.value_or(Stundenmangel::Kein_Ergebnis); }
 
 private:
+    // A way from the plant `a`, into which the values of `weg` were typed, to a plant that computes: the values of
+    // the first refusal that names some, nearest to what it names first, then those of the refusals left with it;
+    // then a box named but mended by a value typed before it, from the value that left it, nearest first. Each box's
+    // values are tried only as far as they lie within what it can take (Ausgang).
+    Ausgang Weiter(const Anlage& a, const Weg& weg) {
+        const std::vector<Eingabefehler> fehler = Eingaben_pruefen(a);
+        if (fehler.empty()) {
+            const auto offen = std::find_if(genannt_.begin(), genannt_.end(),
+                                            [&](const plant::Ort& box) { return !Auf_dem_Weg(weg, box); });
+            if (offen != genannt_.end()) return {Wert_der_Box(a, weg, *offen)};
+            // The winter control is raised after another box's value that leaves it under the compressor's limit.
+            const bool steht = Rechnet(a, weg.empty() || !(weg.back().box == kWinter));
+            if (!versuch_.Gehoben()) ++wie_getippt_;
+            if (!steht) return {std::nullopt, !versuch_.Zugelassen()};
+            Weg rest;
+            if (const std::optional<double>& w = versuch_.Angehobene_Winterregelung())
+                rest.push_back({Schritt::Rolle::Angehoben, kWinter, *w, *w, std::nullopt});
+            return {rest};
+        }
+        // A box typed on the way and refused again leads nowhere, nor does a refusal no value mends.
+        for (const Eingabefehler& f : fehler)
+            if (Ohne_Werte(f) || Auf_dem_Weg(weg, f.box) || Auf_dem_Weg(weg, f.werte->box))
+                return {std::nullopt, !weg.empty() && Jenseits(a, weg.back().box, fehler)};
+        const Genannte_Werte& werte = *fehler.front().werte;
+        const std::vector<double> kandidaten = Kandidaten(werte);
+        if (werte.von && werte.bis) return {Im_Bereich(a, weg, werte, kandidaten)};
+        for (const double c : kandidaten) {
+            const Ausgang weiter = Mit_Schritt(a, weg, {Schritt::Rolle::Genannt, werte.box, c, c, werte});
+            if (weiter.weg || weiter.jenseits || Nur_die_Grenze(werte.box, weg)) return {weiter.weg};
+        }
+        return {};
+    }
+
+    // The way on with a value of the range `werte` (its values `kandidaten`, from the upper end down): every value in
+    // turn, but in short, after other values were typed, every fifth first, then, from the first that leads on or lies
+    // beyond what the box takes, the ones above it, highest first, and after the last the ones below it.
+    std::optional<Weg> Im_Bereich(const Anlage& a, const Weg& weg, const Genannte_Werte& werte,
+                                  const std::vector<double>& kandidaten) {
+        const std::size_t schritt = kurz_ && !weg.empty() ? 5 : 1;
+        const auto versuch = [&](std::size_t i) {
+            return Mit_Schritt(a, weg, {Schritt::Rolle::Genannt, werte.box, kandidaten[i], kandidaten[i], werte});
+        };
+        const auto von_bis = [&](std::size_t von, std::size_t bis) -> std::optional<Weg> {
+            for (std::size_t j = von; j < bis; ++j)
+                if (std::optional<Weg> w = versuch(j).weg) return w;
+            return std::nullopt;
+        };
+        std::size_t i = 0;
+        for (; i < kandidaten.size(); i += schritt) {
+            const Ausgang weiter = versuch(i);
+            if (!weiter.weg && !weiter.jenseits) continue;
+            if (std::optional<Weg> hoeher = von_bis(i >= schritt ? i - schritt + 1 : i, i)) return hoeher;
+            return weiter.weg;
+        }
+        return kandidaten.empty() ? std::nullopt : von_bis(i - schritt + 1, kandidaten.size());
+    }
+
+    // A way on from the values of `weg` that begins with a value of one of the boxes the plant's hours follow that no
+    // refusal of `fehler` names, each tried nearest to its own value.
+    std::optional<Weg> Ueber_andere(const Anlage& a, const Weg& weg, const std::vector<Eingabefehler>& fehler) {
+        for (const plant::Ort& box : BoxesTheHoursFollow(a)) {
+            const bool genannt = std::any_of(fehler.begin(), fehler.end(), [&](const Eingabefehler& f) {
+                return f.box == box || (f.werte && f.werte->box == box);
+            });
+            if (genannt) continue;
+            if (std::optional<Weg> rest = Naechste_Werte(a, weg, box, Werte_davor(a, box), Schritt::Rolle::Davor))
+                return rest;
+        }
+        return std::nullopt;
+    }
+
     // The way on with a value typed into `box`: the one it holds first, then the nearest.
     std::optional<Weg> Wert_der_Box(const Anlage& a, const Weg& weg, plant::Ort box) {
         std::vector<double> werte = NearestValues(a, box);
         if (const std::optional<double> wert = ValueOf(a, box)) werte.insert(werte.begin(), *wert);
-        for (const double c : werte)
-            if (std::optional<Weg> rest = Mit_Schritt(a, weg, {Schritt::Rolle::Genannt, box, c, c, std::nullopt}))
-                return rest;
+        return Naechste_Werte(a, weg, box, werte, Schritt::Rolle::Genannt);
+    }
+
+    // The way on with one of the values `werte` typed into `box`, nearest to the value it holds first: below and above
+    // it, each side only as far as the box can take its values.
+    std::optional<Weg> Naechste_Werte(const Anlage& a, const Weg& weg, plant::Ort box, const std::vector<double>& werte,
+                                      Schritt::Rolle rolle) {
+        const double eigener = ValueOf(a, box).value_or(0);
+        bool unten_zu = false, oben_zu = false;
+        for (const double c : werte) {
+            bool& zu = c < eigener ? unten_zu : oben_zu;
+            if (zu) continue;
+            const int vorher = wie_getippt_;
+            const Ausgang weiter = Mit_Schritt(a, weg, {rolle, box, c, c, std::nullopt});
+            if (weiter.weg || Nur_die_Grenze(box, weg)) return weiter.weg;
+            // A winter control the start raised wherever a year was tried is raised so from every lower one too.
+            zu = weiter.jenseits || (box == kWinter && c < eigener && wie_getippt_ == vorher);
+            if (unten_zu && oben_zu) break;
+        }
         return std::nullopt;
     }
 
+    // Whether only the first value of `box` is tried after the values of `weg`: in short, a winter control tried
+    // after other values, at the bound its refusal names or the value it holds. Its other values follow the hours of
+    // the cold months, and trying each with every value before it would multiply the search.
+    bool Nur_die_Grenze(plant::Ort box, const Weg& weg) const { return kurz_ && box == kWinter && !weg.empty(); }
+
     // The way on from the plant `a` with the value of `schritt` typed.
-    std::optional<Weg> Mit_Schritt(const Anlage& a, Weg weg, const Schritt& schritt) {
+    Ausgang Mit_Schritt(const Anlage& a, Weg weg, const Schritt& schritt) {
         const std::optional<Anlage> b = Eingegeben(a, {schritt});
-        if (!b) return std::nullopt;
+        if (!b) return {};
         weg.push_back(schritt);
-        std::optional<Weg> rest = Weiter(*b, weg);
-        if (rest) rest->insert(rest->begin(), schritt);
-        return rest;
+        Ausgang weiter = Weiter(*b, weg);
+        if (weiter.weg) weiter.weg->insert(weiter.weg->begin(), schritt);
+        return weiter;
+    }
+
+    // Whether the refusals `fehler` of the plant `a` refuse the box typed last, or the condensing temperature its rule
+    // derives from it.
+    static bool Jenseits(const Anlage& a, plant::Ort box, const std::vector<Eingabefehler>& fehler) {
+        const std::vector<plant::Ort> quellen = Boxen_der_Verfluessigung(a);
+        const bool quelle = std::find(quellen.begin(), quellen.end(), box) != quellen.end();
+        return std::any_of(fehler.begin(), fehler.end(), [&](const Eingabefehler& f) {
+            return f.box == box || (f.werte && f.werte->box == box) || (quelle && f.box == plant::Ort{&Anlage::Tc});
+        });
     }
 
     ValueTrial versuch_;
+    bool kurz_ = true;  // the search in short (Weg_von)
+    int wie_getippt_ = 0;  // the years tried with the winter control as typed, not raised by the start
     const std::vector<plant::Ort> genannt_;
     std::optional<Stundenmangel> mangel_;
     bool versucht_ = false;
@@ -314,29 +393,15 @@ void Weg_nennen(const Anlage& a, Wertesuche& suche, const Weg& weg, std::vector<
     }
 }
 
-// Where no value computes: the first refusal says what the plant needs, the others name no values.
-void Braucht_nennen(Stundenmangel mangel, std::vector<Eingabefehler>& fehler) {
-    bool erste = true;
-    for (Eingabefehler& f : fehler) {
-        if (!f.werte) continue;
-        Ohne_Werte_nennen(f);
-        if (!erste) continue;
-        erste = false;
-        const std::string braucht = Braucht(mangel);
-        f.grund += Deutsch_oder_Englisch("; mit keinem Wert davon wird jede Stunde berechnet: die Anlage braucht " +
-                                             braucht,
-                                         "; no value of these has every hour calculated: the plant needs " + braucht);
-    }
-}
-
 // The condensers of the list whose condensing temperature follows a box the user types (the room's, the cooling
-// water's, the upper stage's) with which the plant `a` computes, each picked as the form picks it, with the values
-// its refusals then name searched as above: their texts as the list shows them.
+// water's, the upper stage's), other than the plant `a`'s own, with which it computes, each picked as the form picks
+// it, with the values its refusals then name searched as above: their texts as the list shows them.
 std::vector<std::string> Verfluessiger_die_rechnen(const Anlage& a, const Energiedaten& energie,
                                                    SimulationHost& host) {
     std::vector<std::string> texte;
     for (const plant::Kondensator art : {plant::Kondensator::Luft_innen, plant::Kondensator::Wasser,
                                          plant::Kondensator::Kaskade}) {
+        if (Verfluessigerart_von(a.Vfl_typ) == Verfluessigerart_von(plant::Wahl::Eintrag(art))) continue;
         const std::string text = plant::Text(plant::Wahl::Eintrag(art), plant::Liste::Kondensator, shell::texte);
         Anlage b;
         {
@@ -346,9 +411,29 @@ std::vector<std::string> Verfluessiger_die_rechnen(const Anlage& a, const Energi
         const std::vector<Eingabefehler> fehler = Eingaben_pruefen(b);
         if (std::any_of(fehler.begin(), fehler.end(), Ohne_Werte)) continue;
         Wertesuche suche(b, energie, host, Genannte_Boxen(fehler));
-        if (suche.Weiter(b, {}) || suche.Ueber_andere(b, {}, fehler)) texte.push_back(text);
+        if (suche.Weg_von(b, fehler)) texte.push_back(text);
     }
     return texte;
+}
+
+// What the plant `a` needs where no value of its boxes computes with its condenser: a condenser of the list with which
+// it computes, or, where none does, what the first hour that does not stand asks for (`mangel`).
+std::string Braucht_die_Anlage(const Anlage& a, Stundenmangel mangel, const Energiedaten& energie,
+                               SimulationHost& host) {
+    const std::vector<std::string> verfluessiger = Verfluessiger_die_rechnen(a, energie, host);
+    return verfluessiger.empty() ? Braucht(mangel) : Braucht_Verfluessiger(verfluessiger);
+}
+
+// Where no value computes: the first refusal says what the plant needs, the others name no values.
+void Braucht_nennen(const Anlage& a, Stundenmangel mangel, const Energiedaten& energie, SimulationHost& host,
+                    std::vector<Eingabefehler>& fehler) {
+    const auto erste = std::find_if(fehler.begin(), fehler.end(), [](const Eingabefehler& f) { return f.werte; });
+    if (erste == fehler.end()) return;
+    for (Eingabefehler& f : fehler) Ohne_Werte_nennen(f);
+    const std::string braucht = Braucht_die_Anlage(a, mangel, energie, host);
+    erste->grund += Deutsch_oder_Englisch("; mit keinem Wert davon wird jede Stunde berechnet: die Anlage braucht " +
+                                              braucht,
+                                          "; no value of these has every hour calculated: the plant needs " + braucht);
 }
 
 // Where the outdoor air gives a condensing temperature beyond the refrigerant's table (as its rule leaves the plant in
@@ -380,15 +465,10 @@ void Verfluessiger_nennen(const Anlage& a, const Anlage& aussen, const Energieda
                                   tc_Wert + " lies outside the property data; the plant needs " + braucht);
 }
 
-}  // namespace
-
-void Genannte_Werte_suchen(const Anlage& a, const Energiedaten& energie, SimulationHost& host,
-                           std::vector<Eingabefehler>& fehler) {
-    const bool tc_abgelehnt = Tc_abgelehnt(fehler);
-    if (!tc_abgelehnt && std::all_of(fehler.begin(), fehler.end(), Ohne_Werte)) return;
-    // The values tried read the same tables and design defaults again and again: from memory.
-    const files::InputSnapshot halten;
-    const Kondensatorwort_halten wort;
+// The search on the plant `a`: where the outdoor air gives the condensing temperature beyond the table, the condensers
+// of the list; otherwise the values of the refused boxes, or of the boxes the hours follow beside them, or what the
+// plant needs.
+void Suchen(const Anlage& a, const Energiedaten& energie, SimulationHost& host, std::vector<Eingabefehler>& fehler) {
     if (Folgt_der_Aussenluft(a)) {
         const Anlage aussen = Tc_der_Regel(a, host);
         if (Tc_abgelehnt(Eingaben_pruefen(aussen))) return Verfluessiger_nennen(a, aussen, energie, host, fehler);
@@ -400,18 +480,74 @@ void Genannte_Werte_suchen(const Anlage& a, const Energiedaten& energie, Simulat
         return;
     }
     Wertesuche suche(a, energie, host, Genannte_Boxen(fehler));
-    std::optional<Weg> weg = suche.Weiter(a, {});
-    if (!weg) weg = suche.Ueber_andere(a, {}, fehler);
-    if (!weg) return Braucht_nennen(suche.Mangel(), fehler);
+    const std::optional<Weg> weg = suche.Weg_von(a, fehler);
+    if (!weg) return Braucht_nennen(a, suche.Mangel(), energie, host, fehler);
     Weg_nennen(a, suche, *weg, fehler);
 }
 
-std::vector<std::string> Verfluessiger_statt_der_Aussenluft(const Anlage& a, const Energiedaten& energie,
-                                                             SimulationHost& host) {
-    if (!Folgt_der_Aussenluft(a)) return {};
+// The plant `a` with a value its row takes in each box refused only for the energies, whose refusals move from
+// `fehler` to `beiseite`.
+Anlage Ohne_Energieboxen(const Anlage& a, std::vector<Eingabefehler>& fehler, std::vector<Eingabefehler>& beiseite) {
+    Anlage probe = a;
+    for (const Eingabefehler& f : fehler) {
+        if (!Beiseite_gestellt(f)) continue;
+        const plant::Feld& feld = plant::Feld_von(f.box);
+        const double wert = feld.ab.value_or(0) + (feld.ueber_ab ? 1 : 0);
+        plant::Text_setzen(probe, feld, rt::CStr(wert), shell::texte);
+        beiseite.push_back(f);
+    }
+    std::erase_if(fehler, Beiseite_gestellt);
+    return probe;
+}
+
+// The refusals set aside put back in their places: the check names a box's own row in the order of the field table,
+// before the refusals by a table or another box.
+void Zurueckstellen(std::vector<Eingabefehler>& beiseite, std::vector<Eingabefehler>& fehler) {
+    for (Eingabefehler& f : beiseite) {
+        const int item = plant::Feld_von(f.box).item;
+        const auto danach = std::find_if(fehler.begin(), fehler.end(), [&](const Eingabefehler& g) {
+            return g.art != Eingabefehler::Art::Eigener_Bereich || plant::Feld_von(g.box).item > item;
+        });
+        fehler.insert(danach, std::move(f));
+    }
+}
+
+}  // namespace
+
+bool Beiseite_gestellt(const Eingabefehler& f) {
+    using enum plant::Gilt;
+    const plant::Gilt gilt = plant::Feld_von(f.box).gilt;
+    return f.art == Eingabefehler::Art::Eigener_Bereich && (gilt == Sole || gilt == Warmwasser || gilt == Heizung);
+}
+
+void Genannte_Werte_suchen(const Anlage& a, const Energiedaten& energie, SimulationHost& host,
+                           std::vector<Eingabefehler>& fehler) {
+    if (!Tc_abgelehnt(fehler) && std::all_of(fehler.begin(), fehler.end(), Ohne_Werte)) return;
+    // The values tried read the same tables and design defaults again and again: from memory.
     const files::InputSnapshot halten;
-    const Kondensatorwort_halten wort;
+    const shell::Kondensatorwort_halten wort;
+    // A box only the year's energies read, refused on its own row, is set aside: its refusal stays as it is, and the
+    // plant is searched with a value its row takes there.
+    std::vector<Eingabefehler> beiseite;
+    const Anlage probe = Ohne_Energieboxen(a, fehler, beiseite);
+    Suchen(probe, energie, host, fehler);
+    for (Eingabefehler& f : fehler)
+        if (f.werte && f.grund.size() == f.werte_ab) f.werte.reset();
+    Zurueckstellen(beiseite, fehler);
+}
+
+std::vector<std::string> Verfluessiger_mit_denen_sie_rechnet(const Anlage& a, const Energiedaten& energie,
+                                                             SimulationHost& host) {
+    const files::InputSnapshot halten;
+    const shell::Kondensatorwort_halten wort;
     return Verfluessiger_die_rechnen(a, energie, host);
+}
+
+std::string Was_die_Anlage_braucht(const Anlage& a, Stundenmangel mangel, const Energiedaten& energie,
+                                   SimulationHost& host) {
+    const files::InputSnapshot halten;
+    const shell::Kondensatorwort_halten wort;
+    return Braucht_die_Anlage(a, mangel, energie, host);
 }
 
 Werte_suchen Suche_vor_der_Meldung(const Anlage& a, const Energiedaten& energie, SimulationHost& host) {

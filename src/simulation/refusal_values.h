@@ -12,31 +12,43 @@
 // that a field a project opened left blank gets a value that computes. Where no
 // values of the refused boxes compute, the boxes the plant's hours follow are tried before them, one at a time,
 // nearest to their own values (the evaporating temperature only downwards, which moves the refused ranges), and the
-// one found is named beside the values. Where nothing computes, the message says what the plant needs; where the
-// condensing temperature follows the fixed 35 °C of the outdoor air beyond the refrigerant's table, it names the
-// condensers of the list with which the plant computes, or another refrigerant. A refusal no value mends (a box's own
-// row, a pressure beyond the CO2 table) leaves the values unnamed: they cannot be tried until it is mended.
+// one found is named beside the values. Where nothing computes, the message says what the plant needs: first the
+// condensers of the list with which it computes, and only where none does another refrigerant or what its hours ask
+// for; where the condensing temperature follows the fixed 35 °C of the outdoor air beyond the refrigerant's table, no
+// value is tried and the condensers are named at once. A refusal no value mends (a box's own row, a pressure beyond
+// the CO2 table) leaves the values unnamed: they cannot be tried until it is mended; but a box only the year's
+// energies read (a brine plant's pumps), refused on its own row, is set aside, the plant searched with a value its
+// row takes there. A refusal left without values (werte) after the search names none.
 #include <string>
 #include <vector>
 
 #include "energy_data.h"
 #include "input_check.h"
+#include "point_results.h"
 #include "plant/plant_record.h"
 #include "simulation_host.h"
 
 namespace simulation {
+
+// Whether the search sets a refusal aside: its box's own row refuses a box only the year's energies read (a brine
+// plant's pumps, the heat recovery), whatever value of which the hours stand or not.
+bool Beiseite_gestellt(const Eingabefehler& f);
 
 // The values the refusals `fehler` of the plant `a` name, replaced by those found so; `host` types the values as the
 // form takes them.
 void Genannte_Werte_suchen(const plant::Anlage& a, const Energiedaten& energie, SimulationHost& host,
                            std::vector<Eingabefehler>& fehler);
 
-// Where the plant `a`'s condensing temperature follows the outdoor air (air-cooled outdoors, adiabatic, cooling
-// tower): the condensers of the list whose condensing temperature follows a box the user types (an indoor air-cooled,
-// a water-cooled, a cascade condenser) with which it computes, each picked as the form picks it with the values its
-// refusals name searched as above, as the list shows them; none for any other plant.
-std::vector<std::string> Verfluessiger_statt_der_Aussenluft(const plant::Anlage& a, const Energiedaten& energie,
+// The condensers of the list whose condensing temperature follows a box the user types (an indoor air-cooled, a
+// water-cooled, a cascade condenser), other than the plant `a`'s own, with which it computes, each picked as the form
+// picks it with the values its refusals name searched as above, as the list shows them.
+std::vector<std::string> Verfluessiger_mit_denen_sie_rechnet(const plant::Anlage& a, const Energiedaten& energie,
                                                              SimulationHost& host);
+
+// What a message says the plant `a` needs where no value of its boxes computes: one of those condensers, or, where
+// none computes either, what the first hour that does not stand asks for (`mangel`, result_bounds.h).
+std::string Was_die_Anlage_braucht(const plant::Anlage& a, Stundenmangel mangel, const Energiedaten& energie,
+                                   SimulationHost& host);
 
 // That search as a command's check runs it before its message (Eingaben_annehmen), on the plant `a` as the command
 // takes it; not while values are only tried, whose messages nobody sees. The arguments must outlive the check.

@@ -44,8 +44,7 @@ struct HoursThatDoNotStand {
     Stundenmangel mangel = Stundenmangel::Kein_Ergebnis;  // why the first does not stand
     std::vector<std::string> boxen;        // the captions of the boxes whose values were tried
     std::optional<NamedBox> wert;          // a value with which every hour stands, where one does
-    // Where none does and the condenser follows the outdoor air: the condensers of the list with which the plant
-    // computes, as the list shows them.
+    // Where none does: the condensers of the list with which the plant computes, as the list shows them.
     std::vector<std::string> verfluessiger;
 };
 

@@ -2,16 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <map>
 
 #include "box_names.h"
 #include "calculation_start.h"
 #include "climate/annual_course.h"
 #include "condenser_kind.h"
 #include "headless_host.h"
+#include "platform/files/input_snapshot.h"
 #include "platform/runtime/msgbox.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/str.h"
 #include "platform/runtime/text_functions.h"
+#include "shell/language_loaders.h"
 #include "shell/language_texts.h"
 #include "simulation_results.h"
 #include "year_simulation.h"
@@ -67,6 +71,84 @@ std::vector<double> Candidates(const Range& r) {
 
 }  // namespace
 
+namespace {
+
+// What a plant tried gave: whether the start admitted it, whether every hour stood, why the first that did not failed.
+struct Versuchsausgang {
+    bool zugelassen = false, steht = false;
+    std::optional<Stundenmangel> mangel;
+};
+
+// The plants tried while the program's input files are held (files::InputSnapshot, as each search holds them), with
+// what they gave: a search tries many a plant twice (a way typed again in the message's order, the ends of a range),
+// and a year can take a good part of a second. Kept by the boxes the searches type, then compared whole.
+class Versuchsgedaechtnis {
+public:
+    const Versuchsausgang* Finden(const Anlage& form, bool mit_Jahresgang, const Energiedaten& e) {
+        Aktuell();
+        const auto fach = faecher_.find(Schluessel(form));
+        if (fach == faecher_.end()) return nullptr;
+        for (const Eintrag& x : fach->second)
+            if (x.mit_Jahresgang == mit_Jahresgang && Gleich(x.energie, e) && x.form == form) return &x.ausgang;
+        return nullptr;
+    }
+    void Merken(const Anlage& form, bool mit_Jahresgang, const Energiedaten& e, const Versuchsausgang& ausgang) {
+        Aktuell();
+        if (generation_ != 0) faecher_[Schluessel(form)].push_back({form, mit_Jahresgang, e, ausgang});
+    }
+
+private:
+    struct Eintrag {
+        Anlage form;
+        bool mit_Jahresgang;
+        Energiedaten energie;
+        Versuchsausgang ausgang;
+    };
+    // Nothing is kept while no files are held, nor past the files held when it was tried.
+    void Aktuell() {
+        const std::uint64_t generation = files::InputSnapshotGeneration();
+        if (generation == generation_) return;
+        faecher_.clear();
+        generation_ = generation;
+    }
+    static std::string Schluessel(const Anlage& a) {
+        std::string schluessel;
+        for (const plant::Ort box : {plant::Ort{&Anlage::Vfl_typ}, plant::Ort{&Anlage::Tc}, plant::Ort{&Anlage::t0},
+                                     plant::Ort{&Anlage::tambient}, plant::Ort{&Anlage::dtVerfl},
+                                     plant::Ort{&Anlage::t_K_wasser}, plant::Ort{&Anlage::WinterRGart}})
+            schluessel += plant::Text(a, box) + '\n';
+        return schluessel;
+    }
+    static bool Gleich(const Energiedaten& x, const Energiedaten& y) {
+        return x.Betr_Std == y.Betr_Std && x.Energie_Faktor == y.Energie_Faktor && x.Strompreis == y.Strompreis &&
+               x.Betr_Tage == y.Betr_Tage && x.CO2_Faktor == y.CO2_Faktor && x.Verd_Faktor == y.Verd_Faktor;
+    }
+    std::uint64_t generation_ = 0;
+    std::map<std::string, std::vector<Eintrag>> faecher_;
+};
+
+// The plant `form` as typed tried: through the start's gate, then a year of the course `jahr` (none: the confirmed
+// course's file), whose hours are judged as the run judges them.
+Versuchsausgang Versuchen(const Anlage& form, const Energiedaten& energie, const AnnualCourse* jahr) {
+    const rt::UnshownMessages still;
+    HeadlessHost ohne_Fenster;
+    SimulationResults erg;
+    Energiedaten e = energie;
+    refrigerant::Kreislauf kreis;
+    Anlage eingaben = form;
+    const std::optional<AdmittedRun> zugelassen = AdmitCalculation(eingaben, e, erg, ohne_Fenster, kreis);
+    if (!zugelassen || still.asked()) return {};
+    const Probejahr probe = Jahr_probieren(zugelassen->Anlage, zugelassen->Lauf, e, jahr);
+    return {true, probe.steht && !still.asked(), probe.mangel};
+}
+
+Versuchsgedaechtnis& Gedaechtnis() {
+    static Versuchsgedaechtnis gedaechtnis;
+    return gedaechtnis;
+}
+
+}  // namespace
+
 ValueTrial::ValueTrial(const RunRecord& lauf, const Energiedaten& energie, SimulationHost& host)
     : kurs_(lauf), energie_(energie), host_(host) {}
 
@@ -83,8 +165,17 @@ ValueTrial::ValueTrial(const Anlage& a, const Energiedaten& energie, SimulationH
     kurs_.Indirekt_Anlage = sole ? 1 : a.Indirekt_Anlage;
 }
 
+Anlage Wie_getippt(const Anlage& a, plant::Ort box, const std::string& text, SimulationHost& host) {
+    Anlage getippt = host.Eingetippt(a, box, text);
+    const plant::Ort tc = &Anlage::Tc;
+    if (box == tc || getippt.Tc.text == a.Tc.text) return getippt;
+    // What the condensing temperature's rule says of the value it keeps is no refusal of the value typed.
+    const rt::UnshownMessages still;
+    return host.Eingetippt(getippt, tc, getippt.Tc.text);
+}
+
 Anlage ValueTrial::Typed(const Anlage& a, plant::Ort box, const std::string& text) const {
-    return host_.Eingetippt(a, box, text);
+    return Wie_getippt(a, box, text, host_);
 }
 
 bool ValueTrial::Steht(Anlage form) {
@@ -93,16 +184,16 @@ bool ValueTrial::Steht(Anlage form) {
     form.Country_Name = kurs_.Country_Name;
     form.AnwendBereich = kurs_.AnwendBereich;
     form.Indirekt_Anlage = kurs_.Indirekt_Anlage;
-    const rt::UnshownMessages still;
-    HeadlessHost ohne_Fenster;
-    SimulationResults erg;
-    Energiedaten e = energie_;
-    refrigerant::Kreislauf kreis;
-    const std::optional<AdmittedRun> zugelassen = AdmitCalculation(form, e, erg, ohne_Fenster, kreis);
-    if (!zugelassen || still.asked()) return false;
-    const Probejahr probe = Jahr_probieren(zugelassen->Anlage, zugelassen->Lauf, e, jahr_ ? &*jahr_ : nullptr);
-    mangel_ = probe.mangel;
-    return probe.steht && !still.asked();
+    if (const Versuchsausgang* gemerkt = Gedaechtnis().Finden(form, jahr_.has_value(), energie_)) {
+        zugelassen_ = gemerkt->zugelassen;
+        mangel_ = gemerkt->mangel;
+        return gemerkt->steht;
+    }
+    const Versuchsausgang ausgang = Versuchen(form, energie_, jahr_ ? &*jahr_ : nullptr);
+    Gedaechtnis().Merken(form, jahr_.has_value(), energie_, ausgang);
+    zugelassen_ = ausgang.zugelassen;
+    mangel_ = ausgang.mangel;
+    return ausgang.steht;
 }
 
 bool ValueTrial::EveryHourStands(const Anlage& a, plant::Ort box, const std::string& text) {
@@ -121,10 +212,12 @@ bool ValueTrial::EveryHourStands(const Anlage& a, plant::Ort box, const std::str
 bool ValueTrial::Stands(Anlage form) {
     mangel_.reset();
     angehoben_.reset();
+    gehoben_ = false;
     if (Steht(form)) return true;
     if (!winter_anheben) return false;
     const std::optional<double> winter = Tiefste_Winterregelung_der_Anlage(form, energie_, host_);
     if (!winter) return false;
+    gehoben_ = true;
     const plant::Ort winterbox = &Anlage::WinterRGart;
     plant::Text_setzen(form, plant::Feld_von(winterbox), TypedValue(winterbox, *winter), shell::texte);
     if (!Steht(form)) return false;
@@ -183,26 +276,47 @@ std::string Mit_Einheit(const NamedValue& wert) {
     return zahl && *einheit ? wert.text + " " + einheit : wert.text;
 }
 
+namespace {
+
+// The first of the values of the box (Candidates) with which every hour of the plant `a` stands; each side of its own
+// value only as far as the start admits the plant, for beyond a value it refuses (the box's own range, the table's
+// end, the compressor's limit) it refuses every value further out too.
+std::optional<double> Erster_der_steht(ValueTrial& versuch, const Anlage& a, plant::Ort box, const Range& r) {
+    bool unten_zu = false, oben_zu = false;
+    for (const double w : Candidates(r)) {
+        bool& zu = w < r.wert ? unten_zu : oben_zu;
+        if (zu) continue;
+        if (versuch.EveryHourStands(a, box, TypedValue(box, w))) return w;
+        zu = !versuch.Zugelassen();
+        if (unten_zu && oben_zu) break;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<Wert_mit_Winterregelung> Wert_zur_Winterregelung(const CheckedPlant& geprueft, const Anlage& a,
                                                                const Energiedaten& energie, SimulationHost& host) {
+    const files::InputSnapshot halten;
+    const shell::Kondensatorwort_halten wort;
     ValueTrial versuch(a, energie, host);
     versuch.winter_anheben = true;
     for (const plant::Ort& box : BoxesTheHoursFollow(geprueft)) {
         if (IsWinterControl(box)) continue;
-        for (const double w : Candidates(*RangeOf(geprueft, box)))
-            if (versuch.EveryHourStands(a, box, TypedValue(box, w)))
-                return Wert_mit_Winterregelung{{box, TypedValue(box, w)}, versuch.Angehobene_Winterregelung()};
+        if (const std::optional<double> w = Erster_der_steht(versuch, a, box, *RangeOf(geprueft, box)))
+            return Wert_mit_Winterregelung{{box, TypedValue(box, *w)}, versuch.Angehobene_Winterregelung()};
     }
     return std::nullopt;
 }
 
 std::optional<NamedValue> ValueWithWhichEveryHourStands(const CheckedPlant& a, const RunRecord& lauf,
                                                         const Energiedaten& energie, SimulationHost& host) {
+    const files::InputSnapshot halten;
+    const shell::Kondensatorwort_halten wort;
     ValueTrial versuch(lauf, energie, host);
     for (const plant::Ort& box : BoxesTheHoursFollow(a))
-        for (const double w : Candidates(*RangeOf(a, box)))
-            if (versuch.EveryHourStands(a.Eingaben(), box, TypedValue(box, w)))
-                return NamedValue{box, TypedValue(box, w)};
+        if (const std::optional<double> w = Erster_der_steht(versuch, a.Eingaben(), box, *RangeOf(a, box)))
+            return NamedValue{box, TypedValue(box, *w)};
     return std::nullopt;
 }
 

@@ -26,6 +26,12 @@ namespace simulation {
 // How far from a box's own value its values are tried, K: beyond every refrigerant's table.
 constexpr double kSuchbereich = 100;
 
+// The plant `a` with `text` typed into `box` as the form takes it (the box's rule runs, through the host); where the
+// rule gives the condensing temperature another value, that value is typed into its box in turn, so that the
+// condensing temperature a message names beside the value is the one its own rule keeps (an outdoor condenser's rule
+// takes the air's 35 °C, whatever ambient temperature a project kept).
+plant::Anlage Wie_getippt(const plant::Anlage& a, plant::Ort box, const std::string& text, SimulationHost& host);
+
 // Values typed into the boxes of a plant and tried for a year whose every hour stands.
 class ValueTrial {
 public:
@@ -35,7 +41,7 @@ public:
     // application range and location, and with the brine circuit it gives the plant's type.
     ValueTrial(const plant::Anlage& a, const Energiedaten& energie, SimulationHost& host);
 
-    // The plant `a` with `text` typed into `box` as the form takes it (the box's rule runs).
+    // The plant `a` with `text` typed into `box` as the form takes it (Wie_getippt).
     plant::Anlage Typed(const plant::Anlage& a, plant::Ort box, const std::string& text) const;
     // Whether that plant passes the gate of the calculation start without a message and every hour of its year
     // stands; a message a value only tried would show, its box's rule's among them, refuses it. With the winter
@@ -47,13 +53,18 @@ public:
     // Why the first hour of the last year tried does not stand; nothing where the gate refused the plant or every
     // hour stood.
     const std::optional<Stundenmangel>& Mangel() const { return mangel_; }
+    // Whether the start admitted the last plant tried, so that its year ran; whether it was tried with the winter
+    // control raised, the start refusing the one typed.
+    bool Zugelassen() const { return zugelassen_; }
+    bool Gehoben() const { return gehoben_; }
     // Whether values are tried with the winter control raised, and the winter control the last value computed
     // with where it was.
     bool winter_anheben = false;
     const std::optional<double>& Angehobene_Winterregelung() const { return angehoben_; }
 
 private:
-    // Whether the plant `form` as typed passes the gate and every hour of its year stands.
+    // Whether the plant `form` as typed passes the gate and every hour of its year stands; a plant tried before while
+    // the same input files are held is not tried again.
     bool Steht(plant::Anlage form);
 
     RunRecord kurs_;  // the location, application range and brine circuit of the course
@@ -62,6 +73,8 @@ private:
     SimulationHost& host_;
     std::optional<Stundenmangel> mangel_;
     std::optional<double> angehoben_;
+    bool zugelassen_ = false;
+    bool gehoben_ = false;
 };
 
 // The boxes a refusal of the plant's year may name, in the order they are tried.

@@ -270,7 +270,7 @@ bool YearRun::Stunden_fehlen() {
     for (const plant::Ort& box : BoxesTheHoursFollow(a_)) boxen.push_back(BoxCaption(a_, lauf_anfang_, box));
     HoursThatDoNotStand stunden{fehlstunden_, erste_Fehlstunde_, mangel_, boxen, std::nullopt, {}};
     if (!erg_.Wert_der_rechnet)
-        stunden.verfluessiger = Verfluessiger_statt_der_Aussenluft(a_.Eingaben(), energie_anfang_, host_);
+        stunden.verfluessiger = Verfluessiger_mit_denen_sie_rechnet(a_.Eingaben(), energie_anfang_, host_);
     if (const auto& wert = erg_.Wert_der_rechnet) {
         const auto zahl = std::get_if<plant::Zahlfeld A::*>(&wert->box);
         const std::string steht = zahl ? a_.Typed(*zahl) : plant::Text(a_.Eingaben(), wert->box);
@@ -280,7 +280,7 @@ bool YearRun::Stunden_fehlen() {
         if (!Gilt_fuer(a_.Eingaben(), plant::Gilt::Kuehlwasser)) dazu.push_back(&A::WinterRGart);
         std::erase(dazu, wert->box);
         stunden.wert = NamedBox{BoxCaption(a_, lauf_anfang_, wert->box), rt::Trim(steht), Mit_Einheit(*wert),
-                                Dazu_gesetzt(a_.Eingaben(), host_.Eingetippt(a_.Eingaben(), wert->box, wert->text),
+                                Dazu_gesetzt(a_.Eingaben(), Wie_getippt(a_.Eingaben(), wert->box, wert->text, host_),
                                              dazu)};
     }
     return Abbrechen(Stunden_nicht_berechenbar(stunden));

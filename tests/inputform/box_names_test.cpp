@@ -1,9 +1,14 @@
 // A message names a box by the caption the form shows beside it, in German and in English, without its unit and
 // colon, for the plants whose captions differ: air-cooled, water-cooled, a cascade, a booster, a brine plant and a
-// transcritical CO2 plant. Where two boxes share a caption a word in brackets tells them apart (the cascade's upper
-// stage and the condensing temperature among them), and no two boxes of a plant share a name. A message of a refused
-// box shows the name, and a refused upper stage blames no other box through its old value.
+// transcritical CO2 plant. Where two boxes would share a caption, the caption itself says which it is (the fans'
+// powers "(Verflüssiger)" and "(Verdampfer)", the cascade's upper stage beside the condensing temperature); only the
+// compressor's design and type, under one caption, are told apart by a word in brackets. No two boxes of a plant share
+// a name. A message of a refused box shows the name, and a refused upper stage blames no other box through its old
+// value.
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QLabel>
 
 #include <map>
 #include <set>
@@ -68,10 +73,10 @@ const Beschriftet kBeschriftet[] = {
     {"P_gasK", "P_GK"},
     {"tambient", "Label9"},
     {"RGartL", "Label63"},
-    {"Lueftcap", "Label40", "Verflüssiger", "Condenser"},
-    {"t_K_wasser", "Label44", "obere Stufe", "upper stage"},
+    {"Lueftcap", "Label40"},
+    {"t_K_wasser", "Label44"},
     {"vdsize", "Label7"},
-    {"LueftcapVerDa", "Label43", "Verdampfer", "Evaporator"},
+    {"LueftcapVerDa", "Label43"},
     {"Lamm_AB_combo", "Label46"},
     {"t_nutz", "t_Nutz_lab"},
     {"DT_v_combo", "Label12"},
@@ -146,9 +151,10 @@ TEST_P(BoxNamesTest, EveryBoxIsNamedByTheCaptionTheFormShowsBesideIt) {
         EXPECT_NE(beschriftet, kOhne_Beschriftung.count(feld.name) == 1) << feld.name;
     }
 
+    const std::string obere_Stufe = De_En(" (obere Stufe)", " (upper stage)");
     Kaskade_oeffnen();
     ASSERT_TRUE(form.t_K_wasser.Visible());
-    EXPECT_EQ(Ohne_Einheit(form.Label44.Caption()), Ohne_Einheit(form.Label6.Caption()));
+    EXPECT_EQ(Ohne_Einheit(form.Label44.Caption()), Ohne_Einheit(form.Label6.Caption()) + obere_Stufe);
     Namen_pruefen("cascade opened");
     Projekt_oeffnen(GetParam().projekt);
     Namen_pruefen("air-cooled outdoors");
@@ -156,7 +162,7 @@ TEST_P(BoxNamesTest, EveryBoxIsNamedByTheCaptionTheFormShowsBesideIt) {
     Namen_pruefen("water-cooled");
     Verfluessiger(9);
     Namen_pruefen("cascade");
-    EXPECT_EQ(Ohne_Einheit(form.Label44.Caption()), Ohne_Einheit(form.Label6.Caption()));
+    EXPECT_EQ(Ohne_Einheit(form.Label44.Caption()), Ohne_Einheit(form.Label6.Caption()) + obere_Stufe);
     Verfluessiger(8);
     Namen_pruefen("booster");
     Projekt_oeffnen(De_En("Beispiel Ammoniak Sole Prozesskaelte.prj", "Sample ammonia brine process cooling.prj"));
@@ -191,8 +197,34 @@ TEST_P(BoxNamesTest, ARefusedUpperStageBlamesNoOtherBox) {
     EXPECT_EQ(Meldungen(), std::vector<std::string>{De_En("Mit diesen Eingaben wird nicht gerechnet:",
                                                           "These inputs cannot be calculated with:") +
                                                     "\r\n" + Ohne_Einheit(form.Label44.Caption()) +
-                                                    De_En(" (obere Stufe): \"250\" liegt über 200 °C.",
-                                                          " (upper stage): \"250\" lies above 200 °C.")});
+                                                    De_En(": \"250\" liegt über 200 °C.", ": \"250\" lies above 200 °C.")});
+}
+
+// The captions that say which of two boxes they stand beside read whole on screens 1024 and 1920 pixels wide, on two
+// lines where they need them; pictures of the condenser and evaporator panels of the cascade opened, for a look.
+TEST_P(BoxNamesTest, TheCaptionsThatTellTwoBoxesApartReadWhole) {
+    Kaskade_oeffnen();
+    QDir().mkpath(WENDRASOL_TEST_OUTPUT_DIR);
+    for (const int breite : {1024, 1920}) {
+        SCOPED_TRACE(breite);
+        form.Move(0, 0, breite * 15, (0.97 * (768 - 30) - 30) * 15);
+        for (const ui::Label* label : {&form.Label44, &form.Label40, &form.Label43}) {
+            Zeigen(*label);
+            const auto* l = qobject_cast<const QLabel*>(label->Widget());
+            ASSERT_NE(l, nullptr);
+            ASSERT_TRUE(l->isVisible());
+            const int breite_da = l->contentsRect().width();
+            const int noetig = l->wordWrap() ? l->heightForWidth(breite_da) : l->fontMetrics().horizontalAdvance(l->text());
+            const int vorhanden = l->wordWrap() ? l->contentsRect().height() : breite_da;
+            EXPECT_LE(noetig, vorhanden) << l->text().toStdString();
+            const QString bild = QString("%1/form_captions_%2_%3_%4.png")
+                                     .arg(WENDRASOL_TEST_OUTPUT_DIR)
+                                     .arg(GetParam().code)
+                                     .arg(breite)
+                                     .arg(QString::fromStdString(label->Name()));
+            EXPECT_TRUE(form.Window()->grab().save(bild));
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(GermanAndEnglish, BoxNamesTest,

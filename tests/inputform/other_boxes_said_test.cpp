@@ -1,6 +1,7 @@
 // A rule that changes another box says so, once, in the form's words: a room temperature (indoor condenser, indoor dry
 // cooler) or a flow temperature whose condensing temperature lies below the winter control lowers the winter control,
-// at Enter, picked from the list or typed and taken by the command that calculates. Retyping the value a box shows
+// at Enter, picked from the list or typed and taken by the command that calculates, but not below the lowest the
+// compressor needs in winter. Retyping the value a box shows
 // changes no other box: on the propane sample (ambient shown 32 °C, Tc 40 °C) the condensing temperature typed as it
 // stands keeps it and the ambient temperature, and a Tc typed otherwise says what its rule made of the ambient
 // temperature too. The compressor control, which sets the condenser's presets again, says what that changed, the
@@ -79,6 +80,39 @@ TEST_P(OtherBoxesSaidTest, ARoomOrFlowTemperatureThatLowersTheWinterControlSaysS
         // Said once: a later message of the command names no lowering again.
         for (std::size_t i = 1; i < meldungen.size(); ++i)
             EXPECT_EQ(meldungen[i].find(De_En("wird", "becomes")), std::string::npos) << meldungen[i];
+    }
+}
+
+// A room whose condensing temperature lies below the lowest the compressor needs in winter (22 °C on the propane
+// sample) lowers the winter control only to that lowest, and says so; at that lowest it stays. The plant then
+// computes, with no message.
+TEST_P(OtherBoxesSaidTest, ARoomBelowTheCompressorsWinterLimitLeavesTheWinterControlItNeeds) {
+    const struct {
+        const char* winter;
+        const char* raum;
+        std::vector<std::string> gesagt;
+    } faelle[] = {
+        {"25", "5",
+         {De_En("Temperatur Verflüssigung Winterregelung: \"25 °C\" wird 22 °C: die Temperatur Verflüssigung liegt "
+                "darunter, und der Verdichter braucht im Winter mindestens diese Verflüssigungstemperatur.",
+                "Temperature Condensation winter control: \"25 °C\" becomes 22 °C: the Temperature Condensation lies "
+                "below it, and the compressor needs at least this condensing temperature in winter.")}},
+        {"22", "0", {}},
+        {"22", "5", {}},
+        {"22", "10", {}},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.winter) + " " + fall.raum);
+        Anlage(2, fall.winter);
+        Zeigen(form.tambient);
+        TypeAndEnter(form.tambient, fall.raum);
+        EXPECT_EQ(Meldungen(), fall.gesagt);
+        EXPECT_LT(form.Anlage.Tc.Zahl(), 22);
+        EXPECT_EQ(rt::Trim(form.WinterRGart.Text()), "22 °C");
+        Zeigen(form.Rechbutt_l);
+        Berechnen();
+        EXPECT_EQ(Meldungen(), std::vector<std::string>{});
+        EXPECT_NE(form.LeistZ.Caption(), "");
     }
 }
 

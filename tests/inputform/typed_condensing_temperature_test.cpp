@@ -1,6 +1,7 @@
 // A condensing temperature typed into the box of an air-cooled condenser is not what the plant keeps: its rule takes
-// the ambient temperature and the condenser's difference, and a winter control above the value typed comes down to
-// it. What the rule makes of the value is said once, at Enter or at the command that takes the value typed; a value
+// the ambient temperature and the condenser's difference, and the winter control is judged against the temperature
+// the rule keeps, not the one typed (20 °C or -5 °C typed leave the winter control of 25 °C, and the plant computes
+// as before). What the rule makes of the value is said once, at Enter or at the command that takes the value typed; a value
 // beyond the refrigerant's limit or its table says that too, and the box shows the temperature the plant keeps, the one
 // it is calculated with; Tab and Enter give the same plant. On the propane sample (outdoor air, 8 K, winter control
 // 25 °C, the ambient shown 32 °C, which the rule takes as 35 °C), in German and English.
@@ -43,12 +44,8 @@ TEST_P(TypedCondensingTemperatureTest, WhatTheRuleMakesOfTheValueIsSaidOnce) {
         const char* winter;  // as the box shows it afterwards
     } faelle[] = {
         {"41", Wird_43("41"), "25 °C"},
-        {"-5",
-         Wird_43("-5") + De_En("\r\nTemperatur Verflüssigung Winterregelung: \"25 °C\" wird -5 °C: sie liegt nicht "
-                               "über der eingegebenen Temperatur.",
-                               "\r\nTemperature Condensation winter control: \"25 °C\" becomes -5 °C: it does not lie "
-                               "above the temperature typed."),
-         "-5 °C"},
+        {"20", Wird_43("20"), "25 °C"},
+        {"-5", Wird_43("-5"), "25 °C"},
         {"95",
          De_En("Verflüssigungstemperatur über der Einsatzgrenze des Kältemittels!",
                "Condensing temperature above the application limit of the refrigerant!") +
@@ -70,6 +67,10 @@ TEST_P(TypedCondensingTemperatureTest, WhatTheRuleMakesOfTheValueIsSaidOnce) {
         EXPECT_EQ(Meldungen(), std::vector<std::string>{fall.meldung});
         EXPECT_EQ(form.Tc.Text(), "43");
         EXPECT_EQ(form.WinterRGart.Text(), fall.winter);
+        Zeigen(form.Rechbutt_l);
+        Berechnen();
+        EXPECT_EQ(Meldungen(), std::vector<std::string>{});
+        EXPECT_EQ(form.LeistZ.Caption(), LeistZ);
     }
     // Typed without Enter, the calculation takes the value as Enter would: said once, and the plant calculates as
     // before.

@@ -130,9 +130,10 @@ TEST_F(ProjectFileTest, AFileThatIsNoProjectOfThisProgramIsRefusedAndNothingChan
 }
 
 // A project whose items the calculation cannot calculate with opens with one message naming the items and
-// repeating what the file holds; those fields keep the default of an empty item, every other item is taken, and the
-// file stays as it is.
-TEST_F(ProjectFileTest, ItemsThatCannotBeCalculatedWithAreNamedAndKeepTheirDefaults) {
+// repeating what the file holds. An item its own row refuses keeps the default of an empty item; one a table or
+// another box refuses is taken as it stands, so that the check of the plant names again what computes; every other
+// item is taken, and the file stays as it is.
+TEST_F(ProjectFileTest, ItemsThatCannotBeCalculatedWithAreNamedAndTakenWhereTheirRowTakesThem) {
     ASSERT_TRUE(Speichern("Anlage.prj"));
     // The saved file with items replaced; item n stands on line n + 1.
     const auto mit = [&](std::initializer_list<std::pair<int, const char*>> items) {
@@ -146,6 +147,8 @@ TEST_F(ProjectFileTest, ItemsThatCannotBeCalculatedWithAreNamedAndKeepTheirDefau
     };
     const std::string kopf = "Diese Einträge der Datei werden nicht übernommen; ihre Felder behalten die Vorgabe:\r\n" +
                              folder / "Fehler.prj";
+    const std::string uebernommen =
+        "Diese Einträge der Datei werden übernommen, doch so wird mit ihnen nicht gerechnet:\r\n" + folder / "Fehler.prj";
     const struct {
         std::string datei;
         std::string meldung;
@@ -157,25 +160,27 @@ TEST_F(ProjectFileTest, ItemsThatCannotBeCalculatedWithAreNamedAndKeepTheirDefau
         // No evaporating temperature computes with a condensing temperature of 0 °C that the outdoor air does not
         // give: the plant needs another refrigerant or condenser.
         {mit({{1, "CO2"}, {3, "10"}, {40, "0"}}),
-         kopf + "\r\nEintrag 3 (Temperatur Verdampfung): \"10\" liegt nicht mindestens 1 K unter Temperatur "
+         uebernommen + "\r\nEintrag 3 (Temperatur Verdampfung): \"10\" liegt nicht mindestens 1 K unter Temperatur "
                 "Verflüssigung = \"0\"; mit keinem Wert davon wird jede Stunde berechnet: die Anlage braucht ein "
                 "anderes Kältemittel oder einen anderen Verflüssiger."},
         {mit({{2, "1E+9"}, {40, "500"}}),
          kopf + "\r\nEintrag 2 (Kälteleistung): \"1E+9\" muss über 0 kW liegen und darf 100000 kW nicht übersteigen."
                 "\r\nEintrag 40 (Temperatur Verflüssigung): \"500\" liegt über 200 °C."},
         {mit({{40, "150"}}),
-         kopf + "\r\nEintrag 40 (Temperatur Verflüssigung): \"150\" liegt außerhalb der Stoffdaten von R290 "
+         uebernommen + "\r\nEintrag 40 (Temperatur Verflüssigung): \"150\" liegt außerhalb der Stoffdaten von R290 "
                 "(-80 bis 95 °C)."},
         // A unit typed with the difference; differences below 0 and powers, a price and a CO2 factor far above any
         // plant.
+        // A brine plant's pumps, which only the year's energies read, keep a number their row refuses.
         {mit({{41, "8 K"}, {44, "-8"}, {28, "1E+300"}, {24, "1E+6"}, {61, "1E+20"}, {62, "1E+9"}}),
-         kopf + "\r\nEintrag 24 (Leistung Sekundärkreis Pumpen): \"1E+6\" muss über 0 kW liegen und darf 100000 kW "
-                "nicht übersteigen."
-                "\r\nEintrag 28 (Leistung Lüfter (Verdampfer)): \"1E+300\" liegt über 100000 kW."
+         kopf + "\r\nEintrag 28 (Leistung Lüfter (Verdampfer)): \"1E+300\" liegt über 100000 kW."
                 "\r\nEintrag 41 (Temperaturdifferenz Verflüssiger): \"8 K\" ist keine Zahl."
                 "\r\nEintrag 44 (Temperaturdifferenz Solekühler): \"-8\" liegt unter 0 K."
                 "\r\nEintrag 61 (Energiepreis): \"1E+20\" liegt über 1000."
-                "\r\nEintrag 62 (Emission CO2): \"1E+9\" liegt über 10 kg/kWh."},
+                "\r\nEintrag 62 (Emission CO2): \"1E+9\" liegt über 10 kg/kWh."
+                "\r\nDiese Einträge der Datei werden übernommen, doch so wird mit ihnen nicht gerechnet:"
+                "\r\nEintrag 24 (Leistung Sekundärkreis Pumpen): \"1E+6\" muss über 0 kW liegen und darf 100000 kW "
+                "nicht übersteigen."},
         // A use temperature that is not what the evaporating temperature, the difference and the brine give.
         {mit({{54, "-20"}}),
          kopf + "\r\nEintrag 54 (Nutztemperatur Raum/Medium): \"-20\" passt nicht zu Temperatur Verdampfung = \"-5\", "
@@ -184,7 +189,7 @@ TEST_F(ProjectFileTest, ItemsThatCannotBeCalculatedWithAreNamedAndKeepTheirDefau
         // evaporating temperature, evaporate below it; with isobutane this brine plant computes at no evaporating
         // temperature.
         {mit({{1, "R600a"}, {3, "-49,9"}, {54, "-34,9"}, {52, "0"}}),
-         kopf + "\r\nEintrag 3 (Temperatur Verdampfung): \"-49,9\" liegt so nahe am Anfang der Stoffdaten von "
+         uebernommen + "\r\nEintrag 3 (Temperatur Verdampfung): \"-49,9\" liegt so nahe am Anfang der Stoffdaten von "
                 "R600a (-50 °C), dass die Anlage bei Teillast darunter verdampft; mit keinem Wert davon wird jede "
                 "Stunde berechnet: die Anlage braucht ein anderes Kältemittel oder einen anderen Verflüssiger."},
     };
@@ -198,10 +203,15 @@ TEST_F(ProjectFileTest, ItemsThatCannotBeCalculatedWithAreNamedAndKeepTheirDefau
         EXPECT_TRUE(projekt.Satz_abgewiesen);
         EXPECT_EQ(testing_files::ReadBytes(folder / "Fehler.prj"), fall.datei);
     }
-    // The last file's evaporating temperature is empty, every other item is taken.
-    EXPECT_EQ(ziel.t0.Text(), "");
+    // The last file's evaporating temperature is taken as it stands, as is every other item.
+    EXPECT_EQ(ziel.t0.Text(), "-49,9");
     EXPECT_EQ(ziel.Q0.Text(), quelle.Q0.Text());
     EXPECT_EQ(ziel.Tc.Text(), quelle.Tc.Text());
+    // The first file's items that their rows refuse are empty.
+    testing_files::WriteBytes(folder / "Fehler.prj", faelle[0].datei);
+    ASSERT_TRUE(Oeffnen(ziel, folder / "Fehler.prj"));
+    EXPECT_EQ(ziel.Q0.Text(), "");
+    EXPECT_EQ(ziel.Tc.Text(), "");
 
     // A sound file says nothing.
     modal.boxen.clear();

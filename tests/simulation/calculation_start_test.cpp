@@ -43,8 +43,8 @@ plant::Anlage Ethan(const plant::Anlage& propan, int verfluessiger) {
 // typed the year computes whole. Before it names a value, the start tries it with the year: an ethane plant whose
 // room gives a condensing temperature close under the table's end computes only once the room is lower too, which
 // is named with the condensing temperature it gives, to be typed before the winter control (whose rule the room's
-// would lower); an ethane plant condensing outdoors at 20 °C computes with no winter control, and the start says
-// what the plant needs.
+// would lower); an ethane plant condensing outdoors at 20 °C computes with no winter control, and the start names the
+// condensers of the list with which it computes.
 TEST_F(YearTest, WinterControlBelowTheCompressorsLimitIsRefusedNamingTheTemperatureThatComputes) {
     const plant::Anlage propan = Anlage("propane_air_cooled");
     const auto mit_Kaeltemittel = [&](const char* kaeltemittel, const char* winter) {
@@ -94,8 +94,9 @@ TEST_F(YearTest, WinterControlBelowTheCompressorsLimitIsRefusedNamingTheTemperat
          {{&plant::Anlage::tambient, "16"}, {&plant::Anlage::WinterRGart, "26 °C"}}},
         {aussen, "GER",
          kopf_d + "\"20 °C\". Der Verdichter braucht im Winter eine Verflüssigungstemperatur von mindestens 26 °C; mit "
-                  "keiner Winterregelung von 26 °C an wird jede Stunde berechnet: die Anlage braucht ein anderes "
-                  "Kältemittel, eine Kaskade oder einen Booster (zwei Verdichtungsstufen).",
+                  "keiner Winterregelung von 26 °C an wird jede Stunde berechnet: die Anlage braucht einen dieser "
+                  "Verflüssiger: \"Verflüssiger luftgekühlt - Innenaufstellung\", \"Verflüssiger wassergekühlt\" oder "
+                  "\"Kaskade - indirekt\".",
          {}},
     };
     for (const auto& c : cases) {

@@ -32,7 +32,25 @@ plant::Anlage NamedValuesTest::Gepickt(const char* kaeltemittel, plant::Kondensa
     return a;
 }
 
-void NamedValuesTest::Folgen(const plant::Anlage& form) {
+namespace {
+
+// Whether a message is the check's refusal of the boxes, German or English.
+bool Eingaben_abgelehnt(const std::string& meldung) {
+    return meldung.starts_with("Mit diesen Eingaben wird nicht gerechnet:") ||
+           meldung.starts_with("These inputs cannot be calculated with:");
+}
+
+// Whether a message says what the plant needs, German or English.
+bool Sagt_was_sie_braucht(const std::string& meldung) {
+    return meldung.find("die Anlage braucht") != std::string::npos ||
+           meldung.find("the plant needs") != std::string::npos;
+}
+
+}  // namespace
+
+void NamedValuesTest::Folgen(const plant::Anlage& form) { Folgen(form, true, false); }
+
+void NamedValuesTest::Folgen(const plant::Anlage& form, bool verfluessiger, bool muss_rechnen) {
     const std::vector<std::string> meldungen = Meldungen(form);
     if (meldungen.empty()) {
         EXPECT_TRUE(erg.Saisonwert_gueltig);
@@ -43,22 +61,27 @@ void NamedValuesTest::Folgen(const plant::Anlage& form) {
         alle += m + "\n";
         EXPECT_FALSE(testing_named::Nennt_eine_Datei(m)) << m;
     }
-    const std::string& letzte = meldungen.back();
-    if (letzte.starts_with("Mit diesen Eingaben wird nicht gerechnet:")) return Werte_der_Zeilen_folgen(form, letzte);
+    const std::string letzte = meldungen.back();
+    if (Eingaben_abgelehnt(letzte)) return Werte_der_Zeilen_folgen(form, letzte, verfluessiger, muss_rechnen);
     const std::vector<testing_named::Genannter_Wert> werte = testing_named::Genannte_Werte(meldungen);
-    EXPECT_TRUE(!werte.empty() || letzte.find("die Anlage braucht") != std::string::npos) << alle;
+    EXPECT_TRUE(!werte.empty() || (!muss_rechnen && Sagt_was_sie_braucht(letzte))) << alle;
     for (const testing_named::Genannter_Wert& wert : werte) {
         const std::vector<std::string> danach = Meldungen(testing_named::Eingegeben(form, wert));
         EXPECT_TRUE(danach.empty()) << alle << "typed " << wert.text << ":\n" << danach.back();
         EXPECT_TRUE(erg.Saisonwert_gueltig);
     }
+    if (verfluessiger) Verfluessigern_folgen(form, letzte);
 }
 
 void NamedValuesTest::Werte_der_Zeilen_folgen(const plant::Anlage& form, const std::string& meldung) {
+    Werte_der_Zeilen_folgen(form, meldung, true, false);
+}
+
+void NamedValuesTest::Werte_der_Zeilen_folgen(const plant::Anlage& form, const std::string& meldung,
+                                              bool verfluessiger, bool muss_rechnen) {
     const std::vector<std::vector<testing_named::Genannter_Wert>> zeilen = testing_named::Werte_der_Zeilen(meldung);
     if (zeilen.empty()) {
-        EXPECT_NE(meldung.find("die Anlage braucht"), std::string::npos) << meldung;
-        return;
+        EXPECT_TRUE(!muss_rechnen && Sagt_was_sie_braucht(meldung)) << meldung;
     }
     // Every end of every range, with the first value named of each other line, typed line by line.
     for (std::size_t zeile = 0; zeile < zeilen.size(); ++zeile)
@@ -70,6 +93,15 @@ void NamedValuesTest::Werte_der_Zeilen_folgen(const plant::Anlage& form, const s
             EXPECT_TRUE(danach.empty()) << meldung << "\ntyped with " << ende.text << ":\n" << danach.back();
             EXPECT_TRUE(erg.Saisonwert_gueltig);
         }
+    if (verfluessiger) Verfluessigern_folgen(form, meldung);
+}
+
+void NamedValuesTest::Verfluessigern_folgen(const plant::Anlage& form, const std::string& meldung) {
+    for (const std::string& verfluessiger : testing_named::Genannte_Verfluessiger(meldung)) {
+        SCOPED_TRACE(verfluessiger);
+        const plant::Anlage gepickt = rules::Eingetippt(form, &plant::Anlage::Vfl_typ, verfluessiger);
+        Folgen(gepickt, false, true);
+    }
 }
 
 NamedValuesTest::Geoeffnet NamedValuesTest::Oeffnen(const std::string& pfad) {

@@ -2,17 +2,20 @@
 // CO2 plants made as the form makes them from the propane sample on every condenser type, the refrigerant picked
 // before and after the condenser, in three temperature ranges, with values of the box the condensing temperature
 // follows, winter controls and evaporating temperatures close to the table's end typed into them, calculated as they
-// stand and saved as a project file and opened. Whatever a refusal names leads to a plant that computes or to a
-// message saying what the plant needs, and no message names a file of the program.
+// stand and saved as a project file and opened, in German and (the refrigerant picked first) in English. Whatever a
+// refusal names leads to a plant that computes: a value typed as named, or a condenser named picked and the values
+// its messages then name typed; or the message says what the plant needs. No message names a file of the program.
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "language_texts_fixture.h"
 #include "named_values_fixture.h"
 #include "plant/field_table.h"
 #include "plant/plant_lists.h"
 #include "rules/headless_rules.h"
 #include "shell/language_texts.h"
+#include "shell/settings.h"
 
 namespace {
 
@@ -50,17 +53,20 @@ plant::Anlage Getippt(plant::Anlage a, plant::Ort box, const std::string& text) 
     return rules::Eingetippt(a, box, text);
 }
 
-// One refrigerant, picked before or after the condenser, in one temperature range: tests that run side by side.
+// One refrigerant, picked before or after the condenser, in one temperature range, in one language: tests that run
+// side by side.
 struct Sweep {
     const char* kaeltemittel;
     bool zuerst;  // the condenser picked first
     Temperaturbereich bereich;
+    const char* sprache;
 };
 
-// A test is named and printed by its refrigerant, the order of the picks and its temperature range.
+// A test is named and printed by its refrigerant, the order of the picks, its temperature range and its language.
 std::string Name(const Sweep& s) {
     static const char* const bereiche[] = {"plus10", "plus4", "minus6", "minus28", "minus40"};
-    return std::string(s.kaeltemittel) + (s.zuerst ? "_condenser_first_" : "_") + bereiche[static_cast<int>(s.bereich)];
+    return std::string(s.kaeltemittel) + (s.zuerst ? "_condenser_first_" : "_") + bereiche[static_cast<int>(s.bereich)] +
+           "_" + s.sprache;
 }
 void PrintTo(const Sweep& s, std::ostream* os) { *os << Name(s); }
 
@@ -70,14 +76,18 @@ std::vector<Sweep> Sweeps() {
         for (const bool zuerst : {false, true})
             for (const Temperaturbereich bereich :
                  {Temperaturbereich::Tempb_p4, Temperaturbereich::Tempb_m6, Temperaturbereich::Tempb_m28})
-                sweeps.push_back({kaeltemittel, zuerst, bereich});
+                for (const char* sprache : {"GER", "ENG"})
+                    if (!zuerst || std::string(sprache) == "GER")
+                        sweeps.push_back({kaeltemittel, zuerst, bereich, sprache});
     return sweeps;
 }
 
 struct NamedValuesSweep : NamedValuesTest, ::testing::WithParamInterface<Sweep> {};
 
 TEST_P(NamedValuesSweep, EveryValueNamedOnEveryCondenserLeadsSomewhere) {
-    const auto [kaeltemittel, zuerst, bereich] = GetParam();
+    const auto [kaeltemittel, zuerst, bereich, sprache] = GetParam();
+    shell::kparam.Sprache = sprache;
+    shell::texte = std::string(sprache) == "ENG" ? testing_texts::Beide_Sprachen().ENG : testing_texts::Beide_Sprachen().GER;
     const std::string ende = std::string(kaeltemittel) == "ETHYLEN" ? "4" : "29";
     for (const int k : plant::Angebot(plant::Liste::Kondensator)) {
         const Kondensator verfluessiger = static_cast<Kondensator>(k);

@@ -15,6 +15,7 @@
 
 #include "language_texts_fixture.h"
 #include "named_values_fixture.h"
+#include "values_named_in_messages.h"
 #include "plant/field_table.h"
 #include "plant/plant_lists.h"
 #include "rules/headless_rules.h"
@@ -155,10 +156,61 @@ TEST_F(NamedValuesTest, EveryValueARefusalNamesComputesWhenTyped) {
         SCOPED_TRACE(fall.was);
         Sprache(fall.sprache);
         const std::vector<std::string> meldungen = Meldungen(fall.form);
-        Sprache("GER");
         ASSERT_FALSE(meldungen.empty());
         EXPECT_EQ(meldungen.back().substr(0, fall.meldung.size()), fall.meldung) << meldungen.back();
         Folgen(fall.form);
+        Sprache("GER");
+    }
+}
+
+// Where no value of a plant's boxes computes with its condenser, every message that says what the plant needs names
+// the condensers of the list with which it computes before another refrigerant: the winter control's refusal at the
+// start for an ethane brine chiller on an indoor condenser (which said another refrigerant), as the year and the check
+// do; each condenser named, picked as the form picks it, leads to figures with the values its messages then name. An
+// ethane brine chiller on an indoor dry cooler names values that compute. In German and English.
+TEST_F(NamedValuesTest, AnotherRefrigerantOnlyWhereNoCondenserOfTheListComputes) {
+    const auto projekt = [&](const char* name) {
+        return Oeffnen(std::string(WENDRASOL_FIXTURES_DIR) + "/named_values/" + name + ".prj").anlage;
+    };
+    const plant::Anlage innen = projekt("ethane_brine_indoor_t0_minus_5");
+    const plant::Anlage trockenkuehler = projekt("ethane_brine_dry_cooler_t0_minus_3");
+    const std::string kopf = "Verdichter ausserhalb der Einsatzgrenzen oder Druckdifferenz zu gering!\r\n"
+                             "Angegebene Temperatur Verflüssigung Winterregelung zu niedrig!\r\n";
+    const std::string head = "Compressor outside its operating limits or pressure difference too small!\r\n"
+                             "The Temperature Condensation winter control given is too low!\r\n";
+    const struct {
+        const char* was;
+        plant::Anlage form;
+        const char* sprache;
+        std::string meldung;
+    } faelle[] = {
+        {"ethane brine chiller on an indoor condenser", innen, "GER",
+         kopf + "Temperatur Verflüssigung Winterregelung: \"25 °C\". Der Verdichter braucht im Winter eine "
+                "Verflüssigungstemperatur von mindestens 27 °C; mit keiner Winterregelung von 27 °C an wird jede "
+                "Stunde berechnet: die Anlage braucht einen dieser Verflüssiger: \"Verflüssiger wassergekühlt\" oder "
+                "\"Kaskade - indirekt\"."},
+        {"the same in English", innen, "ENG",
+         head + "Temperature Condensation winter control: \"25 °C\". The compressor needs a winter condensing "
+                "temperature of at least 27 °C; no winter control from 27 °C on has every hour calculated: the plant "
+                "needs one of these condensers: \"Condenser water-cooled\" or \"Cascade - indirect\"."},
+        {"ethane brine chiller on an indoor dry cooler", trockenkuehler, "GER",
+         kopf + "Temperatur Verflüssigung Winterregelung: \"27 °C\". Der Verdichter braucht im Winter eine "
+                "Verflüssigungstemperatur von mindestens 30 °C: bitte Temperatur Verdampfung \"-3\" auf -18 °C und "
+                "danach die Temperatur Verflüssigung Winterregelung auf 30 °C setzen; damit wird jede Stunde "
+                "berechnet."},
+        {"the same in English", trockenkuehler, "ENG",
+         head + "Temperature Condensation winter control: \"27 °C\". The compressor needs a winter condensing "
+                "temperature of at least 30 °C: please set Temperature Evaporation \"-3\" to -18 °C and then the "
+                "Temperature Condensation winter control to 30 °C; with these every hour is calculated."},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        Sprache(fall.sprache);
+        const std::vector<std::string> meldungen = Meldungen(fall.form);
+        ASSERT_EQ(meldungen.size(), 1u);
+        EXPECT_EQ(meldungen[0], fall.meldung);
+        Folgen(fall.form);
+        Sprache("GER");
     }
 }
 
@@ -224,17 +276,119 @@ TEST_F(NamedValuesTest, AProjectOpenedNamesValuesThatComputeTypedIntoItsFields) 
          "Item 3 (Temperature Evaporation): \"45\" does not lie at least 1 K below Temperature Condensation = \"45\"; "
          "the plant calculates with Temperature Evaporation up to 44 °C (with Temperature Condensation winter control "
          "80 °C)."},
+        // The compressor type of the file, not of the plant the form held before, decides what computes.
+        {"co2_indoor_scroll_t0_12_winter_38", "GER",
+         "Eintrag 18 (Temperatur Verflüssigung Winterregelung): \"38 °C\" liegt über dem Ende der Stoffdaten von R744: "
+         "höchstens 21 °C."},
+        {"ethylene_cascade_scroll_t0_4", "GER",
+         "Eintrag 3 (Temperatur Verdampfung): \"4\" liegt so nahe am Ende der Stoffdaten von R1150 (5 °C), dass die "
+         "Überhitzung des Sauggases oder der Verflüssigungsdruck, den Expansionsventil und Verdichter brauchen, "
+         "darüber hinausgeht; die Anlage rechnet mit Temperatur Verdampfung bis -2 °C (mit Temperatur Verflüssigung "
+         "(obere Stufe) -4 °C)."},
+        {"ethylene_cascade_scroll_t0_4", "ENG",
+         "Item 3 (Temperature Evaporation): \"4\" lies so close to the end of the property data of R1150 (5 °C) that "
+         "the superheat of the suction gas or the condensing pressure the expansion valve and the compressor need goes "
+         "beyond it; the plant calculates with Temperature Evaporation up to -2 °C (with Temperature Condensation "
+         "(upper stage) -4 °C)."},
+        {"ethane_indoor_t0_20_winter_50", "GER",
+         "Eintrag 3 (Temperatur Verdampfung): \"20\" liegt so nahe am Ende der Stoffdaten von R170 (30 °C), dass die "
+         "Überhitzung des Sauggases oder der Verflüssigungsdruck, den Expansionsventil und Verdichter brauchen, "
+         "darüber hinausgeht; die Anlage rechnet mit Temperatur Verdampfung bis -18 °C (mit Umgebungstemperatur 19 "
+         "°C).\r\nEintrag 18 (Temperatur Verflüssigung Winterregelung): \"50 °C\" liegt über dem Ende der Stoffdaten "
+         "von R170: höchstens 29 °C."},
+        // Both ends of the range name a year that computes; the upper one is the slowest refusal measured.
+        {"co2_booster_t0_minus_6", "GER",
+         "Eintrag 48 (Temperatur Verflüssigung (obere Stufe)): \"-6\" gibt Temperatur Verflüssigung = -6 °C, nicht "
+         "mindestens 1 K über Temperatur Verdampfung = \"-6\": die Anlage rechnet hier mit -5 bis 94 °C."},
+        // A condensing temperature kept beside the room it follows names the room.
+        {"ethane_indoor_tc_kept_45", "GER",
+         "Eintrag 40 (Temperatur Verflüssigung): \"45\" liegt außerhalb der Stoffdaten von R170 (-105 bis 30 °C); beim "
+         "gewählten Verflüssiger folgt sie aus der Umgebungstemperatur: die Anlage rechnet mit Umgebungstemperatur 16 "
+         "°C (mit Temperatur Verflüssigung Winterregelung 26 °C)."},
+        {"ethane_indoor_tc_kept_45", "ENG",
+         "Item 40 (Temperature Condensation): \"45\" lies outside the property data of R170 (-105 to 30 °C); with the "
+         "condenser chosen it follows from the Ambient temperature: the plant calculates with Ambient temperature 16 °C "
+         "(with Temperature Condensation winter control 26 °C)."},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(std::string(fall.projekt) + " " + fall.sprache);
         Sprache(fall.sprache);
         const std::string pfad = std::string(WENDRASOL_FIXTURES_DIR) + "/named_values/" + fall.projekt + ".prj";
         const Geoeffnet geoeffnet = Oeffnen(pfad);
-        Sprache("GER");
         const std::size_t zeilen = geoeffnet.meldung.find(pfad) + pfad.size() + 2;
         EXPECT_EQ(geoeffnet.meldung.substr(std::min(zeilen, geoeffnet.meldung.size())), fall.zeilen)
             << geoeffnet.meldung;
-        if (std::string(fall.sprache) == "GER") Werte_der_Zeilen_folgen(geoeffnet.anlage, geoeffnet.meldung);
+        Werte_der_Zeilen_folgen(geoeffnet.anlage, geoeffnet.meldung);
+        Sprache("GER");
+    }
+}
+
+// A project opened that needs another condenser first keeps the items refused beside the condensing temperature as
+// the file holds them: the check of the plant with a condenser named picked names their values, which compute; no
+// field says only that it is empty. A brine chiller's pumps of "0", which only the year's energies read, are named and
+// kept, and set aside for the search: the condensers are named, not another refrigerant. In German and English.
+TEST_F(NamedValuesTest, AProjectThatNeedsAnotherCondenserKeepsItsItems) {
+    const std::string ueber = "liegt so nahe am Ende der Stoffdaten von R170 (30 °C), dass die Überhitzung des "
+                              "Sauggases oder der Verflüssigungsdruck, den Expansionsventil und Verdichter brauchen, "
+                              "darüber hinausgeht";
+    const std::string beyond = "lies so close to the end of the property data of R170 (30 °C) that the superheat of "
+                               "the suction gas or the condensing pressure the expansion valve and the compressor need "
+                               "goes beyond it";
+    const std::string verfluessiger =
+        "die Anlage braucht einen dieser Verflüssiger: \"Verflüssiger luftgekühlt - Innenaufstellung\", \"Verflüssiger "
+        "wassergekühlt\" oder \"Kaskade - indirekt\".";
+    const std::string condensers = "the plant needs one of these condensers: \"Condenser air-cooled - indoor "
+                                   "installation\", \"Condenser water-cooled\" or \"Cascade - indirect\".";
+    const struct {
+        const char* projekt;
+        const char* sprache;
+        std::string meldung;
+        std::string t0, pumpen;  // as the fields hold them after opening
+    } faelle[] = {
+        {"ethane_outdoor_t0_20", "GER",
+         "Diese Einträge der Datei werden übernommen, doch so wird mit ihnen nicht gerechnet:\r\n{}\r\nEintrag 3 "
+         "(Temperatur Verdampfung): \"20\" " + ueber + ".\r\nEintrag 40 (Temperatur Verflüssigung): \"45\" liegt "
+         "außerhalb der Stoffdaten von R170 (-105 bis 30 °C); beim gewählten Verflüssiger folgt sie aus der "
+         "Umgebungstemperatur 35 °C: " + verfluessiger,
+         "20", "0"},
+        {"ethane_outdoor_t0_20", "ENG",
+         "These items of the file are taken, but as they stand they cannot be calculated with:\r\n{}\r\nItem 3 "
+         "(Temperature Evaporation): \"20\" " + beyond + ".\r\nItem 40 (Temperature Condensation): \"45\" lies "
+         "outside the property data of R170 (-105 to 30 °C); with the condenser chosen it follows from the Ambient "
+         "temperature 35 °C: " + condensers,
+         "20", "0"},
+        {"propane_brine_ethane_pump_0", "GER",
+         "Diese Einträge der Datei werden übernommen, doch so wird mit ihnen nicht gerechnet:\r\n{}\r\nEintrag 24 "
+         "(Leistung Sekundärkreis Pumpen): \"0\" muss über 0 kW liegen und darf 100000 kW nicht übersteigen.\r\n"
+         "Eintrag 3 (Temperatur Verdampfung): \"4\" " + ueber + ".\r\nEintrag 40 (Temperatur Verflüssigung): \"45\" "
+         "liegt außerhalb der Stoffdaten von R170 (-105 bis 30 °C); beim gewählten Verflüssiger folgt sie aus der "
+         "Umgebungstemperatur 35 °C: " + verfluessiger,
+         "4", "0"},
+        {"propane_brine_ethane_pump_0", "ENG",
+         "These items of the file are taken, but as they stand they cannot be calculated with:\r\n{}\r\nItem 24 "
+         "(Power secondary circuit Pumps): \"0\" must lie above 0 kW and not exceed 100000 kW.\r\nItem 3 "
+         "(Temperature Evaporation): \"4\" " + beyond + ".\r\nItem 40 (Temperature Condensation): \"45\" lies "
+         "outside the property data of R170 (-105 to 30 °C); with the condenser chosen it follows from the Ambient "
+         "temperature 35 °C: " + condensers,
+         "4", "0"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.projekt) + " " + fall.sprache);
+        Sprache(fall.sprache);
+        const std::string pfad = std::string(WENDRASOL_FIXTURES_DIR) + "/named_values/" + fall.projekt + ".prj";
+        const Geoeffnet geoeffnet = Oeffnen(pfad);
+        std::string meldung = fall.meldung;
+        meldung.replace(meldung.find("{}"), 2, pfad);
+        EXPECT_EQ(geoeffnet.meldung, meldung);
+        EXPECT_FALSE(testing_named::Braucht_ein_anderes_Kaeltemittel(geoeffnet.meldung));
+        EXPECT_EQ(geoeffnet.anlage.t0.text, fall.t0);
+        EXPECT_EQ(geoeffnet.anlage.PumpCap.text, fall.pumpen);
+        // The pumps mended as their row says, then each condenser named picked.
+        const plant::Anlage gepumpt = Getippt(geoeffnet.anlage, &plant::Anlage::PumpCap, "3");
+        const std::vector<std::string> namen = testing_named::Genannte_Verfluessiger(geoeffnet.meldung);
+        EXPECT_EQ(namen.size(), 3u);
+        Verfluessigern_folgen(gepumpt, geoeffnet.meldung);
+        Sprache("GER");
     }
 }
 

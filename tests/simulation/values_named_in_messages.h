@@ -1,6 +1,6 @@
 #pragma once
-// The values the German messages of a calculation or of a project opened name, read back as a user reads them, and
-// typed as the user types them on the form.
+// The values and condensers the messages of a calculation or of a project opened name, German or English, read back as
+// a user reads them, and typed or picked as the user does on the form.
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +30,12 @@ std::vector<std::vector<Genannter_Wert>> Werte_der_Zeilen(const std::string& mel
 // The plant with the value typed into its box as the form takes it (the box's rule runs), then the values named
 // beside it.
 plant::Anlage Eingegeben(plant::Anlage a, const Genannter_Wert& wert);
+
+// The condensers of the list a message names for the plant to compute with, as the list shows them.
+std::vector<std::string> Genannte_Verfluessiger(const std::string& meldung);
+
+// Whether a message says the plant needs another refrigerant.
+bool Braucht_ein_anderes_Kaeltemittel(const std::string& meldung);
 
 // Whether a message names a file of the program ("TalvOpt.dat", "SubAct.dat").
 bool Nennt_eine_Datei(const std::string& meldung);

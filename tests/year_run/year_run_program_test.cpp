@@ -373,6 +373,8 @@ TEST_F(YearRunProgramTest, AProjectThatCannotBeCalculatedRunsNoYear) {
     };
     const std::string nicht_uebernommen =
         "Diese Einträge der Datei werden nicht übernommen; ihre Felder behalten die Vorgabe:\n" + daten / "Anlage.prj";
+    const std::string uebernommen =
+        "Diese Einträge der Datei werden übernommen, doch so wird mit ihnen nicht gerechnet:\n" + daten / "Anlage.prj";
     const Fall faelle[] = {
         {mit(40, "xyz", propan),
          nicht_uebernommen + "\nEintrag 40 (Temperatur Verflüssigung): \"xyz\" ist keine Zahl.\n"},
@@ -399,7 +401,7 @@ TEST_F(YearRunProgramTest, AProjectThatCannotBeCalculatedRunsNoYear) {
         {mit(26, "", propan),
          "Mit diesen Eingaben wird nicht gerechnet:\nLeistung Lüfter (Verflüssiger): \"\" fehlt.\n"},
         {mit(54, "-41,5", mit(3, "-49,5", mit(1, "R600a", propan))),
-         nicht_uebernommen +
+         uebernommen +
              "\nEintrag 3 (Temperatur Verdampfung): \"-49,5\" liegt so nahe am Anfang der Stoffdaten von R600a (-50 "
              "°C), dass die Anlage bei Teillast darunter verdampft; die Anlage rechnet mit Temperatur Verdampfung ab "
              "-49 °C (mit Temperatur Verflüssigung Winterregelung 39 °C).\n"},
