@@ -321,9 +321,7 @@ double CompressorTypeFactor(const plant::Wahl& type) {
 // a compression that moves no refrigerant: a floor not above 0 is none.
 std::optional<double> IsentropicWork(const Point& p) {
     const Kreislauf& k = p.k;
-    const double h1 = k.Satt_t0.hDa_t0 +
-                      k.Stoffwerte.cpDa_Ueberh * (k.Kreis_Vorgabe.tSaugEnd - (k.Kreis_Zustand.t0_K - kKelvin));
-    const refrigerant::Sauggas saug{k.Satt_t0.p0, h1, k.Kreis_Vorgabe.tSaugEnd, k.Stoffwerte.cpDa_Ueberh};
+    const refrigerant::Sauggas saug = refrigerant::Sauggas_des_Kreises(k, k.Kreis_Zustand.t0_K);
     const std::optional<double> w = refrigerant::Isentrope_Arbeit(p.fluid, saug, k.Satt_t0.pc);
     if (!w || !(k.Kreis_Zustand.m_KM * *w > 0)) return std::nullopt;
     return k.Kreis_Zustand.m_KM * *w;
@@ -480,9 +478,10 @@ Stundenmangel HourFault(const Point& p, bool berechnet) {
     // The mass flows and the power steps' figures are the hour's once its law's work is.
     if (p.P_Gesetz && !RefrigerantMoves(p.werte)) return Kein_Kaeltemittel;
     if (p.P_Gesetz && !(*p.P_Gesetz > 0)) return Keine_Arbeit;
-    // An hour's compressors work at least as hard as ideal compression, whatever the refrigerant: a compression the
-    // tables give no isentropic work above 0 (a lift of hundredths of a kelvin) is no hour of a plant.
-    if (p.P_Gesetz && !p.P_Isentrop) return Keine_Isentrope;
+    // A transcritical compressor stands only on its isentropic work, at which the point holds it (the law lets its
+    // discharge collapse). Any other compression whose bound the tables cannot form is judged by the rest of the
+    // test: no hour is held for want of the program's own bound.
+    if (p.P_Gesetz && !p.P_Isentrop && p.k.CO2_Transkrit == 1) return Keine_Isentrope;
     if (!berechnet) return Kein_Ergebnis;
     const double eer = p.werte.EER_Std;
     if (!(std::isfinite(eer) && eer > 0)) return Keine_Leistungszahl;

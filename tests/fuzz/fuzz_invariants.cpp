@@ -127,8 +127,7 @@ void Point_invariants(const simulation::Punktergebnis& ergebnis, const refrigera
     Must(Figure(w.EER_Punkt));
     // The suction gas of the point's own evaporation: the cycle leaves the t0 box in its t0_K.
     const double cp = kreis.Stoffwerte.cpDa_Ueberh;
-    const double tSaug = kreis.Kreis_Vorgabe.tSaugEnd;
-    const refrigerant::Sauggas saug{kreis.Satt_t0.p0, kreis.Satt_t0.hDa_t0 + cp * (tSaug - w.t0), tSaug, cp};
+    const refrigerant::Sauggas saug = refrigerant::Sauggas_des_Kreises(kreis, w.t0 + 273.15);
     const auto fluid = refrigerant::Fluid_von(ergebnis.Einstellungen.KaelteM_Name);
     const auto isentrop = refrigerant::Isentrope_Arbeit(*fluid, saug, kreis.Satt_t0.pc);
     if (isentrop) Must(w.P_Kreislauf >= kz.m_KM * *isentrop - 1e-9 * std::fabs(kz.m_KM * *isentrop));

@@ -345,10 +345,9 @@ TEST_F(CycleCalculation, ACompressorNeverWorksBelowIsentropicCompression) {
     const auto isentrop = [&] {
         const refrigerant::Kreislauf& k = kreis;
         // The suction gas of the point's own evaporation (the cycle leaves the t0 box in its t0_K).
-        const double h1 = k.Satt_t0.hDa_t0 + k.Stoffwerte.cpDa_Ueberh * (k.Kreis_Vorgabe.tSaugEnd - werte.t0);
-        const auto w = refrigerant::Isentrope_Arbeit(
-            *refrigerant::Fluid_von("R744"),
-            {k.Satt_t0.p0, h1, k.Kreis_Vorgabe.tSaugEnd, k.Stoffwerte.cpDa_Ueberh}, k.Satt_t0.pc);
+        const auto w = refrigerant::Isentrope_Arbeit(*refrigerant::Fluid_von("R744"),
+                                                     refrigerant::Sauggas_des_Kreises(k, werte.t0 + 273.15),
+                                                     k.Satt_t0.pc);
         EXPECT_TRUE(w);
         return k.Kreis_Zustand.m_KM * w.value_or(0);
     };
@@ -388,9 +387,8 @@ TEST_F(CycleCalculation, ATranscriticalCompressorNeverWorksBelowIsentropicCompre
         const refrigerant::Kreislauf& k = kreis;
         const double cp = k.Stoffwerte.cpDa_Ueberh;
         const auto co2 = refrigerant::Fluid_von("R744");
-        const double h1 = k.Satt_t0.hDa_t0 + cp * (k.Kreis_Vorgabe.tSaugEnd - werte.t0);
-        const auto haupt = refrigerant::Isentrope_Arbeit(*co2, {k.Satt_t0.p0, h1, k.Kreis_Vorgabe.tSaugEnd, cp},
-                                                         k.Satt_t0.pc);
+        const auto haupt =
+            refrigerant::Isentrope_Arbeit(*co2, refrigerant::Sauggas_des_Kreises(k, werte.t0 + 273.15), k.Satt_t0.pc);
         const auto parallel = refrigerant::Isentrope_Arbeit_ab_Taupunkt(*co2, k.p_MD, 2, cp, k.Satt_t0.pc);
         EXPECT_TRUE(haupt && parallel);
         EXPECT_GT(k.Mitteldruck.m_MD, 0);
