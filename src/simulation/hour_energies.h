@@ -88,6 +88,8 @@ struct YearSums {
     double COP_min = 38, COP_max = 0;  // lowest and highest efficiency of the hours with load, 0.01
     int Stunden_ueber_Carnot = 0;      // hours the method rates at or above the ideal cycle (Ueber_Carnot)
     double Last_ueber_Carnot = 0;      // their load fraction times days
+    int Stunden_gehalten = 0;          // hours with load the head-pressure control held (HourPoint::gehalten)
+    double tc_gehalten = 0;            // the highest condensing temperature they were held at, °C
 };
 
 // The plant's values of the run that the hours read; the hours change two of them: the water-cooled and cascade

@@ -5,6 +5,7 @@
 // still does not stand ends the year without figures and verdict, and the message names a box and a value with which
 // every hour stands, typed as the form takes it, or what the plant needs.
 // The plants of tests/fixtures/hours_judged each took such hours as figures before.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "language_texts_fixture.h"
 #include "platform/files/file_io.h"
 #include "platform/runtime/number_text.h"
+#include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "plant/field_table.h"
 #include "project/project_files.h"
@@ -23,6 +25,7 @@
 #include "simulation/box_names.h"
 #include "shell/settings.h"
 #include "year_fixture.h"
+#include "year_run.h"
 
 namespace {
 
@@ -254,8 +257,17 @@ TEST_F(HoursJudged, HeldHoursStandOnlyOnceTheyPassTheJudgement) {
                   c.urteil);
         EveryHourStands(erg);
         int gehalten = 0;
-        for (const HourRow& r : erg.Stunden) gehalten += r.p.gehalten;
+        double tc = 0;
+        for (const HourRow& r : erg.Stunden)
+            if (r.p.gehalten) tc = gehalten++ == 0 ? r.p.tc : std::max(tc, r.p.tc);
         EXPECT_EQ(gehalten > 100, c.gehalten) << gehalten;
+        // The year says how many hours were held, and at which condensing temperature at most.
+        EXPECT_EQ(erg.Jahr.Stunden_gehalten, gehalten);
+        EXPECT_EQ(erg.Jahr.tc_gehalten, rt::Round1(tc));
+        const std::string zeile = "Stunden_gehalten = " + std::to_string(gehalten) + "  tc_hoechste =" +
+                                  rt::Str(rt::Round1(tc)) + " °C\n";
+        EXPECT_EQ(year_run::Jahresbericht(erg).find(zeile) != std::string::npos, gehalten > 0)
+            << year_run::Jahresbericht(erg);
     }
 }
 
