@@ -44,6 +44,9 @@ struct HourPoint {
     double m_KM = 0;
     double Kaelteeffekt = 0;
     bool transkritisch = false;
+    // The flash gas of a transcritical hour's intermediate pressure, kg/s (0 where none forms, and without): drawn by
+    // the parallel compressor, or by the main compressor with the evaporator's flow.
+    double m_Flashgas = 0;
     // The head-pressure control held the hour at the lowest condensing pressure the plant can run at: its air or
     // water gave no hour that could stand (tc is then the held temperature).
     bool gehalten = false;

@@ -191,6 +191,34 @@ TEST_F(CycleCalculation, ParallelCompressorRunsAboveTwentyThreeDegrees) {
     EXPECT_DOUBLE_EQ(kreis.Kreis_Zustand.m_KM, kreis.Mitteldruck.m_MD + kreis.Mitteldruck.m_ND);
 }
 
+// A gas cooler at 95 bar leaving CO2 at 59.6 °C, hotter than the vapour of the intermediate pressure over an
+// evaporation at 5 °C: the balance gave the flash gas a flow below 0, the parallel compressor counted the law's work
+// on it, and the evaporator was fed the intermediate pressure's liquid. No flash gas forms: the outlet expands directly
+// into the evaporator, with or without parallel compression, and the main compressor alone draws the evaporator's
+// flow, which its refrigerating effect gives.
+TEST_F(CycleCalculation, WhereNoFlashGasFormsTheGasCoolerOutletExpandsDirectly) {
+    const Anlage co2 = Plant("R744", 5, 59.6, 80);
+    dtV_K = 6;
+    for (const std::int16_t parallel : {1, 0}) {
+        SCOPED_TRACE(parallel);
+        Transcritical(95);
+        einstellungen.ParaL_flag = parallel;
+        // An hour at full load, whose evaporator superheats by its difference.
+        EXPECT_TRUE(Run(3, co2));
+        EXPECT_TRUE(messages.empty()) << messages.front();
+        EXPECT_FALSE(werte.gehalten);
+        const refrigerant::Kreislauf& k = kreis;
+        EXPECT_GT(k.Satt_tc.hDa_tc, k.Satt_t0.hDa_t0);  // the outlet above the evaporation's vapour
+        EXPECT_EQ(k.Mitteldruck.m_MD, 0);
+        EXPECT_EQ(k.Satt_tc.hFl_tc, k.Satt_tc.hDa_tc);  // the gas cooler's outlet
+        EXPECT_GT(werte.Kaelteeffekt, 0);
+        EXPECT_NEAR(k.Kreis_Zustand.m_KM, 80 / werte.Kaelteeffekt, 1e-9);
+        EXPECT_DOUBLE_EQ(k.Mitteldruck.m_ND, k.Kreis_Zustand.m_KM);
+        EXPECT_GT(werte.P_Gesetz, 0);
+        EXPECT_NEAR(k.Kreis_Zustand.P_Verd_kW, 1.01 * werte.P_Kreislauf, 1e-9);
+    }
+}
+
 // The texts a calculation writes into the form.
 std::string Texts(const PointResults& r) {
     std::string s;

@@ -116,9 +116,9 @@ TEST_F(HoursJudged, AYearWithAnHourThatDoesNotStandEndsWithoutFiguresNamingAValu
          {"Der Betriebspunkt (Verdampfung -6.7 °C, Verflüssigung 28.1 °C) liegt außerhalb des Bereichs des "
           "Verdichtermodells: es ergibt keine positive Verdichterarbeit."}},
         // CO2 in a room at 54 °C: its gas cooler's outlet stays hotter than the evaporator's at every pressure of the
-        // CO2 table.
+        // CO2 table (24 hours whose outlet, expanded directly where no flash gas forms, carries heat stand).
         {"co2_parallel_indoor_54",
-         "175 von 288 Stunden der Jahressimulation lassen sich nicht berechnen; in der ersten (Januar, 1h) fördert der "
+         "151 von 288 Stunden der Jahressimulation lassen sich nicht berechnen; in der ersten (Januar, 1h) fördert der "
          "Verdichter kein Kältemittel, das dem Verdampfer Wärme entzieht. Die Berechnung wird ohne Ergebnis beendet. "
          "Umgebungstemperatur: \"54\"; mit 49 °C (Temperatur Austritt Gaskühler 64 °C) wird jede Stunde berechnet.",
          {}},
@@ -208,7 +208,7 @@ TEST_F(HoursJudged, TheRefusalSpeaksTheProgramsLanguage) {
               "air-cooled - indoor installation\", \"Condenser water-cooled\" or \"Cascade - indirect\".");
     Year(Judged("co2_parallel_indoor_54"));
     EXPECT_EQ(messages, (std::vector<std::string>{
-                            "175 of the 288 hours of the year simulation cannot be calculated; in the first (January, "
+                            "151 of the 288 hours of the year simulation cannot be calculated; in the first (January, "
                             "1h) the compressor moves no refrigerant that takes heat from the evaporator. The "
                             "calculation ends without a result. Ambient temperature: \"54\"; with 49 °C (Temperature "
                             "outlet Gas cooler 64 °C) every hour is calculated."}));
@@ -219,15 +219,24 @@ TEST_F(HoursJudged, TheRefusalSpeaksTheProgramsLanguage) {
 // evaporator's. The flash gas of the intermediate pressure then came out below 0, the parallel compressor stood, and
 // 11 hours stood at an efficiency of 0.44 without taking heat from the evaporator. They are held, their gas-cooler
 // pressure raised to the lowest at which the refrigerant takes heat from the evaporator, and judged again.
+// At 95 to 97 bar, 31 hours' gas cooler left the gas hotter than the intermediate pressure's vapour: the balance gave
+// its flash gas -13.65 kg/s, the law's work on that flow (324 of the hour's 338 kW) counted, and the evaporator was fed
+// the intermediate pressure's liquid no such hour has. No flash gas forms there: the outlet expands directly into the
+// evaporator, and the hours stand on what that gives (SEPR 1.94, where it was 1.83; down to an efficiency of 0.04).
 TEST_F(HoursJudged, AnHourWhoseRefrigerantTakesNoHeatFromTheEvaporatorIsHeld) {
     Year(Judged("co2_parallel_indoor_50"));
     EXPECT_TRUE(messages.empty()) << messages.front();
     ASSERT_TRUE(erg.Saisonwert_gueltig);
-    EXPECT_EQ(erg.Felder.Punkt.LeistZ, "1.83");
+    EXPECT_EQ(erg.Felder.Punkt.LeistZ, "1.94");
     EveryHourStands(erg);
-    int gehalten = 0;
-    for (const HourRow& r : erg.Stunden) gehalten += r.p.gehalten && r.p.tc > 55;
+    int gehalten = 0, ohne_Flashgas = 0;
+    for (const HourRow& r : erg.Stunden) {
+        gehalten += r.p.gehalten && r.p.tc > 55;
+        EXPECT_GE(r.p.m_Flashgas, 0);
+        ohne_Flashgas += r.p.L > 0 && r.p.m_Flashgas == 0;
+    }
     EXPECT_GE(gehalten, 11);
+    EXPECT_GT(ohne_Flashgas, 0);
 }
 
 // Hours whose own cycle reaches the ideal cycle (CO2 evaporating at 12 °C under the highest winter control its gas
@@ -314,7 +323,8 @@ TEST_F(HoursJudged, EveryHourMovesRefrigerantAtTheGasCoolerPressureOfItsOutlet) 
     } cases[] = {
         {"r744_cascade_air_conditioning", "5.96 SEPR < MEPS 9.43 COP_min 4.66"},
         {"co2_flooded_dry_cooler_floating", "0.68 SEPR < MEPS 1.69 COP_min .74"},
-        {"co2_evaporating_25_floating", "1.51 SEPR < MEPS 6.4 COP_min 1.5"},
+        // Hours where no flash gas forms expand directly (1.5 with the balance's flash gas below 0).
+        {"co2_evaporating_25_floating", "1.51 SEPR < MEPS 6.4 COP_min 1.49"},
     };
     const auto& sprachen = testing_texts::Beide_Sprachen();
     for (const auto& sprache : {std::pair{"GER", &sprachen.GER}, std::pair{"ENG", &sprachen.ENG}}) {
