@@ -468,10 +468,10 @@ bool RefrigerantMoves(const Punktwerte& w) { return w.m_KM > 0 && w.Kaelteeffekt
 // What keeps an hour from standing, as it was computed (`berechnet`: it gave a result): a condensation at or below
 // the evaporation, a compressor that moves no refrigerant or refrigerant that takes no heat from the evaporator, a
 // compressor model's law that gives no positive work (before the isentropic floor), an efficiency that is not above
-// 0, a cycle whose own efficiency (before the method's factors, which may rate it above the ideal cycle) reaches the
-// ideal (Carnot) efficiency of the hour's temperatures, CO2 whose compressor needs more than the critical pressure
-// and that does not run transcritical at that pressure, compressors whose isentropic work the tables cannot give
-// above 0.
+// 0 or that shows as 0 (rounded to 0.01, as the form, the hourly file and the protocol show it), a cycle whose own
+// efficiency (before the method's factors, which may rate it above the ideal cycle) reaches the ideal (Carnot)
+// efficiency of the hour's temperatures, CO2 whose compressor needs more than the critical pressure and that does not
+// run transcritical at that pressure, a transcritical compressor whose isentropic work the tables cannot give above 0.
 Stundenmangel HourFault(const Point& p, bool berechnet) {
     using enum Stundenmangel;
     if (!(p.tc > p.t0)) return Keine_Verfluessigung;
@@ -485,6 +485,7 @@ Stundenmangel HourFault(const Point& p, bool berechnet) {
     if (!berechnet) return Kein_Ergebnis;
     const double eer = p.werte.EER_Std;
     if (!(std::isfinite(eer) && eer > 0)) return Keine_Leistungszahl;
+    if (!(rt::Round2(eer) > 0)) return Leistungszahl_null;
     if (!(p.k.Q0_kW / p.werte.P_Kreislauf < p.werte.EER_Carnot)) return Idealer_Kreisprozess;
     if (CO2NeedsMoreThanItsCriticalPressure(p)) return Ueberkritisch;
     return Keiner;

@@ -27,7 +27,8 @@ enum class Stundenmangel {
     Kein_Ergebnis,         // its cycle gives no result (beyond the refrigerant's tables, say)
     Keine_Arbeit,          // the compressor model's power law gives its compression no positive work
     Keine_Verfluessigung,  // its condensation lies at or below its evaporation
-    Keine_Leistungszahl,   // its efficiency shows as 0
+    Keine_Leistungszahl,   // its efficiency, as computed, is not above 0
+    Leistungszahl_null,    // its efficiency shows as 0, rounded to 0.01 as the form shows it
     Idealer_Kreisprozess,  // its cycle's own efficiency reaches the ideal (Carnot) efficiency of its temperatures
     Ueberkritisch,         // CO2 whose compressor needs more than the critical pressure, not run transcritical
     Keine_Isentrope,       // a compression whose ideal (isentropic) work the tables cannot give above 0

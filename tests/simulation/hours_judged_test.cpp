@@ -239,6 +239,21 @@ TEST_F(HoursJudged, AnHourWhoseRefrigerantTakesNoHeatFromTheEvaporatorIsHeld) {
     EXPECT_GT(ohne_Flashgas, 0);
 }
 
+// CO2 with parallel compression, its gas cooler in a room at 54 °C, evaporating at -5 °C: where no flash gas forms,
+// July's 11h expands its gas cooler's outlet directly and takes 0.0011 of its compressors' work from the evaporator.
+// The year stopped on that efficiency as a figure no plant can have, naming its seventeen digits and no value. An
+// efficiency that shows as 0 is no hour of a plant: the hour is held, its gas-cooler pressure raised, and stands.
+TEST_F(HoursJudged, AnHourWhoseEfficiencyShowsAs0IsHeld) {
+    Year(Judged("co2_indoor_54_evaporating_-5"));
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    ASSERT_TRUE(erg.Saisonwert_gueltig);
+    EveryHourStands(erg);
+    for (const HourRow& r : erg.Stunden) EXPECT_TRUE(r.p.L == 0 || rt::Round2(r.p.EER) > 0);
+    const HourRow& juli_11h = erg.Stunden[6 * 24 + 10];
+    EXPECT_TRUE(juli_11h.p.gehalten);
+    EXPECT_EQ(erg.Jahr.COP_min, 0.01);
+}
+
 // Hours whose own cycle reaches the ideal cycle (CO2 evaporating at 12 °C under the highest winter control its gas
 // cooler holds, 35 °C; CO2 chilled water, up to an efficiency of 85.56, which stood as SEER 5.25 > 5.21) or whose law
 // gives no positive work (isobutane on a booster, up to 219.77, which stood as SEPR 25.50) do not stand unheld. Held,
