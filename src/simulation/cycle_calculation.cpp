@@ -497,6 +497,17 @@ bool HourStands(Point& p, bool berechnet) {
     return p.werte.Mangel == Stundenmangel::Keiner;
 }
 
+// The hour's own cycle as it was judged, where it did not stand.
+Eigener_Kreislauf OwnCycle(const Point& p) {
+    const Punktwerte& w = p.werte;
+    Eigener_Kreislauf e{w.Mangel, p.t0, p.tc, p.P_Gesetz, p.P_Isentrop, w.m_KM, w.Kaelteeffekt, w.EER_Std};
+    Teile(p.k.Q0_kW, w.P_Kreislauf, e.EER_Kreislauf);
+    e.EER_Carnot = w.EER_Carnot;
+    e.transkritisch = p.k.CO2_Transkrit == 1;
+    e.Gaskuehler = p.fluid.Fakten.Gaskuehler.has_value();
+    return e;
+}
+
 // The calculation says nothing while this holds: while it only tries an hour (what stops it is said when the hour is
 // computed for good), and at the annual summary's point.
 class Quietly {
@@ -550,6 +561,7 @@ bool Hour(Point& p, Punktergebnis& ergebnis) {
         const Quietly still(p.k);
         if (HourStands(p, StatePoints(p) && PowerSteps(p, ergebnis))) return true;
         mangel = p.werte.Mangel;
+        p.werte.Vor_dem_Halten = OwnCycle(p);
         // Without the hour's own state points its evaporating pressure comes from a cycle without lift.
         const bool druck = p.punkte || StatePointsAt(p.fluid, p.k, p.t0, p.t0, p.k.Kreis_Vorgabe.tSaugEnd,
                                                      p.k.Kreis_Vorgabe.Unterk_K);
@@ -623,6 +635,7 @@ bool Kreis_Rech(std::int16_t modus, const Punktvorgabe& vorgabe, const CheckedPl
     ergebnis.Werte.pc_min.reset();
     ergebnis.Werte.gehalten = false;
     ergebnis.Werte.tc_gehalten.reset();
+    ergebnis.Werte.Vor_dem_Halten.reset();
     ergebnis.Werte.Mangel = Stundenmangel::Keiner;
     ergebnis.Einstellungen = lauf.Einstellungen;
     const std::shared_ptr<const Fluid> fluid = a.Fluid;

@@ -5,6 +5,7 @@
 // hour stands for that hour on every day of its month, so its energies are its powers times the month's days.
 #include <optional>
 
+#include "point_results.h"
 #include "year_inputs.h"
 
 namespace simulation {
@@ -50,6 +51,8 @@ struct HourPoint {
     // The head-pressure control held the hour at the lowest condensing pressure the plant can run at: its air or
     // water gave no hour that could stand (tc is then the held temperature).
     bool gehalten = false;
+    // Its own cycle, where it did not stand as its air or water gave it: why, with the figures that say so.
+    std::optional<Eigener_Kreislauf> Vor_dem_Halten{};
 };
 
 // Whether the method's factors rate an hour with load at or above the ideal (Carnot) efficiency of its

@@ -36,6 +36,19 @@ enum class Stundenmangel {
                            // evaporator
 };
 
+// An hour's own cycle, as its air or water gave it, where it did not stand: why, and the figures that say so.
+struct Eigener_Kreislauf {
+    Stundenmangel Mangel = Stundenmangel::Keiner;
+    double t0 = 0, tc = 0;           // its evaporating and condensing temperature, °C
+    std::optional<double> P_Gesetz;  // the law's work, kW; none where its power steps formed none
+    std::optional<double> P_Isentrop;
+    double m_KM = 0, Kaelteeffekt = 0;
+    // Its efficiency, its cycle's own before the method's factors, and the ideal efficiency of its temperatures.
+    double EER_Std = 0, EER_Kreislauf = 0, EER_Carnot = 0;
+    bool transkritisch = false;
+    bool Gaskuehler = false;  // its refrigerant runs transcritical with a gas cooler (CO2)
+};
+
 // The figures of the operating point. A call leaves those it cannot form as the caller handed them in, and the
 // two the winter block finds unset when it does not find them.
 struct Punktwerte {
@@ -65,6 +78,8 @@ struct Punktwerte {
     // held it, none where it held only the gas-cooler pressure of transcritical CO2.
     bool gehalten = false;
     std::optional<double> tc_gehalten;
+    // The hour's own cycle where it did not stand and was held (or could not be held): none for an hour that stood.
+    std::optional<Eigener_Kreislauf> Vor_dem_Halten;
     // Why an hour (mode 3) does not stand, as its last judgement found; Keiner for an hour that stands.
     Stundenmangel Mangel = Stundenmangel::Keiner;
     double Betr_Kosten = 0;  // annual operating cost
