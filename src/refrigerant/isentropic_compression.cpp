@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -101,9 +100,8 @@ public:
 private:
     static const std::vector<double>& Gebildet(const std::shared_ptr<const std::vector<Tabellenzeile>>& zeilen,
                                                Lesart lesart) {
-        static std::map<Lesart, std::pair<std::shared_ptr<const std::vector<Tabellenzeile>>, std::vector<double>>>
-            gebildet;
-        auto& [fuer, s] = gebildet[lesart];
+        static std::pair<std::shared_ptr<const std::vector<Tabellenzeile>>, std::vector<double>> gebildet[2];
+        auto& [fuer, s] = gebildet[lesart == Lesart::Tabelle ? 0 : 1];
         if (fuer != zeilen) {
             s = Dampfentropie(*zeilen, lesart);
             fuer = zeilen;
@@ -146,9 +144,15 @@ std::optional<double> Ueberkritisch(const Fluid& fluid, const Sauggas& saug, dou
     return *h2 - saug.h1;
 }
 
-// A refrigerant whose dew and bubble pressures differ (a blend with a glide).
-bool Zeotrop(const std::vector<Tabellenzeile>& zeilen) {
-    return std::any_of(zeilen.begin(), zeilen.end(), [](const Tabellenzeile& z) { return z[1] != z[2]; });
+// A refrigerant whose dew and bubble pressures differ (a blend with a glide), found once for each table read.
+bool Zeotrop(const std::shared_ptr<const std::vector<Tabellenzeile>>& zeilen) {
+    static std::shared_ptr<const std::vector<Tabellenzeile>> gefunden_fuer;
+    static bool zeotrop = false;
+    if (gefunden_fuer != zeilen) {
+        zeotrop = std::any_of(zeilen->begin(), zeilen->end(), [](const Tabellenzeile& z) { return z[1] != z[2]; });
+        gefunden_fuer = zeilen;
+    }
+    return zeotrop;
 }
 
 // The isentropic work within the saturation table, to p_ende (bar), read as the cycle reads the table, from the
@@ -205,9 +209,10 @@ std::optional<double> Isentrope_Arbeit(const Fluid& fluid, const Sauggas& saug, 
     // bound under the truth; otherwise (a small lift with a large superheat) that one.
     const double p_ende = std::min(p_druck, p_letzte);
     const std::optional<double> gelesen = Wie_der_Kreislauf(fluid, saug, p_ende);
+    if (!gelesen || !(*gelesen > 0)) return Untergrenze(fluid, saug, p_ende);
+    if (!Zeotrop(fluid.Zeilen)) return gelesen;
     const std::optional<double> unter = Untergrenze(fluid, saug, p_ende);
-    if (!gelesen || !(*gelesen > 0) || (Zeotrop(zeilen) && unter && *unter < *gelesen)) return unter;
-    return gelesen;
+    return unter && *unter < *gelesen ? unter : gelesen;
 }
 
 std::optional<double> Isentrope_Arbeit_ab_Taupunkt(const Fluid& fluid, double p_saug, double dT, double cp,

@@ -561,7 +561,7 @@ bool Hour(Point& p, Punktergebnis& ergebnis) {
         const Quietly still(p.k);
         if (HourStands(p, StatePoints(p) && PowerSteps(p, ergebnis))) return true;
         mangel = p.werte.Mangel;
-        p.werte.Vor_dem_Halten = OwnCycle(p);
+        ergebnis.Vor_dem_Halten = OwnCycle(p);
         // Without the hour's own state points its evaporating pressure comes from a cycle without lift.
         const bool druck = p.punkte || StatePointsAt(p.fluid, p.k, p.t0, p.t0, p.k.Kreis_Vorgabe.tSaugEnd,
                                                      p.k.Kreis_Vorgabe.Unterk_K);
@@ -635,7 +635,7 @@ bool Kreis_Rech(std::int16_t modus, const Punktvorgabe& vorgabe, const CheckedPl
     ergebnis.Werte.pc_min.reset();
     ergebnis.Werte.gehalten = false;
     ergebnis.Werte.tc_gehalten.reset();
-    ergebnis.Werte.Vor_dem_Halten.reset();
+    ergebnis.Vor_dem_Halten.reset();
     ergebnis.Werte.Mangel = Stundenmangel::Keiner;
     ergebnis.Einstellungen = lauf.Einstellungen;
     const std::shared_ptr<const Fluid> fluid = a.Fluid;

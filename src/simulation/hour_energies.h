@@ -3,6 +3,7 @@
 // power and energy of the compressors (or the free-cooling fans), condenser fans, evaporator fans, defrosting and
 // pumps, the water of a wetted condenser, and the heat that heat recovery gives to hot water and heating. Each
 // hour stands for that hour on every day of its month, so its energies are its powers times the month's days.
+#include <memory>
 #include <optional>
 
 #include "point_results.h"
@@ -52,7 +53,7 @@ struct HourPoint {
     // water gave no hour that could stand (tc is then the held temperature).
     bool gehalten = false;
     // Its own cycle, where it did not stand as its air or water gave it: why, with the figures that say so.
-    std::optional<Eigener_Kreislauf> Vor_dem_Halten{};
+    std::shared_ptr<const Eigener_Kreislauf> Vor_dem_Halten{};
 };
 
 // Whether the method's factors rate an hour with load at or above the ideal (Carnot) efficiency of its

@@ -78,8 +78,6 @@ struct Punktwerte {
     // held it, none where it held only the gas-cooler pressure of transcritical CO2.
     bool gehalten = false;
     std::optional<double> tc_gehalten;
-    // The hour's own cycle where it did not stand and was held (or could not be held): none for an hour that stood.
-    std::optional<Eigener_Kreislauf> Vor_dem_Halten;
     // Why an hour (mode 3) does not stand, as its last judgement found; Keiner for an hour that stands.
     Stundenmangel Mangel = Stundenmangel::Keiner;
     double Betr_Kosten = 0;  // annual operating cost
@@ -99,6 +97,8 @@ struct Punktergebnis {
     PointResults Felder;
     Punktwerte Werte;
     Anlageneinstellungen Einstellungen;  // the plant's settings as the call left them
+    // An hour's own cycle where it did not stand and was held (or could not be held): none for an hour that stood.
+    std::optional<Eigener_Kreislauf> Vor_dem_Halten;
 };
 
 }  // namespace simulation

@@ -313,7 +313,7 @@ bool YearRun::Kreis_der_Stunde(HourPoint& p, Punktergebnis& punkt) {
     }
     if (!berechnet) return false;
     p.gehalten = werte_.gehalten;
-    p.Vor_dem_Halten = werte_.Vor_dem_Halten;
+    if (punkt.Vor_dem_Halten) p.Vor_dem_Halten = std::make_shared<const Eigener_Kreislauf>(*punkt.Vor_dem_Halten);
     if (werte_.tc_gehalten) p.tc = *werte_.tc_gehalten;
     p.EER = werte_.EER_Std;
     p.t2 = werte_.tEnd_Verd;
