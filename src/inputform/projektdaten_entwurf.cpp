@@ -330,6 +330,7 @@ void Projektdaten::Ergebnisse_entwerfen() {
     MEPS_OK_Label.SetAlignment(ui::vbCenter);
     Label2.Move(300, 4500, 6600, 1320);
     Label2.SetWordWrap(true);
+    Label2.SetAutoSize(true);
     Label2.SetBackStyle(ui::vbTransparent);
     // The grid grows to its columns' width when it is filled: the viewer and print buttons stand beside the
     // verdict below it, the close button in the panel's top right corner, a cross.

@@ -25,6 +25,8 @@ namespace {
 // grid (for its close button) and before the form's scroll bar, and what the grid's frame adds to its columns.
 constexpr double kPanelLinks = 4000, kPanelOben = 3000, kPanelHoehe_Jahr = 7400;
 constexpr double kPanelBreite = 7185, kRechterRand = 475, kPanelRand = 60, kGitterRahmen = 60;
+// The scale's title and the scale below the note under the verdict.
+constexpr double kSkalaTitelOben = 5670, kSkalaOben = 5910;
 // The progress panel's place after a back-calculation.
 constexpr double kFortschritt_Rueckrechnung = 7400;
 // The grid's columns and rows: widths and heights; row 0 keeps the grid's own height, rows 8 and 12 are thin
@@ -143,13 +145,26 @@ void Projektdaten::Urteil_zeigen() {
     LeistZ.SetBackColor(Urteilsfarbe(m));
     MEPS_OK_Label.SetCaption(m.MEPS_OK_Label);
     MEPS_OK_Label.SetBackColor(Urteilsfarbe(m));
-    // Beside the verdict, hours the method's factors rate above the ideal cycle, while the figures stand.
+    // Beside the verdict, hours the method's factors rate above the ideal cycle, and hours the head-pressure control
+    // held, while the figures stand.
     const plant::Jahreswerte& j = Rechnung.Jahr;
-    std::string carnot = urteil && Rechnung.Saisonwert_gueltig
-                             ? plant::Carnot_Hinweis(j.Stunden_ueber_Carnot, j.Kaelte_ueber_Carnot)
-                             : "";
+    const bool stehen = urteil && Rechnung.Saisonwert_gueltig;
+    std::string carnot = stehen ? plant::Carnot_Hinweis(j.Stunden_ueber_Carnot, j.Kaelte_ueber_Carnot) : "";
     if (!carnot.empty()) carnot += " " + plant::Carnot_Tabelle();
-    Label2.SetCaption(m.Label2 + (!m.Label2.empty() && !carnot.empty() ? " " : "") + carnot);
+    std::string hinweis = m.Label2;
+    for (const std::string& satz :
+         {carnot, stehen ? plant::Gehalten_Hinweis(j.Stunden_gehalten, j.tc_gehalten) : std::string()})
+        if (!satz.empty()) hinweis += (hinweis.empty() ? "" : " ") + satz;
+    Label2.SetCaption(hinweis);
+    // A note longer than the room above the scale's title pushes the scale down and the panel longer, which stays
+    // within the window.
+    const double mehr = std::max(0.0, Label2.Top() + Label2.Height() - kSkalaTitelOben);
+    Label45.SetTop(kSkalaTitelOben + mehr);
+    Picture3.SetTop(kSkalaOben + mehr);
+    if (Rechnung.Jahresraster) {
+        RechPN2.SetHeight(kPanelHoehe_Jahr + mehr);
+        Im_Fenster(RechPN2, Frame3D1, ScaleHeight(), SSTab1.Top() + SSTab1.Height());
+    }
     act_meps.SetCaption(m.act_meps);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&Picture3, &MEPS, &Line_M, &Line3, &act_meps})
         c->SetVisible(m.gezeigt);

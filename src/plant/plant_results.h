@@ -37,6 +37,12 @@ struct Jahreswerte {
     // their temperatures, and their share of the year's cold, %, one decimal. Their figures are the method's.
     int Stunden_ueber_Carnot = 0;
     double Kaelte_ueber_Carnot = 0;
+
+    // The hours with load the head-pressure control held at the lowest condensing (or gas-cooler) pressure the plant
+    // runs at, above what their air or water gave, and the highest condensing temperature they were held at, °C, one
+    // decimal.
+    int Stunden_gehalten = 0;
+    double tc_gehalten = 0;
 };
 
 // The electric energy of all consumers, kWh/a, the compressors' taken times the factor on their power.

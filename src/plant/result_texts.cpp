@@ -39,6 +39,19 @@ std::string Carnot_Hinweis(int stunden, double anteil) {
             "temperatures. The figures are the method's.");
 }
 
+std::string Gehalten_Hinweis(int stunden, double tc) {
+    if (stunden <= 0) return "";
+    const std::string n = std::to_string(stunden);
+    const std::string grad = rt::CStr(tc) + " °C";
+    return Deutsch_oder_Englisch(
+        "In " + n + (stunden == 1 ? " Stunde" : " Stunden") +
+            " hält die Regelung den Verflüssigungsdruck über dem, den Luft oder Wasser geben, auf dem niedrigsten, "
+            "mit dem die Anlage läuft: Verflüssigung bei höchstens " + grad + ".",
+        "In " + n + (stunden == 1 ? " hour" : " hours") +
+            " the head-pressure control holds the condensing pressure above what the air or water gives, at the "
+            "lowest the plant runs at: condensing at " + grad + " at most.");
+}
+
 std::string Carnot_Tabelle() {
     // The button that opens the results viewer, and its button that shows the table.
     const std::string weg = "(" + shell::texte.Diagramm_Cap + ", Data)";

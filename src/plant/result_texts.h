@@ -20,6 +20,11 @@ std::string Kein_Nachweis();
 // carrying `anteil` % of the year's cold; empty without such an hour.
 std::string Carnot_Hinweis(int stunden, double anteil);
 
+// What is said beside a year's figures where the head-pressure control held hours above the condensing pressure
+// their air or water gave, at the lowest the plant runs at: how many, and the highest condensing temperature `tc`
+// (°C) they were held at; empty without such an hour.
+std::string Gehalten_Hinweis(int stunden, double tc);
+
 // Where the results panel's note sends the user: the table of hourly results, which marks those hours in orange.
 std::string Carnot_Tabelle();
 

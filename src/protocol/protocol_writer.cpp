@@ -232,10 +232,12 @@ void Ergebnis_schreiben(Schreiber& s, const ProtokollEingaben& e) {
         s.Paar(kEinzug + "MEPS" + T + rt::StrZero(r.Meps.MEPS_Wert));
     else if (saison && *saison > 0)
         s.Zeile(plant::Kein_Nachweis());
-    // Hours the method's factors rate above the ideal cycle: said beside the figures, which stand.
-    const std::string carnot = plant::Carnot_Hinweis(r.Jahr.Stunden_ueber_Carnot, r.Jahr.Kaelte_ueber_Carnot);
-    if (!carnot.empty())
-        for (const std::string& zeile : Umbrochen(carnot)) s.Zeile(zeile);
+    // Hours the method's factors rate above the ideal cycle, and hours the head-pressure control held: said beside the
+    // figures, which stand.
+    for (const std::string& hinweis : {plant::Carnot_Hinweis(r.Jahr.Stunden_ueber_Carnot, r.Jahr.Kaelte_ueber_Carnot),
+                                       plant::Gehalten_Hinweis(r.Jahr.Stunden_gehalten, r.Jahr.tc_gehalten)})
+        if (!hinweis.empty())
+            for (const std::string& zeile : Umbrochen(hinweis)) s.Zeile(zeile);
     s.Linie();
     s.Trenner();
     // Without a minimum or an achieved seasonal value there is nothing to judge.

@@ -25,6 +25,10 @@ struct Satt_Zeile {
 struct Satt_t0_Typ {
     double pDa_t0 = 0;      // bubble-point pressure at the evaporating temperature
     double p0 = 0;          // evaporating pressure (blends: raised towards the bubble point)
+    // The dew-point temperature of the evaporating pressure, K: the evaporating temperature, for a blend, whose
+    // evaporating pressure is raised towards the bubble point, above it. The vapour at the evaporator's outlet starts
+    // there.
+    double T_Tau = 0;
     double hFl_t0 = 0;
     double hDa_t0 = 0;
     double rhoDa_t0 = 0;

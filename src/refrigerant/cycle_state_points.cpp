@@ -49,6 +49,7 @@ bool Kreis_Punkte(const Fluid& fluid, Kreislauf& k, double t0, double tc, double
     verdampfer.nach(&Satt_Zeile::hFl, s0.hFl_t0);
     verdampfer.nach(&Satt_Zeile::hDa, s0.hDa_t0);
     verdampfer.nach(&Satt_Zeile::rhoDa, s0.rhoDa_t0);
+    s0.T_Tau = t0_K;
     double T_Steigung = t0_K + 1;
 
     // A refrigerant that runs transcritical with a gas cooler (CO2): within 1 K below its critical temperature the
@@ -95,8 +96,7 @@ bool Kreis_Punkte(const Fluid& fluid, Kreislauf& k, double t0, double tc, double
             const Stelle taupunkt(fluid, s0.p0, 1);
             taupunkt.nach(&Satt_Zeile::rhoDa, s0.rhoDa_t0);
             taupunkt.nach(&Satt_Zeile::hDa, s0.hDa_t0);
-            double T_Tau = 0;
-            if (taupunkt.nach(&Satt_Zeile::pFl, T_Tau)) T_Steigung = T_Tau + 1;
+            if (taupunkt.nach(&Satt_Zeile::pFl, s0.T_Tau)) T_Steigung = s0.T_Tau + 1;
         }
         k.Stoffwerte.cpFl = std::fabs(sc.hFl_tc - hFl5) / 5;
     }

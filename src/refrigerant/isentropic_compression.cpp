@@ -1,5 +1,6 @@
 #include "isentropic_compression.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -14,11 +15,13 @@ constexpr double kKelvin = 273.15;
 // bar · m3/kg in kJ/kg
 constexpr double kBar_m3 = 100;
 
-// The saturated vapour at a dew-point pressure: its temperature (K), enthalpy and entropy (kJ/kg, kJ/(kg K)).
+// The saturated vapour at a dew-point pressure: its temperature (K), enthalpy and entropy (kJ/kg, kJ/(kg K)), and
+// the least its specific volume can be (m3/kg): the table's densities are cut to 0.01.
 struct Taupunkt {
     double T = 0;
     double h = 0;
     double s = 0;
+    double v_min = 0;
 };
 
 // A table whose every row gives a vapour state: a temperature, a pressure and a density above 0.
@@ -29,52 +32,93 @@ bool Dampfzeilen(const std::vector<Tabellenzeile>& zeilen) {
     return true;
 }
 
+// How the dew line is read between the table's rows.
+enum class Lesart {
+    // Linear in the pressure, p v'' / T the mean of the two rows: as the transcritical bound joins the CO2 table.
+    Tabelle,
+    // For a bound that lies below the truth: the saturation temperature linear in the pressure's logarithm
+    // (Clausius-Clapeyron), h'' linear in the temperature, s'' by T ds = dh - v dp from the row below, p v'' / T
+    // linear in the pressure's logarithm too and taken at the density the table cut to 0.01 plus 0.01: between two
+    // rows dh'' - T ds'' comes to v'' dp, with no more volume than the vapour has.
+    Untergrenze,
+};
+
+constexpr double kDichte_geschnitten = 0.01;  // kg/m3: the table's densities are cut to it
+
+// p v'' / T (kJ/(kg K)) of a row, and its mean over two rows.
+double pv_T(const Tabellenzeile& z, Lesart lesart) {
+    return kBar_m3 * z[1] / (z[6] + (lesart == Lesart::Untergrenze ? kDichte_geschnitten : 0)) / z[0];
+}
+double pv_T(const Tabellenzeile& a, const Tabellenzeile& b, Lesart lesart) {
+    return (pv_T(a, lesart) + pv_T(b, lesart)) / 2;
+}
+
 // The entropy of the saturated vapour of every row against the first row's. Between two rows h'' and the
 // temperature run linearly and p v'' / T (nearly R for a vapour far from its critical point) changes little, so
 // that ∫ dh''/T = Δh''/ΔT · ln(T2/T1) and ∫ v'' dp/T = mean(p v''/T) · ln(p2/p1).
-std::vector<double> Dampfentropie(const std::vector<Tabellenzeile>& zeilen) {
+std::vector<double> Dampfentropie(const std::vector<Tabellenzeile>& zeilen, Lesart lesart) {
     std::vector<double> s{0};
     for (std::size_t i = 1; i < zeilen.size(); ++i) {
         const Tabellenzeile& a = zeilen[i - 1];
         const Tabellenzeile& b = zeilen[i];
         const double dh = (b[4] - a[4]) / (b[0] - a[0]) * std::log(b[0] / a[0]);
-        const double pv_T = (kBar_m3 * a[1] / a[6] / a[0] + kBar_m3 * b[1] / b[6] / b[0]) / 2;
-        s.push_back(s.back() + dh - pv_T * std::log(b[1] / a[1]));
+        s.push_back(s.back() + dh - pv_T(a, b, lesart) * std::log(b[1] / a[1]));
     }
     return s;
 }
 
-// The entropies of the table's saturated vapour, formed once for each table read: a year asks for them every hour.
-const std::vector<double>& Dampfentropie_der_Tabelle(const std::shared_ptr<const std::vector<Tabellenzeile>>& zeilen) {
-    static std::shared_ptr<const std::vector<Tabellenzeile>> gebildet_fuer;
-    static std::vector<double> s;
-    if (gebildet_fuer != zeilen) {
-        s = Dampfentropie(*zeilen);
-        gebildet_fuer = zeilen;
-    }
-    return s;
-}
+// The saturated vapour's entropies of a table, in one reading: formed once for each table read, since a year asks for
+// them every hour.
+class Dampflinie {
+public:
+    Dampflinie(const std::shared_ptr<const std::vector<Tabellenzeile>>& zeilen, Lesart lesart)
+        : zeilen_(*zeilen), lesart_(lesart), s_(Gebildet(zeilen, lesart)) {}
 
-// The saturated vapour at the dew-point pressure p, linear between the two rows that bracket it; none outside the
-// table or where a row gives no vapour state (a density or pressure of 0).
-std::optional<Taupunkt> Bei(const std::vector<Tabellenzeile>& zeilen, const std::vector<double>& s, double p) {
-    for (std::size_t i = 1; i < zeilen.size(); ++i) {
-        const Tabellenzeile& a = zeilen[i - 1];
-        const Tabellenzeile& b = zeilen[i];
-        if (p < a[1] || p > b[1]) continue;
-        if (!(b[1] > a[1])) return std::nullopt;
-        const double r = (p - a[1]) / (b[1] - a[1]);
-        return Taupunkt{a[0] + r * (b[0] - a[0]), a[4] + r * (b[4] - a[4]), s[i - 1] + r * (s[i] - s[i - 1])};
+    // The saturated vapour at the dew-point pressure p between the two rows that bracket it; none outside the table
+    // or where a row gives no vapour state (a density or pressure of 0).
+    std::optional<Taupunkt> Bei(double p) const {
+        for (std::size_t i = 1; i < zeilen_.size(); ++i) {
+            const Tabellenzeile& a = zeilen_[i - 1];
+            const Tabellenzeile& b = zeilen_[i];
+            if (p < a[1] || p > b[1]) continue;
+            if (!(b[1] > a[1])) return std::nullopt;
+            const bool linear = lesart_ == Lesart::Tabelle;
+            const double r = linear ? (p - a[1]) / (b[1] - a[1]) : std::log(p / a[1]) / std::log(b[1] / a[1]);
+            const double T = a[0] + r * (b[0] - a[0]);
+            const double v_min = 1 / (a[6] + r * (b[6] - a[6]) + kDichte_geschnitten);
+            if (linear) return Taupunkt{T, a[4] + r * (b[4] - a[4]), s_[i - 1] + r * (s_[i] - s_[i - 1]), v_min};
+            const double dh_dT = (b[4] - a[4]) / (b[0] - a[0]);
+            const double pv_T_a = pv_T(a, lesart_);
+            const double pv_T_p = pv_T_a + r * (pv_T(b, lesart_) - pv_T_a);
+            return Taupunkt{T, a[4] + dh_dT * (T - a[0]),
+                            s_[i - 1] + dh_dT * std::log(T / a[0]) - (pv_T_a + pv_T_p) / 2 * std::log(p / a[1]),
+                            v_min};
+        }
+        return std::nullopt;
     }
-    return std::nullopt;
-}
+
+private:
+    static const std::vector<double>& Gebildet(const std::shared_ptr<const std::vector<Tabellenzeile>>& zeilen,
+                                               Lesart lesart) {
+        static std::pair<std::shared_ptr<const std::vector<Tabellenzeile>>, std::vector<double>> gebildet[2];
+        auto& [fuer, s] = gebildet[lesart == Lesart::Tabelle ? 0 : 1];
+        if (fuer != zeilen) {
+            s = Dampfentropie(*zeilen, lesart);
+            fuer = zeilen;
+        }
+        return s;
+    }
+
+    const std::vector<Tabellenzeile>& zeilen_;
+    Lesart lesart_;
+    const std::vector<double>& s_;
+};
 
 // The entropy (kJ/(kg K)) of the CO2 table's first line on the scale of the saturated vapour: from the dew point of
 // its pressure along that pressure to its temperature, the enthalpy taken as a parabola in the temperature with the
 // line's own heat capacity at its end.
-std::optional<double> Entropie_des_Bezugs(const std::vector<Tabellenzeile>& zeilen, const std::vector<double>& s,
-                                          const CO2_Bezugspunkt& bezug) {
-    const std::optional<Taupunkt> tau = Bei(zeilen, s, bezug.p);
+std::optional<double> Entropie_des_Bezugs(const Dampflinie& linie, const CO2_Bezugspunkt& bezug) {
+    const std::optional<Taupunkt> tau = linie.Bei(bezug.p);
     const double T = bezug.t + kKelvin;
     if (!tau || !(T > tau->T)) return std::nullopt;
     // h(T) = h_b + cp_b (T - T_b) + c (T - T_b)^2 through the dew point; ∫ dh / T from the dew point to T_b.
@@ -83,45 +127,100 @@ std::optional<double> Entropie_des_Bezugs(const std::vector<Tabellenzeile>& zeil
     return tau->s + (bezug.cp - 2 * c * T) * std::log(T / tau->T) + 2 * c * (T - tau->T);
 }
 
-// A lower bound of the enthalpy at the end of the compression of entropy s1 to p_druck above the saturation table,
-// on the single-phase CO2 table, at its critical temperature or above.
-std::optional<double> Ueberkritisches_Ende(const Fluid& fluid, const std::vector<Tabellenzeile>& zeilen,
-                                           const std::vector<double>& s, double s1, double p_druck) {
+// The isentropic work above the saturation table, where CO2 is compressed to a gas-cooler pressure p_druck: the end
+// on the single-phase CO2 table, at its critical temperature or above, joined to the saturation table as it reads.
+std::optional<double> Ueberkritisch(const Fluid& fluid, const Sauggas& saug, double p_druck) {
+    const Dampflinie linie(fluid.Zeilen, Lesart::Tabelle);
+    const std::optional<Taupunkt> ein = linie.Bei(saug.p_saug);
+    const double T1 = saug.t1 + kKelvin;
     const std::optional<CO2_Bezugspunkt> bezug = CO2_Tabelle_Bezugspunkt();
-    if (!bezug) return std::nullopt;
-    const std::optional<double> s_bezug = Entropie_des_Bezugs(zeilen, s, *bezug);
+    if (!ein || !(T1 > 0) || !bezug) return std::nullopt;
+    const std::optional<double> s_bezug = Entropie_des_Bezugs(linie, *bezug);
     if (!s_bezug) return std::nullopt;
-    return CO2_Enthalpie_bei_Entropie(s1 - *s_bezug, p_druck, fluid.Fakten.Gaskuehler->t_kritisch);
+    const double s1 = ein->s + saug.cp * std::log(T1 / ein->T);
+    const std::optional<double> h2 =
+        CO2_Enthalpie_bei_Entropie(s1 - *s_bezug, p_druck, fluid.Fakten.Gaskuehler->t_kritisch);
+    if (!h2 || !std::isfinite(*h2 - saug.h1)) return std::nullopt;
+    return *h2 - saug.h1;
 }
 
-}  // namespace
+// A refrigerant whose dew and bubble pressures differ (a blend with a glide), found once for each table read.
+bool Zeotrop(const std::shared_ptr<const std::vector<Tabellenzeile>>& zeilen) {
+    static std::shared_ptr<const std::vector<Tabellenzeile>> gefunden_fuer;
+    static bool zeotrop = false;
+    if (gefunden_fuer != zeilen) {
+        zeotrop = std::any_of(zeilen->begin(), zeilen->end(), [](const Tabellenzeile& z) { return z[1] != z[2]; });
+        gefunden_fuer = zeilen;
+    }
+    return zeotrop;
+}
 
-std::optional<double> Isentrope_Arbeit(const Fluid& fluid, const Sauggas& saug, double p_druck) {
-    const std::vector<Tabellenzeile>& zeilen = *fluid.Zeilen;
-    if (!Dampfzeilen(zeilen)) return std::nullopt;
-    const std::vector<double>& s = Dampfentropie_der_Tabelle(fluid.Zeilen);
-    const std::optional<Taupunkt> ein = Bei(zeilen, s, saug.p_saug);
+// The isentropic work within the saturation table, to p_ende (bar), read as the cycle reads the table, from the
+// suction gas of h1 and t1: the gas's enthalpy at the end no less than the dew point's there plus T_dew (s1 - s'').
+// Within a fifth of a per cent of the equation of state's work or under it, up to 0.6 % above where the vapour is
+// thinner than 1 kg/m3 (the table's densities are cut to 0.01); for a blend, whose dew line the cycle reads linearly
+// in the pressure over rows that span a third of it, up to a tenth above at small lifts. Over a small lift with a
+// large superheat it can lie at 0 or below.
+std::optional<double> Wie_der_Kreislauf(const Fluid& fluid, const Sauggas& saug, double p_ende) {
+    const Dampflinie linie(fluid.Zeilen, Lesart::Tabelle);
+    const std::optional<Taupunkt> ein = linie.Bei(saug.p_saug);
+    const std::optional<Taupunkt> aus = linie.Bei(p_ende);
     const double T1 = saug.t1 + kKelvin;
-    if (!ein || !(T1 > 0)) return std::nullopt;
+    if (!ein || !aus || !(T1 > 0)) return std::nullopt;
     const double s1 = ein->s + saug.cp * std::log(T1 / ein->T);
-    std::optional<double> h2;
-    if (const std::optional<Taupunkt> aus = Bei(zeilen, s, p_druck))
-        h2 = aus->h + aus->T * (s1 - aus->s);
-    else if (fluid.Fakten.Gaskuehler && p_druck > zeilen.back()[1])
-        h2 = Ueberkritisches_Ende(fluid, zeilen, s, s1, p_druck);
-    if (!h2) return std::nullopt;
-    const double w = *h2 - saug.h1;
+    const double w = aus->h + aus->T * (s1 - aus->s) - saug.h1;
     if (!std::isfinite(w)) return std::nullopt;
     return w;
 }
 
-std::optional<double> Isentrope_Arbeit_ab_Taupunkt(const Fluid& fluid, double p_saug, double dT, double cp,
-                                                   double p_druck) {
+// The isentropic work within the saturation table, to p_ende (bar), read for a bound under the truth (Untergrenze),
+// from the suction gas superheated by dT over its dew point: the gas's enthalpy at the end no less than the dew
+// point's there plus T_dew (s1 - s''), and where it ends superheated, above its dew point, no less than the suction
+// gas's plus v'' (p_ende - p_saug): along the isentrope dh = v dp, the gas's volume no less than the saturated
+// vapour's at the end pressure (a large superheat over a small lift ends far above the dew point).
+std::optional<double> Untergrenze(const Fluid& fluid, const Sauggas& saug, double p_ende) {
+    const Dampflinie linie(fluid.Zeilen, Lesart::Untergrenze);
+    const std::optional<Taupunkt> ein = linie.Bei(saug.p_saug);
+    const std::optional<Taupunkt> aus = linie.Bei(p_ende);
+    if (!ein || !aus || !(ein->T + saug.dT > 0)) return std::nullopt;
+    const double h1 = ein->h + saug.cp * saug.dT;
+    const double s1 = ein->s + saug.cp * std::log((ein->T + saug.dT) / ein->T);
+    double h2 = aus->h + aus->T * (s1 - aus->s);
+    if (s1 >= aus->s) h2 = std::max(h2, h1 + kBar_m3 * aus->v_min * (p_ende - saug.p_saug));
+    if (!std::isfinite(h2 - h1)) return std::nullopt;
+    return h2 - h1;
+}
+
+}  // namespace
+
+Sauggas Sauggas_des_Kreises(const Kreislauf& k, double T0) {
+    const double cp = k.Stoffwerte.cpDa_Ueberh;
+    const double tSaug = k.Kreis_Vorgabe.tSaugEnd;
+    const double dT = tSaug - (T0 - kKelvin);
+    return {k.Satt_t0.p0, k.Satt_t0.hDa_t0 + cp * dT, tSaug + (k.Satt_t0.T_Tau - T0), cp, dT};
+}
+
+std::optional<double> Isentrope_Arbeit(const Fluid& fluid, const Sauggas& saug, double p_druck) {
     const std::vector<Tabellenzeile>& zeilen = *fluid.Zeilen;
     if (!Dampfzeilen(zeilen)) return std::nullopt;
-    const std::optional<Taupunkt> tau = Bei(zeilen, Dampfentropie_der_Tabelle(fluid.Zeilen), p_saug);
+    const double p_letzte = zeilen.back()[1];
+    if (p_druck > p_letzte && fluid.Fakten.Gaskuehler) return Ueberkritisch(fluid, saug, p_druck);
+    // The bound as the cycle reads the table where it lies above 0, for a blend no higher than the one read for a
+    // bound under the truth; otherwise (a small lift with a large superheat) that one.
+    const double p_ende = std::min(p_druck, p_letzte);
+    const std::optional<double> gelesen = Wie_der_Kreislauf(fluid, saug, p_ende);
+    if (!gelesen || !(*gelesen > 0)) return Untergrenze(fluid, saug, p_ende);
+    if (!Zeotrop(fluid.Zeilen)) return gelesen;
+    const std::optional<double> unter = Untergrenze(fluid, saug, p_ende);
+    return unter && *unter < *gelesen ? unter : gelesen;
+}
+
+std::optional<double> Isentrope_Arbeit_ab_Taupunkt(const Fluid& fluid, double p_saug, double dT, double cp,
+                                                   double p_druck) {
+    if (!Dampfzeilen(*fluid.Zeilen)) return std::nullopt;
+    const std::optional<Taupunkt> tau = Dampflinie(fluid.Zeilen, Lesart::Tabelle).Bei(p_saug);
     if (!tau) return std::nullopt;
-    return Isentrope_Arbeit(fluid, {p_saug, tau->h + cp * dT, tau->T - kKelvin + dT, cp}, p_druck);
+    return Isentrope_Arbeit(fluid, {p_saug, tau->h + cp * dT, tau->T - kKelvin + dT, cp, dT}, p_druck);
 }
 
 }  // namespace refrigerant

@@ -50,6 +50,8 @@ Jahreswerte Jahresergebnisse(const YearSums& s, const HourPlant& anlage, double 
     j.Stunden_ueber_Carnot = s.Stunden_ueber_Carnot;
     if (double anteil = 0; Teile(100 * s.Last_ueber_Carnot, s.Summe_Last, anteil))
         j.Kaelte_ueber_Carnot = rt::Round1(anteil);
+    j.Stunden_gehalten = s.Stunden_gehalten;
+    j.tc_gehalten = rt::Round1(s.tc_gehalten);
 
     // Without the hot-water recovery there is no hot-water demand to cover.
     const double WW_Bedarf = anlage.WaterCheck ? w.Q_WW_Tag.value() * kTage : 0;

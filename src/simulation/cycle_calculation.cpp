@@ -321,9 +321,7 @@ double CompressorTypeFactor(const plant::Wahl& type) {
 // a compression that moves no refrigerant: a floor not above 0 is none.
 std::optional<double> IsentropicWork(const Point& p) {
     const Kreislauf& k = p.k;
-    const double h1 = k.Satt_t0.hDa_t0 +
-                      k.Stoffwerte.cpDa_Ueberh * (k.Kreis_Vorgabe.tSaugEnd - (k.Kreis_Zustand.t0_K - kKelvin));
-    const refrigerant::Sauggas saug{k.Satt_t0.p0, h1, k.Kreis_Vorgabe.tSaugEnd, k.Stoffwerte.cpDa_Ueberh};
+    const refrigerant::Sauggas saug = refrigerant::Sauggas_des_Kreises(k, k.Kreis_Zustand.t0_K);
     const std::optional<double> w = refrigerant::Isentrope_Arbeit(p.fluid, saug, k.Satt_t0.pc);
     if (!w || !(k.Kreis_Zustand.m_KM * *w > 0)) return std::nullopt;
     return k.Kreis_Zustand.m_KM * *w;
@@ -470,22 +468,24 @@ bool RefrigerantMoves(const Punktwerte& w) { return w.m_KM > 0 && w.Kaelteeffekt
 // What keeps an hour from standing, as it was computed (`berechnet`: it gave a result): a condensation at or below
 // the evaporation, a compressor that moves no refrigerant or refrigerant that takes no heat from the evaporator, a
 // compressor model's law that gives no positive work (before the isentropic floor), an efficiency that is not above
-// 0, a cycle whose own efficiency (before the method's factors, which may rate it above the ideal cycle) reaches the
-// ideal (Carnot) efficiency of the hour's temperatures, CO2 whose compressor needs more than the critical pressure
-// and that does not run transcritical at that pressure, compressors whose isentropic work the tables cannot give
-// above 0.
+// 0 or that shows as 0 (rounded to 0.01, as the form, the hourly file and the protocol show it), a cycle whose own
+// efficiency (before the method's factors, which may rate it above the ideal cycle) reaches the ideal (Carnot)
+// efficiency of the hour's temperatures, CO2 whose compressor needs more than the critical pressure and that does not
+// run transcritical at that pressure, a transcritical compressor whose isentropic work the tables cannot give above 0.
 Stundenmangel HourFault(const Point& p, bool berechnet) {
     using enum Stundenmangel;
     if (!(p.tc > p.t0)) return Keine_Verfluessigung;
     // The mass flows and the power steps' figures are the hour's once its law's work is.
     if (p.P_Gesetz && !RefrigerantMoves(p.werte)) return Kein_Kaeltemittel;
     if (p.P_Gesetz && !(*p.P_Gesetz > 0)) return Keine_Arbeit;
-    // An hour's compressors work at least as hard as ideal compression, whatever the refrigerant: a compression the
-    // tables give no isentropic work above 0 (a lift of hundredths of a kelvin) is no hour of a plant.
-    if (p.P_Gesetz && !p.P_Isentrop) return Keine_Isentrope;
+    // A transcritical compressor stands only on its isentropic work, at which the point holds it (the law lets its
+    // discharge collapse). Any other compression whose bound the tables cannot form is judged by the rest of the
+    // test: no hour is held for want of the program's own bound.
+    if (p.P_Gesetz && !p.P_Isentrop && p.k.CO2_Transkrit == 1) return Keine_Isentrope;
     if (!berechnet) return Kein_Ergebnis;
     const double eer = p.werte.EER_Std;
     if (!(std::isfinite(eer) && eer > 0)) return Keine_Leistungszahl;
+    if (!(rt::Round2(eer) > 0)) return Leistungszahl_null;
     if (!(p.k.Q0_kW / p.werte.P_Kreislauf < p.werte.EER_Carnot)) return Idealer_Kreisprozess;
     if (CO2NeedsMoreThanItsCriticalPressure(p)) return Ueberkritisch;
     return Keiner;
@@ -495,6 +495,17 @@ Stundenmangel HourFault(const Point& p, bool berechnet) {
 bool HourStands(Point& p, bool berechnet) {
     p.werte.Mangel = HourFault(p, berechnet);
     return p.werte.Mangel == Stundenmangel::Keiner;
+}
+
+// The hour's own cycle as it was judged, where it did not stand.
+Eigener_Kreislauf OwnCycle(const Point& p) {
+    const Punktwerte& w = p.werte;
+    Eigener_Kreislauf e{w.Mangel, p.t0, p.tc, p.P_Gesetz, p.P_Isentrop, w.m_KM, w.Kaelteeffekt, w.EER_Std};
+    Teile(p.k.Q0_kW, w.P_Kreislauf, e.EER_Kreislauf);
+    e.EER_Carnot = w.EER_Carnot;
+    e.transkritisch = p.k.CO2_Transkrit == 1;
+    e.Gaskuehler = p.fluid.Fakten.Gaskuehler.has_value();
+    return e;
 }
 
 // The calculation says nothing while this holds: while it only tries an hour (what stops it is said when the hour is
@@ -550,6 +561,7 @@ bool Hour(Point& p, Punktergebnis& ergebnis) {
         const Quietly still(p.k);
         if (HourStands(p, StatePoints(p) && PowerSteps(p, ergebnis))) return true;
         mangel = p.werte.Mangel;
+        ergebnis.Vor_dem_Halten = OwnCycle(p);
         // Without the hour's own state points its evaporating pressure comes from a cycle without lift.
         const bool druck = p.punkte || StatePointsAt(p.fluid, p.k, p.t0, p.t0, p.k.Kreis_Vorgabe.tSaugEnd,
                                                      p.k.Kreis_Vorgabe.Unterk_K);
@@ -623,6 +635,7 @@ bool Kreis_Rech(std::int16_t modus, const Punktvorgabe& vorgabe, const CheckedPl
     ergebnis.Werte.pc_min.reset();
     ergebnis.Werte.gehalten = false;
     ergebnis.Werte.tc_gehalten.reset();
+    ergebnis.Vor_dem_Halten.reset();
     ergebnis.Werte.Mangel = Stundenmangel::Keiner;
     ergebnis.Einstellungen = lauf.Einstellungen;
     const std::shared_ptr<const Fluid> fluid = a.Fluid;

@@ -166,6 +166,10 @@ void Stunde_rechnen(const HourPoint& p, HourPlant& a, HourValues& v, YearSums& s
             ++s.Stunden_ueber_Carnot;
             s.Last_ueber_Carnot += last * p.D;
         }
+        if (p.gehalten) {
+            s.tc_gehalten = s.Stunden_gehalten == 0 ? p.tc : std::max(s.tc_gehalten, p.tc);
+            ++s.Stunden_gehalten;
+        }
     }
     v.E_h = E_V + E_E + E_F + E_A + E_P;
 }

@@ -3,8 +3,10 @@
 // power and energy of the compressors (or the free-cooling fans), condenser fans, evaporator fans, defrosting and
 // pumps, the water of a wetted condenser, and the heat that heat recovery gives to hot water and heating. Each
 // hour stands for that hour on every day of its month, so its energies are its powers times the month's days.
+#include <memory>
 #include <optional>
 
+#include "point_results.h"
 #include "year_inputs.h"
 
 namespace simulation {
@@ -44,9 +46,14 @@ struct HourPoint {
     double m_KM = 0;
     double Kaelteeffekt = 0;
     bool transkritisch = false;
+    // The flash gas of a transcritical hour's intermediate pressure, kg/s (0 where none forms, and without): drawn by
+    // the parallel compressor, or by the main compressor with the evaporator's flow.
+    double m_Flashgas = 0;
     // The head-pressure control held the hour at the lowest condensing pressure the plant can run at: its air or
     // water gave no hour that could stand (tc is then the held temperature).
     bool gehalten = false;
+    // Its own cycle, where it did not stand as its air or water gave it: why, with the figures that say so.
+    std::shared_ptr<const Eigener_Kreislauf> Vor_dem_Halten{};
 };
 
 // Whether the method's factors rate an hour with load at or above the ideal (Carnot) efficiency of its
@@ -88,6 +95,8 @@ struct YearSums {
     double COP_min = 38, COP_max = 0;  // lowest and highest efficiency of the hours with load, 0.01
     int Stunden_ueber_Carnot = 0;      // hours the method rates at or above the ideal cycle (Ueber_Carnot)
     double Last_ueber_Carnot = 0;      // their load fraction times days
+    int Stunden_gehalten = 0;          // hours with load the head-pressure control held (HourPoint::gehalten)
+    double tc_gehalten = 0;            // the highest condensing temperature they were held at, °C
 };
 
 // The plant's values of the run that the hours read; the hours change two of them: the water-cooled and cascade

@@ -299,6 +299,17 @@ std::optional<Tc_Quelle> Quelle_von_tc(const Pruefung& p, const Anlage& a, doubl
     return q;
 }
 
+// The condensing temperature (°C) a cascade's or booster's hours run at: what its upper stage gives, as the Tc box's
+// rule derives it, whatever the Tc box holds (a project may keep another). Nothing for any other condenser, or
+// without a value of the upper stage.
+std::optional<double> Tc_der_oberen_Stufe(const Pruefung& p, const Anlage& a) {
+    const Verfluessigerart art = Verfluessigerart_von(a.Vfl_typ);
+    if (art != Verfluessigerart::KB && art != Verfluessigerart::KI) return std::nullopt;
+    const std::optional<double> stufe = p.Wert(&Anlage::t_K_wasser);
+    if (!stufe) return std::nullopt;
+    return *stufe + (art == Verfluessigerart::KI ? p.Wert(&Anlage::dtVerfl).value_or(0) : 0);
+}
+
 // The lowest winter condensing temperature the calculation's start demands of a plant evaporating at t0 (°C), as its
 // design point leaves it; nothing where the table gives none.
 std::optional<double> Tiefste_Winterverfluessigung_bei(const Pruefung& p, double t0) {
@@ -536,6 +547,15 @@ void Temperaturen(Pruefung& p, const Anlage& a) {
             const std::optional<Tc_Quelle> regel = Quelle_der_Verfluessigung(p, a);
             if (regel && p.Abgelehnt(&Anlage::Tc)) Quelle_nennen(p, a, *regel, t, t0);
         }
+        // A cascade or booster whose Tc box holds another temperature than its upper stage gives runs its hours at
+        // the upper stage's: the evaporating temperature is judged against that, as it would be had the box's rule
+        // set Tc.
+        if (t0 && !quelle && !tc_offen && !p.Abgelehnt(&Anlage::t0))
+            if (const std::optional<double> tc_Stufe = Tc_der_oberen_Stufe(p, a); tc_Stufe && *t0 > *tc_Stufe - 1)
+                if (const std::optional<Tc_Quelle> stufe = Quelle_von_tc(p, a, *tc_Stufe)) {
+                    Quelle_ablehnen(p, a, *stufe, *tc_Stufe, t, t0);
+                    quelle_abgelehnt = true;
+                }
         if (!Gilt_fuer(a, plant::Gilt::Kuehlwasser)) Winterregelung(p, a, t, transkritisch ? tc : std::nullopt);
     }
     if (transkritisch) {

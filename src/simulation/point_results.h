@@ -27,12 +27,26 @@ enum class Stundenmangel {
     Kein_Ergebnis,         // its cycle gives no result (beyond the refrigerant's tables, say)
     Keine_Arbeit,          // the compressor model's power law gives its compression no positive work
     Keine_Verfluessigung,  // its condensation lies at or below its evaporation
-    Keine_Leistungszahl,   // its efficiency shows as 0
+    Keine_Leistungszahl,   // its efficiency, as computed, is not above 0
+    Leistungszahl_null,    // its efficiency shows as 0, rounded to 0.01 as the form shows it
     Idealer_Kreisprozess,  // its cycle's own efficiency reaches the ideal (Carnot) efficiency of its temperatures
     Ueberkritisch,         // CO2 whose compressor needs more than the critical pressure, not run transcritical
     Keine_Isentrope,       // a compression whose ideal (isentropic) work the tables cannot give above 0
     Kein_Kaeltemittel,     // its compressor moves no refrigerant, or the refrigerant carries no heat out of the
                            // evaporator
+};
+
+// An hour's own cycle, as its air or water gave it, where it did not stand: why, and the figures that say so.
+struct Eigener_Kreislauf {
+    Stundenmangel Mangel = Stundenmangel::Keiner;
+    double t0 = 0, tc = 0;           // its evaporating and condensing temperature, °C
+    std::optional<double> P_Gesetz;  // the law's work, kW; none where its power steps formed none
+    std::optional<double> P_Isentrop;
+    double m_KM = 0, Kaelteeffekt = 0;
+    // Its efficiency, its cycle's own before the method's factors, and the ideal efficiency of its temperatures.
+    double EER_Std = 0, EER_Kreislauf = 0, EER_Carnot = 0;
+    bool transkritisch = false;
+    bool Gaskuehler = false;  // its refrigerant runs transcritical with a gas cooler (CO2)
 };
 
 // The figures of the operating point. A call leaves those it cannot form as the caller handed them in, and the
@@ -83,6 +97,8 @@ struct Punktergebnis {
     PointResults Felder;
     Punktwerte Werte;
     Anlageneinstellungen Einstellungen;  // the plant's settings as the call left them
+    // An hour's own cycle where it did not stand and was held (or could not be held): none for an hour that stood.
+    std::optional<Eigener_Kreislauf> Vor_dem_Halten;
 };
 
 }  // namespace simulation

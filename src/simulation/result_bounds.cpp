@@ -56,8 +56,6 @@ std::optional<std::string> HourOutOfBounds(const HourPoint& p, const HourValues&
                                  {"Wärme an die Heizung", "heat to the heating", v.Q_Hr}},
                                 stunde))
         return m;
-    // An hour stands on its efficiency as computed; shown to 0.01, one of an hour with load must not read 0.
-    if (p.L > 0 && !(rt::Round2(p.EER) > 0)) return Message({"Leistungszahl", "efficiency", p.EER}, stunde);
     return std::nullopt;
 }
 
@@ -105,6 +103,9 @@ std::string Grund(Stundenmangel mangel) {
                                      "the condensation does not lie above the evaporation");
     case Keine_Leistungszahl:
         return Deutsch_oder_Englisch("liegt die Leistungszahl nicht über 0", "the efficiency does not lie above 0");
+    case Leistungszahl_null:
+        return Deutsch_oder_Englisch("ergibt sich eine Leistungszahl von 0, auf 0,01 gerundet",
+                                     "the efficiency comes to 0, rounded to 0.01");
     case Idealer_Kreisprozess:
         return Deutsch_oder_Englisch("erreicht schon der Kältekreis selbst, ohne die Faktoren des Verfahrens, den "
                                      "idealen (Carnot-)Kreisprozess seiner Temperaturen",
@@ -130,6 +131,7 @@ std::string Braucht(Stundenmangel mangel) {
     switch (mangel) {
     case Keine_Arbeit:
     case Keine_Leistungszahl:
+    case Leistungszahl_null:
         return Deutsch_oder_Englisch("ein anderes Kältemittel, eine Kaskade oder einen Booster (zwei "
                                      "Verdichtungsstufen)",
                                      "another refrigerant, a cascade or a booster (two compression stages)");

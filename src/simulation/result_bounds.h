@@ -17,8 +17,8 @@
 
 namespace simulation {
 
-// The hour's efficiency, its powers and its recovered heat (an hour with load stands only with an efficiency above 0
-// as shown, cycle_calculation.h). `stunde` names the hour in the message ("Januar, 5h").
+// The hour's efficiency, its powers and its recovered heat (an hour with load stands only with an efficiency that
+// shows above 0, cycle_calculation.h). `stunde` names the hour in the message ("Januar, 5h").
 std::optional<std::string> HourOutOfBounds(const HourPoint& p, const HourValues& v, const std::string& stunde);
 
 // The year's energies per consumer, its free-cooling saving, its water and recovered heat, and the seasonal ratio;

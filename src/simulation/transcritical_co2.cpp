@@ -53,6 +53,13 @@ bool IntermediatePressure(const Fluid& fluid, Kreislauf& k, double t0, double tc
     if (Teile(k.Q0_kW * (hGK - hMD), q, je_kW))
         Teile(je_kW, k.Satt_t0.hDa_t0 - (hGK - sw.cpDa_t2 * U0), k.Mitteldruck.m_MD);
     if (!StatePointsAt(fluid, k, t0, tc, vorgabe.tSaugEnd, vorgabe.Unterk_K)) return false;
+    // Where the balance gives the flash gas a flow below 0 (the gas cooler's outlet colder than the liquid of the
+    // intermediate pressure, or hotter than its vapour), no flash gas forms: the outlet expands directly into the
+    // evaporator, as the state points of the point leave it, and no compressor draws from the intermediate pressure.
+    if (k.Mitteldruck.m_MD < 0) {
+        k.Mitteldruck.m_MD = 0;
+        return true;
+    }
     k.Satt_tc.hFl_tc = hMD;
     return true;
 }
@@ -66,22 +73,20 @@ void TranscriticalMassFlows(Kreislauf& k, double tc) {
 ParallelWork ParallelCompressor(const Fluid& fluid, Kreislauf& k, double P, double tc) {
     double& P_Verd_kW = k.Kreis_Zustand.P_Verd_kW;
     ParallelWork arbeit;
-    if (ParallelCompression(k, tc)) {
+    // Without flash gas the parallel compressor stands: no law's work is formed, and no least work.
+    const double m_MD = k.Mitteldruck.m_MD;
+    if (ParallelCompression(k, tc) && m_MD > 0) {
         // The parallel compressor's discharge gas joins that of the main compressors: heat recovery gets both.
         const double Q_Enthitz_Haupt = k.Kreis_Zustand.Q_Enthitz_kW;
         k.Kreis_Zustand.Q_Enthitz_kW = 0;
-        const double m_MD = k.Mitteldruck.m_MD;
-        arbeit.laeuft = m_MD > 0;
+        arbeit.laeuft = true;
         arbeit.P_Gesetz = Kreis_Leistung(fluid, k, k.p_MD, k.Satt_t0.pc, k.t_MD + kKelvin, k.Kreis_Zustand.tc_K, m_MD,
                                          k.t_MD + kParallel_Ueberhitzung, k.Satt_tc.hDa_tc, k.Satt_t0.hDa_t0);
-        // Without flash gas it stands and has no least work; with flash gas, none where the tables give it none above
-        // 0.
-        if (arbeit.laeuft) {
-            arbeit.P_Isentrop.reset();
-            const auto w = Isentrope_Arbeit_ab_Taupunkt(fluid, k.p_MD, kParallel_Ueberhitzung,
-                                                        k.Stoffwerte.cpDa_Ueberh, k.Satt_t0.pc);
-            if (w && *w > 0) arbeit.P_Isentrop = m_MD * *w;
-        }
+        // None where the tables give it no least work above 0.
+        arbeit.P_Isentrop.reset();
+        const auto w = Isentrope_Arbeit_ab_Taupunkt(fluid, k.p_MD, kParallel_Ueberhitzung, k.Stoffwerte.cpDa_Ueberh,
+                                                    k.Satt_t0.pc);
+        if (w && *w > 0) arbeit.P_Isentrop = m_MD * *w;
         double P_par = arbeit.P_Gesetz;
         if (P_par > 0 && arbeit.P_Isentrop) P_par = std::max(P_par, *arbeit.P_Isentrop);
         P_Verd_kW = P + P_par;

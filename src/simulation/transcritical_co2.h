@@ -17,7 +17,8 @@ double GasCoolerPressure(double pGasK_bar);
 
 // Right after the state points of the point (t0, tc, °C; suction gas k.Kreis_Vorgabe.tSaugEnd): k.p_MD, k.t_MD,
 // the flash-gas flow k.Mitteldruck.m_MD, and the liquid reaching the expansion valve in k.Satt_tc.hFl_tc. The
-// state points of the point are evaluated again at the end. False when the refrigerant has no table.
+// state points of the point are evaluated again at the end. Where no flash gas forms (its balance gives a flow below
+// 0), the flow is 0 and the gas cooler's outlet reaches the expansion valve. False when the refrigerant has no table.
 bool IntermediatePressure(const refrigerant::Fluid& fluid, refrigerant::Kreislauf& k, double t0, double tc);
 
 // In place of the economiser balance: the evaporator flow k.Mitteldruck.m_ND and the main compressor's flow

@@ -313,6 +313,7 @@ bool YearRun::Kreis_der_Stunde(HourPoint& p, Punktergebnis& punkt) {
     }
     if (!berechnet) return false;
     p.gehalten = werte_.gehalten;
+    if (punkt.Vor_dem_Halten) p.Vor_dem_Halten = std::make_shared<const Eigener_Kreislauf>(*punkt.Vor_dem_Halten);
     if (werte_.tc_gehalten) p.tc = *werte_.tc_gehalten;
     p.EER = werte_.EER_Std;
     p.t2 = werte_.tEnd_Verd;
@@ -327,6 +328,7 @@ bool YearRun::Kreis_der_Stunde(HourPoint& p, Punktergebnis& punkt) {
     p.m_KM = werte_.m_KM;
     p.Kaelteeffekt = werte_.Kaelteeffekt;
     p.transkritisch = kreis_.CO2_Transkrit == 1;
+    if (p.transkritisch) p.m_Flashgas = kreis_.Mitteldruck.m_MD;
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "fuzz_invariants.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -53,6 +54,26 @@ std::vector<std::string> Items(const std::string& zeile) {
     return items;
 }
 
+// Why an hour's own cycle did not stand, as its own figures say it: a hold for a reason they do not bear out would be
+// the program's, not the plant's. A compression whose bound the tables cannot form is no reason but for a
+// transcritical compressor, which stands only on it.
+bool Begruendet(const simulation::Eigener_Kreislauf& e) {
+    using enum simulation::Stundenmangel;
+    switch (e.Mangel) {
+    case Keiner: return false;
+    case Kein_Ergebnis: return !e.P_Gesetz;
+    case Keine_Arbeit: return e.P_Gesetz && !(*e.P_Gesetz > 0);
+    case Keine_Verfluessigung: return !(e.tc > e.t0);
+    case Keine_Leistungszahl: return !(e.EER_Std > 0);
+    case Leistungszahl_null: return !(rt::Round2(e.EER_Std) > 0);
+    case Idealer_Kreisprozess: return !(e.EER_Kreislauf < e.EER_Carnot);
+    case Ueberkritisch: return e.Gaskuehler;
+    case Keine_Isentrope: return e.transkritisch && !e.P_Isentrop;
+    case Kein_Kaeltemittel: return !(e.m_KM > 0 && e.Kaelteeffekt > 0);
+    }
+    return false;
+}
+
 // The hours of a year that reached its end: none left out; every hour with load stands (its condensation above its
 // evaporation, its cycle's own efficiency below the ideal (Carnot) one of its temperatures, positive work from the
 // compressor model's law, an efficiency above 0, refrigerant moved with a refrigerating effect and isentropic work
@@ -66,18 +87,28 @@ void Hours(const simulation::SimulationResults& erg) {
     const std::vector<simulation::HourRow>& stunden = erg.Stunden;
     Must(stunden.size() == 288);
     Must(erg.Fehlstunden == 0);
-    int ueber = 0;
-    double last = 0, last_ueber = 0;
+    int ueber = 0, gehalten = 0;
+    double last = 0, last_ueber = 0, tc_gehalten = 0;
     for (const simulation::HourRow& r : stunden) {
         Must(Figure(r.p.EER));
         if (r.p.L > 0) {
             Must(r.p.EER > 0);
             Must(r.p.EER_Carnot_Kreislauf > 0 && r.p.EER_Kreislauf < r.p.EER_Carnot_Kreislauf && r.p.P_Gesetz > 0);
-            // Its refrigerant moves, takes heat from the evaporator and is compressed with work above 0.
-            Must(r.p.m_KM > 0 && r.p.Kaelteeffekt > 0 && r.p.P_Isentrop && *r.p.P_Isentrop > 0);
+            // Its refrigerant moves, takes heat from the evaporator and is compressed with work above 0 where the
+            // tables give that work; no flow of it runs below 0, the flash gas of the intermediate pressure neither.
+            Must(r.p.m_KM > 0 && r.p.Kaelteeffekt > 0 && r.p.m_Flashgas >= 0);
+            if (r.p.P_Isentrop) Must(*r.p.P_Isentrop > 0);
+            // An hour showing an efficiency of 0 stands no more than one of 0.
+            Must(rt::Round2(r.p.EER) > 0);
             // A transcritical compressor works at least as hard as isentropic compression.
             if (r.p.transkritisch)
                 Must(r.p.P_Isentrop && r.p.P_Kreislauf >= *r.p.P_Isentrop - 1e-9 * std::fabs(*r.p.P_Isentrop));
+            // A held hour's own cycle did not stand, for a reason its own figures bear out; the year says how many
+            // were held, and the highest condensing temperature they were held at.
+            if (r.p.gehalten) {
+                Must(r.p.Vor_dem_Halten && Begruendet(*r.p.Vor_dem_Halten));
+                tc_gehalten = gehalten++ == 0 ? r.p.tc : std::max(tc_gehalten, r.p.tc);
+            }
             last += r.p.L * r.p.D;
             // Counted on the temperatures of the hour's line: its condensing temperature and its evaporation.
             const double carnot = refrigerant::IdealEfficiency(r.p.t0 + 273.15, r.p.tc + 273.15);
@@ -94,6 +125,8 @@ void Hours(const simulation::SimulationResults& erg) {
     Must(j.Stunden_ueber_Carnot == ueber);
     if (last > 0) Must(std::fabs(j.Kaelte_ueber_Carnot - 100 * last_ueber / last) <= 0.05 + 1e-9);
     Must(plant::Carnot_Hinweis(j.Stunden_ueber_Carnot, j.Kaelte_ueber_Carnot).empty() == (ueber == 0));
+    Must(j.Stunden_gehalten == gehalten && (gehalten == 0 || j.tc_gehalten == rt::Round1(tc_gehalten)));
+    Must(plant::Gehalten_Hinweis(j.Stunden_gehalten, j.tc_gehalten).empty() == (gehalten == 0));
 
     const int nr = files::FreeFile();
     files::Open_Input(simulation::kErgebnisDatei, nr);
@@ -127,8 +160,7 @@ void Point_invariants(const simulation::Punktergebnis& ergebnis, const refrigera
     Must(Figure(w.EER_Punkt));
     // The suction gas of the point's own evaporation: the cycle leaves the t0 box in its t0_K.
     const double cp = kreis.Stoffwerte.cpDa_Ueberh;
-    const double tSaug = kreis.Kreis_Vorgabe.tSaugEnd;
-    const refrigerant::Sauggas saug{kreis.Satt_t0.p0, kreis.Satt_t0.hDa_t0 + cp * (tSaug - w.t0), tSaug, cp};
+    const refrigerant::Sauggas saug = refrigerant::Sauggas_des_Kreises(kreis, w.t0 + 273.15);
     const auto fluid = refrigerant::Fluid_von(ergebnis.Einstellungen.KaelteM_Name);
     const auto isentrop = refrigerant::Isentrope_Arbeit(*fluid, saug, kreis.Satt_t0.pc);
     if (isentrop) Must(w.P_Kreislauf >= kz.m_KM * *isentrop - 1e-9 * std::fabs(kz.m_KM * *isentrop));

@@ -5,9 +5,11 @@
 // its mass flow before the method's factors, where the refrigerant's table gives that work; a year whose hours
 // reached its end has no hour left out, every hour with load stands (its condensation above its evaporation, its
 // cycle's own efficiency below the ideal (Carnot) efficiency of its temperatures, positive work from the compressor
-// model's law, an efficiency above 0), every hour without load has none, and every hour whose efficiency reaches the
-// ideal efficiency through the method's factors is counted, with its share of the year's cold, and said; a year with
-// an hour that does not stand has no figures; the hourly result file writes the results' hours; an hour that free
+// model's law, an efficiency that shows above 0, no flow of its refrigerant below 0), every hour without load has
+// none, and every hour whose efficiency reaches the ideal efficiency through the method's factors is counted, with its
+// share of the year's cold, and said; no hour is held whose own cycle stood (a held hour's reason is borne out by its
+// own cycle's figures), and the held hours are counted and said; a year with an hour that does not stand has no
+// figures; the hourly result file writes the results' hours; an hour that free
 // cooling carries recovers no heat; a year with a seasonal ratio draws energy; a verdict stands only on a seasonal
 // ratio from a complete year and a minimum above 0, and is that ratio, rounded to 0.01, against the minimum.
 #include "refrigerant/cycle_state.h"

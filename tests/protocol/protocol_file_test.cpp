@@ -64,6 +64,14 @@ std::vector<std::string> Gezeigt() {
 struct ProtocolFileTest : ::testing::Test {
     testing_files::TempFolder folder;
     ProtokollEingaben eingaben = Protokoll_Beispiel();
+
+    // The protocol's lines under the minimum, up to the next rule.
+    std::vector<std::string> Unter_dem_Minimum() {
+        Protokoll_schreib(eingaben, 0);
+        const std::vector<std::string> z = Gezeigt();
+        const auto a = std::find(z.begin(), z.end(), "MEPS :  2.5") + 1;
+        return std::vector<std::string>(a, std::find(a, z.end(), "----"));
+    }
 };
 
 TEST_F(ProtocolFileTest, WritesThePlantAsMarkedItems) {
@@ -387,26 +395,38 @@ TEST(DateText, FormatsOfThePageHeads) {
 // ratio and the minimum, in the program's language; the figures stand as they are. Without such an hour nothing
 // is added.
 TEST_F(ProtocolFileTest, HoursAboveTheIdealCycleAreSaidBesideTheFigures) {
-    const auto Block = [&] {
-        Protokoll_schreib(eingaben, 0);
-        const std::vector<std::string> z = Gezeigt();
-        const auto a = std::find(z.begin(), z.end(), "MEPS :  2.5") + 1;
-        return std::vector<std::string>(a, std::find(a, z.end(), "----"));
-    };
-    EXPECT_EQ(Block(), std::vector<std::string>{});
+    EXPECT_EQ(Unter_dem_Minimum(), std::vector<std::string>{});
     eingaben.Ergebnis.Jahr.Stunden_ueber_Carnot = 12;
     eingaben.Ergebnis.Jahr.Kaelte_ueber_Carnot = 3.4;
     kparam.Sprache = "GER";
     const std::string anteil = rt::CStr(3.4) + " %";  // in the regional form
-    EXPECT_EQ(Block(), (std::vector<std::string>{
+    EXPECT_EQ(Unter_dem_Minimum(), (std::vector<std::string>{
                            "In 12 Stunden (" + anteil + " der Jahreskälte) bewerten die Faktoren des Verfahrens die "
                            "Anlage über",
                            "dem idealen Kreisprozess (Carnot) ihrer Temperaturen. Die Werte sind die des Verfahrens."}));
     kparam.Sprache = "ENG";
-    EXPECT_EQ(Block(), (std::vector<std::string>{
+    EXPECT_EQ(Unter_dem_Minimum(), (std::vector<std::string>{
                            "In 12 hours (" + anteil + " of the year's cold) the method's factors rate the plant above "
                            "the ideal",
                            "(Carnot) cycle of its temperatures. The figures are the method's."}));
+}
+
+// Hours the head-pressure control held above what their air or water gave are said after them, with the highest
+// condensing temperature they were held at; without such an hour nothing is added.
+TEST_F(ProtocolFileTest, HeldHoursAreSaidBesideTheFigures) {
+    eingaben.Ergebnis.Jahr.Stunden_gehalten = 1;
+    eingaben.Ergebnis.Jahr.tc_gehalten = 59.7;
+    kparam.Sprache = "GER";
+    const std::string grad = rt::CStr(59.7) + " °C";  // in the regional form
+    EXPECT_EQ(Unter_dem_Minimum(), (std::vector<std::string>{
+                           "In 1 Stunde hält die Regelung den Verflüssigungsdruck über dem, den Luft oder Wasser",
+                           "geben, auf dem niedrigsten, mit dem die Anlage läuft: Verflüssigung bei höchstens " + grad +
+                               "."}));
+    kparam.Sprache = "ENG";
+    eingaben.Ergebnis.Jahr.Stunden_gehalten = 141;
+    EXPECT_EQ(Unter_dem_Minimum(), (std::vector<std::string>{
+                           "In 141 hours the head-pressure control holds the condensing pressure above what the air or",
+                           "water gives, at the lowest the plant runs at: condensing at " + grad + " at most."}));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "refprops/density_solver.h"
 #include "refprops/pure_saturation.h"
+#include "refrigerant/cycle_state_points.h"
 #include "refrigerant/fluid.h"
 #include "refrigerant/isentropic_compression.h"
 #include "refrigerant/properties.h"
@@ -79,6 +80,8 @@ TEST(IsentropicWork, TheTableGivesACloseLowerBoundOfTheEquationsIsentropicWork) 
         const PureFluid& f = library().fluid(fall.fluid);
         int verglichen = 0;
         for (std::size_t i = 0; i < zeilen.size(); i += 2) {
+            // A table that starts below the triple point (ammonia at -80 °C) is compared from it on.
+            if (zeilen[i][0] < f.Ttriple) continue;
             for (std::size_t j = i + 1; j < zeilen.size() && j <= i + 14; ++j) {
                 const refrigerant::Tabellenzeile& ein = zeilen[i];
                 const refrigerant::Tabellenzeile& aus = zeilen[j];
@@ -89,8 +92,10 @@ TEST(IsentropicWork, TheTableGivesACloseLowerBoundOfTheEquationsIsentropicWork) 
                 if (!wahr) continue;
                 EXPECT_LE(*w, *wahr * 1.002);
                 // The end of a compression far into the superheated gas is hotter than its dew point, which the
-                // table's bound takes: up to a quarter lower for ammonia over 70 K; within a tenth up to 20 K.
-                EXPECT_GE(*w, *wahr * (aus[0] - ein[0] <= 20 ? 0.9 : 0.75));
+                // table's bound takes: up to a quarter lower for ammonia over 70 K; within a tenth up to 20 K. Where
+                // the vapour is thinner than 0.2 kg/m3 (ammonia below -60 °C) the bound allows for the table's
+                // densities being cut to 0.01: a fifth lower.
+                EXPECT_GE(*w, *wahr * (aus[0] - ein[0] > 20 ? 0.75 : ein[6] < 0.2 ? 0.8 : 0.9));
                 ++verglichen;
             }
         }
@@ -98,13 +103,17 @@ TEST(IsentropicWork, TheTableGivesACloseLowerBoundOfTheEquationsIsentropicWork) 
     }
 }
 
-// Above the saturation table's pressures only a refrigerant that runs transcritical with a gas cooler has a bound:
-// the table alone, without what the registry knows of CO2, gives none.
-TEST(IsentropicWork, NoBoundAboveTheTableWithoutAGasCooler) {
+// Above the saturation table's pressures only a refrigerant that runs transcritical with a gas cooler compresses into
+// the CO2 table: the table alone, without what the registry knows of CO2, bounds the work by that to its last dew
+// pressure (an isentrope's enthalpy rises with its pressure).
+TEST(IsentropicWork, AboveTheTableWithoutAGasCoolerTheBoundEndsAtTheTablesLastPressure) {
     const refrigerant::Fluid co2 = Tabelle("CO2.DAT");
     const refrigerant::Tabellenzeile& ein = co2.Zeilen->front();
-    EXPECT_FALSE(refrigerant::Isentrope_Arbeit(co2, {ein[1], ein[4], ein[0] - 273.15, 1}, 90));
-    EXPECT_TRUE(refrigerant::Isentrope_Arbeit(co2, {ein[1], ein[4], ein[0] - 273.15, 1}, co2.Zeilen->back()[1]));
+    const refrigerant::Sauggas saug{ein[1], ein[4], ein[0] - 273.15, 1};
+    const auto bis_zum_Ende = refrigerant::Isentrope_Arbeit(co2, saug, co2.Zeilen->back()[1]);
+    ASSERT_TRUE(bis_zum_Ende);
+    EXPECT_GT(*bis_zum_Ende, 0);
+    EXPECT_EQ(refrigerant::Isentrope_Arbeit(co2, saug, 90), bis_zum_Ende);
 }
 
 namespace {
@@ -186,7 +195,7 @@ TEST(IsentropicWork, TranscriticalCO2FromTheSinglePhaseTableIsALowerBound) {
                 const double cp_eigen = dT > 0 ? ueberhitzung / dT : 1;
                 for (const int programm : {0, 1}) {
                     const double cp = programm ? cp_programm : cp_eigen;
-                    const auto w = refrigerant::Isentrope_Arbeit(*co2, {ein[1], ein[4] + cp * dT, t1, cp}, p);
+                    const auto w = refrigerant::Isentrope_Arbeit(*co2, {ein[1], ein[4] + cp * dT, t1, cp, dT}, p);
                     ASSERT_TRUE(w);
                     if (*wahr < 5)
                         unter_kleiner_Arbeit = std::max(unter_kleiner_Arbeit, *wahr - *w);
@@ -206,4 +215,30 @@ TEST(IsentropicWork, TranscriticalCO2FromTheSinglePhaseTableIsALowerBound) {
     EXPECT_LE(anteil[1][1].hoechste, 1.002);
     EXPECT_GE(anteil[1][1].tiefste, 0.575);
     EXPECT_LE(unter_kleiner_Arbeit, 2.3);
+}
+
+// The propane/butane blend evaporates at a pressure raised from its dew point towards its bubble point: the dew point
+// of that pressure lies some 7 K above the evaporating temperature at -10 °C. Its suction gas, superheated by 5 K
+// (a flooded evaporator), starts there: taken at the evaporating temperature with the dew point's enthalpy and
+// entropy, it was no state of the gas, and lifts of 1.7 to 8.2 K got no bound above 0.
+TEST(IsentropicWork, ABlendsSuctionGasStartsAtTheDewPointOfItsEvaporatingPressure) {
+    const std::filesystem::path vorher = std::filesystem::current_path();
+    std::filesystem::current_path(WENDRASOL_DATA_DIR);
+    const std::shared_ptr<const refrigerant::Fluid> blend = refrigerant::Fluid_von("R290_600");
+    for (const double t0 : {-10.0, 2.0})
+        for (const double hub : {1.7, 3.0, 4.0, 6.0, 8.2}) {
+            SCOPED_TRACE(std::to_string(t0) + " + " + std::to_string(hub) + " K");
+            refrigerant::Kreislauf k;
+            k.Kreis_Vorgabe.tSaugEnd = t0 + 5;
+            double dtU = 0;
+            ASSERT_TRUE(refrigerant::Kreis_Punkte(*blend, k, t0, t0 + hub, t0 + 5, dtU));
+            EXPECT_GT(k.Satt_t0.T_Tau, t0 + 273.15 + 5);
+            const refrigerant::Sauggas saug = refrigerant::Sauggas_des_Kreises(k, t0 + 273.15);
+            EXPECT_DOUBLE_EQ(saug.t1, k.Satt_t0.T_Tau - 273.15 + 5);
+            EXPECT_DOUBLE_EQ(saug.dT, 5);
+            const auto w = refrigerant::Isentrope_Arbeit(*blend, saug, k.Satt_t0.pc);
+            ASSERT_TRUE(w);
+            EXPECT_GT(*w, 0);
+        }
+    std::filesystem::current_path(vorher);
 }

@@ -191,6 +191,34 @@ TEST_F(CycleCalculation, ParallelCompressorRunsAboveTwentyThreeDegrees) {
     EXPECT_DOUBLE_EQ(kreis.Kreis_Zustand.m_KM, kreis.Mitteldruck.m_MD + kreis.Mitteldruck.m_ND);
 }
 
+// A gas cooler at 95 bar leaving CO2 at 59.6 °C, hotter than the vapour of the intermediate pressure over an
+// evaporation at 5 °C: the balance gave the flash gas a flow below 0, the parallel compressor counted the law's work
+// on it, and the evaporator was fed the intermediate pressure's liquid. No flash gas forms: the outlet expands directly
+// into the evaporator, with or without parallel compression, and the main compressor alone draws the evaporator's
+// flow, which its refrigerating effect gives.
+TEST_F(CycleCalculation, WhereNoFlashGasFormsTheGasCoolerOutletExpandsDirectly) {
+    const Anlage co2 = Plant("R744", 5, 59.6, 80);
+    dtV_K = 6;
+    for (const std::int16_t parallel : {1, 0}) {
+        SCOPED_TRACE(parallel);
+        Transcritical(95);
+        einstellungen.ParaL_flag = parallel;
+        // An hour at full load, whose evaporator superheats by its difference.
+        EXPECT_TRUE(Run(3, co2));
+        EXPECT_TRUE(messages.empty()) << messages.front();
+        EXPECT_FALSE(werte.gehalten);
+        const refrigerant::Kreislauf& k = kreis;
+        EXPECT_GT(k.Satt_tc.hDa_tc, k.Satt_t0.hDa_t0);  // the outlet above the evaporation's vapour
+        EXPECT_EQ(k.Mitteldruck.m_MD, 0);
+        EXPECT_EQ(k.Satt_tc.hFl_tc, k.Satt_tc.hDa_tc);  // the gas cooler's outlet
+        EXPECT_GT(werte.Kaelteeffekt, 0);
+        EXPECT_NEAR(k.Kreis_Zustand.m_KM, 80 / werte.Kaelteeffekt, 1e-9);
+        EXPECT_DOUBLE_EQ(k.Mitteldruck.m_ND, k.Kreis_Zustand.m_KM);
+        EXPECT_GT(werte.P_Gesetz, 0);
+        EXPECT_NEAR(k.Kreis_Zustand.P_Verd_kW, 1.01 * werte.P_Kreislauf, 1e-9);
+    }
+}
+
 // The texts a calculation writes into the form.
 std::string Texts(const PointResults& r) {
     std::string s;
@@ -345,10 +373,9 @@ TEST_F(CycleCalculation, ACompressorNeverWorksBelowIsentropicCompression) {
     const auto isentrop = [&] {
         const refrigerant::Kreislauf& k = kreis;
         // The suction gas of the point's own evaporation (the cycle leaves the t0 box in its t0_K).
-        const double h1 = k.Satt_t0.hDa_t0 + k.Stoffwerte.cpDa_Ueberh * (k.Kreis_Vorgabe.tSaugEnd - werte.t0);
-        const auto w = refrigerant::Isentrope_Arbeit(
-            *refrigerant::Fluid_von("R744"),
-            {k.Satt_t0.p0, h1, k.Kreis_Vorgabe.tSaugEnd, k.Stoffwerte.cpDa_Ueberh}, k.Satt_t0.pc);
+        const auto w = refrigerant::Isentrope_Arbeit(*refrigerant::Fluid_von("R744"),
+                                                     refrigerant::Sauggas_des_Kreises(k, werte.t0 + 273.15),
+                                                     k.Satt_t0.pc);
         EXPECT_TRUE(w);
         return k.Kreis_Zustand.m_KM * w.value_or(0);
     };
@@ -388,9 +415,8 @@ TEST_F(CycleCalculation, ATranscriticalCompressorNeverWorksBelowIsentropicCompre
         const refrigerant::Kreislauf& k = kreis;
         const double cp = k.Stoffwerte.cpDa_Ueberh;
         const auto co2 = refrigerant::Fluid_von("R744");
-        const double h1 = k.Satt_t0.hDa_t0 + cp * (k.Kreis_Vorgabe.tSaugEnd - werte.t0);
-        const auto haupt = refrigerant::Isentrope_Arbeit(*co2, {k.Satt_t0.p0, h1, k.Kreis_Vorgabe.tSaugEnd, cp},
-                                                         k.Satt_t0.pc);
+        const auto haupt =
+            refrigerant::Isentrope_Arbeit(*co2, refrigerant::Sauggas_des_Kreises(k, werte.t0 + 273.15), k.Satt_t0.pc);
         const auto parallel = refrigerant::Isentrope_Arbeit_ab_Taupunkt(*co2, k.p_MD, 2, cp, k.Satt_t0.pc);
         EXPECT_TRUE(haupt && parallel);
         EXPECT_GT(k.Mitteldruck.m_MD, 0);

@@ -75,19 +75,18 @@ TEST_F(HeldHour, OnlyAnHourThatCannotStandIsHeld) {
     EXPECT_TRUE(messages.empty());
 }
 
-// CO2 evaporating at 0 °C on water that would let it condense 0.02 K above: with its superheat the tables give the
-// compression no isentropic work above 0, and the hour stood at an efficiency of 242 with no floor under its work.
-// It is held at the lowest condensing pressure of its evaporation, where its compressor does at least ideal
-// compression.
-TEST_F(HeldHour, AnHourWhoseCompressionHasNoIsentropicWorkAboveZeroIsHeld) {
+// CO2 evaporating at 0 °C on water that would let it condense 0.02 K above: with its superheat the dew line, read as
+// the cycle reads it, gave the compression no isentropic work above 0, and the hour was held for it at the lowest
+// condensing pressure of its evaporation. The tables give that work (the gas's volume times the lift's pressure): the
+// hour stands as its water gives it, its compressor's law above that floor.
+TEST_F(HeldHour, AnHourIsNotHeldForWantOfItsIsentropicWork) {
     const Anlage co2 = Plant("R744", 0, 0.02, 400);
     ASSERT_TRUE(Hour(co2, 75, 0.02));
     EXPECT_TRUE(messages.empty()) << messages.front();
-    EXPECT_TRUE(werte.gehalten);
-    EXPECT_GT(werte.tc_gehalten.value_or(0), 1);
+    EXPECT_FALSE(werte.gehalten);
     EXPECT_GT(werte.P_Isentrop.value_or(0), 0);
     EXPECT_GE(werte.P_Kreislauf, werte.P_Isentrop.value_or(0));
-    EXPECT_LT(werte.EER_Std, 10);
+    EXPECT_LT(werte.EER_Std, werte.EER_Carnot);
 }
 
 // CO2 evaporating at 10 °C and more: the compressor's least pressure ratio of 1.86 asks for more than the critical

@@ -420,27 +420,23 @@ TEST_F(CalculationTest, HourLineWritesItsNumbersInTheFilesForm) {
     EXPECT_EQ(Stundenzeile(24, h.p, h.v, 25)[0], " 24h");
 }
 
-// An hour stands on its efficiency as computed, whatever it rounds to; but the hourly file and the efficiency range
-// show it to 0.01, and an hour with load whose efficiency would read 0 there is no figure of a plant: the run stops
-// with a message naming it.
-TEST_F(CalculationTest, AnHoursEfficiencyThatWouldShowAsZeroStopsTheRun) {
-    const struct {
-        double L, EER;
-        bool steht;
-    } cases[] = {{50, 0.005, true}, {50, 0.004, false}, {0, 0, true}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.EER);
+// An hour with load whose efficiency would read 0 where the hourly file, the form and the protocol show it to 0.01 is
+// no hour of a plant: it is judged with the rest (cycle_calculation.h), not stopped on as a figure, and a year that
+// cannot mend it says so as it says of every hour that does not stand, its figure as shown.
+TEST_F(CalculationTest, AnHoursEfficiencyThatShowsAsZeroIsSaidAsAnHourThatDoesNotStand) {
+    for (const double EER : {0.005, 0.004}) {
         HourPoint p;
-        p.L = c.L;
-        p.EER = c.EER;
-        const std::optional<std::string> fehler = HourOutOfBounds(p, HourValues{}, "Juli, 15h");
-        EXPECT_EQ(!fehler, c.steht);
-        if (fehler) {
-            EXPECT_EQ(*fehler, "Die Berechnung ergibt einen Wert, den keine Anlage haben kann: Leistungszahl = " +
-                                   rt::CStr(c.EER) + " (Juli, 15h). Die Berechnung wird ohne Ergebnis beendet; bitte "
-                                   "die Eingaben prüfen.");
-        }
+        p.L = 50;
+        p.EER = EER;
+        EXPECT_FALSE(HourOutOfBounds(p, HourValues{}, "Juli, 15h"));
     }
+    simulation::HoursThatDoNotStand stunden{1, "Juli, 11h", simulation::Stundenmangel::Leistungszahl_null,
+                                            {"Umgebungstemperatur"}, std::nullopt, {}};
+    EXPECT_EQ(simulation::Stunden_nicht_berechenbar(stunden),
+              "1 von 288 Stunden der Jahressimulation lassen sich nicht berechnen; in der ersten (Juli, 11h) ergibt "
+              "sich eine Leistungszahl von 0, auf 0,01 gerundet. Die Berechnung wird ohne Ergebnis beendet. Mit keinem "
+              "Wert von Umgebungstemperatur wird jede Stunde berechnet: die Anlage braucht ein anderes Kältemittel, "
+              "eine Kaskade oder einen Booster (zwei Verdichtungsstufen).");
 }
 
 }  // namespace

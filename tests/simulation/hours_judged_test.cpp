@@ -5,6 +5,7 @@
 // still does not stand ends the year without figures and verdict, and the message names a box and a value with which
 // every hour stands, typed as the form takes it, or what the plant needs.
 // The plants of tests/fixtures/hours_judged each took such hours as figures before.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "language_texts_fixture.h"
 #include "platform/files/file_io.h"
 #include "platform/runtime/number_text.h"
+#include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "plant/field_table.h"
 #include "project/project_files.h"
@@ -23,6 +25,7 @@
 #include "simulation/box_names.h"
 #include "shell/settings.h"
 #include "year_fixture.h"
+#include "year_run.h"
 
 namespace {
 
@@ -113,9 +116,9 @@ TEST_F(HoursJudged, AYearWithAnHourThatDoesNotStandEndsWithoutFiguresNamingAValu
          {"Der Betriebspunkt (Verdampfung -6.7 °C, Verflüssigung 28.1 °C) liegt außerhalb des Bereichs des "
           "Verdichtermodells: es ergibt keine positive Verdichterarbeit."}},
         // CO2 in a room at 54 °C: its gas cooler's outlet stays hotter than the evaporator's at every pressure of the
-        // CO2 table.
+        // CO2 table (24 hours whose outlet, expanded directly where no flash gas forms, carries heat stand).
         {"co2_parallel_indoor_54",
-         "175 von 288 Stunden der Jahressimulation lassen sich nicht berechnen; in der ersten (Januar, 1h) fördert der "
+         "151 von 288 Stunden der Jahressimulation lassen sich nicht berechnen; in der ersten (Januar, 1h) fördert der "
          "Verdichter kein Kältemittel, das dem Verdampfer Wärme entzieht. Die Berechnung wird ohne Ergebnis beendet. "
          "Umgebungstemperatur: \"54\"; mit 49 °C (Temperatur Austritt Gaskühler 64 °C) wird jede Stunde berechnet.",
          {}},
@@ -205,7 +208,7 @@ TEST_F(HoursJudged, TheRefusalSpeaksTheProgramsLanguage) {
               "air-cooled - indoor installation\", \"Condenser water-cooled\" or \"Cascade - indirect\".");
     Year(Judged("co2_parallel_indoor_54"));
     EXPECT_EQ(messages, (std::vector<std::string>{
-                            "175 of the 288 hours of the year simulation cannot be calculated; in the first (January, "
+                            "151 of the 288 hours of the year simulation cannot be calculated; in the first (January, "
                             "1h) the compressor moves no refrigerant that takes heat from the evaporator. The "
                             "calculation ends without a result. Ambient temperature: \"54\"; with 49 °C (Temperature "
                             "outlet Gas cooler 64 °C) every hour is calculated."}));
@@ -216,15 +219,39 @@ TEST_F(HoursJudged, TheRefusalSpeaksTheProgramsLanguage) {
 // evaporator's. The flash gas of the intermediate pressure then came out below 0, the parallel compressor stood, and
 // 11 hours stood at an efficiency of 0.44 without taking heat from the evaporator. They are held, their gas-cooler
 // pressure raised to the lowest at which the refrigerant takes heat from the evaporator, and judged again.
+// At 95 to 97 bar, 31 hours' gas cooler left the gas hotter than the intermediate pressure's vapour: the balance gave
+// its flash gas -13.65 kg/s, the law's work on that flow (324 of the hour's 338 kW) counted, and the evaporator was fed
+// the intermediate pressure's liquid no such hour has. No flash gas forms there: the outlet expands directly into the
+// evaporator, and the hours stand on what that gives (SEPR 1.94, where it was 1.83; down to an efficiency of 0.04).
 TEST_F(HoursJudged, AnHourWhoseRefrigerantTakesNoHeatFromTheEvaporatorIsHeld) {
     Year(Judged("co2_parallel_indoor_50"));
     EXPECT_TRUE(messages.empty()) << messages.front();
     ASSERT_TRUE(erg.Saisonwert_gueltig);
-    EXPECT_EQ(erg.Felder.Punkt.LeistZ, "1.83");
+    EXPECT_EQ(erg.Felder.Punkt.LeistZ, "1.94");
     EveryHourStands(erg);
-    int gehalten = 0;
-    for (const HourRow& r : erg.Stunden) gehalten += r.p.gehalten && r.p.tc > 55;
+    int gehalten = 0, ohne_Flashgas = 0;
+    for (const HourRow& r : erg.Stunden) {
+        gehalten += r.p.gehalten && r.p.tc > 55;
+        EXPECT_GE(r.p.m_Flashgas, 0);
+        ohne_Flashgas += r.p.L > 0 && r.p.m_Flashgas == 0;
+    }
     EXPECT_GE(gehalten, 11);
+    EXPECT_GT(ohne_Flashgas, 0);
+}
+
+// CO2 with parallel compression, its gas cooler in a room at 54 °C, evaporating at -5 °C: where no flash gas forms,
+// July's 11h expands its gas cooler's outlet directly and takes 0.0011 of its compressors' work from the evaporator.
+// The year stopped on that efficiency as a figure no plant can have, naming its seventeen digits and no value. An
+// efficiency that shows as 0 is no hour of a plant: the hour is held, its gas-cooler pressure raised, and stands.
+TEST_F(HoursJudged, AnHourWhoseEfficiencyShowsAs0IsHeld) {
+    Year(Judged("co2_indoor_54_evaporating_-5"));
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    ASSERT_TRUE(erg.Saisonwert_gueltig);
+    EveryHourStands(erg);
+    for (const HourRow& r : erg.Stunden) EXPECT_TRUE(r.p.L == 0 || rt::Round2(r.p.EER) > 0);
+    const HourRow& juli_11h = erg.Stunden[6 * 24 + 10];
+    EXPECT_TRUE(juli_11h.p.gehalten);
+    EXPECT_EQ(erg.Jahr.COP_min, 0.01);
 }
 
 // Hours whose own cycle reaches the ideal cycle (CO2 evaporating at 12 °C under the highest winter control its gas
@@ -254,8 +281,17 @@ TEST_F(HoursJudged, HeldHoursStandOnlyOnceTheyPassTheJudgement) {
                   c.urteil);
         EveryHourStands(erg);
         int gehalten = 0;
-        for (const HourRow& r : erg.Stunden) gehalten += r.p.gehalten;
+        double tc = 0;
+        for (const HourRow& r : erg.Stunden)
+            if (r.p.gehalten) tc = gehalten++ == 0 ? r.p.tc : std::max(tc, r.p.tc);
         EXPECT_EQ(gehalten > 100, c.gehalten) << gehalten;
+        // The year says how many hours were held, and at which condensing temperature at most.
+        EXPECT_EQ(erg.Jahr.Stunden_gehalten, gehalten);
+        EXPECT_EQ(erg.Jahr.tc_gehalten, rt::Round1(tc));
+        const std::string zeile = "Stunden_gehalten = " + std::to_string(gehalten) + "  tc_hoechste =" +
+                                  rt::Str(rt::Round1(tc)) + " °C\n";
+        EXPECT_EQ(year_run::Jahresbericht(erg).find(zeile) != std::string::npos, gehalten > 0)
+            << year_run::Jahresbericht(erg);
     }
 }
 
@@ -302,7 +338,8 @@ TEST_F(HoursJudged, EveryHourMovesRefrigerantAtTheGasCoolerPressureOfItsOutlet) 
     } cases[] = {
         {"r744_cascade_air_conditioning", "5.96 SEPR < MEPS 9.43 COP_min 4.66"},
         {"co2_flooded_dry_cooler_floating", "0.68 SEPR < MEPS 1.69 COP_min .74"},
-        {"co2_evaporating_25_floating", "1.51 SEPR < MEPS 6.4 COP_min 1.5"},
+        // Hours where no flash gas forms expand directly (1.5 with the balance's flash gas below 0).
+        {"co2_evaporating_25_floating", "1.51 SEPR < MEPS 6.4 COP_min 1.49"},
     };
     const auto& sprachen = testing_texts::Beide_Sprachen();
     for (const auto& sprache : {std::pair{"GER", &sprachen.GER}, std::pair{"ENG", &sprachen.ENG}}) {

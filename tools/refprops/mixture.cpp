@@ -99,6 +99,21 @@ double Mixture::enthalpy(double T, double rho, const std::vector<double>& x) con
     return h;
 }
 
+double Mixture::entropy(double T, double rho, const std::vector<double>& x) const {
+    const double delta = rho / reducingRho(x);
+    const double tau = reducingT(x) / T;
+    const Dual2 ar = alpharDerivatives(delta, tau, x);
+    double s = gasConstant(x) * (tau * ar.t - ar.v);
+    for (std::size_t i = 0; i < size(); ++i) {
+        if (!(x[i] > 0)) continue;
+        const PureFluid& f = *components_[i];
+        const double taui = f.Tr / T;
+        const Dual2 a0 = f.ideal.derivatives(rho / f.rhor, taui);
+        s += x[i] * f.R * (taui * a0.t - a0.v - std::log(x[i]));
+    }
+    return s;
+}
+
 std::vector<double> Mixture::residualChemicalPotentials(double T, double rho,
                                                         const std::vector<double>& x) const {
     // n alphar(T, V, n) with V fixed at 1 / rho for one mole, differentiated in each mole

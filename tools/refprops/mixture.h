@@ -35,6 +35,8 @@ public:
     void pressure(double T, double rho, const std::vector<double>& x, double& p,
                   double& dpdrho) const;
     double enthalpy(double T, double rho, const std::vector<double>& x) const;
+    // J/(mol K), on the components' own references, with the entropy of mixing.
+    double entropy(double T, double rho, const std::vector<double>& x) const;
     // d(n alphar)/dn_i at constant T and total volume, for every component.
     std::vector<double> residualChemicalPotentials(double T, double rho,
                                                    const std::vector<double>& x) const;
