@@ -403,7 +403,7 @@ TEST_F(YearRunProgramTest, AProjectThatCannotBeCalculatedRunsNoYear) {
         // A booster whose Tc box holds 32 °C while its upper stage, at which its hours run, gives its evaporating
         // temperature.
         {testing_files::ReadBytes(std::string(WENDRASOL_FIXTURES_DIR) + "/small_lift/co2_booster_upper_stage_at_t0.prj"),
-         nicht_uebernommen + "\nEintrag 48 (Temperatur Verflüssigung (obere Stufe)): \"15\" gibt Temperatur Austritt "
+         uebernommen + "\nEintrag 48 (Temperatur Verflüssigung (obere Stufe)): \"15\" gibt Temperatur Austritt "
                              "Gaskühler = 15 °C, nicht mindestens 1 K über Temperatur Verdampfung = \"15\": die "
                              "Anlage rechnet hier mit 16 bis 57 °C.\n"},
         {mit(54, "-41,5", mit(3, "-49,5", mit(1, "R600a", propan))),
