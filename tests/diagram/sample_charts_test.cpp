@@ -162,9 +162,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 
 // The reference CO2 plants at t0 -4 °C, 95 bar and a winter control of 21 °C, the single-stage and the two-stage,
-// printed from the window at each size: the same page from each, read back from the PDF files, its every value where
-// the page placed it, its design receiver at the design point's intermediate pressure and its winter receiver at the
-// winter's, "p=29.45 bar a , t=...", at its level.
+// printed from the window at each size, before and after their year: the same page from each, read back from the PDF
+// files, its every value where the page placed it, its design receiver at the design point's intermediate pressure and
+// its winter receiver at the winter's, "p=29.45 bar a , t=..." before the year; every value at a pressure level at its
+// level on the window at each size and on the page, as the window at 1920 pixels has it.
 struct Referenzanlage {
     const char* sprache;
     const char* datei;
@@ -179,6 +180,41 @@ protected:
     PageFromEveryWindowTest() : FormSession(GetParam().sprache) {}
 };
 
+// Every value at a pressure level stands at its level: beside its line within a text line and a half, above or below
+// it, or beyond another value of the level that stands there, as "tc=" above "pc="; without a leader line.
+void Jede_Hoehe_pruefen(const Dia_Beschriftung& b, const std::string& wo) {
+    for (const Dia_Gesetzt& g : b.gesetzt) {
+        if (g.bezug.art != Dia_Art::Druckniveau) continue;
+        const double hoehe = g.bezug.strecke.y1(), zeile = g.buchstaben.height();
+        const double oben = std::min(g.buchstaben.bottom(), hoehe), unten = std::max(g.buchstaben.top(), hoehe);
+        double abseits = unten - oben;
+        for (const Dia_Gesetzt& h : b.gesetzt)
+            if (&h != &g && h.bezug.art == Dia_Art::Druckniveau && std::fabs(h.bezug.strecke.y1() - hoehe) < 0.5 &&
+                h.buchstaben.left() < g.buchstaben.right() && h.buchstaben.right() > g.buchstaben.left() &&
+                h.buchstaben.top() >= oben - 1 && h.buchstaben.bottom() <= unten + 1)
+                abseits -= h.buchstaben.height();
+        EXPECT_FALSE(g.fuehrung) << wo << ": \"" << g.text << "\" stands at the end of a leader line";
+        EXPECT_LE(abseits, 1.5 * zeile) << wo << ": \"" << g.text << "\" stands " << abseits / zeile
+                                        << " text lines off its level";
+    }
+}
+
+// The pages printed from each window are one page: the same words at the same places, each value where the page
+// placed it.
+void Eine_Seite_pruefen(const std::vector<std::string>& pdfs, const Seite& seite) {
+    const std::vector<testing_pdf::Wort> erste = testing_pdf::Woerter(pdfs.front());
+    for (const std::string& gedruckt : pdfs) {
+        Blatt_pruefen(gedruckt, seite);
+        const std::vector<testing_pdf::Wort> woerter = testing_pdf::Woerter(gedruckt);
+        ASSERT_EQ(woerter.size(), erste.size()) << gedruckt;
+        for (std::size_t i = 0; i < woerter.size(); ++i) {
+            EXPECT_EQ(woerter[i].text, erste[i].text) << gedruckt;
+            EXPECT_NEAR(woerter[i].box.left(), erste[i].box.left(), 0.01) << gedruckt << ": " << erste[i].text;
+            EXPECT_NEAR(woerter[i].box.top(), erste[i].box.top(), 0.01) << gedruckt << ": " << erste[i].text;
+        }
+    }
+}
+
 TEST_P(PageFromEveryWindowTest, TheDiagramPrintsOnePageFromEveryWindowSize) {
     const std::string datei = GetParam().datei;
     std::filesystem::copy_file(std::string(WENDRASOL_FIXTURES_DIR) + "/diagram/" + datei, daten / datei);
@@ -189,19 +225,30 @@ TEST_P(PageFromEveryWindowTest, TheDiagramPrintsOnePageFromEveryWindowSize) {
         draw::ThePrinter().UsePdfFile(pdf);
         return 1;
     };
+    std::string stand = "before_year";
     std::vector<std::string> pdfs;
     std::optional<Seite> seite;
     bei["logp_H"] = [&](ui::Form& f) {
         auto& w = dynamic_cast<logp_H&>(f);
+        const std::string name = w.Zeichenziel().fluid->Name;
+        const auto stamm = [&](int breite) {
+            return std::string(WENDRASOL_TEST_OUTPUT_DIR) + "/chart_" + GetParam().kurz + "_" + GetParam().sprache +
+                   "_" + stand + "_" + std::to_string(breite);
+        };
         for (const auto& [breite, hoehe] : kFenster) {
             w.Move(0, 0, breite * 15, hoehe * 15);
-            const std::string stamm = std::string(WENDRASOL_TEST_OUTPUT_DIR) + "/chart_" + GetParam().kurz + "_" +
-                                      GetParam().sprache + "_" + std::to_string(breite);
-            EXPECT_TRUE(w.Window()->grab().save(QString::fromStdString(stamm + ".png")));
-            pdf = pdfs.emplace_back(stamm + ".pdf");
+            EXPECT_TRUE(w.Window()->grab().save(QString::fromStdString(stamm(breite) + ".png")));
+            const std::string wo = stand + ", window " + std::to_string(breite);
+            Jede_Hoehe_pruefen(Fenster_pruefen(w, name, wo), wo);
+        }
+        pdfs.clear();
+        for (const auto& [breite, hoehe] : kFenster) {
+            w.Move(0, 0, breite * 15, hoehe * 15);
+            pdf = pdfs.emplace_back(stamm(breite) + ".pdf");
             testing_ui::ClickOn(w.Command3D2_l);
         }
-        seite = Papier_pruefen(w, w.Zeichenziel().fluid->Name);
+        seite = Papier_pruefen(w, name);
+        Jede_Hoehe_pruefen(seite->werte, stand + ", paper");
         testing_ui::ClickOn(w.Command3D1_l);
     };
     testing_ui::ClickOn(form.Command3D4_l);
@@ -213,17 +260,14 @@ TEST_P(PageFromEveryWindowTest, TheDiagramPrintsOnePageFromEveryWindowSize) {
     // The design receiver at the design point's own intermediate pressure, in the window and on the page.
     EXPECT_TRUE(Gesetzt(seite->vorbild, "p=36.57 bar a , t=1.78 °C"));
     EXPECT_TRUE(Gesetzt(seite->werte, "p=36.57 bar a , t=1.78 °C"));
-    const std::vector<testing_pdf::Wort> erste = testing_pdf::Woerter(pdfs.front());
-    for (const std::string& gedruckt : pdfs) {
-        Blatt_pruefen(gedruckt, *seite);
-        const std::vector<testing_pdf::Wort> woerter = testing_pdf::Woerter(gedruckt);
-        ASSERT_EQ(woerter.size(), erste.size()) << gedruckt;
-        for (std::size_t i = 0; i < woerter.size(); ++i) {
-            EXPECT_EQ(woerter[i].text, erste[i].text) << gedruckt;
-            EXPECT_NEAR(woerter[i].box.left(), erste[i].box.left(), 0.01) << gedruckt << ": " << erste[i].text;
-            EXPECT_NEAR(woerter[i].box.top(), erste[i].box.top(), 0.01) << gedruckt << ": " << erste[i].text;
-        }
-    }
+    Eine_Seite_pruefen(pdfs, *seite);
+    // After the year the winter pass is the year's lowest condensing pressure.
+    Berechnen();
+    stand = "after_year";
+    seite.reset();
+    testing_ui::ClickOn(form.Command3D4_l);
+    ASSERT_TRUE(seite);
+    Eine_Seite_pruefen(pdfs, *seite);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -118,6 +118,13 @@ public:
         return std::nullopt;
     }
 
+    // Where the value may stand next to its anchor.
+    QRectF Reichweite() const {
+        const double weite = Naehe() / std::min(1.0, streckung_) + kRand;
+        return Anker().adjusted(-umriss_.width() - weite, -umriss_.height() - weite, umriss_.width() + weite,
+                                umriss_.height() + weite);
+    }
+
     // True when the value's place with its top left corner at `ecke` is still clear.
     bool Frei_bei(QPointF ecke) const { return Frei(An({ecke, 0})); }
 
@@ -136,6 +143,9 @@ public:
             if (Platz p = An(e); Frei(p) && Naeher(p)) return p;
         for (const Ecke& e : Kandidaten(hoehe_, hoehe_ / 10, hoehe_ / 8, false, true))
             if (Platz p = An(e); Frei(p) && Naeher(p)) return p;
+        // A pressure level's value has room only along its line: it looks there down to a narrow gap between two
+        // lines.
+        if (w_.bezug.art == Dia_Art::Druckniveau) return In_enger_Luecke();
         return std::nullopt;
     }
 
@@ -144,9 +154,7 @@ public:
     std::optional<Platz> Eng(const Dia_Beschriftung& vorbild) const {
         const Dia_Gesetzt* g = Im_Vorbild(vorbild);
         if (!g || g->fuehrung) return std::nullopt;
-        for (const Ecke& e : Kandidaten(Naehe(), hoehe_ / 60, hoehe_ / 8, false, true))
-            if (Platz p = An(e); Frei(p) && Naeher(p)) return p;
-        return std::nullopt;
+        return In_enger_Luecke();
     }
 
     // The clear place further off with the shortest leader line to the anchor (or to the same point or level of the
@@ -188,6 +196,13 @@ public:
     }
 
 private:
+    // The clear place next to the anchor on a grid fine enough to find a narrow gap between two lines.
+    std::optional<Platz> In_enger_Luecke() const {
+        for (const Ecke& e : Kandidaten(Naehe(), hoehe_ / 60, hoehe_ / 8, false, true))
+            if (Platz p = An(e); Frei(p) && Naeher(p)) return p;
+        return std::nullopt;
+    }
+
     QPointF Gestreckt(QPointF p) const { return {p.x() * streckung_, p.y()}; }
     double Abstand(const QRectF& b, const QLineF& l) const {
         return Dia_Abstand(QRectF(Gestreckt(b.topLeft()), Gestreckt(b.bottomRight())),
@@ -430,28 +445,25 @@ public:
     bool Raeumen(const Block& block, std::vector<Block>& gewichen) {
         if (!vorbild_) return false;
         const Suche s = Suchen(block);
-        std::vector<Platziert> im_Weg;
-        for (auto p = platziert_.begin(); p != platziert_.end();) {
-            const std::vector<QRectF> zeilen = Buchstaben(c_, *p);
-            if (!p->wie_dort && std::any_of(zeilen.begin(), zeilen.end(), [&](const QRectF& z) {
-                    return s.Im_Vorbildplatz(*vorbild_, z);
-                })) {
-                Freigeben(*p);
-                im_Weg.push_back(std::move(*p));
-                p = platziert_.erase(p);
-            } else {
-                ++p;
-            }
-        }
-        std::optional<Platziert> platz = im_Weg.empty() ? std::nullopt : Platz_nahe(block);
-        if (platz) Platzieren(std::move(*platz));
-        for (Platziert& p : im_Weg) {
-            if (!platz || Suchen(p.block).Frei_bei(p.platz.ecke))
-                Platzieren(std::move(p));
-            else if (!Nahe(p.block) && !p.block.front()->verzichtbar)
-                gewichen.push_back(p.block);
-        }
-        return platz.has_value();
+        return Weichen_lassen(
+            block,
+            [&](const Platziert& p, const QRectF& z) { return !p.wie_dort && s.Im_Vorbildplatz(*vorbild_, z); },
+            gewichen);
+    }
+
+    // A pressure level's value has room only along its line: where it finds no place there, the values of points
+    // that stand within its reach yield theirs, as in Raeumen. False where the value finds no place so.
+    bool Vorrang(const Block& block, std::vector<Block>& gewichen) {
+        if (block.front()->bezug.art != Dia_Art::Druckniveau) return false;
+        const QRectF reichweite = Suchen(block).Reichweite();
+        return Weichen_lassen(
+            block,
+            [&](const Platziert& p, const QRectF& z) {
+                const Dia_Art art = p.block.front()->bezug.art;
+                return (art == Dia_Art::Verdampfer || art == Dia_Art::Klammer || art == Dia_Art::Saugleitung) &&
+                       z.intersects(reichweite);
+            },
+            gewichen);
     }
 
     // At the end of the shortest leader line the values find: that value placed, and the others left in `werte`.
@@ -479,6 +491,33 @@ public:
 
 private:
     Suche Suchen(const Block& block) const { return Suche(c_, block, belegt_, bezuege_, kreislinien_); }
+
+    // The values placed so far whose letters `im_Weg` finds in the way yield their places; the value takes a place
+    // next to its anchor, and each value that yielded takes its place again where that is still clear, or else
+    // another next to its own anchor. Where the value finds none, every value stands where it stood.
+    template <class Im_Weg>
+    bool Weichen_lassen(const Block& block, Im_Weg im_Weg_p, std::vector<Block>& gewichen) {
+        std::vector<Platziert> im_Weg;
+        for (auto p = platziert_.begin(); p != platziert_.end();) {
+            const std::vector<QRectF> zeilen = Buchstaben(c_, *p);
+            if (std::any_of(zeilen.begin(), zeilen.end(), [&](const QRectF& z) { return im_Weg_p(*p, z); })) {
+                Freigeben(*p);
+                im_Weg.push_back(std::move(*p));
+                p = platziert_.erase(p);
+            } else {
+                ++p;
+            }
+        }
+        std::optional<Platziert> platz = im_Weg.empty() ? std::nullopt : Platz_nahe(block);
+        if (platz) Platzieren(std::move(*platz));
+        for (Platziert& p : im_Weg) {
+            if (!platz || Suchen(p.block).Frei_bei(p.platz.ecke))
+                Platzieren(std::move(p));
+            else if (!Nahe(p.block) && !p.block.front()->verzichtbar)
+                gewichen.push_back(p.block);
+        }
+        return platz.has_value();
+    }
 
     std::optional<Platziert> Platz_nahe(const Block& block) const {
         const Suche s = Suchen(block);
@@ -534,6 +573,8 @@ void Dia_Werte_setzen(draw::Canvas& c, const std::vector<Dia_Wert>& werte, const
     // A value with a place next to its anchor where the other output has it takes it before any leader line.
     std::vector<Block> gewichen;
     std::erase_if(ohne_Platz, [&](const Block& block) { return setzer.Raeumen(block, gewichen); });
+    // A pressure level's value takes a place beside its line from the values of points before any leader line.
+    std::erase_if(ohne_Platz, [&](const Block& block) { return setzer.Vorrang(block, gewichen); });
     ohne_Platz.insert(ohne_Platz.end(), gewichen.begin(), gewichen.end());
     // Then the others, each at the end of a leader line: the shortest of them first.
     while (!ohne_Platz.empty()) setzer.Mit_Fuehrung(ohne_Platz);

@@ -85,7 +85,9 @@ struct Dia_Druck {
 // down to a narrow gap between two lines; a value placed there with a leader line looks for its own place. A value
 // that finds no place next to its anchor takes the one `vorbild` gives it from a value that stands there only because
 // its own did not fit, before any leader line: that value stands again where it stood if that is still clear, or
-// looks for another place.
+// looks for another place. A value at a pressure level, which has room only along its line, looks there down to a
+// narrow gap between two lines, and where it finds none, the values of points near its line yield their places to it
+// in the same way.
 void Dia_Werte_setzen(draw::Canvas& c, const std::vector<Dia_Wert>& werte, const std::vector<QLineF>& kreislinien,
                       Dia_Belegt& belegt, Dia_Beschriftung& beschriftung, const Dia_Beschriftung* vorbild,
                       std::vector<Dia_Druck>& druck);

@@ -1,5 +1,6 @@
 // Two-stage plants and plants with an economiser in the chart: a low stage from the evaporating to an
 // intermediate pressure and a high stage from there to the condensing pressure.
+#include <algorithm>
 #include <cmath>
 
 #include "cycle_context.h"
@@ -90,11 +91,13 @@ void Zwischendruck_Texte(Dia_Lauf& l, Dia_Kreis& k) {
         Kreis_Text(l, k, druckende, k.x_ZwDa - 20, k.y_pZw + 12,
                    {"hend=" + Dia_Zahl(k.hEnde_ND, "####.#") + " " + texte.Unit_kJ_kg});
     // A transcritical plant's receiver lies at this pressure: the text names it with the receiver's saturation
-    // temperature.
-    const std::string text = Dia_CO2(l) ? Sammler_Text(l)
-                                        : "p=" + Dia_Zahl(dia.pMD_Dia, "##.##") + " bar a/" +
-                                              Dia_Zahl(psi_je_bar * dia.pMD_Dia, "###.#") + " psi a";
-    Kreis_Text(l, k, {Dia_Art::Druckniveau, QLineF(k.x_ZwFl, k.y_pZw, k.x_ZwDa, k.y_pZw)}, k.x_Ventil + 70,
+    // temperature, and the level's line begins at the receiver's liquid.
+    const bool co2 = Dia_CO2(l);
+    const std::string text = co2 ? Sammler_Text(l)
+                                 : "p=" + Dia_Zahl(dia.pMD_Dia, "##.##") + " bar a/" +
+                                       Dia_Zahl(psi_je_bar * dia.pMD_Dia, "###.#") + " psi a";
+    const double links = co2 ? std::min(k.x_ZwFl, k.Sammler.x_Fl) : k.x_ZwFl;
+    Kreis_Text(l, k, {Dia_Art::Druckniveau, QLineF(links, k.y_pZw, k.x_ZwDa, k.y_pZw)}, k.x_Ventil + 70,
                k.y_pZw - 15 + c.TextHeight("p="), {text});
 }
 
