@@ -61,6 +61,17 @@ struct DiagrammKreisTest : DiagrammTest {
         ziel.fenster = &a.c;
         ziel.werte = {std::to_string(t0), std::to_string(tc), "6", "5", "2", "5"};
     }
+    // Draws the chart on `c`, as the window draws it or, on paper, as the print does.
+    template <class Leinwand>
+    void Zeichnen(Leinwand& c, bool papier) {
+        if (papier) {
+            dia.LogPh_Modus = 5;
+            ziel.papier = &c;
+        } else {
+            ziel.fenster = &c;
+        }
+        LogPh_zeichnen(ziel);
+    }
     Dia_Skala Skala() const {
         return Dia_Skala_finden(Dia_Zeilen_lesen(*fluid), fluid->Fakten.Diagramm);
     }
@@ -203,13 +214,7 @@ TEST_F(DiagrammKreisTest, EveryTextStandsBesideWhatItNamesClearOfEveryLine) {
             const QRectF seite = draw::PrintableArea(draw::ThePrinter().Device().pageLayout(), draw::kPrinterDpi);
             Aufgezeichnet b = papier ? Aufgezeichnet(seite.width(), seite.height(), draw::kPrinterDpi, {"Arial", 8})
                                      : Aufgezeichnet(1024, 768, 96, {"MS Sans Serif", 8.25, true});
-            if (papier) {
-                dia.LogPh_Modus = 5;
-                ziel.papier = &b.c;
-            } else {
-                ziel.fenster = &b.c;
-            }
-            LogPh_zeichnen(ziel);
+            Zeichnen(b.c, papier);
             Texte_pruefen(b, ziel.beschriftung, fluid->Name, {papier, true}, wo);
         }
     }
@@ -457,13 +462,7 @@ TEST_F(DiagrammKreisTest, ANumberBelowOneCarriesItsZero) {
         prog.Prog_Mode = "SIM_PRO";
         ziel.tc_Winter = 20;
         Aufnahme b;
-        if (papier) {
-            dia.LogPh_Modus = 5;
-            ziel.papier = &b.c;
-        } else {
-            ziel.fenster = &b.c;
-        }
-        LogPh_zeichnen(ziel);
+        Zeichnen(b.c, papier);
         std::vector<std::string> texte;
         for (const auto& [text, wo] : b.Texte()) {
             texte.push_back(text);
