@@ -7,7 +7,6 @@
 #include "climate/climate_state.h"
 #include "platform/files/file_io.h"
 #include "platform/runtime/cp1252.h"
-#include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "protocol_inputs.h"
 #include "protocol_lines.h"
@@ -94,9 +93,6 @@ private:
     int nr_;
 };
 
-// A pressure or ratio as the protocol and the diagram print it: cut to the hundredth.
-std::string Hundertstel(double wert) { return rt::StrZero(rt::CutDecimal(wert, 2)); }
-
 // A field of the plant as the protocol prints it: a number the user typed as the number the calculation took from
 // it, every other field as its text.
 std::string Feldtext(const plant::Anlage& a, plant::Ort feld) {
@@ -143,7 +139,7 @@ void Anlage_schreiben(Schreiber& s, const ProtokollEingaben& e) {
     s.Paar(kEinzug + kUeberschrift + t.Verdampfer_Cap + " " + Protokoll_Texte_jetzt().Effizienzklasse + T +
            F(&A::VERDA_Eff_combo));
     s.Trenner();
-    s.Zeile(t.Temperatur_Cap + " " + t.Verdampfung_Cap + T + F(&A::t0) + " °C/" + Hundertstel(e.p0) + " bar  " +
+    s.Zeile(t.Temperatur_Cap + " " + t.Verdampfung_Cap + T + F(&A::t0) + " °C/" + rt::StrCut(e.p0, 2) + " bar  " +
             kZweispaltig + t.Flaeche_Cap + "/" + t.Leistung_Cap + T + F(&A::vdsize) + "/ dt = " + F(&A::DT_v_combo) +
             " K");
     s.Zeile(t.Nutztemp_Cap + " " + t.Nutztemp2_Cap + T + F(&A::t_nutz) + " °C" + kZweispaltig + t.Verdampfung_Cap + T +
@@ -164,7 +160,7 @@ void Aggregate_schreiben(Schreiber& s, const ProtokollEingaben& e) {
     s.Paar(kEinzug + kUeberschrift + t.Verfluessiger_Cap + T + "  " + F(&A::Vfl_typ) + ", " +
            Protokoll_Texte_jetzt().Effizienzklasse + T + F(&A::VERFL_Eff_combo));
     s.Trenner();
-    s.Item(kEinzug + t.Temperatur_Cap + " " + t.Verfluessigung_Cap + T + F(&A::Tc) + " °C /" + Hundertstel(e.pc) +
+    s.Item(kEinzug + t.Temperatur_Cap + " " + t.Verfluessigung_Cap + T + F(&A::Tc) + " °C /" + rt::StrCut(e.pc, 2) +
            " bar  " + "  " + kZweispaltig + " " + t.Flaeche_Cap + " / " + t.Leistung_Cap + T + F(&A::VFlsize) +
            " / dt = " + F(&A::dtVerfl) + " K");
     s.Zeile(t.Leistung_Cap + " " + t.Luefter_Cap + T + " " + F(&A::Lueftcap) + " kW" + kZweispaltig + t.TalvCap_46 + T +
@@ -180,11 +176,11 @@ void Aggregate_schreiben(Schreiber& s, const ProtokollEingaben& e) {
     // temperature of that pressure: the winter control's, or the one the year held it at.
     // Each column begins with the winter control's name, as a label does ("Winter control", not "winter control").
     const std::string t_min =
-        e.tc_min ? rt::LTrim(rt::StrZero(rt::CutDecimal(*e.tc_min, 2))) + " °C" : rt::LTrim(F(&A::WinterRGart));
+        e.tc_min ? rt::LTrim(rt::StrCut(*e.tc_min, 2)) + " °C" : rt::LTrim(F(&A::WinterRGart));
     const std::string winter = shell::Satzanfang(t.TalvCap_47);
     if (e.Winterregelung && e.p0 != 0)
         s.Item(kEinzug + winter + T + " t min = " + t_min + kZweispaltig + winter + T + " pc min = " +
-               Hundertstel(e.pc_min) + " bar, pc / po = " + Hundertstel(e.pc_min / e.p0));
+               rt::StrCut(e.pc_min, 2) + " bar, pc / po = " + rt::StrCut(e.pc_min / e.p0, 2));
     // The pumps the year counts: those of a plant with a brine circuit.
     if (e.Sole_Pumpen && plant::Zahl(e.Anlage, &A::PumpCap) > 0) {
         s.Trenner();

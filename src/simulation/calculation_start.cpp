@@ -10,7 +10,6 @@
 #include "input_check.h"
 #include "platform/runtime/msgbox.h"
 #include "plant/field_table.h"
-#include "platform/files/input_snapshot.h"
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
 #include "platform/runtime/text_functions.h"
@@ -18,7 +17,6 @@
 #include "refusal_values.h"
 #include "result_bounds.h"
 #include "shell/fixed_texts.h"
-#include "shell/language_loaders.h"
 #include "shell/language_texts.h"
 #include "shell/text_handover.h"
 #include "standing_value.h"
@@ -80,8 +78,7 @@ struct Winterwahl {
 };
 Winterwahl Winterregelung_die_rechnet(const CheckedPlant& geprueft, const plant::Anlage& a, double tiefste,
                                       const Energiedaten& energie, SimulationHost& host) {
-    const files::InputSnapshot halten;
-    const shell::Kondensatorwort_halten wort;
+    const Suchrahmen rahmen;
     constexpr double kSuchbereich = 100;  // kelvin above the lowest: beyond every refrigerant's table
     const plant::Ort box = &plant::Anlage::WinterRGart;
     ValueTrial versuch(a, energie, host);

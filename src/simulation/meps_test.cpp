@@ -57,7 +57,7 @@ std::string Skalenzahl(double x) { return rt::CStr(x, "."); }
 
 // A multiple of the minimum cut to the hundredth of its decimal value: 3 x 0.29 is 0.87, though as a binary number
 // it lies a trifle below.
-std::string Auf_Hundertstel(double x) { return Skalenzahl(rt::Int(std::nearbyint(x * 1e6) / 1e4) / 100); }
+std::string Auf_Hundertstel(double x) { return Skalenzahl(rt::CutDecimal(x, 2)); }
 
 // The ticks, the one text of each that the results panel, the protocol window and the printed protocol show: below
 // twice the minimum 2 M, 1.5 M, M and M / 2, from there 3 M, 2 M, M and M / 2, each cut to the hundredth but M, which

@@ -9,13 +9,11 @@
 #include "condenser_kind.h"
 #include "plant/field_table.h"
 #include "plant/plant_lists.h"
-#include "platform/files/input_snapshot.h"
 #include "platform/runtime/msgbox.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/str.h"
 #include "result_bounds.h"
 #include "shell/fixed_texts.h"
-#include "shell/language_loaders.h"
 #include "shell/language_texts.h"
 #include "standing_value.h"
 
@@ -523,9 +521,7 @@ bool Beiseite_gestellt(const Eingabefehler& f) {
 void Genannte_Werte_suchen(const Anlage& a, const Energiedaten& energie, SimulationHost& host,
                            std::vector<Eingabefehler>& fehler) {
     if (!Tc_abgelehnt(fehler) && std::all_of(fehler.begin(), fehler.end(), Ohne_Werte)) return;
-    // The values tried read the same tables and design defaults again and again: from memory.
-    const files::InputSnapshot halten;
-    const shell::Kondensatorwort_halten wort;
+    const Suchrahmen rahmen;
     // A box only the year's energies read, refused on its own row, is set aside: its refusal stays as it is, and the
     // plant is searched with a value its row takes there.
     std::vector<Eingabefehler> beiseite;
@@ -538,15 +534,13 @@ void Genannte_Werte_suchen(const Anlage& a, const Energiedaten& energie, Simulat
 
 std::vector<std::string> Verfluessiger_mit_denen_sie_rechnet(const Anlage& a, const Energiedaten& energie,
                                                              SimulationHost& host) {
-    const files::InputSnapshot halten;
-    const shell::Kondensatorwort_halten wort;
+    const Suchrahmen rahmen;
     return Verfluessiger_die_rechnen(a, energie, host);
 }
 
 std::string Was_die_Anlage_braucht(const Anlage& a, Stundenmangel mangel, const Energiedaten& energie,
                                    SimulationHost& host) {
-    const files::InputSnapshot halten;
-    const shell::Kondensatorwort_halten wort;
+    const Suchrahmen rahmen;
     return Braucht_die_Anlage(a, mangel, energie, host);
 }
 

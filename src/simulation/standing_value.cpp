@@ -15,7 +15,6 @@
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/str.h"
 #include "platform/runtime/text_functions.h"
-#include "shell/language_loaders.h"
 #include "shell/language_texts.h"
 #include "simulation_results.h"
 #include "year_simulation.h"
@@ -297,8 +296,7 @@ std::optional<double> Erster_der_steht(ValueTrial& versuch, const Anlage& a, pla
 
 std::optional<Wert_mit_Winterregelung> Wert_zur_Winterregelung(const CheckedPlant& geprueft, const Anlage& a,
                                                                const Energiedaten& energie, SimulationHost& host) {
-    const files::InputSnapshot halten;
-    const shell::Kondensatorwort_halten wort;
+    const Suchrahmen rahmen;
     ValueTrial versuch(a, energie, host);
     versuch.winter_anheben = true;
     for (const plant::Ort& box : BoxesTheHoursFollow(geprueft)) {
@@ -311,8 +309,7 @@ std::optional<Wert_mit_Winterregelung> Wert_zur_Winterregelung(const CheckedPlan
 
 std::optional<NamedValue> ValueWithWhichEveryHourStands(const CheckedPlant& a, const RunRecord& lauf,
                                                         const Energiedaten& energie, SimulationHost& host) {
-    const files::InputSnapshot halten;
-    const shell::Kondensatorwort_halten wort;
+    const Suchrahmen rahmen;
     ValueTrial versuch(lauf, energie, host);
     for (const plant::Ort& box : BoxesTheHoursFollow(a))
         if (const std::optional<double> w = Erster_der_steht(versuch, a.Eingaben(), box, *RangeOf(a, box)))

@@ -16,8 +16,10 @@
 #include "energy_data.h"
 #include "input_check.h"
 #include "plant/field_table.h"
+#include "platform/files/input_snapshot.h"
 #include "point_results.h"
 #include "run_record.h"
+#include "shell/language_loaders.h"
 #include "simulation_host.h"
 #include "simulation_results.h"
 
@@ -31,6 +33,14 @@ constexpr double kSuchbereich = 100;
 // condensing temperature a message names beside the value is the one its own rule keeps (an outdoor condenser's rule
 // takes the air's 35 °C, whatever ambient temperature a project kept).
 plant::Anlage Wie_getippt(const plant::Anlage& a, plant::Ort box, const std::string& text, SimulationHost& host);
+
+// What a search of values holds while it tries plants: the program's input files from memory, for the values tried
+// read the same tables and design defaults again and again, and the condenser word of the plant the user sees, which
+// the rules of a value tried set for the plant they run on.
+struct Suchrahmen {
+    const files::InputSnapshot halten;
+    const shell::Kondensatorwort_halten wort;
+};
 
 // Values typed into the boxes of a plant and tried for a year whose every hour stands.
 class ValueTrial {

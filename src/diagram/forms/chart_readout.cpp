@@ -73,21 +73,21 @@ void Ablesung_Durchgang(Dia_Lauf& l, Dia_Kreis& k) {
     // value's cut reads them to the hundredth as they were given.
     const Zeile zeilen[] = {
         {t.Temperatur_Cap + " " + t.Verdampfung_Cap + "  to:", true,
-         rt::StrZero(rt::CutDecimal(l.k.Kreis_Zustand.t0_K - 273.15, 2)) + " " + t.Unit_C},
+         rt::StrCut(l.k.Kreis_Zustand.t0_K - 273.15, 2) + " " + t.Unit_C},
         {t.Temperatur_Cap + " " + t.Verfluessigung_Cap + "  tc: ", true,
-         rt::StrZero(rt::CutDecimal(l.k.Kreis_Zustand.tc_K - 273.15, 2)) + " " + t.Unit_C},
+         rt::StrCut(l.k.Kreis_Zustand.tc_K - 273.15, 2) + " " + t.Unit_C},
         {t.EnthDiff_Cap + " " + t.Verdampfung_Cap + "  dho :", true,
-         rt::StrZero(rt::CutDecimal(dho_Verd, 1)) + " " + t.Unit_kJ_kg},
+         rt::StrCut(dho_Verd, 1) + " " + t.Unit_kJ_kg},
         {t.Druck_Cap + " " + t.Verfluessigung_Cap + " / " + t.Druck_Cap + " " + t.Verdampfung_Cap + "  pc / po: ",
-         verh_bekannt, rt::StrZero(rt::CutDecimal(verh, 1))},
+         verh_bekannt, rt::StrCut(verh, 1)},
         {t.Unterkuehlung_Cap + " " + t.Fluessigkeit_Cap + "  tu:", true,
          rt::StrZero(l.k.Kreis_Vorgabe.Unterk_K) + " K"},
         {t.Ueberhitzung_Cap + " " + t.Verdampfer_Cap + "  toh: ", true, rt::StrZero(l.k.Kreis_Vorgabe.Ueberh_K) + " K"},
         {t.Temperatur_Cap + " " + t.Sauggas_Cap + "  tSL: ", true,
-         rt::StrZero(rt::CutDecimal(tSaugEnd, 1)) + " " + t.Unit_C},
+         rt::StrCut(tSaugEnd, 1) + " " + t.Unit_C},
         {t.Kaelteleistung_Cap + " / " + t.Kaelteleistung_Cap + " DIN  Qo/Q EN 12900:", QoQ_bekannt,
-         rt::StrZero(rt::CutDecimal(QoQ, 1)) + " %"},
-        {t.Dampfgehalt_Cap + " " + t.Verdampfer_Cap + "  xd:", true, rt::StrZero(rt::CutDecimal(k.x_Dampf, 2))},
+         rt::StrCut(QoQ, 1) + " %"},
+        {t.Dampfgehalt_Cap + " " + t.Verdampfer_Cap + "  xd:", true, rt::StrCut(k.x_Dampf, 2)},
     };
     double y = 520;
     for (const Zeile& z : zeilen) {

@@ -95,7 +95,7 @@ void Verdichter(Dia_Lauf& l, Dia_Kreis& k) {
     k.P_gesamt = P;
     k.EER_bekannt = Teile(l.k.Q0_kW, P, k.EER);
     if (Dia_CO2(l) && l.k.ParaL_flag == 1) CO2_Parallelleistung(l, k);
-    if (k.EER_bekannt && k.Durchgang == 1) l.anzeige.EER_ACT = rt::StrZero(rt::CutDecimal(k.EER, 2));
+    if (k.EER_bekannt && k.Durchgang == 1) l.anzeige.EER_ACT = rt::StrCut(k.EER, 2);
 }
 
 void Kreispunkte(Dia_Lauf& l, Dia_Kreis& k) {

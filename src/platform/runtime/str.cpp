@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "decimal_digits.h"
+#include "rounding.h"
 
 namespace rt {
 namespace {
@@ -39,6 +40,8 @@ std::string StrZero(double value) {
     const DecimalDigits d = ToDecimalDigits(value);
     return (d.negative ? "-" : " ") + unsignedText(d, ".", true);
 }
+
+std::string StrCut(double value, int decimals) { return StrZero(CutDecimal(value, decimals)); }
 
 std::string StrTrimmed(double value) {
     std::string s = Str(value);

@@ -19,6 +19,10 @@ std::string StrTrimmed(double value);
 // " 12.5", " 0.5", "-0.5", " 0".
 std::string StrZero(double value);
 
+// A figure as the protocol and the diagram both print it: its decimal value cut to `decimals` (CutDecimal), in the
+// StrZero form: StrCut(2.58, 2) is " 2.58", StrCut(0.057, 2) is " 0.05".
+std::string StrCut(double value, int decimals);
+
 // The regional form (a number assigned to a caption or joined to a text): the decimal separator
 // of the process locale, no leading blank, a 0 before the separator of a value between -1 and 1:
 // "12,5", "0,5", "-0,5" where the locale writes a comma.
