@@ -1,6 +1,5 @@
 #include "project_choice.h"
 
-#include <algorithm>
 #include <cctype>
 #include <string_view>
 
@@ -24,23 +23,10 @@ bool Endet_auf_prj(const std::string& name) {
     return true;
 }
 
-// The name has an extension: after its last point, not its first character, up to four letters or digits, one of
-// them a letter.
-bool Hat_Endung(const std::string& name) {
-    const std::size_t punkt = name.rfind('.');
-    if (punkt == std::string::npos || punkt == 0) return false;
-    const std::string_view endung = std::string_view(name).substr(punkt + 1);
-    const auto buchstabe = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
-    const auto ziffer = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
-    return !endung.empty() && endung.size() <= 4 &&
-           std::all_of(endung.begin(), endung.end(), [&](char c) { return buchstabe(c) || ziffer(c); }) &&
-           std::any_of(endung.begin(), endung.end(), buchstabe);
-}
-
 }  // namespace
 
 std::string Speichername(const std::string& getippt) {
-    if (Endet_auf_prj(getippt) || Hat_Endung(getippt)) return getippt;
+    if (Endet_auf_prj(getippt)) return getippt;
     const std::string grund = !getippt.empty() && getippt.back() == '.' ? getippt.substr(0, getippt.size() - 1)
                                                                          : getippt;
     return grund + std::string(kEndung);

@@ -12,10 +12,10 @@ namespace project {
 // cleaned of its first point, comma, colon, hyphen, ampersand, equals sign, exclamation mark and blank.
 std::string Vorschlag_Dateiname(const std::string& Proj_Datei, const std::string& Proj_Name);
 
-// The file name under which a name typed for saving is saved: as typed where it has an extension (its last point,
-// not the first character, followed by up to four letters or digits, one of them a letter: "neu.prj", "neu.txt"),
-// else with ".prj" ("neu", "Halle 2.1", "neu." become "neu.prj", "Halle 2.1.prj", "neu.prj"), so that the open and
-// delete lists show it.
+// The file name under which a name typed for saving is saved: as typed where it ends in ".prj" in any case, else
+// with ".prj" after it, whatever points it holds ("neu", "Halle 2.1", "Angebot Nr.12b", "neu." become "neu.prj",
+// "Halle 2.1.prj", "Angebot Nr.12b.prj", "neu.prj"), so that every project saved is one the open and delete lists
+// show.
 std::string Speichername(const std::string& getippt);
 
 // "open a project" and "delete a project" in the word order of the language code: verb first for English and

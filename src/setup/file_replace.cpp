@@ -3,18 +3,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <vector>
 
 #include "platform/files/path_resolution.h"
 #include "platform/files/safe_replace.h"
-#include "platform/files/shipped_files.h"
 
 namespace setup {
 
@@ -31,15 +26,6 @@ int Ersetzbar(const std::string& ziel, bool schreibgeschuetzte_ersetzen) {
     if (::lstat(ziel.c_str(), &st) != 0) return errno == ENOENT ? 0 : errno;
     if (S_ISDIR(st.st_mode)) return EISDIR;
     return !schreibgeschuetzte_ersetzen && Schreibgeschuetzt(ziel) ? EACCES : 0;
-}
-
-// Whether a name is one that starters and installers gave their temporary files before they named them as the
-// program does: "." & a shipped file & "." & six characters of mkstemp.
-bool Frueherer_Zwischenname(const std::string& name) {
-    if (name.size() < 9 || name[0] != '.' || name[name.size() - 7] != '.') return false;
-    const std::string zufall = name.substr(name.size() - 6);
-    return std::all_of(zufall.begin(), zufall.end(), [](unsigned char c) { return std::isalnum(c); }) &&
-           files::Ist_Lieferdatei(name.substr(1, name.size() - 8));
 }
 
 // A file that grows beyond the process's file-size limit raises a signal whose default action ends the
@@ -71,13 +57,8 @@ Neue_Datei::Neue_Datei(const std::string& ziel, std::string_view inhalt, mode_t 
     : ziel_(ziel), schreibgeschuetzte_ersetzen_(schreibgeschuetzte_ersetzen) {
     Schreibfehler_statt_Ende();
     if ((fehler_ = Ersetzbar(ziel, schreibgeschuetzte_ersetzen_)) != 0) return;
-    const std::filesystem::path pfad(ziel);
-    const std::string ordner = pfad.has_parent_path() ? pfad.parent_path().string() : ".";
-    files::detail::RemoveStaleTemporaries(ordner, pfad.filename().string());
-    std::string muster = files::detail::TempFilePattern(ordner, pfad.filename().string());
-    std::vector<char> name(muster.begin(), muster.end());
-    name.push_back('\0');
-    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    std::string name;
+    const int fd = files::detail::CreateTempFile(ziel, name);
     if (fd < 0) {
         fehler_ = errno;
         return;
@@ -90,9 +71,9 @@ Neue_Datei::Neue_Datei(const std::string& ziel, std::string_view inhalt, mode_t 
     fehler_ = Fehler_aus(fehler_, ::fsync(fd) == 0);
     fehler_ = Fehler_aus(fehler_, ::close(fd) == 0);
     if (fehler_ == 0)
-        temp_ = name.data();
+        temp_ = name;
     else
-        ::unlink(name.data());
+        ::unlink(name.c_str());
 }
 
 Neue_Datei::~Neue_Datei() {
@@ -115,18 +96,7 @@ std::string Fehlergrund(int fehler) {
     return fehler != 0 ? std::string(std::strerror(fehler)) : std::string("Unknown error");
 }
 
-void Verwaiste_Zwischendateien_entfernen(const std::string& ordner) {
-    files::detail::RemoveStaleTemporaries(ordner);
-    std::vector<std::string> verwaist;
-    std::error_code ec;
-    for (const auto& eintrag : std::filesystem::directory_iterator(ordner, ec)) {
-        struct stat st {};
-        if (Frueherer_Zwischenname(eintrag.path().filename().string()) && ::lstat(eintrag.path().c_str(), &st) == 0 &&
-            S_ISREG(st.st_mode))
-            verwaist.push_back(eintrag.path().string());
-    }
-    for (const std::string& pfad : verwaist) ::unlink(pfad.c_str());
-}
+void Verwaiste_Zwischendateien_entfernen(const std::string& ordner) { files::detail::RemoveStaleTemporaries(ordner); }
 
 bool Datei_schreiben(const std::string& ziel, std::string_view inhalt, mode_t rechte, int* fehler, bool fuer_alle) {
     Neue_Datei neu(ziel, inhalt, rechte, nullptr, fuer_alle);

@@ -16,7 +16,7 @@ bool Schreibgeschuetzt(const std::string& pfad);
 // A new file beside its target, waiting to take the target's place. A folder at the target is never replaced, nor
 // is a write-protected file, except in the install folder of an installation for every user, which is no one's and
 // whose files are replaced whatever their permissions. Removed again unless it has taken its place. It is named as the
-// program names its temporary files (files::detail::TempFilePattern), and those of the target that a process killed
+// program names its temporary files (files::detail::CreateTempFile), and those of the target that a process killed
 // while writing left behind are removed first.
 class Neue_Datei {
 public:
@@ -42,9 +42,9 @@ private:
     bool schreibgeschuetzte_ersetzen_ = false;
 };
 
-// Removes what an earlier run killed while it wrote left in the folder: temporary files of a process that no longer
-// runs, and those of a shipped file that starters and installers before them named "." & file & "." & six random
-// characters.
+// Removes what an earlier run killed while it wrote left in the folder: the program's temporary files (named with its
+// mark) of a process that no longer writes. Hidden files without the mark stay, whatever they look like: a user's
+// own, and those that starters and installers before the mark left.
 void Verwaiste_Zwischendateien_entfernen(const std::string& ordner);
 
 // The system's reason for an error number, as the log shows it after a failed step ("No space left on

@@ -4,7 +4,6 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -17,6 +16,7 @@
 #include "platform/files/file_messages.h"
 #include "message_recorder.h"
 #include "temp_folder.h"
+#include "writer_processes.h"
 
 namespace {
 
@@ -91,22 +91,39 @@ TEST(FileLimits, RecordsBeyondReachAreNeitherReadNorWritten) {
     EXPECT_EQ(static_cast<std::int64_t>(after.size()), files::kLargestFile);
 }
 
-TEST(SafeWrites, TemporaryFilesOfEndedProcessesAreRemoved) {
+// A write removes the program's temporary files of its target whose writer no longer writes: one that has ended, a
+// zombie, or a process of another program that took the number. Files without the program's mark stay, however
+// much they look like its temporary files: a user's own and those of the naming before the mark.
+TEST(SafeWrites, OnlyTheProgramsOwnTemporaryFilesOfEndedWritersAreRemoved) {
+    using testing_files::Temp_file_name;
+    using testing_files::Writer_process;
     TempFolder dir;
-    const pid_t ended = fork();
-    if (ended == 0) _exit(0);
-    ASSERT_GT(ended, 0);
-    int status = 0;
-    ASSERT_EQ(waitpid(ended, &status, 0), ended);
-    const std::string stale = ".kparam.dat." + std::to_string(ended) + ".a1B2c3";
-    const std::string running = ".kparam.dat." + std::to_string(getppid()) + ".x9Y8z7";
-    for (const std::string& name : {stale, running, std::string(".other.dat.") + std::to_string(ended) + ".a1B2c3"})
-        WriteBytes(dir / name, "half written");
+    const std::string ended = testing_files::Ended_process();
+    const Writer_process zombie(Writer_process::Art::Zombie);
+    const Writer_process running(Writer_process::Art::Running);
+    const Writer_process other(Writer_process::Art::Other_program);
+    const struct {
+        std::string name;
+        bool stays;
+    } faelle[] = {
+        {Temp_file_name("kparam.dat", ended), false},
+        {Temp_file_name("kparam.dat", zombie.Number(), "z0mb1e"), false},
+        {Temp_file_name("kparam.dat", other.Number(), "0th3r1"), false},
+        {Temp_file_name("kparam.dat", running.Number(), "x9Y8z7"), true},
+        {Temp_file_name("other.dat", ended), true},  // of another target
+        {".kparam.dat." + ended + ".a1B2c3", true},  // named as before the mark
+        {".kparam.dat.2026.backup", true},
+        {".kparam.dat.4711.Kopie1", true},
+        {".kparam.dat." + ended + ".a1B2c3.wendrasol-tmp.txt", true},
+        {".kparam.dat.x" + ended + ".a1B2c3.wendrasol-tmp", true},
+    };
+    for (const auto& fall : faelle) WriteBytes(dir / fall.name, "half written");
     files::Open_Output("kparam.dat", 1);
     files::Write(1, {"saved"});
     files::Close(1);
     EXPECT_TRUE(files::LastWriteSucceeded());
-    EXPECT_EQ(Listing(dir.path()), running + " .other.dat." + std::to_string(ended) + ".a1B2c3 kparam.dat");
+    EXPECT_EQ(ReadBytes(dir / "kparam.dat"), "\"saved\"\r\n");
+    for (const auto& fall : faelle) EXPECT_EQ(testing_files::Exists(dir / fall.name), fall.stays) << fall.name;
 }
 
 // A program started again in a process namespace of its own takes the number of the one that was killed: the
@@ -114,8 +131,8 @@ TEST(SafeWrites, TemporaryFilesOfEndedProcessesAreRemoved) {
 TEST(SafeWrites, TemporaryFilesOfAnEarlierProcessWithTheSameNumberAreRemoved) {
     TempFolder dir;
     const std::string eigene = std::to_string(getpid());
-    const std::string stale = ".kparam.dat." + eigene + ".q1W2e3";
-    const std::string andere = ".other.dat." + eigene + ".q1W2e3";
+    const std::string stale = testing_files::Temp_file_name("kparam.dat", eigene, "q1W2e3");
+    const std::string andere = testing_files::Temp_file_name("other.dat", eigene, "q1W2e3");
     for (const std::string& name : {stale, andere}) WriteBytes(dir / name, "half written");
     // A write of this process to the same target meanwhile keeps its own temporary file.
     files::Open_Output("kparam.dat", 1);

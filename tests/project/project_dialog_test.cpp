@@ -13,7 +13,6 @@
 #include <QPixmap>
 #include <QTest>
 #include <QToolTip>
-#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <string>
@@ -32,6 +31,7 @@
 #include "protocol/forms/print_settings_form.h"
 #include "real_click.h"
 #include "user_input.h"
+#include "writer_processes.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
 #include "shell/settings.h"
@@ -145,14 +145,25 @@ TEST(ProjectChoiceTest, ProposedFileName) {
         EXPECT_EQ(project::Vorschlag_Dateiname(f.datei, f.projekt), f.vorschlag) << f.datei << " / " << f.projekt;
 }
 
-// A name typed without an extension is saved with the project's; one with an extension of its own as typed.
-TEST(ProjectChoiceTest, ANameTypedForSavingGetsTheProjectsExtensionWhereItHasNone) {
+// Every name typed for saving is saved as a project: ".prj" follows it unless it ends so, whatever points it holds.
+TEST(ProjectChoiceTest, EveryNameTypedForSavingIsSavedAsAProject) {
     const struct {
         const char *getippt, *datei;
     } faelle[] = {
-        {"neu", "neu.prj"},          {"neu.prj", "neu.prj"},         {"Neu.PRJ", "Neu.PRJ"},
-        {"neu.txt", "neu.txt"},      {"neu.bak1", "neu.bak1"},       {"neu.", "neu.prj"},
-        {"Halle 2.1", "Halle 2.1.prj"}, {"Anlage.backup", "Anlage.backup.prj"}, {"Kühlhaus.Süd", "Kühlhaus.Süd.prj"},
+        {"neu", "neu.prj"},
+        {"neu.prj", "neu.prj"},
+        {"Neu.PRJ", "Neu.PRJ"},
+        {"neu.Prj", "neu.Prj"},
+        {"neu.", "neu.prj"},
+        {"Halle 2.1", "Halle 2.1.prj"},
+        {"a.b", "a.b.prj"},
+        {"Fa.Bode", "Fa.Bode.prj"},
+        {"Angebot Nr.12b", "Angebot Nr.12b.prj"},
+        {"Kunde Meier.alt", "Kunde Meier.alt.prj"},
+        {"neu.txt", "neu.txt.prj"},
+        {"neu.bak1", "neu.bak1.prj"},
+        {"Anlage.prj.alt", "Anlage.prj.alt.prj"},
+        {"Kühlhaus.Süd", "Kühlhaus.Süd.prj"},
     };
     for (const auto& f : faelle) EXPECT_EQ(project::Speichername(f.getippt), f.datei) << f.getippt;
 }
@@ -367,69 +378,96 @@ TEST_F(ProjectDialogTest, SaveAsAsksBeforeItReplacesAFile) {
     EXPECT_EQ(projekt.Proj_Datei, "Kühlhaus.prj");
 }
 
-// Saved as "neu", the project is "neu.prj", which the open and delete lists show and which opens; typed so again, the
-// dialog asks before it replaces that file.
-TEST_F(ProjectDialogTest, ANameTypedWithoutAnExtensionIsSavedAsAProjectTheListsShow) {
+// A name typed without ".prj" is saved as a project the open and delete lists show and which opens again, also one
+// with a point ("Angebot Nr.12b"); typed so again, the dialog asks before it replaces that file.
+TEST_F(ProjectDialogTest, EveryNameTypedIsSavedAsAProjectTheListsShow) {
     const auto speichern_als = [this](const std::string& name) {
         Menue(form.SpeichUnt, [&](ProjLaden& d) {
             TypeInto(d.ProNam, name);
             PressEnter(d.ProNam);
         });
     };
-    speichern_als("neu");
-    EXPECT_EQ(testing_files::Listing(projekte), "neu.prj");
-    EXPECT_EQ(projekt.Proj_Datei, "neu.prj");
+    const std::vector<std::string> projekte_gespeichert = {"Angebot Nr.12b.prj", "Kunde Meier.alt.prj", "neu.prj"};
+    for (const char* name : {"neu", "Angebot Nr.12b", "Kunde Meier.alt"}) {
+        speichern_als(name);
+        EXPECT_EQ(projekt.Proj_Datei, name + std::string(".prj"));
+    }
+    EXPECT_EQ(testing_files::Listing(projekte), "Angebot Nr.12b.prj Kunde Meier.alt.prj neu.prj");
     EXPECT_TRUE(Meldungen().empty());
     for (ui::Menu* eintrag : {&form.ProjLad, &form.PrLoesch})
-        Menue(*eintrag, [](ProjLaden& d) {
-            EXPECT_EQ(Eintraege(d), std::vector<std::string>{"neu.prj"});
+        Menue(*eintrag, [&](ProjLaden& d) {
+            EXPECT_EQ(Eintraege(d), projekte_gespeichert);
             testing_ui::ClickOn(d.Command3D2_l);
         });
-    Menue(leer.ProjLad, [](ProjLaden& d) {
-        Eintrag_klicken(d, "neu.prj");
-        testing_ui::ClickOn(d.Command3D1_l);
-    });
-    EXPECT_TRUE(antwort.Projekt_gelesen);
-    EXPECT_EQ(leer.ProjektNam.Text(), form.ProjektNam.Text());
+    for (const std::string& datei : projekte_gespeichert) {
+        leer.ProjektNam.SetText("");
+        Menue(leer.ProjLad, [&](ProjLaden& d) {
+            Eintrag_klicken(d, datei);
+            testing_ui::ClickOn(d.Command3D1_l);
+        });
+        EXPECT_TRUE(antwort.Projekt_gelesen) << datei;
+        EXPECT_EQ(leer.ProjektNam.Text(), form.ProjektNam.Text()) << datei;
+        EXPECT_EQ(projekt.Proj_Datei, datei);
+    }
 
     modal.antwort = rt::vbNo;
-    speichern_als("neu");
+    speichern_als("Angebot Nr.12b");
     const std::vector<std::string> meldungen = Meldungen();
     ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_NE(meldungen[0].find(projekte + "/neu.prj"), std::string::npos) << meldungen[0];
+    EXPECT_NE(meldungen[0].find(projekte + "/Angebot Nr.12b.prj"), std::string::npos) << meldungen[0];
 }
 
 // A save killed while it wrote (here a process that wrote the head line and was killed) leaves its temporary file
-// beside the project; the next save of the project removes it, and only it.
-TEST_F(ProjectDialogTest, ASaveRemovesTheTemporaryFileAKilledSaveLeftBesideTheProject) {
-    const std::string datei = projekte + "/Kühlhaus.prj";
-    WriteBytes(datei, Projektdatei("Kühlhaus", "Halle 2", "SIM_PRO"));
+// beside the project, marked as the program's; the next save of the project removes such files of writers that have
+// ended, also of one its parent has not reaped yet, and only those: another project's, and the user's own hidden files
+// beside it that look alike, stay.
+TEST_F(ProjectDialogTest, ASaveRemovesOnlyTheTemporaryFilesAKilledSaveLeftBesideTheProject) {
+    const std::string datei = projekte + "/Kunde F.prj";
+    WriteBytes(datei, Projektdatei("Kunde F", "Halle 2", "SIM_PRO"));
     WriteBytes(projekte + "/Halle.prj", Projektdatei("Halle", "", "SIM_PRO"));
+    // Each writer is killed while it writes: the project's stays a zombie until the end, the other one's is reaped.
+    pid_t zombie = 0;
     for (const std::string& ziel : {datei, projekte + "/Halle.prj"}) {
         const pid_t gespeichert = fork();
         if (gespeichert == 0) {
             files::Open_Output(ziel, 1);
-            files::Write(1, {"Kühlhaus", "Halle 2", "", "SIM_PRO"});
+            files::Write(1, {"Kunde F", "Halle 2", "", "SIM_PRO"});
             ::raise(SIGKILL);
         }
         ASSERT_GT(gespeichert, 0);
-        int status = 0;
-        ASSERT_EQ(waitpid(gespeichert, &status, 0), gespeichert);
-        ASSERT_TRUE(WIFSIGNALED(status));
+        siginfo_t info{};
+        ASSERT_EQ(waitid(P_PID, gespeichert, &info, WEXITED | (ziel == datei ? WNOWAIT : 0)), 0);
+        ASSERT_EQ(info.si_code, CLD_KILLED);
+        if (ziel == datei) zombie = gespeichert;
     }
-    const std::string vorher = testing_files::Listing(projekte);
-    ASSERT_EQ(std::count(vorher.begin(), vorher.end(), ' '), 3) << vorher;
+    // And one a save of a process that has ended left before.
+    WriteBytes(projekte + "/" + testing_files::Temp_file_name("Kunde F.prj", testing_files::Ended_process()), "half");
+    const std::vector<std::string> eigene = {".Kunde F.prj.2026.backup", ".Kunde F.prj.4711.Kopie1",
+                                             ".Kunde F.prj." + testing_files::Ended_process() + ".a1B2c3"};
+    for (const std::string& name : eigene) WriteBytes(projekte + "/" + name, "mine");
+    // The program's temporary files in the folder, of the project and of the other one.
+    const auto temporaere = [&](const std::string& projekt) {
+        int anzahl = 0;
+        for (const auto& eintrag : std::filesystem::directory_iterator(projekte)) {
+            const std::string name = eintrag.path().filename().string();
+            anzahl += name.starts_with("." + projekt + ".") && name.ends_with(".wendrasol-tmp");
+        }
+        return anzahl;
+    };
+    ASSERT_EQ(temporaere("Kunde F.prj"), 2) << testing_files::Listing(projekte);
+    ASSERT_EQ(temporaere("Halle.prj"), 1) << testing_files::Listing(projekte);
 
     modal.antwort = rt::vbYes;
     Menue(form.SpeichUnt, [](ProjLaden& d) {
-        TypeInto(d.ProNam, "Kühlhaus");
+        TypeInto(d.ProNam, "Kunde F");
         PressEnter(d.ProNam);
     });
-    EXPECT_EQ(projekt.Proj_Datei, "Kühlhaus.prj");
-    const std::string nachher = testing_files::Listing(projekte);
-    EXPECT_EQ(nachher.find(".Kühlhaus.prj."), std::string::npos) << nachher;
-    EXPECT_NE(nachher.find(".Halle.prj."), std::string::npos) << nachher;
-    EXPECT_NE(ReadBytes(datei), Projektdatei("Kühlhaus", "Halle 2", "SIM_PRO"));
+    EXPECT_EQ(projekt.Proj_Datei, "Kunde F.prj");
+    EXPECT_EQ(temporaere("Kunde F.prj"), 0) << testing_files::Listing(projekte);
+    EXPECT_EQ(temporaere("Halle.prj"), 1) << testing_files::Listing(projekte);
+    for (const std::string& name : eigene) EXPECT_EQ(ReadBytes(projekte + "/" + name), "mine") << name;
+    EXPECT_NE(ReadBytes(datei), Projektdatei("Kunde F", "Halle 2", "SIM_PRO"));
+    waitpid(zombie, nullptr, 0);
 }
 
 TEST_F(ProjectDialogTest, DeleteAsksAndReportsAFileThatStays) {

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <ctime>
@@ -19,6 +18,7 @@
 #include "platform/files/folder_owner.h"
 #include "setup/install_run.h"
 #include "temp_folder.h"
+#include "writer_processes.h"
 
 namespace {
 
@@ -29,14 +29,6 @@ using testing_files::ShippedBytes;
 using testing_files::WriteBytes;
 
 bool Enthaelt(const std::string& text, const std::string& teil) { return text.find(teil) != std::string::npos; }
-
-// The number of a process that has ended, as a killed run's temporary file names it.
-std::string Toter_Prozess() {
-    const pid_t kind = ::fork();
-    if (kind == 0) ::_exit(0);
-    ::waitpid(kind, nullptr, 0);
-    return std::to_string(kind);
-}
 
 struct StarterTest : ::testing::Test {
     StarterTest() {
@@ -495,20 +487,28 @@ TEST_F(StarterTest, ALogoOfTheInstallationThatCannotBeShownIsNamedInTheNewUsersF
 }
 
 // A kill while the starter filled the folder left its temporary file for good, one more for each kill: the next start
-// removes what a run that no longer runs left, and what starters before named alike; a user's own hidden file stays.
-TEST_F(StarterTest, TemporaryFilesOfAKilledStartAreRemovedByTheNext) {
+// removes the program's temporary files of a run that no longer writes (ended, or a zombie its parent has not reaped
+// yet). Every hidden file without the program's mark stays: a user's own of whatever look, and those named before the
+// mark.
+TEST_F(StarterTest, TemporaryFilesOfAKilledStartAreRemovedByTheNextAndAUsersHiddenFilesStay) {
+    using testing_files::Temp_file_name;
     ASSERT_EQ(Starten().status, 0);
     std::filesystem::remove(daten + "/R427A.DAT");
-    const std::vector<std::string> reste = {".R427A.DAT.gwTT4g", ".R427A.DAT." + Toter_Prozess() + ".Q0fr3s",
-                                            ".Caption.GER." + Toter_Prozess() + ".Zz9aB1"};
+    const testing_files::Writer_process zombie(testing_files::Writer_process::Art::Zombie);
+    const std::string tot = testing_files::Ended_process();
+    const std::vector<std::string> reste = {Temp_file_name("R427A.DAT", tot, "Q0fr3s"),
+                                            Temp_file_name("Caption.GER", zombie.Number(), "Zz9aB1"),
+                                            Temp_file_name("Temp_Sim.dat", tot, "Kx81pQ")};
     for (const std::string& rest : reste) WriteBytes(daten + "/" + rest, "half a file");
-    for (const char* eigene : {".R427A.DAT.backup1", ".notizen.txt.abcdef"}) WriteBytes(daten + "/" + eigene, "mine");
+    const std::vector<std::string> eigene = {".R427A.DAT.backup1", ".notizen.txt.abcdef", ".Notiz.4711.backup",
+                                             ".Kunde E.prj.3033.Entw01", ".R427A.DAT.gwTT4g",
+                                             ".R427A.DAT." + tot + ".Q0fr3s"};
+    for (const std::string& datei : eigene) WriteBytes(daten + "/" + datei, "mine");
 
     ASSERT_EQ(Starten().status, 0);
 
     for (const std::string& rest : reste) EXPECT_FALSE(Exists(daten + "/" + rest)) << rest;
-    for (const char* eigene : {".R427A.DAT.backup1", ".notizen.txt.abcdef"})
-        EXPECT_EQ(ReadBytes(daten + "/" + eigene), "mine") << eigene;
+    for (const std::string& datei : eigene) EXPECT_EQ(ReadBytes(daten + "/" + datei), "mine") << datei;
     EXPECT_EQ(ReadBytes(daten + "/R427A.DAT"), ShippedBytes("R427A.DAT"));
 }
 
@@ -664,12 +664,16 @@ TEST_F(StarterTest, ToTheAdministratorInAUsersFolderEveryLaterBoxNamesTheRuleAnd
 }
 
 // Installing for every user again removes what a program left in the installation before it was kept read-only: the
-// working state, results, the lock file, what runs killed while they wrote left; the first settings file and the
-// shipped files come anew, and a project moves beside the installation.
+// working state, results, the lock file, the temporary files runs killed while they wrote left; the first settings
+// file and the shipped files come anew, and a project moves beside the installation. Hidden files without the
+// program's mark stay.
 TEST_F(StarterTest, InstallingForEveryUserAgainRemovesWhatIsNoPartOfTheInstallation) {
-    const std::vector<std::string> weg = {"Temp_Sim.dat", "ERG_TEMP.DAT", "JG_Temp.dat", "energk.dat",
-                                          ".Wendrasol.lock", ".R427A.DAT.gwTT4g", ".R22.DAT." + Toter_Prozess() + ".Xy12Ab"};
+    const std::vector<std::string> weg = {
+        "Temp_Sim.dat", "ERG_TEMP.DAT", "JG_Temp.dat", "energk.dat", ".Wendrasol.lock",
+        testing_files::Temp_file_name("R22.DAT", testing_files::Ended_process(), "Xy12Ab")};
     for (const std::string& name : weg) WriteBytes(installiert + "/" + name, "left by a program");
+    const std::string ohne_Marke = ".R22.DAT." + testing_files::Ended_process() + ".Xy12Ab";
+    WriteBytes(installiert + "/" + ohne_Marke, "not the program's");
     WriteBytes(installiert + "/Anlage.prj", "a project");
     WriteBytes(installiert + "/kparam.dat", "the administrator's settings");
     const std::string katalog = "\"KPALPHA\",\"Verdichter der Firma A\"\r\n";
@@ -678,6 +682,7 @@ TEST_F(StarterTest, InstallingForEveryUserAgainRemovesWhatIsNoPartOfTheInstallat
     const setup::Installation lauf = Neu_installieren();
     EXPECT_EQ(lauf.Fehler, 0);
     for (const std::string& name : weg) EXPECT_FALSE(Exists(installiert + "/" + name)) << name;
+    EXPECT_EQ(ReadBytes(installiert + "/" + ohne_Marke), "not the program's");
     EXPECT_EQ(lauf.Verschobene_Dateien, std::vector<std::string>{"Anlage.prj"});
     EXPECT_EQ(ReadBytes(lauf.Projektordner + "/Anlage.prj"), "a project");
     EXPECT_EQ(std::filesystem::path(lauf.Projektordner).parent_path(), std::filesystem::path(installiert).parent_path());

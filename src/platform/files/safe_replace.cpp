@@ -11,8 +11,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "path_resolution.h"
@@ -37,20 +39,21 @@ void FailWritesInsteadOfEnding() {
     (void)ignored;
 }
 
-// Temporary files are named "." & target & "." & process number & "." & six random characters.
+// Temporary files are named "." & target & "." & process number & "." & six random characters & the mark.
 std::string TempPrefix(const std::string& fileName) { return "." + fileName + "."; }
 
 // The process number of a temporary file's name when it is one of a target of that name ("" for any target);
 // 0 when the name is no temporary file's.
 long TempFileProcess(const std::string& name, const std::string& fileName) {
-    if (name.size() < 2 || name[0] != '.') return 0;
-    const std::size_t random = name.rfind('.');
-    if (random == std::string::npos || name.size() - random - 1 != 6) return 0;
-    const std::size_t number = name.rfind('.', random - 1);
+    if (name.size() < 2 + kTempFileMark.size() || name[0] != '.' || !name.ends_with(kTempFileMark)) return 0;
+    const std::string core = name.substr(0, name.size() - kTempFileMark.size());
+    const std::size_t random = core.rfind('.');
+    if (random == std::string::npos || core.size() - random - 1 != 6) return 0;
+    const std::size_t number = core.rfind('.', random - 1);
     if (number == std::string::npos || number == 0 || number + 1 == random) return 0;
-    const std::string digits = name.substr(number + 1, random - number - 1);
+    const std::string digits = core.substr(number + 1, random - number - 1);
     if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9) return 0;
-    if (!fileName.empty() && name.compare(0, number + 1, TempPrefix(fileName)) != 0) return 0;
+    if (!fileName.empty() && core.compare(0, number + 1, TempPrefix(fileName)) != 0) return 0;
     return std::strtol(digits.c_str(), nullptr, 10);
 }
 
@@ -61,12 +64,41 @@ std::set<std::string>& OwnTemporaries() {
     return *names;
 }
 
+// The programs that write temporary files named so: the program, its starter and the installer.
+bool OneOfOurPrograms(long pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/comm");
+    std::string name;
+    std::getline(in, name);
+    if (name == "Wendrasol" || name == "Wendrasol-start" || name == "setup") return true;
+    // Or the very program this process runs (a copy under another name, a test).
+    struct stat own {}, other {};
+    return ::stat("/proc/self/exe", &own) == 0 &&
+           ::stat(("/proc/" + std::to_string(pid) + "/exe").c_str(), &other) == 0 && own.st_dev == other.st_dev &&
+           own.st_ino == other.st_ino;
+}
+
+// Whether the process `pid` may still write: it runs, is no zombie (ended, its parent not yet told) and is one of the
+// programs that write such files, not a later process that took the number of one that ended. A process the system
+// does not show counts as writing.
+bool StillWriting(long pid) {
+    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) return false;
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(in, line)) return true;
+    // The state follows the name in parentheses, which may hold blanks and parentheses itself.
+    const std::size_t name_end = line.rfind(')');
+    if (name_end == std::string::npos || name_end + 2 >= line.size()) return true;
+    const char state = line[name_end + 2];
+    if (state == 'Z' || state == 'X' || state == 'x') return false;
+    return OneOfOurPrograms(pid);
+}
+
 // Whether a temporary file named with the process number `pid` was left by a process that no longer writes it: one
 // that no longer runs, or one that ran with this process's own number before (a program started again in a process
 // namespace of its own takes the same number each time) when this process is not writing it.
 bool LeftBehind(long pid, const std::string& name) {
     if (pid == ::getpid()) return !OwnTemporaries().contains(name);
-    return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+    return !StillWriting(pid);
 }
 
 mode_t ModeForNewFile() {
@@ -77,8 +109,16 @@ mode_t ModeForNewFile() {
 
 }  // namespace
 
-std::string TempFilePattern(const std::string& folder, const std::string& fileName) {
-    return folder + "/" + TempPrefix(fileName) + std::to_string(::getpid()) + ".XXXXXX";
+int CreateTempFile(const std::string& target, std::string& path) {
+    const std::filesystem::path targetPath(target);
+    const std::string folder = targetPath.has_parent_path() ? targetPath.parent_path().string() : ".";
+    const std::string fileName = targetPath.filename().string();
+    RemoveStaleTemporaries(folder, fileName);
+    std::string pattern =
+        folder + "/" + TempPrefix(fileName) + std::to_string(::getpid()) + ".XXXXXX" + std::string(kTempFileMark);
+    const int fd = ::mkostemps(pattern.data(), static_cast<int>(kTempFileMark.size()), O_CLOEXEC);
+    if (fd >= 0) path = pattern;
+    return fd;
 }
 
 void RemoveStaleTemporaries(const std::string& folder, const std::string& fileName) {
@@ -95,16 +135,8 @@ void RemoveStaleTemporaries(const std::string& folder, const std::string& fileNa
 
 TempFile::TempFile(const std::string& target) : target_(RealTarget(target)) {
     FailWritesInsteadOfEnding();
-    const std::filesystem::path path(target_);
-    const std::string folder = path.has_parent_path() ? path.parent_path().string() : ".";
-    const std::string fileName = path.filename().string();
-    RemoveStaleTemporaries(folder, fileName);
-    std::string pattern = TempFilePattern(folder, fileName);
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    fd_ = ::mkostemp(buffer.data(), O_CLOEXEC);
+    fd_ = CreateTempFile(target_, tempPath_);
     if (fd_ >= 0) {
-        tempPath_ = buffer.data();
         OwnTemporaries().insert(std::filesystem::path(tempPath_).filename().string());
     } else {
         error_ = errno;

@@ -1,7 +1,7 @@
 #pragma once
 // Writing a file so that it is never left half-written: the bytes go to a temporary file beside the
 // target, which replaces the target only once everything has reached the disk. Temporary files of the
-// same target that a process left behind when it was ended while writing are removed on the way, and a
+// same target that a process of the program left behind when it was ended while writing are removed on the way, and a
 // write beyond the process's file-size limit fails (its signal is ignored) instead of ending the program.
 #include <string>
 #include <string_view>
@@ -37,14 +37,21 @@ private:
     int error_ = 0;
 };
 
-// The name of a temporary file of this process for the target `fileName` in the folder, as a pattern whose last six
-// characters mkstemp fills: "." & the target & "." & the process number & "." & six random characters.
-std::string TempFilePattern(const std::string& folder, const std::string& fileName);
+// The ending that marks the program's temporary files: no file of a user carries it, so that only the program's own
+// are ever taken for temporary files.
+inline constexpr std::string_view kTempFileMark = ".wendrasol-tmp";
+
+// Creates a temporary file of this process beside the target, after removing those of the target that were left
+// behind (RemoveStaleTemporaries): "." & the target's name & "." & the process number & "." & six random characters &
+// the mark. Returns its descriptor (closed on exec) and its path, or -1 with errno set.
+int CreateTempFile(const std::string& target, std::string& path);
 
 // Removes the temporary files that a process left in the folder when it was killed while writing: of the target
-// `fileName`, or with an empty name of every target. A file is left when the process named in it no longer runs, or
-// when it names this process's own number and this process is not writing it (a program started again in a process
-// namespace of its own, where each start takes the same number).
+// `fileName`, or with an empty name of every target. Only names with the mark are the program's; every other file
+// stays, hidden names of the same look without it too. A file is left when the process named in it no longer writes:
+// it has ended (a zombie too), its number now names a process of another program, or it names this process's own
+// number and this process is not writing it (a program started again in a process namespace of its own, where each
+// start takes the same number).
 void RemoveStaleTemporaries(const std::string& folder, const std::string& fileName = "");
 
 // Replaces the target with the given content through a temporary file; `error` takes the system's error number

@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/files/safe_replace.h"
+
 namespace sys {
 namespace {
 
@@ -118,15 +120,25 @@ bool Schreiben(int fd, const std::string& text) {
     return ::fsync(fd) == 0;
 }
 
-// Removes the temporary files that writers of the lock file left when they ended before they had put it in place.
+// The lock file's temporary files: its name & "." & six random characters & the mark of the program's temporary
+// files.
+constexpr std::size_t kZufall = 6;
+std::string Entwurfsmuster(const std::string& datei) {
+    return datei + "." + std::string(kZufall, 'X') + std::string(files::detail::kTempFileMark);
+}
+
+// Removes the temporary files that writers of the lock file left when they ended before they had put it in place;
+// files of other names stay.
 void Verwaiste_Entwuerfe_entfernen(const std::string& ordner) {
     const std::string anfang = std::string(kSperrdatei) + ".";
+    const std::string_view marke = files::detail::kTempFileMark;
     std::error_code ec;
     std::vector<std::string> alt;
     for (const auto& eintrag : std::filesystem::directory_iterator(ordner, ec)) {
         const std::string name = eintrag.path().filename().string();
         struct stat st {};
-        if (name.size() == anfang.size() + 6 && name.starts_with(anfang) && ::lstat(eintrag.path().c_str(), &st) == 0 &&
+        if (name.size() == anfang.size() + kZufall + marke.size() && name.starts_with(anfang) && name.ends_with(marke) &&
+            ::lstat(eintrag.path().c_str(), &st) == 0 &&
             S_ISREG(st.st_mode) && std::time(nullptr) - st.st_mtime > kSchreibzeit_s)
             alt.push_back(eintrag.path().string());
     }
@@ -137,8 +149,8 @@ void Verwaiste_Entwuerfe_entfernen(const std::string& ordner) {
 // and then linked under its name, which fails when there is one. Where the file system has no hard links, it is
 // made and written at once. 0 when it is made; EEXIST when there is one; else the system's error number.
 int Sperrdatei_anlegen(const std::string& datei, const std::string& inhalt) {
-    std::string muster = datei + ".XXXXXX";
-    const int fd = ::mkostemp(muster.data(), O_CLOEXEC);
+    std::string muster = Entwurfsmuster(datei);
+    const int fd = ::mkostemps(muster.data(), static_cast<int>(files::detail::kTempFileMark.size()), O_CLOEXEC);
     if (fd < 0) return errno;
     const bool geschrieben = ::fchmod(fd, 0644) == 0 && Schreiben(fd, inhalt);
     int fehler = geschrieben ? 0 : errno;
