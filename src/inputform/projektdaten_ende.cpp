@@ -1,5 +1,6 @@
 // The input form's ways out: each ends the program; O.K. and the end menu keep the working state for the next
-// start, and stay in the form while an input would not come back; cancel and the window's close box write nothing.
+// start, and stay in the form while an input would not come back or the working state cannot be written; cancel and
+// the window's close box write nothing.
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "project/project_files.h"
 #include "project/project_state.h"
 #include "rules/energy_data_file.h"
+#include "shell/fixed_texts.h"
+#include "shell/language_texts.h"
 #include "shell/settings.h"
 
 namespace inputform {
@@ -18,6 +21,20 @@ namespace inputform {
 namespace {
 
 constexpr const char* kEnergiedatei = "energk.dat";
+
+// What O.K. does when it cannot keep the plant, and what the user can do: the form stays, with the plant as typed.
+std::string Bleibt_offen() {
+    const shell::Caption_Texte& t = shell::texte;
+    const std::string unter = "\"Projekt\" > \"" + t.Speichern_Cap + " " + t.Unter_Cap + "\"";
+    return shell::Deutsch_oder_Englisch(
+        "Das Programm wird nicht beendet: die Anlage steht wie eingegeben im Formular. Drücken Sie erneut \"O.K.\", "
+        "sobald Wendrasol dort schreiben kann (etwa wenn Sie Speicherplatz freigegeben haben), oder speichern Sie die "
+        "Anlage über " + unter + " in einem anderen Ordner. \"" + t.Abbruch_Cap + "\" beendet das Programm, ohne die "
+        "Anlage für den nächsten Start zu behalten.",
+        "The program does not end: the plant stays in the form as typed. Press \"O.K.\" again once Wendrasol can write "
+        "there (for instance after freeing space), or save the plant in another folder with " + unter + ". \"" +
+            t.Abbruch_Cap + "\" ends the program without keeping the plant for the next start.");
+}
 
 }  // namespace
 
@@ -64,9 +81,16 @@ void Projektdaten::Ende_Sim(std::int16_t& art) {
     if (art != 1) {
         if (!rules::energk_zuruecksetzen(energk_beim_Start_, grund)) nicht_gespeichert(kEnergiedatei, grund);
     } else {
+        // A working state that cannot be written (a full disk) would lose the plant: the form stays open with it, and
+        // nothing else is written, as though O.K. had not been pressed.
         int nr = 0;
-        if (!project::Proj_schreib(Anlage, project::Autosave_Datei, nr, 0, &grund))
+        if (!project::Proj_schreib(Anlage, project::Autosave_Datei, nr, 0, &grund)) {
             nicht_gespeichert(project::Autosave_Datei, grund);
+            if (!files::LastWriteSucceeded()) nicht_gespeichert(kEnergiedatei, files::LastWriteError());
+            files::ReportSaveFailure(nicht_geschrieben, "", fehler, Bleibt_offen());
+            ende_laeuft_ = false;
+            return;
+        }
         SPEZBK_schreib(*this);
         if (!files::LastWriteSucceeded()) nicht_gespeichert(dialogs::SPEZBK_Datei, files::LastWriteError());
         rules::energk_schreib(Anlage, Energie);

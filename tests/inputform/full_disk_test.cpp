@@ -1,6 +1,6 @@
-// The form's calculation on a disk that takes no more data (the process's file-size limit lowered, as a full disk
-// refuses a file): what could not be written is said, with why, and no results of an earlier calculation stay beside
-// the inputs they do not belong to.
+// The form on a disk that takes no more data (the process's file-size limit lowered, as a full disk refuses a file):
+// what could not be written is said, with why; no results of an earlier calculation stay beside the inputs they do
+// not belong to, and O.K. that cannot keep the plant leaves the form open with it.
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
@@ -12,6 +12,10 @@
 
 #include "climate/forms/annual_course_dialog.h"
 #include "form_session.h"
+#include "language_session.h"
+#include "platform/ui/application.h"
+#include "real_click.h"
+#include "shell/language_texts.h"
 #include "user_input.h"
 
 namespace inputform_test {
@@ -99,6 +103,49 @@ TEST_F(FullDiskTest, AYearWhoseHourlyResultsCannotBeWrittenStopsAndTheViewerShow
         EXPECT_EQ(feld->Caption(), "") << feld->Name();
     EXPECT_FALSE(form.Ergebnisse_anzeigen());
 }
+
+// O.K. on a full disk would end the program without the plant: the form stays open with it as typed, nothing is
+// left changed, and the message names the files and why, and what the user can do. With room again, O.K. keeps it.
+class FullDiskExitTest : public LanguageSession {};
+
+TEST_P(FullDiskExitTest, OKThatCannotKeepThePlantLeavesTheFormOpenWithIt) {
+    Projekt_oeffnen(GetParam().projekt);
+    Meldungen();
+    Zeigen(form.Q0);
+    testing_ui::TypeInto(form.Q0, "31");
+    const std::string vorher = testing_files::State(daten.path());
+    {
+        const Voller_Datentraeger voll(0);
+        Zeigen(form.Abbrechen_l);
+        testing_ui::ClickOn(form.Abbrechen_l);
+    }
+    const std::vector<std::string> meldungen = Meldungen();
+    ASSERT_EQ(meldungen.size(), 1u) << testing::PrintToString(meldungen);
+    const std::string& text = meldungen[0];
+    for (const std::string& teil :
+         {De_En("Diese Dateien konnten nicht gespeichert werden:\r\n", "These files could not be saved:\r\n") +
+              daten.path() + "/Temp_Sim.dat\r\n" + daten.path() + "/energk.dat\r\n\r\n" +
+              De_En("Der Datenträger nimmt keine Daten mehr an", "The disk took no more data"),
+          De_En("Das Programm wird nicht beendet: die Anlage steht wie eingegeben im Formular.",
+                "The program does not end: the plant stays in the form as typed."),
+          De_En("\"Projekt\" > \"Speichern unter\" in einem anderen Ordner", "\"Projekt\" > \"Save as\""),
+          "\"" + shell::texte.Abbruch_Cap + "\""})
+        EXPECT_NE(text.find(teil), std::string::npos) << teil << "\n" << text;
+    EXPECT_FALSE(ui::EndRequested());
+    EXPECT_TRUE(form.Window()->isVisible());
+    EXPECT_EQ(form.Q0.Text(), "31");
+    EXPECT_EQ(testing_files::State(daten.path()), vorher);
+
+    Zeigen(form.Abbrechen_l);
+    testing_ui::ClickOn(form.Abbrechen_l);
+    EXPECT_TRUE(Meldungen().empty());
+    EXPECT_TRUE(ui::EndRequested());
+    EXPECT_NE(testing_files::ReadBytes(daten / "Temp_Sim.dat").find("\"31\""), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(GermanAndEnglish, FullDiskExitTest,
+                         Beide_Sprachen("Beispiel Propan Gewerbekaelte.prj", "Sample propane commercial refrigeration.prj"),
+                         Sprachname);
 
 }  // namespace
 }  // namespace inputform_test

@@ -276,30 +276,46 @@ TEST_F(StartTest, EachWayOutWritesTheFilesOfItsKindAndEndsTheProgram) {
     }
 }
 
+// Files that cannot be written are said at start. O.K. that cannot keep the working state says so and leaves the form
+// open with the plant; once it can, the settings that still cannot be written are named in one message on the way out.
 TEST_F(StartTest, FilesThatCannotBeWrittenOnTheWayOutAreReportedInOneMessage) {
     Anlage_speichern();
-    testing_files::MakeReadOnly(folder / project::Autosave_Datei);
+    const std::string autosave_datei = folder / project::Autosave_Datei;
+    testing_files::MakeReadOnly(autosave_datei);
     testing_files::MakeReadOnly(folder / "kparam.dat");
-    const std::string autosave = testing_files::ReadBytes(folder / project::Autosave_Datei);
+    const std::string autosave = testing_files::ReadBytes(autosave_datei);
     Neu_beginnen("GER");
-    bool beendet = false;
+    bool nach_dem_ersten_OK = true, beendet = false;
     ASSERT_TRUE(Programm_starten(modal, [&](Projektdaten& f) {
         f.Q0.SetText("77");
         testing_ui::ClickAt(f.Abbrechen, {3, 3});
+        nach_dem_ersten_OK = ui::EndRequested() || !f.Loaded();
+        EXPECT_EQ(testing_files::ReadBytes(autosave_datei), autosave);
+        std::filesystem::permissions(autosave_datei, std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::add);
+        testing_ui::ClickAt(f.Abbrechen, {3, 3});
         beendet = ui::EndRequested();
     }));
+    EXPECT_FALSE(nach_dem_ersten_OK);
     EXPECT_TRUE(beendet);
-    // Said at start, before a change is made in vain, and in one message on the way out.
-    ASSERT_EQ(modal.boxen.size(), 2u);
+    // Said at start, before a change is made in vain; at the first O.K., which the form outlasts; and in one message
+    // on the way out.
+    ASSERT_EQ(modal.boxen.size(), 3u);
     const std::string& vorab = modal.boxen[0].prompt;
     EXPECT_EQ(vorab.rfind("Diese Dateien können nicht gespeichert werden;", 0), 0u) << vorab;
-    EXPECT_NE(vorab.find(folder / project::Autosave_Datei), std::string::npos);
+    EXPECT_NE(vorab.find(autosave_datei), std::string::npos);
     EXPECT_NE(vorab.find(folder / "kparam.dat"), std::string::npos);
-    const std::string& text = modal.boxen[1].prompt;
-    EXPECT_EQ(text.rfind("Diese Dateien konnten nicht gespeichert werden:", 0), 0u);
-    EXPECT_NE(text.find(folder / project::Autosave_Datei), std::string::npos);
-    EXPECT_NE(text.find(folder / "kparam.dat"), std::string::npos);
-    EXPECT_EQ(testing_files::ReadBytes(folder / project::Autosave_Datei), autosave);
+    const std::string& bleibt = modal.boxen[1].prompt;
+    EXPECT_EQ(bleibt.rfind("Die Datei konnte nicht gespeichert werden:\r\n" + autosave_datei + "\r\n\r\n", 0), 0u)
+        << bleibt;
+    EXPECT_NE(bleibt.find("Das Programm wird nicht beendet: die Anlage steht wie eingegeben im Formular."),
+              std::string::npos)
+        << bleibt;
+    const std::string& text = modal.boxen[2].prompt;
+    EXPECT_EQ(text.rfind("Die Datei konnte nicht gespeichert werden:\r\n" + folder / "kparam.dat" + "\r\n\r\n", 0), 0u)
+        << text;
+    EXPECT_EQ(text.find("nicht beendet"), std::string::npos) << text;
+    EXPECT_NE(testing_files::ReadBytes(autosave_datei).find("\"77\""), std::string::npos);
 }
 
 TEST_F(StartTest, PicturesOfTheFormAfterARealStart) {

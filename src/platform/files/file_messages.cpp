@@ -101,11 +101,13 @@ void ReportAboutFile(const std::string& text, const std::string& path) {
     rt::MsgBox(text + ":\r\n" + FullPath(path), rt::vbOKOnly + rt::vbExclamation);
 }
 
-void ReportSaveFailure(const std::vector<std::string>& paths, const std::string& headline, int error) {
+void ReportSaveFailure(const std::vector<std::string>& paths, const std::string& headline, int error,
+                       const std::string& next) {
     const FileMessageTexts& m = fileHelpers.messages;
     std::string text = headline.empty() ? (paths.size() > 1 ? m.saveFailedSeveral : m.saveFailed) + ":" : headline;
     for (const std::string& path : paths) text += "\r\n" + Listed(path, m.sprache);
     text += "\r\n\r\n" + WhyNotSaved(error < 0 ? LastWriteError() : error, paths, m.sprache);
+    if (!next.empty()) text += "\r\n\r\n" + next;
     rt::MsgBox(text, rt::vbOKOnly + rt::vbExclamation);
 }
 
