@@ -11,6 +11,7 @@
 #include "platform/runtime/dialog_language.h"
 #include "platform/ui/colors_fonts.h"
 #include "platform/ui/dialog_language.h"
+#include "platform/ui/display_loss.h"
 #include "platform/ui/form.h"
 #include "platform/ui/modal.h"
 #include "platform/runtime/yield.h"
@@ -68,6 +69,7 @@ void InitApplication(QApplication& app) {
     rt::SetDialogLanguageHandler([](const std::string& code) { SetDialogLanguage(code); });
     InstallMsgBoxDialog();
     rt::SetYieldHandler([] { DoEvents(); });
+    EndAtOnceWhenTheDisplayGoes();
 }
 
 void DoEvents(UserInput input) {

@@ -5,7 +5,8 @@ class QApplication;
 namespace ui {
 
 // Sets the look every form expects: a plain desktop style, the form font, the message box dialog, and the
-// toolkit's own texts in the desktop's language; routines without windows yield through DoEvents.
+// toolkit's own texts in the desktop's language; routines without windows yield through DoEvents; a display that
+// goes away ends the program at once (EndAtOnceWhenTheDisplayGoes).
 void InitApplication(QApplication& app);
 
 enum class UserInput { Hold, Process };
