@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "path_resolution.h"
+#include "shipped_files.h"
 
 namespace files::detail {
 namespace {
@@ -69,7 +70,7 @@ bool OneOfOurPrograms(long pid) {
     std::ifstream in("/proc/" + std::to_string(pid) + "/comm");
     std::string name;
     std::getline(in, name);
-    if (name == "Wendrasol" || name == "Wendrasol-start" || name == "setup") return true;
+    if (name == "Wendrasol" || name == kStarterdatei || name == "setup") return true;
     // Or the very program this process runs (a copy under another name, a test).
     struct stat own {}, other {};
     return ::stat("/proc/self/exe", &own) == 0 &&
