@@ -450,6 +450,76 @@ TEST_F(DiagrammKreisTest, EachPassOfATwoStageTranscriticalPlantDrawsItsOwnReceiv
     }
 }
 
+// Where the method puts a pass's receiver at or below the evaporating pressure (its intermediate pressure of a low
+// condensing pressure), no liquid flows from it into the evaporator: the pass has no vapour content, on the window and
+// on paper, and one line under the chart says why. The two-stage reference plant (t0 -4 °C, 95 bar): its winter
+// receiver at 21 °C lies under po 31.33 bar, at 30 °C above it; at t0 5 °C and 75 bar its design receiver lies under
+// its po as well, and the line names both passes.
+TEST_F(DiagrammKreisTest, AReceiverAtOrBelowTheEvaporatingPressureHasNoVapourContent) {
+    struct Fall {
+        double t0, tc, pGasK, winter;
+        std::vector<int> unter;  // the passes whose receiver lies at or below po
+        const char* zeile;       // the line under the chart
+    };
+    const Fall faelle[] = {
+        {-4, 40, 95, 21, {2},
+         "Winter: die Methode legt den Sammler mit 29.45 bar a unter den Verdampfungsdruck von 31.33 bar a - kein "
+         "Dampfgehalt"},
+        {-4, 40, 95, 30, {}, nullptr},
+        {5, 35, 75, 21, {1, 2},
+         "Sommer / Winter: die Methode legt den Sammler mit 36.57 / 32.75 bar a unter den Verdampfungsdruck von "
+         "39.69 bar a - kein Dampfgehalt"},
+    };
+    const std::string kein = texte.Dampfgehalt_Cap + ": —";
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.winter);
+        for (const bool papier : {false, true}) {
+            SCOPED_TRACE(papier ? "paper" : "window");
+            co2 = {1, 0, f.pGasK};
+            Auslegung("R744", f.t0, f.tc);
+            prog.Prog_Mode = "SIM_PRO";
+            dia.Dia_Stufentext = "2stage";
+            dia.Stufen_Anz = 2;
+            ziel.tc_Winter = f.winter;
+            Aufnahme b;
+            Zeichnen(b.c, papier);
+            // The vapour content of each pass beside the evaporator's inlet, the design pass's above the winter's; the
+            // lines under the chart; the winter column's vapour content on paper, after its caption's second print.
+            std::vector<std::pair<double, std::string>> dampf;
+            std::vector<std::string> unter_dem_Diagramm;
+            std::string xd_Winter;
+            const auto texte_b = b.Texte();
+            for (std::size_t i = 0; i < texte_b.size(); ++i) {
+                const auto& [text, wo] = texte_b[i];
+                if (text.starts_with(texte.Dampfgehalt_Cap + ":")) dampf.push_back({wo.y(), text});
+                if (text.starts_with("Winter: ") || text.starts_with("Sommer / Winter: "))
+                    unter_dem_Diagramm.push_back(text);
+                if (text.ends_with("  xd:") && i + 1 < texte_b.size()) xd_Winter = texte_b[i + 1].first;
+            }
+            std::sort(dampf.begin(), dampf.end());
+            ASSERT_EQ(dampf.size(), 2u);
+            for (int durchgang : {1, 2}) {
+                const bool ohne = std::find(f.unter.begin(), f.unter.end(), durchgang) != f.unter.end();
+                EXPECT_EQ(dampf[durchgang - 1].second == kein, ohne) << dampf[durchgang - 1].second;
+            }
+            const bool auslegung_ohne = std::find(f.unter.begin(), f.unter.end(), 1) != f.unter.end();
+            EXPECT_EQ(ziel.anzeige.xDampf == "—", auslegung_ohne) << ziel.anzeige.xDampf;
+            if (papier) {
+                EXPECT_EQ(xd_Winter == " —", f.unter.size() > 0 && f.unter.back() == 2) << xd_Winter;
+                EXPECT_FALSE(xd_Winter.empty());
+            }
+            ASSERT_FALSE(unter_dem_Diagramm.empty());
+            EXPECT_TRUE(unter_dem_Diagramm.front().starts_with("Winter: Winterregelung"));
+            if (f.zeile) {
+                ASSERT_EQ(unter_dem_Diagramm.size(), 2u);
+                EXPECT_EQ(unter_dem_Diagramm[1], f.zeile);
+            } else {
+                EXPECT_EQ(unter_dem_Diagramm.size(), 1u);
+            }
+        }
+    }
+}
+
 // Every number below 1 the chart writes carries its 0, on the window and on paper: the two-stage ammonia plant at
 // t0 -40 °C evaporates at 0.71 bar, and its pressure scale begins at 0.2 and 0.5 bar.
 TEST_F(DiagrammKreisTest, ANumberBelowOneCarriesItsZero) {

@@ -260,16 +260,24 @@ private:
     }
 
     // Within about two text lines of what it names and nearer to it than to any other anchor of its kind; a value at
-    // a pressure level also nearer to its line than to an isotherm at another level, which it would seem to name.
+    // a pressure level also nearer to its line than to an isotherm at another level, which it would seem to name,
+    // unless it stands in a clear row at its level, within a text line and a half above or below it.
     void Naehe_pruefen(const Wert& w) const {
         const Dia_Gesetzt& g = *w.g;
         const QLineF eigen = Linie(g.bezug.strecke);
         const double d = Abstand(w.gezeichnet.box, eigen);
         EXPECT_LE(d, 2.3 * Zeile(w) + einheit_) << "far from what it names";
+        if (g.in_Zeile) {
+            EXPECT_EQ(g.bezug.art, Dia_Art::Druckniveau);
+            const QRectF& b = w.gezeichnet.box;
+            const double hoehe = eigen.p1().y();
+            EXPECT_LE(std::max(b.top(), hoehe) - std::min(b.bottom(), hoehe), 1.5 * Zeile(w) + einheit_)
+                << "off its level";
+        }
         for (const Dia_Bezug& m : b_.bezuege) {
             const QLineF anderer = Linie(m.strecke);
             const bool gleiche_Art = m.art == g.bezug.art && !Beruehren(anderer, eigen);
-            const bool isotherme = g.bezug.art == Dia_Art::Druckniveau && m.art == Dia_Art::Isotherme &&
+            const bool isotherme = g.bezug.art == Dia_Art::Druckniveau && m.art == Dia_Art::Isotherme && !g.in_Zeile &&
                                    std::fabs(anderer.p1().y() - eigen.p1().y()) > 3 * einheit_;
             if (gleiche_Art || isotherme) {
                 EXPECT_LT(d, Abstand(w.gezeichnet.box, anderer))

@@ -1,8 +1,8 @@
 // The diagrams of the three sample projects of the data folder and of the transcritical CO2 reference plant, opened from
 // the input form as a user opens them, in German and in English: on the window at 1920, 1366 and 1024 pixels and on
 // paper, printed from the window at 1920 pixels and read back from the PDF file; and the reference plants at t0 -4 °C,
-// single-stage and two-stage, printed from each of the three windows, one page. The pictures and PDF files stay under
-// build/test-output for a look.
+// single-stage and two-stage, and an R170 booster with an economiser, printed from each of the three windows, one page.
+// The pictures and PDF files stay under build/test-output for a look.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -81,7 +81,8 @@ std::optional<testing_pdf::Wort> Gedruckt(const std::vector<testing_pdf::Wort>& 
 
 // Read back from the printed sheet: every value of the chart stands where the page placed it (none is left out), and
 // a value at a pressure level that the window the page follows shows at its level, within a text line of it, stands at
-// its level on the sheet too.
+// its level on the sheet too: within a text line of it, or within a text line and a half where the page has it in a
+// row above or below its level, having no place beside its line clear of the isotherms about it.
 void Blatt_pruefen(const std::string& pdf, const Seite& seite) {
     SCOPED_TRACE(pdf);
     const std::vector<testing_pdf::Wort> woerter = testing_pdf::Woerter(pdf);
@@ -101,8 +102,11 @@ void Blatt_pruefen(const std::string& pdf, const Seite& seite) {
         const std::optional<testing_pdf::Wort> wort = Gedruckt(woerter, seite, *g);
         ASSERT_TRUE(wort) << f.text;
         const double linie = seite.Punkte(QRectF(0, hoehe, 0, 0)).top();
-        EXPECT_LE(wort->box.top() - wort->box.height(), linie) << "\"" << f.text << "\" stands below its level";
-        EXPECT_GE(wort->box.bottom() + wort->box.height(), linie) << "\"" << f.text << "\" stands above its level";
+        const double zeilen = g->in_Zeile ? 1.5 : 1;
+        EXPECT_LE(wort->box.top() - zeilen * wort->box.height(), linie)
+            << "\"" << f.text << "\" stands below its level";
+        EXPECT_GE(wort->box.bottom() + zeilen * wort->box.height(), linie)
+            << "\"" << f.text << "\" stands above its level";
     }
 }
 
@@ -165,11 +169,17 @@ INSTANTIATE_TEST_SUITE_P(
 // printed from the window at each size, before and after their year: the same page from each, read back from the PDF
 // files, its every value where the page placed it, its design receiver at the design point's intermediate pressure and
 // its winter receiver at the winter's, "p=29.45 bar a , t=..." before the year; every value at a pressure level at its
-// level on the window at each size and on the page, as the window at 1920 pixels has it.
+// level on the window at each size and on the page, as the window at 1920 pixels has it. The same for an R170 booster
+// (t0 2 °C, upper stage 16 °C) whose economiser's intermediate pressure, 20.98 bar, lies under po, 25.07 bar, between
+// the evaporation bracket and the 20 bar line: at 1024 and 1366 pixels and on paper its legend stands in the row under
+// the -10 °C isotherm, a text line and a half or less below its level, where it had stood four lines off on a leader.
 struct Referenzanlage {
     const char* sprache;
     const char* datei;
     const char* kurz;  // the name of the pictures and PDF files
+    // A two-stage transcritical plant: its winter receiver before the year, its design receiver.
+    const char* winter_sammler = nullptr;
+    const char* sammler = nullptr;
 };
 
 void PrintTo(const Referenzanlage& r, std::ostream* os) { *os << r.datei << " " << r.sprache; }
@@ -181,11 +191,12 @@ protected:
 };
 
 // Every value at a pressure level stands at its level: beside its line within a text line and a half, above or below
-// it, or beyond another value of the level that stands there, as "tc=" above "pc="; without a leader line.
+// it, or beyond another value of the level that stands there, as "tc=" above "pc="; without a leader line. A text line
+// is the height of a line of text, of which the letters' box takes nine tenths.
 void Jede_Hoehe_pruefen(const Dia_Beschriftung& b, const std::string& wo) {
     for (const Dia_Gesetzt& g : b.gesetzt) {
         if (g.bezug.art != Dia_Art::Druckniveau) continue;
-        const double hoehe = g.bezug.strecke.y1(), zeile = g.buchstaben.height();
+        const double hoehe = g.bezug.strecke.y1(), zeile = g.buchstaben.height() / 0.9;
         const double oben = std::min(g.buchstaben.bottom(), hoehe), unten = std::max(g.buchstaben.top(), hoehe);
         double abseits = unten - oben;
         for (const Dia_Gesetzt& h : b.gesetzt)
@@ -253,13 +264,19 @@ TEST_P(PageFromEveryWindowTest, TheDiagramPrintsOnePageFromEveryWindowSize) {
     };
     testing_ui::ClickOn(form.Command3D4_l);
     ASSERT_TRUE(seite);
-    const auto winter = std::find_if(seite->vorbild.gesetzt.begin(), seite->vorbild.gesetzt.end(),
-                                     [](const Dia_Gesetzt& g) { return g.text.starts_with("p=29.45 bar a , t="); });
-    ASSERT_NE(winter, seite->vorbild.gesetzt.end());
-    EXPECT_FALSE(winter->fuehrung) << "the window the page follows has the winter intermediate pressure at its level";
+    if (GetParam().winter_sammler) {
+        const auto winter =
+            std::find_if(seite->vorbild.gesetzt.begin(), seite->vorbild.gesetzt.end(),
+                         [](const Dia_Gesetzt& g) { return g.text.starts_with(GetParam().winter_sammler); });
+        ASSERT_NE(winter, seite->vorbild.gesetzt.end());
+        EXPECT_FALSE(winter->fuehrung)
+            << "the window the page follows has the winter intermediate pressure at its level";
+    }
     // The design receiver at the design point's own intermediate pressure, in the window and on the page.
-    EXPECT_TRUE(Gesetzt(seite->vorbild, "p=36.57 bar a , t=1.78 °C"));
-    EXPECT_TRUE(Gesetzt(seite->werte, "p=36.57 bar a , t=1.78 °C"));
+    if (GetParam().sammler) {
+        EXPECT_TRUE(Gesetzt(seite->vorbild, GetParam().sammler));
+        EXPECT_TRUE(Gesetzt(seite->werte, GetParam().sammler));
+    }
     Eine_Seite_pruefen(pdfs, *seite);
     // After the year the winter pass is the year's lowest condensing pressure.
     Berechnen();
@@ -272,10 +289,16 @@ TEST_P(PageFromEveryWindowTest, TheDiagramPrintsOnePageFromEveryWindowSize) {
 
 INSTANTIATE_TEST_SUITE_P(
     ReferencePlants, PageFromEveryWindowTest,
-    ::testing::Values(Referenzanlage{"GER", "co2_transcritical_minus4_95bar.prj", "co2_minus4"},
-                      Referenzanlage{"ENG", "co2_transcritical_minus4_95bar.prj", "co2_minus4"},
-                      Referenzanlage{"GER", "co2_two_stage_minus4_95bar.prj", "co2_two_stage_minus4"},
-                      Referenzanlage{"ENG", "co2_two_stage_minus4_95bar.prj", "co2_two_stage_minus4"}),
+    ::testing::Values(Referenzanlage{"GER", "co2_transcritical_minus4_95bar.prj", "co2_minus4", "p=29.45 bar a , t=",
+                                     "p=36.57 bar a , t=1.78 °C"},
+                      Referenzanlage{"ENG", "co2_transcritical_minus4_95bar.prj", "co2_minus4", "p=29.45 bar a , t=",
+                                     "p=36.57 bar a , t=1.78 °C"},
+                      Referenzanlage{"GER", "co2_two_stage_minus4_95bar.prj", "co2_two_stage_minus4",
+                                     "p=29.45 bar a , t=", "p=36.57 bar a , t=1.78 °C"},
+                      Referenzanlage{"ENG", "co2_two_stage_minus4_95bar.prj", "co2_two_stage_minus4",
+                                     "p=29.45 bar a , t=", "p=36.57 bar a , t=1.78 °C"},
+                      Referenzanlage{"GER", "r170_booster_economiser.prj", "r170_booster_economiser"},
+                      Referenzanlage{"ENG", "r170_booster_economiser.prj", "r170_booster_economiser"}),
     [](const ::testing::TestParamInfo<Referenzanlage>& info) {
         return std::string(info.param.kurz) + "_" + info.param.sprache;
     });

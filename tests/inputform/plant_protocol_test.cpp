@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <regex>
 #include <string>
+#include <utility>
 
 #include "diagram/forms/logph_window.h"
 #include "form_session.h"
@@ -221,6 +222,8 @@ struct Abgabe {
     const char* projekt;
     const char* fixture = nullptr;  // a reference plant's folder under the fixtures, copied into the data folder
     const char* sammler = nullptr;  // a two-stage transcritical plant's design receiver as its diagram prints it
+    // Its winter receiver where the method puts it under the evaporating pressure, before and after the year.
+    std::pair<const char*, const char*> winter_sammler_unter_p0 = {nullptr, nullptr};
 };
 
 void PrintTo(const Abgabe& a, std::ostream* os) { *os << a.projekt << " " << a.sprache; }
@@ -239,7 +242,9 @@ const std::regex kOhne_Null("(^|[^0-9])[.,][0-9]");
 // plant's winter at 22.41 °C and 60.69 bar). The diagram says which winter it draws: the winter control's before a year
 // is calculated, the year's lowest condensing pressure after. A two-stage transcritical plant's diagram prints its
 // design receiver at the design point's own intermediate pressure. No number below 1 prints without its 0. Both pages
-// write their heads as a reader does: "Winter control", "Summer", "Winter" on English pages.
+// write their heads as a reader does: "Winter control", "Summer", "Winter" on English pages. A winter receiver the
+// method puts under the evaporating pressure (the CO2 sample's at 28.42 bar, the two-stage reference plant's at
+// 29.45 bar before its year and 29.89 bar after it) has no vapour content, and a line under the chart says why.
 TEST_P(SharedFiguresTest, TheProtocolAndTheDiagramPrintOneFigureOfEachQuantity) {
     const std::string datei = GetParam().projekt;
     if (GetParam().fixture)
@@ -282,6 +287,23 @@ TEST_P(SharedFiguresTest, TheProtocolAndTheDiagramPrintOneFigureOfEachQuantity) 
     if (GetParam().sammler) {
         EXPECT_NE(diagramm.find(GetParam().sammler), std::string::npos) << diagramm;
     }
+    // A winter receiver under the evaporating pressure has no vapour content: its column and its text at the
+    // evaporator print none, and the line under the chart says why.
+    const auto [sammler_vorher, sammler_nachher] = GetParam().winter_sammler_unter_p0;
+    for (const auto& [seite, sammler] : {std::pair{vorher, sammler_vorher}, std::pair{diagramm, sammler_nachher}}) {
+        const std::string warum =
+            sammler ? (englisch ? "Winter: the method puts the receiver at " + std::string(sammler) +
+                                      " bar a, below the evaporating pressure of " + p0 + " bar a - no vapour content"
+                                : "Winter: die Methode legt den Sammler mit " + std::string(sammler) +
+                                      " bar a unter den Verdampfungsdruck von " + p0 + " bar a - kein Dampfgehalt")
+                    : std::string(englisch ? "the method puts the receiver" : "die Methode legt den Sammler");
+        EXPECT_EQ(seite.find(warum) != std::string::npos, sammler != nullptr) << seite;
+        EXPECT_EQ(seite.find(texte.Dampfgehalt_Cap + ": —") != std::string::npos, sammler != nullptr) << seite;
+        const std::size_t xd = seite.find("xd:");
+        ASSERT_NE(xd, std::string::npos) << seite;
+        const std::string design = Zahl_nach(seite, "xd:");
+        EXPECT_EQ(Zahl_nach(seite, design, xd) == "—", sammler != nullptr) << seite;
+    }
     for (const std::string& seite : {vorher, protokoll, diagramm}) {
         std::smatch ohne_Null;
         EXPECT_FALSE(std::regex_search(seite, ohne_Null, kOhne_Null)) << ohne_Null.str() << " in " << seite;
@@ -295,11 +317,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Abgabe{"GER", "Beispiel Ammoniak Sole Prozesskaelte.prj"},
                       Abgabe{"ENG", "Sample ammonia brine process cooling.prj"},
                       Abgabe{"GER", "Beispiel CO2 transkritisch Parallelverdichtung.prj", nullptr,
-                             "p=34.65 bar a , t=-0.23 °C"},
+                             "p=34.65 bar a , t=-0.23 °C", {"28.42", "28.42"}},
                       Abgabe{"ENG", "Sample CO2 transcritical parallel compression.prj", nullptr,
-                             "p=34.65 bar a , t=-0.23 °C"},
-                      Abgabe{"GER", "co2_two_stage_minus4_95bar.prj", "diagram", "p=36.57 bar a , t=1.78 °C"},
-                      Abgabe{"ENG", "co2_two_stage_minus4_95bar.prj", "diagram", "p=36.57 bar a , t=1.78 °C"}),
+                             "p=34.65 bar a , t=-0.23 °C", {"28.42", "28.42"}},
+                      Abgabe{"GER", "co2_two_stage_minus4_95bar.prj", "diagram", "p=36.57 bar a , t=1.78 °C",
+                             {"29.45", "29.89"}},
+                      Abgabe{"ENG", "co2_two_stage_minus4_95bar.prj", "diagram", "p=36.57 bar a , t=1.78 °C",
+                             {"29.45", "29.89"}}),
     [](const ::testing::TestParamInfo<Abgabe>& info) {
         std::string name = std::string(info.param.sprache) + "_" + info.param.projekt;
         name = name.substr(0, name.find('.'));

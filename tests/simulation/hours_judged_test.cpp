@@ -289,7 +289,7 @@ TEST_F(HoursJudged, HeldHoursStandOnlyOnceTheyPassTheJudgement) {
         EXPECT_EQ(erg.Jahr.Stunden_gehalten, gehalten);
         EXPECT_EQ(erg.Jahr.tc_gehalten, rt::Round1(tc));
         const std::string zeile = "Stunden_gehalten = " + std::to_string(gehalten) + "  tc_hoechste =" +
-                                  rt::Str(rt::Round1(tc)) + " °C\n";
+                                  rt::StrZero(rt::Round1(tc)) + " °C\n";
         EXPECT_EQ(year_run::Jahresbericht(erg).find(zeile) != std::string::npos, gehalten > 0)
             << year_run::Jahresbericht(erg);
     }

@@ -464,7 +464,7 @@ TEST_F(YearTest, AnHourAboveTheIdealCycleKeepsTheMethodsFigureAndIsCounted) {
         EXPECT_NEAR(j.Kaelte_ueber_Carnot, 100 * last_ueber / last, 0.05);
         const std::string bericht = year_run::Jahresbericht(erg);
         const std::string zeile = "Stunden_ueber_Carnot = " + std::to_string(j.Stunden_ueber_Carnot) +
-                                  "  Kaelteanteil =" + rt::Str(j.Kaelte_ueber_Carnot) + " %\n";
+                                  "  Kaelteanteil =" + rt::StrZero(j.Kaelte_ueber_Carnot) + " %\n";
         EXPECT_EQ(bericht.find(zeile) != std::string::npos, j.Stunden_ueber_Carnot > 0) << bericht;
         EXPECT_EQ(bericht.find("Carnot") != std::string::npos, j.Stunden_ueber_Carnot > 0);
     }

@@ -8,6 +8,7 @@
 #include <QProcessEnvironment>
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -86,6 +87,19 @@ TEST_F(YearRunProgramTest, ThreeReferencePlantsGiveTheirGoldenFigures) {
         EXPECT_EQ(testing_files::ReadBytes(daten / "ERG_TEMP.DAT"),
                   testing_files::ReadBytes(kReferenz + fall.plant + ".ERG_TEMP.DAT"));
     }
+}
+
+// A figure below 1 carries its 0 as the protocol prints it: the CO2 plant on a flooded dry cooler with floating
+// evaporation runs hours from a COP of 0.74 to a seasonal ratio of 0.68.
+TEST_F(YearRunProgramTest, AFigureBelowOneCarriesItsZero) {
+    const Lauf lauf = Starten(
+        {daten.path(), std::string(WENDRASOL_FIXTURES_DIR) + "/hours_judged/co2_flooded_dry_cooler_floating.prj"});
+    EXPECT_EQ(lauf.status, 0);
+    for (const char* zeile : {"Saison_Wert = 0.683024155482264\n", "COP_min = 0.74  COP_max = 1.23\n",
+                              "MEPS_Wert = 1.69  Eff_Wert = 0.68\n"})
+        EXPECT_NE(lauf.aus.find(zeile), std::string::npos) << zeile << " in\n" << lauf.aus;
+    std::smatch ohne_Null;
+    EXPECT_FALSE(std::regex_search(lauf.aus, ohne_Null, std::regex("(^|[^0-9])[.][0-9]"))) << ohne_Null.str();
 }
 
 // Before a data folder is known its refusals are said in German and English; then in the data folder's language, in

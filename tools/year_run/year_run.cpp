@@ -26,7 +26,8 @@ simulation::SimulationResults Jahr_rechnen(const plant::Anlage& anlage) {
 
 namespace {
 
-std::string Zahl(double x) { return rt::Str(x); }
+// A figure as the pages print it: the Str form with a 0 before the point of a value below 1 (" 0.91", not " .91").
+std::string Zahl(double x) { return rt::StrZero(x); }
 
 void Feld(std::ostringstream& out, const char* name, const std::optional<std::string>& text) {
     out << name << " = " << (text ? "\"" + *text + "\"" : "(unverändert)") << "\n";

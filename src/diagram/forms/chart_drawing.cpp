@@ -59,7 +59,7 @@ void Kreislauf(Dia_Lauf& l) {
         Kreis_Durchgang(l, k);
         if (k.Durchgang == 1) Ablesung_Auslegung(l);
     }
-    if (l.Durchlaeufe == 2) Winter_nennen(l);
+    Unter_dem_Diagramm(l);
     prog.Prog_Mode = Modus_vorher;
 }
 

@@ -17,6 +17,9 @@ class Printer;
 
 namespace diagram {
 
+// What a value of the chart or of its read-out shows where there is none.
+inline constexpr const char* kKeinWert = "—";
+
 // The what-if texts of the diagram window, the hand-over to the drawing (read with Val_Komma, so an
 // empty or non-numeric text counts as 0).
 struct Dia_Was_wenn {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace diagram {
 
@@ -22,6 +23,8 @@ constexpr double kFern = 12;
 constexpr double kDeutlich = 0.75;
 // A psi number begins at most this far after its tick's end: in the scale's column.
 constexpr double kSkalenspalte = 3;
+// How far, in text lines, a pressure level's value may stand above or below its level.
+constexpr double kZeile_bis = 1.5;
 
 // Values that name the same end of a compression stand together, one line below the other.
 using Block = std::vector<const Dia_Wert*>;
@@ -81,7 +84,7 @@ public:
             y += c.TextHeight(w->text);
         }
         for (const Dia_Bezug& b : bezuege) {
-            if (Dia_Mitbewerber(w_.bezug, b)) mitbewerber_.push_back(b.strecke);
+            if (Dia_Mitbewerber(w_.bezug, b)) (b.art == w_.bezug.art ? mitbewerber_ : isothermen_).push_back(b.strecke);
             // The same point or the same pressure level, drawn by the other pass.
             if (b.art == w_.bezug.art && !Dia_Mitbewerber(w_.bezug, b)) gleich_.push_back(b.strecke);
         }
@@ -147,6 +150,22 @@ public:
         // lines.
         if (w_.bezug.art == Dia_Art::Druckniveau) return In_enger_Luecke();
         return std::nullopt;
+    }
+
+    // A clear row above or below the value's pressure level, within a text line and a half of it and clearly nearer
+    // to it than to the other levels of the cycle. The value names its level itself: an isotherm it stands beside
+    // does not count here.
+    std::optional<Platz> In_freier_Zeile() const {
+        if (w_.bezug.art != Dia_Art::Druckniveau) return std::nullopt;
+        for (const Ecke& e : Kandidaten(kZeile_bis * hoehe_, hoehe_ / 60, hoehe_ / 8, false, true))
+            if (Platz p = An(e); Frei(p) && Naeher(p, false)) return p;
+        return std::nullopt;
+    }
+
+    // True when the value stands at its pressure level: within a text line and a half above or below its line.
+    bool An_der_Hoehe(const Platz& p) const {
+        const double hoehe = w_.bezug.strecke.y1();
+        return std::max(p.umriss.top(), hoehe) - std::min(p.umriss.bottom(), hoehe) <= kZeile_bis * hoehe_;
     }
 
     // Where the other output has the value next to its anchor: a clear place next to it here too, on a grid fine
@@ -324,15 +343,19 @@ private:
     // The room between two texts: a word's space beside, a thin gap above or below.
     QSizeF Textabstand() const { return {0.4 * hoehe_ / streckung_, kRand}; }
 
-    // Each line within two text lines of its anchor and clearly nearer to it than to every competing anchor, with
-    // room to spare for the letters' shapes.
-    bool Naeher(const Platz& p) const {
+    // Each line within two text lines of its anchor and clearly nearer to it than to every competing anchor (but for
+    // the isotherms about a pressure level where `isothermen` is false), with room to spare for the letters' shapes.
+    bool Naeher(const Platz& p, bool isothermen = true) const {
         const double spiel = 0.1 * hoehe_ + 0.5;
+        const auto deutlich_naeher = [&](const std::vector<QLineF>& andere, const QRectF& z, double eigen) {
+            return std::none_of(andere.begin(), andere.end(),
+                                [&](const QLineF& m) { return kDeutlich * Abstand(z, m) <= eigen + spiel; });
+        };
         for (const QRectF& z : p.zeilen) {
             const double eigen = Abstand(z, w_.bezug.strecke);
-            if (eigen > Naehe()) return false;
-            for (const QLineF& m : mitbewerber_)
-                if (kDeutlich * Abstand(z, m) <= eigen + spiel) return false;
+            if (eigen > Naehe() || !deutlich_naeher(mitbewerber_, z, eigen) ||
+                (isothermen && !deutlich_naeher(isothermen_, z, eigen)))
+                return false;
         }
         return true;
     }
@@ -367,6 +390,7 @@ private:
     Dia_Belegt belegt_;
     std::vector<QLineF> kreislinien_;
     std::vector<QLineF> mitbewerber_;
+    std::vector<QLineF> isothermen_;  // for a pressure level's value: the isotherms at other levels
     std::vector<QLineF> gleich_;  // the anchor, and the other pass's same point or level
     double streckung_ = 1;        // a horizontal unit in vertical units
     double hoehe_ = 0;
@@ -387,14 +411,15 @@ bool Dia_Mitbewerber(const Dia_Bezug& eigen, const Dia_Bezug& anderer) {
 
 namespace {
 
-// A block as placed: where, with its leader line, or on a white ground where it found no clear place; and whether it
-// stands where the other output has it.
+// A block as placed: where, with its leader line, or on a white ground where it found no clear place; whether it
+// stands where the other output has it, and whether a pressure level's value stands in a row at its level.
 struct Platziert {
     Block block;
     Platz platz;
     std::optional<QLineF> fuehrung;
     bool auf_Grund = false;
     bool wie_dort = false;
+    bool in_Zeile = false;
 };
 
 // The letters of a block's lines as placed, one line below the other.
@@ -417,7 +442,7 @@ void Setzen(const draw::Canvas& c, const Platziert& p, Dia_Beschriftung& beschri
         const std::string& text = p.block[i]->text;
         d.zeilen.push_back({text, QPointF(p.platz.ecke.x(), y)});
         y += c.TextHeight(text);
-        beschriftung.gesetzt.push_back({text, p.platz.zeilen[i], p.block[i]->bezug, p.fuehrung});
+        beschriftung.gesetzt.push_back({text, p.platz.zeilen[i], p.block[i]->bezug, p.fuehrung, p.in_Zeile});
     }
 }
 
@@ -448,22 +473,33 @@ public:
         return Weichen_lassen(
             block,
             [&](const Platziert& p, const QRectF& z) { return !p.wie_dort && s.Im_Vorbildplatz(*vorbild_, z); },
-            gewichen);
+            Platz_nahe_suchen(), gewichen);
     }
 
     // A pressure level's value has room only along its line: where it finds no place there, the values of points
     // that stand within its reach yield theirs, as in Raeumen. False where the value finds no place so.
     bool Vorrang(const Block& block, std::vector<Block>& gewichen) {
         if (block.front()->bezug.art != Dia_Art::Druckniveau) return false;
-        const QRectF reichweite = Suchen(block).Reichweite();
-        return Weichen_lassen(
-            block,
-            [&](const Platziert& p, const QRectF& z) {
-                const Dia_Art art = p.block.front()->bezug.art;
-                return (art == Dia_Art::Verdampfer || art == Dia_Art::Klammer || art == Dia_Art::Saugleitung) &&
-                       z.intersects(reichweite);
-            },
-            gewichen);
+        return Weichen_lassen(block, Punktwerte_in_Reichweite(block), Platz_nahe_suchen(), gewichen);
+    }
+
+    // Where a pressure level's value finds no place beside its line that is clearly nearer to it than to the isotherms
+    // about it, and its leader line would take it more than a text line and a half off its level, it takes a clear row
+    // above or below its level instead; the values of points there yield theirs, as in Vorrang. False where the value
+    // takes a leader line.
+    bool Zeile(const Block& block, std::vector<Block>& gewichen) {
+        if (block.front()->bezug.art != Dia_Art::Druckniveau) return false;
+        const Suche s = Suchen(block);
+        if (const auto mit = s.Mit_Fuehrung(); mit && s.An_der_Hoehe(mit->first)) return false;
+        const auto in_Zeile = [this](const Block& b) -> std::optional<Platziert> {
+            if (std::optional<Platz> p = Suchen(b).In_freier_Zeile()) return Platziert{b, *p, {}, false, false, true};
+            return std::nullopt;
+        };
+        if (std::optional<Platziert> p = in_Zeile(block)) {
+            Platzieren(std::move(*p));
+            return true;
+        }
+        return Weichen_lassen(block, Punktwerte_in_Reichweite(block), in_Zeile, gewichen);
     }
 
     // At the end of the shortest leader line the values find: that value placed, and the others left in `werte`.
@@ -492,11 +528,28 @@ public:
 private:
     Suche Suchen(const Block& block) const { return Suche(c_, block, belegt_, bezuege_, kreislinien_); }
 
-    // The values placed so far whose letters `im_Weg` finds in the way yield their places; the value takes a place
-    // next to its anchor, and each value that yielded takes its place again where that is still clear, or else
+    using Im_Weg = std::function<bool(const Platziert&, const QRectF&)>;
+    using Suchen_nach = std::function<std::optional<Platziert>(const Block&)>;
+
+    Suchen_nach Platz_nahe_suchen() const {
+        return [this](const Block& b) { return Platz_nahe(b); };
+    }
+
+    // The values of points (an evaporator's enthalpies and vapour content, a refrigerating effect, the suction line's
+    // pressure drop) whose letters stand within the reach of a pressure level's value.
+    Im_Weg Punktwerte_in_Reichweite(const Block& block) const {
+        return [reichweite = Suchen(block).Reichweite()](const Platziert& p, const QRectF& z) {
+            const Dia_Art art = p.block.front()->bezug.art;
+            return (art == Dia_Art::Verdampfer || art == Dia_Art::Klammer || art == Dia_Art::Saugleitung) &&
+                   z.intersects(reichweite);
+        };
+    }
+
+    // The values placed so far whose letters `im_Weg` finds in the way yield their places; the value takes the place
+    // `suchen` finds for it, and each value that yielded takes its place again where that is still clear, or else
     // another next to its own anchor. Where the value finds none, every value stands where it stood.
-    template <class Im_Weg>
-    bool Weichen_lassen(const Block& block, Im_Weg im_Weg_p, std::vector<Block>& gewichen) {
+    bool Weichen_lassen(const Block& block, const Im_Weg& im_Weg_p, const Suchen_nach& suchen,
+                        std::vector<Block>& gewichen) {
         std::vector<Platziert> im_Weg;
         for (auto p = platziert_.begin(); p != platziert_.end();) {
             const std::vector<QRectF> zeilen = Buchstaben(c_, *p);
@@ -508,7 +561,7 @@ private:
                 ++p;
             }
         }
-        std::optional<Platziert> platz = im_Weg.empty() ? std::nullopt : Platz_nahe(block);
+        std::optional<Platziert> platz = im_Weg.empty() ? std::nullopt : suchen(block);
         if (platz) Platzieren(std::move(*platz));
         for (Platziert& p : im_Weg) {
             if (!platz || Suchen(p.block).Frei_bei(p.platz.ecke))
@@ -575,6 +628,9 @@ void Dia_Werte_setzen(draw::Canvas& c, const std::vector<Dia_Wert>& werte, const
     std::erase_if(ohne_Platz, [&](const Block& block) { return setzer.Raeumen(block, gewichen); });
     // A pressure level's value takes a place beside its line from the values of points before any leader line.
     std::erase_if(ohne_Platz, [&](const Block& block) { return setzer.Vorrang(block, gewichen); });
+    // Where none is clearly nearer to its line than to the isotherms about it, it takes a clear row above or below
+    // its level rather than a leader line away from it.
+    std::erase_if(ohne_Platz, [&](const Block& block) { return setzer.Zeile(block, gewichen); });
     ohne_Platz.insert(ohne_Platz.end(), gewichen.begin(), gewichen.end());
     // Then the others, each at the end of a leader line: the shortest of them first.
     while (!ohne_Platz.empty()) setzer.Mit_Fuehrung(ohne_Platz);

@@ -58,6 +58,9 @@ struct Dia_Gesetzt {
     QRectF buchstaben;  // its letters
     Dia_Bezug bezug;
     std::optional<QLineF> fuehrung;  // the leader line to its anchor
+    // A pressure level's value in a clear row within a text line and a half of its level, where no place nearer to
+    // its line than to the isotherms about it was free: an isotherm may run nearer to it.
+    bool in_Zeile = false;
 };
 
 // The values of a drawing as placed, with every anchor of the drawing.
@@ -87,7 +90,9 @@ struct Dia_Druck {
 // its own did not fit, before any leader line: that value stands again where it stood if that is still clear, or
 // looks for another place. A value at a pressure level, which has room only along its line, looks there down to a
 // narrow gap between two lines, and where it finds none, the values of points near its line yield their places to it
-// in the same way.
+// in the same way. Where that leaves it at the end of a leader line more than a text line and a half off its level, it
+// stands in a clear row above or below its level within that distance, nearer to its level than to the other levels
+// of the cycle though an isotherm may run nearer, and the values of points there yield their places to it.
 void Dia_Werte_setzen(draw::Canvas& c, const std::vector<Dia_Wert>& werte, const std::vector<QLineF>& kreislinien,
                       Dia_Belegt& belegt, Dia_Beschriftung& beschriftung, const Dia_Beschriftung* vorbild,
                       std::vector<Dia_Druck>& druck);

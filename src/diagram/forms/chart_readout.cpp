@@ -87,7 +87,8 @@ void Ablesung_Durchgang(Dia_Lauf& l, Dia_Kreis& k) {
          rt::StrCut(tSaugEnd, 1) + " " + t.Unit_C},
         {t.Kaelteleistung_Cap + " / " + t.Kaelteleistung_Cap + " DIN  Qo/Q EN 12900:", QoQ_bekannt,
          rt::StrCut(QoQ, 1) + " %"},
-        {t.Dampfgehalt_Cap + " " + t.Verdampfer_Cap + "  xd:", true, rt::StrCut(k.x_Dampf, 2)},
+        {t.Dampfgehalt_Cap + " " + t.Verdampfer_Cap + "  xd:", true,
+         k.Sammler_unter_p0 ? std::string(" ") + kKeinWert : rt::StrCut(k.x_Dampf, 2)},
     };
     double y = 520;
     for (const Zeile& z : zeilen) {
@@ -98,17 +99,55 @@ void Ablesung_Durchgang(Dia_Lauf& l, Dia_Kreis& k) {
     }
 }
 
-void Winter_nennen(Dia_Lauf& l) {
-    if (!l.tc_Winter) return;
+void Sammler_nennen(Dia_Lauf& l, const Dia_Kreis& k) {
+    if (k.Sammler_unter_p0) l.Sammler_unter_p0.push_back({k.Durchgang, l.k.p_MD, l.k.Satt_t0.p0, l.c.ForeColor()});
+}
+
+namespace {
+
+// Which winter the winter pass shows: the winter control's, or the year's lowest condensing pressure.
+std::string Welcher_Winter(const Dia_Lauf& l) {
     const std::string tc = Dia_Zahl(*l.tc_Winter, "##.##") + " " + texte.Unit_C;
-    // In the winter pass's colour, under the enthalpy axis's numbers.
-    const std::string text =
-        l.Winter_vom_Jahr
-            ? shell::Deutsch_oder_Englisch("Winter: tiefster Verflüssigungsdruck des Jahres, bei " + tc,
-                                           "Winter: lowest condensing pressure of the year, at " + tc)
-            : shell::Deutsch_oder_Englisch("Winter: Winterregelung, " + tc + " - die Jahresberechnung steht aus",
-                                           "Winter: winter control, " + tc + " - the year is not calculated yet");
-    Dia_Text(l.c, 41, 476, {text}, &l.belegt);
+    return l.Winter_vom_Jahr
+               ? shell::Deutsch_oder_Englisch("Winter: tiefster Verflüssigungsdruck des Jahres, bei " + tc,
+                                              "Winter: lowest condensing pressure of the year, at " + tc)
+               : shell::Deutsch_oder_Englisch("Winter: Winterregelung, " + tc + " - die Jahresberechnung steht aus",
+                                              "Winter: winter control, " + tc + " - the year is not calculated yet");
+}
+
+// The passes whose receiver lies at or below the evaporating pressure, which both passes share: one line, named by
+// the read-out's column heads where there are two passes.
+std::string Sammler_unter_Verdampfung(const Dia_Lauf& l) {
+    std::string durchgaenge, drucke;
+    for (const Dia_Sammler_unter_p0& s : l.Sammler_unter_p0) {
+        const std::string trenner = durchgaenge.empty() ? "" : " / ";
+        durchgaenge += trenner + shell::Satzanfang(s.Durchgang == 1 ? texte.AirCoCap_79 : texte.AirCoCap_80);
+        drucke += trenner + Dia_Zahl(s.p_MD, "##.##");
+    }
+    const std::string p0 = Dia_Zahl(l.Sammler_unter_p0.front().p0, "##.##") + " bar a";
+    const std::string text = shell::Deutsch_oder_Englisch(
+        "die Methode legt den Sammler mit " + drucke + " bar a unter den Verdampfungsdruck von " + p0 +
+            " - kein Dampfgehalt",
+        "the method puts the receiver at " + drucke + " bar a, below the evaporating pressure of " + p0 +
+            " - no vapour content");
+    return l.Durchlaeufe == 2 ? durchgaenge + ": " + text : shell::Satzanfang(text);
+}
+
+}  // namespace
+
+void Unter_dem_Diagramm(Dia_Lauf& l) {
+    // Under the enthalpy axis's numbers, one line below the other, each in the colour of the pass it speaks of.
+    double y = 476;
+    const auto zeile = [&](const std::string& text, draw::Color farbe) {
+        const draw::Color vorher = l.c.ForeColor();
+        l.c.SetForeColor(farbe);
+        Dia_Text(l.c, 41, y, {text}, &l.belegt);
+        l.c.SetForeColor(vorher);
+        y += l.c.TextHeight(text);
+    };
+    if (l.Durchlaeufe == 2 && l.tc_Winter) zeile(Welcher_Winter(l), l.c.ForeColor());
+    const std::vector<Dia_Sammler_unter_p0>& unter = l.Sammler_unter_p0;
+    if (!unter.empty()) zeile(Sammler_unter_Verdampfung(l), unter.size() == 1 ? unter.front().farbe : draw::QBColor(0));
 }
 
 void Ablesung_Auslegung(Dia_Lauf& l) {

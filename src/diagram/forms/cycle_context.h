@@ -16,6 +16,13 @@
 
 namespace diagram {
 
+// A pass whose receiver lies at or below its evaporating pressure, with the colour the pass draws in.
+struct Dia_Sammler_unter_p0 {
+    int Durchgang = 1;
+    double p_MD = 0, p0 = 0;
+    draw::Color farbe = 0;
+};
+
 struct Dia_Lauf {
     draw::Canvas& c;          // the output of this drawing
     bool papier;
@@ -29,6 +36,7 @@ struct Dia_Lauf {
     std::vector<QLineF> kreislinien{};  // the lines of every pass alone
     std::optional<double> tc_Winter = 0;  // condensing temperature of the winter pass, °C; none: no winter pass
     bool Winter_vom_Jahr = false;         // that of the year's lowest condensing pressure, not the winter control's
+    std::vector<Dia_Sammler_unter_p0> Sammler_unter_p0{};
     std::vector<Dia_Wert> wartend{};  // the cycle's values, placed once every line of every pass is drawn
     Dia_Beschriftung beschriftung{};  // every anchor of the drawing, and the values as placed
 };
@@ -60,6 +68,10 @@ struct Dia_Kreis {
     double tc = 0;  // condensing temperature of the pass, °C
     double Unterk_Eingabe = 0, h3_satt = 0, t2_K = 0, h2 = 0, dh_EN12900 = 0, x_Dampf = 0;
     double m_ND_Eco = 0, EER = 0, P_gesamt = 0;
+    // The receiver of a transcritical CO2 pass lies at or below the evaporating pressure, where the method forms its
+    // intermediate pressure of a low condensing pressure: no liquid flows from it into the evaporator, and the pass
+    // has no vapour content after the expansion.
+    bool Sammler_unter_p0 = false;
     // The refrigerating effect of the pass: evaporator outlet, liquid ahead of the valve (the evaporator's inlet as
     // drawn) and their difference, one value for the texts at the evaporation line and for the read-out.
     double h_VerdAus = 0, h_Ventil = 0, dho = 0;
@@ -100,7 +112,8 @@ Dia_Bezug Kondensation(const Dia_Kreis& k);             // its condensing line (
 void Kreis_Texte(Dia_Lauf& l, Dia_Kreis& k);           // values at the cycle points
 void Ablesung_Durchgang(Dia_Lauf& l, Dia_Kreis& k);    // read-out of the pass
 void Ablesung_Auslegung(Dia_Lauf& l);                   // the window's read-out after the design pass
-void Winter_nennen(Dia_Lauf& l);                        // which winter the winter pass shows, below the chart
+void Sammler_nennen(Dia_Lauf& l, const Dia_Kreis& k);   // a receiver at or below p0, for the lines under the chart
+void Unter_dem_Diagramm(Dia_Lauf& l);                   // which winter the winter pass shows, and such receivers
 void Eco_und_Temperaturen(Dia_Lauf& l, Dia_Kreis& k);  // economiser branch, "to=" and "tc="
 void Kreis_Durchgang(Dia_Lauf& l, Dia_Kreis& k);       // one whole pass
 

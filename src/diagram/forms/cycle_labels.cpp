@@ -95,13 +95,15 @@ void Kreis_Texte(Dia_Lauf& l, Dia_Kreis& k) {
         co2 ? Dia_Bezug{Dia_Art::Verdampfer, QLineF(k.Sammler.x_Fl, k.y_po, k.Sammler.x_Fl, unten)} : eintritt;
     const Dia_Bezug austritt{Dia_Art::Verdampfer, QLineF(k.x_VerdAus, k.y_po, k.x_VerdAus, unten)};
     const double versatz = k.Versatz;
-    const std::initializer_list<draw::PrintItem> dampf = {texte.Dampfgehalt_Cap + ": ",
-                                                          rt::CutDecimal(100 * k.x_Dampf, 0), " % "};
+    const std::string dampf =
+        texte.Dampfgehalt_Cap + ": " +
+        (k.Sammler_unter_p0 ? std::string(kKeinWert)
+                            : draw::PrintItem(rt::CutDecimal(100 * k.x_Dampf, 0)).Text() + " % ");
     if (k.Durchgang == 1)
-        Kreis_Text(l, k, verdampfer_eintritt, k.x_Ventil + 5, k.y_po - 30, dampf);
+        Kreis_Text(l, k, verdampfer_eintritt, k.x_Ventil + 5, k.y_po - 30, {dampf});
     else
         Kreis_Text(l, k, verdampfer_eintritt, k.x_Unterk + (k.x_Ventil - k.x_Unterk) / 1.5, k.y_po + 49 + versatz,
-                   dampf);
+                   {dampf});
     Kreis_Text(l, k, eintritt, k.x_Ventil - 20, k.y_po + 20 + versatz, {Enthalpie("h1=", k.h_Ventil)});
     Kreis_Text(l, k, austritt, k.x_VerdAus, k.y_po + 20 + versatz, {Enthalpie("h2=", k.h_VerdAus)});
     const double x_dhEnde = co2 ? k.x_ZwDa : k.x_VerdAus, y_Klammer = k.y_po + 14 + versatz;

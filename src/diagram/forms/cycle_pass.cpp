@@ -80,6 +80,7 @@ void Zustandspunkte(Dia_Lauf& l, Dia_Kreis& k) {
     // the one the pass before left: the design column is the same with a winter pass beside it or without.
     if (Dia_CO2(l) && k.zweistufig) Zwischendruck_setzen(l);
     if (Dia_CO2(l)) CO2_Zustaende(l, k);
+    k.Sammler_unter_p0 = Dia_CO2(l) && l.k.p_MD <= l.k.Satt_t0.p0;
 }
 
 void Verdichter(Dia_Lauf& l, Dia_Kreis& k) {
@@ -125,8 +126,10 @@ void Druckpunkt(Dia_Lauf& l, Dia_Kreis& k) {
     k.x_KondEnde = k.x_Druck;
     double x = 0;
     const refrigerant::Satt_t0_Typ& s0 = l.k.Satt_t0;
-    if (Teile(l.k.Satt_tc.hFl_tc - s0.hFl_t0, s0.hDa_t0 - s0.hFl_t0, x)) k.x_Dampf = std::fabs(x);
-    if (k.Durchgang == 1) l.anzeige.xDampf = rt::CStr(rt::CutDecimal(k.x_Dampf, 2));
+    if (!k.Sammler_unter_p0 && Teile(l.k.Satt_tc.hFl_tc - s0.hFl_t0, s0.hDa_t0 - s0.hFl_t0, x))
+        k.x_Dampf = std::fabs(x);
+    if (k.Durchgang == 1)
+        l.anzeige.xDampf = k.Sammler_unter_p0 ? kKeinWert : rt::CStr(rt::CutDecimal(k.x_Dampf, 2));
     l.anzeige.Label19_sichtbar = false;
     if (k.zweistufig) Zweistufig_Linien(l, k);
 }
@@ -195,6 +198,7 @@ void Kreis_Durchgang(Dia_Lauf& l, Dia_Kreis& k) {
     Kreis_Texte(l, k);
     Sauglinie(l, k);
     Ablesung_Durchgang(l, k);
+    Sammler_nennen(l, k);
     Eco_und_Temperaturen(l, k);
     Hauptlinien(l, k);
 }

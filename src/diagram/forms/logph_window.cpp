@@ -79,9 +79,6 @@ void Schieben(ui::ScrollBar& bar, double wert) {
 
 std::string Kurz(double v, int stellen) { return rt::CStr(rt::CutDecimal(v, stellen)); }
 
-// What a value label of the read-out shows where there is no value.
-constexpr const char* kKeinWert = "—";
-
 }  // namespace
 
 ui::FormSlot<logp_H>& logp_HForm() {
