@@ -337,6 +337,16 @@ void CondenserPresets(Anlage& a, RuleHost& host) {
     CO2_Anpass(a, 1);
 }
 
+void CondensingOfUpperStage(Anlage& a) {
+    const Vfl_Nr typ = TypeOf(a);
+    if (!Cascade(typ)) return;
+    const std::optional<double> stufe = simulation::Getippte_Zahl(a.t_K_wasser.text);
+    const std::optional<double> dt = simulation::Getippte_Zahl(a.dtVerfl.text);
+    if (!stufe || (typ == kCascade && !dt)) return;
+    const double tc = CascadeCondensing(a, typ, dt.value_or(0));
+    if (simulation::Getippte_Zahl(a.Tc.text) != tc) SetCondensingTemperature(a, rt::CStr(tc));
+}
+
 void Vfl_typ_Click(Anlage& a, RuleHost& host) {
     a.Verfluessiger_vom_Kaskadentyp = false;
     CondenserPresets(a, host);

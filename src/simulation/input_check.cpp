@@ -488,6 +488,9 @@ void Temperaturen(Pruefung& p, const Anlage& a) {
                              !Beschaedigt(CO2_Tabellendatei);
     const std::string ueberkritisch = Deutsch_oder_Englisch(" über dem kritischen Punkt", " above its critical point");
     const std::optional<Tc_Quelle> quelle = tc ? Quelle_von_tc(p, a, *tc) : std::nullopt;
+    // Where a cascade's or booster's hours condense: at its upper stage, whatever the Tc box holds.
+    std::optional<double> tc_Stufe;
+    if (!tc_offen) tc_Stufe = Tc_der_oberen_Stufe(p, a);
     bool quelle_abgelehnt = false;
     if (const std::optional<Tabellen> tabellen = Tabellen_von(a)) {
         const Tabellen& t = *tabellen;
@@ -550,12 +553,11 @@ void Temperaturen(Pruefung& p, const Anlage& a) {
         // A cascade or booster whose Tc box holds another temperature than its upper stage gives runs its hours at
         // the upper stage's: the evaporating temperature is judged against that, as it would be had the box's rule
         // set Tc.
-        if (t0 && !quelle && !tc_offen && !p.Abgelehnt(&Anlage::t0))
-            if (const std::optional<double> tc_Stufe = Tc_der_oberen_Stufe(p, a); tc_Stufe && *t0 > *tc_Stufe - 1)
-                if (const std::optional<Tc_Quelle> stufe = Quelle_von_tc(p, a, *tc_Stufe)) {
-                    Quelle_ablehnen(p, a, *stufe, *tc_Stufe, t, t0);
-                    quelle_abgelehnt = true;
-                }
+        if (t0 && !quelle && tc_Stufe && !p.Abgelehnt(&Anlage::t0) && *t0 > *tc_Stufe - 1)
+            if (const std::optional<Tc_Quelle> stufe = Quelle_von_tc(p, a, *tc_Stufe)) {
+                Quelle_ablehnen(p, a, *stufe, *tc_Stufe, t, t0);
+                quelle_abgelehnt = true;
+            }
         if (!Gilt_fuer(a, plant::Gilt::Kuehlwasser)) Winterregelung(p, a, t, transkritisch ? tc : std::nullopt);
     }
     if (transkritisch) {
@@ -572,8 +574,9 @@ void Temperaturen(Pruefung& p, const Anlage& a) {
                            Mit_Einheit(gaskuehler->p_kritisch, "bar"),
                        Art::Bezug);
     }
-    // An evaporating temperature the tables refused already names the highest that computes, below tc too.
-    if (t0 && tc && *t0 > *tc - 1 && !quelle_abgelehnt && !p.Abgelehnt(&Anlage::t0)) {
+    // An evaporating temperature the tables refused already names the highest that computes, below tc too. A
+    // cascade's or booster's is judged against its upper stage alone (above).
+    if (t0 && tc && !tc_Stufe && *t0 > *tc - 1 && !quelle_abgelehnt && !p.Abgelehnt(&Anlage::t0)) {
         p.Ablehnen(t0_Feld,
                    Deutsch_oder_Englisch("liegt nicht mindestens 1 K unter ", "does not lie at least 1 K below ") +
                        Boxname(a, &Anlage::Tc) + " = \"" + a.Tc.text + "\"",
