@@ -491,6 +491,7 @@ void Temperaturen(Pruefung& p, const Anlage& a) {
     // Where a cascade's or booster's hours condense: at its upper stage, whatever the Tc box holds.
     std::optional<double> tc_Stufe;
     if (!tc_offen) tc_Stufe = Tc_der_oberen_Stufe(p, a);
+    const std::optional<double> tc_Stunden = tc_Stufe ? tc_Stufe : tc;
     bool quelle_abgelehnt = false;
     if (const std::optional<Tabellen> tabellen = Tabellen_von(a)) {
         const Tabellen& t = *tabellen;
@@ -501,11 +502,14 @@ void Temperaturen(Pruefung& p, const Anlage& a) {
             const Verdampfung_im_Bereich im_Bereich(p, t);
             std::optional<double> hoechste =
                 *t0 > t.t_letzte + kRundung || !im_Bereich(*t0) ? im_Bereich.Hoechste() : std::nullopt;
-            // Where the condensing temperature follows another box, the highest also leaves that box a value.
+            // Where the condensing temperature follows another box, the highest also leaves that box a value;
+            // where it is the plant's own (or its upper stage's), the highest lies 1 K below it.
             if (hoechste && quelle) {
                 const double bis = Werte_der_Quelle(p, a, *quelle, t, *hoechste).bis;
                 while (*hoechste > t.t_erste && Werte_der_Quelle(p, a, *quelle, t, *hoechste).von > bis)
                     *hoechste -= 1;
+            } else if (hoechste && tc_Stunden) {
+                hoechste = std::min(*hoechste, std::floor(*tc_Stunden - 1 + kRundung));
             }
             const bool zu_tief = tiefste && *t0 < *tiefste - kRundung;
             const bool zu_hoch = hoechste && *t0 > *hoechste + kRundung;

@@ -119,6 +119,14 @@ TEST_F(InputCheck, RefusesWhatCannotBeCalculatedNamingTheFieldAndWhatItHolds) {
         {stufe(plant::Kondensator::Booster, "20", "-5"),
          kopf + "Temperatur Verflüssigung (obere Stufe): \"-5\" gibt Temperatur Verflüssigung = -5 °C, nicht "
                 "mindestens 1 K über Temperatur Verdampfung = \"0\": die Anlage rechnet hier mit 1 bis 30 °C."},
+        // An evaporating temperature at the table's end names the highest below the condensing temperature.
+        {propan("60", "40", "25"),
+         kopf + "Temperatur Verdampfung: \"60\" liegt so nahe am Ende der Stoffdaten von R290 (95 °C), dass die "
+                "Überhitzung des Sauggases oder der Verflüssigungsdruck, den Expansionsventil und Verdichter brauchen, "
+                "darüber hinausgeht; die Anlage rechnet mit Temperatur Verdampfung bis 39 °C."},
+        {propan("192", "40", "25"),
+         kopf + "Temperatur Verdampfung: \"192\" liegt außerhalb der Stoffdaten von R290 (-80 bis 95 °C); die Anlage "
+                "rechnet mit Temperatur Verdampfung bis 39 °C."},
     };
     for (const auto& c : cases) EXPECT_EQ(Meldung(c.form), c.message) << c.message;
 

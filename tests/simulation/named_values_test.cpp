@@ -18,7 +18,10 @@
 #include "values_named_in_messages.h"
 #include "plant/field_table.h"
 #include "plant/plant_lists.h"
+#include "project/project_reading.h"
 #include "rules/headless_rules.h"
+#include "rules/temperature_rules.h"
+#include "sample_projects.h"
 #include "shell/language_texts.h"
 #include "shell/settings.h"
 
@@ -36,6 +39,16 @@ plant::Anlage Ohne_Regel(plant::Anlage a, plant::Ort box, const std::string& tex
     plant::Text_setzen(a, plant::Feld_von(box), text, shell::texte);
     return a;
 }
+
+// A use temperature typed with Enter: its rule sets the evaporating temperature from it.
+plant::Anlage Nutztemperatur(plant::Anlage a, const std::string& text) {
+    a.t_nutz.text = text;
+    rules::t_nutz_KeyPress(a, 13);
+    return a;
+}
+
+// The propane sample as the form opens it.
+plant::Anlage Propan() { return *project::Projekt_lesen(testing_samples::kPropan); }
 
 // The program's language, its messages and its lists.
 void Sprache(const std::string& sprache) {
@@ -55,12 +68,33 @@ TEST_F(NamedValuesTest, EveryValueARefusalNamesComputesWhenTyped) {
         Getippt(Ohne_Regel(Gepickt("CO2", Kondensator::Luft_aussen, Bereich::Tempb_p4), &plant::Anlage::Combo1,
                            "elektronisch"),
                 &plant::Anlage::t0, "30");
+    const std::string ende = "Temperatur Verdampfung: \"{}\" liegt so nahe am Ende der Stoffdaten von R290 (95 °C), "
+                             "dass die Überhitzung des Sauggases oder der Verflüssigungsdruck, den Expansionsventil "
+                             "und Verdichter brauchen, darüber hinausgeht; die Anlage rechnet mit Temperatur "
+                             "Verdampfung bis 39 °C (mit Temperatur Verflüssigung Winterregelung 74 °C).";
+    const auto am_Ende = [&](const std::string& t0) {
+        std::string zeile = ende;
+        return "Mit diesen Eingaben wird nicht gerechnet:\r\n" + zeile.replace(zeile.find("{}"), 2, t0);
+    };
     const struct {
         const char* was;
         plant::Anlage form;
         const char* sprache;
         std::string meldung;  // the message, or its beginning
     } faelle[] = {
+        // The evaporating temperature at the table's end names the highest that computes, 1 K below Tc.
+        {"propane sample, t0 60 °C", Getippt(Propan(), &plant::Anlage::t0, "60"), "GER", am_Ende("60")},
+        {"propane sample, t0 85 °C", Getippt(Propan(), &plant::Anlage::t0, "85"), "GER", am_Ende("85")},
+        {"propane sample, t0 95 °C", Getippt(Propan(), &plant::Anlage::t0, "95"), "ENG",
+         "These inputs cannot be calculated with:\r\nTemperature Evaporation: \"95\" lies so close to the end of the "
+         "property data of R290 (95 °C) that the superheat of the suction gas or the condensing pressure the "
+         "expansion valve and the compressor need goes beyond it; the plant calculates with Temperature Evaporation "
+         "up to 39 °C (with Temperature Condensation winter control 74 °C)."},
+        {"propane sample, use temperature 100 °C", Nutztemperatur(Propan(), "100"), "GER", am_Ende(" 92")},
+        {"propane sample, use temperature 200 °C", Nutztemperatur(Propan(), "200"), "GER",
+         "Mit diesen Eingaben wird nicht gerechnet:\r\nTemperatur Verdampfung: \" 192\" liegt außerhalb der "
+         "Stoffdaten von R290 (-80 bis 95 °C); die Anlage rechnet mit Temperatur Verdampfung bis 39 °C (mit Temperatur "
+         "Verflüssigung Winterregelung 74 °C)."},
         {"ethane indoor, winter control 35 °C, room 30 °C",
          Ohne_Regel(Getippt(ethan_innen, &plant::Anlage::tambient, "30"), &plant::Anlage::WinterRGart, "35 °C"), "GER",
          "Mit diesen Eingaben wird nicht gerechnet:\r\nUmgebungstemperatur: \"30\" gibt Temperatur Verflüssigung = 40 "
@@ -296,6 +330,20 @@ TEST_F(NamedValuesTest, AProjectOpenedNamesValuesThatComputeTypedIntoItsFields) 
          "darüber hinausgeht; die Anlage rechnet mit Temperatur Verdampfung bis -18 °C (mit Umgebungstemperatur 19 "
          "°C).\r\nEintrag 18 (Temperatur Verflüssigung Winterregelung): \"50 °C\" liegt über dem Ende der Stoffdaten "
          "von R170: höchstens 29 °C."},
+        // An evaporating temperature at the table's end, and a use temperature that sets one beyond it.
+        {"propane_t0_60", "GER",
+         "Eintrag 3 (Temperatur Verdampfung): \"60\" liegt so nahe am Ende der Stoffdaten von R290 (95 °C), dass die "
+         "Überhitzung des Sauggases oder der Verflüssigungsdruck, den Expansionsventil und Verdichter brauchen, "
+         "darüber hinausgeht; die Anlage rechnet mit Temperatur Verdampfung bis 39 °C (mit Temperatur Verflüssigung "
+         "Winterregelung 74 °C)."},
+        {"propane_t0_95_english", "ENG",
+         "Item 3 (Temperature Evaporation): \"95\" lies so close to the end of the property data of R290 (95 °C) that "
+         "the superheat of the suction gas or the condensing pressure the expansion valve and the compressor need goes "
+         "beyond it; the plant calculates with Temperature Evaporation up to 39 °C (with Temperature Condensation "
+         "winter control 74 °C)."},
+        {"propane_use_200", "GER",
+         "Eintrag 3 (Temperatur Verdampfung): \" 192\" liegt außerhalb der Stoffdaten von R290 (-80 bis 95 °C); die "
+         "Anlage rechnet mit Temperatur Verdampfung bis 39 °C (mit Temperatur Verflüssigung Winterregelung 74 °C)."},
         // Both ends of the range name a year that computes; the upper one is the slowest refusal measured.
         {"co2_booster_t0_minus_6", "GER",
          "Eintrag 48 (Temperatur Verflüssigung (obere Stufe)): \"-6\" gibt Temperatur Verflüssigung = -6 °C, nicht "

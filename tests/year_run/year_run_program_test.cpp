@@ -417,6 +417,12 @@ TEST_F(YearRunProgramTest, AProjectThatCannotBeCalculatedRunsNoYear) {
          uebernommen + "\nEintrag 48 (Temperatur Verflüssigung (obere Stufe)): \"15\" gibt Temperatur "
                              "Verflüssigung = 15 °C, nicht mindestens 1 K über Temperatur Verdampfung = \"15\": die "
                              "Anlage rechnet hier mit 16 bis 57 °C.\n"},
+        // An evaporating temperature at the table's end names the highest that computes, 1 K below Tc.
+        {mit(54, "68", mit(3, "60", propan)),
+         uebernommen + "\nEintrag 3 (Temperatur Verdampfung): \"60\" liegt so nahe am Ende der Stoffdaten von R290 (95 "
+                       "°C), dass die Überhitzung des Sauggases oder der Verflüssigungsdruck, den Expansionsventil und "
+                       "Verdichter brauchen, darüber hinausgeht; die Anlage rechnet mit Temperatur Verdampfung bis 39 °C "
+                       "(mit Temperatur Verflüssigung Winterregelung 74 °C).\n"},
         {mit(54, "-41,5", mit(3, "-49,5", mit(1, "R600a", propan))),
          uebernommen +
              "\nEintrag 3 (Temperatur Verdampfung): \"-49,5\" liegt so nahe am Anfang der Stoffdaten von R600a (-50 "
