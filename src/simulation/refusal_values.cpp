@@ -29,19 +29,22 @@ const plant::Ort kT0 = &Anlage::t0;
 
 // A value typed on the way to a plant that computes: one a refusal names (with the values it named there, whose
 // range's lower end `unten` is searched too), one of a box the refused boxes depend on, typed before them, or the
-// winter control raised after a value that leaves it under what the compressor needs.
+// winter control raised after a value that leaves it under what the compressor needs; and whether its box's values
+// are tried upwards from there.
 struct Schritt {
     enum class Rolle { Genannt, Davor, Angehoben } rolle = Rolle::Genannt;
     plant::Ort box;
     double wert = 0;
     double unten = 0;
     std::optional<Genannte_Werte> werte;
+    bool hoeher = false;
 };
 using Weg = std::vector<Schritt>;
 
 // Where a value typed on the way led: on to a plant that computes, or not; and whether it lies beyond what its box can
-// take, so that every value further from where its box began does too: the check refuses the box again (or the
-// condensing temperature its rule derives from it), or the start refuses the plant before its year.
+// take, so that every value further from where its box began does too: the check or the start refuses the plant, and
+// the value lies past the refrigerant's tables on its side (Jenseits_der_Tabelle), or a winter control lies below what
+// the compressor needs.
 struct Ausgang {
     std::optional<Weg> weg;
     bool jenseits = false;
@@ -172,15 +175,11 @@ public:
     }
 
     // The lower end of each range the way names: the lowest value from the range's own that computes with the
-    // values before and after it typed as they are named. A value that needs the winter control raised is named
-    // alone, with it.
+    // values before and after it typed as they are named, a winter control raised after it among them.
     void Untere_Enden(const Anlage& a, Weg& weg) {
         for (std::size_t i = 0; i < weg.size(); ++i) {
             Schritt& s = weg[i];
             if (s.rolle != Schritt::Rolle::Genannt || !s.werte || !s.werte->von || !s.werte->bis) continue;
-            const bool angehoben = std::any_of(weg.begin() + static_cast<std::ptrdiff_t>(i), weg.end(),
-                                               [](const Schritt& x) { return x.rolle == Schritt::Rolle::Angehoben; });
-            if (angehoben) continue;
             for (double c = std::ceil(*s.werte->von); c < s.wert; c += 1) {
                 Weg unten = weg;
                 unten[i].wert = c;
@@ -210,7 +209,7 @@ private:
             // The winter control is raised after another box's value that leaves it under the compressor's limit.
             const bool steht = Rechnet(a, weg.empty() || !(weg.back().box == kWinter));
             if (!versuch_.Gehoben()) ++wie_getippt_;
-            if (!steht) return {std::nullopt, !versuch_.Zugelassen()};
+            if (!steht) return {std::nullopt, !versuch_.Zugelassen() && Jenseits(a, weg)};
             Weg rest;
             if (const std::optional<double>& w = versuch_.Angehobene_Winterregelung())
                 rest.push_back({Schritt::Rolle::Angehoben, kWinter, *w, *w, std::nullopt});
@@ -219,12 +218,12 @@ private:
         // A box typed on the way and refused again leads nowhere, nor does a refusal no value mends.
         for (const Eingabefehler& f : fehler)
             if (Ohne_Werte(f) || Auf_dem_Weg(weg, f.box) || Auf_dem_Weg(weg, f.werte->box))
-                return {std::nullopt, !weg.empty() && Jenseits(a, weg.back().box, fehler)};
+                return {std::nullopt, Jenseits(a, weg)};
         const Genannte_Werte& werte = *fehler.front().werte;
         const std::vector<double> kandidaten = Kandidaten(werte);
         if (werte.von && werte.bis) return {Im_Bereich(a, weg, werte, kandidaten)};
         for (const double c : kandidaten) {
-            const Ausgang weiter = Mit_Schritt(a, weg, {Schritt::Rolle::Genannt, werte.box, c, c, werte});
+            const Ausgang weiter = Mit_Schritt(a, weg, {Schritt::Rolle::Genannt, werte.box, c, c, werte, !werte.bis});
             if (weiter.weg || weiter.jenseits || Nur_die_Grenze(werte.box, weg)) return {weiter.weg};
         }
         return {};
@@ -285,7 +284,7 @@ private:
             bool& zu = c < eigener ? unten_zu : oben_zu;
             if (zu) continue;
             const int vorher = wie_getippt_;
-            const Ausgang weiter = Mit_Schritt(a, weg, {rolle, box, c, c, std::nullopt});
+            const Ausgang weiter = Mit_Schritt(a, weg, {rolle, box, c, c, std::nullopt, c > eigener});
             if (weiter.weg || Nur_die_Grenze(box, weg)) return weiter.weg;
             // A winter control the start raised wherever a year was tried is raised so from every lower one too.
             zu = weiter.jenseits || (box == kWinter && c < eigener && wie_getippt_ == vorher);
@@ -309,14 +308,11 @@ private:
         return weiter;
     }
 
-    // Whether the refusals `fehler` of the plant `a` refuse the box typed last, or the condensing temperature its rule
-    // derives from it.
-    static bool Jenseits(const Anlage& a, plant::Ort box, const std::vector<Eingabefehler>& fehler) {
-        const std::vector<plant::Ort> quellen = Boxen_der_Verfluessigung(a);
-        const bool quelle = std::find(quellen.begin(), quellen.end(), box) != quellen.end();
-        return std::any_of(fehler.begin(), fehler.end(), [&](const Eingabefehler& f) {
-            return f.box == box || (f.werte && f.werte->box == box) || (quelle && f.box == plant::Ort{&Anlage::Tc});
-        });
+    // Whether the value typed last on the way to the plant `a`, refused, lies beyond what its box can take on its side.
+    static bool Jenseits(const Anlage& a, const Weg& weg) {
+        if (weg.empty()) return false;
+        const Schritt& s = weg.back();
+        return (s.box == kWinter && !s.hoeher) || Jenseits_der_Tabelle(a, s.box, s.hoeher);
     }
 
     ValueTrial versuch_;
@@ -483,18 +479,26 @@ void Suchen(const Anlage& a, const Energiedaten& energie, SimulationHost& host, 
     Weg_nennen(a, suche, *weg, fehler);
 }
 
-// The plant `a` with a value its row takes in each box refused only for the energies, whose refusals move from
-// `fehler` to `beiseite`.
-Anlage Ohne_Energieboxen(const Anlage& a, std::vector<Eingabefehler>& fehler, std::vector<Eingabefehler>& beiseite) {
+// Whether the search sets a refusal aside: its box's own row refuses a box only the year's energies read
+// (Beiseite_gestellt), or a power of the fans, on which no hour's cycle depends either (a condenser picked sets its
+// fans' power again by their class).
+bool Fuer_die_Suche_beiseite(const Eingabefehler& f) {
+    const bool luefter = f.box == plant::Ort{&Anlage::Lueftcap} || f.box == plant::Ort{&Anlage::LueftcapVerDa};
+    return Beiseite_gestellt(f) || (f.art == Eingabefehler::Art::Eigener_Bereich && luefter);
+}
+
+// The plant `a` with a value its row takes in each box the search sets aside, whose refusals move from `fehler` to
+// `beiseite`.
+Anlage Beiseite_stellen(const Anlage& a, std::vector<Eingabefehler>& fehler, std::vector<Eingabefehler>& beiseite) {
     Anlage probe = a;
     for (const Eingabefehler& f : fehler) {
-        if (!Beiseite_gestellt(f)) continue;
+        if (!Fuer_die_Suche_beiseite(f)) continue;
         const plant::Feld& feld = plant::Feld_von(f.box);
         const double wert = feld.ab.value_or(0) + (feld.ueber_ab ? 1 : 0);
         plant::Text_setzen(probe, feld, rt::CStr(wert), shell::texte);
         beiseite.push_back(f);
     }
-    std::erase_if(fehler, Beiseite_gestellt);
+    std::erase_if(fehler, Fuer_die_Suche_beiseite);
     return probe;
 }
 
@@ -522,10 +526,10 @@ void Genannte_Werte_suchen(const Anlage& a, const Energiedaten& energie, Simulat
                            std::vector<Eingabefehler>& fehler) {
     if (!Tc_abgelehnt(fehler) && std::all_of(fehler.begin(), fehler.end(), Ohne_Werte)) return;
     const Suchrahmen rahmen;
-    // A box only the year's energies read, refused on its own row, is set aside: its refusal stays as it is, and the
-    // plant is searched with a value its row takes there.
+    // A box no hour's cycle reads, refused on its own row, is set aside: its refusal stays as it is, and the plant is
+    // searched with a value its row takes there.
     std::vector<Eingabefehler> beiseite;
-    const Anlage probe = Ohne_Energieboxen(a, fehler, beiseite);
+    const Anlage probe = Beiseite_stellen(a, fehler, beiseite);
     Suchen(probe, energie, host, fehler);
     for (Eingabefehler& f : fehler)
         if (f.werte && f.grund.size() == f.werte_ab) f.werte.reset();

@@ -7,7 +7,8 @@
 //
 // The boxes are tried in the order of their refusals, each from the value its refusal names towards the values that
 // compute (a bound downwards or upwards, a range from its upper end down), each value with those of the boxes before
-// it typed; a box refused again after its value was typed leads nowhere. A box whose refusal a value typed before
+// it typed, as far as its values lie within the refrigerant's tables on that side; a box refused again after its value
+// was typed leads nowhere. A box whose refusal a value typed before
 // mended (the room's rule lowers a winter control above the table) is typed too, from the value that rule left, so
 // that a field a project opened left blank gets a value that computes. Where no
 // values of the refused boxes compute, the boxes the plant's hours follow are tried before them, one at a time,
@@ -16,9 +17,9 @@
 // condensers of the list with which it computes, and only where none does another refrigerant or what its hours ask
 // for; where the condensing temperature follows the fixed 35 °C of the outdoor air beyond the refrigerant's table, no
 // value is tried and the condensers are named at once. A refusal no value mends (a box's own row, a pressure beyond
-// the CO2 table) leaves the values unnamed: they cannot be tried until it is mended; but a box only the year's
-// energies read (a brine plant's pumps), refused on its own row, is set aside, the plant searched with a value its
-// row takes there. A refusal left without values (werte) after the search names none.
+// the CO2 table) leaves the values unnamed: they cannot be tried until it is mended; but a box no hour's cycle reads
+// (a brine plant's pumps, the heat recovery, a power of the fans), refused on its own row, is set aside, the plant
+// searched with a value its row takes there. A refusal left without values (werte) after the search names none.
 #include <string>
 #include <vector>
 

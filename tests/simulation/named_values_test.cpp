@@ -19,7 +19,10 @@
 #include "plant/field_table.h"
 #include "plant/plant_lists.h"
 #include "project/project_reading.h"
+#include "platform/runtime/number_text.h"
+#include "rules/condenser_rules.h"
 #include "rules/headless_rules.h"
+#include "rules/plant_type_rules.h"
 #include "rules/temperature_rules.h"
 #include "sample_projects.h"
 #include "shell/language_texts.h"
@@ -95,23 +98,36 @@ TEST_F(NamedValuesTest, EveryValueARefusalNamesComputesWhenTyped) {
          "Mit diesen Eingaben wird nicht gerechnet:\r\nTemperatur Verdampfung: \" 192\" liegt außerhalb der "
          "Stoffdaten von R290 (-80 bis 95 °C); die Anlage rechnet mit Temperatur Verdampfung bis 39 °C (mit Temperatur "
          "Verflüssigung Winterregelung 74 °C)."},
+        // Ethane on its own indoor condensers, the evaporating temperature at 5 °C.
+        {"ethane indoor, t0 5 °C", Getippt(ethan_innen, &plant::Anlage::t0, "5"), "GER",
+         "Mit diesen Eingaben wird nicht gerechnet:\r\nTemperatur Verdampfung: \"5\" liegt so nahe am Ende der "
+         "Stoffdaten von ETHAN (30 °C), dass die Überhitzung des Sauggases oder der Verflüssigungsdruck, den "
+         "Expansionsventil und Verdichter brauchen, darüber hinausgeht; die Anlage rechnet mit Temperatur Verdampfung "
+         "bis -18 °C (mit Umgebungstemperatur 19 °C)."},
+        {"ethane indoor dry cooler, t0 5 °C", Getippt(ethan_trocken, &plant::Anlage::t0, "5"), "GER",
+         "Mit diesen Eingaben wird nicht gerechnet:\r\nTemperatur Verdampfung: \"5\" liegt so nahe am Ende der "
+         "Stoffdaten von ETHAN (30 °C), dass die Überhitzung des Sauggases oder der Verflüssigungsdruck, den "
+         "Expansionsventil und Verdichter brauchen, darüber hinausgeht; die Anlage rechnet mit Temperatur Verdampfung "
+         "bis -6 °C.\r\nUmgebungstemperatur: \"20\" gibt Temperatur Verflüssigung = 33 °C, außerhalb der Stoffdaten "
+         "von ETHAN (-105 bis 30 °C): die Anlage rechnet hier mit -18 bis 13 °C (mit Temperatur Verflüssigung "
+         "Winterregelung 26 °C)."},
         {"ethane indoor, winter control 35 °C, room 30 °C",
          Ohne_Regel(Getippt(ethan_innen, &plant::Anlage::tambient, "30"), &plant::Anlage::WinterRGart, "35 °C"), "GER",
          "Mit diesen Eingaben wird nicht gerechnet:\r\nUmgebungstemperatur: \"30\" gibt Temperatur Verflüssigung = 40 "
-         "°C, außerhalb der Stoffdaten von ETHAN (-105 bis 30 °C): die Anlage rechnet hier mit 16 °C."},
+         "°C, außerhalb der Stoffdaten von ETHAN (-105 bis 30 °C): die Anlage rechnet hier mit -15 bis 16 °C."},
         {"the same in English",
          Ohne_Regel(Getippt(ethan_innen, &plant::Anlage::tambient, "30"), &plant::Anlage::WinterRGart, "35 °C"), "ENG",
          "These inputs cannot be calculated with:\r\nAmbient temperature: \"30\" gives Temperature Condensation = 40 "
-         "°C, outside the property data of ETHAN (-105 to 30 °C): the plant calculates here with 16 °C."},
+         "°C, outside the property data of ETHAN (-105 to 30 °C): the plant calculates here with -15 to 16 °C."},
         {"ethane dry cooler indoor, refrigerant picked first", ethan_trocken, "GER",
          "Mit diesen Eingaben wird nicht gerechnet:\r\nUmgebungstemperatur: \"20\" gibt Temperatur Verflüssigung = 33 "
-         "°C, außerhalb der Stoffdaten von ETHAN (-105 bis 30 °C): die Anlage rechnet hier mit 13 °C (mit Temperatur "
-         "Verflüssigung Winterregelung 26 °C)."},
+         "°C, außerhalb der Stoffdaten von ETHAN (-105 bis 30 °C): die Anlage rechnet hier mit -18 bis 13 °C (mit "
+         "Temperatur Verflüssigung Winterregelung 26 °C)."},
         {"ethane dry cooler indoor, condenser picked first",
          Gepickt("ETHAN", Kondensator::Fam2_innen, Bereich::Tempb_m6, true), "GER",
          "Mit diesen Eingaben wird nicht gerechnet:\r\nUmgebungstemperatur: \"20\" gibt Temperatur Verflüssigung = 33 "
-         "°C, außerhalb der Stoffdaten von ETHAN (-105 bis 30 °C): die Anlage rechnet hier mit 13 °C (mit Temperatur "
-         "Verflüssigung Winterregelung 26 °C)."},
+         "°C, außerhalb der Stoffdaten von ETHAN (-105 bis 30 °C): die Anlage rechnet hier mit -18 bis 13 °C (mit "
+         "Temperatur Verflüssigung Winterregelung 26 °C)."},
         {"ethylene cascade, upper stage 8 °C",
          Getippt(ethylen_kaskade, &plant::Anlage::t_K_wasser, "8"), "GER",
          "Mit diesen Eingaben wird nicht gerechnet:\r\nTemperatur Verflüssigung (obere Stufe): \"8\" gibt Temperatur "
@@ -144,15 +160,15 @@ TEST_F(NamedValuesTest, EveryValueARefusalNamesComputesWhenTyped) {
          "Stoffdaten von ETHAN (30 °C), dass die Überhitzung des Sauggases oder der Verflüssigungsdruck, den "
          "Expansionsventil und Verdichter brauchen, darüber hinausgeht; die Anlage rechnet mit Temperatur Verdampfung "
          "bis -6 °C.\r\nUmgebungstemperatur: \"40\" gibt Temperatur Verflüssigung = 50 °C, außerhalb der Stoffdaten "
-         "von ETHAN (-105 bis 30 °C): die Anlage rechnet hier mit 16 °C (mit Temperatur Verflüssigung Winterregelung "
-         "26 °C)."},
+         "von ETHAN (-105 bis 30 °C): die Anlage rechnet hier mit -15 bis 16 °C (mit Temperatur Verflüssigung "
+         "Winterregelung 26 °C)."},
         {"the same in English", ethan_40_20, "ENG",
          "These inputs cannot be calculated with:\r\nTemperature Evaporation: \"20\" lies so close to the end of the "
          "property data of ETHAN (30 °C) that the superheat of the suction gas or the condensing pressure the "
          "expansion valve and the compressor need goes beyond it; the plant calculates with Temperature Evaporation up "
          "to -6 °C.\r\nAmbient temperature: \"40\" gives Temperature Condensation = 50 °C, outside the property data "
-         "of ETHAN (-105 to 30 °C): the plant calculates here with 16 °C (with Temperature Condensation winter control "
-         "26 °C)."},
+         "of ETHAN (-105 to 30 °C): the plant calculates here with -15 to 16 °C (with Temperature Condensation winter "
+         "control 26 °C)."},
         {"ethane indoor, winter control 35 °C", Ohne_Regel(ethan_innen, &plant::Anlage::WinterRGart, "35 °C"), "GER",
          "Mit diesen Eingaben wird nicht gerechnet:\r\nTemperatur Verflüssigung Winterregelung: \"35 °C\" liegt über "
          "dem Ende der Stoffdaten von ETHAN: höchstens 26 °C (mit Umgebungstemperatur 16 °C)."},
@@ -248,6 +264,58 @@ TEST_F(NamedValuesTest, AnotherRefrigerantOnlyWhereNoCondenserOfTheListComputes)
     }
 }
 
+// A range of the room is named as the form takes the room: its rule keeps the winter control at what the compressor
+// needs where the condensing temperature lies below it, so the range reaches down to rooms whose condensing
+// temperature lies below that winter control. An air-conditioning plant evaporating at 10 °C on an indoor condenser,
+// its winter control at the 39 °C the compressor needs, typed a room of 0 °C: the range named began at 29 °C; it holds
+// 2 °C and 20 °C, and both its ends compute. German and English.
+TEST_F(NamedValuesTest, ARoomRangeReachesAsFarAsTheFormsRuleTakesTheRoom) {
+    plant::Anlage a = Propan();
+    rules::RegelnOhneFenster regeln;
+    a.Rechart_combo = plant::Wahl::Eintrag(plant::Anlagentyp::Rechart1);
+    rules::Rechart_combo_Click(a, regeln);
+    a.PumpCap.text = "2";
+    a.Vfl_typ = plant::Wahl::Eintrag(Kondensator::Luft_innen);
+    rules::Vfl_typ_Click(a, regeln);
+    a = Getippt(Getippt(a, &plant::Anlage::t0, "10"), &plant::Anlage::WinterRGart, "39 °C");
+    a = Getippt(a, &plant::Anlage::tambient, "0");
+    for (const char* sprache : {"GER", "ENG"}) {
+        SCOPED_TRACE(sprache);
+        Sprache(sprache);
+        const std::vector<std::string> meldungen = Meldungen(a);
+        ASSERT_FALSE(meldungen.empty());
+        const auto zeilen = testing_named::Werte_der_Zeilen(meldungen.back());
+        ASSERT_EQ(zeilen.size(), 1u) << meldungen.back();
+        ASSERT_EQ(zeilen[0].size(), 2u) << meldungen.back();
+        EXPECT_LE(rt::NumberOf(zeilen[0][0].text), 2) << meldungen.back();
+        EXPECT_GE(rt::NumberOf(zeilen[0][1].text), 20) << meldungen.back();
+        Folgen(a);
+        Sprache("GER");
+    }
+}
+
+// A power of the fans its own row refuses hides no condenser with which the plant computes: an ethane plant condensing
+// outdoors whose condenser fan power is -1 kW, in a project opened or typed on the form, was told it needs another
+// refrigerant; it is told the three condensers, as with a valid fan power, and each, picked once a fan power is typed,
+// leads to figures. German and English.
+TEST_F(NamedValuesTest, ARefusedFanPowerLeavesTheCondensersNamed) {
+    const std::string pfad = std::string(WENDRASOL_FIXTURES_DIR) + "/named_values/ethane_outdoor_fan_minus_1.prj";
+    for (const char* sprache : {"GER", "ENG"}) {
+        SCOPED_TRACE(sprache);
+        Sprache(sprache);
+        const Geoeffnet geoeffnet = Oeffnen(pfad);
+        const std::vector<std::string> meldungen =
+            Meldungen(Getippt(geoeffnet.anlage, &plant::Anlage::Lueftcap, "-1"));
+        ASSERT_FALSE(meldungen.empty());
+        for (const std::string& meldung : {geoeffnet.meldung, meldungen.back()}) {
+            EXPECT_FALSE(testing_named::Braucht_ein_anderes_Kaeltemittel(meldung)) << meldung;
+            EXPECT_EQ(testing_named::Genannte_Verfluessiger(meldung).size(), 3u) << meldung;
+        }
+        Verfluessigern_folgen(Getippt(geoeffnet.anlage, &plant::Anlage::Lueftcap, "1"), geoeffnet.meldung);
+        Sprache("GER");
+    }
+}
+
 // A project as a user saved it, opened: the message names each item not taken with values that, typed into its field
 // left blank, compute together, either end of a range, or says what the plant needs; in German and English.
 TEST_F(NamedValuesTest, AProjectOpenedNamesValuesThatComputeTypedIntoItsFields) {
@@ -258,12 +326,12 @@ TEST_F(NamedValuesTest, AProjectOpenedNamesValuesThatComputeTypedIntoItsFields) 
     } faelle[] = {
         {"ethane_indoor_room_30", "GER",
          "Eintrag 4 (Umgebungstemperatur): \"30\" gibt Temperatur Verflüssigung = 40 °C, außerhalb der Stoffdaten von "
-         "R170 (-105 bis 30 °C): die Anlage rechnet hier mit 16 °C (mit Temperatur Verflüssigung Winterregelung 26 "
-         "°C)."},
+         "R170 (-105 bis 30 °C): die Anlage rechnet hier mit -15 bis 16 °C (mit Temperatur Verflüssigung "
+         "Winterregelung 26 °C)."},
         {"ethane_indoor_room_30", "ENG",
          "Item 4 (Ambient temperature): \"30\" gives Temperature Condensation = 40 °C, outside the property data of "
-         "R170 (-105 to 30 °C): the plant calculates here with 16 °C (with Temperature Condensation winter control 26 "
-         "°C)."},
+         "R170 (-105 to 30 °C): the plant calculates here with -15 to 16 °C (with Temperature Condensation winter "
+         "control 26 °C)."},
         {"ethane_indoor_winter_35", "GER",
          "Eintrag 18 (Temperatur Verflüssigung Winterregelung): \"35 °C\" liegt über dem Ende der Stoffdaten von R170: "
          "höchstens 26 °C (mit Umgebungstemperatur 16 °C)."},
@@ -272,16 +340,16 @@ TEST_F(NamedValuesTest, AProjectOpenedNamesValuesThatComputeTypedIntoItsFields) 
          "Überhitzung des Sauggases oder der Verflüssigungsdruck, den Expansionsventil und Verdichter brauchen, "
          "darüber hinausgeht; die Anlage rechnet mit Temperatur Verdampfung bis -6 °C.\r\nEintrag 4 "
          "(Umgebungstemperatur): \"40\" gibt Temperatur Verflüssigung = 50 °C, außerhalb der Stoffdaten von R170 (-105 "
-         "bis 30 °C): die Anlage rechnet hier mit 16 °C (mit Temperatur Verflüssigung Winterregelung 26 °C)."},
+         "bis 30 °C): die Anlage rechnet hier mit -15 bis 16 °C (mit Temperatur Verflüssigung Winterregelung 26 °C)."},
         {"ethane_indoor_room_40_t0_20", "ENG",
          "Item 3 (Temperature Evaporation): \"20\" lies so close to the end of the property data of R170 (30 °C) that "
          "the superheat of the suction gas or the condensing pressure the expansion valve and the compressor need goes "
          "beyond it; the plant calculates with Temperature Evaporation up to -6 °C.\r\nItem 4 (Ambient temperature): "
          "\"40\" gives Temperature Condensation = 50 °C, outside the property data of R170 (-105 to 30 °C): the plant "
-         "calculates here with 16 °C (with Temperature Condensation winter control 26 °C)."},
+         "calculates here with -15 to 16 °C (with Temperature Condensation winter control 26 °C)."},
         {"ethylene_indoor_room_20", "GER",
          "Eintrag 4 (Umgebungstemperatur): \"20\" gibt Temperatur Verflüssigung = 30 °C, außerhalb der Stoffdaten von "
-         "R1150 (-120 bis 5 °C): die Anlage rechnet hier mit -8 bis -6 °C.\r\nEintrag 18 (Temperatur Verflüssigung "
+         "R1150 (-120 bis 5 °C): die Anlage rechnet hier mit -37 bis -6 °C.\r\nEintrag 18 (Temperatur Verflüssigung "
          "Winterregelung): \"25 °C\" liegt über dem Ende der Stoffdaten von R1150: höchstens 4 °C."},
         {"ethane_outdoor", "GER",
          "Eintrag 40 (Temperatur Verflüssigung): \"45\" liegt außerhalb der Stoffdaten von R170 (-105 bis "
@@ -351,12 +419,12 @@ TEST_F(NamedValuesTest, AProjectOpenedNamesValuesThatComputeTypedIntoItsFields) 
         // A condensing temperature kept beside the room it follows names the room.
         {"ethane_indoor_tc_kept_45", "GER",
          "Eintrag 40 (Temperatur Verflüssigung): \"45\" liegt außerhalb der Stoffdaten von R170 (-105 bis 30 °C); beim "
-         "gewählten Verflüssiger folgt sie aus der Umgebungstemperatur: die Anlage rechnet mit Umgebungstemperatur 16 "
-         "°C (mit Temperatur Verflüssigung Winterregelung 26 °C)."},
+         "gewählten Verflüssiger folgt sie aus der Umgebungstemperatur: die Anlage rechnet mit Umgebungstemperatur -15 "
+         "bis 16 °C (mit Temperatur Verflüssigung Winterregelung 26 °C)."},
         {"ethane_indoor_tc_kept_45", "ENG",
          "Item 40 (Temperature Condensation): \"45\" lies outside the property data of R170 (-105 to 30 °C); with the "
-         "condenser chosen it follows from the Ambient temperature: the plant calculates with Ambient temperature 16 °C "
-         "(with Temperature Condensation winter control 26 °C)."},
+         "condenser chosen it follows from the Ambient temperature: the plant calculates with Ambient temperature -15 "
+         "to 16 °C (with Temperature Condensation winter control 26 °C)."},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(std::string(fall.projekt) + " " + fall.sprache);
