@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -135,14 +136,15 @@ std::vector<plant::Ort> Genannte_Boxen(const std::vector<Eingabefehler>& fehler)
 // The search: values typed into the plant, their years tried.
 class Wertesuche {
 public:
-    // The values of the boxes `genannt` are named, each typed on the way.
-    Wertesuche(const Anlage& a, const Energiedaten& energie, SimulationHost& host, std::vector<plant::Ort> genannt)
-        : versuch_(a, energie, host), genannt_(std::move(genannt)) {}
+    // The values of the boxes `genannt` are named, each typed on the way; `versuch` tries the plants.
+    Wertesuche(ValueTrial versuch, std::vector<plant::Ort> genannt)
+        : versuch_(std::move(versuch)), genannt_(std::move(genannt)) {}
 
     // A way from the plant `a` with the values of its refused boxes, else with a value of a box the hours follow
     // before them (Ueber_andere). First in short: a winter control tried only once other values are typed is tried at
     // the bound its refusal names, or the value it holds, alone (Nur_die_Grenze), and a range so tried at every fifth
-    // value first (Im_Bereich); where that finds no way, every value is tried.
+    // value first (Im_Bereich); where that finds no way, every value is tried; where that finds none either, the
+    // plant's own condenser with two boxes the hours follow at once (Am_eigenen_Verfluessiger).
     std::optional<Weg> Weg_von(const Anlage& a, const std::vector<Eingabefehler>& fehler) {
         for (const bool kurz : {true, false}) {
             kurz_ = kurz;
@@ -150,7 +152,57 @@ public:
             if (!weg) weg = Ueber_andere(a, {}, fehler);
             if (weg) return weg;
         }
-        return std::nullopt;
+        return Am_eigenen_Verfluessiger(a, fehler);
+    }
+
+    // The plant's own condenser with two boxes the hours follow at once, where no way leads on with one: the
+    // evaporating temperature downwards, then the box its condensing temperature follows (the room, the water or the
+    // upper stage, the condenser difference) on either side, neither of them refused, typed in that order as the form
+    // takes them, and on with the refused boxes' values as the way goes on, a winter control refused among them at the
+    // lowest the start accepts (paar_), for the hours of the cold months hold the others there. Every fifth value of
+    // each first, nearest to its own; from the first pair that leads on, the values between it and the fifth before
+    // it: of the evaporating temperature the highest, then of the other box the nearest to its own.
+    std::optional<Weg> Am_eigenen_Verfluessiger(const Anlage& a, const std::vector<Eingabefehler>& fehler) {
+        const plant::Ort quelle = BoxesTheHoursFollow(a).front();
+        const auto genannt = [&](plant::Ort box) {
+            return std::any_of(fehler.begin(), fehler.end(), [&](const Eingabefehler& f) {
+                return f.box == box || (f.werte && f.werte->box == box);
+            });
+        };
+        const std::optional<double> t0 = ValueOf(a, kT0), eigener = ValueOf(a, quelle);
+        if (quelle == kWinter || quelle == kT0 || genannt(quelle) || genannt(kT0) || !t0 || !eigener)
+            return std::nullopt;
+        kurz_ = paar_ = true;
+        // The other box's values with an evaporating temperature typed that its check takes.
+        const auto mit_Quelle = [&](const Anlage& b, const Weg& weg) -> Ausgang {
+            const std::vector<Eingabefehler> f = Eingaben_pruefen(b);
+            const bool t0_abgelehnt = std::any_of(f.begin(), f.end(), [](const Eingabefehler& e) {
+                return e.box == kT0 || (e.werte && e.werte->box == kT0);
+            });
+            if (t0_abgelehnt) return {std::nullopt, Jenseits(b, weg)};
+            return {Naechste_Werte(b, weg, quelle, Fuenfer(*eigener, quelle, true), Schritt::Rolle::Davor),
+                    Jenseits(b, weg)};
+        };
+        std::optional<Weg> weg =
+            Naechste_Werte(a, {}, kT0, Fuenfer(*t0, kT0, false), Schritt::Rolle::Davor, mit_Quelle);
+        if (!weg) return std::nullopt;
+        Schritt t = weg->at(0), q = weg->at(1);
+        for (double c = t.wert + 4; c > t.wert; --c) {
+            Schritt hoeher = t;
+            hoeher.wert = hoeher.unten = c;
+            if (std::optional<Weg> w = Mit_Schritten(a, {hoeher, q})) {
+                weg = w;
+                t = hoeher;
+                break;
+            }
+        }
+        const double richtung = q.wert < *eigener ? 1 : -1;
+        for (double k = 4; k >= 1; --k) {
+            Schritt naeher = q;
+            naeher.wert = naeher.unten = q.wert + richtung * k;
+            if (std::optional<Weg> w = Mit_Schritten(a, {t, naeher})) return w;
+        }
+        return weg;
     }
 
     // The plant `a` with the values of the way typed as the form takes them; nothing where a rule would say
@@ -196,6 +248,31 @@ public:
     Stundenmangel Mangel() const { return mangel_.value_or(Stundenmangel::Kein_Ergebnis); }
 
 private:
+    // The way on from the plant `a`, into which the values of `weg` were typed (Weiter, or another way on).
+    using Fortsetzung = std::function<Ausgang(const Anlage&, const Weg&)>;
+
+    // The whole values of `box` from its own `eigener` in steps of five, down (and with `beide` up) to the search's
+    // reach within the box's own range, the nearest first, the lower before the higher.
+    static std::vector<double> Fuenfer(double eigener, plant::Ort box, bool beide) {
+        const plant::Feld& feld = plant::Feld_von(box);
+        const double mitte = std::round(eigener);
+        std::vector<double> werte;
+        for (double d = 5; d <= kSuchbereich; d += 5) {
+            if (!feld.ab || mitte - d >= *feld.ab) werte.push_back(mitte - d);
+            if (beide && (!feld.bis || mitte + d <= *feld.bis)) werte.push_back(mitte + d);
+        }
+        return werte;
+    }
+
+    // The way from the plant `a` with the values of `schritte` typed in turn, then on (Weiter).
+    std::optional<Weg> Mit_Schritten(const Anlage& a, const Weg& schritte) {
+        const std::optional<Anlage> b = Eingegeben(a, schritte);
+        if (!b) return std::nullopt;
+        std::optional<Weg> weiter = Weiter(*b, schritte).weg;
+        if (weiter) weiter->insert(weiter->begin(), schritte.begin(), schritte.end());
+        return weiter;
+    }
+
     // A way from the plant `a`, into which the values of `weg` were typed, to a plant that computes: the values of
     // the first refusal that names some, nearest to what it names first, then those of the refusals left with it;
     // then a box named but mended by a value typed before it, from the value that left it, nearest first. Each box's
@@ -220,7 +297,11 @@ private:
             if (Ohne_Werte(f) || Auf_dem_Weg(weg, f.box) || Auf_dem_Weg(weg, f.werte->box))
                 return {std::nullopt, Jenseits(a, weg)};
         const Genannte_Werte& werte = *fehler.front().werte;
-        const std::vector<double> kandidaten = Kandidaten(werte);
+        std::vector<double> kandidaten = Kandidaten(werte);
+        if (paar_ && werte.box == kWinter && werte.bis) {
+            const std::optional<double> tiefste = versuch_.Tiefste_annehmbare_Winterregelung(a);
+            kandidaten.assign(tiefste && *tiefste <= *werte.bis ? 1 : 0, tiefste.value_or(0));
+        }
         if (werte.von && werte.bis) return {Im_Bereich(a, weg, werte, kandidaten)};
         for (const double c : kandidaten) {
             const Ausgang weiter = Mit_Schritt(a, weg, {Schritt::Rolle::Genannt, werte.box, c, c, werte, !werte.bis});
@@ -277,14 +358,14 @@ private:
     // The way on with one of the values `werte` typed into `box`, nearest to the value it holds first: below and above
     // it, each side only as far as the box can take its values.
     std::optional<Weg> Naechste_Werte(const Anlage& a, const Weg& weg, plant::Ort box, const std::vector<double>& werte,
-                                      Schritt::Rolle rolle) {
+                                      Schritt::Rolle rolle, const Fortsetzung& dann = {}) {
         const double eigener = ValueOf(a, box).value_or(0);
         bool unten_zu = false, oben_zu = false;
         for (const double c : werte) {
             bool& zu = c < eigener ? unten_zu : oben_zu;
             if (zu) continue;
             const int vorher = wie_getippt_;
-            const Ausgang weiter = Mit_Schritt(a, weg, {rolle, box, c, c, std::nullopt, c > eigener});
+            const Ausgang weiter = Mit_Schritt(a, weg, {rolle, box, c, c, std::nullopt, c > eigener}, dann);
             if (weiter.weg || Nur_die_Grenze(box, weg)) return weiter.weg;
             // A winter control the start raised wherever a year was tried is raised so from every lower one too.
             zu = weiter.jenseits || (box == kWinter && c < eigener && wie_getippt_ == vorher);
@@ -298,12 +379,12 @@ private:
     // the cold months, and trying each with every value before it would multiply the search.
     bool Nur_die_Grenze(plant::Ort box, const Weg& weg) const { return kurz_ && box == kWinter && !weg.empty(); }
 
-    // The way on from the plant `a` with the value of `schritt` typed.
-    Ausgang Mit_Schritt(const Anlage& a, Weg weg, const Schritt& schritt) {
+    // The way on from the plant `a` with the value of `schritt` typed: Weiter, or the way `dann` goes on.
+    Ausgang Mit_Schritt(const Anlage& a, Weg weg, const Schritt& schritt, const Fortsetzung& dann = {}) {
         const std::optional<Anlage> b = Eingegeben(a, {schritt});
         if (!b) return {};
         weg.push_back(schritt);
-        Ausgang weiter = Weiter(*b, weg);
+        Ausgang weiter = dann ? dann(*b, weg) : Weiter(*b, weg);
         if (weiter.weg) weiter.weg->insert(weiter.weg->begin(), schritt);
         return weiter;
     }
@@ -317,6 +398,7 @@ private:
 
     ValueTrial versuch_;
     bool kurz_ = true;  // the search in short (Weg_von)
+    bool paar_ = false;  // the search of two boxes at once (Am_eigenen_Verfluessiger)
     int wie_getippt_ = 0;  // the years tried with the winter control as typed, not raised by the start
     const std::vector<plant::Ort> genannt_;
     std::optional<Stundenmangel> mangel_;
@@ -404,7 +486,7 @@ std::vector<std::string> Verfluessiger_die_rechnen(const Anlage& a, const Energi
         }
         const std::vector<Eingabefehler> fehler = Eingaben_pruefen(b);
         if (std::any_of(fehler.begin(), fehler.end(), Ohne_Werte)) continue;
-        Wertesuche suche(b, energie, host, Genannte_Boxen(fehler));
+        Wertesuche suche(ValueTrial(b, energie, host), Genannte_Boxen(fehler));
         if (suche.Weg_von(b, fehler)) texte.push_back(text);
     }
     return texte;
@@ -473,7 +555,7 @@ void Suchen(const Anlage& a, const Energiedaten& energie, SimulationHost& host, 
         for (Eingabefehler& f : fehler) Ohne_Werte_nennen(f);
         return;
     }
-    Wertesuche suche(a, energie, host, Genannte_Boxen(fehler));
+    Wertesuche suche(ValueTrial(a, energie, host), Genannte_Boxen(fehler));
     const std::optional<Weg> weg = suche.Weg_von(a, fehler);
     if (!weg) return Braucht_nennen(a, suche.Mangel(), energie, host, fehler);
     Weg_nennen(a, suche, *weg, fehler);
@@ -546,6 +628,15 @@ std::string Was_die_Anlage_braucht(const Anlage& a, Stundenmangel mangel, const 
                                    SimulationHost& host) {
     const Suchrahmen rahmen;
     return Braucht_die_Anlage(a, mangel, energie, host);
+}
+
+std::vector<NamedValue> Werte_am_eigenen_Verfluessiger(const Anlage& a, const ValueTrial& versuch) {
+    const Suchrahmen rahmen;
+    Wertesuche suche(versuch, {});
+    std::vector<NamedValue> werte;
+    if (const std::optional<Weg> weg = suche.Am_eigenen_Verfluessiger(a, {}))
+        for (const Schritt& s : *weg) werte.push_back({s.box, TypedValue(s.box, s.wert)});
+    return werte;
 }
 
 Werte_suchen Suche_vor_der_Meldung(const Anlage& a, const Energiedaten& energie, SimulationHost& host) {

@@ -15,6 +15,7 @@
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/str.h"
 #include "platform/runtime/text_functions.h"
+#include "refrigerant/saturation_table.h"
 #include "shell/language_texts.h"
 #include "simulation_results.h"
 #include "year_simulation.h"
@@ -222,6 +223,20 @@ bool ValueTrial::Stands(Anlage form) {
     if (!Steht(form)) return false;
     angehoben_ = winter;
     return true;
+}
+
+std::optional<double> ValueTrial::Tiefste_annehmbare_Winterregelung(const Anlage& a) const {
+    // From the first row of the refrigerant's table, the lowest winter control the check takes, up to what the
+    // compressor needs.
+    const std::optional<refrigerant::Tabellenbereich> tabelle = refrigerant::KM_Tabellenbereich(a.KaelteM);
+    if (!tabelle) return std::nullopt;
+    constexpr double kKelvin = 273.15, kRundung = 1e-6;
+    const double anfang = std::ceil(tabelle->T_erste_K - kKelvin - kRundung);
+    Anlage tief = a;
+    const plant::Ort winterbox = &Anlage::WinterRGart;
+    plant::Text_setzen(tief, plant::Feld_von(winterbox), TypedValue(winterbox, anfang), shell::texte);
+    if (!CheckPlant(tief)) return std::nullopt;
+    return Tiefste_Winterregelung_der_Anlage(tief, energie_, host_).value_or(anfang);
 }
 
 std::string TypedValue(plant::Ort box, double wert) {

@@ -213,36 +213,60 @@ TEST_F(NamedValuesTest, EveryValueARefusalNamesComputesWhenTyped) {
     }
 }
 
-// Where no value of a plant's boxes computes with its condenser, every message that says what the plant needs names
-// the condensers of the list with which it computes before another refrigerant: the winter control's refusal at the
-// start for an ethane brine chiller on an indoor condenser (which said another refrigerant), as the year and the check
-// do; each condenser named, picked as the form picks it, leads to figures with the values its messages then name. An
-// ethane brine chiller on an indoor dry cooler names values that compute. In German and English.
-TEST_F(NamedValuesTest, AnotherRefrigerantOnlyWhereNoCondenserOfTheListComputes) {
+// The plant's own condenser first: where values of its own boxes compute, a refusal names them, and names another
+// condenser of the list or another refrigerant only where none do; where neither the evaporating temperature nor the
+// room computes alone, it names them together. An ethane brine chiller on an indoor condenser (at -5 °C no room
+// computes, at 20 °C no evaporating temperature) named the water-cooled and the cascade condensers at the start's
+// refusal of its winter control: now every road names its evaporating temperature and its room, the start's, the
+// check's of a winter control above the table, the year's of a winter control the start accepts. An ethane plant on an
+// indoor dry cooler whose condensing temperature was kept at 25 °C named three condensers, its own among them: now
+// its room. An ethane brine chiller on an indoor dry cooler names its evaporating temperature alone. Each value named,
+// typed in the message's order as the form takes it, computes. In German and English.
+TEST_F(NamedValuesTest, TheOwnCondenserFirst) {
     const auto projekt = [&](const char* name) {
         return Oeffnen(std::string(WENDRASOL_FIXTURES_DIR) + "/named_values/" + name + ".prj").anlage;
     };
     const plant::Anlage innen = projekt("ethane_brine_indoor_t0_minus_5");
     const plant::Anlage trockenkuehler = projekt("ethane_brine_dry_cooler_t0_minus_3");
+    const plant::Anlage behalten = projekt("ethane_dry_cooler_tc_kept_25");
     const std::string kopf = "Verdichter ausserhalb der Einsatzgrenzen oder Druckdifferenz zu gering!\r\n"
                              "Angegebene Temperatur Verflüssigung Winterregelung zu niedrig!\r\n";
     const std::string head = "Compressor outside its operating limits or pressure difference too small!\r\n"
                              "The Temperature Condensation winter control given is too low!\r\n";
+    const std::string jahr = "288 von 288 Stunden der Jahressimulation lassen sich nicht berechnen; in der ersten "
+                             "(Januar, 1h) ist der Kältekreis nicht berechenbar. Die Berechnung wird ohne Ergebnis "
+                             "beendet. ";
     const struct {
         const char* was;
         plant::Anlage form;
         const char* sprache;
-        std::string meldung;
+        std::string meldung;  // the last message
     } faelle[] = {
         {"ethane brine chiller on an indoor condenser", innen, "GER",
          kopf + "Temperatur Verflüssigung Winterregelung: \"25 °C\". Der Verdichter braucht im Winter eine "
-                "Verflüssigungstemperatur von mindestens 27 °C; mit keiner Winterregelung von 27 °C an wird jede "
-                "Stunde berechnet: die Anlage braucht einen dieser Verflüssiger: \"Verflüssiger wassergekühlt\" oder "
-                "\"Kaskade - indirekt\"."},
+                "Verflüssigungstemperatur von mindestens 27 °C: bitte Temperatur Verdampfung \"-5\" auf -6 °C, "
+                "Umgebungstemperatur \"20\" auf 16 °C (Temperatur Verflüssigung 26 °C) und danach die Temperatur "
+                "Verflüssigung Winterregelung auf 26 °C setzen; damit wird jede Stunde berechnet."},
         {"the same in English", innen, "ENG",
          head + "Temperature Condensation winter control: \"25 °C\". The compressor needs a winter condensing "
-                "temperature of at least 27 °C; no winter control from 27 °C on has every hour calculated: the plant "
-                "needs one of these condensers: \"Condenser water-cooled\" or \"Cascade - indirect\"."},
+                "temperature of at least 27 °C: please set Temperature Evaporation \"-5\" to -6 °C, Ambient "
+                "temperature \"20\" to 16 °C (Temperature Condensation 26 °C) and then the Temperature Condensation "
+                "winter control to 26 °C; with these every hour is calculated."},
+        {"the same with a winter control above the table", Ohne_Regel(innen, &plant::Anlage::WinterRGart, "50 °C"),
+         "GER",
+         "Mit diesen Eingaben wird nicht gerechnet:\r\nTemperatur Verflüssigung Winterregelung: \"50 °C\" liegt über "
+         "dem Ende der Stoffdaten von R170: höchstens 26 °C (mit Temperatur Verdampfung -6 °C) (mit "
+         "Umgebungstemperatur 16 °C)."},
+        {"the same with a winter control the start accepts", Ohne_Regel(innen, &plant::Anlage::WinterRGart, "27 °C"),
+         "GER",
+         jahr + "Temperatur Verdampfung: \"-5\"; mit -6 °C (mit Umgebungstemperatur 16 °C) (Temperatur Verflüssigung "
+                "26 °C, Nutztemperatur Raum/Medium 8 °C, Temperatur Verflüssigung Winterregelung 26 °C) wird jede "
+                "Stunde berechnet."},
+        {"ethane on an indoor dry cooler, its condensing temperature kept", behalten, "GER",
+         kopf + "Temperatur Verflüssigung Winterregelung: \"25 °C\". Der Verdichter braucht im Winter eine "
+                "Verflüssigungstemperatur von mindestens 26 °C: bitte Umgebungstemperatur \"20\" auf 13 °C "
+                "(Temperatur Verflüssigung 26 °C) und danach die Temperatur Verflüssigung Winterregelung auf 26 °C "
+                "setzen; damit wird jede Stunde berechnet."},
         {"ethane brine chiller on an indoor dry cooler", trockenkuehler, "GER",
          kopf + "Temperatur Verflüssigung Winterregelung: \"27 °C\". Der Verdichter braucht im Winter eine "
                 "Verflüssigungstemperatur von mindestens 30 °C: bitte Temperatur Verdampfung \"-3\" auf -18 °C und "
@@ -257,8 +281,10 @@ TEST_F(NamedValuesTest, AnotherRefrigerantOnlyWhereNoCondenserOfTheListComputes)
         SCOPED_TRACE(fall.was);
         Sprache(fall.sprache);
         const std::vector<std::string> meldungen = Meldungen(fall.form);
-        ASSERT_EQ(meldungen.size(), 1u);
-        EXPECT_EQ(meldungen[0], fall.meldung);
+        ASSERT_FALSE(meldungen.empty());
+        EXPECT_EQ(meldungen.back(), fall.meldung);
+        EXPECT_FALSE(testing_named::Braucht_ein_anderes_Kaeltemittel(meldungen.back()));
+        EXPECT_TRUE(testing_named::Genannte_Verfluessiger(meldungen.back()).empty());
         Folgen(fall.form);
         Sprache("GER");
     }
@@ -398,6 +424,14 @@ TEST_F(NamedValuesTest, AProjectOpenedNamesValuesThatComputeTypedIntoItsFields) 
          "darüber hinausgeht; die Anlage rechnet mit Temperatur Verdampfung bis -18 °C (mit Umgebungstemperatur 19 "
          "°C).\r\nEintrag 18 (Temperatur Verflüssigung Winterregelung): \"50 °C\" liegt über dem Ende der Stoffdaten "
          "von R170: höchstens 29 °C."},
+        // A winter control above the table on the plant's own condenser, whose evaporating temperature and room
+        // compute together, neither alone.
+        {"ethane_brine_indoor_winter_50", "GER",
+         "Eintrag 18 (Temperatur Verflüssigung Winterregelung): \"50 °C\" liegt über dem Ende der Stoffdaten von R170: "
+         "höchstens 26 °C (mit Temperatur Verdampfung -6 °C) (mit Umgebungstemperatur 16 °C)."},
+        {"ethane_brine_indoor_winter_50", "ENG",
+         "Item 18 (Temperature Condensation winter control): \"50 °C\" lies above the end of the property data of "
+         "R170: at most 26 °C (with Temperature Evaporation -6 °C) (with Ambient temperature 16 °C)."},
         // An evaporating temperature at the table's end, and a use temperature that sets one beyond it.
         {"propane_t0_60", "GER",
          "Eintrag 3 (Temperatur Verdampfung): \"60\" liegt so nahe am Ende der Stoffdaten von R290 (95 °C), dass die "
