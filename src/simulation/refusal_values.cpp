@@ -143,16 +143,18 @@ public:
     // A way from the plant `a` with the values of its refused boxes, else with a value of a box the hours follow
     // before them (Ueber_andere). First in short: a winter control tried only once other values are typed is tried at
     // the bound its refusal names, or the value it holds, alone (Nur_die_Grenze), and a range so tried at every fifth
-    // value first (Im_Bereich); where that finds no way, every value is tried; where that finds none either, the
-    // plant's own condenser with two boxes the hours follow at once (Am_eigenen_Verfluessiger).
+    // value first (Im_Bereich); where that finds no way, the plant's own condenser with two boxes the hours follow at
+    // once (Am_eigenen_Verfluessiger), whose every fifth value finds a way in a few years where there is one; where
+    // that finds none either, every value is tried.
     std::optional<Weg> Weg_von(const Anlage& a, const std::vector<Eingabefehler>& fehler) {
         for (const bool kurz : {true, false}) {
             kurz_ = kurz;
             std::optional<Weg> weg = Weiter(a, {}).weg;
             if (!weg) weg = Ueber_andere(a, {}, fehler);
+            if (!weg && kurz) weg = Am_eigenen_Verfluessiger(a, fehler);
             if (weg) return weg;
         }
-        return Am_eigenen_Verfluessiger(a, fehler);
+        return std::nullopt;
     }
 
     // The plant's own condenser with two boxes the hours follow at once, where no way leads on with one: the
@@ -163,45 +165,9 @@ public:
     // each first, nearest to its own; from the first pair that leads on, the values between it and the fifth before
     // it: of the evaporating temperature the highest, then of the other box the nearest to its own.
     std::optional<Weg> Am_eigenen_Verfluessiger(const Anlage& a, const std::vector<Eingabefehler>& fehler) {
-        const plant::Ort quelle = BoxesTheHoursFollow(a).front();
-        const auto genannt = [&](plant::Ort box) {
-            return std::any_of(fehler.begin(), fehler.end(), [&](const Eingabefehler& f) {
-                return f.box == box || (f.werte && f.werte->box == box);
-            });
-        };
-        const std::optional<double> t0 = ValueOf(a, kT0), eigener = ValueOf(a, quelle);
-        if (quelle == kWinter || quelle == kT0 || genannt(quelle) || genannt(kT0) || !t0 || !eigener)
-            return std::nullopt;
         kurz_ = paar_ = true;
-        // The other box's values with an evaporating temperature typed that its check takes.
-        const auto mit_Quelle = [&](const Anlage& b, const Weg& weg) -> Ausgang {
-            const std::vector<Eingabefehler> f = Eingaben_pruefen(b);
-            const bool t0_abgelehnt = std::any_of(f.begin(), f.end(), [](const Eingabefehler& e) {
-                return e.box == kT0 || (e.werte && e.werte->box == kT0);
-            });
-            if (t0_abgelehnt) return {std::nullopt, Jenseits(b, weg)};
-            return {Naechste_Werte(b, weg, quelle, Fuenfer(*eigener, quelle, true), Schritt::Rolle::Davor),
-                    Jenseits(b, weg)};
-        };
-        std::optional<Weg> weg =
-            Naechste_Werte(a, {}, kT0, Fuenfer(*t0, kT0, false), Schritt::Rolle::Davor, mit_Quelle);
-        if (!weg) return std::nullopt;
-        Schritt t = weg->at(0), q = weg->at(1);
-        for (double c = t.wert + 4; c > t.wert; --c) {
-            Schritt hoeher = t;
-            hoeher.wert = hoeher.unten = c;
-            if (std::optional<Weg> w = Mit_Schritten(a, {hoeher, q})) {
-                weg = w;
-                t = hoeher;
-                break;
-            }
-        }
-        const double richtung = q.wert < *eigener ? 1 : -1;
-        for (double k = 4; k >= 1; --k) {
-            Schritt naeher = q;
-            naeher.wert = naeher.unten = q.wert + richtung * k;
-            if (std::optional<Weg> w = Mit_Schritten(a, {t, naeher})) return w;
-        }
+        std::optional<Weg> weg = Paar_am_eigenen_Verfluessiger(a, fehler);
+        paar_ = false;
         return weg;
     }
 
@@ -250,6 +216,49 @@ public:
 private:
     // The way on from the plant `a`, into which the values of `weg` were typed (Weiter, or another way on).
     using Fortsetzung = std::function<Ausgang(const Anlage&, const Weg&)>;
+
+    // Am_eigenen_Verfluessiger with the flags of the pair search set.
+    std::optional<Weg> Paar_am_eigenen_Verfluessiger(const Anlage& a, const std::vector<Eingabefehler>& fehler) {
+        const plant::Ort quelle = BoxesTheHoursFollow(a).front();
+        const auto genannt = [&](plant::Ort box) {
+            return std::any_of(fehler.begin(), fehler.end(), [&](const Eingabefehler& f) {
+                return f.box == box || (f.werte && f.werte->box == box);
+            });
+        };
+        const std::optional<double> t0 = ValueOf(a, kT0), eigener = ValueOf(a, quelle);
+        if (quelle == kWinter || quelle == kT0 || genannt(quelle) || genannt(kT0) || !t0 || !eigener)
+            return std::nullopt;
+        // The other box's values with an evaporating temperature typed that its check takes.
+        const auto mit_Quelle = [&](const Anlage& b, const Weg& weg) -> Ausgang {
+            const std::vector<Eingabefehler> f = Eingaben_pruefen(b);
+            const bool t0_abgelehnt = std::any_of(f.begin(), f.end(), [](const Eingabefehler& e) {
+                return e.box == kT0 || (e.werte && e.werte->box == kT0);
+            });
+            if (t0_abgelehnt) return {std::nullopt, Jenseits(b, weg)};
+            return {Naechste_Werte(b, weg, quelle, Fuenfer(*eigener, quelle, true), Schritt::Rolle::Davor),
+                    Jenseits(b, weg)};
+        };
+        std::optional<Weg> weg =
+            Naechste_Werte(a, {}, kT0, Fuenfer(*t0, kT0, false), Schritt::Rolle::Davor, mit_Quelle);
+        if (!weg) return std::nullopt;
+        Schritt t = weg->at(0), q = weg->at(1);
+        for (double c = t.wert + 4; c > t.wert; --c) {
+            Schritt hoeher = t;
+            hoeher.wert = hoeher.unten = c;
+            if (std::optional<Weg> w = Mit_Schritten(a, {hoeher, q})) {
+                weg = w;
+                t = hoeher;
+                break;
+            }
+        }
+        const double richtung = q.wert < *eigener ? 1 : -1;
+        for (double k = 4; k >= 1; --k) {
+            Schritt naeher = q;
+            naeher.wert = naeher.unten = q.wert + richtung * k;
+            if (std::optional<Weg> w = Mit_Schritten(a, {t, naeher})) return w;
+        }
+        return weg;
+    }
 
     // The whole values of `box` from its own `eigener` in steps of five, down (and with `beide` up) to the search's
     // reach within the box's own range, the nearest first, the lower before the higher.

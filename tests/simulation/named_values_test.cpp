@@ -10,6 +10,7 @@
 // beyond the table that named no value and looped, an evaporating temperature above the condensing one named with no
 // value.
 #include <algorithm>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -471,6 +472,24 @@ TEST_F(NamedValuesTest, AProjectOpenedNamesValuesThatComputeTypedIntoItsFields) 
         Werte_der_Zeilen_folgen(geoeffnet.anlage, geoeffnet.meldung);
         Sprache("GER");
     }
+}
+
+// A refusal's search of values takes well under a second of the processor (half of it at most here): an ethane brine
+// chiller on an indoor condenser with a winter control of 50 °C, whose values compute only with its evaporating
+// temperature and room together, took about a second to open and again at the calculate button, trying every
+// evaporating temperature with every winter control before its own condenser's pairs.
+TEST_F(NamedValuesTest, ARefusalNamesItsValuesWithinASecond) {
+    const auto sekunden = [](std::clock_t seit) { return double(std::clock() - seit) / CLOCKS_PER_SEC; };
+    std::clock_t beginn = std::clock();
+    const Geoeffnet geoeffnet =
+        Oeffnen(std::string(WENDRASOL_FIXTURES_DIR) + "/named_values/ethane_brine_indoor_winter_50.prj");
+    EXPECT_LT(sekunden(beginn), 0.5);
+    EXPECT_NE(geoeffnet.meldung.find("höchstens 26 °C"), std::string::npos) << geoeffnet.meldung;
+    beginn = std::clock();
+    const std::vector<std::string> meldungen = Meldungen(geoeffnet.anlage);
+    EXPECT_LT(sekunden(beginn), 0.5);
+    ASSERT_FALSE(meldungen.empty());
+    EXPECT_NE(meldungen.back().find("höchstens 26 °C"), std::string::npos) << meldungen.back();
 }
 
 // A project opened that needs another condenser first keeps the items refused beside the condensing temperature as
