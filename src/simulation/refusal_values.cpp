@@ -454,12 +454,24 @@ Weg Reihe(const Weg& weg, const std::vector<Eingabefehler*>& zeilen) {
 
 // The values of the way in the refusals, as the message names them: a range from its lower end to the value found,
 // a value typed besides after the value it belongs to ("(mit Temperatur Verflüssigung Winterregelung 26 °C)"). Typed
-// in the message's order they must compute as the way did; where they do not, no value is named.
+// in the message's order they must compute as the way did. Where they do not because the rule of a box typed earlier
+// in the message than on the way kept a winter control that the way's order lowered (a room typed before the
+// evaporating temperature it needs keeps the compressor's floor at the evaporating temperature the plant had), the
+// winter control the way left is named after them; where they do not compute so either, no value is named.
 void Weg_nennen(const Anlage& a, Wertesuche& suche, const Weg& weg, std::vector<Eingabefehler>& fehler) {
     const std::vector<Eingabefehler*> zeilen = Mit_Werten(fehler);
     for (Eingabefehler* f : zeilen) Ohne_Werte_nennen(*f);
     Weg reihe = Reihe(weg, zeilen);
-    const std::optional<Anlage> getippt = suche.Eingegeben(a, reihe);
+    std::optional<Anlage> getippt = suche.Eingegeben(a, reihe);
+    if (getippt && !Auf_dem_Weg(reihe, kWinter) && !suche.Rechnet(*getippt, false)) {
+        const std::optional<Anlage> wie_der_Weg = suche.Eingegeben(a, weg);
+        const std::optional<double> winter =
+            wie_der_Weg ? Winter_Temperatur(plant::Text(*wie_der_Weg, kWinter)) : std::nullopt;
+        if (winter && winter != Winter_Temperatur(plant::Text(*getippt, kWinter))) {
+            reihe.push_back({Schritt::Rolle::Angehoben, kWinter, *winter, *winter, std::nullopt});
+            getippt = suche.Eingegeben(a, reihe);
+        }
+    }
     if (!getippt || !suche.Rechnet(*getippt, false)) return;
     suche.Untere_Enden(a, reihe);
     Eingabefehler* zeile = nullptr;  // the refusal of the value named last

@@ -221,8 +221,10 @@ TEST_F(NamedValuesTest, EveryValueARefusalNamesComputesWhenTyped) {
 // refusal of its winter control: now every road names its evaporating temperature and its room, the start's, the
 // check's of a winter control above the table, the year's of a winter control the start accepts. An ethane plant on an
 // indoor dry cooler whose condensing temperature was kept at 25 °C named three condensers, its own among them: now
-// its room. An ethane brine chiller on an indoor dry cooler names its evaporating temperature alone. Each value named,
-// typed in the message's order as the form takes it, computes. In German and English.
+// its room. An ethane brine chiller on an indoor dry cooler names its evaporating temperature alone; with a room of
+// 20 °C typed, whose condensing temperature lies beyond the table, the refusal of the room named no value: now the
+// room's range with the evaporating temperature and the winter control. Each value named, typed in the message's
+// order as the form takes it, computes. In German and English.
 TEST_F(NamedValuesTest, TheOwnCondenserFirst) {
     const auto projekt = [&](const char* name) {
         return Oeffnen(std::string(WENDRASOL_FIXTURES_DIR) + "/named_values/" + name + ".prj").anlage;
@@ -277,6 +279,13 @@ TEST_F(NamedValuesTest, TheOwnCondenserFirst) {
          head + "Temperature Condensation winter control: \"27 °C\". The compressor needs a winter condensing "
                 "temperature of at least 30 °C: please set Temperature Evaporation \"-3\" to -18 °C and then the "
                 "Temperature Condensation winter control to 30 °C; with these every hour is calculated."},
+        // Its room typed: the room's values compute only after an evaporating temperature that lowers the winter
+        // control the room's rule keeps, so the winter control is named after them.
+        {"the ethane brine chiller on an indoor dry cooler with a room of 20 °C typed",
+         Getippt(trockenkuehler, &plant::Anlage::tambient, "20"), "GER",
+         "Mit diesen Eingaben wird nicht gerechnet:\r\nUmgebungstemperatur: \"20\" gibt Temperatur Verflüssigung = "
+         "33 °C, außerhalb der Stoffdaten von R170 (-105 bis 30 °C): die Anlage rechnet hier mit -18 bis 13 °C (mit "
+         "Temperatur Verdampfung -6 °C) (mit Temperatur Verflüssigung Winterregelung 26 °C)."},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.was);
@@ -433,6 +442,16 @@ TEST_F(NamedValuesTest, AProjectOpenedNamesValuesThatComputeTypedIntoItsFields) 
         {"ethane_brine_indoor_winter_50", "ENG",
          "Item 18 (Temperature Condensation winter control): \"50 °C\" lies above the end of the property data of "
          "R170: at most 26 °C (with Temperature Evaporation -6 °C) (with Ambient temperature 16 °C)."},
+        // An indoor dry cooler's condensing temperature kept beyond the table: its room computes only after an
+        // evaporating temperature that lowers the winter control the room's rule keeps (it named no value).
+        {"ethane_brine_dry_cooler_tc_kept_33", "GER",
+         "Eintrag 40 (Temperatur Verflüssigung): \"33\" liegt außerhalb der Stoffdaten von R170 (-105 bis 30 °C); beim "
+         "gewählten Verflüssiger folgt sie aus der Umgebungstemperatur: die Anlage rechnet mit Umgebungstemperatur -18 "
+         "bis 13 °C (mit Temperatur Verdampfung -6 °C) (mit Temperatur Verflüssigung Winterregelung 26 °C)."},
+        {"ethane_brine_dry_cooler_tc_kept_33", "ENG",
+         "Item 40 (Temperature Condensation): \"33\" lies outside the property data of R170 (-105 to 30 °C); with the "
+         "condenser chosen it follows from the Ambient temperature: the plant calculates with Ambient temperature -18 "
+         "to 13 °C (with Temperature Evaporation -6 °C) (with Temperature Condensation winter control 26 °C)."},
         // An evaporating temperature at the table's end, and a use temperature that sets one beyond it.
         {"propane_t0_60", "GER",
          "Eintrag 3 (Temperatur Verdampfung): \"60\" liegt so nahe am Ende der Stoffdaten von R290 (95 °C), dass die "
