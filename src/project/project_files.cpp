@@ -14,6 +14,7 @@
 #include "record_check.h"
 #include "record_language.h"
 #include "rules/compressor_rules.h"
+#include "rules/condenser_rules.h"
 #include "rules/energy_data_file.h"
 #include "shell/language_texts.h"
 #include "shell/program_state.h"
@@ -73,6 +74,8 @@ std::optional<Anlagen_Daten> Proj_lesen(plant::Anlage& a, const std::string& pfa
     // item.
     const Satz_Pruefung pruefung = Satz_pruefen(a, satz, pfad);
     a = Anlage_aus_Satz(a, pruefung.satz);
+    // A cascade or booster condenses where its upper stage holds it, as the form's rule sets it from that box.
+    rules::CondensingOfUpperStage(a);
     climate::klima.AnwendBer_Txt = plant::Text(a, &plant::Anlage::AnwendBereich);
     // The compressor routines' type code follows the type read, as it follows a pick in the list; it would
     // otherwise stay the code of the plant before.

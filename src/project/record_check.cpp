@@ -11,6 +11,7 @@
 #include "shell/language_texts.h"
 #include "rules/co2_rules.h"
 #include "rules/compressor_rules.h"
+#include "rules/condenser_rules.h"
 #include "rules/headless_rules.h"
 #include "simulation/input_check.h"
 #include "simulation/reference_data.h"
@@ -43,6 +44,7 @@ std::vector<Abgewiesen> Abweisungen(const plant::Anlage& vorher, const Anlagen_D
     {
         const shell::Kondensatorwort_halten wort;
         rules::Verd_Typ_Anpass(roh);
+        rules::CondensingOfUpperStage(roh);
         rules::CO2_Anpass(roh, 1);
     }
     std::vector<simulation::Eingabefehler> fehler = simulation::Eingaben_pruefen(roh);

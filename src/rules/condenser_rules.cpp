@@ -222,6 +222,10 @@ std::string TypedValueRewritten(const Anlage& a, const std::string& getippt, con
     return text;
 }
 
+// Why a box takes a value the condenser chosen gives it, in the form's words.
+constexpr const char* kVorgabe = "die Vorgabe des gewählten Verflüssigers.";
+constexpr const char* kPreset = "the preset of the condenser chosen.";
+
 void Recalculate(Anlage& a, RuleHost& host) {
     CO2_Anpass(a, 1);
     Verfl_Default(a, 1, host);
@@ -241,14 +245,18 @@ std::optional<std::string> OtherBoxesChanged(const Anlage& vorher, const Anlage&
               "beim gewählten Verflüssiger rechnet die Regel mit dieser Umgebungstemperatur.",
               "with the condenser chosen the rule takes this ambient temperature.");
     if (!(a.WinterRGart == vorher.WinterRGart)) {
-        const std::string winter = rt::Trim(T(a, &Anlage::WinterRGart));
+        const std::string text = rt::Trim(T(a, &Anlage::WinterRGart));
         // The winter control is lowered to the value typed, to the condensing temperature the plant keeps, or, where
-        // that lies lower, to the lowest the compressor needs in winter.
-        const std::optional<double> neu = simulation::Winter_Temperatur(winter);
+        // that lies lower, to the lowest the compressor needs in winter; a condenser's preset may raise it again.
+        const std::optional<double> neu = simulation::Winter_Temperatur(text);
+        const std::optional<double> alt = simulation::Winter_Temperatur(T(vorher, &Anlage::WinterRGart));
+        const std::string winter = neu ? rt::CStr(*neu) + " °C" : text;
         const bool bis_getippt = !getippt.empty() && neu == rt::TypedNumber(getippt);
         const std::string tc_Name = simulation::Boxname(a, &Anlage::Tc) + ".";
-        const std::string war = plant::Text(vorher.WinterRGart, plant::Liste::Winterregelung, texte);
-        if (neu && *neu > a.Tc.Zahl())
+        const std::string war = rt::Trim(plant::Text(vorher.WinterRGart, plant::Liste::Winterregelung, texte));
+        if (neu && alt && *neu > *alt)
+            zeile(&Anlage::WinterRGart, war, winter, kVorgabe, kPreset);
+        else if (neu && *neu > a.Tc.Zahl())
             zeile(&Anlage::WinterRGart, war, winter,
                   "die " + tc_Name.substr(0, tc_Name.size() - 1) + " liegt darunter, und der Verdichter braucht im "
                   "Winter mindestens diese Verflüssigungstemperatur.",
@@ -269,8 +277,7 @@ std::optional<std::string> CondenserPresetsChanged(const Anlage& vorher, const A
         text += "\r\n" + shell::Satzanfang(simulation::Boxname(a, box)) + ": \"" + war + "\" " +
                 shell::Deutsch_oder_Englisch("wird ", "becomes ") + wird + ": " + warum;
     };
-    const std::string vorgabe =
-        shell::Deutsch_oder_Englisch("die Vorgabe des gewählten Verflüssigers.", "the preset of the condenser chosen.");
+    const std::string vorgabe = shell::Deutsch_oder_Englisch(kVorgabe, kPreset);
     if (!(a.t_K_wasser == vorher.t_K_wasser))
         zeile(&Anlage::t_K_wasser, vorher.t_K_wasser.text, rt::CStr(a.t_K_wasser.Zahl()) + " °C", vorgabe);
     if (!(a.dtVerfl == vorher.dtVerfl))
@@ -328,6 +335,16 @@ void CondenserPresets(Anlage& a, RuleHost& host) {
     CO2_Anpass(a, 1);
     CondensingTemperature(a);
     CO2_Anpass(a, 1);
+}
+
+void CondensingOfUpperStage(Anlage& a) {
+    const Vfl_Nr typ = TypeOf(a);
+    if (!Cascade(typ)) return;
+    const std::optional<double> stufe = simulation::Getippte_Zahl(a.t_K_wasser.text);
+    const std::optional<double> dt = simulation::Getippte_Zahl(a.dtVerfl.text);
+    if (!stufe || (typ == kCascade && !dt)) return;
+    const double tc = CascadeCondensing(a, typ, dt.value_or(0));
+    if (simulation::Getippte_Zahl(a.Tc.text) != tc) SetCondensingTemperature(a, rt::CStr(tc));
 }
 
 void Vfl_typ_Click(Anlage& a, RuleHost& host) {

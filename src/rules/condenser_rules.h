@@ -34,6 +34,10 @@ std::optional<std::string> CondenserPresetsChanged(const plant::Anlage& vorher, 
 
 // What the pick of the plant's condenser type sets: its defaults and the condensing temperature they give.
 void CondenserPresets(plant::Anlage& a, RuleHost& host);
+// A cascade's or booster's condensing temperature as its upper stage gives it, where a project keeps another: the
+// upper stage's box read as the form reads a value typed there, with the condenser difference of a cascade; nothing
+// changes for any other condenser, or where those boxes hold no number.
+void CondensingOfUpperStage(plant::Anlage& a);
 
 // The handlers; the KeyPress handlers act on Enter (13).
 void Vfl_typ_Click(plant::Anlage& a, RuleHost& host);

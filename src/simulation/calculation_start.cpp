@@ -67,12 +67,12 @@ double Tiefste_Winterregelung(const CheckedPlant& a, const RunRecord& lauf, doub
 // What the start names with a winter control below the compressor's limit, tried on the course the annual-course
 // dialog gives the plant: the first whole degree from the lowest it accepts upwards with which every hour of the
 // plant's year stands; where none does, the lowest together with the first value of a box the hours follow with which
-// they stand (the winter control raised again where that value's rule lowers it); where none does either, why the
-// year with the lowest does not stand.
+// they stand, or else with values of the plant's own condenser's two boxes at once (the winter control raised again
+// where a value's rule lowers it); where none does either, why the year with the lowest does not stand.
 struct Winterwahl {
     double winter = 0;
-    std::optional<NamedValue> mit;      // the value of another box named with it
-    std::vector<std::string> dazu;      // what that value's rule sets besides
+    std::vector<NamedValue> mit;    // the values of other boxes named with it, typed in that order before it
+    std::vector<std::string> dazu;  // what each one's rule sets besides, " (Temperatur Verflüssigung 26 °C)"
     bool rechnet = false;
     std::optional<Stundenmangel> mangel;
 };
@@ -85,19 +85,34 @@ Winterwahl Winterregelung_die_rechnet(const CheckedPlant& geprueft, const plant:
     Winterwahl wahl;
     wahl.winter = tiefste;
     for (double w = tiefste; w <= tiefste + kSuchbereich; ++w) {
-        if (versuch.EveryHourStands(a, box, TypedValue(box, w))) return {w, std::nullopt, {}, true, std::nullopt};
+        if (versuch.EveryHourStands(a, box, TypedValue(box, w))) return {w, {}, {}, true, std::nullopt};
         if (w == tiefste) wahl.mangel = versuch.Mangel();
         // Beyond a winter control the start refuses (above the table's end) it refuses every higher one too.
         if (!versuch.Zugelassen()) break;
     }
     const plant::Anlage mit_Winter = versuch.Typed(a, box, TypedValue(box, tiefste));
+    std::optional<double> angehoben;
     if (const auto wert = Wert_zur_Winterregelung(geprueft, mit_Winter, energie, host)) {
-        wahl.winter = wert->winter.value_or(tiefste);
-        wahl.mit = wert->wert;
-        wahl.dazu = Dazu_gesetzt(mit_Winter, versuch.Typed(mit_Winter, wert->wert.box, wert->wert.text),
-                                 {&plant::Anlage::Tc});
-        wahl.rechnet = true;
+        wahl.mit = {wert->wert};
+        angehoben = wert->winter;
+    } else {
+        wahl.mit = Werte_am_eigenen_Verfluessiger(mit_Winter, versuch);
+        if (!wahl.mit.empty() && wahl.mit.back().box == box) {
+            angehoben = Winter_Temperatur(wahl.mit.back().text);
+            wahl.mit.pop_back();
+        }
     }
+    if (wahl.mit.empty()) return wahl;
+    plant::Anlage getippt = mit_Winter;
+    for (const NamedValue& wert : wahl.mit) {
+        const plant::Anlage danach = versuch.Typed(getippt, wert.box, wert.text);
+        const std::vector<std::string> dazu = Dazu_gesetzt(getippt, danach, {&plant::Anlage::Tc});
+        wahl.dazu.push_back(dazu.empty() ? "" : " (" + dazu.front() + ")");
+        getippt = danach;
+    }
+    // The winter control as the values typed leave it, where the start needs it no higher.
+    wahl.winter = angehoben.value_or(Winter_Temperatur(plant::Text(getippt, box)).value_or(tiefste));
+    wahl.rechnet = true;
     return wahl;
 }
 
@@ -134,18 +149,20 @@ std::string Winterregelung_zu_niedrig(const CheckedPlant& geprueft, const plant:
                                             "the plant needs " + braucht + ".");
     }
     const std::string wert = rt::CStr(wahl.winter) + " °C";
-    if (wahl.mit) {
-        const plant::Ort andere = wahl.mit->box;
-        const auto zahl = std::get_if<plant::Zahlfeld plant::Anlage::*>(&andere);
-        const std::string steht = zahl ? (a.**zahl).text : plant::Text(a, andere);
-        const std::string dazu = wahl.dazu.empty() ? "" : " (" + wahl.dazu.front() + ")";
-        const std::string mit =
-            BoxCaption(geprueft, Lauf_der_Anlage(geprueft), andere) + " \"" + rt::Trim(steht) + "\"";
-        const std::string auf = Mit_Einheit(*wahl.mit);
-        return text + Deutsch_oder_Englisch(": bitte " + mit + " auf " + auf + dazu + " und danach die " + winterbox +
-                                                " auf " + wert + " setzen; damit wird jede Stunde berechnet.",
-                                            ": please set " + mit + " to " + auf + dazu + " and then the " +
-                                                winterbox + " to " + wert + "; with these every hour is calculated.");
+    if (!wahl.mit.empty()) {
+        std::string werte;
+        for (std::size_t i = 0; i < wahl.mit.size(); ++i) {
+            const plant::Ort andere = wahl.mit[i].box;
+            const auto zahl = std::get_if<plant::Zahlfeld plant::Anlage::*>(&andere);
+            const std::string steht = zahl ? (a.**zahl).text : plant::Text(a, andere);
+            werte += (i == 0 ? "" : ", ") + BoxCaption(geprueft, Lauf_der_Anlage(geprueft), andere) + " \"" +
+                     rt::Trim(steht) + "\" " + Deutsch_oder_Englisch("auf ", "to ") + Mit_Einheit(wahl.mit[i]) +
+                     wahl.dazu[i];
+        }
+        return text + Deutsch_oder_Englisch(": bitte " + werte + " und danach die " + winterbox + " auf " + wert +
+                                                " setzen; damit wird jede Stunde berechnet.",
+                                            ": please set " + werte + " and then the " + winterbox + " to " + wert +
+                                                "; with these every hour is calculated.");
     }
     if (wahl.winter != tiefste_Grad)
         text += Deutsch_oder_Englisch("; mit " + wert + " wird jede Stunde berechnet",

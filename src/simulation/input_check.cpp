@@ -267,7 +267,6 @@ struct Tc_Quelle {
     const Feld* feld;
     double ueber;         // K, at the design point
     double ueber_Stunde;  // K, in an hour at full load
-    bool Winter;          // the plant's winter control is read (an indoor condenser)
 };
 std::optional<Tc_Quelle> Quelle_der_Verfluessigung(const Pruefung& p, const Anlage& a) {
     using enum Verfluessigerart;
@@ -288,8 +287,7 @@ std::optional<Tc_Quelle> Quelle_der_Verfluessigung(const Pruefung& p, const Anla
         break;
     default: return std::nullopt;
     }
-    return Tc_Quelle{&plant::Feld_von(box), anteil * dt + dazu, anteil * std::max(dt, dt_Stunde) + dazu,
-                     art == LI || art == FI};
+    return Tc_Quelle{&plant::Feld_von(box), anteil * dt + dazu, anteil * std::max(dt, dt_Stunde) + dazu};
 }
 std::optional<Tc_Quelle> Quelle_von_tc(const Pruefung& p, const Anlage& a, double tc) {
     const std::optional<Tc_Quelle> q = Quelle_der_Verfluessigung(p, a);
@@ -310,32 +308,21 @@ std::optional<double> Tc_der_oberen_Stufe(const Pruefung& p, const Anlage& a) {
     return *stufe + (art == Verfluessigerart::KI ? p.Wert(&Anlage::dtVerfl).value_or(0) : 0);
 }
 
-// The lowest winter condensing temperature the calculation's start demands of a plant evaporating at t0 (°C), as its
-// design point leaves it; nothing where the table gives none.
-std::optional<double> Tiefste_Winterverfluessigung_bei(const Pruefung& p, double t0) {
-    const CheckedPlant a = p.SoFar();
-    return Winterverfluessigung_bei(*a.Fluid, t0, shell::TalvOpt_Werte(), a).tcWinter_min;
-}
-
 // The whole degrees of the box a condensing temperature derives from with which the plant calculates, at the
 // evaporating temperature t0: its hours within the tables and within the condensing temperature's own limit, its
 // design point 1 K above t0, and each value within the box's own limit. Where the winter control is read (an indoor
-// condenser), the box's rule lowers a winter control above the new condensing temperature to it, which the start
-// then holds against the lowest winter condensing temperature of t0: the values keep it there.
+// condenser), the box's rule lowers a winter control above the new condensing temperature no lower than what the
+// compressor needs in winter, which the start accepts: a condensing temperature below that bounds no value.
 struct Quellwerte {
     double von = 0, bis = 0;
 };
-Quellwerte Werte_der_Quelle(const Pruefung& p, const Anlage& a, const Tc_Quelle& q, const Tabellen& t,
-                            const std::optional<double>& t0) {
-    double unten = std::max(t.t_erste, t0 ? *t0 + 1 : t.t_erste);
-    const std::optional<double> winter = Winter_Temperatur(plant::Text(a, &Anlage::WinterRGart));
-    if (q.Winter && winter && t0)
-        if (const std::optional<double> tiefste = Tiefste_Winterverfluessigung_bei(p, *t0))
-            if (*winter + 1 >= *tiefste) unten = std::max(unten, *tiefste - 1);
+Quellwerte Werte_der_Quelle(const Tc_Quelle& q, const Tabellen& t, const std::optional<double>& t0) {
+    double unten = std::max(t.t_erste, t0 ? *t0 + 1 : t.t_erste) - q.ueber;
     const Feld& tc_Feld = plant::Feld_von(&Anlage::Tc);
     double oben = std::min(t.tc_hoechste, tc_Feld.bis.value_or(t.tc_hoechste)) - q.ueber_Stunde;
+    if (q.feld->ab) unten = std::max(unten, *q.feld->ab);
     if (q.feld->bis) oben = std::min(oben, *q.feld->bis);
-    return {std::ceil(unten - q.ueber - kRundung), std::floor(oben + kRundung)};
+    return {std::ceil(unten - kRundung), std::floor(oben + kRundung)};
 }
 
 // A condensing temperature the rules derived from another box, outside the tables or not 1 K above t0: that box is
@@ -345,7 +332,7 @@ Quellwerte Werte_der_Quelle(const Pruefung& p, const Anlage& a, const Tc_Quelle&
 // the evaporating temperature too.
 void Quelle_ablehnen(Pruefung& p, const Anlage& a, const Tc_Quelle& q, double tc, const Tabellen& t,
                      const std::optional<double>& t0) {
-    const Quellwerte werte = Werte_der_Quelle(p, a, q, t, t0);
+    const Quellwerte werte = Werte_der_Quelle(q, t, t0);
     const std::string bis_Wort = Deutsch_oder_Englisch(" bis ", " to ");
     const std::string t0_Name = Boxname(a, &Anlage::t0);
     const std::string grund =
@@ -370,7 +357,7 @@ void Quelle_ablehnen(Pruefung& p, const Anlage& a, const Tc_Quelle& q, double tc
 // the room, the cooling water or the upper stage): the values of that box with which the plant calculates.
 void Quelle_nennen(Pruefung& p, const Anlage& a, const Tc_Quelle& q, const Tabellen& t,
                    const std::optional<double>& t0) {
-    const Quellwerte werte = Werte_der_Quelle(p, a, q, t, t0);
+    const Quellwerte werte = Werte_der_Quelle(q, t, t0);
     const std::string quelle = Boxname(a, *q.feld);
     p.Werte_nennen(&Anlage::Tc, {q.feld->ort, werte.von, werte.bis}, [quelle](const Genannte_Werte& w) {
         if (*w.von > *w.bis) return std::string();
@@ -488,6 +475,10 @@ void Temperaturen(Pruefung& p, const Anlage& a) {
                              !Beschaedigt(CO2_Tabellendatei);
     const std::string ueberkritisch = Deutsch_oder_Englisch(" über dem kritischen Punkt", " above its critical point");
     const std::optional<Tc_Quelle> quelle = tc ? Quelle_von_tc(p, a, *tc) : std::nullopt;
+    // Where a cascade's or booster's hours condense: at its upper stage, whatever the Tc box holds.
+    std::optional<double> tc_Stufe;
+    if (!tc_offen) tc_Stufe = Tc_der_oberen_Stufe(p, a);
+    const std::optional<double> tc_Stunden = tc_Stufe ? tc_Stufe : tc;
     bool quelle_abgelehnt = false;
     if (const std::optional<Tabellen> tabellen = Tabellen_von(a)) {
         const Tabellen& t = *tabellen;
@@ -498,11 +489,14 @@ void Temperaturen(Pruefung& p, const Anlage& a) {
             const Verdampfung_im_Bereich im_Bereich(p, t);
             std::optional<double> hoechste =
                 *t0 > t.t_letzte + kRundung || !im_Bereich(*t0) ? im_Bereich.Hoechste() : std::nullopt;
-            // Where the condensing temperature follows another box, the highest also leaves that box a value.
+            // Where the condensing temperature follows another box, the highest also leaves that box a value;
+            // where it is the plant's own (or its upper stage's), the highest lies 1 K below it.
             if (hoechste && quelle) {
-                const double bis = Werte_der_Quelle(p, a, *quelle, t, *hoechste).bis;
-                while (*hoechste > t.t_erste && Werte_der_Quelle(p, a, *quelle, t, *hoechste).von > bis)
+                const double bis = Werte_der_Quelle(*quelle, t, *hoechste).bis;
+                while (*hoechste > t.t_erste && Werte_der_Quelle(*quelle, t, *hoechste).von > bis)
                     *hoechste -= 1;
+            } else if (hoechste && tc_Stunden) {
+                hoechste = std::min(*hoechste, std::floor(*tc_Stunden - 1 + kRundung));
             }
             const bool zu_tief = tiefste && *t0 < *tiefste - kRundung;
             const bool zu_hoch = hoechste && *t0 > *hoechste + kRundung;
@@ -550,12 +544,11 @@ void Temperaturen(Pruefung& p, const Anlage& a) {
         // A cascade or booster whose Tc box holds another temperature than its upper stage gives runs its hours at
         // the upper stage's: the evaporating temperature is judged against that, as it would be had the box's rule
         // set Tc.
-        if (t0 && !quelle && !tc_offen && !p.Abgelehnt(&Anlage::t0))
-            if (const std::optional<double> tc_Stufe = Tc_der_oberen_Stufe(p, a); tc_Stufe && *t0 > *tc_Stufe - 1)
-                if (const std::optional<Tc_Quelle> stufe = Quelle_von_tc(p, a, *tc_Stufe)) {
-                    Quelle_ablehnen(p, a, *stufe, *tc_Stufe, t, t0);
-                    quelle_abgelehnt = true;
-                }
+        if (t0 && !quelle && tc_Stufe && !p.Abgelehnt(&Anlage::t0) && *t0 > *tc_Stufe - 1)
+            if (const std::optional<Tc_Quelle> stufe = Quelle_von_tc(p, a, *tc_Stufe)) {
+                Quelle_ablehnen(p, a, *stufe, *tc_Stufe, t, t0);
+                quelle_abgelehnt = true;
+            }
         if (!Gilt_fuer(a, plant::Gilt::Kuehlwasser)) Winterregelung(p, a, t, transkritisch ? tc : std::nullopt);
     }
     if (transkritisch) {
@@ -572,8 +565,9 @@ void Temperaturen(Pruefung& p, const Anlage& a) {
                            Mit_Einheit(gaskuehler->p_kritisch, "bar"),
                        Art::Bezug);
     }
-    // An evaporating temperature the tables refused already names the highest that computes, below tc too.
-    if (t0 && tc && *t0 > *tc - 1 && !quelle_abgelehnt && !p.Abgelehnt(&Anlage::t0)) {
+    // An evaporating temperature the tables refused already names the highest that computes, below tc too. A
+    // cascade's or booster's is judged against its upper stage alone (above).
+    if (t0 && tc && !tc_Stufe && *t0 > *tc - 1 && !quelle_abgelehnt && !p.Abgelehnt(&Anlage::t0)) {
         p.Ablehnen(t0_Feld,
                    Deutsch_oder_Englisch("liegt nicht mindestens 1 K unter ", "does not lie at least 1 K below ") +
                        Boxname(a, &Anlage::Tc) + " = \"" + a.Tc.text + "\"",
@@ -618,6 +612,26 @@ void Nutztemperatur(Pruefung& p, const Anlage& a) {
 std::optional<double> Getippte_Zahl(const std::string& text) {
     if (rt::Tausender_mehrdeutig(text, Tausendertrenner())) return std::nullopt;
     return rt::TypedNumber(text);
+}
+
+bool Jenseits_der_Tabelle(const Anlage& a, plant::Ort box, bool hoeher) {
+    const std::optional<Tabellen> t = Tabellen_von(a);
+    if (!t) return false;
+    const auto ueber = [&](const std::optional<double>& wert, double ende) { return wert && *wert > ende + kRundung; };
+    const auto unter = [&](const std::optional<double>& wert, double anfang) {
+        return wert && *wert < anfang - kRundung;
+    };
+    const std::optional<double> t0 = Getippte_Zahl(a.t0.text);
+    const std::optional<double> tc = Getippte_Zahl(a.Tc.text);
+    if (box == plant::Ort{&Anlage::t0}) {
+        if (hoeher) return ueber(t0, t->t_letzte) || (t0 && tc && *t0 > *tc - 1 + kRundung);
+        return unter(t0, t->t_erste);
+    }
+    if (box == plant::Ort{&Anlage::WinterRGart}) {
+        const std::optional<double> winter = Winter_Temperatur(plant::Text(a, box));
+        return hoeher ? ueber(winter, t->tc_hoechste) : unter(winter, t->t_erste);
+    }
+    return hoeher ? ueber(tc, t->tc_hoechste) : unter(tc, t->t_erste) || (t0 && unter(tc, *t0 + 1));
 }
 
 bool Verfluessigung_abgelehnt(const Anlage& a, double tc) {

@@ -84,6 +84,13 @@ std::optional<double> Winter_Temperatur(const std::string& text);
 // above its critical point included), or not 1 K above the evaporating temperature.
 bool Verfluessigung_abgelehnt(const plant::Anlage& a, double tc);
 
+// Whether the plant `a`, as a value typed into `box` left it, lies past what its refrigerant's tables hold in the
+// direction that value moved from the box's own (`hoeher`): the evaporating temperature or the winter control itself,
+// or the condensing temperature the box gives by its rule (the room, the water or upper stage, the difference); the
+// evaporating temperature going up also where it does not lie 1 K below the condensing one, the condensing temperature
+// going down where it does not lie 1 K above the evaporating one. Every value further on that side lies past too.
+bool Jenseits_der_Tabelle(const plant::Anlage& a, plant::Ort box, bool hoeher);
+
 // One message naming every box refused.
 std::string Eingaben_Meldung(const std::vector<Eingabefehler>& fehler);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -29,19 +30,22 @@ const plant::Ort kT0 = &Anlage::t0;
 
 // A value typed on the way to a plant that computes: one a refusal names (with the values it named there, whose
 // range's lower end `unten` is searched too), one of a box the refused boxes depend on, typed before them, or the
-// winter control raised after a value that leaves it under what the compressor needs.
+// winter control raised after a value that leaves it under what the compressor needs; and whether its box's values
+// are tried upwards from there.
 struct Schritt {
     enum class Rolle { Genannt, Davor, Angehoben } rolle = Rolle::Genannt;
     plant::Ort box;
     double wert = 0;
     double unten = 0;
     std::optional<Genannte_Werte> werte;
+    bool hoeher = false;
 };
 using Weg = std::vector<Schritt>;
 
 // Where a value typed on the way led: on to a plant that computes, or not; and whether it lies beyond what its box can
-// take, so that every value further from where its box began does too: the check refuses the box again (or the
-// condensing temperature its rule derives from it), or the start refuses the plant before its year.
+// take, so that every value further from where its box began does too: the check or the start refuses the plant, and
+// the value lies past the refrigerant's tables on its side (Jenseits_der_Tabelle), or a winter control lies below what
+// the compressor needs.
 struct Ausgang {
     std::optional<Weg> weg;
     bool jenseits = false;
@@ -132,22 +136,39 @@ std::vector<plant::Ort> Genannte_Boxen(const std::vector<Eingabefehler>& fehler)
 // The search: values typed into the plant, their years tried.
 class Wertesuche {
 public:
-    // The values of the boxes `genannt` are named, each typed on the way.
-    Wertesuche(const Anlage& a, const Energiedaten& energie, SimulationHost& host, std::vector<plant::Ort> genannt)
-        : versuch_(a, energie, host), genannt_(std::move(genannt)) {}
+    // The values of the boxes `genannt` are named, each typed on the way; `versuch` tries the plants.
+    Wertesuche(ValueTrial versuch, std::vector<plant::Ort> genannt)
+        : versuch_(std::move(versuch)), genannt_(std::move(genannt)) {}
 
     // A way from the plant `a` with the values of its refused boxes, else with a value of a box the hours follow
     // before them (Ueber_andere). First in short: a winter control tried only once other values are typed is tried at
     // the bound its refusal names, or the value it holds, alone (Nur_die_Grenze), and a range so tried at every fifth
-    // value first (Im_Bereich); where that finds no way, every value is tried.
+    // value first (Im_Bereich); where that finds no way, the plant's own condenser with two boxes the hours follow at
+    // once (Am_eigenen_Verfluessiger), whose every fifth value finds a way in a few years where there is one; where
+    // that finds none either, every value is tried.
     std::optional<Weg> Weg_von(const Anlage& a, const std::vector<Eingabefehler>& fehler) {
         for (const bool kurz : {true, false}) {
             kurz_ = kurz;
             std::optional<Weg> weg = Weiter(a, {}).weg;
             if (!weg) weg = Ueber_andere(a, {}, fehler);
+            if (!weg && kurz) weg = Am_eigenen_Verfluessiger(a, fehler);
             if (weg) return weg;
         }
         return std::nullopt;
+    }
+
+    // The plant's own condenser with two boxes the hours follow at once, where no way leads on with one: the
+    // evaporating temperature downwards, then the box its condensing temperature follows (the room, the water or the
+    // upper stage, the condenser difference) on either side, neither of them refused, typed in that order as the form
+    // takes them, and on with the refused boxes' values as the way goes on, a winter control refused among them at the
+    // lowest the start accepts (paar_), for the hours of the cold months hold the others there. Every fifth value of
+    // each first, nearest to its own; from the first pair that leads on, the values between it and the fifth before
+    // it: of the evaporating temperature the highest, then of the other box the nearest to its own.
+    std::optional<Weg> Am_eigenen_Verfluessiger(const Anlage& a, const std::vector<Eingabefehler>& fehler) {
+        kurz_ = paar_ = true;
+        std::optional<Weg> weg = Paar_am_eigenen_Verfluessiger(a, fehler);
+        paar_ = false;
+        return weg;
     }
 
     // The plant `a` with the values of the way typed as the form takes them; nothing where a rule would say
@@ -172,15 +193,11 @@ public:
     }
 
     // The lower end of each range the way names: the lowest value from the range's own that computes with the
-    // values before and after it typed as they are named. A value that needs the winter control raised is named
-    // alone, with it.
+    // values before and after it typed as they are named, a winter control raised after it among them.
     void Untere_Enden(const Anlage& a, Weg& weg) {
         for (std::size_t i = 0; i < weg.size(); ++i) {
             Schritt& s = weg[i];
             if (s.rolle != Schritt::Rolle::Genannt || !s.werte || !s.werte->von || !s.werte->bis) continue;
-            const bool angehoben = std::any_of(weg.begin() + static_cast<std::ptrdiff_t>(i), weg.end(),
-                                               [](const Schritt& x) { return x.rolle == Schritt::Rolle::Angehoben; });
-            if (angehoben) continue;
             for (double c = std::ceil(*s.werte->von); c < s.wert; c += 1) {
                 Weg unten = weg;
                 unten[i].wert = c;
@@ -197,6 +214,74 @@ public:
     Stundenmangel Mangel() const { return mangel_.value_or(Stundenmangel::Kein_Ergebnis); }
 
 private:
+    // The way on from the plant `a`, into which the values of `weg` were typed (Weiter, or another way on).
+    using Fortsetzung = std::function<Ausgang(const Anlage&, const Weg&)>;
+
+    // Am_eigenen_Verfluessiger with the flags of the pair search set.
+    std::optional<Weg> Paar_am_eigenen_Verfluessiger(const Anlage& a, const std::vector<Eingabefehler>& fehler) {
+        const plant::Ort quelle = BoxesTheHoursFollow(a).front();
+        const auto genannt = [&](plant::Ort box) {
+            return std::any_of(fehler.begin(), fehler.end(), [&](const Eingabefehler& f) {
+                return f.box == box || (f.werte && f.werte->box == box);
+            });
+        };
+        const std::optional<double> t0 = ValueOf(a, kT0), eigener = ValueOf(a, quelle);
+        if (quelle == kWinter || quelle == kT0 || genannt(quelle) || genannt(kT0) || !t0 || !eigener)
+            return std::nullopt;
+        // The other box's values with an evaporating temperature typed that its check takes.
+        const auto mit_Quelle = [&](const Anlage& b, const Weg& weg) -> Ausgang {
+            const std::vector<Eingabefehler> f = Eingaben_pruefen(b);
+            const bool t0_abgelehnt = std::any_of(f.begin(), f.end(), [](const Eingabefehler& e) {
+                return e.box == kT0 || (e.werte && e.werte->box == kT0);
+            });
+            if (t0_abgelehnt) return {std::nullopt, Jenseits(b, weg)};
+            return {Naechste_Werte(b, weg, quelle, Fuenfer(*eigener, quelle, true), Schritt::Rolle::Davor),
+                    Jenseits(b, weg)};
+        };
+        std::optional<Weg> weg =
+            Naechste_Werte(a, {}, kT0, Fuenfer(*t0, kT0, false), Schritt::Rolle::Davor, mit_Quelle);
+        if (!weg) return std::nullopt;
+        Schritt t = weg->at(0), q = weg->at(1);
+        for (double c = t.wert + 4; c > t.wert; --c) {
+            Schritt hoeher = t;
+            hoeher.wert = hoeher.unten = c;
+            if (std::optional<Weg> w = Mit_Schritten(a, {hoeher, q})) {
+                weg = w;
+                t = hoeher;
+                break;
+            }
+        }
+        const double richtung = q.wert < *eigener ? 1 : -1;
+        for (double k = 4; k >= 1; --k) {
+            Schritt naeher = q;
+            naeher.wert = naeher.unten = q.wert + richtung * k;
+            if (std::optional<Weg> w = Mit_Schritten(a, {t, naeher})) return w;
+        }
+        return weg;
+    }
+
+    // The whole values of `box` from its own `eigener` in steps of five, down (and with `beide` up) to the search's
+    // reach within the box's own range, the nearest first, the lower before the higher.
+    static std::vector<double> Fuenfer(double eigener, plant::Ort box, bool beide) {
+        const plant::Feld& feld = plant::Feld_von(box);
+        const double mitte = std::round(eigener);
+        std::vector<double> werte;
+        for (double d = 5; d <= kSuchbereich; d += 5) {
+            if (!feld.ab || mitte - d >= *feld.ab) werte.push_back(mitte - d);
+            if (beide && (!feld.bis || mitte + d <= *feld.bis)) werte.push_back(mitte + d);
+        }
+        return werte;
+    }
+
+    // The way from the plant `a` with the values of `schritte` typed in turn, then on (Weiter).
+    std::optional<Weg> Mit_Schritten(const Anlage& a, const Weg& schritte) {
+        const std::optional<Anlage> b = Eingegeben(a, schritte);
+        if (!b) return std::nullopt;
+        std::optional<Weg> weiter = Weiter(*b, schritte).weg;
+        if (weiter) weiter->insert(weiter->begin(), schritte.begin(), schritte.end());
+        return weiter;
+    }
+
     // A way from the plant `a`, into which the values of `weg` were typed, to a plant that computes: the values of
     // the first refusal that names some, nearest to what it names first, then those of the refusals left with it;
     // then a box named but mended by a value typed before it, from the value that left it, nearest first. Each box's
@@ -210,7 +295,7 @@ private:
             // The winter control is raised after another box's value that leaves it under the compressor's limit.
             const bool steht = Rechnet(a, weg.empty() || !(weg.back().box == kWinter));
             if (!versuch_.Gehoben()) ++wie_getippt_;
-            if (!steht) return {std::nullopt, !versuch_.Zugelassen()};
+            if (!steht) return {std::nullopt, !versuch_.Zugelassen() && Jenseits(a, weg)};
             Weg rest;
             if (const std::optional<double>& w = versuch_.Angehobene_Winterregelung())
                 rest.push_back({Schritt::Rolle::Angehoben, kWinter, *w, *w, std::nullopt});
@@ -219,12 +304,16 @@ private:
         // A box typed on the way and refused again leads nowhere, nor does a refusal no value mends.
         for (const Eingabefehler& f : fehler)
             if (Ohne_Werte(f) || Auf_dem_Weg(weg, f.box) || Auf_dem_Weg(weg, f.werte->box))
-                return {std::nullopt, !weg.empty() && Jenseits(a, weg.back().box, fehler)};
+                return {std::nullopt, Jenseits(a, weg)};
         const Genannte_Werte& werte = *fehler.front().werte;
-        const std::vector<double> kandidaten = Kandidaten(werte);
+        std::vector<double> kandidaten = Kandidaten(werte);
+        if (paar_ && werte.box == kWinter && werte.bis) {
+            const std::optional<double> tiefste = versuch_.Tiefste_annehmbare_Winterregelung(a);
+            kandidaten.assign(tiefste && *tiefste <= *werte.bis ? 1 : 0, tiefste.value_or(0));
+        }
         if (werte.von && werte.bis) return {Im_Bereich(a, weg, werte, kandidaten)};
         for (const double c : kandidaten) {
-            const Ausgang weiter = Mit_Schritt(a, weg, {Schritt::Rolle::Genannt, werte.box, c, c, werte});
+            const Ausgang weiter = Mit_Schritt(a, weg, {Schritt::Rolle::Genannt, werte.box, c, c, werte, !werte.bis});
             if (weiter.weg || weiter.jenseits || Nur_die_Grenze(werte.box, weg)) return {weiter.weg};
         }
         return {};
@@ -278,14 +367,14 @@ private:
     // The way on with one of the values `werte` typed into `box`, nearest to the value it holds first: below and above
     // it, each side only as far as the box can take its values.
     std::optional<Weg> Naechste_Werte(const Anlage& a, const Weg& weg, plant::Ort box, const std::vector<double>& werte,
-                                      Schritt::Rolle rolle) {
+                                      Schritt::Rolle rolle, const Fortsetzung& dann = {}) {
         const double eigener = ValueOf(a, box).value_or(0);
         bool unten_zu = false, oben_zu = false;
         for (const double c : werte) {
             bool& zu = c < eigener ? unten_zu : oben_zu;
             if (zu) continue;
             const int vorher = wie_getippt_;
-            const Ausgang weiter = Mit_Schritt(a, weg, {rolle, box, c, c, std::nullopt});
+            const Ausgang weiter = Mit_Schritt(a, weg, {rolle, box, c, c, std::nullopt, c > eigener}, dann);
             if (weiter.weg || Nur_die_Grenze(box, weg)) return weiter.weg;
             // A winter control the start raised wherever a year was tried is raised so from every lower one too.
             zu = weiter.jenseits || (box == kWinter && c < eigener && wie_getippt_ == vorher);
@@ -299,28 +388,26 @@ private:
     // the cold months, and trying each with every value before it would multiply the search.
     bool Nur_die_Grenze(plant::Ort box, const Weg& weg) const { return kurz_ && box == kWinter && !weg.empty(); }
 
-    // The way on from the plant `a` with the value of `schritt` typed.
-    Ausgang Mit_Schritt(const Anlage& a, Weg weg, const Schritt& schritt) {
+    // The way on from the plant `a` with the value of `schritt` typed: Weiter, or the way `dann` goes on.
+    Ausgang Mit_Schritt(const Anlage& a, Weg weg, const Schritt& schritt, const Fortsetzung& dann = {}) {
         const std::optional<Anlage> b = Eingegeben(a, {schritt});
         if (!b) return {};
         weg.push_back(schritt);
-        Ausgang weiter = Weiter(*b, weg);
+        Ausgang weiter = dann ? dann(*b, weg) : Weiter(*b, weg);
         if (weiter.weg) weiter.weg->insert(weiter.weg->begin(), schritt);
         return weiter;
     }
 
-    // Whether the refusals `fehler` of the plant `a` refuse the box typed last, or the condensing temperature its rule
-    // derives from it.
-    static bool Jenseits(const Anlage& a, plant::Ort box, const std::vector<Eingabefehler>& fehler) {
-        const std::vector<plant::Ort> quellen = Boxen_der_Verfluessigung(a);
-        const bool quelle = std::find(quellen.begin(), quellen.end(), box) != quellen.end();
-        return std::any_of(fehler.begin(), fehler.end(), [&](const Eingabefehler& f) {
-            return f.box == box || (f.werte && f.werte->box == box) || (quelle && f.box == plant::Ort{&Anlage::Tc});
-        });
+    // Whether the value typed last on the way to the plant `a`, refused, lies beyond what its box can take on its side.
+    static bool Jenseits(const Anlage& a, const Weg& weg) {
+        if (weg.empty()) return false;
+        const Schritt& s = weg.back();
+        return (s.box == kWinter && !s.hoeher) || Jenseits_der_Tabelle(a, s.box, s.hoeher);
     }
 
     ValueTrial versuch_;
     bool kurz_ = true;  // the search in short (Weg_von)
+    bool paar_ = false;  // the search of two boxes at once (Am_eigenen_Verfluessiger)
     int wie_getippt_ = 0;  // the years tried with the winter control as typed, not raised by the start
     const std::vector<plant::Ort> genannt_;
     std::optional<Stundenmangel> mangel_;
@@ -367,12 +454,24 @@ Weg Reihe(const Weg& weg, const std::vector<Eingabefehler*>& zeilen) {
 
 // The values of the way in the refusals, as the message names them: a range from its lower end to the value found,
 // a value typed besides after the value it belongs to ("(mit Temperatur Verflüssigung Winterregelung 26 °C)"). Typed
-// in the message's order they must compute as the way did; where they do not, no value is named.
+// in the message's order they must compute as the way did. Where they do not because the rule of a box typed earlier
+// in the message than on the way kept a winter control that the way's order lowered (a room typed before the
+// evaporating temperature it needs keeps the compressor's floor at the evaporating temperature the plant had), the
+// winter control the way left is named after them; where they do not compute so either, no value is named.
 void Weg_nennen(const Anlage& a, Wertesuche& suche, const Weg& weg, std::vector<Eingabefehler>& fehler) {
     const std::vector<Eingabefehler*> zeilen = Mit_Werten(fehler);
     for (Eingabefehler* f : zeilen) Ohne_Werte_nennen(*f);
     Weg reihe = Reihe(weg, zeilen);
-    const std::optional<Anlage> getippt = suche.Eingegeben(a, reihe);
+    std::optional<Anlage> getippt = suche.Eingegeben(a, reihe);
+    if (getippt && !Auf_dem_Weg(reihe, kWinter) && !suche.Rechnet(*getippt, false)) {
+        const std::optional<Anlage> wie_der_Weg = suche.Eingegeben(a, weg);
+        const std::optional<double> winter =
+            wie_der_Weg ? Winter_Temperatur(plant::Text(*wie_der_Weg, kWinter)) : std::nullopt;
+        if (winter && winter != Winter_Temperatur(plant::Text(*getippt, kWinter))) {
+            reihe.push_back({Schritt::Rolle::Angehoben, kWinter, *winter, *winter, std::nullopt});
+            getippt = suche.Eingegeben(a, reihe);
+        }
+    }
     if (!getippt || !suche.Rechnet(*getippt, false)) return;
     suche.Untere_Enden(a, reihe);
     Eingabefehler* zeile = nullptr;  // the refusal of the value named last
@@ -408,7 +507,7 @@ std::vector<std::string> Verfluessiger_die_rechnen(const Anlage& a, const Energi
         }
         const std::vector<Eingabefehler> fehler = Eingaben_pruefen(b);
         if (std::any_of(fehler.begin(), fehler.end(), Ohne_Werte)) continue;
-        Wertesuche suche(b, energie, host, Genannte_Boxen(fehler));
+        Wertesuche suche(ValueTrial(b, energie, host), Genannte_Boxen(fehler));
         if (suche.Weg_von(b, fehler)) texte.push_back(text);
     }
     return texte;
@@ -477,24 +576,32 @@ void Suchen(const Anlage& a, const Energiedaten& energie, SimulationHost& host, 
         for (Eingabefehler& f : fehler) Ohne_Werte_nennen(f);
         return;
     }
-    Wertesuche suche(a, energie, host, Genannte_Boxen(fehler));
+    Wertesuche suche(ValueTrial(a, energie, host), Genannte_Boxen(fehler));
     const std::optional<Weg> weg = suche.Weg_von(a, fehler);
     if (!weg) return Braucht_nennen(a, suche.Mangel(), energie, host, fehler);
     Weg_nennen(a, suche, *weg, fehler);
 }
 
-// The plant `a` with a value its row takes in each box refused only for the energies, whose refusals move from
-// `fehler` to `beiseite`.
-Anlage Ohne_Energieboxen(const Anlage& a, std::vector<Eingabefehler>& fehler, std::vector<Eingabefehler>& beiseite) {
+// Whether the search sets a refusal aside: its box's own row refuses a box only the year's energies read
+// (Beiseite_gestellt), or a power of the fans, on which no hour's cycle depends either (a condenser picked sets its
+// fans' power again by their class).
+bool Fuer_die_Suche_beiseite(const Eingabefehler& f) {
+    const bool luefter = f.box == plant::Ort{&Anlage::Lueftcap} || f.box == plant::Ort{&Anlage::LueftcapVerDa};
+    return Beiseite_gestellt(f) || (f.art == Eingabefehler::Art::Eigener_Bereich && luefter);
+}
+
+// The plant `a` with a value its row takes in each box the search sets aside, whose refusals move from `fehler` to
+// `beiseite`.
+Anlage Beiseite_stellen(const Anlage& a, std::vector<Eingabefehler>& fehler, std::vector<Eingabefehler>& beiseite) {
     Anlage probe = a;
     for (const Eingabefehler& f : fehler) {
-        if (!Beiseite_gestellt(f)) continue;
+        if (!Fuer_die_Suche_beiseite(f)) continue;
         const plant::Feld& feld = plant::Feld_von(f.box);
         const double wert = feld.ab.value_or(0) + (feld.ueber_ab ? 1 : 0);
         plant::Text_setzen(probe, feld, rt::CStr(wert), shell::texte);
         beiseite.push_back(f);
     }
-    std::erase_if(fehler, Beiseite_gestellt);
+    std::erase_if(fehler, Fuer_die_Suche_beiseite);
     return probe;
 }
 
@@ -522,10 +629,10 @@ void Genannte_Werte_suchen(const Anlage& a, const Energiedaten& energie, Simulat
                            std::vector<Eingabefehler>& fehler) {
     if (!Tc_abgelehnt(fehler) && std::all_of(fehler.begin(), fehler.end(), Ohne_Werte)) return;
     const Suchrahmen rahmen;
-    // A box only the year's energies read, refused on its own row, is set aside: its refusal stays as it is, and the
-    // plant is searched with a value its row takes there.
+    // A box no hour's cycle reads, refused on its own row, is set aside: its refusal stays as it is, and the plant is
+    // searched with a value its row takes there.
     std::vector<Eingabefehler> beiseite;
-    const Anlage probe = Ohne_Energieboxen(a, fehler, beiseite);
+    const Anlage probe = Beiseite_stellen(a, fehler, beiseite);
     Suchen(probe, energie, host, fehler);
     for (Eingabefehler& f : fehler)
         if (f.werte && f.grund.size() == f.werte_ab) f.werte.reset();
@@ -542,6 +649,15 @@ std::string Was_die_Anlage_braucht(const Anlage& a, Stundenmangel mangel, const 
                                    SimulationHost& host) {
     const Suchrahmen rahmen;
     return Braucht_die_Anlage(a, mangel, energie, host);
+}
+
+std::vector<NamedValue> Werte_am_eigenen_Verfluessiger(const Anlage& a, const ValueTrial& versuch) {
+    const Suchrahmen rahmen;
+    Wertesuche suche(versuch, {});
+    std::vector<NamedValue> werte;
+    if (const std::optional<Weg> weg = suche.Am_eigenen_Verfluessiger(a, {}))
+        for (const Schritt& s : *weg) werte.push_back({s.box, TypedValue(s.box, s.wert)});
+    return werte;
 }
 
 Werte_suchen Suche_vor_der_Meldung(const Anlage& a, const Energiedaten& energie, SimulationHost& host) {

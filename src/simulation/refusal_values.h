@@ -7,18 +7,21 @@
 //
 // The boxes are tried in the order of their refusals, each from the value its refusal names towards the values that
 // compute (a bound downwards or upwards, a range from its upper end down), each value with those of the boxes before
-// it typed; a box refused again after its value was typed leads nowhere. A box whose refusal a value typed before
-// mended (the room's rule lowers a winter control above the table) is typed too, from the value that rule left, so
-// that a field a project opened left blank gets a value that computes. Where no
-// values of the refused boxes compute, the boxes the plant's hours follow are tried before them, one at a time,
-// nearest to their own values (the evaporating temperature only downwards, which moves the refused ranges), and the
-// one found is named beside the values. Where nothing computes, the message says what the plant needs: first the
-// condensers of the list with which it computes, and only where none does another refrigerant or what its hours ask
-// for; where the condensing temperature follows the fixed 35 °C of the outdoor air beyond the refrigerant's table, no
-// value is tried and the condensers are named at once. A refusal no value mends (a box's own row, a pressure beyond
-// the CO2 table) leaves the values unnamed: they cannot be tried until it is mended; but a box only the year's
-// energies read (a brine plant's pumps), refused on its own row, is set aside, the plant searched with a value its
-// row takes there. A refusal left without values (werte) after the search names none.
+// it typed, as far as its values lie within the refrigerant's tables on that side; a box refused again after its value
+// was typed leads nowhere. A box whose refusal a value typed before mended (the room's rule lowers a winter control
+// above the table) is typed too, from the value that rule left, so that a field a project opened left blank gets a
+// value that computes. Where no values of the refused boxes compute, the boxes the plant's hours follow are tried
+// before them, one at a time, nearest to their own values (the evaporating temperature only downwards, which moves
+// the refused ranges), and the one found is named beside the values; where none does, the plant's own condenser with
+// two of them at once: the evaporating temperature and the box its condensing temperature follows (the room, the
+// water or the upper stage), the winter control at the lowest the start accepts. Only where nothing computes with
+// the plant's own condenser does the message say what the plant needs: first the condensers of the list with which
+// it computes, and only where none does another refrigerant or what its hours ask for; where the condensing
+// temperature follows the fixed 35 °C of the outdoor air beyond the refrigerant's table, no value is tried and the
+// condensers are named at once. A refusal no value mends (a box's own row, a pressure beyond the CO2 table) leaves
+// the values unnamed: they cannot be tried until it is mended; but a box no hour's cycle reads (a brine plant's
+// pumps, the heat recovery, a power of the fans), refused on its own row, is set aside, the plant searched with a
+// value its row takes there. A refusal left without values (werte) after the search names none.
 #include <string>
 #include <vector>
 
@@ -27,6 +30,8 @@
 #include "point_results.h"
 #include "plant/plant_record.h"
 #include "simulation_host.h"
+#include "simulation_results.h"
+#include "standing_value.h"
 
 namespace simulation {
 
@@ -49,6 +54,12 @@ std::vector<std::string> Verfluessiger_mit_denen_sie_rechnet(const plant::Anlage
 // none computes either, what the first hour that does not stand asks for (`mangel`, result_bounds.h).
 std::string Was_die_Anlage_braucht(const plant::Anlage& a, Stundenmangel mangel, const Energiedaten& energie,
                                    SimulationHost& host);
+
+// The values of the plant `a`'s own condenser with which every hour of its year stands where no value of one box the
+// hours follow does: the evaporating temperature and the box its condensing temperature follows (the room, the water
+// or the upper stage, the condenser difference), then the winter control where the start needs it raised, each in the
+// order they are typed as the form takes them; tried by `versuch`, on its annual course. None where no pair computes.
+std::vector<NamedValue> Werte_am_eigenen_Verfluessiger(const plant::Anlage& a, const ValueTrial& versuch);
 
 // That search as a command's check runs it before its message (Eingaben_annehmen), on the plant `a` as the command
 // takes it; not while values are only tried, whose messages nobody sees. The arguments must outlive the check.

@@ -179,10 +179,12 @@ std::string Stunden_nicht_berechenbar(const HoursThatDoNotStand& s) {
         n + " of the 288 hours of the year simulation cannot be calculated; in the first (" + s.erste + ") " +
             Grund(s.mangel) + ". The calculation ends without a result.");
     if (s.wert) {
+        std::string mit;
+        for (const std::string& wert : s.wert->mit) mit += Deutsch_oder_Englisch(" (mit ", " (with ") + wert + ")";
         const std::string dazu = s.wert->dazu.empty() ? "" : " (" + Aufzaehlung(s.wert->dazu, ", ") + ")";
         return text + " " + shell::Satzanfang(s.wert->caption) + ": \"" + s.wert->steht + "\"; " +
-               Deutsch_oder_Englisch("mit " + s.wert->wert + dazu + " wird jede Stunde berechnet.",
-                                     "with " + s.wert->wert + dazu + " every hour is calculated.");
+               Deutsch_oder_Englisch("mit " + s.wert->wert + mit + dazu + " wird jede Stunde berechnet.",
+                                     "with " + s.wert->wert + mit + dazu + " every hour is calculated.");
     }
     const std::string boxen = Aufzaehlung(s.boxen, Deutsch_oder_Englisch(" oder ", " or "));
     const std::string braucht = s.verfluessiger.empty() ? Braucht(s.mangel) : Braucht_Verfluessiger(s.verfluessiger);

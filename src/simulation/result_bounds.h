@@ -30,11 +30,13 @@ std::optional<std::string> YearOutOfBounds(const YearSums& s, double Saison_Wert
 std::string Wasser_nicht_berechenbar(const std::string& dt_freeC);
 
 // A box a refusal names: its caption, what it holds now, and the value (with its unit) with which every hour stands;
-// with the other boxes the box's rule sets when that value is typed, each with its name and the value it then holds
-// ("Temperatur Verflüssigung 27 °C"), so that a project file given them all computes as the form does.
+// with the other boxes the boxes' rules set when the values are typed, each with its name and the value it then holds
+// ("Temperatur Verflüssigung 27 °C"), so that a project file given them all computes as the form does; and the values
+// of further boxes typed after it, each with its name ("Umgebungstemperatur 15 °C").
 struct NamedBox {
     std::string caption, steht, wert;
     std::vector<std::string> dazu;
+    std::vector<std::string> mit;
 };
 
 // A year with hours that do not stand.

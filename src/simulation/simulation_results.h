@@ -69,9 +69,9 @@ struct SimulationResults : plant::PlantResults {
     std::optional<double> tc_bei_pc_min;
     Auslegungsdruecke Druecke;  // the design point's pressures of the last run that reached its results
     int Fehlstunden = 0;  // hours of the last run that did not stand; such a run ends without a result
-    // The value its message named, which typed into its box gives a year whose every hour stands; none where no
-    // value does.
-    std::optional<NamedValue> Wert_der_rechnet;
+    // The values its message named, which typed into their boxes in that order give a year whose every hour stands;
+    // none where no values do.
+    std::vector<NamedValue> Werte_die_rechnen;
     // The hours of the last run that reached its results, in the order of the hourly result file; an hour without
     // load with an efficiency of 0.
     std::vector<HourRow> Stunden;

@@ -15,6 +15,7 @@
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/str.h"
 #include "platform/runtime/text_functions.h"
+#include "refrigerant/saturation_table.h"
 #include "shell/language_texts.h"
 #include "simulation_results.h"
 #include "year_simulation.h"
@@ -198,14 +199,14 @@ bool ValueTrial::Steht(Anlage form) {
 bool ValueTrial::EveryHourStands(const Anlage& a, plant::Ort box, const std::string& text) {
     mangel_.reset();
     angehoben_.reset();
-    Anlage form;
+    zugelassen_ = false;
     {
         // A message the box's rule would show for a value only tried refuses it.
         const rt::UnshownMessages still;
-        form = Typed(a, box, text);
+        getippt_ = Typed(a, box, text);
         if (still.asked()) return false;
     }
-    return Stands(std::move(form));
+    return Stands(getippt_);
 }
 
 bool ValueTrial::Stands(Anlage form) {
@@ -222,6 +223,20 @@ bool ValueTrial::Stands(Anlage form) {
     if (!Steht(form)) return false;
     angehoben_ = winter;
     return true;
+}
+
+std::optional<double> ValueTrial::Tiefste_annehmbare_Winterregelung(const Anlage& a) const {
+    // From the first row of the refrigerant's table, the lowest winter control the check takes, up to what the
+    // compressor needs.
+    const std::optional<refrigerant::Tabellenbereich> tabelle = refrigerant::KM_Tabellenbereich(a.KaelteM);
+    if (!tabelle) return std::nullopt;
+    constexpr double kKelvin = 273.15, kRundung = 1e-6;
+    const double anfang = std::ceil(tabelle->T_erste_K - kKelvin - kRundung);
+    Anlage tief = a;
+    const plant::Ort winterbox = &Anlage::WinterRGart;
+    plant::Text_setzen(tief, plant::Feld_von(winterbox), TypedValue(winterbox, anfang), shell::texte);
+    if (!CheckPlant(tief)) return std::nullopt;
+    return Tiefste_Winterregelung_der_Anlage(tief, energie_, host_).value_or(anfang);
 }
 
 std::string TypedValue(plant::Ort box, double wert) {
@@ -278,15 +293,17 @@ std::string Mit_Einheit(const NamedValue& wert) {
 namespace {
 
 // The first of the values of the box (Candidates) with which every hour of the plant `a` stands; each side of its own
-// value only as far as the start admits the plant, for beyond a value it refuses (the box's own range, the table's
-// end, the compressor's limit) it refuses every value further out too.
+// value only as far as the values lie within the refrigerant's tables (Jenseits_der_Tabelle), a winter control below
+// one the start refuses neither, for the compressor's limit refuses every lower one too.
 std::optional<double> Erster_der_steht(ValueTrial& versuch, const Anlage& a, plant::Ort box, const Range& r) {
     bool unten_zu = false, oben_zu = false;
     for (const double w : Candidates(r)) {
-        bool& zu = w < r.wert ? unten_zu : oben_zu;
+        const bool hoeher = w > r.wert;
+        bool& zu = hoeher ? oben_zu : unten_zu;
         if (zu) continue;
         if (versuch.EveryHourStands(a, box, TypedValue(box, w))) return w;
-        zu = !versuch.Zugelassen();
+        zu = !versuch.Zugelassen() &&
+             ((IsWinterControl(box) && !hoeher) || Jenseits_der_Tabelle(versuch.Getippt(), box, hoeher));
         if (unten_zu && oben_zu) break;
     }
     return std::nullopt;

@@ -67,6 +67,11 @@ public:
     // control raised, the start refusing the one typed.
     bool Zugelassen() const { return zugelassen_; }
     bool Gehoben() const { return gehoben_; }
+    // The plant as the last value tried left it, typed as the form takes it.
+    const plant::Anlage& Getippt() const { return getippt_; }
+    // The lowest whole degree the start accepts as the winter control of the plant `a`, whatever its box holds;
+    // nothing where the start refuses the plant otherwise.
+    std::optional<double> Tiefste_annehmbare_Winterregelung(const plant::Anlage& a) const;
     // Whether values are tried with the winter control raised, and the winter control the last value computed
     // with where it was.
     bool winter_anheben = false;
@@ -83,6 +88,7 @@ private:
     SimulationHost& host_;
     std::optional<Stundenmangel> mangel_;
     std::optional<double> angehoben_;
+    plant::Anlage getippt_;
     bool zugelassen_ = false;
     bool gehoben_ = false;
 };

@@ -265,23 +265,33 @@ bool YearRun::Ausfuehren() {
 bool YearRun::Stunden_fehlen() {
     erg_.Fehlstunden = fehlstunden_;
     if (probe_) return false;
-    erg_.Wert_der_rechnet = ValueWithWhichEveryHourStands(a_, lauf_anfang_, energie_anfang_, host_);
+    std::vector<NamedValue>& werte = erg_.Werte_die_rechnen;
+    if (const std::optional<NamedValue> wert = ValueWithWhichEveryHourStands(a_, lauf_anfang_, energie_anfang_, host_))
+        werte = {*wert};
+    else
+        werte = Werte_am_eigenen_Verfluessiger(a_.Eingaben(), ValueTrial(lauf_anfang_, energie_anfang_, host_));
     std::vector<std::string> boxen;
     for (const plant::Ort& box : BoxesTheHoursFollow(a_)) boxen.push_back(BoxCaption(a_, lauf_anfang_, box));
     HoursThatDoNotStand stunden{fehlstunden_, erste_Fehlstunde_, mangel_, boxen, std::nullopt, {}};
-    if (!erg_.Wert_der_rechnet)
+    if (werte.empty()) {
         stunden.verfluessiger = Verfluessiger_mit_denen_sie_rechnet(a_.Eingaben(), energie_anfang_, host_);
-    if (const auto& wert = erg_.Wert_der_rechnet) {
-        const auto zahl = std::get_if<plant::Zahlfeld A::*>(&wert->box);
-        const std::string steht = zahl ? a_.Typed(*zahl) : plant::Text(a_.Eingaben(), wert->box);
+    } else {
+        const NamedValue& wert = werte.front();
+        const auto zahl = std::get_if<plant::Zahlfeld A::*>(&wert.box);
+        const std::string steht = zahl ? a_.Typed(*zahl) : plant::Text(a_.Eingaben(), wert.box);
         // The condensing temperature, the use temperature and, where the plant reads it, the winter control as the
-        // value's rule sets them, beside the box named.
+        // values' rules set them, beside the boxes named; the values of further boxes named with the first.
         std::vector<plant::Ort> dazu = {&A::Tc, &A::t_nutz};
         if (!Gilt_fuer(a_.Eingaben(), plant::Gilt::Kuehlwasser)) dazu.push_back(&A::WinterRGart);
-        std::erase(dazu, wert->box);
-        stunden.wert = NamedBox{BoxCaption(a_, lauf_anfang_, wert->box), rt::Trim(steht), Mit_Einheit(*wert),
-                                Dazu_gesetzt(a_.Eingaben(), Wie_getippt(a_.Eingaben(), wert->box, wert->text, host_),
-                                             dazu)};
+        plant::Anlage getippt = a_.Eingaben();
+        std::vector<std::string> mit;
+        for (std::size_t i = 0; i < werte.size(); ++i) {
+            std::erase(dazu, werte[i].box);
+            getippt = Wie_getippt(getippt, werte[i].box, werte[i].text, host_);
+            if (i > 0) mit.push_back(BoxCaption(a_, lauf_anfang_, werte[i].box) + " " + Mit_Einheit(werte[i]));
+        }
+        stunden.wert = NamedBox{BoxCaption(a_, lauf_anfang_, wert.box), rt::Trim(steht), Mit_Einheit(wert),
+                                Dazu_gesetzt(a_.Eingaben(), getippt, dazu), mit};
     }
     return Abbrechen(Stunden_nicht_berechenbar(stunden));
 }
@@ -405,7 +415,7 @@ bool Jahr(const CheckedPlant& a, RunRecord& lauf, Energiedaten& energie, Simulat
     if (KM_erlaubt(a.KaelteM, shell::KM_Sprachtexte_jetzt()) != 0) return false;
     const SeasonalMethod methode = Methode_der_Anlagenart(a.Rechart_combo);
     erg.Fehlstunden = 0;
-    erg.Wert_der_rechnet.reset();
+    erg.Werte_die_rechnen.clear();
     erg.Stunden.clear();
 
     RunStart start;

@@ -20,7 +20,7 @@ namespace simulation {
 // settings as it goes on with them into `lauf`, never into the plant. Its hours compute their cycles in the run's own
 // `kreis` with the caller's energy data. True when the run reached its results; false when the refrigerant was
 // refused or the run stopped with a message, among them a year with hours that do not stand, whose message names a
-// value that computes (kept in erg.Wert_der_rechnet) or what the plant needs.
+// values that compute (kept in erg.Werte_die_rechnen) or what the plant needs.
 bool Jahres_Sim(const CheckedPlant& a, RunRecord& lauf, Energiedaten& energie, SimulationResults& erg,
                 SimulationHost& host, refrigerant::Kreislauf& kreis);
 

@@ -276,9 +276,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     simulation::SimulationResults erg;
     simulation::Rech_start(1, form, energie, erg, host);
     fuzz::Year_invariants(erg);
-    // A year whose hours do not all stand names a value: typed into its box as the form takes it, it computes.
-    if (const auto& wert = erg.Wert_der_rechnet) {
-        const plant::Anlage getippt = rules::Eingetippt(form, wert->box, wert->text);
+    // A year whose hours do not all stand names values: typed into their boxes as the form takes them, they compute.
+    if (!erg.Werte_die_rechnen.empty()) {
+        plant::Anlage getippt = form;
+        for (const simulation::NamedValue& wert : erg.Werte_die_rechnen)
+            getippt = rules::Eingetippt(getippt, wert.box, wert.text);
         simulation::Energiedaten nochmal = energie_vorher;
         simulation::SimulationResults mit_Wert;
         simulation::Rech_start(1, getippt, nochmal, mit_Wert, host);

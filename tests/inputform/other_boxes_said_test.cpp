@@ -205,6 +205,29 @@ TEST_P(OtherBoxesSaidTest, TheCompressorControlThatSetsTheCondensersPresetsAgain
     }
 }
 
+// A water-cooled condenser whose flow of 25 °C lowered its winter control: the compressor control picked sets its
+// presets again, the winter control back up to its 34 °C, and names the preset as the reason.
+TEST_P(OtherBoxesSaidTest, TheCompressorControlNamesThePresetThatRaisesTheWinterControl) {
+    Anlage(8, "34");
+    Zeigen(form.t_K_wasser);
+    TypeAndEnter(form.t_K_wasser, "25");
+    Meldungen();
+    const std::string gesenkt = rt::Trim(form.WinterRGart.Text());
+    ASSERT_LT(rt::NumberOf(gesenkt), 34) << gesenkt;
+
+    const std::string eintrag = form.RGart.List(form.RGart.ListIndex() == 0 ? 1 : 0);
+    Zeigen(form.RGart);
+    Pick(form.RGart, eintrag);
+    const std::vector<std::string> meldungen = Meldungen();
+    ASSERT_FALSE(meldungen.empty());
+    EXPECT_NE(meldungen[0].find(De_En("Temperatur Verflüssigung Winterregelung: \"" + gesenkt +
+                                          "\" wird 34 °C: die Vorgabe des gewählten Verflüssigers.",
+                                      "Temperature Condensation winter control: \"" + gesenkt +
+                                          "\" becomes 34 °C: the preset of the condenser chosen.")),
+              std::string::npos)
+        << meldungen[0];
+}
+
 INSTANTIATE_TEST_SUITE_P(GermanAndEnglish, OtherBoxesSaidTest,
                          Beide_Sprachen("Beispiel Propan Gewerbekaelte.prj",
                                         "Sample propane commercial refrigeration.prj"),

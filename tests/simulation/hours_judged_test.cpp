@@ -137,9 +137,10 @@ TEST_F(HoursJudged, AYearWithAnHourThatDoesNotStandEndsWithoutFiguresNamingAValu
         EXPECT_TRUE(erg.Stunden.empty());
         EXPECT_EQ(erg.Felder.Punkt.LeistZ, "");
         EXPECT_EQ(testing_files::ReadBytes(folder / "ERG_TEMP.DAT"), "earlier\r\n");
-        if (!erg.Wert_der_rechnet) continue;
+        if (erg.Werte_die_rechnen.empty()) continue;
 
-        const simulation::NamedValue wert = *erg.Wert_der_rechnet;
+        ASSERT_EQ(erg.Werte_die_rechnen.size(), 1u);
+        const simulation::NamedValue wert = erg.Werte_die_rechnen.front();
         const plant::Anlage getippt = rules::Eingetippt(form, wert.box, wert.text);
         Year(getippt);
         EXPECT_TRUE(messages.empty()) << messages.front();
@@ -172,12 +173,15 @@ TEST_F(HoursJudged, EachCondenserTheRefusalNamesLeadsToFigures) {
         const plant::Anlage gewaehlt = rules::Eingetippt(form, &plant::Anlage::Vfl_typ, verfluessiger);
         Year(gewaehlt);
         if (erg.Saisonwert_gueltig) continue;
-        if (!erg.Wert_der_rechnet) {
+        if (erg.Werte_die_rechnen.empty()) {
             ASSERT_FALSE(messages.empty());
             EXPECT_NE(messages.back().find("die Anlage rechnet hier mit"), std::string::npos) << messages.back();
             continue;
         }
-        Year(rules::Eingetippt(gewaehlt, erg.Wert_der_rechnet->box, erg.Wert_der_rechnet->text));
+        plant::Anlage getippt = gewaehlt;
+        for (const simulation::NamedValue& wert : erg.Werte_die_rechnen)
+            getippt = rules::Eingetippt(getippt, wert.box, wert.text);
+        Year(getippt);
         EXPECT_TRUE(erg.Saisonwert_gueltig);
         EveryHourStands(erg);
     }

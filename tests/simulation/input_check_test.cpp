@@ -80,6 +80,16 @@ TEST_F(InputCheck, RefusesWhatCannotBeCalculatedNamingTheFieldAndWhatItHolds) {
     plant::Anlage booster = propan("-6", "-6", "25");
     booster.Vfl_typ = plant::Wahl::Eintrag(plant::Kondensator::Booster);
     booster.t_K_wasser.text = "250";
+    // A cascade's evaporating temperature is judged against its upper stage alone, whatever the Tc box keeps: below
+    // it (the hours condense at 5 + 10 °C) or above it (the booster's at -5 °C). Scroll compressors: a piston
+    // compressor's lowest condensing pressure at 0 °C lies beyond ethane's table.
+    const auto stufe = [&](plant::Kondensator art, const char* tc, const char* oben) {
+        plant::Anlage a = Ausgefuellt("R170", "0", tc, "25");
+        a.verdichter_typ = plant::Wahl::Eintrag(plant::Verdichtertyp::Scroll);
+        a.Vfl_typ = plant::Wahl::Eintrag(art);
+        a.t_K_wasser.text = oben;
+        return a;
+    };
     const struct {
         plant::Anlage form;
         std::string message;
@@ -105,6 +115,18 @@ TEST_F(InputCheck, RefusesWhatCannotBeCalculatedNamingTheFieldAndWhatItHolds) {
         {luefter, kopf + "Leistung Lüfter (Verflüssiger): \"-1,5\" liegt unter 0 kW."},
         {warmwasser, kopf + "Warmwassertemperatur: \"sechzig\" ist keine Zahl."},
         {booster, kopf + "Temperatur Verflüssigung (obere Stufe): \"250\" liegt über 200 °C."},
+        {stufe(plant::Kondensator::Kaskade, "-5", "5"), ""},
+        {stufe(plant::Kondensator::Booster, "20", "-5"),
+         kopf + "Temperatur Verflüssigung (obere Stufe): \"-5\" gibt Temperatur Verflüssigung = -5 °C, nicht "
+                "mindestens 1 K über Temperatur Verdampfung = \"0\": die Anlage rechnet hier mit 1 bis 30 °C."},
+        // An evaporating temperature at the table's end names the highest below the condensing temperature.
+        {propan("60", "40", "25"),
+         kopf + "Temperatur Verdampfung: \"60\" liegt so nahe am Ende der Stoffdaten von R290 (95 °C), dass die "
+                "Überhitzung des Sauggases oder der Verflüssigungsdruck, den Expansionsventil und Verdichter brauchen, "
+                "darüber hinausgeht; die Anlage rechnet mit Temperatur Verdampfung bis 39 °C."},
+        {propan("192", "40", "25"),
+         kopf + "Temperatur Verdampfung: \"192\" liegt außerhalb der Stoffdaten von R290 (-80 bis 95 °C); die Anlage "
+                "rechnet mit Temperatur Verdampfung bis 39 °C."},
     };
     for (const auto& c : cases) EXPECT_EQ(Meldung(c.form), c.message) << c.message;
 

@@ -10,6 +10,7 @@
 // beyond the table that named no value and looped, an evaporating temperature above the condensing one named with no
 // value.
 #include <algorithm>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,13 @@
 #include "values_named_in_messages.h"
 #include "plant/field_table.h"
 #include "plant/plant_lists.h"
+#include "project/project_reading.h"
+#include "platform/runtime/number_text.h"
+#include "rules/condenser_rules.h"
 #include "rules/headless_rules.h"
+#include "rules/plant_type_rules.h"
+#include "rules/temperature_rules.h"
+#include "sample_projects.h"
 #include "shell/language_texts.h"
 #include "shell/settings.h"
 
@@ -36,6 +43,16 @@ plant::Anlage Ohne_Regel(plant::Anlage a, plant::Ort box, const std::string& tex
     plant::Text_setzen(a, plant::Feld_von(box), text, shell::texte);
     return a;
 }
+
+// A use temperature typed with Enter: its rule sets the evaporating temperature from it.
+plant::Anlage Nutztemperatur(plant::Anlage a, const std::string& text) {
+    a.t_nutz.text = text;
+    rules::t_nutz_KeyPress(a, 13);
+    return a;
+}
+
+// The propane sample as the form opens it.
+plant::Anlage Propan() { return *project::Projekt_lesen(testing_samples::kPropan); }
 
 // The program's language, its messages and its lists.
 void Sprache(const std::string& sprache) {
@@ -55,29 +72,63 @@ TEST_F(NamedValuesTest, EveryValueARefusalNamesComputesWhenTyped) {
         Getippt(Ohne_Regel(Gepickt("CO2", Kondensator::Luft_aussen, Bereich::Tempb_p4), &plant::Anlage::Combo1,
                            "elektronisch"),
                 &plant::Anlage::t0, "30");
+    const std::string ende = "Temperatur Verdampfung: \"{}\" liegt so nahe am Ende der Stoffdaten von R290 (95 °C), "
+                             "dass die Überhitzung des Sauggases oder der Verflüssigungsdruck, den Expansionsventil "
+                             "und Verdichter brauchen, darüber hinausgeht; die Anlage rechnet mit Temperatur "
+                             "Verdampfung bis 39 °C (mit Temperatur Verflüssigung Winterregelung 74 °C).";
+    const auto am_Ende = [&](const std::string& t0) {
+        std::string zeile = ende;
+        return "Mit diesen Eingaben wird nicht gerechnet:\r\n" + zeile.replace(zeile.find("{}"), 2, t0);
+    };
     const struct {
         const char* was;
         plant::Anlage form;
         const char* sprache;
         std::string meldung;  // the message, or its beginning
     } faelle[] = {
+        // The evaporating temperature at the table's end names the highest that computes, 1 K below Tc.
+        {"propane sample, t0 60 °C", Getippt(Propan(), &plant::Anlage::t0, "60"), "GER", am_Ende("60")},
+        {"propane sample, t0 85 °C", Getippt(Propan(), &plant::Anlage::t0, "85"), "GER", am_Ende("85")},
+        {"propane sample, t0 95 °C", Getippt(Propan(), &plant::Anlage::t0, "95"), "ENG",
+         "These inputs cannot be calculated with:\r\nTemperature Evaporation: \"95\" lies so close to the end of the "
+         "property data of R290 (95 °C) that the superheat of the suction gas or the condensing pressure the "
+         "expansion valve and the compressor need goes beyond it; the plant calculates with Temperature Evaporation "
+         "up to 39 °C (with Temperature Condensation winter control 74 °C)."},
+        {"propane sample, use temperature 100 °C", Nutztemperatur(Propan(), "100"), "GER", am_Ende(" 92")},
+        {"propane sample, use temperature 200 °C", Nutztemperatur(Propan(), "200"), "GER",
+         "Mit diesen Eingaben wird nicht gerechnet:\r\nTemperatur Verdampfung: \" 192\" liegt außerhalb der "
+         "Stoffdaten von R290 (-80 bis 95 °C); die Anlage rechnet mit Temperatur Verdampfung bis 39 °C (mit Temperatur "
+         "Verflüssigung Winterregelung 74 °C)."},
+        // Ethane on its own indoor condensers, the evaporating temperature at 5 °C.
+        {"ethane indoor, t0 5 °C", Getippt(ethan_innen, &plant::Anlage::t0, "5"), "GER",
+         "Mit diesen Eingaben wird nicht gerechnet:\r\nTemperatur Verdampfung: \"5\" liegt so nahe am Ende der "
+         "Stoffdaten von ETHAN (30 °C), dass die Überhitzung des Sauggases oder der Verflüssigungsdruck, den "
+         "Expansionsventil und Verdichter brauchen, darüber hinausgeht; die Anlage rechnet mit Temperatur Verdampfung "
+         "bis -18 °C (mit Umgebungstemperatur 19 °C)."},
+        {"ethane indoor dry cooler, t0 5 °C", Getippt(ethan_trocken, &plant::Anlage::t0, "5"), "GER",
+         "Mit diesen Eingaben wird nicht gerechnet:\r\nTemperatur Verdampfung: \"5\" liegt so nahe am Ende der "
+         "Stoffdaten von ETHAN (30 °C), dass die Überhitzung des Sauggases oder der Verflüssigungsdruck, den "
+         "Expansionsventil und Verdichter brauchen, darüber hinausgeht; die Anlage rechnet mit Temperatur Verdampfung "
+         "bis -6 °C.\r\nUmgebungstemperatur: \"20\" gibt Temperatur Verflüssigung = 33 °C, außerhalb der Stoffdaten "
+         "von ETHAN (-105 bis 30 °C): die Anlage rechnet hier mit -18 bis 13 °C (mit Temperatur Verflüssigung "
+         "Winterregelung 26 °C)."},
         {"ethane indoor, winter control 35 °C, room 30 °C",
          Ohne_Regel(Getippt(ethan_innen, &plant::Anlage::tambient, "30"), &plant::Anlage::WinterRGart, "35 °C"), "GER",
          "Mit diesen Eingaben wird nicht gerechnet:\r\nUmgebungstemperatur: \"30\" gibt Temperatur Verflüssigung = 40 "
-         "°C, außerhalb der Stoffdaten von ETHAN (-105 bis 30 °C): die Anlage rechnet hier mit 16 °C."},
+         "°C, außerhalb der Stoffdaten von ETHAN (-105 bis 30 °C): die Anlage rechnet hier mit -15 bis 16 °C."},
         {"the same in English",
          Ohne_Regel(Getippt(ethan_innen, &plant::Anlage::tambient, "30"), &plant::Anlage::WinterRGart, "35 °C"), "ENG",
          "These inputs cannot be calculated with:\r\nAmbient temperature: \"30\" gives Temperature Condensation = 40 "
-         "°C, outside the property data of ETHAN (-105 to 30 °C): the plant calculates here with 16 °C."},
+         "°C, outside the property data of ETHAN (-105 to 30 °C): the plant calculates here with -15 to 16 °C."},
         {"ethane dry cooler indoor, refrigerant picked first", ethan_trocken, "GER",
          "Mit diesen Eingaben wird nicht gerechnet:\r\nUmgebungstemperatur: \"20\" gibt Temperatur Verflüssigung = 33 "
-         "°C, außerhalb der Stoffdaten von ETHAN (-105 bis 30 °C): die Anlage rechnet hier mit 13 °C (mit Temperatur "
-         "Verflüssigung Winterregelung 26 °C)."},
+         "°C, außerhalb der Stoffdaten von ETHAN (-105 bis 30 °C): die Anlage rechnet hier mit -18 bis 13 °C (mit "
+         "Temperatur Verflüssigung Winterregelung 26 °C)."},
         {"ethane dry cooler indoor, condenser picked first",
          Gepickt("ETHAN", Kondensator::Fam2_innen, Bereich::Tempb_m6, true), "GER",
          "Mit diesen Eingaben wird nicht gerechnet:\r\nUmgebungstemperatur: \"20\" gibt Temperatur Verflüssigung = 33 "
-         "°C, außerhalb der Stoffdaten von ETHAN (-105 bis 30 °C): die Anlage rechnet hier mit 13 °C (mit Temperatur "
-         "Verflüssigung Winterregelung 26 °C)."},
+         "°C, außerhalb der Stoffdaten von ETHAN (-105 bis 30 °C): die Anlage rechnet hier mit -18 bis 13 °C (mit "
+         "Temperatur Verflüssigung Winterregelung 26 °C)."},
         {"ethylene cascade, upper stage 8 °C",
          Getippt(ethylen_kaskade, &plant::Anlage::t_K_wasser, "8"), "GER",
          "Mit diesen Eingaben wird nicht gerechnet:\r\nTemperatur Verflüssigung (obere Stufe): \"8\" gibt Temperatur "
@@ -110,15 +161,15 @@ TEST_F(NamedValuesTest, EveryValueARefusalNamesComputesWhenTyped) {
          "Stoffdaten von ETHAN (30 °C), dass die Überhitzung des Sauggases oder der Verflüssigungsdruck, den "
          "Expansionsventil und Verdichter brauchen, darüber hinausgeht; die Anlage rechnet mit Temperatur Verdampfung "
          "bis -6 °C.\r\nUmgebungstemperatur: \"40\" gibt Temperatur Verflüssigung = 50 °C, außerhalb der Stoffdaten "
-         "von ETHAN (-105 bis 30 °C): die Anlage rechnet hier mit 16 °C (mit Temperatur Verflüssigung Winterregelung "
-         "26 °C)."},
+         "von ETHAN (-105 bis 30 °C): die Anlage rechnet hier mit -15 bis 16 °C (mit Temperatur Verflüssigung "
+         "Winterregelung 26 °C)."},
         {"the same in English", ethan_40_20, "ENG",
          "These inputs cannot be calculated with:\r\nTemperature Evaporation: \"20\" lies so close to the end of the "
          "property data of ETHAN (30 °C) that the superheat of the suction gas or the condensing pressure the "
          "expansion valve and the compressor need goes beyond it; the plant calculates with Temperature Evaporation up "
          "to -6 °C.\r\nAmbient temperature: \"40\" gives Temperature Condensation = 50 °C, outside the property data "
-         "of ETHAN (-105 to 30 °C): the plant calculates here with 16 °C (with Temperature Condensation winter control "
-         "26 °C)."},
+         "of ETHAN (-105 to 30 °C): the plant calculates here with -15 to 16 °C (with Temperature Condensation winter "
+         "control 26 °C)."},
         {"ethane indoor, winter control 35 °C", Ohne_Regel(ethan_innen, &plant::Anlage::WinterRGart, "35 °C"), "GER",
          "Mit diesen Eingaben wird nicht gerechnet:\r\nTemperatur Verflüssigung Winterregelung: \"35 °C\" liegt über "
          "dem Ende der Stoffdaten von ETHAN: höchstens 26 °C (mit Umgebungstemperatur 16 °C)."},
@@ -163,36 +214,62 @@ TEST_F(NamedValuesTest, EveryValueARefusalNamesComputesWhenTyped) {
     }
 }
 
-// Where no value of a plant's boxes computes with its condenser, every message that says what the plant needs names
-// the condensers of the list with which it computes before another refrigerant: the winter control's refusal at the
-// start for an ethane brine chiller on an indoor condenser (which said another refrigerant), as the year and the check
-// do; each condenser named, picked as the form picks it, leads to figures with the values its messages then name. An
-// ethane brine chiller on an indoor dry cooler names values that compute. In German and English.
-TEST_F(NamedValuesTest, AnotherRefrigerantOnlyWhereNoCondenserOfTheListComputes) {
+// The plant's own condenser first: where values of its own boxes compute, a refusal names them, and names another
+// condenser of the list or another refrigerant only where none do; where neither the evaporating temperature nor the
+// room computes alone, it names them together. An ethane brine chiller on an indoor condenser (at -5 °C no room
+// computes, at 20 °C no evaporating temperature) named the water-cooled and the cascade condensers at the start's
+// refusal of its winter control: now every road names its evaporating temperature and its room, the start's, the
+// check's of a winter control above the table, the year's of a winter control the start accepts. An ethane plant on an
+// indoor dry cooler whose condensing temperature was kept at 25 °C named three condensers, its own among them: now
+// its room. An ethane brine chiller on an indoor dry cooler names its evaporating temperature alone; with a room of
+// 20 °C typed, whose condensing temperature lies beyond the table, the refusal of the room named no value: now the
+// room's range with the evaporating temperature and the winter control. Each value named, typed in the message's
+// order as the form takes it, computes. In German and English.
+TEST_F(NamedValuesTest, TheOwnCondenserFirst) {
     const auto projekt = [&](const char* name) {
         return Oeffnen(std::string(WENDRASOL_FIXTURES_DIR) + "/named_values/" + name + ".prj").anlage;
     };
     const plant::Anlage innen = projekt("ethane_brine_indoor_t0_minus_5");
     const plant::Anlage trockenkuehler = projekt("ethane_brine_dry_cooler_t0_minus_3");
+    const plant::Anlage behalten = projekt("ethane_dry_cooler_tc_kept_25");
     const std::string kopf = "Verdichter ausserhalb der Einsatzgrenzen oder Druckdifferenz zu gering!\r\n"
                              "Angegebene Temperatur Verflüssigung Winterregelung zu niedrig!\r\n";
     const std::string head = "Compressor outside its operating limits or pressure difference too small!\r\n"
                              "The Temperature Condensation winter control given is too low!\r\n";
+    const std::string jahr = "288 von 288 Stunden der Jahressimulation lassen sich nicht berechnen; in der ersten "
+                             "(Januar, 1h) ist der Kältekreis nicht berechenbar. Die Berechnung wird ohne Ergebnis "
+                             "beendet. ";
     const struct {
         const char* was;
         plant::Anlage form;
         const char* sprache;
-        std::string meldung;
+        std::string meldung;  // the last message
     } faelle[] = {
         {"ethane brine chiller on an indoor condenser", innen, "GER",
          kopf + "Temperatur Verflüssigung Winterregelung: \"25 °C\". Der Verdichter braucht im Winter eine "
-                "Verflüssigungstemperatur von mindestens 27 °C; mit keiner Winterregelung von 27 °C an wird jede "
-                "Stunde berechnet: die Anlage braucht einen dieser Verflüssiger: \"Verflüssiger wassergekühlt\" oder "
-                "\"Kaskade - indirekt\"."},
+                "Verflüssigungstemperatur von mindestens 27 °C: bitte Temperatur Verdampfung \"-5\" auf -6 °C, "
+                "Umgebungstemperatur \"20\" auf 16 °C (Temperatur Verflüssigung 26 °C) und danach die Temperatur "
+                "Verflüssigung Winterregelung auf 26 °C setzen; damit wird jede Stunde berechnet."},
         {"the same in English", innen, "ENG",
          head + "Temperature Condensation winter control: \"25 °C\". The compressor needs a winter condensing "
-                "temperature of at least 27 °C; no winter control from 27 °C on has every hour calculated: the plant "
-                "needs one of these condensers: \"Condenser water-cooled\" or \"Cascade - indirect\"."},
+                "temperature of at least 27 °C: please set Temperature Evaporation \"-5\" to -6 °C, Ambient "
+                "temperature \"20\" to 16 °C (Temperature Condensation 26 °C) and then the Temperature Condensation "
+                "winter control to 26 °C; with these every hour is calculated."},
+        {"the same with a winter control above the table", Ohne_Regel(innen, &plant::Anlage::WinterRGart, "50 °C"),
+         "GER",
+         "Mit diesen Eingaben wird nicht gerechnet:\r\nTemperatur Verflüssigung Winterregelung: \"50 °C\" liegt über "
+         "dem Ende der Stoffdaten von R170: höchstens 26 °C (mit Temperatur Verdampfung -6 °C) (mit "
+         "Umgebungstemperatur 16 °C)."},
+        {"the same with a winter control the start accepts", Ohne_Regel(innen, &plant::Anlage::WinterRGart, "27 °C"),
+         "GER",
+         jahr + "Temperatur Verdampfung: \"-5\"; mit -6 °C (mit Umgebungstemperatur 16 °C) (Temperatur Verflüssigung "
+                "26 °C, Nutztemperatur Raum/Medium 8 °C, Temperatur Verflüssigung Winterregelung 26 °C) wird jede "
+                "Stunde berechnet."},
+        {"ethane on an indoor dry cooler, its condensing temperature kept", behalten, "GER",
+         kopf + "Temperatur Verflüssigung Winterregelung: \"25 °C\". Der Verdichter braucht im Winter eine "
+                "Verflüssigungstemperatur von mindestens 26 °C: bitte Umgebungstemperatur \"20\" auf 13 °C "
+                "(Temperatur Verflüssigung 26 °C) und danach die Temperatur Verflüssigung Winterregelung auf 26 °C "
+                "setzen; damit wird jede Stunde berechnet."},
         {"ethane brine chiller on an indoor dry cooler", trockenkuehler, "GER",
          kopf + "Temperatur Verflüssigung Winterregelung: \"27 °C\". Der Verdichter braucht im Winter eine "
                 "Verflüssigungstemperatur von mindestens 30 °C: bitte Temperatur Verdampfung \"-3\" auf -18 °C und "
@@ -202,14 +279,75 @@ TEST_F(NamedValuesTest, AnotherRefrigerantOnlyWhereNoCondenserOfTheListComputes)
          head + "Temperature Condensation winter control: \"27 °C\". The compressor needs a winter condensing "
                 "temperature of at least 30 °C: please set Temperature Evaporation \"-3\" to -18 °C and then the "
                 "Temperature Condensation winter control to 30 °C; with these every hour is calculated."},
+        // Its room typed: the room's values compute only after an evaporating temperature that lowers the winter
+        // control the room's rule keeps, so the winter control is named after them.
+        {"the ethane brine chiller on an indoor dry cooler with a room of 20 °C typed",
+         Getippt(trockenkuehler, &plant::Anlage::tambient, "20"), "GER",
+         "Mit diesen Eingaben wird nicht gerechnet:\r\nUmgebungstemperatur: \"20\" gibt Temperatur Verflüssigung = "
+         "33 °C, außerhalb der Stoffdaten von R170 (-105 bis 30 °C): die Anlage rechnet hier mit -18 bis 13 °C (mit "
+         "Temperatur Verdampfung -6 °C) (mit Temperatur Verflüssigung Winterregelung 26 °C)."},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.was);
         Sprache(fall.sprache);
         const std::vector<std::string> meldungen = Meldungen(fall.form);
-        ASSERT_EQ(meldungen.size(), 1u);
-        EXPECT_EQ(meldungen[0], fall.meldung);
+        ASSERT_FALSE(meldungen.empty());
+        EXPECT_EQ(meldungen.back(), fall.meldung);
+        EXPECT_FALSE(testing_named::Braucht_ein_anderes_Kaeltemittel(meldungen.back()));
+        EXPECT_TRUE(testing_named::Genannte_Verfluessiger(meldungen.back()).empty());
         Folgen(fall.form);
+        Sprache("GER");
+    }
+}
+
+// A range of the room is named as the form takes the room: its rule keeps the winter control at what the compressor
+// needs where the condensing temperature lies below it, so the range reaches down to rooms whose condensing
+// temperature lies below that winter control. An air-conditioning plant evaporating at 10 °C on an indoor condenser,
+// its winter control at the 39 °C the compressor needs, typed a room of 0 °C: the range named began at 29 °C; it holds
+// 2 °C and 20 °C, and both its ends compute. German and English.
+TEST_F(NamedValuesTest, ARoomRangeReachesAsFarAsTheFormsRuleTakesTheRoom) {
+    plant::Anlage a = Propan();
+    rules::RegelnOhneFenster regeln;
+    a.Rechart_combo = plant::Wahl::Eintrag(plant::Anlagentyp::Rechart1);
+    rules::Rechart_combo_Click(a, regeln);
+    a.PumpCap.text = "2";
+    a.Vfl_typ = plant::Wahl::Eintrag(Kondensator::Luft_innen);
+    rules::Vfl_typ_Click(a, regeln);
+    a = Getippt(Getippt(a, &plant::Anlage::t0, "10"), &plant::Anlage::WinterRGart, "39 °C");
+    a = Getippt(a, &plant::Anlage::tambient, "0");
+    for (const char* sprache : {"GER", "ENG"}) {
+        SCOPED_TRACE(sprache);
+        Sprache(sprache);
+        const std::vector<std::string> meldungen = Meldungen(a);
+        ASSERT_FALSE(meldungen.empty());
+        const auto zeilen = testing_named::Werte_der_Zeilen(meldungen.back());
+        ASSERT_EQ(zeilen.size(), 1u) << meldungen.back();
+        ASSERT_EQ(zeilen[0].size(), 2u) << meldungen.back();
+        EXPECT_LE(rt::NumberOf(zeilen[0][0].text), 2) << meldungen.back();
+        EXPECT_GE(rt::NumberOf(zeilen[0][1].text), 20) << meldungen.back();
+        Folgen(a);
+        Sprache("GER");
+    }
+}
+
+// A power of the fans its own row refuses hides no condenser with which the plant computes: an ethane plant condensing
+// outdoors whose condenser fan power is -1 kW, in a project opened or typed on the form, was told it needs another
+// refrigerant; it is told the three condensers, as with a valid fan power, and each, picked once a fan power is typed,
+// leads to figures. German and English.
+TEST_F(NamedValuesTest, ARefusedFanPowerLeavesTheCondensersNamed) {
+    const std::string pfad = std::string(WENDRASOL_FIXTURES_DIR) + "/named_values/ethane_outdoor_fan_minus_1.prj";
+    for (const char* sprache : {"GER", "ENG"}) {
+        SCOPED_TRACE(sprache);
+        Sprache(sprache);
+        const Geoeffnet geoeffnet = Oeffnen(pfad);
+        const std::vector<std::string> meldungen =
+            Meldungen(Getippt(geoeffnet.anlage, &plant::Anlage::Lueftcap, "-1"));
+        ASSERT_FALSE(meldungen.empty());
+        for (const std::string& meldung : {geoeffnet.meldung, meldungen.back()}) {
+            EXPECT_FALSE(testing_named::Braucht_ein_anderes_Kaeltemittel(meldung)) << meldung;
+            EXPECT_EQ(testing_named::Genannte_Verfluessiger(meldung).size(), 3u) << meldung;
+        }
+        Verfluessigern_folgen(Getippt(geoeffnet.anlage, &plant::Anlage::Lueftcap, "1"), geoeffnet.meldung);
         Sprache("GER");
     }
 }
@@ -224,12 +362,12 @@ TEST_F(NamedValuesTest, AProjectOpenedNamesValuesThatComputeTypedIntoItsFields) 
     } faelle[] = {
         {"ethane_indoor_room_30", "GER",
          "Eintrag 4 (Umgebungstemperatur): \"30\" gibt Temperatur Verflüssigung = 40 °C, außerhalb der Stoffdaten von "
-         "R170 (-105 bis 30 °C): die Anlage rechnet hier mit 16 °C (mit Temperatur Verflüssigung Winterregelung 26 "
-         "°C)."},
+         "R170 (-105 bis 30 °C): die Anlage rechnet hier mit -15 bis 16 °C (mit Temperatur Verflüssigung "
+         "Winterregelung 26 °C)."},
         {"ethane_indoor_room_30", "ENG",
          "Item 4 (Ambient temperature): \"30\" gives Temperature Condensation = 40 °C, outside the property data of "
-         "R170 (-105 to 30 °C): the plant calculates here with 16 °C (with Temperature Condensation winter control 26 "
-         "°C)."},
+         "R170 (-105 to 30 °C): the plant calculates here with -15 to 16 °C (with Temperature Condensation winter "
+         "control 26 °C)."},
         {"ethane_indoor_winter_35", "GER",
          "Eintrag 18 (Temperatur Verflüssigung Winterregelung): \"35 °C\" liegt über dem Ende der Stoffdaten von R170: "
          "höchstens 26 °C (mit Umgebungstemperatur 16 °C)."},
@@ -238,16 +376,16 @@ TEST_F(NamedValuesTest, AProjectOpenedNamesValuesThatComputeTypedIntoItsFields) 
          "Überhitzung des Sauggases oder der Verflüssigungsdruck, den Expansionsventil und Verdichter brauchen, "
          "darüber hinausgeht; die Anlage rechnet mit Temperatur Verdampfung bis -6 °C.\r\nEintrag 4 "
          "(Umgebungstemperatur): \"40\" gibt Temperatur Verflüssigung = 50 °C, außerhalb der Stoffdaten von R170 (-105 "
-         "bis 30 °C): die Anlage rechnet hier mit 16 °C (mit Temperatur Verflüssigung Winterregelung 26 °C)."},
+         "bis 30 °C): die Anlage rechnet hier mit -15 bis 16 °C (mit Temperatur Verflüssigung Winterregelung 26 °C)."},
         {"ethane_indoor_room_40_t0_20", "ENG",
          "Item 3 (Temperature Evaporation): \"20\" lies so close to the end of the property data of R170 (30 °C) that "
          "the superheat of the suction gas or the condensing pressure the expansion valve and the compressor need goes "
          "beyond it; the plant calculates with Temperature Evaporation up to -6 °C.\r\nItem 4 (Ambient temperature): "
          "\"40\" gives Temperature Condensation = 50 °C, outside the property data of R170 (-105 to 30 °C): the plant "
-         "calculates here with 16 °C (with Temperature Condensation winter control 26 °C)."},
+         "calculates here with -15 to 16 °C (with Temperature Condensation winter control 26 °C)."},
         {"ethylene_indoor_room_20", "GER",
          "Eintrag 4 (Umgebungstemperatur): \"20\" gibt Temperatur Verflüssigung = 30 °C, außerhalb der Stoffdaten von "
-         "R1150 (-120 bis 5 °C): die Anlage rechnet hier mit -8 bis -6 °C.\r\nEintrag 18 (Temperatur Verflüssigung "
+         "R1150 (-120 bis 5 °C): die Anlage rechnet hier mit -37 bis -6 °C.\r\nEintrag 18 (Temperatur Verflüssigung "
          "Winterregelung): \"25 °C\" liegt über dem Ende der Stoffdaten von R1150: höchstens 4 °C."},
         {"ethane_outdoor", "GER",
          "Eintrag 40 (Temperatur Verflüssigung): \"45\" liegt außerhalb der Stoffdaten von R170 (-105 bis "
@@ -296,6 +434,38 @@ TEST_F(NamedValuesTest, AProjectOpenedNamesValuesThatComputeTypedIntoItsFields) 
          "darüber hinausgeht; die Anlage rechnet mit Temperatur Verdampfung bis -18 °C (mit Umgebungstemperatur 19 "
          "°C).\r\nEintrag 18 (Temperatur Verflüssigung Winterregelung): \"50 °C\" liegt über dem Ende der Stoffdaten "
          "von R170: höchstens 29 °C."},
+        // A winter control above the table on the plant's own condenser, whose evaporating temperature and room
+        // compute together, neither alone.
+        {"ethane_brine_indoor_winter_50", "GER",
+         "Eintrag 18 (Temperatur Verflüssigung Winterregelung): \"50 °C\" liegt über dem Ende der Stoffdaten von R170: "
+         "höchstens 26 °C (mit Temperatur Verdampfung -6 °C) (mit Umgebungstemperatur 16 °C)."},
+        {"ethane_brine_indoor_winter_50", "ENG",
+         "Item 18 (Temperature Condensation winter control): \"50 °C\" lies above the end of the property data of "
+         "R170: at most 26 °C (with Temperature Evaporation -6 °C) (with Ambient temperature 16 °C)."},
+        // An indoor dry cooler's condensing temperature kept beyond the table: its room computes only after an
+        // evaporating temperature that lowers the winter control the room's rule keeps (it named no value).
+        {"ethane_brine_dry_cooler_tc_kept_33", "GER",
+         "Eintrag 40 (Temperatur Verflüssigung): \"33\" liegt außerhalb der Stoffdaten von R170 (-105 bis 30 °C); beim "
+         "gewählten Verflüssiger folgt sie aus der Umgebungstemperatur: die Anlage rechnet mit Umgebungstemperatur -18 "
+         "bis 13 °C (mit Temperatur Verdampfung -6 °C) (mit Temperatur Verflüssigung Winterregelung 26 °C)."},
+        {"ethane_brine_dry_cooler_tc_kept_33", "ENG",
+         "Item 40 (Temperature Condensation): \"33\" lies outside the property data of R170 (-105 to 30 °C); with the "
+         "condenser chosen it follows from the Ambient temperature: the plant calculates with Ambient temperature -18 "
+         "to 13 °C (with Temperature Evaporation -6 °C) (with Temperature Condensation winter control 26 °C)."},
+        // An evaporating temperature at the table's end, and a use temperature that sets one beyond it.
+        {"propane_t0_60", "GER",
+         "Eintrag 3 (Temperatur Verdampfung): \"60\" liegt so nahe am Ende der Stoffdaten von R290 (95 °C), dass die "
+         "Überhitzung des Sauggases oder der Verflüssigungsdruck, den Expansionsventil und Verdichter brauchen, "
+         "darüber hinausgeht; die Anlage rechnet mit Temperatur Verdampfung bis 39 °C (mit Temperatur Verflüssigung "
+         "Winterregelung 74 °C)."},
+        {"propane_t0_95_english", "ENG",
+         "Item 3 (Temperature Evaporation): \"95\" lies so close to the end of the property data of R290 (95 °C) that "
+         "the superheat of the suction gas or the condensing pressure the expansion valve and the compressor need goes "
+         "beyond it; the plant calculates with Temperature Evaporation up to 39 °C (with Temperature Condensation "
+         "winter control 74 °C)."},
+        {"propane_use_200", "GER",
+         "Eintrag 3 (Temperatur Verdampfung): \" 192\" liegt außerhalb der Stoffdaten von R290 (-80 bis 95 °C); die "
+         "Anlage rechnet mit Temperatur Verdampfung bis 39 °C (mit Temperatur Verflüssigung Winterregelung 74 °C)."},
         // Both ends of the range name a year that computes; the upper one is the slowest refusal measured.
         {"co2_booster_t0_minus_6", "GER",
          "Eintrag 48 (Temperatur Verflüssigung (obere Stufe)): \"-6\" gibt Temperatur Verflüssigung = -6 °C, nicht "
@@ -303,12 +473,12 @@ TEST_F(NamedValuesTest, AProjectOpenedNamesValuesThatComputeTypedIntoItsFields) 
         // A condensing temperature kept beside the room it follows names the room.
         {"ethane_indoor_tc_kept_45", "GER",
          "Eintrag 40 (Temperatur Verflüssigung): \"45\" liegt außerhalb der Stoffdaten von R170 (-105 bis 30 °C); beim "
-         "gewählten Verflüssiger folgt sie aus der Umgebungstemperatur: die Anlage rechnet mit Umgebungstemperatur 16 "
-         "°C (mit Temperatur Verflüssigung Winterregelung 26 °C)."},
+         "gewählten Verflüssiger folgt sie aus der Umgebungstemperatur: die Anlage rechnet mit Umgebungstemperatur -15 "
+         "bis 16 °C (mit Temperatur Verflüssigung Winterregelung 26 °C)."},
         {"ethane_indoor_tc_kept_45", "ENG",
          "Item 40 (Temperature Condensation): \"45\" lies outside the property data of R170 (-105 to 30 °C); with the "
-         "condenser chosen it follows from the Ambient temperature: the plant calculates with Ambient temperature 16 °C "
-         "(with Temperature Condensation winter control 26 °C)."},
+         "condenser chosen it follows from the Ambient temperature: the plant calculates with Ambient temperature -15 "
+         "to 16 °C (with Temperature Condensation winter control 26 °C)."},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(std::string(fall.projekt) + " " + fall.sprache);
@@ -321,6 +491,24 @@ TEST_F(NamedValuesTest, AProjectOpenedNamesValuesThatComputeTypedIntoItsFields) 
         Werte_der_Zeilen_folgen(geoeffnet.anlage, geoeffnet.meldung);
         Sprache("GER");
     }
+}
+
+// A refusal's search of values takes well under a second of the processor (half of it at most here): an ethane brine
+// chiller on an indoor condenser with a winter control of 50 °C, whose values compute only with its evaporating
+// temperature and room together, took about a second to open and again at the calculate button, trying every
+// evaporating temperature with every winter control before its own condenser's pairs.
+TEST_F(NamedValuesTest, ARefusalNamesItsValuesWithinASecond) {
+    const auto sekunden = [](std::clock_t seit) { return double(std::clock() - seit) / CLOCKS_PER_SEC; };
+    std::clock_t beginn = std::clock();
+    const Geoeffnet geoeffnet =
+        Oeffnen(std::string(WENDRASOL_FIXTURES_DIR) + "/named_values/ethane_brine_indoor_winter_50.prj");
+    EXPECT_LT(sekunden(beginn), 0.5);
+    EXPECT_NE(geoeffnet.meldung.find("höchstens 26 °C"), std::string::npos) << geoeffnet.meldung;
+    beginn = std::clock();
+    const std::vector<std::string> meldungen = Meldungen(geoeffnet.anlage);
+    EXPECT_LT(sekunden(beginn), 0.5);
+    ASSERT_FALSE(meldungen.empty());
+    EXPECT_NE(meldungen.back().find("höchstens 26 °C"), std::string::npos) << meldungen.back();
 }
 
 // A project opened that needs another condenser first keeps the items refused beside the condensing temperature as

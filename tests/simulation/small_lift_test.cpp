@@ -10,6 +10,10 @@
 //   ran at the upper stage, at a lift of 0 or held a few kelvin above it, and the year passed at SEER 13.58. Opened,
 //   calculated or run by year_run, it is refused as the form refuses it typed, naming the upper stage's values that
 //   compute.
+// - Cascades whose project keeps a Tc box below their evaporating temperature (ethane at 0 °C whose hours condense at
+//   15 °C with -5 °C kept, ethylene at -30 °C at 4 °C with -35 °C kept) were refused against that Tc, naming an
+//   evaporating temperature 6 K colder than the plant's. They open with the Tc their upper stage gives and compute as
+//   their hours run.
 #include <string>
 
 #include "named_values_fixture.h"
@@ -18,6 +22,7 @@
 #include "platform/runtime/str.h"
 #include "project/project_reading.h"
 #include "shell/language_texts.h"
+#include "simulation/input_check.h"
 
 namespace {
 
@@ -63,15 +68,17 @@ TEST_F(SmallLift, ABlendAtASmallLiftKeepsItsCycle) {
     }
 }
 
-// Opened as a project or the working state, the upper stage is not taken, naming the values with which the plant
+// Opened as a project or the working state, the condensing temperature is taken from the upper stage as the form's
+// rule takes it (the file keeps 32 °C), and the upper stage is not taken, naming the values with which the plant
 // computes; typed into the field (its rule sets Tc), both ends of that range give a year. The calculate button and
 // year_run say the same and calculate nothing.
 TEST_F(SmallLift, ABoosterWhoseUpperStageIsItsEvaporationIsRefusedWhereverItIsRun) {
-    const std::string zeile = "Eintrag 48 (Temperatur Verflüssigung (obere Stufe)): \"15\" gibt Temperatur Austritt "
-                              "Gaskühler = 15 °C, nicht mindestens 1 K über Temperatur Verdampfung = \"15\": die "
+    const std::string zeile = "Eintrag 48 (Temperatur Verflüssigung (obere Stufe)): \"15\" gibt Temperatur "
+                              "Verflüssigung = 15 °C, nicht mindestens 1 K über Temperatur Verdampfung = \"15\": die "
                               "Anlage rechnet hier mit 16 bis 57 °C.";
     const Geoeffnet geoeffnet = Oeffnen(Pfad("co2_booster_upper_stage_at_t0"));
     EXPECT_EQ(geoeffnet.meldung.substr(geoeffnet.meldung.find("\r\nEintrag") + 2), zeile);
+    EXPECT_EQ(geoeffnet.anlage.Tc.text, "15");
     Werte_der_Zeilen_folgen(geoeffnet.anlage, geoeffnet.meldung);
 
     plant::Anlage datei = geoeffnet.anlage;
@@ -82,6 +89,37 @@ TEST_F(SmallLift, ABoosterWhoseUpperStageIsItsEvaporationIsRefusedWhereverItIsRu
         << meldungen[0];
     EXPECT_FALSE(erg.Saisonwert_gueltig);
     Folgen(datei);
+}
+
+// A cascade whose project keeps a Tc below its evaporating temperature opens with the Tc its upper stage gives, as the
+// form's rule sets it; its evaporating temperature is judged against that, and the year runs as its hours do. The
+// check of a command judges it so too where the Tc box holds another (a plant whose boxes were filled in without the
+// rule), below or above the evaporating temperature.
+TEST_F(SmallLift, ACascadeIsJudgedAtItsUpperStageWhateverItsTcBoxKeeps) {
+    const struct {
+        const char* plant;
+        const char* tc;
+        const char* urteil;
+        double meps;
+        const char* unter;  // a Tc within the table below the evaporating temperature, and one above it
+        const char* ueber;
+    } cases[] = {{"r170_cascade_tc_kept_minus_5", "15", "9.94 SEPR > MEPS", 8.66, "-5", "20"},
+                 {"r1150_cascade_tc_kept_minus_35", "4", "3.59 SEPR > MEPS", 2.96, "-35", "-10"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.plant);
+        const Geoeffnet geoeffnet = Oeffnen(Pfad(c.plant));
+        EXPECT_EQ(geoeffnet.meldung, "");
+        EXPECT_EQ(geoeffnet.anlage.Tc.text, c.tc);
+        EXPECT_TRUE(Meldungen(geoeffnet.anlage).empty()) << messages.front();
+        ASSERT_TRUE(erg.Saisonwert_gueltig);
+        EXPECT_EQ(erg.Felder.Punkt.LeistZ.value_or("") + " " + erg.Meps.MEPS_OK_Label, c.urteil);
+        EXPECT_DOUBLE_EQ(erg.Meps.MEPS_Wert, c.meps);
+        for (const char* kept : {c.unter, c.ueber}) {
+            plant::Anlage behalten = geoeffnet.anlage;
+            behalten.Tc.text = kept;
+            EXPECT_TRUE(simulation::Eingaben_pruefen(behalten).empty()) << kept;
+        }
+    }
 }
 
 }  // namespace

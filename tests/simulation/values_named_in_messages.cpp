@@ -45,21 +45,30 @@ std::vector<std::pair<plant::Ort, std::string>> Dazu(const std::string& zeile) {
 
 std::vector<Genannter_Wert> Genannte_Werte(const std::vector<std::string>& meldungen) {
     static const std::regex start(R"re((?:Winterregelung auf|winter control to) (-?[0-9.,]+ °C))re");
-    static const std::regex beide(R"re((?:bitte|please set) ([^"]+) "[^"]*" (?:auf|to) (-?[0-9.,]+) (?:K|°C)[^;:]* )re"
-                                  R"re((?:und danach die|and then the) [^\r\n]*(?:Winterregelung auf|winter control )re"
-                                  R"re(to) (-?[0-9.,]+ °C))re");
-    static const std::regex jahr(R"re(([^.]+): "[^"]*"; (?:mit|with) (-?[0-9.,]+)(?: K| °C)?(?: \(([^)]*)\))? )re"
-                                 R"re((?:wird jede Stunde|every hour))re");
+    static const std::regex beide(R"re((?:bitte|please set) (.+) (?:und danach die|and then the) [^\r\n]*)re"
+                                  R"re((?:Winterregelung auf|winter control to) (-?[0-9.,]+ °C))re");
+    static const std::regex box(R"re((?:^|, )([^",]+) "[^"]*" (?:auf|to) (-?[0-9.,]+) (?:K|°C))re");
+    static const std::regex jahr(R"re(([^.]+): "[^"]*"; (?:mit|with) (-?[0-9.,]+)(?: K| °C)?)re"
+                                 R"re(((?: \((?:[^()]|\([^()]*\))*\))*) (?:wird jede Stunde|every hour))re");
     std::vector<Genannter_Wert> werte;
     for (const std::string& m : meldungen) {
         std::smatch s;
-        if (std::regex_search(m, s, beide))
-            werte.push_back({Box_der_Beschriftung(s[1].str()), s[2].str(), {{&Anlage::WinterRGart, s[3].str()}}});
-        else if (std::regex_search(m, s, start))
+        if (std::regex_search(m, s, beide)) {
+            // The boxes the start names before the winter control, in the order they are typed.
+            const std::string boxen = s[1].str();
+            std::vector<std::pair<plant::Ort, std::string>> getippt;
+            for (std::sregex_iterator i(boxen.begin(), boxen.end(), box), ende; i != ende; ++i) {
+                const plant::Ort ort = Box_der_Beschriftung((*i)[1].str());
+                getippt.emplace_back(ort, Getippt(ort, (*i)[2].str()));
+            }
+            getippt.emplace_back(&Anlage::WinterRGart, s[2].str());
+            werte.push_back({getippt.front().first, getippt.front().second, {getippt.begin() + 1, getippt.end()}});
+        } else if (std::regex_search(m, s, start)) {
             werte.push_back({&Anlage::WinterRGart, s[1].str(), {}});
+        }
         if (std::regex_search(m, s, jahr)) {
-            const plant::Ort box = Box_der_Beschriftung(s[1].str());
-            werte.push_back({box, Getippt(box, s[2].str()), {}});
+            const plant::Ort ort = Box_der_Beschriftung(s[1].str());
+            werte.push_back({ort, Getippt(ort, s[2].str()), Dazu(s[3].str())});
         }
     }
     return werte;

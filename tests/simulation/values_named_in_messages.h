@@ -18,8 +18,8 @@ struct Genannter_Wert {
     std::vector<std::pair<plant::Ort, std::string>> dazu;
 };
 
-// The values the start's refusal of the winter control (after the value of another box, where it names one) and the
-// year's refusal name, with the condensing temperature or winter control named with them.
+// The values the start's refusal of the winter control (after the values of other boxes, where it names some) and the
+// year's refusal name, each first value with those named after it, which are typed after it.
 std::vector<Genannter_Wert> Genannte_Werte(const std::vector<std::string>& meldungen);
 
 // The values a refusal of the boxes names (the check of a command's, or the items of a project opened), line by line

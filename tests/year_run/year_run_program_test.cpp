@@ -342,6 +342,17 @@ TEST_F(YearRunProgramTest, AYearWithHoursThatDoNotStandPrintsNoAnnualFiguresAndN
     EXPECT_EQ(luft.fehler.find(".DAT"), std::string::npos) << luft.fehler;
 }
 
+// A cascade whose project keeps a Tc below its evaporating temperature runs as its upper stage gives it: ethane at
+// 0 °C under an upper stage of 5 °C and 10 K, its Tc kept at -5 °C, was refused naming an evaporating temperature of
+// -6 °C; it gives its figures and its verdict.
+TEST_F(YearRunProgramTest, ACascadeRunsAtItsUpperStageWhateverItsTcBoxKeeps) {
+    const Lauf lauf =
+        Starten({daten.path(), std::string(WENDRASOL_FIXTURES_DIR) + "/small_lift/r170_cascade_tc_kept_minus_5.prj"});
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_EQ(lauf.fehler, "");
+    EXPECT_NE(lauf.aus.find("Urteil = SEPR > MEPS\n"), std::string::npos) << lauf.aus;
+}
+
 // Under a German locale the numbers of the regional format take a comma, as the program's do: the annual course's
 // temperatures in the hourly file, the result fields; the figures and the file's hour lines keep their point.
 TEST_F(YearRunProgramTest, RegionalNumbersFollowTheProcessLocale) {
@@ -414,12 +425,18 @@ TEST_F(YearRunProgramTest, AProjectThatCannotBeCalculatedRunsNoYear) {
         // A blank saved is a blank: the fans of a blank condenser fan power are not taken as 0 kW.
         {mit(26, "", propan),
          "Mit diesen Eingaben wird nicht gerechnet:\nLeistung Lüfter (Verflüssiger): \"\" fehlt.\n"},
-        // A booster whose Tc box holds 32 °C while its upper stage, at which its hours run, gives its evaporating
-        // temperature.
+        // A booster whose Tc box holds 32 °C while its upper stage, at which its hours run and from which it is
+        // opened, gives its evaporating temperature.
         {testing_files::ReadBytes(std::string(WENDRASOL_FIXTURES_DIR) + "/small_lift/co2_booster_upper_stage_at_t0.prj"),
-         uebernommen + "\nEintrag 48 (Temperatur Verflüssigung (obere Stufe)): \"15\" gibt Temperatur Austritt "
-                             "Gaskühler = 15 °C, nicht mindestens 1 K über Temperatur Verdampfung = \"15\": die "
+         uebernommen + "\nEintrag 48 (Temperatur Verflüssigung (obere Stufe)): \"15\" gibt Temperatur "
+                             "Verflüssigung = 15 °C, nicht mindestens 1 K über Temperatur Verdampfung = \"15\": die "
                              "Anlage rechnet hier mit 16 bis 57 °C.\n"},
+        // An evaporating temperature at the table's end names the highest that computes, 1 K below Tc.
+        {mit(54, "68", mit(3, "60", propan)),
+         uebernommen + "\nEintrag 3 (Temperatur Verdampfung): \"60\" liegt so nahe am Ende der Stoffdaten von R290 (95 "
+                       "°C), dass die Überhitzung des Sauggases oder der Verflüssigungsdruck, den Expansionsventil und "
+                       "Verdichter brauchen, darüber hinausgeht; die Anlage rechnet mit Temperatur Verdampfung bis 39 °C "
+                       "(mit Temperatur Verflüssigung Winterregelung 74 °C).\n"},
         {mit(54, "-41,5", mit(3, "-49,5", mit(1, "R600a", propan))),
          uebernommen +
              "\nEintrag 3 (Temperatur Verdampfung): \"-49,5\" liegt so nahe am Anfang der Stoffdaten von R600a (-50 "
