@@ -41,10 +41,12 @@ struct HourPoint {
     // the tables cannot give it above 0); a transcritical CO2 hour stands only on its isentropic work.
     double P_Kreislauf = 0;
     std::optional<double> P_Isentrop{};
-    // The main compressor's mass flow, kg/s, and the refrigerating effect of each kilogram, kJ/kg: an hour stands only
-    // where its refrigerant moves and takes heat from the evaporator.
+    // The main compressor's mass flow, kg/s, the refrigerating effect of each kilogram and what of it evaporates,
+    // kJ/kg: an hour stands only where its refrigerant moves and takes heat from the evaporator by evaporating there
+    // (what enters the expansion lies below the saturated vapour at the evaporating pressure).
     double m_KM = 0;
     double Kaelteeffekt = 0;
+    double Verdampft = 0;
     bool transkritisch = false;
     // The flash gas of a transcritical hour's intermediate pressure, kg/s (0 where none forms, and without): drawn by
     // the parallel compressor, or by the main compressor with the evaporator's flow.

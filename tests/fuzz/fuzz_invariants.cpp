@@ -69,15 +69,15 @@ bool Begruendet(const simulation::Eigener_Kreislauf& e) {
     case Idealer_Kreisprozess: return !(e.EER_Kreislauf < e.EER_Carnot);
     case Ueberkritisch: return e.Gaskuehler;
     case Keine_Isentrope: return e.transkritisch && !e.P_Isentrop;
-    case Kein_Kaeltemittel: return !(e.m_KM > 0 && e.Kaelteeffekt > 0);
+    case Kein_Kaeltemittel: return !(e.m_KM > 0 && e.Kaelteeffekt > 0 && e.Verdampft > 0);
     }
     return false;
 }
 
 // The hours of a year that reached its end: none left out; every hour with load stands (its condensation above its
 // evaporation, its cycle's own efficiency below the ideal (Carnot) one of its temperatures, positive work from the
-// compressor model's law, an efficiency above 0, refrigerant moved with a refrigerating effect and isentropic work
-// above 0), an hour without load has no efficiency and is neither held nor counted; every hour with load whose efficiency reaches the ideal
+// compressor model's law, an efficiency above 0, refrigerant moved with a refrigerating effect, some of it
+// evaporating, and isentropic work above 0), an hour without load has no efficiency and is neither held nor counted; every hour with load whose efficiency reaches the ideal
 // (Carnot) efficiency of its temperatures counted, with its share of the year's cold (its load times its month's
 // days over the year's), and said; no heat recovered in an hour that free cooling carries. The hourly result file
 // writes them: an hour line of 16 items for each, every number finite, the powers, the energy, the load, the
@@ -97,6 +97,9 @@ void Hours(const simulation::SimulationResults& erg) {
             // Its refrigerant moves, takes heat from the evaporator and is compressed with work above 0 where the
             // tables give that work; no flow of it runs below 0, the flash gas of the intermediate pressure neither.
             Must(r.p.m_KM > 0 && r.p.Kaelteeffekt > 0 && r.p.m_Flashgas >= 0);
+            // Something of it evaporates: its expansion starts below the saturated vapour at the evaporating
+            // pressure, also where the gas cooler's outlet expands directly into the evaporator.
+            Must(r.p.Verdampft > 0);
             if (r.p.P_Isentrop) Must(*r.p.P_Isentrop > 0);
             // An hour showing an efficiency of 0 stands no more than one of 0.
             Must(rt::Round2(r.p.EER) > 0);
