@@ -329,7 +329,10 @@ bool YearRun::Kreis_der_Stunde(HourPoint& p, Punktergebnis& punkt) {
     p.Kaelteeffekt = werte_.Kaelteeffekt;
     p.Verdampft = werte_.Verdampft;
     p.transkritisch = kreis_.CO2_Transkrit == 1;
-    if (p.transkritisch) p.m_Flashgas = kreis_.Mitteldruck.m_MD;
+    if (p.transkritisch) {
+        p.m_Flashgas = kreis_.Mitteldruck.m_MD;
+        p.pGK = kreis_.Satt_t0.pc;
+    }
     return true;
 }
 

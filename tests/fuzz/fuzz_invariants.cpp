@@ -87,8 +87,8 @@ void Hours(const simulation::SimulationResults& erg) {
     const std::vector<simulation::HourRow>& stunden = erg.Stunden;
     Must(stunden.size() == 288);
     Must(erg.Fehlstunden == 0);
-    int ueber = 0, gehalten = 0;
-    double last = 0, last_ueber = 0, tc_gehalten = 0;
+    int ueber = 0, gehalten = 0, gehalten_GK = 0;
+    double last = 0, last_ueber = 0, tc_gehalten = 0, pGK_gehalten = 0, tGK_gehalten = 0;
     for (const simulation::HourRow& r : stunden) {
         Must(Figure(r.p.EER));
         if (r.p.L > 0) {
@@ -107,9 +107,14 @@ void Hours(const simulation::SimulationResults& erg) {
             if (r.p.transkritisch)
                 Must(r.p.P_Isentrop && r.p.P_Kreislauf >= *r.p.P_Isentrop - 1e-9 * std::fabs(*r.p.P_Isentrop));
             // A held hour's own cycle did not stand, for a reason its own figures bear out; the year says how many
-            // were held, and the highest condensing temperature they were held at.
-            if (r.p.gehalten) {
-                Must(r.p.Vor_dem_Halten && Begruendet(*r.p.Vor_dem_Halten));
+            // were held, and the highest condensing temperature they were held at, or of transcritical hours the
+            // highest gas-cooler pressure and outlet temperature.
+            if (r.p.gehalten) Must(r.p.Vor_dem_Halten && Begruendet(*r.p.Vor_dem_Halten));
+            if (r.p.gehalten && r.p.transkritisch) {
+                const bool erste = gehalten_GK++ == 0;
+                pGK_gehalten = erste ? r.p.pGK : std::max(pGK_gehalten, r.p.pGK);
+                tGK_gehalten = erste ? r.p.tc : std::max(tGK_gehalten, r.p.tc);
+            } else if (r.p.gehalten) {
                 tc_gehalten = gehalten++ == 0 ? r.p.tc : std::max(tc_gehalten, r.p.tc);
             }
             last += r.p.L * r.p.D;
@@ -129,7 +134,10 @@ void Hours(const simulation::SimulationResults& erg) {
     if (last > 0) Must(std::fabs(j.Kaelte_ueber_Carnot - 100 * last_ueber / last) <= 0.05 + 1e-9);
     Must(plant::Carnot_Hinweis(j.Stunden_ueber_Carnot, j.Kaelte_ueber_Carnot).empty() == (ueber == 0));
     Must(j.Stunden_gehalten == gehalten && (gehalten == 0 || j.tc_gehalten == rt::Round1(tc_gehalten)));
-    Must(plant::Gehalten_Hinweis(j.Stunden_gehalten, j.tc_gehalten).empty() == (gehalten == 0));
+    Must(j.Stunden_gehalten_Gaskuehler == gehalten_GK &&
+         (gehalten_GK == 0 ||
+          (j.pGK_gehalten == rt::Round1(pGK_gehalten) && j.tGK_gehalten == rt::Round1(tGK_gehalten))));
+    Must(plant::Gehalten_Hinweis(j).empty() == (gehalten + gehalten_GK == 0));
 
     const int nr = files::FreeFile();
     files::Open_Input(simulation::kErgebnisDatei, nr);

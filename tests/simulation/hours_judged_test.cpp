@@ -241,8 +241,9 @@ TEST_F(HoursJudged, AnHourInWhichNothingEvaporatesIsHeld) {
         const char* plant;
         const char* urteil;
         int nichts_verdampft;  // its hours whose own cycle evaporated nothing
-    } cases[] = {{"co2_parallel_indoor_50", "1.87 SEPR < MEPS 5.34 COP_min 1.81", 20},
-                 {"co2_chilled_water_indoor_54", "0.16 SEER < MEPS 4.26 COP_min .06", 257}};
+        double pGK;            // the highest gas-cooler pressure its held hours ran at, bar
+    } cases[] = {{"co2_parallel_indoor_50", "1.87 SEPR < MEPS 5.34 COP_min 1.81", 20, 144},
+                 {"co2_chilled_water_indoor_54", "0.16 SEER < MEPS 4.26 COP_min .06", 257, 107}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.plant);
         Year(Judged(c.plant));
@@ -263,7 +264,10 @@ TEST_F(HoursJudged, AnHourInWhichNothingEvaporatesIsHeld) {
             EXPECT_EQ(eigen.Mangel, simulation::Stundenmangel::Kein_Kaeltemittel);
         }
         EXPECT_EQ(nichts_verdampft, c.nichts_verdampft);
-        EXPECT_EQ(erg.Jahr.Stunden_gehalten, 288);
+        // Said as what they are: transcritical hours whose gas-cooler pressure the valve raised.
+        EXPECT_EQ(erg.Jahr.Stunden_gehalten, 0);
+        EXPECT_EQ(erg.Jahr.Stunden_gehalten_Gaskuehler, 288);
+        EXPECT_EQ(erg.Jahr.pGK_gehalten, c.pGK);
     }
 }
 
@@ -295,10 +299,14 @@ TEST_F(HoursJudged, HeldHoursStandOnlyOnceTheyPassTheJudgement) {
     const struct {
         const char* plant;
         const char* urteil;
-        bool gehalten;  // more than 100 of its hours are held
-    } cases[] = {{"co2_evaporating_12_winter_35", "5.14 SEPR > MEPS 4.68 COP_max 6.88", true},
-                 {"co2_chilled_water_floating", "1.85 SEER < MEPS 5.21 COP_max 4.17", false},
-                 {"isobutane_booster_floating", "14.84 SEPR > MEPS 9.32 COP_max 106.32", true}};
+        // The year_run's line of its held hours: those that condense, with the highest condensing temperature they
+        // were held at; transcritical ones, with the highest gas-cooler pressure and outlet temperature.
+        const char* gehalten;
+    } cases[] = {{"co2_evaporating_12_winter_35", "5.14 SEPR > MEPS 4.68 COP_max 6.88",
+                  "Stunden_gehalten_Gaskuehler = 288  pGK_hoechste = 93 bar  tGK_hoechste = 35 °C\n"},
+                 {"co2_chilled_water_floating", "1.85 SEER < MEPS 5.21 COP_max 4.17", ""},
+                 {"isobutane_booster_floating", "14.84 SEPR > MEPS 9.32 COP_max 106.32",
+                  "Stunden_gehalten = 159  tc_hoechste = 55.9 °C\n"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.plant);
         Year(Judged(c.plant));
@@ -306,18 +314,15 @@ TEST_F(HoursJudged, HeldHoursStandOnlyOnceTheyPassTheJudgement) {
         ASSERT_TRUE(erg.Saisonwert_gueltig);
         EXPECT_EQ(Urteil("COP_max"), c.urteil);
         EveryHourStands(erg);
+        // The year says how many hours were held, and how.
         int gehalten = 0;
-        double tc = 0;
-        for (const HourRow& r : erg.Stunden)
-            if (r.p.gehalten) tc = gehalten++ == 0 ? r.p.tc : std::max(tc, r.p.tc);
-        EXPECT_EQ(gehalten > 100, c.gehalten) << gehalten;
-        // The year says how many hours were held, and at which condensing temperature at most.
-        EXPECT_EQ(erg.Jahr.Stunden_gehalten, gehalten);
-        EXPECT_EQ(erg.Jahr.tc_gehalten, rt::Round1(tc));
-        const std::string zeile = "Stunden_gehalten = " + std::to_string(gehalten) + "  tc_hoechste =" +
-                                  rt::Str(rt::Round1(tc)) + " °C\n";
-        EXPECT_EQ(year_run::Jahresbericht(erg).find(zeile) != std::string::npos, gehalten > 0)
-            << year_run::Jahresbericht(erg);
+        for (const HourRow& r : erg.Stunden) gehalten += r.p.gehalten;
+        EXPECT_EQ(erg.Jahr.Stunden_gehalten + erg.Jahr.Stunden_gehalten_Gaskuehler, gehalten);
+        const std::string bericht = year_run::Jahresbericht(erg);
+        const std::size_t zeile = bericht.find("Stunden_gehalten");
+        EXPECT_EQ(zeile == std::string::npos ? "" : bericht.substr(zeile, bericht.find("MEPS_Wert") - zeile),
+                  c.gehalten)
+            << bericht;
     }
 }
 
