@@ -130,13 +130,14 @@ bool DefaultsWithinTable(const Point& p) {
     double T_erste = 0, T_letzte = 0;
     if (!KM_Tabelle_Bereich(p.fluid, T_erste, T_letzte)) return true;  // the state points report the missing table
     constexpr double kRundung = 1e-6;
-    const std::string jenseits = Jenseits_der_Tabelle(p.fluid.Name);
+    // The words are formed only for a message: every hour of a year asks.
+    const auto jenseits = [&p] { return Jenseits_der_Tabelle(p.fluid.Name); };
     std::vector<Vorgabe_Fehler> fehler;
     if (p.s2_genutzt && p.t0 + p.v.SubAct[1] > T_letzte - kKelvin + kRundung)
-        fehler.push_back({shell::SubAct_Datei, 2, p.v.SubAct_Text[1], jenseits});
+        fehler.push_back({shell::SubAct_Datei, 2, p.v.SubAct_Text[1], jenseits()});
     if (!p.fluid.Fakten.Gaskuehler && p.tc - p.k.Kreis_Vorgabe.Unterk_K < T_erste - kKelvin - kRundung) {
-        fehler.push_back({shell::SubAct_Datei, 3, p.v.SubAct_Text[2], jenseits});
-        if (p.k.WT_SLFL_flag != 0) fehler.push_back({shell::SubAct_Datei, 4, p.v.SubAct_Text[3], jenseits});
+        fehler.push_back({shell::SubAct_Datei, 3, p.v.SubAct_Text[2], jenseits()});
+        if (p.k.WT_SLFL_flag != 0) fehler.push_back({shell::SubAct_Datei, 4, p.v.SubAct_Text[3], jenseits()});
     }
     return !Refused(fehler, p.k);
 }
