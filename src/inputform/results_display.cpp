@@ -153,7 +153,7 @@ void Projektdaten::Urteil_zeigen() {
     if (!carnot.empty()) carnot += " " + plant::Carnot_Tabelle();
     std::string hinweis = m.Label2;
     for (const std::string& satz :
-         {carnot, stehen ? plant::Gehalten_Hinweis(j.Stunden_gehalten, j.tc_gehalten) : std::string()})
+         {carnot, stehen ? plant::Gehalten_Hinweis(j) : std::string()})
         if (!satz.empty()) hinweis += (hinweis.empty() ? "" : " ") + satz;
     Label2.SetCaption(hinweis);
     // A note longer than the room above the scale's title pushes the scale down and the panel longer, which stays

@@ -5,6 +5,7 @@
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/str.h"
 #include "platform/runtime/text_functions.h"
+#include "shell/fixed_texts.h"
 #include "shell/language_texts.h"
 
 namespace plant {
@@ -302,6 +303,10 @@ std::string Zahltext(const Anlage& a, Zahlfeld Anlage::*box) {
     if (rt::Trim(text).empty() && Feld_von(box).leer == Leer::Offen) return "";
     if (!rt::Trim(text).empty() && !rt::TypedNumber(text)) return text;
     return rt::CStr(Zahl(a, box));
+}
+
+std::string Gaskuehler_Austritt_Name() {
+    return shell::Deutsch_oder_Englisch("Temperatur Austritt Gaskühler", "Temperature outlet Gas cooler");
 }
 
 std::string Kaeltemittel_Name(const std::string& text) {

@@ -158,6 +158,10 @@ double Vorgabe(Zahlfeld Anlage::*box);
 // that is no number (which no command calculates with) stands as it is.
 std::string Zahltext(const Anlage& a, Zahlfeld Anlage::*box);
 
+// The caption of the condensing temperature's box where the plant's condenser is a gas cooler, in the program's
+// language: its outlet temperature ("Temperatur Austritt Gaskühler").
+std::string Gaskuehler_Austritt_Name();
+
 // The name of a refrigerant as a plant holds it: the entry of the refrigerant list the text names
 // (rt::Gleicher_Eintrag: "r717" is "R717", "Ammoniak" is "AMMONIAK"), or the text as it stands when it names none.
 std::string Kaeltemittel_Name(const std::string& text);

@@ -38,11 +38,16 @@ struct Jahreswerte {
     int Stunden_ueber_Carnot = 0;
     double Kaelte_ueber_Carnot = 0;
 
-    // The hours with load the head-pressure control held at the lowest condensing (or gas-cooler) pressure the plant
-    // runs at, above what their air or water gave, and the highest condensing temperature they were held at, °C, one
-    // decimal.
+    // The hours with load the head-pressure control held at the lowest condensing pressure the plant runs at, above
+    // what their air or water gave: those that condense (subcritical), with the highest condensing temperature they
+    // were held at, °C, one decimal; and those whose gas-cooler pressure the high-pressure valve raised (transcritical
+    // CO2, where nothing condenses), with the highest gas-cooler pressure, bar, and the highest gas-cooler outlet
+    // temperature, °C, they ran at, one decimal each.
     int Stunden_gehalten = 0;
     double tc_gehalten = 0;
+    int Stunden_gehalten_Gaskuehler = 0;
+    double pGK_gehalten = 0;
+    double tGK_gehalten = 0;
 };
 
 // The electric energy of all consumers, kWh/a, the compressors' taken times the factor on their power.

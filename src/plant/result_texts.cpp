@@ -1,5 +1,6 @@
 #include "result_texts.h"
 
+#include "field_table.h"
 #include "platform/runtime/str.h"
 #include "shell/fixed_texts.h"
 #include "shell/language_texts.h"
@@ -39,17 +40,49 @@ std::string Carnot_Hinweis(int stunden, double anteil) {
             "temperatures. The figures are the method's.");
 }
 
-std::string Gehalten_Hinweis(int stunden, double tc) {
-    if (stunden <= 0) return "";
+namespace {
+
+std::string Stunden(int stunden) {
     const std::string n = std::to_string(stunden);
+    return Deutsch_oder_Englisch(n + (stunden == 1 ? " Stunde" : " Stunden"), n + (stunden == 1 ? " hour" : " hours"));
+}
+
+// The hours held that condense.
+std::string Verfluessigung_gehalten(int stunden, double tc) {
     const std::string grad = rt::CStr(tc) + " °C";
     return Deutsch_oder_Englisch(
-        "In " + n + (stunden == 1 ? " Stunde" : " Stunden") +
+        "In " + Stunden(stunden) +
             " hält die Regelung den Verflüssigungsdruck über dem, den Luft oder Wasser geben, auf dem niedrigsten, "
             "mit dem die Anlage läuft: Verflüssigung bei höchstens " + grad + ".",
-        "In " + n + (stunden == 1 ? " hour" : " hours") +
+        "In " + Stunden(stunden) +
             " the head-pressure control holds the condensing pressure above what the air or water gives, at the "
             "lowest the plant runs at: condensing at " + grad + " at most.");
+}
+
+// The transcritical hours held, whose gas cooler condenses nothing: its pressure and outlet by the form's captions.
+std::string Gaskuehler_gehalten(int stunden, double pGK, double tGK) {
+    const Feld& druck = Feld_von(&Anlage::P_gasK);
+    const std::string hoechstens = Deutsch_oder_Englisch(" höchstens ", " at most ");
+    return Deutsch_oder_Englisch(
+               "In " + Stunden(stunden) +
+                   " hebt das Hochdruckventil den Gaskühlerdruck über den, den Luft oder Wasser geben, auf den "
+                   "niedrigsten, mit dem die Anlage läuft: ",
+               "In " + Stunden(stunden) +
+                   " the high-pressure valve raises the gas-cooler pressure above what the air or water gives, to "
+                   "the lowest the plant runs at: ") +
+           Deutsch_oder_Englisch(druck.deutsch, druck.englisch) + hoechstens + rt::CStr(pGK) + " bar, " +
+           Gaskuehler_Austritt_Name() + hoechstens + rt::CStr(tGK) + " °C.";
+}
+
+}  // namespace
+
+std::string Gehalten_Hinweis(const Jahreswerte& j) {
+    std::string hinweis;
+    if (j.Stunden_gehalten > 0) hinweis = Verfluessigung_gehalten(j.Stunden_gehalten, j.tc_gehalten);
+    if (j.Stunden_gehalten_Gaskuehler > 0)
+        hinweis += (hinweis.empty() ? "" : " ") +
+                   Gaskuehler_gehalten(j.Stunden_gehalten_Gaskuehler, j.pGK_gehalten, j.tGK_gehalten);
+    return hinweis;
 }
 
 std::string Carnot_Tabelle() {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "plant_results.h"
+
 namespace plant {
 
 // The verdict's sentences, whether the seasonal ratio reaches the minimum or not: the protocol prints one a line,
@@ -21,9 +23,11 @@ std::string Kein_Nachweis();
 std::string Carnot_Hinweis(int stunden, double anteil);
 
 // What is said beside a year's figures where the head-pressure control held hours above the condensing pressure
-// their air or water gave, at the lowest the plant runs at: how many, and the highest condensing temperature `tc`
-// (°C) they were held at; empty without such an hour.
-std::string Gehalten_Hinweis(int stunden, double tc);
+// their air or water gave, at the lowest the plant runs at: of the hours that condense, how many and the highest
+// condensing temperature they were held at; of transcritical hours, whose gas-cooler pressure the valve raised, how
+// many and the highest gas-cooler pressure and outlet temperature they ran at, each outlet named by the caption the
+// form shows for it. A year with both kinds says both; empty without such an hour.
+std::string Gehalten_Hinweis(const Jahreswerte& j);
 
 // Where the results panel's note sends the user: the table of hourly results, which marks those hours in orange.
 std::string Carnot_Tabelle();

@@ -231,7 +231,7 @@ void Ergebnis_schreiben(Schreiber& s, const ProtokollEingaben& e) {
     // Hours the method's factors rate above the ideal cycle, and hours the head-pressure control held: said beside the
     // figures, which stand.
     for (const std::string& hinweis : {plant::Carnot_Hinweis(r.Jahr.Stunden_ueber_Carnot, r.Jahr.Kaelte_ueber_Carnot),
-                                       plant::Gehalten_Hinweis(r.Jahr.Stunden_gehalten, r.Jahr.tc_gehalten)})
+                                       plant::Gehalten_Hinweis(r.Jahr)})
         if (!hinweis.empty())
             for (const std::string& zeile : Umbrochen(hinweis)) s.Zeile(zeile);
     s.Linie();

@@ -16,9 +16,7 @@ double Eco_Bilanz(Kreislauf& k, double ersatz, double kapazitaet) {
     if (k.ECO_flag >= 1 && k.ECO_flag <= 9) {
         Mitteldruck_Typ& md = k.Mitteldruck;
         k.Q0_kW = kapazitaet;
-        double dT_e = 5;
-        double halber_Hub = 0;
-        if (Teile(tc.hFl_tc - t0.hFl_t0, 2 * cpFl, halber_Hub)) dT_e = halber_Hub - 8;
+        const double dT_e = Eco_Unterkuehlung(k);
         const double dh = h1 - (tc.hFl_tc - cpFl * dT_e);
         double m1 = 0;
         Teile(k.Q0_kW, dh, m1);
@@ -35,6 +33,12 @@ double Eco_Bilanz(Kreislauf& k, double ersatz, double kapazitaet) {
     }
     if (m == 0) m = ersatz;
     return m;
+}
+
+double Eco_Unterkuehlung(const Kreislauf& k) {
+    double halber_Hub = 0;
+    if (Teile(k.Satt_tc.hFl_tc - k.Satt_t0.hFl_t0, 2 * k.Stoffwerte.cpFl, halber_Hub)) return halber_Hub - 8;
+    return 5;
 }
 
 }  // namespace refrigerant

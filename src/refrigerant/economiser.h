@@ -10,4 +10,9 @@ namespace refrigerant {
 // computed, returns `ersatz`.
 double Eco_Bilanz(Kreislauf& k, double ersatz, double kapazitaet);
 
+// The subcooling (K) the economiser gives the liquid that goes on to the evaporator's expansion valve: half the
+// lift, as the liquid enthalpies of k give it, less 8 K (below a lift of about 16 K less than 0: the method warms
+// the liquid there); 5 K where the liquid's heat capacity gives no lift.
+double Eco_Unterkuehlung(const Kreislauf& k);
+
 }  // namespace refrigerant

@@ -25,11 +25,17 @@ struct Taupunkt {
 };
 
 // A table whose every row gives a vapour state: a temperature, a pressure and a density above 0.
-bool Dampfzeilen(const std::vector<Tabellenzeile>& zeilen) {
-    if (zeilen.size() < 2) return false;
-    for (const Tabellenzeile& z : zeilen)
-        if (!(z[0] > 0 && z[1] > 0 && z[6] > 0)) return false;
-    return true;
+// Found once for each table read, since a year asks every hour.
+bool Dampfzeilen(const std::shared_ptr<const std::vector<Tabellenzeile>>& zeilen) {
+    static std::shared_ptr<const std::vector<Tabellenzeile>> gefunden_fuer;
+    static bool dampf = false;
+    if (gefunden_fuer != zeilen) {
+        dampf = zeilen->size() >= 2 && std::all_of(zeilen->begin(), zeilen->end(), [](const Tabellenzeile& z) {
+                    return z[0] > 0 && z[1] > 0 && z[6] > 0;
+                });
+        gefunden_fuer = zeilen;
+    }
+    return dampf;
 }
 
 // How the dew line is read between the table's rows.
@@ -53,64 +59,76 @@ double pv_T(const Tabellenzeile& a, const Tabellenzeile& b, Lesart lesart) {
     return (pv_T(a, lesart) + pv_T(b, lesart)) / 2;
 }
 
-// The entropy of the saturated vapour of every row against the first row's. Between two rows h'' and the
-// temperature run linearly and p v'' / T (nearly R for a vapour far from its critical point) changes little, so
-// that ∫ dh''/T = Δh''/ΔT · ln(T2/T1) and ∫ v'' dp/T = mean(p v''/T) · ln(p2/p1).
-std::vector<double> Dampfentropie(const std::vector<Tabellenzeile>& zeilen, Lesart lesart) {
-    std::vector<double> s{0};
-    for (std::size_t i = 1; i < zeilen.size(); ++i) {
-        const Tabellenzeile& a = zeilen[i - 1];
-        const Tabellenzeile& b = zeilen[i];
-        const double dh = (b[4] - a[4]) / (b[0] - a[0]) * std::log(b[0] / a[0]);
-        s.push_back(s.back() + dh - pv_T(a, b, lesart) * std::log(b[1] / a[1]));
+// The entropy of the saturated vapour of every row against the first row's, and the logarithm of each row's
+// pressure over the row before's (0 for the first row). Between two rows h'' and the temperature run linearly and
+// p v'' / T (nearly R for a vapour far from its critical point) changes little, so that ∫ dh''/T = Δh''/ΔT · ln(T2/T1)
+// and ∫ v'' dp/T = mean(p v''/T) · ln(p2/p1).
+struct Dampfentropie {
+    std::vector<double> s, ln_p;
+    Dampfentropie(const std::vector<Tabellenzeile>& zeilen, Lesart lesart) : s{0}, ln_p{0} {
+        for (std::size_t i = 1; i < zeilen.size(); ++i) {
+            const Tabellenzeile& a = zeilen[i - 1];
+            const Tabellenzeile& b = zeilen[i];
+            const double dh = (b[4] - a[4]) / (b[0] - a[0]) * std::log(b[0] / a[0]);
+            ln_p.push_back(std::log(b[1] / a[1]));
+            s.push_back(s.back() + dh - pv_T(a, b, lesart) * ln_p.back());
+        }
     }
-    return s;
-}
+};
 
 // The saturated vapour's entropies of a table, in one reading: formed once for each table read, since a year asks for
 // them every hour.
 class Dampflinie {
 public:
     Dampflinie(const std::shared_ptr<const std::vector<Tabellenzeile>>& zeilen, Lesart lesart)
-        : zeilen_(*zeilen), lesart_(lesart), s_(Gebildet(zeilen, lesart)) {}
+        : zeilen_(*zeilen), lesart_(lesart), d_(Gebildet(zeilen, lesart)), s_(d_.s) {}
 
     // The saturated vapour at the dew-point pressure p between the two rows that bracket it; none outside the table
     // or where a row gives no vapour state (a density or pressure of 0).
     std::optional<Taupunkt> Bei(double p) const {
-        for (std::size_t i = 1; i < zeilen_.size(); ++i) {
-            const Tabellenzeile& a = zeilen_[i - 1];
-            const Tabellenzeile& b = zeilen_[i];
-            if (p < a[1] || p > b[1]) continue;
-            if (!(b[1] > a[1])) return std::nullopt;
-            const bool linear = lesart_ == Lesart::Tabelle;
-            const double r = linear ? (p - a[1]) / (b[1] - a[1]) : std::log(p / a[1]) / std::log(b[1] / a[1]);
-            const double T = a[0] + r * (b[0] - a[0]);
-            const double v_min = 1 / (a[6] + r * (b[6] - a[6]) + kDichte_geschnitten);
-            if (linear) return Taupunkt{T, a[4] + r * (b[4] - a[4]), s_[i - 1] + r * (s_[i] - s_[i - 1]), v_min};
-            const double dh_dT = (b[4] - a[4]) / (b[0] - a[0]);
-            const double pv_T_a = pv_T(a, lesart_);
-            const double pv_T_p = pv_T_a + r * (pv_T(b, lesart_) - pv_T_a);
-            return Taupunkt{T, a[4] + dh_dT * (T - a[0]),
-                            s_[i - 1] + dh_dT * std::log(T / a[0]) - (pv_T_a + pv_T_p) / 2 * std::log(p / a[1]),
-                            v_min};
+        // The dew pressures rise from row to row: the first row at or above p closes the bracket.
+        const auto oben = std::lower_bound(zeilen_.begin() + 1, zeilen_.end(), p,
+                                           [](const Tabellenzeile& z, double q) { return z[1] < q; });
+        if (oben == zeilen_.end()) return std::nullopt;
+        const std::size_t i = static_cast<std::size_t>(oben - zeilen_.begin());
+        const Tabellenzeile& a = zeilen_[i - 1];
+        const Tabellenzeile& b = *oben;
+        if (!(p >= a[1]) || !(b[1] > a[1])) return std::nullopt;
+        if (lesart_ == Lesart::Tabelle) {
+            const double r = (p - a[1]) / (b[1] - a[1]);
+            return Taupunkt{a[0] + r * (b[0] - a[0]), a[4] + r * (b[4] - a[4]), s_[i - 1] + r * (s_[i] - s_[i - 1]),
+                            V_min(a, b, r)};
         }
-        return std::nullopt;
+        const double ln_p = std::log(p / a[1]);
+        const double r = ln_p / d_.ln_p[i];
+        const double T = a[0] + r * (b[0] - a[0]);
+        const double dh_dT = (b[4] - a[4]) / (b[0] - a[0]);
+        const double pv_T_a = pv_T(a, lesart_);
+        const double pv_T_p = pv_T_a + r * (pv_T(b, lesart_) - pv_T_a);
+        return Taupunkt{T, a[4] + dh_dT * (T - a[0]),
+                        s_[i - 1] + dh_dT * std::log(T / a[0]) - (pv_T_a + pv_T_p) / 2 * ln_p, V_min(a, b, r)};
     }
 
 private:
-    static const std::vector<double>& Gebildet(const std::shared_ptr<const std::vector<Tabellenzeile>>& zeilen,
-                                               Lesart lesart) {
-        static std::pair<std::shared_ptr<const std::vector<Tabellenzeile>>, std::vector<double>> gebildet[2];
-        auto& [fuer, s] = gebildet[lesart == Lesart::Tabelle ? 0 : 1];
-        if (fuer != zeilen) {
-            s = Dampfentropie(*zeilen, lesart);
+    // The least specific volume of the vapour a ratio r of the way from row a to row b (m3/kg).
+    static double V_min(const Tabellenzeile& a, const Tabellenzeile& b, double r) {
+        return 1 / (a[6] + r * (b[6] - a[6]) + kDichte_geschnitten);
+    }
+
+    static const Dampfentropie& Gebildet(const std::shared_ptr<const std::vector<Tabellenzeile>>& zeilen,
+                                         Lesart lesart) {
+        static std::pair<std::shared_ptr<const std::vector<Tabellenzeile>>, std::optional<Dampfentropie>> gebildet[2];
+        auto& [fuer, d] = gebildet[lesart == Lesart::Tabelle ? 0 : 1];
+        if (fuer != zeilen || !d) {
+            d.emplace(*zeilen, lesart);
             fuer = zeilen;
         }
-        return s;
+        return *d;
     }
 
     const std::vector<Tabellenzeile>& zeilen_;
     Lesart lesart_;
+    const Dampfentropie& d_;
     const std::vector<double>& s_;
 };
 
@@ -144,23 +162,12 @@ std::optional<double> Ueberkritisch(const Fluid& fluid, const Sauggas& saug, dou
     return *h2 - saug.h1;
 }
 
-// A refrigerant whose dew and bubble pressures differ (a blend with a glide), found once for each table read.
-bool Zeotrop(const std::shared_ptr<const std::vector<Tabellenzeile>>& zeilen) {
-    static std::shared_ptr<const std::vector<Tabellenzeile>> gefunden_fuer;
-    static bool zeotrop = false;
-    if (gefunden_fuer != zeilen) {
-        zeotrop = std::any_of(zeilen->begin(), zeilen->end(), [](const Tabellenzeile& z) { return z[1] != z[2]; });
-        gefunden_fuer = zeilen;
-    }
-    return zeotrop;
-}
-
 // The isentropic work within the saturation table, to p_ende (bar), read as the cycle reads the table, from the
 // suction gas of h1 and t1: the gas's enthalpy at the end no less than the dew point's there plus T_dew (s1 - s'').
-// Within a fifth of a per cent of the equation of state's work or under it, up to 0.6 % above where the vapour is
-// thinner than 1 kg/m3 (the table's densities are cut to 0.01); for a blend, whose dew line the cycle reads linearly
-// in the pressure over rows that span a third of it, up to a tenth above at small lifts. Over a small lift with a
-// large superheat it can lie at 0 or below.
+// Read linearly between the rows it can lie above the equation of state's work: most at small lifts inside one row
+// (ammonia at -72 °C 18 %, where the table's densities, cut to 0.01, miss a tenth of the vapour's; close under the
+// critical point 10 to 15 %; a blend's dew line, whose rows span a third of its pressure, a tenth). Over a small lift
+// with a large superheat it can lie at 0 or below.
 std::optional<double> Wie_der_Kreislauf(const Fluid& fluid, const Sauggas& saug, double p_ende) {
     const Dampflinie linie(fluid.Zeilen, Lesart::Tabelle);
     const std::optional<Taupunkt> ein = linie.Bei(saug.p_saug);
@@ -191,6 +198,11 @@ std::optional<double> Untergrenze(const Fluid& fluid, const Sauggas& saug, doubl
     return h2 - h1;
 }
 
+// The method's heat capacity of the suction gas lies up to 18 % above the gas's own (isobutane from -35 to 15 °C,
+// ammonia at -75 °C 16 %), and the isentropic work rises with the heat capacity its superheat is taken with: the
+// bound under the truth takes the superheat with the method's heat capacity divided by 1.2.
+constexpr double kWaermekapazitaet_hoechstens_ueber = 1.2;
+
 }  // namespace
 
 Sauggas Sauggas_des_Kreises(const Kreislauf& k, double T0) {
@@ -202,22 +214,23 @@ Sauggas Sauggas_des_Kreises(const Kreislauf& k, double T0) {
 
 std::optional<double> Isentrope_Arbeit(const Fluid& fluid, const Sauggas& saug, double p_druck) {
     const std::vector<Tabellenzeile>& zeilen = *fluid.Zeilen;
-    if (!Dampfzeilen(zeilen)) return std::nullopt;
+    if (!Dampfzeilen(fluid.Zeilen)) return std::nullopt;
     const double p_letzte = zeilen.back()[1];
     if (p_druck > p_letzte && fluid.Fakten.Gaskuehler) return Ueberkritisch(fluid, saug, p_druck);
-    // The bound as the cycle reads the table where it lies above 0, for a blend no higher than the one read for a
-    // bound under the truth; otherwise (a small lift with a large superheat) that one.
+    // The bound as the cycle reads the table where it lies above 0, no higher than the one read for a bound under
+    // the truth; otherwise (a small lift with a large superheat) that one.
     const double p_ende = std::min(p_druck, p_letzte);
     const std::optional<double> gelesen = Wie_der_Kreislauf(fluid, saug, p_ende);
-    if (!gelesen || !(*gelesen > 0)) return Untergrenze(fluid, saug, p_ende);
-    if (!Zeotrop(fluid.Zeilen)) return gelesen;
-    const std::optional<double> unter = Untergrenze(fluid, saug, p_ende);
+    Sauggas unter_der_Wahrheit = saug;
+    unter_der_Wahrheit.cp = saug.cp / kWaermekapazitaet_hoechstens_ueber;
+    const std::optional<double> unter = Untergrenze(fluid, unter_der_Wahrheit, p_ende);
+    if (!gelesen || !(*gelesen > 0)) return unter;
     return unter && *unter < *gelesen ? unter : gelesen;
 }
 
 std::optional<double> Isentrope_Arbeit_ab_Taupunkt(const Fluid& fluid, double p_saug, double dT, double cp,
                                                    double p_druck) {
-    if (!Dampfzeilen(*fluid.Zeilen)) return std::nullopt;
+    if (!Dampfzeilen(fluid.Zeilen)) return std::nullopt;
     const std::optional<Taupunkt> tau = Dampflinie(fluid.Zeilen, Lesart::Tabelle).Bei(p_saug);
     if (!tau) return std::nullopt;
     return Isentrope_Arbeit(fluid, {p_saug, tau->h + cp * dT, tau->T - kKelvin + dT, cp, dT}, p_druck);

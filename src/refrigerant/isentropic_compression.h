@@ -30,7 +30,10 @@ Sauggas Sauggas_des_Kreises(const Kreislauf& k, double T0);
 // summed, so that a small lift's bound is v'' dp; at the end pressure the gas of the suction entropy lies no colder
 // than the dew point there, so its enthalpy is at least h'' + T_dew (s1 - s''), and where it ends superheated its
 // enthalpy rose by at least v'' (p_druck - p_saug) (dh = v dp along the isentrope, its volume no less than the
-// saturated vapour's at the end). The gas is the dew point's plus the superheat dT. Above the table, CO2 compressed to
+// saturated vapour's at the end). The gas is the dew point's plus the superheat dT, taken with the heat capacity cp
+// divided by 1.2 (the method's lies up to 18 % above the gas's own); where the table read as the cycle reads it,
+// linearly between its rows, gives less above 0, that. Within the table it lies under the equation of state's work of
+// the gas at the suction temperature (docs/calculation.md says by how much). Above the table, CO2 compressed to
 // a gas-cooler pressure ends in its single-phase table, joined to the saturation table along that table's lowest
 // pressure, from the suction gas of h1 and t1; any other refrigerant takes the bound to the table's last dew pressure
 // (the enthalpy of an isentrope rises with its pressure). None where the suction pressure lies outside the dew

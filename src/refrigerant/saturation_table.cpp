@@ -3,6 +3,7 @@
 #include "number_file.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -46,6 +47,21 @@ Satt_Zeile Satz(Tabellenzeile c, int mode) {
 
 int Schluessel_Spalte(int mode) { return mode == 1 ? 1 : mode == 2 ? 2 : 0; }
 
+// Whether the keys of a column do not fall from row to row (the temperatures never do, the pressures of every shipped
+// table neither), found once for each table read, since a year looks its tables up many times an hour: then the
+// bracket is found by halving, at the row the search from the top finds.
+bool Aufsteigend(const std::shared_ptr<const std::vector<Tabellenzeile>>& zeilen, int spalte) {
+    static std::shared_ptr<const std::vector<Tabellenzeile>> gefunden_fuer;
+    static std::array<bool, 3> aufsteigend{};
+    if (gefunden_fuer != zeilen) {
+        for (int k = 0; k < 3; ++k)
+            aufsteigend[k] = std::is_sorted(zeilen->begin(), zeilen->end(),
+                                            [k](const Tabellenzeile& a, const Tabellenzeile& b) { return a[k] < b[k]; });
+        gefunden_fuer = zeilen;
+    }
+    return aufsteigend[spalte];
+}
+
 }  // namespace
 
 std::shared_ptr<const std::vector<Tabellenzeile>> Satt_Tabelle_lesen(const std::string& datei,
@@ -72,7 +88,13 @@ std::optional<Satt_Klammer> KM_Tabelle(const Fluid& fluid, double x, int mode) {
     if (zeilen.empty()) return std::nullopt;
     const int spalte = Schluessel_Spalte(mode);
     std::size_t oben = 0;
-    while (oben < zeilen.size() && zeilen[oben][spalte] < x) ++oben;
+    if (Aufsteigend(fluid.Zeilen, spalte))
+        oben = static_cast<std::size_t>(
+            std::lower_bound(zeilen.begin(), zeilen.end(), x,
+                             [spalte](const Tabellenzeile& z, double key) { return z[spalte] < key; }) -
+            zeilen.begin());
+    else
+        while (oben < zeilen.size() && zeilen[oben][spalte] < x) ++oben;
     // Outside the table (and at its first key) the nearest two rows bracket x.
     if (oben == 0) oben = 1;
     if (oben >= zeilen.size()) oben = zeilen.size() - 1;

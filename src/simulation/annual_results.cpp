@@ -52,6 +52,9 @@ Jahreswerte Jahresergebnisse(const YearSums& s, const HourPlant& anlage, double 
         j.Kaelte_ueber_Carnot = rt::Round1(anteil);
     j.Stunden_gehalten = s.Stunden_gehalten;
     j.tc_gehalten = rt::Round1(s.tc_gehalten);
+    j.Stunden_gehalten_Gaskuehler = s.Stunden_gehalten_Gaskuehler;
+    j.pGK_gehalten = rt::Round1(s.pGK_gehalten);
+    j.tGK_gehalten = rt::Round1(s.tGK_gehalten);
 
     // Without the hot-water recovery there is no hot-water demand to cover.
     const double WW_Bedarf = anlage.WaterCheck ? w.Q_WW_Tag.value() * kTage : 0;

@@ -11,7 +11,7 @@ using shell::Deutsch_oder_Englisch;
 
 std::string Boxname(const Anlage& a, plant::Ort box, bool gaskuehler) {
     if (gaskuehler && box == plant::Ort{&Anlage::Tc})
-        return Deutsch_oder_Englisch("Temperatur Austritt Gaskühler", "Temperature outlet Gas cooler");
+        return plant::Gaskuehler_Austritt_Name();
     if (gaskuehler && box == plant::Ort{&Anlage::dtVerfl})
         return Deutsch_oder_Englisch("Temperaturdifferenz Gaskühler", "Temperature difference Gas cooler");
     if (box == plant::Ort{&Anlage::t_K_wasser} && Obere_Stufe(a))

@@ -130,13 +130,14 @@ bool DefaultsWithinTable(const Point& p) {
     double T_erste = 0, T_letzte = 0;
     if (!KM_Tabelle_Bereich(p.fluid, T_erste, T_letzte)) return true;  // the state points report the missing table
     constexpr double kRundung = 1e-6;
-    const std::string jenseits = Jenseits_der_Tabelle(p.fluid.Name);
+    // The words are formed only for a message: every hour of a year asks.
+    const auto jenseits = [&p] { return Jenseits_der_Tabelle(p.fluid.Name); };
     std::vector<Vorgabe_Fehler> fehler;
     if (p.s2_genutzt && p.t0 + p.v.SubAct[1] > T_letzte - kKelvin + kRundung)
-        fehler.push_back({shell::SubAct_Datei, 2, p.v.SubAct_Text[1], jenseits});
+        fehler.push_back({shell::SubAct_Datei, 2, p.v.SubAct_Text[1], jenseits()});
     if (!p.fluid.Fakten.Gaskuehler && p.tc - p.k.Kreis_Vorgabe.Unterk_K < T_erste - kKelvin - kRundung) {
-        fehler.push_back({shell::SubAct_Datei, 3, p.v.SubAct_Text[2], jenseits});
-        if (p.k.WT_SLFL_flag != 0) fehler.push_back({shell::SubAct_Datei, 4, p.v.SubAct_Text[3], jenseits});
+        fehler.push_back({shell::SubAct_Datei, 3, p.v.SubAct_Text[2], jenseits()});
+        if (p.k.WT_SLFL_flag != 0) fehler.push_back({shell::SubAct_Datei, 4, p.v.SubAct_Text[3], jenseits()});
     }
     return !Refused(fehler, p.k);
 }
@@ -413,6 +414,7 @@ bool Power(Point& p, Punktergebnis& ergebnis) {
 
     w.m_KM = kz.m_KM;
     w.Kaelteeffekt = RefrigeratingEffect(k);
+    w.Verdampft = Evaporated(k);
     double P_Gesetz = Kreis_Leistung(p.fluid, k, s0.p0 - k.dp_SL_mbar / 1000, s0.pc + k.dp_DL_mbar / 1000,
                                      kz.t0_K, kz.tc_K, kz.m_KM, vorgabe.tSaugEnd, sc.hDa_tc, s0.hDa_t0);
     p.P_Isentrop = IsentropicWork(p);
@@ -462,8 +464,9 @@ bool CO2NeedsMoreThanItsCriticalPressure(const Point& p) {
            (p.k.CO2_Transkrit != 1 || p.k.pGasK_bar < LowestCondensingPressure(p));
 }
 
-// A compression that moves refrigerant, and refrigerant that carries heat out of the evaporator.
-bool RefrigerantMoves(const Punktwerte& w) { return w.m_KM > 0 && w.Kaelteeffekt > 0; }
+// A compression that moves refrigerant, and refrigerant that carries heat out of the evaporator by evaporating there:
+// what enters the expansion lies below the saturated vapour at the evaporating pressure.
+bool RefrigerantMoves(const Punktwerte& w) { return w.m_KM > 0 && w.Kaelteeffekt > 0 && w.Verdampft > 0; }
 
 // What keeps an hour from standing, as it was computed (`berechnet`: it gave a result): a condensation at or below
 // the evaporation, a compressor that moves no refrigerant or refrigerant that takes no heat from the evaporator, a
@@ -500,7 +503,8 @@ bool HourStands(Point& p, bool berechnet) {
 // The hour's own cycle as it was judged, where it did not stand.
 Eigener_Kreislauf OwnCycle(const Point& p) {
     const Punktwerte& w = p.werte;
-    Eigener_Kreislauf e{w.Mangel, p.t0, p.tc, p.P_Gesetz, p.P_Isentrop, w.m_KM, w.Kaelteeffekt, w.EER_Std};
+    Eigener_Kreislauf e{w.Mangel, p.t0, p.tc, p.P_Gesetz, p.P_Isentrop, w.m_KM, w.Kaelteeffekt, w.Verdampft,
+                        w.EER_Std};
     Teile(p.k.Q0_kW, w.P_Kreislauf, e.EER_Kreislauf);
     e.EER_Carnot = w.EER_Carnot;
     e.transkritisch = p.k.CO2_Transkrit == 1;

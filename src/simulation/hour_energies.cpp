@@ -166,7 +166,11 @@ void Stunde_rechnen(const HourPoint& p, HourPlant& a, HourValues& v, YearSums& s
             ++s.Stunden_ueber_Carnot;
             s.Last_ueber_Carnot += last * p.D;
         }
-        if (p.gehalten) {
+        if (p.gehalten && p.transkritisch) {
+            const bool erste = s.Stunden_gehalten_Gaskuehler++ == 0;
+            s.pGK_gehalten = erste ? p.pGK : std::max(s.pGK_gehalten, p.pGK);
+            s.tGK_gehalten = erste ? p.tc : std::max(s.tGK_gehalten, p.tc);
+        } else if (p.gehalten) {
             s.tc_gehalten = s.Stunden_gehalten == 0 ? p.tc : std::max(s.tc_gehalten, p.tc);
             ++s.Stunden_gehalten;
         }

@@ -41,16 +41,20 @@ struct HourPoint {
     // the tables cannot give it above 0); a transcritical CO2 hour stands only on its isentropic work.
     double P_Kreislauf = 0;
     std::optional<double> P_Isentrop{};
-    // The main compressor's mass flow, kg/s, and the refrigerating effect of each kilogram, kJ/kg: an hour stands only
-    // where its refrigerant moves and takes heat from the evaporator.
+    // The main compressor's mass flow, kg/s, the refrigerating effect of each kilogram and what of it evaporates,
+    // kJ/kg: an hour stands only where its refrigerant moves and takes heat from the evaporator by evaporating there
+    // (what enters the expansion lies below the saturated vapour at the evaporating pressure).
     double m_KM = 0;
     double Kaelteeffekt = 0;
+    double Verdampft = 0;
     bool transkritisch = false;
+    double pGK = 0;  // the gas-cooler pressure of a transcritical hour, bar
     // The flash gas of a transcritical hour's intermediate pressure, kg/s (0 where none forms, and without): drawn by
     // the parallel compressor, or by the main compressor with the evaporator's flow.
     double m_Flashgas = 0;
     // The head-pressure control held the hour at the lowest condensing pressure the plant can run at: its air or
-    // water gave no hour that could stand (tc is then the held temperature).
+    // water gave no hour that could stand (tc is then the held temperature; a transcritical hour's pGK the raised
+    // gas-cooler pressure).
     bool gehalten = false;
     // Its own cycle, where it did not stand as its air or water gave it: why, with the figures that say so.
     std::shared_ptr<const Eigener_Kreislauf> Vor_dem_Halten{};
@@ -95,8 +99,14 @@ struct YearSums {
     double COP_min = 38, COP_max = 0;  // lowest and highest efficiency of the hours with load, 0.01
     int Stunden_ueber_Carnot = 0;      // hours the method rates at or above the ideal cycle (Ueber_Carnot)
     double Last_ueber_Carnot = 0;      // their load fraction times days
-    int Stunden_gehalten = 0;          // hours with load the head-pressure control held (HourPoint::gehalten)
-    double tc_gehalten = 0;            // the highest condensing temperature they were held at, °C
+    // Hours with load the head-pressure control held (HourPoint::gehalten): those that condense, with the highest
+    // condensing temperature they were held at, °C; the transcritical ones, with the highest gas-cooler pressure, bar,
+    // and outlet temperature, °C, they ran at.
+    int Stunden_gehalten = 0;
+    double tc_gehalten = 0;
+    int Stunden_gehalten_Gaskuehler = 0;
+    double pGK_gehalten = 0;
+    double tGK_gehalten = 0;
 };
 
 // The plant's values of the run that the hours read; the hours change two of them: the water-cooled and cascade

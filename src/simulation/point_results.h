@@ -33,7 +33,7 @@ enum class Stundenmangel {
     Ueberkritisch,         // CO2 whose compressor needs more than the critical pressure, not run transcritical
     Keine_Isentrope,       // a compression whose ideal (isentropic) work the tables cannot give above 0
     Kein_Kaeltemittel,     // its compressor moves no refrigerant, or the refrigerant carries no heat out of the
-                           // evaporator
+                           // evaporator: nothing of it evaporates there
 };
 
 // An hour's own cycle, as its air or water gave it, where it did not stand: why, and the figures that say so.
@@ -42,7 +42,7 @@ struct Eigener_Kreislauf {
     double t0 = 0, tc = 0;           // its evaporating and condensing temperature, °C
     std::optional<double> P_Gesetz;  // the law's work, kW; none where its power steps formed none
     std::optional<double> P_Isentrop;
-    double m_KM = 0, Kaelteeffekt = 0;
+    double m_KM = 0, Kaelteeffekt = 0, Verdampft = 0;
     // Its efficiency, its cycle's own before the method's factors, and the ideal efficiency of its temperatures.
     double EER_Std = 0, EER_Kreislauf = 0, EER_Carnot = 0;
     bool transkritisch = false;
@@ -66,11 +66,14 @@ struct Punktwerte {
     // the least work the compressors do. None where the refrigerant's tables cannot give it, or give one of the
     // compressors no work above 0: no floor is formed of that.
     std::optional<double> P_Isentrop;
-    // The refrigerant the main compressor moves, kg/s, and the refrigerating effect of each kilogram, kJ/kg: the
+    // The refrigerant the main compressor moves, kg/s, the refrigerating effect of each kilogram, kJ/kg: the
     // vapour leaving the evaporator above the liquid entering the expansion (for transcritical CO2 the gas cooler's
-    // outlet, which the high-pressure valve expands). An hour stands only where both lie above 0.
+    // outlet, which the high-pressure valve expands), and what of each kilogram evaporates, kJ/kg: the saturated vapour
+    // at the evaporating pressure above the enthalpy entering the evaporator's expansion valve (refrigerating_effect.h).
+    // An hour stands only where all three lie above 0: the superheat alone refrigerates nothing.
     double m_KM = 0;
     double Kaelteeffekt = 0;
+    double Verdampft = 0;
     double t0 = 0;          // the evaporating temperature of the point, °C
     double tEnd_Verd = 0;   // compressor discharge temperature, °C
     // An hour that could not run as its air or water gives it, held by the head-pressure control at the lowest

@@ -13,4 +13,13 @@ double EvaporatorOutlet(const refrigerant::Kreislauf& k);
 // high-pressure valve expands (the flash gas of the intermediate pressure taken back by the compressors).
 double RefrigeratingEffect(const refrigerant::Kreislauf& k);
 
+// The enthalpy entering the evaporator's expansion valve, kJ/kg: the liquid, subcooled (with the economiser by the
+// economiser's subcooling); for transcritical CO2 the liquid of the intermediate pressure or, where no flash gas forms,
+// the gas cooler's outlet, which then expands directly into the evaporator.
+double ExpansionInlet(const refrigerant::Kreislauf& k);
+
+// What evaporates of a kilogram, kJ/kg: the saturated vapour at the evaporating pressure above the enthalpy entering
+// the expansion. Only where it lies above 0 does any refrigerant evaporate; the superheat alone refrigerates nothing.
+double Evaporated(const refrigerant::Kreislauf& k);
+
 }  // namespace simulation

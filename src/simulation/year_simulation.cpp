@@ -337,8 +337,12 @@ bool YearRun::Kreis_der_Stunde(HourPoint& p, Punktergebnis& punkt) {
     p.P_Isentrop = werte_.P_Isentrop;
     p.m_KM = werte_.m_KM;
     p.Kaelteeffekt = werte_.Kaelteeffekt;
+    p.Verdampft = werte_.Verdampft;
     p.transkritisch = kreis_.CO2_Transkrit == 1;
-    if (p.transkritisch) p.m_Flashgas = kreis_.Mitteldruck.m_MD;
+    if (p.transkritisch) {
+        p.m_Flashgas = kreis_.Mitteldruck.m_MD;
+        p.pGK = kreis_.Satt_t0.pc;
+    }
     return true;
 }
 

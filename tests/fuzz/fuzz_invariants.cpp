@@ -69,15 +69,15 @@ bool Begruendet(const simulation::Eigener_Kreislauf& e) {
     case Idealer_Kreisprozess: return !(e.EER_Kreislauf < e.EER_Carnot);
     case Ueberkritisch: return e.Gaskuehler;
     case Keine_Isentrope: return e.transkritisch && !e.P_Isentrop;
-    case Kein_Kaeltemittel: return !(e.m_KM > 0 && e.Kaelteeffekt > 0);
+    case Kein_Kaeltemittel: return !(e.m_KM > 0 && e.Kaelteeffekt > 0 && e.Verdampft > 0);
     }
     return false;
 }
 
 // The hours of a year that reached its end: none left out; every hour with load stands (its condensation above its
 // evaporation, its cycle's own efficiency below the ideal (Carnot) one of its temperatures, positive work from the
-// compressor model's law, an efficiency above 0, refrigerant moved with a refrigerating effect and isentropic work
-// above 0), an hour without load has no efficiency and is neither held nor counted; every hour with load whose efficiency reaches the ideal
+// compressor model's law, an efficiency above 0, refrigerant moved with a refrigerating effect, some of it
+// evaporating, and isentropic work above 0), an hour without load has no efficiency and is neither held nor counted; every hour with load whose efficiency reaches the ideal
 // (Carnot) efficiency of its temperatures counted, with its share of the year's cold (its load times its month's
 // days over the year's), and said; no heat recovered in an hour that free cooling carries. The hourly result file
 // writes them: an hour line of 16 items for each, every number finite, the powers, the energy, the load, the
@@ -87,8 +87,8 @@ void Hours(const simulation::SimulationResults& erg) {
     const std::vector<simulation::HourRow>& stunden = erg.Stunden;
     Must(stunden.size() == 288);
     Must(erg.Fehlstunden == 0);
-    int ueber = 0, gehalten = 0;
-    double last = 0, last_ueber = 0, tc_gehalten = 0;
+    int ueber = 0, gehalten = 0, gehalten_GK = 0;
+    double last = 0, last_ueber = 0, tc_gehalten = 0, pGK_gehalten = 0, tGK_gehalten = 0;
     for (const simulation::HourRow& r : stunden) {
         Must(Figure(r.p.EER));
         if (r.p.L > 0) {
@@ -97,6 +97,9 @@ void Hours(const simulation::SimulationResults& erg) {
             // Its refrigerant moves, takes heat from the evaporator and is compressed with work above 0 where the
             // tables give that work; no flow of it runs below 0, the flash gas of the intermediate pressure neither.
             Must(r.p.m_KM > 0 && r.p.Kaelteeffekt > 0 && r.p.m_Flashgas >= 0);
+            // Something of it evaporates: its expansion starts below the saturated vapour at the evaporating
+            // pressure, also where the gas cooler's outlet expands directly into the evaporator.
+            Must(r.p.Verdampft > 0);
             if (r.p.P_Isentrop) Must(*r.p.P_Isentrop > 0);
             // An hour showing an efficiency of 0 stands no more than one of 0.
             Must(rt::Round2(r.p.EER) > 0);
@@ -104,9 +107,14 @@ void Hours(const simulation::SimulationResults& erg) {
             if (r.p.transkritisch)
                 Must(r.p.P_Isentrop && r.p.P_Kreislauf >= *r.p.P_Isentrop - 1e-9 * std::fabs(*r.p.P_Isentrop));
             // A held hour's own cycle did not stand, for a reason its own figures bear out; the year says how many
-            // were held, and the highest condensing temperature they were held at.
-            if (r.p.gehalten) {
-                Must(r.p.Vor_dem_Halten && Begruendet(*r.p.Vor_dem_Halten));
+            // were held, and the highest condensing temperature they were held at, or of transcritical hours the
+            // highest gas-cooler pressure and outlet temperature.
+            if (r.p.gehalten) Must(r.p.Vor_dem_Halten && Begruendet(*r.p.Vor_dem_Halten));
+            if (r.p.gehalten && r.p.transkritisch) {
+                const bool erste = gehalten_GK++ == 0;
+                pGK_gehalten = erste ? r.p.pGK : std::max(pGK_gehalten, r.p.pGK);
+                tGK_gehalten = erste ? r.p.tc : std::max(tGK_gehalten, r.p.tc);
+            } else if (r.p.gehalten) {
                 tc_gehalten = gehalten++ == 0 ? r.p.tc : std::max(tc_gehalten, r.p.tc);
             }
             last += r.p.L * r.p.D;
@@ -126,7 +134,10 @@ void Hours(const simulation::SimulationResults& erg) {
     if (last > 0) Must(std::fabs(j.Kaelte_ueber_Carnot - 100 * last_ueber / last) <= 0.05 + 1e-9);
     Must(plant::Carnot_Hinweis(j.Stunden_ueber_Carnot, j.Kaelte_ueber_Carnot).empty() == (ueber == 0));
     Must(j.Stunden_gehalten == gehalten && (gehalten == 0 || j.tc_gehalten == rt::Round1(tc_gehalten)));
-    Must(plant::Gehalten_Hinweis(j.Stunden_gehalten, j.tc_gehalten).empty() == (gehalten == 0));
+    Must(j.Stunden_gehalten_Gaskuehler == gehalten_GK &&
+         (gehalten_GK == 0 ||
+          (j.pGK_gehalten == rt::Round1(pGK_gehalten) && j.tGK_gehalten == rt::Round1(tGK_gehalten))));
+    Must(plant::Gehalten_Hinweis(j).empty() == (gehalten + gehalten_GK == 0));
 
     const int nr = files::FreeFile();
     files::Open_Input(simulation::kErgebnisDatei, nr);

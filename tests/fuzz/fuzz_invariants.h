@@ -5,7 +5,8 @@
 // its mass flow before the method's factors, where the refrigerant's table gives that work; a year whose hours
 // reached its end has no hour left out, every hour with load stands (its condensation above its evaporation, its
 // cycle's own efficiency below the ideal (Carnot) efficiency of its temperatures, positive work from the compressor
-// model's law, an efficiency that shows above 0, no flow of its refrigerant below 0), every hour without load has
+// model's law, an efficiency that shows above 0, no flow of its refrigerant below 0, an expansion that starts below the
+// saturated vapour at its evaporating pressure), every hour without load has
 // none, and every hour whose efficiency reaches the ideal efficiency through the method's factors is counted, with its
 // share of the year's cold, and said; no hour is held whose own cycle stood (a held hour's reason is borne out by its
 // own cycle's figures), and the held hours are counted and said; a year with an hour that does not stand has no

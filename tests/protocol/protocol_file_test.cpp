@@ -411,8 +411,10 @@ TEST_F(ProtocolFileTest, HoursAboveTheIdealCycleAreSaidBesideTheFigures) {
                            "(Carnot) cycle of its temperatures. The figures are the method's."}));
 }
 
-// Hours the head-pressure control held above what their air or water gave are said after them, with the highest
-// condensing temperature they were held at; without such an hour nothing is added.
+// Hours the head-pressure control held above what their air or water gave are said after them: those that condense
+// with the highest condensing temperature they were held at, transcritical ones, whose gas-cooler pressure the valve
+// raised, with the highest gas-cooler pressure and outlet temperature, each named by the caption the form shows; a year
+// with both says both. Without such an hour nothing is added.
 TEST_F(ProtocolFileTest, HeldHoursAreSaidBesideTheFigures) {
     eingaben.Ergebnis.Jahr.Stunden_gehalten = 1;
     eingaben.Ergebnis.Jahr.tc_gehalten = 59.7;
@@ -427,6 +429,23 @@ TEST_F(ProtocolFileTest, HeldHoursAreSaidBesideTheFigures) {
     EXPECT_EQ(Unter_dem_Minimum(), (std::vector<std::string>{
                            "In 141 hours the head-pressure control holds the condensing pressure above what the air or",
                            "water gives, at the lowest the plant runs at: condensing at " + grad + " at most."}));
+
+    eingaben.Ergebnis.Jahr.Stunden_gehalten_Gaskuehler = 257;
+    eingaben.Ergebnis.Jahr.pGK_gehalten = 128;
+    eingaben.Ergebnis.Jahr.tGK_gehalten = 62.5;
+    const std::string austritt = rt::CStr(62.5) + " °C";
+    EXPECT_EQ(Unter_dem_Minimum(), (std::vector<std::string>{
+                           "In 141 hours the head-pressure control holds the condensing pressure above what the air or",
+                           "water gives, at the lowest the plant runs at: condensing at " + grad + " at most. In 257 hours",
+                           "the high-pressure valve raises the gas-cooler pressure above what the air or water gives,",
+                           "to the lowest the plant runs at: Pressure Gas cooler at most 128 bar, Temperature outlet",
+                           "Gas cooler at most " + austritt + "."}));
+    eingaben.Ergebnis.Jahr.Stunden_gehalten = 0;
+    kparam.Sprache = "GER";
+    EXPECT_EQ(Unter_dem_Minimum(), (std::vector<std::string>{
+                           "In 257 Stunden hebt das Hochdruckventil den Gaskühlerdruck über den, den Luft oder Wasser",
+                           "geben, auf den niedrigsten, mit dem die Anlage läuft: Druck Gaskühler höchstens 128 bar,",
+                           "Temperatur Austritt Gaskühler höchstens " + austritt + "."}));
 }
 
 }  // namespace

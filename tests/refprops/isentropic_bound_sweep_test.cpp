@@ -134,29 +134,26 @@ std::unique_ptr<Gleichung> Gleichung_von(const TableSpec& tabelle) {
     return std::make_unique<Gemisch>(tabelle);
 }
 
-// How far the bound may lie above the equation's work (as a factor): a single substance's, read as the cycle reads
-// its table, within 0.2 % (over a lift of more than 70 K 0.3 %: the vapour's entropy is summed row by row) and the
-// share of the suction vapour's density (kg/m3) that its cut to 0.01 can miss (up to 0.6 % for isobutane at
-// -50 °C); a blend's, read for a bound under the truth, not at all.
-double Spielraum(Source quelle, double rho_Dampf, double hub) {
-    if (quelle != Source::Pure) return 1;
-    return (hub > 70 ? 1.003 : 1.002) + 0.01 / rho_Dampf;
-}
-
 }  // namespace
 
 // The least work the calculation forms for every refrigerant of the input form's list (pure, the near-azeotrope R723
 // and the zeotropic propane/butane blend R290_600), at the state points the cycle gives its evaporating and condensing
-// temperatures: from every second row of the table, lifts of 0.5 K to the table's end, the suction gas saturated or
-// superheated by up to 20 K. Against the equation of state the table was made from:
-// - with the superheat the calculation gives (its heat capacity), it lies above 0 wherever the condensing pressure lies
-//   above the evaporating one: every hour the year runs has a bound;
-// - fed the gas's own superheat (the equation's enthalpy), it lies no higher than the equation's isentropic work of that
-//   gas to the condensing pressure.
+// temperatures, against the equation of state the table was made from. The evaporating temperatures run from every
+// second row of the table and from halfway to the next, the condensing temperatures at lifts from 0.5 K to the table's
+// end (from halfway between two rows, lifts up to 2 K stay inside that row), the suction gas saturated or superheated
+// by up to 20 K:
+// - with the superheat the calculation gives (the method's heat capacity) it lies above 0 wherever the condensing
+//   pressure lies above the evaporating one, so that every hour the year runs has a bound, and under the equation's
+//   work of the gas at the method's suction temperature;
+// - fed the gas's own superheat (the equation's enthalpy) it lies under the equation's work of that gas.
 // A blend's suction gas starts at the dew point of its evaporating pressure, which lies above its evaporating
 // temperature (the pressure is raised towards the bubble point): a gas taken at the evaporating temperature with the
 // dew point's enthalpy and entropy was no state, and gave no bound above 0 at lifts of 1.7 to 8.2 K.
-TEST(IsentropicWork, EveryRefrigerantOfTheListHasABoundAtEveryStateTheYearRuns) {
+// The table read as the cycle reads it, linearly between its rows, gave bounds above the equation's work between the
+// rows and most at small lifts inside one row (ammonia at -72 °C 18 %, where the table's densities are cut to a tenth
+// of the vapour's; close under the critical point 10 to 15 %), and the method's heat capacity, which lies up to 18 %
+// above the gas's, put isobutane's bound up to 1.5 % above the work at lifts of 90 K.
+TEST(IsentropicWork, TheBoundLiesUnderTheEquationsWorkAtEveryStateTheYearRuns) {
     const std::filesystem::path vorher = std::filesystem::current_path();
     std::filesystem::current_path(WENDRASOL_DATA_DIR);
     for (const char* datei : {"AMMONIAK.DAT", "CO2.DAT", "PROPAN.DAT", "PROPYLEN.DAT", "R170.DAT", "R1150.DAT",
@@ -176,45 +173,49 @@ TEST(IsentropicWork, EveryRefrigerantOfTheListHasABoundAtEveryStateTheYearRuns) 
         for (std::size_t i = 0; i + 1 < zeilen.size(); i += 2) {
             // A table that starts below the triple point (ammonia at -80 °C) is compared from it on.
             if (zeilen[i][0] < gleichung->T_tripel()) continue;
-            const double t0 = zeilen[i][0] - 273.15;
-            std::vector<double> verfluessigung;
-            for (const double hub : {0.5, 1.0, 2.0, 3.0, 5.0, 8.0, 12.0, 20.0, 30.0, 45.0, 60.0, 90.0}) {
-                verfluessigung.push_back(std::min(t0 + hub, t_letzte));
-                if (verfluessigung.back() == t_letzte) break;
-            }
-            for (const double tc : verfluessigung) {
-                for (const double dT : {0.0, 2.0, 5.0, 10.0, 20.0}) {
-                    SCOPED_TRACE(std::to_string(t0) + " to " + std::to_string(tc) + " + " + std::to_string(dT) + " K");
-                    refrigerant::Kreislauf k;
-                    k.Kreis_Vorgabe.Ueberh_K = dT;
-                    k.Kreis_Vorgabe.tSaugEnd = t0 + dT;
-                    double dtU = 0;
-                    ASSERT_TRUE(refrigerant::Kreis_Punkte(*fluid, k, t0, tc, t0 + dT, dtU));
-                    const double p0 = k.Satt_t0.p0, pc = k.Satt_t0.pc;
-                    ASSERT_GT(pc, p0);
-                    // The bound the calculation forms, with its own heat capacity.
-                    const auto w = refrigerant::Isentrope_Arbeit(
-                        *fluid, refrigerant::Sauggas_des_Kreises(k, k.Kreis_Zustand.t0_K), pc);
-                    ASSERT_TRUE(w);
-                    EXPECT_GT(*w, 0);
-                    // Fed the gas's own superheat, against the equation's work of that gas.
-                    // (The blends' dew points are solved from the table's; at R723's first row the solver finds
-                    // none.)
-                    const auto tau = gleichung->Taupunkt(p0, k.Satt_t0.T_Tau);
-                    if (!tau) continue;
-                    const auto gas = dT > 0 ? gleichung->Gas(tau->T + dT, p0) : tau;
-                    ASSERT_TRUE(gas);
-                    const double ueberhitzung = gas->h - tau->h;
-                    const double cp = dT > 0 ? ueberhitzung / dT : 1;
-                    const auto eigen = refrigerant::Isentrope_Arbeit(
-                        *fluid, {p0, k.Satt_t0.hDa_t0 + ueberhitzung, k.Satt_t0.T_Tau - 273.15 + dT, cp, dT}, pc);
-                    const auto h2 = gleichung->Ende(gas->s, pc, k.Satt_t0.T_Tau + (tc - t0));
-                    ASSERT_TRUE(eigen);
-                    ASSERT_TRUE(h2);
-                    const double wahr = *h2 - gas->h;
-                    EXPECT_GT(*eigen, 0);
-                    EXPECT_LE(*eigen, wahr * Spielraum(tabelle->source, k.Satt_t0.rhoDa_t0, tc - t0)) << wahr;
-                    ++verglichen;
+            for (const double zwischen : {0.0, 0.5}) {
+                const double t0 = zeilen[i][0] - 273.15 + zwischen * (zeilen[i + 1][0] - zeilen[i][0]);
+                for (const double hub : {0.5, 1.0, 2.0, 3.0, 5.0, 8.0, 12.0, 20.0, 30.0, 45.0, 60.0, 90.0}) {
+                    const double tc = std::min(t0 + hub, t_letzte);
+                    if (!(tc > t0)) break;
+                    for (const double dT : {0.0, 2.0, 5.0, 10.0, 20.0}) {
+                        SCOPED_TRACE(std::to_string(t0) + " to " + std::to_string(tc) + " + " + std::to_string(dT) +
+                                     " K");
+                        refrigerant::Kreislauf k;
+                        k.Kreis_Vorgabe.Ueberh_K = dT;
+                        k.Kreis_Vorgabe.tSaugEnd = t0 + dT;
+                        double dtU = 0;
+                        ASSERT_TRUE(refrigerant::Kreis_Punkte(*fluid, k, t0, tc, t0 + dT, dtU));
+                        const double p0 = k.Satt_t0.p0, pc = k.Satt_t0.pc;
+                        ASSERT_GT(pc, p0);
+                        // A blend's evaporating pressure close under the table's end, raised above its last dew
+                        // pressure, has no dew point in the table, and no year runs there.
+                        if (p0 > zeilen.back()[1]) continue;
+                        // The bound the calculation forms, with its own heat capacity.
+                        const auto methode = refrigerant::Isentrope_Arbeit(
+                            *fluid, refrigerant::Sauggas_des_Kreises(k, k.Kreis_Zustand.t0_K), pc);
+                        ASSERT_TRUE(methode);
+                        EXPECT_GT(*methode, 0);
+                        // The equation's work of the gas at the suction temperature. (The blends' dew points are solved
+                        // from the table's; at R723's first row the solver finds none.)
+                        const auto tau = gleichung->Taupunkt(p0, k.Satt_t0.T_Tau);
+                        if (!tau) continue;
+                        const auto gas = dT > 0 ? gleichung->Gas(tau->T + dT, p0) : tau;
+                        ASSERT_TRUE(gas);
+                        const auto h2 = gleichung->Ende(gas->s, pc, k.Satt_t0.T_Tau + (tc - t0));
+                        ASSERT_TRUE(h2);
+                        const double wahr = *h2 - gas->h;
+                        EXPECT_LE(*methode, wahr) << "the method's heat capacity " << k.Stoffwerte.cpDa_Ueberh;
+                        // Fed the gas's own superheat.
+                        const double ueberhitzung = gas->h - tau->h;
+                        const double cp = dT > 0 ? ueberhitzung / dT : 1;
+                        const auto eigen = refrigerant::Isentrope_Arbeit(
+                            *fluid, {p0, k.Satt_t0.hDa_t0 + ueberhitzung, k.Satt_t0.T_Tau - 273.15 + dT, cp, dT}, pc);
+                        ASSERT_TRUE(eigen);
+                        EXPECT_GT(*eigen, 0);
+                        EXPECT_LE(*eigen, wahr) << "the gas's own heat capacity " << cp;
+                        ++verglichen;
+                    }
                 }
             }
         }

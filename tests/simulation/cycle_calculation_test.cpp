@@ -7,6 +7,7 @@
 #include "calculation_fixture.h"
 #include "platform/runtime/rounding.h"
 #include "platform/runtime/str.h"
+#include "refrigerant/co2_table.h"
 #include "refrigerant/fluid.h"
 #include "refrigerant/isentropic_compression.h"
 #include "shell/language_texts.h"
@@ -195,27 +196,40 @@ TEST_F(CycleCalculation, ParallelCompressorRunsAboveTwentyThreeDegrees) {
 // evaporation at 5 °C: the balance gave the flash gas a flow below 0, the parallel compressor counted the law's work
 // on it, and the evaporator was fed the intermediate pressure's liquid. No flash gas forms: the outlet expands directly
 // into the evaporator, with or without parallel compression, and the main compressor alone draws the evaporator's
-// flow, which its refrigerating effect gives.
-TEST_F(CycleCalculation, WhereNoFlashGasFormsTheGasCoolerOutletExpandsDirectly) {
+// flow. That outlet lies above the evaporator's saturated vapour as well: nothing evaporates, and the refrigerating
+// effect is the suction superheat alone. Such an hour is held, its gas-cooler pressure raised to the lowest whole bar
+// at which the outlet lies below that vapour, where the flash gas forms again.
+TEST_F(CycleCalculation, WhereNoFlashGasFormsTheGasCoolerOutletExpandsDirectlyAndAnHourStandsOnlyWhereItEvaporates) {
     const Anlage co2 = Plant("R744", 5, 59.6, 80);
     dtV_K = 6;
     for (const std::int16_t parallel : {1, 0}) {
         SCOPED_TRACE(parallel);
-        Transcritical(95);
         einstellungen.ParaL_flag = parallel;
         // An hour at full load, whose evaporator superheats by its difference.
+        Transcritical(95);
         EXPECT_TRUE(Run(3, co2));
         EXPECT_TRUE(messages.empty()) << messages.front();
-        EXPECT_FALSE(werte.gehalten);
+        ASSERT_TRUE(punkt.Vor_dem_Halten);
+        const simulation::Eigener_Kreislauf& eigen = *punkt.Vor_dem_Halten;
+        EXPECT_EQ(eigen.Mangel, simulation::Stundenmangel::Kein_Kaeltemittel);
+        EXPECT_GT(eigen.Kaelteeffekt, 0);
+        EXPECT_LT(eigen.Verdampft, 0);
         const refrigerant::Kreislauf& k = kreis;
-        EXPECT_GT(k.Satt_tc.hDa_tc, k.Satt_t0.hDa_t0);  // the outlet above the evaporation's vapour
-        EXPECT_EQ(k.Mitteldruck.m_MD, 0);
-        EXPECT_EQ(k.Satt_tc.hFl_tc, k.Satt_tc.hDa_tc);  // the gas cooler's outlet
-        EXPECT_GT(werte.Kaelteeffekt, 0);
-        EXPECT_NEAR(k.Kreis_Zustand.m_KM, 80 / werte.Kaelteeffekt, 1e-9);
-        EXPECT_DOUBLE_EQ(k.Mitteldruck.m_ND, k.Kreis_Zustand.m_KM);
-        EXPECT_GT(werte.P_Gesetz, 0);
-        EXPECT_NEAR(k.Kreis_Zustand.P_Verd_kW, 1.01 * werte.P_Kreislauf, 1e-9);
+        EXPECT_TRUE(werte.gehalten);
+        const double pGK = k.Satt_t0.pc;
+        EXPECT_GT(pGK, 95);
+        EXPECT_EQ(pGK, std::floor(pGK));
+        EXPECT_LT(k.Satt_tc.hDa_tc, k.Satt_t0.hDa_t0);  // the outlet below the evaporation's vapour
+        EXPECT_GT(werte.Verdampft, 0);
+        EXPECT_GT(k.Mitteldruck.m_MD, 0);
+
+        // Without parallel compression the hour stands at the lowest such pressure: a bar less, the gas cooler's
+        // outlet lies at or above the saturated vapour. (With it, the parallel compressor's law gives the flash gas no
+        // positive work up to a higher pressure.)
+        if (parallel == 1) continue;
+        refrigerant::Kreislauf bar_weniger;
+        refrigerant::CO2_Tabelle(bar_weniger, 59.6 + 273.15, pGK - 1, 1);
+        EXPECT_GE(bar_weniger.Satt_tc.hDa_tc, k.Satt_t0.hDa_t0);
     }
 }
 

@@ -47,6 +47,13 @@ struct HoursJudged : YearTest {
         erg = SimulationResults{};
         Rechnen(form);
     }
+    // The year's figures as a case names them: its seasonal ratio, verdict and minimum, and one extreme of its hours'
+    // efficiencies ("COP_min" or "COP_max").
+    std::string Urteil(const std::string& extrem) const {
+        const double wert = extrem == "COP_min" ? erg.Jahr.COP_min : erg.Jahr.COP_max;
+        return erg.Felder.Punkt.LeistZ.value_or("") + " " + erg.Meps.MEPS_OK_Label + rt::Str(erg.Meps.MEPS_Wert) + " " +
+               extrem + rt::Str(wert);
+    }
     // Every hour with load stands: the judgement the year passed, checked from the hour's own figures.
     static void EveryHourStands(const SimulationResults& e) {
         ASSERT_EQ(e.Stunden.size(), 288u);
@@ -56,9 +63,11 @@ struct HoursJudged : YearTest {
             EXPECT_GT(r.p.EER_Carnot_Kreislauf, 0);  // a condensation above the evaporation
             EXPECT_LT(r.p.EER_Kreislauf, r.p.EER_Carnot_Kreislauf);
             EXPECT_GT(r.p.P_Gesetz, 0);
-            // Refrigerant that moves, takes heat from the evaporator and is compressed with work above 0.
+            // Refrigerant that moves, takes heat from the evaporator, some of it evaporating there (its expansion
+            // starts below the saturated vapour at the evaporating pressure), and is compressed with work above 0.
             EXPECT_GT(r.p.m_KM, 0);
             EXPECT_GT(r.p.Kaelteeffekt, 0);
+            EXPECT_GT(r.p.Verdampft, 0);
             EXPECT_GT(r.p.P_Isentrop.value_or(0), 0);
             // A transcritical compressor works at least as hard as isentropic compression.
             if (r.p.transkritisch) {
@@ -115,12 +124,14 @@ TEST_F(HoursJudged, AYearWithAnHourThatDoesNotStandEndsWithoutFiguresNamingAValu
              "\"Verflüssiger wassergekühlt\" oder \"Kaskade - indirekt\".",
          {"Der Betriebspunkt (Verdampfung -6.7 °C, Verflüssigung 28.1 °C) liegt außerhalb des Bereichs des "
           "Verdichtermodells: es ergibt keine positive Verdichterarbeit."}},
-        // CO2 in a room at 54 °C: its gas cooler's outlet stays hotter than the evaporator's at every pressure of the
-        // CO2 table (24 hours whose outlet, expanded directly where no flash gas forms, carries heat stand).
+        // CO2 in a room at 54 °C, evaporating at 15 °C: its gas cooler's outlet lies above the evaporator's saturated
+        // vapour up to 109 bar, and above that pressure the parallel compressor's law gives no positive work. 24 hours
+        // had stood expanding that outlet directly, where nothing evaporates; the room named was 49 °C, whose summer
+        // hours do the same.
         {"co2_parallel_indoor_54",
-         "151 von 288 Stunden der Jahressimulation lassen sich nicht berechnen; in der ersten (Januar, 1h) fördert der "
+         "288 von 288 Stunden der Jahressimulation lassen sich nicht berechnen; in der ersten (Januar, 1h) fördert der "
          "Verdichter kein Kältemittel, das dem Verdampfer Wärme entzieht. Die Berechnung wird ohne Ergebnis beendet. "
-         "Umgebungstemperatur: \"54\"; mit 49 °C (Temperatur Austritt Gaskühler 64 °C) wird jede Stunde berechnet.",
+         "Umgebungstemperatur: \"54\"; mit 38 °C (Temperatur Austritt Gaskühler 53 °C) wird jede Stunde berechnet.",
          {}},
     };
     for (const auto& c : cases) {
@@ -212,35 +223,56 @@ TEST_F(HoursJudged, TheRefusalSpeaksTheProgramsLanguage) {
               "air-cooled - indoor installation\", \"Condenser water-cooled\" or \"Cascade - indirect\".");
     Year(Judged("co2_parallel_indoor_54"));
     EXPECT_EQ(messages, (std::vector<std::string>{
-                            "151 of the 288 hours of the year simulation cannot be calculated; in the first (January, "
+                            "288 of the 288 hours of the year simulation cannot be calculated; in the first (January, "
                             "1h) the compressor moves no refrigerant that takes heat from the evaporator. The "
-                            "calculation ends without a result. Ambient temperature: \"54\"; with 49 °C (Temperature "
-                            "outlet Gas cooler 64 °C) every hour is calculated."}));
+                            "calculation ends without a result. Ambient temperature: \"54\"; with 38 °C (Temperature "
+                            "outlet Gas cooler 53 °C) every hour is calculated."}));
 }
 
-// CO2 with parallel compression in a room at 50 °C: at the default gas-cooler pressure of 95 bar, where the optimum
-// pressure has no value above a gas-cooler outlet of 55 °C, its gas cooler's outlet at 60 °C is hotter than the
-// evaporator's. The flash gas of the intermediate pressure then came out below 0, the parallel compressor stood, and
-// 11 hours stood at an efficiency of 0.44 without taking heat from the evaporator. They are held, their gas-cooler
-// pressure raised to the lowest at which the refrigerant takes heat from the evaporator, and judged again.
-// At 95 to 97 bar, 31 hours' gas cooler left the gas hotter than the intermediate pressure's vapour: the balance gave
-// its flash gas -13.65 kg/s, the law's work on that flow (324 of the hour's 338 kW) counted, and the evaporator was fed
-// the intermediate pressure's liquid no such hour has. No flash gas forms there: the outlet expands directly into the
-// evaporator, and the hours stand on what that gives (SEPR 1.94, where it was 1.83; down to an efficiency of 0.04).
-TEST_F(HoursJudged, AnHourWhoseRefrigerantTakesNoHeatFromTheEvaporatorIsHeld) {
-    Year(Judged("co2_parallel_indoor_50"));
-    EXPECT_TRUE(messages.empty()) << messages.front();
-    ASSERT_TRUE(erg.Saisonwert_gueltig);
-    EXPECT_EQ(erg.Felder.Punkt.LeistZ, "1.94");
-    EveryHourStands(erg);
-    int gehalten = 0, ohne_Flashgas = 0;
-    for (const HourRow& r : erg.Stunden) {
-        gehalten += r.p.gehalten && r.p.tc > 55;
-        EXPECT_GE(r.p.m_Flashgas, 0);
-        ohne_Flashgas += r.p.L > 0 && r.p.m_Flashgas == 0;
+// CO2 whose gas cooler in a warm room leaves the gas hotter than the vapour of the intermediate pressure: the flash gas
+// of its balance comes out below 0, and no flash gas forms. Expanded directly into the evaporator, that outlet lay above
+// the evaporator's saturated vapour as well, so that nothing evaporated and the refrigerating effect was the suction
+// superheat alone; such hours stood:
+// - with parallel compression in a room at 50 °C, evaporating at 5 °C: 20 hours, down to an efficiency of 0.04; the
+//   year's compressors drew 1,586 MWh, SEPR 1.94;
+// - a chilled-water plant evaporating at 0 °C, its gas cooler in a room at 54 °C: 257 hours, SEER 0.10, down to 0.03.
+// An hour stands only where something evaporates: such an hour is held, its gas-cooler pressure raised to the lowest
+// whole bar at which the outlet lies below the evaporator's saturated vapour, where the flash gas forms, and judged
+// again, as the other hours of both years are held for their own reasons; the room at 50 °C draws 187 MWh for its
+// compressors.
+TEST_F(HoursJudged, AnHourInWhichNothingEvaporatesIsHeld) {
+    const struct {
+        const char* plant;
+        const char* urteil;
+        int nichts_verdampft;  // its hours whose own cycle evaporated nothing
+        double pGK;            // the highest gas-cooler pressure its held hours ran at, bar
+    } cases[] = {{"co2_parallel_indoor_50", "1.87 SEPR < MEPS 5.34 COP_min 1.81", 20, 144},
+                 {"co2_chilled_water_indoor_54", "0.16 SEER < MEPS 4.26 COP_min .06", 257, 107}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.plant);
+        Year(Judged(c.plant));
+        EXPECT_TRUE(messages.empty()) << messages.front();
+        ASSERT_TRUE(erg.Saisonwert_gueltig);
+        EXPECT_EQ(Urteil("COP_min"), c.urteil);
+        EveryHourStands(erg);
+        // The hours whose own cycle evaporated nothing, its refrigerating effect the superheat alone.
+        int nichts_verdampft = 0;
+        for (const HourRow& r : erg.Stunden) {
+            ASSERT_GT(r.p.L, 0);
+            EXPECT_TRUE(r.p.gehalten && r.p.transkritisch);
+            ASSERT_TRUE(r.p.Vor_dem_Halten);
+            EXPECT_GT(r.p.m_Flashgas, 0);
+            const simulation::Eigener_Kreislauf& eigen = *r.p.Vor_dem_Halten;
+            if (eigen.Verdampft > 0 || !(eigen.Kaelteeffekt > 0)) continue;
+            ++nichts_verdampft;
+            EXPECT_EQ(eigen.Mangel, simulation::Stundenmangel::Kein_Kaeltemittel);
+        }
+        EXPECT_EQ(nichts_verdampft, c.nichts_verdampft);
+        // Said as what they are: transcritical hours whose gas-cooler pressure the valve raised.
+        EXPECT_EQ(erg.Jahr.Stunden_gehalten, 0);
+        EXPECT_EQ(erg.Jahr.Stunden_gehalten_Gaskuehler, 288);
+        EXPECT_EQ(erg.Jahr.pGK_gehalten, c.pGK);
     }
-    EXPECT_GE(gehalten, 11);
-    EXPECT_GT(ohne_Flashgas, 0);
 }
 
 // CO2 with parallel compression, its gas cooler in a room at 54 °C, evaporating at -5 °C: where no flash gas forms,
@@ -271,31 +303,30 @@ TEST_F(HoursJudged, HeldHoursStandOnlyOnceTheyPassTheJudgement) {
     const struct {
         const char* plant;
         const char* urteil;
-        bool gehalten;  // more than 100 of its hours are held
-    } cases[] = {{"co2_evaporating_12_winter_35", "5.14 SEPR > MEPS 4.68 COP_max 6.88", true},
-                 {"co2_chilled_water_floating", "1.85 SEER < MEPS 5.21 COP_max 4.17", false},
-                 {"isobutane_booster_floating", "14.84 SEPR > MEPS 9.32 COP_max 106.32", true}};
+        // The year_run's line of its held hours: those that condense, with the highest condensing temperature they
+        // were held at; transcritical ones, with the highest gas-cooler pressure and outlet temperature.
+        const char* gehalten;
+    } cases[] = {{"co2_evaporating_12_winter_35", "5.14 SEPR > MEPS 4.68 COP_max 6.88",
+                  "Stunden_gehalten_Gaskuehler = 288  pGK_hoechste = 93 bar  tGK_hoechste = 35 °C\n"},
+                 {"co2_chilled_water_floating", "1.85 SEER < MEPS 5.21 COP_max 4.17", ""},
+                 {"isobutane_booster_floating", "14.84 SEPR > MEPS 9.32 COP_max 106.32",
+                  "Stunden_gehalten = 159  tc_hoechste = 55.9 °C\n"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.plant);
         Year(Judged(c.plant));
         EXPECT_TRUE(messages.empty()) << messages.front();
         ASSERT_TRUE(erg.Saisonwert_gueltig);
-        EXPECT_EQ(erg.Felder.Punkt.LeistZ.value_or("") + " " + erg.Meps.MEPS_OK_Label + rt::Str(erg.Meps.MEPS_Wert) +
-                      " COP_max" + rt::Str(erg.Jahr.COP_max),
-                  c.urteil);
+        EXPECT_EQ(Urteil("COP_max"), c.urteil);
         EveryHourStands(erg);
+        // The year says how many hours were held, and how.
         int gehalten = 0;
-        double tc = 0;
-        for (const HourRow& r : erg.Stunden)
-            if (r.p.gehalten) tc = gehalten++ == 0 ? r.p.tc : std::max(tc, r.p.tc);
-        EXPECT_EQ(gehalten > 100, c.gehalten) << gehalten;
-        // The year says how many hours were held, and at which condensing temperature at most.
-        EXPECT_EQ(erg.Jahr.Stunden_gehalten, gehalten);
-        EXPECT_EQ(erg.Jahr.tc_gehalten, rt::Round1(tc));
-        const std::string zeile = "Stunden_gehalten = " + std::to_string(gehalten) + "  tc_hoechste =" +
-                                  rt::StrZero(rt::Round1(tc)) + " °C\n";
-        EXPECT_EQ(year_run::Jahresbericht(erg).find(zeile) != std::string::npos, gehalten > 0)
-            << year_run::Jahresbericht(erg);
+        for (const HourRow& r : erg.Stunden) gehalten += r.p.gehalten;
+        EXPECT_EQ(erg.Jahr.Stunden_gehalten + erg.Jahr.Stunden_gehalten_Gaskuehler, gehalten);
+        const std::string bericht = year_run::Jahresbericht(erg);
+        const std::size_t zeile = bericht.find("Stunden_gehalten");
+        EXPECT_EQ(zeile == std::string::npos ? "" : bericht.substr(zeile, bericht.find("MEPS_Wert") - zeile),
+                  c.gehalten)
+            << bericht;
     }
 }
 
@@ -354,9 +385,7 @@ TEST_F(HoursJudged, EveryHourMovesRefrigerantAtTheGasCoolerPressureOfItsOutlet) 
             Year(Judged(c.plant));
             EXPECT_TRUE(messages.empty()) << messages.front();
             ASSERT_TRUE(erg.Saisonwert_gueltig);
-            EXPECT_EQ(erg.Felder.Punkt.LeistZ.value_or("") + " " + erg.Meps.MEPS_OK_Label +
-                          rt::Str(erg.Meps.MEPS_Wert) + " COP_min" + rt::Str(erg.Jahr.COP_min),
-                      c.urteil);
+            EXPECT_EQ(Urteil("COP_min"), c.urteil);
             EXPECT_GE(erg.Jahr.COP_min, 0.5);
             EXPECT_EQ(erg.Jahr.Stunden_ueber_Carnot, 0);
             EveryHourStands(erg);

@@ -469,7 +469,7 @@ TEST_F(NamedValuesTest, AProjectOpenedNamesValuesThatComputeTypedIntoItsFields) 
         // Both ends of the range name a year that computes; the upper one is the slowest refusal measured.
         {"co2_booster_t0_minus_6", "GER",
          "Eintrag 48 (Temperatur Verflüssigung (obere Stufe)): \"-6\" gibt Temperatur Verflüssigung = -6 °C, nicht "
-         "mindestens 1 K über Temperatur Verdampfung = \"-6\": die Anlage rechnet hier mit -5 bis 96 °C."},
+         "mindestens 1 K über Temperatur Verdampfung = \"-6\": die Anlage rechnet hier mit -5 bis 94 °C."},
         // A condensing temperature kept beside the room it follows names the room.
         {"ethane_indoor_tc_kept_45", "GER",
          "Eintrag 40 (Temperatur Verflüssigung): \"45\" liegt außerhalb der Stoffdaten von R170 (-105 bis 30 °C); beim "

@@ -59,10 +59,14 @@ std::string Jahresbericht(const simulation::SimulationResults& erg) {
     if (j.Stunden_ueber_Carnot > 0)
         out << "Stunden_ueber_Carnot = " << j.Stunden_ueber_Carnot << "  Kaelteanteil =" << Zahl(j.Kaelte_ueber_Carnot)
             << " %\n";
-    // The hours the head-pressure control held above what their air or water gave, with the highest condensing
-    // temperature they were held at.
+    // The hours the head-pressure control held above what their air or water gave: those that condense, with the
+    // highest condensing temperature they were held at; the transcritical ones, with the highest gas-cooler pressure
+    // and outlet temperature they ran at.
     if (j.Stunden_gehalten > 0)
         out << "Stunden_gehalten = " << j.Stunden_gehalten << "  tc_hoechste =" << Zahl(j.tc_gehalten) << " °C\n";
+    if (j.Stunden_gehalten_Gaskuehler > 0)
+        out << "Stunden_gehalten_Gaskuehler = " << j.Stunden_gehalten_Gaskuehler << "  pGK_hoechste ="
+            << Zahl(j.pGK_gehalten) << " bar  tGK_hoechste =" << Zahl(j.tGK_gehalten) << " °C\n";
     // A plant refused for the MEPS test has neither a minimum nor a verdict.
     const auto& m = erg.Meps;
     if (m.gezeigt) {
