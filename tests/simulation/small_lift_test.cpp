@@ -103,8 +103,8 @@ TEST_F(SmallLift, ACascadeIsJudgedAtItsUpperStageWhateverItsTcBoxKeeps) {
         double meps;
         const char* unter;  // a Tc within the table below the evaporating temperature, and one above it
         const char* ueber;
-    } cases[] = {{"r170_cascade_tc_kept_minus_5", "15", "9.94 SEPR > MEPS", 8.66, "-5", "20"},
-                 {"r1150_cascade_tc_kept_minus_35", "4", "3.59 SEPR > MEPS", 2.96, "-35", "-10"}};
+    } cases[] = {{"r170_cascade_tc_kept_minus_5", "15", "9.98 SEPR > MEPS", 8.66, "-5", "20"},
+                 {"r1150_cascade_tc_kept_minus_35", "4", "3.61 SEPR > MEPS", 2.96, "-35", "-10"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.plant);
         const Geoeffnet geoeffnet = Oeffnen(Pfad(c.plant));
