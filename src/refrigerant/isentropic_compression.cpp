@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -145,8 +146,36 @@ std::optional<double> Entropie_des_Bezugs(const Dampflinie& linie, const CO2_Bez
     return tau->s + (bezug.cp - 2 * c * T) * std::log(T / tau->T) + 2 * c * (T - tau->T);
 }
 
+// CO2's vapour superheated by dT (K) from its dew point at t0 (°C) below -35 °C has a mean heat capacity of at least
+// this (kJ/(kg K)): at -55 to -35 °C and up to 20 K the equation of state gives it 0.898 to 1.03, the least at the
+// coldest dew point and the largest superheat (0.957 at -45 °C and 20 K). The method's heat capacity, which rises
+// slowly with the temperature, lies above the gas's at -40 °C and below (0.974 against 0.898 at -55 °C and 20 K), and
+// under it above -40 °C: there no bound is needed.
+double CO2_Waermekapazitaet_mindestens(double t0, double dT) {
+    if (t0 >= -35) return std::numeric_limits<double>::infinity();
+    return 0.91 + 0.0065 * (t0 + 55) - 0.001 * dT;
+}
+
+// The entropy of the saturated vapour at the dew-point pressure p: as the line reads it, but within the table's last
+// row span, close under the critical point, where p v''/T falls by a fifth within the row and its mean over the row
+// overstates the entropy (T ds = dh - v dp), with the row below's p v''/T, the largest of the span (it falls along
+// the dew line). None outside the table.
+std::optional<double> Dampfentropie_nah_am_kritischen_Punkt(const Dampflinie& linie,
+                                                           const std::vector<Tabellenzeile>& zeilen, double p) {
+    const std::optional<Taupunkt> tau = linie.Bei(p);
+    if (!tau) return std::nullopt;
+    const Tabellenzeile& a = zeilen[zeilen.size() - 2];
+    if (!(p > a[1])) return tau->s;
+    const std::optional<Taupunkt> unten = linie.Bei(a[1]);
+    if (!unten) return std::nullopt;
+    const double dh_T = tau->T > a[0] ? (tau->h - a[4]) / (tau->T - a[0]) * std::log(tau->T / a[0]) : 0;
+    return std::min(tau->s, unten->s + dh_T - pv_T(a, Lesart::Tabelle) * std::log(p / a[1]));
+}
+
 // The isentropic work above the saturation table, where CO2 is compressed to a gas-cooler pressure p_druck: the end
 // on the single-phase CO2 table, at its critical temperature or above, joined to the saturation table as it reads.
+// The suction gas is the cycle's, at its temperature t1, its superheat taken with no more heat capacity than the gas
+// has at the least (below that, its enthalpy lowered with it).
 std::optional<double> Ueberkritisch(const Fluid& fluid, const Sauggas& saug, double p_druck) {
     const Dampflinie linie(fluid.Zeilen, Lesart::Tabelle);
     const std::optional<Taupunkt> ein = linie.Bei(saug.p_saug);
@@ -154,12 +183,15 @@ std::optional<double> Ueberkritisch(const Fluid& fluid, const Sauggas& saug, dou
     const std::optional<CO2_Bezugspunkt> bezug = CO2_Tabelle_Bezugspunkt();
     if (!ein || !(T1 > 0) || !bezug) return std::nullopt;
     const std::optional<double> s_bezug = Entropie_des_Bezugs(linie, *bezug);
-    if (!s_bezug) return std::nullopt;
-    const double s1 = ein->s + saug.cp * std::log(T1 / ein->T);
+    const std::optional<double> s_tau = Dampfentropie_nah_am_kritischen_Punkt(linie, *fluid.Zeilen, saug.p_saug);
+    if (!s_bezug || !s_tau) return std::nullopt;
+    const double cp = std::min(saug.cp, CO2_Waermekapazitaet_mindestens(ein->T - kKelvin, saug.dT));
+    const double h1 = saug.h1 - (saug.cp - cp) * saug.dT;
+    const double s1 = *s_tau + cp * std::log(T1 / ein->T);
     const std::optional<double> h2 =
         CO2_Enthalpie_bei_Entropie(s1 - *s_bezug, p_druck, fluid.Fakten.Gaskuehler->t_kritisch);
-    if (!h2 || !std::isfinite(*h2 - saug.h1)) return std::nullopt;
-    return *h2 - saug.h1;
+    if (!h2 || !std::isfinite(*h2 - h1)) return std::nullopt;
+    return *h2 - h1;
 }
 
 // The isentropic work within the saturation table, to p_ende (bar), read as the cycle reads the table, from the

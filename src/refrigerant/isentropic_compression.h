@@ -35,7 +35,9 @@ Sauggas Sauggas_des_Kreises(const Kreislauf& k, double T0);
 // linearly between its rows, gives less above 0, that. Within the table it lies under the equation of state's work of
 // the gas at the suction temperature (docs/calculation.md says by how much). Above the table, CO2 compressed to
 // a gas-cooler pressure ends in its single-phase table, joined to the saturation table along that table's lowest
-// pressure, from the suction gas of h1 and t1; any other refrigerant takes the bound to the table's last dew pressure
+// pressure, from the suction gas of h1 and t1 (its superheat taken with no more heat capacity than CO2's vapour has
+// at the least below -35 °C, and the vapour's entropy within the table's last row bounded from the row below): it
+// lies under the equation of state's work too; any other refrigerant takes the bound to the table's last dew pressure
 // (the enthalpy of an isentrope rises with its pressure). None where the suction pressure lies outside the dew
 // pressures of the table, a gas-cooler pressure beyond the CO2 table, or the fluid has no table.
 std::optional<double> Isentrope_Arbeit(const Fluid& fluid, const Sauggas& saug, double p_druck);

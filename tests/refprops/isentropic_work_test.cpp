@@ -163,15 +163,16 @@ struct Spanne {
 
 // Above its critical pressure the CO2 compression ends in the single-phase table. From every evaporating temperature
 // of the saturation table (-55 to 30 °C), saturated or superheated by up to 20 K, to the gas-cooler pressures a plant
-// runs at, the bound is compared with the equation's isentropic work of the gas at the suction temperature:
-// - fed the gas's own superheat (the equation's enthalpy), it lies within 1.2 % under it up to 15 °C; above, where the
-//   suction gas nears the critical point, within 12 %;
+// runs at, the bound is compared with the equation's isentropic work of the gas at the suction temperature. It lies
+// under it at every state:
+// - fed the gas's own superheat (the equation's enthalpy), within 1.2 % under it up to 15 °C; above, where the
+//   suction gas nears the critical point, within 16.3 %;
 // - fed the superheat as the calculation gives it, with its heat capacity (for CO2 1 to 1.5 kJ/(kg K), where the gas
-//   has 0.9 at -55 °C and 2 to 5 close under the critical point), it is the isentropic work of a suction gas of that
-//   enthalpy and entropy: from 0.9 % above the gas's at -55 °C (the method's heat capacity above the gas's) to 10.3 %
-//   under it at 15 °C and 42.5 % under it at 30 °C;
+//   has 0.9 at -55 °C and 2 to 5 close under the critical point): at -40 °C and below, where that heat capacity lies
+//   above the gas's (by up to 8 % at -55 °C and 20 K), the superheat is taken with no more than the gas has at the
+//   least; the bound lies from 0.001 % to 10.3 % under the gas's work up to 15 °C and up to 46.5 % under it at 30 °C;
 // - a compression of a few tenths of a bar close under the critical point (less than 5 kJ/kg of work) gets a bound up
-//   to 2.3 kJ/kg under its work, at times not above 0: the calculation forms no floor of that.
+//   to 2.65 kJ/kg under its work, at times not above 0: the calculation forms no floor of that.
 TEST(IsentropicWork, TranscriticalCO2FromTheSinglePhaseTableIsALowerBound) {
     const std::filesystem::path vorher = std::filesystem::current_path();
     std::filesystem::current_path(WENDRASOL_DATA_DIR);
@@ -206,15 +207,13 @@ TEST(IsentropicWork, TranscriticalCO2FromTheSinglePhaseTableIsALowerBound) {
         }
     }
     std::filesystem::current_path(vorher);
-    EXPECT_LE(anteil[0][0].hoechste, 1.002);
+    for (const auto& nach_Waerme : anteil)
+        for (const Spanne& s : nach_Waerme) EXPECT_LE(s.hoechste, 1.0);
     EXPECT_GE(anteil[0][0].tiefste, 0.988);
-    EXPECT_LE(anteil[0][1].hoechste, 1.002);
-    EXPECT_GE(anteil[0][1].tiefste, 0.88);
-    EXPECT_LE(anteil[1][0].hoechste, 1.01);
+    EXPECT_GE(anteil[0][1].tiefste, 0.837);
     EXPECT_GE(anteil[1][0].tiefste, 0.897);
-    EXPECT_LE(anteil[1][1].hoechste, 1.002);
-    EXPECT_GE(anteil[1][1].tiefste, 0.575);
-    EXPECT_LE(unter_kleiner_Arbeit, 2.3);
+    EXPECT_GE(anteil[1][1].tiefste, 0.535);
+    EXPECT_LE(unter_kleiner_Arbeit, 2.65);
 }
 
 // The propane/butane blend evaporates at a pressure raised from its dew point towards its bubble point: the dew point
