@@ -133,6 +133,12 @@ std::vector<plant::Ort> Genannte_Boxen(const std::vector<Eingabefehler>& fehler)
     return boxen;
 }
 
+// Whether one of the refusals `fehler` refuses `box` or names values of it.
+bool Genannt(const std::vector<Eingabefehler>& fehler, plant::Ort box) {
+    return std::any_of(fehler.begin(), fehler.end(),
+                       [&](const Eingabefehler& f) { return f.box == box || (f.werte && f.werte->box == box); });
+}
+
 // The search: values typed into the plant, their years tried.
 class Wertesuche {
 public:
@@ -220,21 +226,12 @@ private:
     // Am_eigenen_Verfluessiger with the flags of the pair search set.
     std::optional<Weg> Paar_am_eigenen_Verfluessiger(const Anlage& a, const std::vector<Eingabefehler>& fehler) {
         const plant::Ort quelle = BoxesTheHoursFollow(a).front();
-        const auto genannt = [&](plant::Ort box) {
-            return std::any_of(fehler.begin(), fehler.end(), [&](const Eingabefehler& f) {
-                return f.box == box || (f.werte && f.werte->box == box);
-            });
-        };
         const std::optional<double> t0 = ValueOf(a, kT0), eigener = ValueOf(a, quelle);
-        if (quelle == kWinter || quelle == kT0 || genannt(quelle) || genannt(kT0) || !t0 || !eigener)
+        if (quelle == kWinter || quelle == kT0 || Genannt(fehler, quelle) || Genannt(fehler, kT0) || !t0 || !eigener)
             return std::nullopt;
         // The other box's values with an evaporating temperature typed that its check takes.
         const auto mit_Quelle = [&](const Anlage& b, const Weg& weg) -> Ausgang {
-            const std::vector<Eingabefehler> f = Eingaben_pruefen(b);
-            const bool t0_abgelehnt = std::any_of(f.begin(), f.end(), [](const Eingabefehler& e) {
-                return e.box == kT0 || (e.werte && e.werte->box == kT0);
-            });
-            if (t0_abgelehnt) return {std::nullopt, Jenseits(b, weg)};
+            if (Genannt(Eingaben_pruefen(b), kT0)) return {std::nullopt, Jenseits(b, weg)};
             return {Naechste_Werte(b, weg, quelle, Fuenfer(*eigener, quelle, true), Schritt::Rolle::Davor),
                     Jenseits(b, weg)};
         };
@@ -347,10 +344,7 @@ private:
     // refusal of `fehler` names, each tried nearest to its own value.
     std::optional<Weg> Ueber_andere(const Anlage& a, const Weg& weg, const std::vector<Eingabefehler>& fehler) {
         for (const plant::Ort& box : BoxesTheHoursFollow(a)) {
-            const bool genannt = std::any_of(fehler.begin(), fehler.end(), [&](const Eingabefehler& f) {
-                return f.box == box || (f.werte && f.werte->box == box);
-            });
-            if (genannt) continue;
+            if (Genannt(fehler, box)) continue;
             if (std::optional<Weg> rest = Naechste_Werte(a, weg, box, Werte_davor(a, box), Schritt::Rolle::Davor))
                 return rest;
         }
